@@ -1,0 +1,84 @@
+// Starts a program and prints the milliseconds until a window with the given
+// title is mapped on the X display, then the program's resident memory in kB
+// a moment later. Usage: mapwatch TITLE SETTLE_MS PROGRAM [ARGS...]
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+
+std::string windowtitle(xcb_connection_t *connection, xcb_window_t window)
+{
+    auto cookie = xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (!reply)
+        return {};
+    std::string title(static_cast<const char *>(xcb_get_property_value(reply)),
+                      std::size_t(xcb_get_property_value_length(reply)));
+    std::free(reply);
+    return title;
+}
+
+long residentkb(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: mapwatch TITLE SETTLE_MS PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    const std::string wanted = argv[1];
+    const int settlems = std::atoi(argv[2]);
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection))
+        return 2;
+    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execv(argv[3], argv + 3);
+        _exit(127);
+    }
+    long mapped = -1;
+    while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
+        const bool ismap = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+        xcb_window_t window = ismap ? reinterpret_cast<xcb_map_notify_event_t *>(event)->window : 0;
+        std::free(event);
+        if (ismap && windowtitle(connection, window) == wanted) {
+            mapped =
+                long(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                         .count());
+            break;
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(settlems));
+    const long rss = residentkb(child);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    std::printf("%ld %ld\n", mapped, rss);
+    return mapped < 0 ? 1 : 0;
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Start-up budget: the organiser's main window must be mapped within twice the
+# time a bare Qt window takes on the same machine in the same run, and its
+# resident memory after start-up must stay under 60 MB.
+# Usage: bench/startup.sh [BUILD_FOLDER]   (a release build: cmake -B build)
+set -euo pipefail
+build=${1:-build}
+runs=${RUNS:-7}
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+Xvfb :93 -screen 0 1280x1024x24 -nolisten tcp & xvfb=$!
+sleep 1
+export DISPLAY=:93 HOME=$work XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/share
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+bare=() organiser=() rss=()
+for _ in $(seq "$runs"); do
+  read -r ms _ < <("$build/bench/mapwatch" barewindow 0 "$build/bench/barewindow")
+  bare+=("$ms")
+  # Each run is killed, as the last one is not asked to end; clear its lock so
+  # every run starts as after a clean exit.
+  rm -f "$XDG_RUNTIME_DIR"/orvane.*
+  read -r ms kb < <("$build/bench/mapwatch" Orvane 1500 "$build/Orvane/Orvane")
+  organiser+=("$ms") rss+=("$kb")
+done
+bare_ms=$(printf '%s\n' "${bare[@]}" | median)
+orvane_ms=$(printf '%s\n' "${organiser[@]}" | median)
+rss_kb=$(printf '%s\n' "${rss[@]}" | median)
+echo "bare Qt window mapped: ${bare_ms} ms (median of $runs)"
+echo "Orvane main window mapped: ${orvane_ms} ms (median of $runs), budget $((2 * bare_ms)) ms"
+echo "Orvane resident memory after start-up: $((rss_kb / 1024)) MB, budget 60 MB"
+status=0
+[ "$orvane_ms" -le $((2 * bare_ms)) ] || { echo "OVER BUDGET: start-up"; status=1; }
+[ "$rss_kb" -le $((60 * 1024)) ] || { echo "OVER BUDGET: memory"; status=1; }
+exit $status

@@ -1,0 +1,47 @@
+// Windows bitmap files: skin pictures are read from them and the pop-up picture
+// is written as one. Skins come from anywhere, so a file is measured and its
+// headers checked before a single pixel is decoded.
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Files larger than this are not read at all.
+constexpr std::int64_t bmpfilelimit = std::int64_t(64) << 20;
+// Widths and heights above this are refused, and so are pictures of more
+// pixels than the second limit (64 MiB of 32-bit pixels).
+constexpr int bmpdimensionlimit = 8192;
+constexpr std::int64_t bmppixellimit = std::int64_t(16) << 20;
+
+enum class bmpfailure {
+    none,
+    unreadable,    // missing, not a plain file, or the read failed
+    toolarge,      // the file is over bmpfilelimit
+    notbmp,        // does not start with "BM"
+    badheader,     // header size, palette or pixel offset make no sense
+    baddimensions, // zero, negative or over-limit width or height
+    unsupported,   // bits per pixel or compression of a kind not read
+    truncated,     // ends inside its headers, palette or pixel rows
+    undecodable,   // passed every check but the pixels could not be decoded
+};
+
+// Reads a bitmap file into a canvas; nothing (and the reason, when asked) on any failure.
+std::optional<canvas> readbmpfile(const std::string &path, bmpfailure *failure = nullptr);
+// The same for the bytes of a bitmap file already in memory.
+std::optional<canvas> decodebmp(std::string_view bytes, bmpfailure *failure = nullptr);
+
+// The bytes of a bitmap file of the picture, uncompressed, 24 or 32 bits per
+// pixel, rows from the bottom up; empty for an empty picture or another depth.
+std::string encodebmp(const canvas &picture, int bitsperpixel = 24);
+// Writes the picture as a bitmap file atomically: a failed write leaves any
+// old file as it was. True when the new file is in place.
+bool writebmpfile(const std::string &path, const canvas &picture, int bitsperpixel = 24);
+
+// Finds a file below a folder by a relative path whose parts may be separated
+// by "\" or "/" and may differ in letter case from the names on disk (skins
+// write "\Misc\" and "\misc\" alike). Parts "." and ".." are refused.
+std::optional<std::string> findincasepath(const std::string &folder, const std::string &relativepath);

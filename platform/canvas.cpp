@@ -1,0 +1,418 @@
+#include "platform/canvas.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+// rowbytes promises blue, green, red, reserved in memory, which is how a
+// 32-bit pixel 0xAARRGGBB lies on a little-endian machine.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "canvas rows assume little-endian pixels");
+
+struct resolvedfont {
+    std::string name;
+    int height;
+    std::uint8_t style;
+    QFont font;
+    QFontMetrics metrics;
+    int pixelsize;
+};
+
+namespace
+{
+
+constexpr int defaultcharacterheight = 11;
+// Larger pixel sizes are cut to this; no skin text comes near it.
+constexpr int fontpixellimit = 512;
+// Distinct fonts of one run are a few dozen; past this the cache starts over.
+constexpr std::size_t fontcachelimit = 256;
+constexpr int linecoordinatelimit = 65536;
+
+std::string lowercase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return text;
+}
+
+bool familyinstalled(const std::string &family)
+{
+    return QFontDatabase::hasFamily(QString::fromStdString(family));
+}
+
+std::string pickinstalled(const char *first, const char *second, const std::string &otherwise)
+{
+    if (familyinstalled(first))
+        return first;
+    if (familyinstalled(second))
+        return second;
+    return otherwise;
+}
+
+std::string substitutefamily(const std::string &name)
+{
+    // Liberation Sans has Arial's widths; DejaVu Sans is the Verdana-like wide face.
+    struct substitute {
+        const char *name;
+        const char *first;
+        const char *second;
+    };
+    static const substitute substitutes[] = {
+        {"ms sans serif", "Liberation Sans", "DejaVu Sans"}, {"microsoft sans serif", "Liberation Sans", "DejaVu Sans"},
+        {"arial", "Liberation Sans", "DejaVu Sans"},         {"tahoma", "DejaVu Sans", "Liberation Sans"},
+        {"verdana", "DejaVu Sans", "Liberation Sans"},       {"small fonts", "DejaVu Sans", "Liberation Sans"},
+    };
+    const std::string key = lowercase(name);
+    for (const substitute &s : substitutes)
+        if (key == s.name)
+            return pickinstalled(s.first, s.second, name);
+    return pickinstalled("DejaVu Sans", "Liberation Sans", name);
+}
+
+QFont fontatpixelsize(const QFont &base, int pixelsize)
+{
+    QFont font(base);
+    font.setPixelSize(pixelsize);
+    return font;
+}
+
+// The largest pixel size whose text height fits the cell. Starts from a guess
+// scaled by the height at the cell size, then steps to the exact answer.
+int pixelsizeforcell(const QFont &base, int cell)
+{
+    auto heightat = [&](int size) { return QFontMetrics(fontatpixelsize(base, size)).height(); };
+    int size = std::clamp(cell, 1, fontpixellimit);
+    int height = heightat(size);
+    while (size > 1 && height > cell) {
+        size = std::clamp(size * cell / std::max(height, 1), 1, size - 1);
+        height = heightat(size);
+    }
+    while (size < fontpixellimit && heightat(size + 1) <= cell)
+        ++size;
+    return size;
+}
+
+std::shared_ptr<const resolvedfont> resolvefont(const canvasfont &wanted)
+{
+    static std::unordered_map<std::string, std::shared_ptr<const resolvedfont>> cache;
+    std::string key = wanted.name;
+    key += '\x01';
+    key += std::to_string(wanted.height);
+    key += '\x01';
+    key += std::to_string(wanted.style);
+    auto found = cache.find(key);
+    if (found != cache.end())
+        return found->second;
+
+    QFont base(QString::fromStdString(installedfontname(wanted.name)));
+    base.setBold(wanted.style & fontbold);
+    base.setItalic(wanted.style & fontitalic);
+    base.setUnderline(wanted.style & fontunderline);
+    base.setStrikeOut(wanted.style & fontstrikeout);
+    int pixelsize = defaultcharacterheight;
+    if (wanted.height > 0)
+        pixelsize = pixelsizeforcell(base, wanted.height);
+    else if (wanted.height < 0)
+        pixelsize = std::min(-std::max(wanted.height, -fontpixellimit), fontpixellimit);
+    const QFont font = fontatpixelsize(base, pixelsize);
+
+    if (cache.size() >= fontcachelimit)
+        cache.clear();
+    auto resolved = std::make_shared<const resolvedfont>(
+        resolvedfont{wanted.name, wanted.height, wanted.style, font, QFontMetrics(font), pixelsize});
+    cache.emplace(std::move(key), resolved);
+    return resolved;
+}
+
+QString qtext(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QRgb *rowpixels(QImage &image, int y)
+{
+    return reinterpret_cast<QRgb *>(image.scanLine(y));
+}
+
+const QRgb *rowpixels(const QImage &image, int y)
+{
+    return reinterpret_cast<const QRgb *>(image.constScanLine(y));
+}
+
+} // namespace
+
+QRgb qrgbfromcolour(std::uint32_t colour)
+{
+    return qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+std::uint32_t colourfromqrgb(QRgb rgb)
+{
+    return makecolour(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+QColor qcolorfromcolour(std::uint32_t colour)
+{
+    return QColor(qrgbfromcolour(colour));
+}
+
+std::string installedfontname(const std::string &name)
+{
+    static std::unordered_map<std::string, std::string> known;
+    auto found = known.find(name);
+    if (found != known.end())
+        return found->second;
+    std::string family = !name.empty() && familyinstalled(name) ? name : substitutefamily(name);
+    known.emplace(name, family);
+    return family;
+}
+
+canvas::canvas(int width, int height)
+{
+    resize(width, height);
+}
+
+canvas::canvas(const QImage &image)
+{
+    if (image.isNull())
+        return;
+    QImage copy = image.convertToFormat(QImage::Format_ARGB32);
+    if (copy.isNull())
+        return;
+    // Alpha means nothing to a bitmap: keep the colour of every pixel as it is.
+    copy.reinterpretAsFormat(QImage::Format_RGB32);
+    for (int y = 0; y < copy.height(); ++y) {
+        QRgb *row = rowpixels(copy, y);
+        for (int x = 0; x < copy.width(); ++x)
+            row[x] |= 0xFF000000u;
+    }
+    if (copy.width() > canvasdimensionlimit || copy.height() > canvasdimensionlimit)
+        copy = copy.copy(0, 0, std::min(copy.width(), canvasdimensionlimit),
+                         std::min(copy.height(), canvasdimensionlimit));
+    picture = copy;
+}
+
+int canvas::width() const
+{
+    return picture.width();
+}
+
+int canvas::height() const
+{
+    return picture.height();
+}
+
+bool canvas::empty() const
+{
+    return picture.isNull() || picture.width() <= 0 || picture.height() <= 0;
+}
+
+void canvas::resize(int width, int height)
+{
+    width = std::clamp(width, 0, canvasdimensionlimit);
+    height = std::clamp(height, 0, canvasdimensionlimit);
+    if (!picture.isNull() && width == picture.width() && height == picture.height())
+        return;
+    if (width == 0 || height == 0) {
+        picture = QImage();
+        return;
+    }
+    QImage resized(width, height, QImage::Format_RGB32);
+    if (resized.isNull()) {
+        picture = QImage();
+        return;
+    }
+    resized.fill(Qt::white);
+    if (!empty()) {
+        const int keepwidth = std::min(width, picture.width());
+        const int keepheight = std::min(height, picture.height());
+        for (int y = 0; y < keepheight; ++y)
+            std::memcpy(resized.scanLine(y), picture.constScanLine(y), std::size_t(keepwidth) * 4);
+    }
+    picture = resized;
+}
+
+void canvas::fill(std::uint32_t colour)
+{
+    if (!empty())
+        picture.fill(qrgbfromcolour(colour));
+}
+
+void canvas::draw(int x, int y, const canvas &bitmap)
+{
+    copyrect({x, y, x + bitmap.width(), y + bitmap.height()}, bitmap, {0, 0, bitmap.width(), bitmap.height()});
+}
+
+void canvas::copyrect(canvasrect dest, const canvas &source, canvasrect sourcerect)
+{
+    const int width = dest.right - dest.left;
+    const int height = dest.bottom - dest.top;
+    const int sourcewidth = sourcerect.right - sourcerect.left;
+    const int sourceheight = sourcerect.bottom - sourcerect.top;
+    if (empty() || source.empty() || width <= 0 || height <= 0 || sourcewidth <= 0 || sourceheight <= 0)
+        return;
+
+    if (width != sourcewidth || height != sourceheight) {
+        const QImage from =
+            &source == this ? picture.copy(sourcerect.left, sourcerect.top, sourcewidth, sourceheight) : source.picture;
+        const QRect fromrect = &source == this ? QRect(0, 0, sourcewidth, sourceheight)
+                                               : QRect(sourcerect.left, sourcerect.top, sourcewidth, sourceheight);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRect(dest.left, dest.top, width, height), from, fromrect);
+        return;
+    }
+
+    // Same size: cut both rectangles to their pictures, then copy row by row.
+    int dx = dest.left, dy = dest.top, sx = sourcerect.left, sy = sourcerect.top;
+    int w = width, h = height;
+    auto cut = [](int &a, int &b, int &span) {
+        const int shift = std::max({0, -a, -b});
+        a += shift;
+        b += shift;
+        span -= shift;
+    };
+    cut(dx, sx, w);
+    cut(dy, sy, h);
+    w = std::min({w, picture.width() - dx, source.width() - sx});
+    h = std::min({h, picture.height() - dy, source.height() - sy});
+    if (w <= 0 || h <= 0)
+        return;
+    picture.detach();
+    // Within one picture, copy from the far end when the target rows lie below the source rows.
+    const bool upwards = &source == this && dy > sy;
+    for (int i = 0; i < h; ++i) {
+        const int row = upwards ? h - 1 - i : i;
+        std::memmove(rowpixels(picture, dy + row) + dx, rowpixels(source.picture, sy + row) + sx,
+                     std::size_t(w) * sizeof(QRgb));
+    }
+}
+
+void canvas::fillrect(canvasrect rect, std::uint32_t colour)
+{
+    if (empty())
+        return;
+    const int left = std::max(rect.left, 0);
+    const int top = std::max(rect.top, 0);
+    const int right = std::min(rect.right, picture.width());
+    const int bottom = std::min(rect.bottom, picture.height());
+    if (left >= right || top >= bottom)
+        return;
+    const QRgb rgb = qrgbfromcolour(colour);
+    for (int y = top; y < bottom; ++y)
+        std::fill_n(rowpixels(picture, y) + left, right - left, rgb);
+}
+
+void canvas::line(int x1, int y1, int x2, int y2)
+{
+    if (empty())
+        return;
+    for (int c : {x1, y1, x2, y2})
+        if (std::abs(c) > linecoordinatelimit)
+            return;
+    if (pen.width > 1) {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(qcolorfromcolour(pen.colour), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(x1, y1, x2, y2);
+        return;
+    }
+    const QRgb rgb = qrgbfromcolour(pen.colour);
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int stepx = x1 < x2 ? 1 : -1;
+    const int stepy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    int x = x1, y = y1;
+    while (x != x2 || y != y2) {
+        if (x >= 0 && y >= 0 && x < picture.width() && y < picture.height())
+            rowpixels(picture, y)[x] = rgb;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepy;
+        }
+    }
+}
+
+void canvas::setfontsize(int points)
+{
+    // Points to pixels at 96 per inch, rounded to the nearest pixel.
+    font.height = -((std::abs(points) * 96 + 36) / 72);
+}
+
+const resolvedfont &canvas::currentfont() const
+{
+    if (!lastfont || lastfont->height != font.height || lastfont->style != font.style || lastfont->name != font.name)
+        lastfont = resolvefont(font);
+    return *lastfont;
+}
+
+int canvas::fontpixelsize() const
+{
+    return currentfont().pixelsize;
+}
+
+int canvas::textwidth(std::string_view text) const
+{
+    return currentfont().metrics.horizontalAdvance(qtext(text));
+}
+
+int canvas::textheight(std::string_view) const
+{
+    return currentfont().metrics.height();
+}
+
+void canvas::textout(int x, int y, std::string_view text)
+{
+    if (empty() || text.empty())
+        return;
+    const resolvedfont &resolved = currentfont();
+    QPainter painter(&picture);
+    painter.setFont(resolved.font);
+    painter.setPen(qcolorfromcolour(font.colour));
+    painter.drawText(x, y + resolved.metrics.ascent(), qtext(text));
+}
+
+std::uint32_t canvas::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height())
+        return invalidcolour;
+    return colourfromqrgb(rowpixels(picture, y)[x]);
+}
+
+void canvas::setpixel(int x, int y, std::uint32_t colour)
+{
+    if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height())
+        return;
+    rowpixels(picture, y)[x] = qrgbfromcolour(colour);
+}
+
+std::uint8_t *canvas::rowbytes(int y)
+{
+    if (y < 0 || y >= picture.height())
+        return nullptr;
+    return picture.scanLine(y);
+}
+
+const std::uint8_t *canvas::rowbytes(int y) const
+{
+    if (y < 0 || y >= picture.height())
+        return nullptr;
+    return picture.constScanLine(y);
+}
+
+const QImage &canvas::image() const
+{
+    return picture;
+}

@@ -1,0 +1,134 @@
+#include "platform/editbox.h"
+
+#include "platform/forms.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+namespace
+{
+
+class hiddeneditbox : public QLineEdit
+{
+  public:
+    hiddeneditbox(QWidget *parent, editboxhandlers handlers) : QLineEdit(parent), handlers(std::move(handlers))
+    {
+        setFrame(false);
+        hide();
+    }
+    editboxhandlers handlers;
+
+  protected:
+    bool event(QEvent *event) override
+    {
+        // Tab and Shift+Tab move between the program's own fields, not Qt's focus chain.
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && handlers.tab) {
+                handlers.tab(key->key() == Qt::Key_Backtab || key->modifiers() & Qt::ShiftModifier);
+                return true;
+            }
+        }
+        return QLineEdit::event(event);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (handlers.keydown)
+            handlers.keydown(event->key(), event->modifiers() & Qt::ShiftModifier,
+                             event->modifiers() & Qt::ControlModifier);
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+std::array<QPointer<hiddeneditbox>, formcount> boxes;
+
+hiddeneditbox *boxof(int form)
+{
+    if (form < 0 || form >= formcount)
+        return nullptr;
+    return boxes[std::size_t(form)].data();
+}
+
+QWidget *formwidget(int form)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->property("orvaneform").toInt() == form && widget->property("orvaneform").isValid())
+            return widget;
+    return nullptr;
+}
+
+} // namespace
+
+void createeditbox(int form, editboxhandlers handlers)
+{
+    QWidget *host = formwidget(form);
+    if (!host || boxof(form))
+        return;
+    boxes[std::size_t(form)] = new hiddeneditbox(host, std::move(handlers));
+}
+
+void placeeditbox(int form, int x, int y, int width, int height)
+{
+    if (hiddeneditbox *box = boxof(form))
+        box->setGeometry(x, y, width, height);
+}
+
+void showeditbox(int form, bool shown)
+{
+    if (hiddeneditbox *box = boxof(form))
+        box->setVisible(shown);
+}
+
+bool editboxshown(int form)
+{
+    const hiddeneditbox *box = boxof(form);
+    return box && box->isVisible();
+}
+
+void focuseditbox(int form)
+{
+    if (hiddeneditbox *box = boxof(form))
+        box->setFocus(Qt::OtherFocusReason);
+}
+
+std::string editboxtext(int form)
+{
+    const hiddeneditbox *box = boxof(form);
+    return box ? box->text().toStdString() : std::string();
+}
+
+void seteditboxtext(int form, const std::string &text)
+{
+    if (hiddeneditbox *box = boxof(form))
+        box->setText(QString::fromStdString(text));
+}
+
+void seteditboxmaxlength(int form, int maxlength)
+{
+    if (hiddeneditbox *box = boxof(form))
+        box->setMaxLength(maxlength > 0 ? maxlength : 32767);
+}
+
+void seteditboxpassword(int form, bool password)
+{
+    if (hiddeneditbox *box = boxof(form)) {
+        box->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+        if (password) // the same mark on every machine
+            box->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+        else
+            box->setStyleSheet(QString());
+    }
+}
+
+void seteditboxfont(int form, const std::string &family, int pixelheight)
+{
+    if (hiddeneditbox *box = boxof(form)) {
+        QFont font(QString::fromStdString(family));
+        font.setPixelSize(pixelheight > 0 ? pixelheight : 12);
+        box->setFont(font);
+    }
+}

@@ -1,0 +1,23 @@
+// The one hidden single-line edit box of a window, moved over the text field
+// being typed into.
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct editboxhandlers {
+    std::function<void(int key, bool shift, bool control)> keydown; // before the box handles the key
+    std::function<void(bool backwards)> tab;                        // Tab or Shift+Tab
+};
+
+// Creates the form's edit box, hidden. The form must exist.
+void createeditbox(int form, editboxhandlers handlers);
+void placeeditbox(int form, int x, int y, int width, int height);
+void showeditbox(int form, bool shown);
+bool editboxshown(int form);
+void focuseditbox(int form);
+std::string editboxtext(int form);
+void seteditboxtext(int form, const std::string &text);
+void seteditboxmaxlength(int form, int maxlength); // 0 = no limit
+void seteditboxpassword(int form, bool password);  // shows "*" per character
+void seteditboxfont(int form, const std::string &family, int pixelheight);

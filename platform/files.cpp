@@ -1,0 +1,136 @@
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace
+{
+
+bool writesfail = false;
+
+constexpr QFileDevice::Permissions useronlyfile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions useronlyfolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+QString qpath(const std::string &path)
+{
+    return QString::fromStdString(path);
+}
+
+} // namespace
+
+bool writefileatomic(const std::string &path, const std::string &contents)
+{
+    if (writesfail)
+        return false;
+    QSaveFile file(qpath(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(useronlyfile);
+    if (file.write(contents.data(), qint64(contents.size())) != qint64(contents.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool appendtofile(const std::string &path, const std::string &contents)
+{
+    if (writesfail)
+        return false;
+    QFile file(qpath(path));
+    const bool existed = file.exists();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    if (!existed)
+        file.setPermissions(useronlyfile);
+    const bool written = file.write(contents.data(), qint64(contents.size())) == qint64(contents.size());
+    return file.flush() && written;
+}
+
+std::optional<std::string> readwholefile(const std::string &path, std::uint64_t limit)
+{
+    QFile file(qpath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (std::uint64_t(file.size()) > limit)
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes.toStdString();
+}
+
+bool makefolder(const std::string &path)
+{
+    QDir dir(qpath(path));
+    if (dir.exists())
+        return true;
+    // Create each missing level ourselves so every folder we make is user-only.
+    QStringList missing;
+    for (QString level = dir.absolutePath(); !QFileInfo::exists(level); level = QFileInfo(level).path()) {
+        missing.prepend(level);
+        if (level == QFileInfo(level).path())
+            break;
+    }
+    for (const QString &folder : missing) {
+        if (!QDir().mkdir(folder) && !QDir(folder).exists())
+            return false;
+        QFile::setPermissions(folder, useronlyfolder);
+    }
+    return dir.exists();
+}
+
+bool fileexists(const std::string &path)
+{
+    const QFileInfo info(qpath(path));
+    return info.exists() && info.isFile();
+}
+
+bool folderexists(const std::string &path)
+{
+    return QFileInfo(qpath(path)).isDir();
+}
+
+std::optional<std::vector<std::string>> listsubfolders(const std::string &path)
+{
+    QDir dir(qpath(path));
+    if (!dir.exists() || !dir.isReadable())
+        return std::nullopt;
+    std::vector<std::string> names;
+    const QStringList entries = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    names.reserve(std::size_t(entries.size()));
+    for (const QString &entry : entries)
+        names.push_back(entry.toStdString());
+    return names;
+}
+
+std::optional<std::string> findincasefolder(const std::string &folder, const std::string &name)
+{
+    const std::string exact = joinpath(folder, name);
+    if (QFileInfo::exists(qpath(exact)))
+        return exact;
+    QDir dir(qpath(folder));
+    const QString wanted = qpath(name);
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries)
+        if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+            return joinpath(folder, entry.toStdString());
+    return std::nullopt;
+}
+
+std::string joinpath(const std::string &folder, const std::string &name)
+{
+    if (folder.empty())
+        return name;
+    if (folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+void setfilewritesfail(bool fail)
+{
+    writesfail = fail;
+}

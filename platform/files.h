@@ -1,0 +1,39 @@
+// Files and folders as the organiser uses them: whole files written atomically,
+// user-only permissions, and reads with a size limit.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Writes the whole file through a temporary and replaces the old one only when
+// every byte is on disk; on failure the old file is left as it was. The new
+// file is readable by the user only.
+bool writefileatomic(const std::string &path, const std::string &contents);
+
+// Appends to a file, creating it user-only; false on any failure.
+bool appendtofile(const std::string &path, const std::string &contents);
+
+// Reads a whole file; nothing when it is missing, unreadable or larger than the limit.
+std::optional<std::string> readwholefile(const std::string &path, std::uint64_t limit = 64u << 20);
+
+// Creates the folder and its parents, user-only; true when it exists afterwards.
+bool makefolder(const std::string &path);
+
+bool fileexists(const std::string &path);
+bool folderexists(const std::string &path);
+
+// The direct sub-folders of a folder, by name, in the order the file system
+// lists them sorted by name; empty when the folder cannot be read.
+std::optional<std::vector<std::string>> listsubfolders(const std::string &path);
+
+// Finds an entry of a folder by name without regard to letter case; the exact
+// name wins when both exist. Returns the full path, or nothing.
+std::optional<std::string> findincasefolder(const std::string &folder, const std::string &name);
+
+// Joins folder and name with "/".
+std::string joinpath(const std::string &folder, const std::string &name);
+
+// For tests: every atomic write and append fails while set.
+void setfilewritesfail(bool fail);

@@ -1,0 +1,289 @@
+#include "platform/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <cstdlib>
+
+namespace
+{
+
+mousebutton buttonof(Qt::MouseButton button)
+{
+    if (button == Qt::RightButton)
+        return mousebutton::right;
+    if (button == Qt::MiddleButton)
+        return mousebutton::middle;
+    return mousebutton::left;
+}
+
+class formwindow : public QWidget
+{
+  public:
+    formwindow(formhandlers handlers) : handlers(std::move(handlers))
+    {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    formhandlers handlers;
+    std::function<const QImage *()> picturesource;
+    QEventLoop *modalloop = nullptr;
+
+  protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QImage *picture = picturesource ? picturesource() : nullptr;
+        if (picture && !picture->isNull())
+            painter.drawImage(0, 0, *picture);
+        else
+            painter.fillRect(rect(), QColor(0x2b, 0x30, 0x3b));
+    }
+    void showEvent(QShowEvent *) override
+    {
+        if (handlers.show)
+            handlers.show();
+    }
+    void hideEvent(QHideEvent *) override
+    {
+        if (modalloop)
+            modalloop->quit();
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (handlers.press)
+            handlers.press(buttonof(event->button()), int(event->position().x()), int(event->position().y()));
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (handlers.move)
+            handlers.move(int(event->position().x()), int(event->position().y()));
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (handlers.release)
+            handlers.release(buttonof(event->button()), int(event->position().x()), int(event->position().y()));
+    }
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        if (handlers.doubleclick)
+            handlers.doubleclick(buttonof(event->button()), int(event->position().x()), int(event->position().y()));
+        else
+            mousePressEvent(event);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (handlers.keydown)
+            handlers.keydown(event->key(), event->modifiers() & Qt::ShiftModifier,
+                             event->modifiers() & Qt::ControlModifier);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        // The program decides how it ends; a close from the window manager asks it.
+        event->ignore();
+        if (handlers.closerequest)
+            handlers.closerequest();
+    }
+};
+
+std::array<QPointer<formwindow>, formcount> forms;
+
+formwindow *formof(int form)
+{
+    if (form < 0 || form >= formcount)
+        return nullptr;
+    return forms[std::size_t(form)].data();
+}
+
+} // namespace
+
+void createapplication(int &argc, char **argv, const std::string &title)
+{
+    // Absolute placement, stay-on-top and dragging a borderless window need X11.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    auto *application = new QApplication(argc, argv);
+    application->setApplicationName(QString::fromStdString(title));
+    application->setQuitOnLastWindowClosed(false);
+}
+
+int runapplication()
+{
+    return QApplication::exec();
+}
+
+void quitapplication(int status)
+{
+    QCoreApplication::exit(status);
+}
+
+void runlater(std::function<void()> action, int delayms)
+{
+    QTimer::singleShot(delayms, QCoreApplication::instance(), std::move(action));
+}
+
+void createform(int form, const std::string &title, formhandlers handlers)
+{
+    if (form < 0 || form >= formcount || formof(form))
+        return;
+    auto *window = new formwindow(std::move(handlers));
+    window->setWindowTitle(QString::fromStdString(title));
+    window->setProperty("orvaneform", form);
+    forms[std::size_t(form)] = window;
+}
+
+void setformpicture(int form, std::function<const QImage *()> picturesource)
+{
+    if (formwindow *window = formof(form))
+        window->picturesource = std::move(picturesource);
+}
+
+bool formexists(int form)
+{
+    return formof(form) != nullptr;
+}
+
+void showform(int form)
+{
+    if (formwindow *window = formof(form))
+        window->show();
+}
+
+void hideform(int form)
+{
+    if (formwindow *window = formof(form))
+        window->hide();
+}
+
+bool formvisible(int form)
+{
+    const formwindow *window = formof(form);
+    return window && window->isVisible();
+}
+
+void showformmodal(int form)
+{
+    formwindow *window = formof(form);
+    if (!window)
+        return;
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    QEventLoop loop;
+    window->modalloop = &loop;
+    if (window->isVisible())
+        loop.exec();
+    window->modalloop = nullptr;
+    window->setWindowModality(Qt::NonModal);
+}
+
+void setformgeometry(int form, int x, int y, int width, int height)
+{
+    if (formwindow *window = formof(form)) {
+        window->move(x, y);
+        window->setFixedSize(width, height);
+    }
+}
+
+void setformsize(int form, int width, int height)
+{
+    if (formwindow *window = formof(form))
+        window->setFixedSize(width, height);
+}
+
+void moveform(int form, int x, int y)
+{
+    if (formwindow *window = formof(form))
+        window->move(x, y);
+}
+
+int formleft(int form)
+{
+    const formwindow *window = formof(form);
+    return window ? window->x() : 0;
+}
+
+int formtop(int form)
+{
+    const formwindow *window = formof(form);
+    return window ? window->y() : 0;
+}
+
+int formwidth(int form)
+{
+    const formwindow *window = formof(form);
+    return window ? window->width() : 0;
+}
+
+int formheight(int form)
+{
+    const formwindow *window = formof(form);
+    return window ? window->height() : 0;
+}
+
+void setformstayontop(int form, bool ontop)
+{
+    formwindow *window = formof(form);
+    if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == ontop)
+        return;
+    const bool wasvisible = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, ontop);
+    if (wasvisible) // changing the flags hides a window
+        window->show();
+}
+
+void bringformtofront(int form)
+{
+    if (formwindow *window = formof(form)) {
+        if (window->isMinimized())
+            window->showNormal();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+void minimiseform(int form)
+{
+    if (formwindow *window = formof(form))
+        window->showMinimized();
+}
+
+void restoreform(int form)
+{
+    if (formwindow *window = formof(form))
+        window->showNormal();
+}
+
+bool formminimised(int form)
+{
+    const formwindow *window = formof(form);
+    return window && window->isMinimized();
+}
+
+void repaintform(int form)
+{
+    if (formwindow *window = formof(form); window && window->isVisible())
+        window->repaint();
+}
+
+void setbusycursor(bool busy)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+}

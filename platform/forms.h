@@ -1,0 +1,64 @@
+// The organiser's top-level windows: borderless windows that show one picture
+// drawn by the program and pass the pointer and keys to the program's handlers.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QImage;
+
+// Form ids: 0 main window, 1 calculator, 2 pop-up picture (never a window),
+// 3 new-day greeting, 4 file selector, 5 unlock, 6 new-year setup, 7 splash and
+// about, 8 event selector.
+constexpr int formcount = 9;
+
+enum class mousebutton { left, right, middle };
+
+struct formhandlers {
+    std::function<void()> show; // every show of the window
+    std::function<void(mousebutton, int x, int y)> press;
+    std::function<void(int x, int y)> move;
+    std::function<void(mousebutton, int x, int y)> release;
+    std::function<void(mousebutton, int x, int y)> doubleclick;
+    std::function<void(int key, bool shift, bool control)> keydown;
+    std::function<void()> closerequest; // the window manager asked the window to close
+};
+
+// Creates the form hidden, with no border and the given title; the picture
+// source is asked for the window's picture whenever it is painted.
+void createform(int form, const std::string &title, formhandlers handlers);
+void setformpicture(int form, std::function<const QImage *()> picturesource);
+bool formexists(int form);
+
+void showform(int form);
+void hideform(int form);
+bool formvisible(int form);
+// Runs the form modally: returns when it is hidden.
+void showformmodal(int form);
+
+void setformgeometry(int form, int x, int y, int width, int height);
+void setformsize(int form, int width, int height);
+void moveform(int form, int x, int y);
+int formleft(int form);
+int formtop(int form);
+int formwidth(int form);
+int formheight(int form);
+
+void setformstayontop(int form, bool ontop);
+void bringformtofront(int form);
+void minimiseform(int form);
+void restoreform(int form);
+bool formminimised(int form);
+// Redraws the form's picture on screen now, without processing other events.
+void repaintform(int form);
+
+// Turns the form's pointer into an hourglass or back.
+void setbusycursor(bool busy);
+
+// The application: created once before any form (X11 unless QT_QPA_PLATFORM
+// says otherwise), run until quit.
+void createapplication(int &argc, char **argv, const std::string &title);
+int runapplication();
+void quitapplication(int status = 0);
+// Runs a function on the GUI thread after the current handler returns.
+void runlater(std::function<void()> action, int delayms = 0);

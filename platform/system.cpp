@@ -1,0 +1,17 @@
+#include "platform/system.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSysInfo>
+
+std::string programfilepath()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath().toStdString();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
+}
+
+std::string platformname()
+{
+    return QSysInfo::prettyProductName().toStdString();
+}

@@ -1,0 +1,10 @@
+// Facts about the running program and the machine.
+#pragma once
+
+#include <string>
+
+// Full path of the running program file.
+std::string programfilepath();
+
+// The name and version of the operating system, as it reports them.
+std::string platformname();

@@ -1,0 +1,42 @@
+#include "profiles/editions.h"
+
+#include "platform/files.h"
+#include "platform/userfolders.h"
+#include "shell/startup.h"
+
+std::string datafolder;
+std::string documentsfolder;
+std::string profilefolder;
+std::string startupprofilefolder;
+
+bool isdesktopedition(const std::string &programfilename)
+{
+    return programfilename == "Orvane";
+}
+
+bool isdesktopedition()
+{
+    return isdesktopedition(exefilename);
+}
+
+std::string getshellfolder(int csidl)
+{
+    switch (csidl) {
+    case csidllocalappdata:
+        return userdatalocation();
+    case csidlpersonal:
+        return userdocumentslocation();
+    default:
+        return {};
+    }
+}
+
+void setdatafolder()
+{
+    datafolder = isdesktopedition() ? joinpath(getshellfolder(csidllocalappdata), editionsubfolder) : programfolder;
+}
+
+void setdocumentsfolder()
+{
+    documentsfolder = isdesktopedition() ? joinpath(getshellfolder(csidlpersonal), editionsubfolder) : programfolder;
+}

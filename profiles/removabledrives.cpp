@@ -1,0 +1,3 @@
+#include "profiles/removabledrives.h"
+
+std::string drivelettertable[drivelettercount];

@@ -1,0 +1,230 @@
+#include "shell/startup.h"
+
+#include "organiser/daytable.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/messagebox.h"
+#include "platform/singleinstance.h"
+#include "platform/system.h"
+#include "platform/timers.h"
+#include "profiles/editions.h"
+#include "profiles/globalprefs.h"
+#include "profiles/profileprefs.h"
+#include "shell/deferredactions.h"
+#include "shell/mainwindow.h"
+#include "shell/splash.h"
+#include "shell/timeprocessing.h"
+#include "shell/views.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+
+#include <cstdlib>
+#include <ctime>
+
+std::uint8_t firstshowpending = 0;
+std::uint8_t firstskinload = 0;
+std::string windowsversionname;
+std::string exefilename;
+std::string programfolder;
+std::string skinnames[maxskinnames];
+std::uint16_t skincount = 0;
+std::uint16_t defaultskinindex = 0xFFFF;
+std::string startuperrortext;
+
+namespace
+{
+
+constexpr const char *skinscanfailure = "Error loading Skin Resources. Orvane will now terminate...";
+constexpr const char *runbystartupswitch = "/runbywinstartup";
+constexpr int startupwaitms = 5000;
+
+bool startedbystartup = false;
+
+// A terminal start-up failure: the box, then the program ends 100 ms later.
+// The 100 ms timer may not run yet when the failure came before the part
+// tables were reset, so it is started here; without it the program would be
+// left running with no window.
+void reportterminalstartupfailure()
+{
+    setbusycursor(false);
+    showsystemmessage("Orvane Terminal Error", startuperrortext);
+    enabletimer(programtimer::generalpurpose, true);
+    scheduledeferredaction(4, 100);
+}
+
+void splitprogrampath(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    exefilename = slash == std::string::npos ? path : path.substr(slash + 1);
+    programfolder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    while (programfolder.size() > 1 && programfolder.back() == '/')
+        programfolder.pop_back();
+}
+
+// The second half of the first show: after the optional wait at session start.
+void finishfirstshow();
+
+} // namespace
+
+void detectwindowsversion()
+{
+    windowsversionname = "Unknown";
+    const std::string name = platformname();
+    if (!name.empty())
+        windowsversionname = name;
+}
+
+void scanskinfolders()
+{
+    for (std::string &name : skinnames)
+        name.clear();
+    skincount = 0;
+    const auto folders = listsubfolders(joinpath(programfolder, "Skins"));
+    if (!folders) {
+        startuperrortext = skinscanfailure;
+        return;
+    }
+    for (const std::string &folder : *folders) {
+        if (skincount >= maxskinnames)
+            break;
+        skinnames[skincount++] = folder;
+    }
+    defaultskinindex = 0xFFFF;
+    for (std::uint16_t index = 0; index < skincount; ++index)
+        if (skinnames[index] == "RUrov") {
+            defaultskinindex = index;
+            break;
+        }
+    profileoptions.skinname = "RUrov";
+}
+
+void programstartup()
+{
+    detectwindowsversion();
+    setbusycursor(true);
+    const datetime now = currentdatetime();
+    std::srand(unsigned(std::time(nullptr)) ^ unsigned(now.millisecond * 7919));
+
+    readcurrenttime();
+    previousampmtext = currenttime.ampmtext;
+    nowhhmm = currenttimehhmm();
+    lastprocessedtime.hhmm = nowhhmm;
+    readcurrentdate();
+    lastprocessedtime.day = currentdate.todayday;
+    lastprocessedtime.month = currentdate.todaymonth;
+    lastprocessedtime.year = currentdate.todayyear;
+
+    lastprocessedminute = 0;
+    timeupdatepending = 0;
+    tempprofileactive = 0;
+
+    splitprogrampath(programfilepath());
+    aboutinfo[7] = isdesktopedition() ? "Desktop Version 1.11" : "Portable Media Version 1.11";
+    audiounavailable = 0;
+    setformsize(0, formwidth(0), mainwindowheight);
+
+    setdatafolder();
+    setdocumentsfolder();
+    scanskinfolders();
+
+    if (startuperrortext.empty()) {
+        releaseskinresources();
+        resetskintables();
+        clearprofiledata();
+        createskinbitmaps();
+        loadglobalpreferences();
+    }
+    // Every Linux release is supported; only the named old Windows releases were refused.
+    if (windowsversionname == "Windows 95" || windowsversionname == "Windows 98SE" ||
+        windowsversionname == "Windows 98" || windowsversionname == "Windows ME")
+        startuperrortext = "This version of Windows is not supported by Orvane";
+
+    if (!startuperrortext.empty()) {
+        reportterminalstartupfailure();
+        return;
+    }
+    lockonload = 1;
+    paintingsuspended = 1;
+    enabletimer(programtimer::timeupdater, false);
+    enabletimer(programtimer::countdown, false);
+    if (startedbystartup) {
+        // At session start the desktop is still settling: wait, but keep the
+        // event loop (and the splash) alive meanwhile.
+        runlater(finishfirstshow, startupwaitms);
+        return;
+    }
+    finishfirstshow();
+}
+
+void showstartupview(std::uint8_t newdayflag)
+{
+    (void)newdayflag;
+    selectedday = finddayrecord(currentdate.todayday, currentdate.todaymonth);
+    setweekdays();
+    hidemainviewelements(currentview);
+    currentview = 1;
+    returnview = 1;
+    showmainview(1);
+    refreshmainwindow();
+}
+
+void mainformshow()
+{
+    if (!firstshowpending)
+        return;
+    firstskinload = 1;
+    programstartup();
+    if (!startuperrortext.empty())
+        firstshowpending = 0;
+}
+
+namespace
+{
+
+void finishfirstshow()
+{
+    loadskin();
+    ignoreprofileskin = 0;
+    if (!startuperrortext.empty()) {
+        firstshowpending = 0;
+        return; // the skin loader has reported it and armed its own follow-up
+    }
+    previousampmtext = currenttime.ampmtext;
+    timeupdatepending = 0;
+    inactivityseconds = 0;
+    autosaveseconds = 0;
+    showstartupview(0);
+    enabletimer(programtimer::timeupdater, true);
+    refreshmainwindow();
+    setbusycursor(false);
+
+    // Back in the show handler.
+    if (!firstrunpending)
+        hideform(7);
+    processtimeupdate();
+    showform(0);
+    refreshmainwindow();
+    scheduledeferredaction(3, 100);
+    firstshowpending = 0;
+}
+
+} // namespace
+
+int programmain(int argc, char **argv)
+{
+    createapplication(argc, argv, "Orvane");
+    applyclockfromenvironment();
+    startedbystartup = argc > 1 && std::string(argv[1]) == runbystartupswitch;
+
+    const instanceclaim claim = claimsingleinstance("orvane", [] { bringformtofront(0); });
+    if (claim == instanceclaim::handedover)
+        return 0;
+
+    settimerhandler(programtimer::generalpurpose, generalpurposetimerTimer);
+    settimerhandler(programtimer::timeupdater, timeupdatertimerTimer);
+    createprogramwindows();
+    // The first show: the window itself appears at its end.
+    mainformshow();
+    return runapplication();
+}

@@ -1,0 +1,35 @@
+#include "skin/errorlog.h"
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "profiles/editions.h"
+#include "profiles/profileprefs.h"
+
+void formattimestamp(std::string &text)
+{
+    const datetime now = currentdatetime();
+    const int hour = now.hour;
+    const char *half = hour < 12 ? "AM" : "PM";
+    // The hour as the clock shows it: 1-12 on the 12-hour clock; the 24-hour
+    // clock keeps 13-23 and shows midnight as "00".
+    std::string shownhour;
+    if (profileoptions.displaymilitarytime)
+        shownhour = hour == 0 ? "00" : std::to_string(hour);
+    else
+        shownhour = std::to_string(hour == 0 ? 12 : hour >= 13 ? hour - 12 : hour);
+    text = std::to_string(now.day) + "/" + std::to_string(now.month) + "/" + std::to_string(now.year) + " " +
+           shownhour + ":" + (now.minute < 10 ? "0" : "") + std::to_string(now.minute) + " " + half;
+}
+
+void writeerrorlog(std::string_view message)
+{
+    // Without a data folder there is nowhere the log belongs.
+    if (datafolder.empty())
+        return;
+    std::string line;
+    formattimestamp(line);
+    line += ": ";
+    line += message;
+    line += "\r\n";
+    appendtofile(joinpath(datafolder, "ErrorLog.txt"), line);
+}

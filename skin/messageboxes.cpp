@@ -1,0 +1,103 @@
+#include "skin/messageboxes.h"
+
+#include "profiles/removabledrives.h"
+#include "skin/listboxes.h"
+#include "skin/skinelements.h"
+#include "skin/skinvalues.h"
+#include "skin/textfields.h"
+
+#include <string>
+
+std::uint16_t promptid = 0;
+
+namespace {
+
+constexpr std::uint16_t mainform = 0;
+constexpr std::uint16_t fileselectorform = 4;
+constexpr std::int16_t menuitemx = 10;
+
+void emptyitems(mywindow &box)
+{
+    for (std::string &item : box.items)
+        item.clear();
+}
+
+void settextitem(std::string_view name, std::string_view text)
+{
+    const std::int16_t item = findtextitem(name);
+    if (item >= 0)
+        textitems[item].text = text;
+}
+
+// Where the contents of a mywindow start below its top.
+int contentstop()
+{
+    return skinbitmaps.mywindowtopsection.height() + skinsettings[43].number;
+}
+
+} // namespace
+
+void showgeneralmessage(std::string_view title, std::string_view message, std::uint8_t showok)
+{
+    // A message over a message keeps the box to come back to; remembering the
+    // message itself would make its OK reopen it for ever.
+    if (openmywindow != generalmessagemywindow)
+        previousmywindow = openmywindow;
+    openmywindow = generalmessagemywindow;
+    settextitem("generalmessage", message);
+    mywindows[generalmessagemywindow].title = title;
+    showmywindow(generalmessagemywindow);
+    const std::int16_t ok = findskinelement("generalmessagewindowok");
+    if (ok >= 0)
+        skinelements[ok].shown = showok;
+}
+
+void showpromptmessage(std::string_view title, std::string_view message, std::uint16_t id)
+{
+    promptid = id;
+    openmywindow = promptmywindow;
+    mywindows[promptmywindow].title = title;
+    settextitem("promptmessage", message);
+    showmywindow(promptmywindow);
+}
+
+void setupoptionsmenu()
+{
+    mywindow &box = mywindows[optionsmenumywindow];
+    box.defined = 1;
+    box.visible = 0;
+    box.formid = mainform;
+    box.x = skinsettings[80].number;
+    box.y = std::int16_t(skinsettings[34].number + 3 * skinsettings[35].number - 80);
+    box.width = 150;
+    box.height = 55;
+    box.itemx = menuitemx;
+    box.firstitemy = std::int16_t(contentstop());
+    box.title = "Options";
+    emptyitems(box);
+    box.items[0] = "Delete";
+    box.itemcount = 1;
+    box.selecteditem = noid;
+}
+
+void setupdriveselector()
+{
+    mywindow &box = mywindows[driveselectormywindow];
+    box.defined = 1;
+    box.visible = 0;
+    box.formid = fileselectorform;
+    box.x = 38;
+    box.y = std::int16_t(contentstop() + skinbitmaps.myeditbox.height());
+    box.width = std::int16_t(skinimagewidth(downarrowimage) + 325);
+    box.title = "Select A Drive";
+    box.itemx = menuitemx;
+    box.firstitemy = std::int16_t(contentstop());
+    emptyitems(box);
+    int count = 0;
+    while (count < drivelettercount && count < mywindowitemcount && !drivelettertable[count].empty()) {
+        box.items[count] = drivelettertable[count] + ":";
+        ++count;
+    }
+    box.itemcount = std::int16_t(count);
+    box.height = std::int16_t(box.firstitemy + (skinsettings[39].number + skinsettings[40].number) * count + 10);
+}

@@ -1,0 +1,26 @@
+// The message and prompt boxes every feature opens inside the main window, and
+// two mywindows rebuilt at run time: the lists' option menu and the file
+// selector's drive chooser.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+constexpr std::uint16_t driveselectormywindow = 18;
+constexpr std::uint16_t optionsmenumywindow = 51;
+constexpr std::uint16_t generalmessagemywindow = 57;
+constexpr std::uint16_t promptmywindow = 58;
+
+// Which question the prompt box asks; its Yes and No are acted on by this id.
+extern std::uint16_t promptid;
+
+// Opens the message box over whatever is open; its OK reopens that box. With
+// showok 0 the message shows without its button. The caller repaints.
+void showgeneralmessage(std::string_view title, std::string_view message, std::uint8_t showok);
+// Opens the prompt box with a question; the caller repaints.
+void showpromptmessage(std::string_view title, std::string_view message, std::uint16_t id);
+
+// Defines the option menu of the lists anew: "Options" with the one item "Delete".
+void setupoptionsmenu();
+// Defines the drive chooser "Select A Drive" anew from the known drives.
+void setupdriveselector();

@@ -1,0 +1,259 @@
+#include "skin/skinelements.h"
+
+#include "organiser/daytable.h"
+#include "shell/interaction.h"
+#include "skin/listboxes.h"
+#include "skin/skinvalues.h"
+#include "skin/textareas.h"
+#include "skin/textfields.h"
+
+skinelement skinelements[skinelementcount];
+mywindow mywindows[mywindowcount];
+
+std::uint16_t openmywindow = noid;
+std::uint16_t previousmywindow = noid;
+std::uint16_t highlightedmywindowitem = noid;
+std::uint8_t mywindowclosedflag = 0;
+std::uint8_t mywindowopenedflag = 0;
+
+namespace {
+
+// The last slot reset and removal touch: 65 is never defined.
+constexpr int lastresetmywindow = 64;
+
+// The unit converter's group and unit menus start on their first entry.
+constexpr int firstconvertermenu = 23;
+constexpr int lastconvertermenu = 47;
+
+bool validmywindow(std::uint16_t id)
+{
+    return id < mywindowcount;
+}
+
+void clearmywindowrecord(mywindow &box)
+{
+    box.defined = 0;
+    box.visible = 0;
+    box.title.clear();
+    box.itemcount = 0;
+    box.selecteditem = noid;
+    box.iconx = noid;
+    for (std::string &item : box.items)
+        item.clear();
+}
+
+} // namespace
+
+std::int16_t firstfreeskinelement()
+{
+    for (int index = 0; index < skinelementcount; ++index)
+        if (!skinelements[index].inuse)
+            return std::int16_t(index);
+    return -1;
+}
+
+std::int16_t addskinelement(std::uint16_t formid, std::uint16_t mywindowid, std::string_view name,
+                            std::uint16_t anchormode, std::int16_t x, std::int16_t y, std::int16_t image,
+                            std::int16_t alternateimage, std::uint8_t centre, std::uint8_t shown,
+                            std::uint16_t togglekind, std::string_view caption)
+{
+    // An element of a mywindow that does not exist has nowhere to sit.
+    if (mywindowid != noid && !validmywindow(mywindowid))
+        return -1;
+    const std::int16_t index = firstfreeskinelement();
+    if (index < 0)
+        return -1;
+    skinelement &element = skinelements[index];
+    int placedx = x, placedy = y;
+    if (mywindowid != noid) {
+        const mywindow &box = mywindows[mywindowid];
+        if (anchormode == anchorclosebutton) {
+            placedx = box.x + box.width - skinimagewidth(closebuttonimage) - skinsettings[44].number;
+            placedy = box.y + skinsettings[45].number;
+        } else if (centre == 1) {
+            placedx = box.x + box.width / 2 - skinimagewidth(image) / 2;
+            placedy = box.y + y;
+        } else {
+            placedx = box.x + x;
+            placedy = box.y + y;
+        }
+    }
+    element.formid = formid;
+    element.mywindowid = mywindowid;
+    element.name = name;
+    element.anchormode = anchormode;
+    element.togglekind = togglekind;
+    element.x = std::int16_t(placedx);
+    element.y = std::int16_t(placedy);
+    element.inuse = 1;
+    element.shown = shown;
+    element.disabled = 0;
+    element.image = image;
+    element.pressedimage = std::int16_t(image + 1);
+    element.alternateimage = alternateimage;
+    element.caption = caption;
+    return index;
+}
+
+std::int16_t findskinelement(std::string_view name)
+{
+    if (name.empty())
+        return -1;
+    for (int index = 0; index < skinelementcount; ++index) {
+        const skinelement &element = skinelements[index];
+        if (element.inuse && element.name == name)
+            return std::int16_t(index);
+    }
+    return -1;
+}
+
+namespace {
+
+// The first slot with the name, in use or not, as show and hide look it up.
+skinelement *firstnamed(std::string_view name)
+{
+    if (name.empty())
+        return nullptr;
+    for (skinelement &element : skinelements)
+        if (element.name == name)
+            return &element;
+    return nullptr;
+}
+
+} // namespace
+
+void showskinelement(std::string_view name)
+{
+    if (skinelement *element = firstnamed(name))
+        element->shown = 1;
+}
+
+void hideskinelement(std::string_view name)
+{
+    if (skinelement *element = firstnamed(name))
+        element->shown = 0;
+}
+
+void freeskinelement(std::int16_t index)
+{
+    if (index < 0 || index >= skinelementcount)
+        return;
+    skinelement &element = skinelements[index];
+    element.name.clear();
+    element.caption.clear();
+    element.secondtext.clear();
+    element.mywindowid = noid;
+    element.viewid = noid;
+    element.inuse = 0;
+    element.shown = 0;
+    element.disabled = 0;
+    element.state = 0;
+    element.togglekind = togglepush;
+}
+
+void removeskinelement(std::string_view name)
+{
+    freeskinelement(findskinelement(name));
+}
+
+void showmywindow(std::uint16_t id)
+{
+    if (!validmywindow(id))
+        return;
+    mywindows[id].visible = 1;
+    for (skinelement &element : skinelements)
+        if (element.mywindowid == id && element.anchormode != anchorscrollarrow)
+            element.shown = 1;
+    mywindowopenedflag = 1;
+    highlightedmywindowitem = noid;
+}
+
+void hidemywindow(std::uint16_t id)
+{
+    // Whatever id is passed, nothing stays open afterwards: callers close the
+    // open box with hidemywindow(openmywindow), which may already be none.
+    if (validmywindow(id)) {
+        mywindows[id].visible = 0;
+        for (skinelement &element : skinelements)
+            if (element.mywindowid == id)
+                element.shown = 0;
+    }
+    openmywindow = noid;
+    mywindowclosedflag = 1;
+}
+
+void removemywindow(std::uint16_t id)
+{
+    if (!validmywindow(id))
+        return;
+    mywindow &box = mywindows[id];
+    box.icon = canvas();
+    box.frame = canvas();
+    box.highlightbar = canvas();
+    clearmywindowrecord(box);
+
+    for (int field = 0; field < textfieldcount; ++field)
+        if (textfields[field].mywindowid == id)
+            freetextfield(std::int16_t(field));
+    for (int list = 0; list < listboxcount; ++list)
+        if (listboxes[list].mywindowid == id)
+            freelistbox(std::int16_t(list));
+    for (int element = 0; element < skinelementcount; ++element)
+        if (skinelements[element].mywindowid == id)
+            freeskinelement(std::int16_t(element));
+    for (textarea &area : textareas) {
+        if (area.mywindowid != id)
+            continue;
+        area.inuse = 0;
+        for (areacaption &caption : areacaptions)
+            if (caption.areaname == area.name)
+                caption.text.clear();
+        cleartextarearecord(area);
+    }
+    for (int item = 0; item < textitemcount; ++item)
+        if (textitems[item].mywindowid == id)
+            freetextitem(std::int16_t(item));
+}
+
+void clearparttables()
+{
+    for (textarea &area : textareas)
+        cleartextarearecord(area);
+    for (areacaption &caption : areacaptions)
+        caption.text.clear();
+    for (int element = 0; element < skinelementcount; ++element)
+        freeskinelement(std::int16_t(element));
+    for (int id = 0; id <= lastresetmywindow; ++id)
+        clearmywindowrecord(mywindows[id]);
+    for (int id = firstconvertermenu; id <= lastconvertermenu; ++id)
+        mywindows[id].selecteditem = 0;
+    for (int field = 0; field < textfieldcount; ++field)
+        freetextfield(std::int16_t(field));
+    for (int item = 0; item < textitemcount; ++item)
+        freetextitem(std::int16_t(item));
+    for (int list = 0; list < listboxcount; ++list)
+        freelistbox(std::int16_t(list));
+    openmywindow = noid;
+    highlightedmywindowitem = noid;
+}
+
+void resetskintables()
+{
+    clearprofiledata();
+    clearparttables();
+    resetinteractionstate();
+}
+
+std::int16_t centreoffset(std::int16_t a, std::int16_t b)
+{
+    return std::int16_t(a / 2 - b / 2);
+}
+
+std::int16_t centreditemposition(std::int16_t n, std::int16_t k, std::int16_t width, std::int16_t gap,
+                                 std::int16_t span, std::int16_t start)
+{
+    // Every step in 16 bits, as the window definitions were laid out with it.
+    const std::int16_t row = std::int16_t(n * width + (n - 1) * gap);
+    const std::int16_t half = std::int16_t(std::int16_t(span / 2) - std::int16_t(row / 2));
+    return std::int16_t(start + half + std::int16_t((k - 1) * (width + gap)));
+}

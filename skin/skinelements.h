@@ -1,0 +1,116 @@
+// The two tables every skinned window hangs on: skin elements (buttons, check
+// boxes, tabs, pictures) and mywindows (boxes drawn inside a window), with the
+// reset of every part table and the centring rules of the window definitions.
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// "None" in every 16-bit id field (mywindow id, view id, selected item, ...).
+constexpr std::uint16_t noid = 0xFFFF;
+
+constexpr int skinelementcount = 550;
+constexpr int mywindowcount = 66;
+constexpr int mywindowitemcount = 50;
+
+// Anchor modes of a skin element.
+constexpr std::uint16_t anchorplain = 0;
+constexpr std::uint16_t anchorclosebutton = 1;  // sits at the top-right corner of its mywindow
+constexpr std::uint16_t anchorscrollarrow = 2;  // left hidden by showmywindow
+
+// Toggle kinds of a skin element.
+constexpr std::uint16_t togglepush = 0;    // pressed at the press, up again at the release
+constexpr std::uint16_t togglecheck = 1;   // each press flips it
+constexpr std::uint16_t toggleoption = 2;  // pressed at the press and stays so
+
+// Image of the close button of a mywindow.
+constexpr int closebuttonimage = 34;
+
+struct skinelement {
+    std::int16_t x = 0;  // absolute on the host picture, also inside a mywindow
+    std::int16_t y = 0;
+    std::int16_t image = 0;           // index in the skin image list
+    std::int16_t pressedimage = 0;    // image + 1, drawn while state is not 0
+    std::int16_t alternateimage = 0;  // drawn while disabled
+    std::uint16_t formid = 0;
+    std::uint16_t mywindowid = noid;
+    std::uint16_t viewid = noid;
+    std::uint16_t anchormode = anchorplain;
+    std::uint16_t state = 0;  // 0 up, 1 pressed or ticked
+    std::uint16_t togglekind = togglepush;
+    std::uint8_t shown = 0;
+    std::uint8_t disabled = 0;
+    std::uint8_t inuse = 0;
+    std::string name;
+    std::string caption;
+    std::string secondtext;
+};
+
+struct mywindow {
+    std::int16_t x = 0;  // absolute on the host picture
+    std::int16_t y = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+    std::int16_t itemx = 0;       // relative to the mywindow
+    std::int16_t firstitemy = 0;  // relative to the mywindow
+    std::int16_t itemcount = 0;   // 0-50
+    // Unsigned so that the "no icon" value reads as 0xFFFF wherever it is compared.
+    std::uint16_t iconx = noid;
+    std::int16_t icony = 0;
+    std::uint16_t selecteditem = noid;
+    std::uint16_t formid = 0;
+    std::uint8_t defined = 0;
+    std::uint8_t visible = 0;
+    std::string items[mywindowitemcount];  // "-" is a separator line
+    std::string title;
+    canvas icon;
+    canvas frame;
+    canvas highlightbar;
+};
+
+extern skinelement skinelements[skinelementcount];
+extern mywindow mywindows[mywindowcount];
+
+extern std::uint16_t openmywindow;             // the open mywindow of the main window
+extern std::uint16_t previousmywindow;         // reopened when the general message closes
+extern std::uint16_t highlightedmywindowitem;  // item of the open mywindow under the pointer
+extern std::uint8_t mywindowclosedflag;        // a mywindow was closed during this press
+extern std::uint8_t mywindowopenedflag;        // a mywindow was opened during this press
+
+// Fills the first free slot and returns it; a full table adds nothing (-1).
+// Inside a mywindow the position is made absolute (close buttons and centred
+// elements are placed by rule).
+std::int16_t addskinelement(std::uint16_t formid, std::uint16_t mywindowid, std::string_view name,
+                            std::uint16_t anchormode, std::int16_t x, std::int16_t y, std::int16_t image,
+                            std::int16_t alternateimage, std::uint8_t centre, std::uint8_t shown,
+                            std::uint16_t togglekind, std::string_view caption);
+// The first slot not in use; -1 when the table is full.
+std::int16_t firstfreeskinelement();
+
+// Index of the first element in use with exactly this name; -1 when none.
+std::int16_t findskinelement(std::string_view name);
+void showskinelement(std::string_view name);
+void hideskinelement(std::string_view name);
+void removeskinelement(std::string_view name);
+// Frees one slot as removeskinelement frees the element it finds.
+void freeskinelement(std::int16_t element);
+
+void showmywindow(std::uint16_t id);
+void hidemywindow(std::uint16_t id);
+// Deletes a mywindow with its fields, lists, elements, areas and texts.
+void removemywindow(std::uint16_t id);
+
+// Empties every part table and puts back the interaction state.
+void resetskintables();
+// Only the toolkit's own tables (skin elements, mywindows, text fields, text
+// items, text areas and captions, list boxes), as resetskintables empties them.
+void clearparttables();
+
+// a div 2 - b div 2: the offset that centres a span of size b in one of size a.
+std::int16_t centreoffset(std::int16_t a, std::int16_t b);
+// The position of the k-th (1-based) of n equal items, the row centred in a span.
+std::int16_t centreditemposition(std::int16_t n, std::int16_t k, std::int16_t width, std::int16_t gap,
+                                 std::int16_t span, std::int16_t start);

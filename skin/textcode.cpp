@@ -1,0 +1,220 @@
+#include "skin/textcode.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// The three digits of every byte value, padded to four bytes so that one
+// 4-byte copy writes a group (the fourth byte is overwritten by the next
+// group, or cut off at the end).
+struct digitgroup {
+    char digits[4];
+};
+
+constexpr std::array<digitgroup, 256> makedigittable()
+{
+    std::array<digitgroup, 256> table{};
+    for (int value = 0; value < 256; ++value)
+        table[value] = {{char('0' + value / 100), char('0' + value / 10 % 10), char('0' + value % 10), 0}};
+    return table;
+}
+
+constexpr std::array<digitgroup, 256> digittable = makedigittable();
+
+bool isblank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+int hexdigitvalue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+void encodefiletext(std::string_view text, std::string &encoded)
+{
+    const std::size_t length = text.size();
+    // One spare byte for the last 4-byte store, cut off again below.
+    encoded.resize(length * 3 + 1);
+    char *out = encoded.data();
+    const auto *in = reinterpret_cast<const unsigned char *>(text.data());
+    for (std::size_t i = 0; i < length; ++i)
+        std::memcpy(out + i * 3, digittable[in[i]].digits, 4);
+    encoded.resize(length * 3);
+}
+
+std::string encodefiletext(std::string_view text)
+{
+    std::string encoded;
+    encodefiletext(text, encoded);
+    return encoded;
+}
+
+bool decodefiletext(std::string_view encoded, std::string &text)
+{
+    const std::size_t length = encoded.size();
+    if (length % 3 != 0) {
+        text.clear();
+        return false;
+    }
+    const std::size_t count = length / 3;
+    text.resize(count);
+    const auto *in = reinterpret_cast<const unsigned char *>(encoded.data());
+    char *out = text.data();
+    // Errors are gathered without a branch per group and tested once.
+    unsigned bad = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned hundreds = unsigned(in[0]) - '0';
+        const unsigned tens = unsigned(in[1]) - '0';
+        const unsigned units = unsigned(in[2]) - '0';
+        const unsigned value = hundreds * 100 + tens * 10 + units;
+        bad |= unsigned(hundreds > 9) | unsigned(tens > 9) | unsigned(units > 9) | unsigned(value > 255);
+        out[i] = static_cast<char>(value);
+        in += 3;
+    }
+    if (bad) {
+        text.clear();
+        return false;
+    }
+    return true;
+}
+
+std::string textafterseparator(std::string_view text, char separator)
+{
+    const std::size_t found = text.find(separator);
+    std::string value;
+    if (found == std::string_view::npos)
+        return value;
+    const std::size_t length = text.size();
+    for (std::size_t i = found + 1; i < length; ++i) {
+        const char c = text[i];
+        if (c != ' ') {
+            value += c;
+            continue;
+        }
+        const bool last = i + 1 == length;
+        if (!last && text[i + 1] != ' ' && text[i - 1] != '=')
+            value += c;
+    }
+    return value;
+}
+
+std::string textbeforeseparator(std::string_view text, char separator)
+{
+    return std::string(text.substr(0, text.find(separator)));
+}
+
+std::string removechars(std::string_view text, int n, std::uint8_t fromstart)
+{
+    if (n <= 0)
+        return std::string(text);
+    if (std::size_t(n) >= text.size())
+        return {};
+    return std::string(fromstart == 1 ? text.substr(std::size_t(n)) : text.substr(0, text.size() - std::size_t(n)));
+}
+
+std::int32_t safestrtoint(std::string_view text)
+{
+    constexpr std::int32_t failed = -1;
+    std::size_t i = 0;
+    const std::size_t length = text.size();
+    while (i < length && isblank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < length && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == length)
+        return failed;
+
+    if (text[i] == '$') {
+        ++i;
+        if (i == length)
+            return failed;
+        std::uint64_t pattern = 0;
+        for (; i < length; ++i) {
+            const int digit = hexdigitvalue(text[i]);
+            if (digit < 0)
+                return failed;
+            pattern = pattern * 16 + std::uint64_t(digit);
+            if (pattern > 0xFFFFFFFFu)
+                return failed;
+        }
+        std::uint32_t word = std::uint32_t(pattern);
+        if (negative)
+            word = 0u - word;
+        return std::int32_t(word);
+    }
+
+    // The magnitude may reach 2^31 only for a negative number.
+    const std::uint64_t limit = negative ? std::uint64_t(std::numeric_limits<std::int32_t>::max()) + 1
+                                         : std::uint64_t(std::numeric_limits<std::int32_t>::max());
+    std::uint64_t magnitude = 0;
+    for (; i < length; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return failed;
+        magnitude = magnitude * 10 + std::uint64_t(c - '0');
+        if (magnitude > limit)
+            return failed;
+    }
+    return negative ? std::int32_t(-std::int64_t(magnitude)) : std::int32_t(magnitude);
+}
+
+double safestrtofloat(std::string_view text)
+{
+    constexpr double failed = -1.0;
+    std::size_t first = 0, last = text.size();
+    while (first < last && isblank(text[first]))
+        ++first;
+    while (last > first && isblank(text[last - 1]))
+        --last;
+    std::string_view number = text.substr(first, last - first);
+    if (number.empty())
+        return failed;
+    // from_chars takes a "-" but no "+".
+    if (number.front() == '+') {
+        number.remove_prefix(1);
+        if (number.empty() || number.front() == '-')
+            return failed;
+    }
+    // Only digits, one sign, one decimal point and an exponent can make a
+    // number; this also keeps out "inf", "nan" and hexadecimal forms.
+    char buffer[128];
+    if (number.size() >= sizeof buffer)
+        return failed;
+    bool point = false, comma = false;
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        char c = number[i];
+        if (c == ',') {
+            comma = true;
+            c = '.';
+        } else if (c == '.') {
+            point = true;
+        } else if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'e' || c == 'E')) {
+            return failed;
+        }
+        buffer[i] = c;
+    }
+    if (point && comma)
+        return failed;
+    double value = 0;
+    const char *end = buffer + number.size();
+    const auto [stop, error] = std::from_chars(buffer, end, value, std::chars_format::general);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
+        return failed;
+    return value;
+}

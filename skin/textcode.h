@@ -1,0 +1,41 @@
+// The small text routines the file formats rest on: the three-digit text code
+// for free text, key-and-value line splitting, cutting characters off a text,
+// and number conversions that never throw.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Free text in files is written as three decimal digits per byte of its UTF-8
+// form ("a" is "097", a line break "013010"), so that any character survives a
+// one-value-per-line file. The empty text encodes to the empty text.
+std::string encodefiletext(std::string_view text);
+// The same into a caller's string, reusing its storage.
+void encodefiletext(std::string_view text, std::string &encoded);
+
+// Reads the code back. Refuses (returns false, text emptied) a length that is
+// not a multiple of three or a group that is not three digits from 000 to 255;
+// the caller decides what a refusal means (usually: the file is unreadable).
+bool decodefiletext(std::string_view encoded, std::string &text);
+
+// The text after the first separator, with its spaces tidied: a run of spaces
+// keeps only its last one, a space right after "=" and trailing spaces are
+// dropped. Empty when the separator does not occur.
+std::string textafterseparator(std::string_view text, char separator);
+// Everything before the first separator, spaces included; the whole text when
+// the separator does not occur.
+std::string textbeforeseparator(std::string_view text, char separator);
+
+// The text less its first n bytes (fromstart 1) or its last n (fromstart 0).
+std::string removechars(std::string_view text, int n, std::uint8_t fromstart);
+
+// The whole text as a 32-bit integer: optional leading blanks, an optional
+// sign, then decimal digits or "$" and hexadecimal digits (a hexadecimal value
+// gives its 32-bit pattern). -1 for anything else, an out-of-range value
+// included; a real "-1" looks the same.
+std::int32_t safestrtoint(std::string_view text);
+// The whole text as a finite number, with "." or "," as the decimal point
+// (C locale) and blanks allowed around it; -1.0 for anything else, an
+// out-of-range value included.
+double safestrtofloat(std::string_view text);

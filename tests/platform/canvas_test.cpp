@@ -1,0 +1,428 @@
+#include "platform/canvas.h"
+
+#include "qtapp.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr std::uint32_t white = 0xFFFFFF;
+constexpr std::uint32_t black = 0x000000;
+constexpr std::uint32_t red = 0x0000FF;
+constexpr std::uint32_t green = 0x00FF00;
+constexpr std::uint32_t blue = 0xFF0000;
+
+// The bounding box of every pixel that differs from the background.
+struct inkbox {
+    int left = -1, top = -1, right = -1, bottom = -1; // inclusive; -1 when nothing is inked
+    bool any() const
+    {
+        return left >= 0;
+    }
+};
+
+inkbox findink(const canvas &c, std::uint32_t background)
+{
+    inkbox box;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.pixel(x, y) != background) {
+                if (!box.any()) {
+                    box = {x, y, x, y};
+                    continue;
+                }
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x);
+                box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+} // namespace
+
+TEST(Canvas, ColoursAreBlueGreenRedWithRedInTheLowByte)
+{
+    EXPECT_EQ(makecolour(255, 0, 0), red);
+    EXPECT_EQ(makecolour(0x12, 0x34, 0x56), 0x563412u);
+    EXPECT_EQ(qRed(qrgbfromcolour(red)), 255);
+    EXPECT_EQ(qBlue(qrgbfromcolour(red)), 0);
+    EXPECT_EQ(qrgbfromcolour(0x563412), qRgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(colourfromqrgb(qRgb(0x12, 0x34, 0x56)), 0x563412u);
+    EXPECT_EQ(qcolorfromcolour(blue), QColor(0, 0, 255));
+
+    canvas c(3, 2);
+    c.fill(red);
+    EXPECT_EQ(c.pixel(2, 1), red);
+    EXPECT_EQ(QColor(c.image().pixel(2, 1)), QColor(255, 0, 0));
+    // The pixel rows hold blue, green, red and the reserved byte, in that order.
+    const std::uint8_t *row = c.rowbytes(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row[0], 0x00);
+    EXPECT_EQ(row[1], 0x00);
+    EXPECT_EQ(row[2], 0xFF);
+    EXPECT_EQ(row[3], 0xFF);
+}
+
+TEST(Canvas, PixelsAreReadAndWrittenAndRowsChangeThem)
+{
+    canvas c(4, 3);
+    EXPECT_EQ(c.pixel(0, 0), white); // a new canvas is white
+    c.setpixel(3, 2, 0x123456);
+    EXPECT_EQ(c.pixel(3, 2), 0x123456u);
+    c.setpixel(4, 0, black); // outside: ignored
+    c.setpixel(-1, 0, black);
+    EXPECT_EQ(c.pixel(4, 0), invalidcolour);
+    EXPECT_EQ(c.pixel(0, -1), invalidcolour);
+    EXPECT_EQ(c.rowbytes(3), nullptr);
+
+    // Darkening a channel through the row, as the dimming does.
+    std::uint8_t *row = c.rowbytes(2);
+    row[3 * 4 + 1] = 0x04; // green of pixel 3
+    EXPECT_EQ(c.pixel(3, 2), 0x120456u);
+}
+
+TEST(Canvas, ResizeKeepsTheSharedPixelsAndWhitensTheRest)
+{
+    canvas c(2, 2);
+    c.fill(green);
+    c.resize(3, 1);
+    EXPECT_EQ(c.width(), 3);
+    EXPECT_EQ(c.height(), 1);
+    EXPECT_EQ(c.pixel(1, 0), green);
+    EXPECT_EQ(c.pixel(2, 0), white);
+    c.resize(0, 5);
+    EXPECT_TRUE(c.empty());
+    c.fill(red); // nothing to fill, nothing to crash
+    c.line(0, 0, 5, 5);
+    c.fillrect({0, 0, 5, 5}, red);
+}
+
+TEST(Canvas, FilledRectanglesLeaveOutTheirRightColumnAndBottomRow)
+{
+    canvas c(12, 12);
+    c.fill(white);
+    c.fillrect({2, 3, 6, 8}, blue);
+    struct probe {
+        int x, y;
+        std::uint32_t colour;
+    };
+    const probe probes[] = {
+        {2, 3, blue}, {5, 7, blue}, {6, 7, white}, {5, 8, white}, {1, 3, white}, {2, 2, white},
+    };
+    for (const probe &p : probes)
+        EXPECT_EQ(c.pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
+
+    c.fill(white);
+    c.fillrect({6, 6, 6, 9}, blue); // no width
+    c.fillrect({8, 8, 4, 4}, blue); // turned round
+    EXPECT_FALSE(findink(c, white).any());
+    c.fillrect({-5, -5, 2, 1}, red); // cut at the edge
+    EXPECT_EQ(c.pixel(0, 0), red);
+    EXPECT_EQ(c.pixel(1, 0), red);
+    EXPECT_EQ(c.pixel(2, 0), white);
+    EXPECT_EQ(c.pixel(0, 1), white);
+}
+
+TEST(Canvas, LinesLeaveOutTheirEndPixel)
+{
+    struct linecase {
+        int x1, y1, x2, y2;
+        int firstx, firsty; // drawn
+        int lastx, lasty;   // the last pixel drawn
+    };
+    const linecase cases[] = {
+        {10, 5, 20, 5, 10, 5, 19, 5}, // right
+        {20, 5, 10, 5, 20, 5, 11, 5}, // left
+        {3, 2, 3, 12, 3, 2, 3, 11},   // down
+        {3, 12, 3, 2, 3, 12, 3, 3},   // up
+        {0, 0, 5, 5, 0, 0, 4, 4},     // diagonal
+        {30, 20, 25, 15, 30, 20, 26, 16},
+    };
+    for (const linecase &l : cases) {
+        canvas c(40, 30);
+        c.pen.colour = red;
+        c.line(l.x1, l.y1, l.x2, l.y2);
+        EXPECT_EQ(c.pixel(l.firstx, l.firsty), red) << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2;
+        EXPECT_EQ(c.pixel(l.lastx, l.lasty), red) << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2;
+        EXPECT_EQ(c.pixel(l.x2, l.y2), white) << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2;
+        const inkbox box = findink(c, white);
+        EXPECT_EQ(box.left, std::min(l.firstx, l.lastx));
+        EXPECT_EQ(box.right, std::max(l.firstx, l.lastx));
+        EXPECT_EQ(box.top, std::min(l.firsty, l.lasty));
+        EXPECT_EQ(box.bottom, std::max(l.firsty, l.lasty));
+    }
+
+    canvas c(10, 10);
+    c.line(4, 4, 4, 4); // no length: nothing
+    c.line(-100000, 0, 5, 0);
+    EXPECT_FALSE(findink(c, white).any());
+}
+
+TEST(Canvas, AnOutlineDrawnAsFourLinesClosesEveryCorner)
+{
+    canvas c(20, 20);
+    c.pen.colour = blue;
+    c.line(2, 3, 15, 3);
+    c.line(15, 3, 15, 12);
+    c.line(15, 12, 2, 12);
+    c.line(2, 12, 2, 3);
+    for (auto [x, y] : {std::pair{2, 3}, {15, 3}, {15, 12}, {2, 12}, {8, 3}, {15, 7}, {8, 12}, {2, 7}})
+        EXPECT_EQ(c.pixel(x, y), blue) << x << "," << y;
+    EXPECT_EQ(c.pixel(8, 7), white);
+    EXPECT_EQ(c.pixel(16, 3), white);
+}
+
+TEST(Canvas, WidePensDrawWideLines)
+{
+    canvas c(30, 30);
+    c.pen.colour = green;
+    c.pen.width = 5;
+    c.line(5, 15, 25, 15);
+    EXPECT_EQ(c.pixel(15, 13), green);
+    EXPECT_EQ(c.pixel(15, 17), green);
+    EXPECT_EQ(c.pixel(15, 20), white);
+}
+
+TEST(Canvas, DrawingABitmapCopiesEveryPixelAndCutsAtTheEdges)
+{
+    canvas bitmap(4, 3);
+    bitmap.fill(transparentcolour); // magenta is an ordinary colour for whole bitmaps
+    bitmap.setpixel(0, 0, red);
+    bitmap.setpixel(3, 2, blue);
+
+    canvas c(10, 10);
+    c.draw(5, 6, bitmap);
+    EXPECT_EQ(c.pixel(5, 6), red);
+    EXPECT_EQ(c.pixel(8, 8), blue);
+    EXPECT_EQ(c.pixel(6, 7), transparentcolour);
+    EXPECT_EQ(c.pixel(9, 6), white);
+    EXPECT_EQ(c.pixel(5, 9), white);
+
+    canvas d(3, 3);
+    d.draw(-3, -2, bitmap); // only the bottom-right pixel lands
+    EXPECT_EQ(d.pixel(0, 0), blue);
+    EXPECT_EQ(d.pixel(1, 0), white);
+    d.draw(2, 2, bitmap);
+    EXPECT_EQ(d.pixel(2, 2), red);
+}
+
+TEST(Canvas, CopyRectCopiesOrStretches)
+{
+    canvas source(2, 2);
+    source.setpixel(0, 0, red);
+    source.setpixel(1, 0, green);
+    source.setpixel(0, 1, blue);
+    source.setpixel(1, 1, black);
+
+    canvas c(10, 10);
+    c.copyrect({1, 1, 2, 3}, source, {1, 0, 2, 2}); // the right column, same size
+    EXPECT_EQ(c.pixel(1, 1), green);
+    EXPECT_EQ(c.pixel(1, 2), black);
+    EXPECT_EQ(c.pixel(2, 1), white);
+
+    c.copyrect({4, 4, 8, 8}, source, {0, 0, 2, 2}); // doubled: each pixel a 2 x 2 block
+    EXPECT_EQ(c.pixel(4, 4), red);
+    EXPECT_EQ(c.pixel(5, 5), red);
+    EXPECT_EQ(c.pixel(6, 4), green);
+    EXPECT_EQ(c.pixel(7, 5), green);
+    EXPECT_EQ(c.pixel(4, 7), blue);
+    EXPECT_EQ(c.pixel(7, 7), black);
+    EXPECT_EQ(c.pixel(8, 8), white);
+}
+
+TEST(Canvas, CopyRectWithinOneCanvasRepeatsAStrip)
+{
+    // Widening a frame piece: a strip copied onto the columns to its right, and
+    // overlapping copies that must read the source before overwriting it.
+    canvas c(8, 4);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 4; ++y)
+            c.setpixel(x, y, makecolour(x * 10, y * 10, 0));
+    c.copyrect({4, 0, 6, 4}, c, {1, 0, 3, 4});
+    EXPECT_EQ(c.pixel(4, 2), makecolour(10, 20, 0));
+    EXPECT_EQ(c.pixel(5, 3), makecolour(20, 30, 0));
+
+    canvas d(3, 5);
+    for (int y = 0; y < 5; ++y)
+        d.setpixel(0, y, makecolour(0, 0, y * 40));
+    d.copyrect({0, 1, 1, 5}, d, {0, 0, 1, 4}); // down by one row, overlapping
+    for (int y = 1; y < 5; ++y)
+        EXPECT_EQ(d.pixel(0, y), makecolour(0, 0, (y - 1) * 40)) << y;
+}
+
+TEST(Canvas, MissingSkinFontsMapToAnInstalledSansFace)
+{
+    ensureqtapplication();
+    const bool dejavu = QFontDatabase::hasFamily("DejaVu Sans");
+    const bool liberation = QFontDatabase::hasFamily("Liberation Sans");
+    if (!dejavu && !liberation)
+        GTEST_SKIP() << "neither DejaVu Sans nor Liberation Sans is installed";
+    for (const char *name :
+         {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Verdana", "Arial", "ms sans serif", "Small Fonts"}) {
+        if (QFontDatabase::hasFamily(name)) {
+            EXPECT_EQ(installedfontname(name), name);
+            continue;
+        }
+        const std::string family = installedfontname(name);
+        EXPECT_TRUE(family == "DejaVu Sans" || family == "Liberation Sans") << name << " became " << family;
+        EXPECT_TRUE(QFontDatabase::hasFamily(QString::fromStdString(family))) << family;
+    }
+    if (dejavu) {
+        EXPECT_EQ(installedfontname("DejaVu Sans"), "DejaVu Sans");
+    }
+    const std::string unknown = installedfontname("No Such Face At All");
+    EXPECT_TRUE(QFontDatabase::hasFamily(QString::fromStdString(unknown))) << unknown;
+
+    // The canvas draws in the mapped face, not in whatever the name would find.
+    canvas c(10, 10);
+    c.font.height = 20;
+    c.font.name = "Tahoma";
+    const int skinwidth = c.textwidth("Organised, stay organised");
+    c.font.name = installedfontname("Tahoma");
+    EXPECT_EQ(c.textwidth("Organised, stay organised"), skinwidth);
+}
+
+TEST(Canvas, PositiveFontHeightIsTheLargestSizeWhoseCellFits)
+{
+    ensureqtapplication();
+    canvas c(10, 10);
+    for (const char *name : {"MS Sans Serif", "Tahoma", "Verdana"})
+        for (std::uint8_t style : {std::uint8_t(0), fontbold})
+            for (int cell : {8, 11, 12, 13, 16, 20, 27, 40}) {
+                c.font.name = name;
+                c.font.style = style;
+                c.font.height = cell;
+                const int size = c.fontpixelsize();
+                EXPECT_LE(c.textheight("Ag"), cell) << name << " " << cell;
+                QFont next(QString::fromStdString(installedfontname(name)));
+                next.setBold(style & fontbold);
+                next.setPixelSize(size + 1);
+                EXPECT_GT(QFontMetrics(next).height(), cell) << name << " " << cell << " size " << size;
+                next.setPixelSize(size);
+                EXPECT_EQ(QFontMetrics(next).height(), c.textheight("Ag")) << name << " " << cell;
+            }
+}
+
+TEST(Canvas, NegativeHeightsAndPointSizesAreCharacterHeights)
+{
+    ensureqtapplication();
+    canvas c(10, 10);
+    c.font.height = -15;
+    EXPECT_EQ(c.fontpixelsize(), 15);
+    c.font.height = 0;
+    EXPECT_EQ(c.fontpixelsize(), 11);
+    struct pointcase {
+        int points, height;
+    };
+    for (const pointcase p : {pointcase{7, -9}, {8, -11}, {9, -12}, {10, -13}, {12, -16}}) {
+        c.setfontsize(p.points);
+        EXPECT_EQ(c.font.height, p.height) << p.points;
+        EXPECT_EQ(c.fontpixelsize(), -p.height) << p.points;
+    }
+}
+
+TEST(Canvas, ChangingTheFontAfterMeasuringTakesEffect)
+{
+    ensureqtapplication();
+    canvas c(10, 10);
+    c.font.name = "Arial";
+    c.font.height = 12;
+    const int small = c.textwidth("Reminder");
+    c.font.height = 24;
+    const int large = c.textwidth("Reminder");
+    c.font.style = fontbold;
+    const int bold = c.textwidth("Reminder");
+    c.font.style = 0;
+    c.font.height = 12;
+    EXPECT_GT(large, small);
+    EXPECT_GT(bold, large);
+    EXPECT_EQ(c.textwidth("Reminder"), small);
+    EXPECT_EQ(c.textwidth(""), 0);
+    EXPECT_GT(c.textheight(""), 0); // the cell height, whatever the text
+}
+
+TEST(Canvas, TextIsPlacedByItsTopLeftCornerInsideItsCell)
+{
+    ensureqtapplication();
+    struct placement {
+        const char *text;
+        int x, y, height;
+        std::uint8_t style;
+    };
+    const placement cases[] = {
+        {"Hg", 10, 20, 16, 0},
+        {"Title", 3, 0, 13, fontbold},
+        {"Dul", 40, 33, 27, fontitalic},
+        {"99", 0, 5, 11, 0},
+    };
+    for (const placement &p : cases) {
+        canvas c(120, 80);
+        c.fill(white);
+        c.font.name = "MS Sans Serif";
+        c.font.height = p.height;
+        c.font.style = p.style;
+        c.font.colour = black;
+        c.textout(p.x, p.y, p.text);
+        const inkbox box = findink(c, white);
+        ASSERT_TRUE(box.any()) << p.text;
+        EXPECT_GE(box.top, p.y) << p.text;                            // nothing above the given top
+        EXPECT_LT(box.bottom, p.y + c.textheight(p.text)) << p.text;  // nothing below the cell
+        EXPECT_LE(box.top, p.y + c.textheight(p.text) / 2) << p.text; // capitals and digits start high in it
+        EXPECT_GE(box.left, p.x - 1) << p.text;
+        if (!(p.style & fontitalic)) { // slanted letters may lean past their advance
+            EXPECT_LE(box.right, p.x + c.textwidth(p.text) + 1) << p.text;
+        }
+    }
+}
+
+TEST(Canvas, TextTakesTheFontColourAndLeavesTheBackgroundAlone)
+{
+    ensureqtapplication();
+    canvas c(80, 40);
+    c.fill(green);
+    c.font.height = 20;
+    c.font.colour = red;
+    c.textout(2, 2, "    "); // spaces: no ink, and no background either
+    EXPECT_FALSE(findink(c, green).any());
+
+    c.textout(2, 2, "IIII");
+    bool found = false;
+    for (int y = 0; y < c.height() && !found; ++y)
+        for (int x = 0; x < c.width() && !found; ++x)
+            found = c.pixel(x, y) == red; // the solid middle of a stem
+    EXPECT_TRUE(found);
+    EXPECT_EQ(c.pixel(79, 39), green);
+}
+
+TEST(Canvas, UnderlineAndStrikeOutDrawAcrossTheText)
+{
+    ensureqtapplication();
+    // A rule under or through the letters inks one row over nearly the whole width,
+    // which letters with gaps between them never do.
+    auto widestrow = [](std::uint8_t style) {
+        canvas c(200, 40);
+        c.fill(white);
+        c.font.height = 20;
+        c.font.style = style;
+        c.textout(5, 5, "i i i i i i");
+        int widest = 0;
+        for (int y = 0; y < c.height(); ++y) {
+            int inked = 0;
+            for (int x = 0; x < c.width(); ++x)
+                inked += c.pixel(x, y) != white;
+            widest = std::max(widest, inked);
+        }
+        return std::pair{widest, c.textwidth("i i i i i i")};
+    };
+    const auto [plain, width] = widestrow(0);
+    EXPECT_LT(plain, width / 2);
+    for (std::uint8_t style : {fontunderline, fontstrikeout}) {
+        const auto [ruled, rulewidth] = widestrow(style);
+        EXPECT_GE(ruled, rulewidth * 8 / 10) << int(style);
+    }
+}

@@ -1,0 +1,105 @@
+#include "skin/errorlog.h"
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "profiles/editions.h"
+#include "profiles/profileprefs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class skinerrorlog : public ::testing::Test {
+protected:
+    std::filesystem::path folder;
+
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/orvane-errorlog-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        datafolder = folder.string();
+        profileoptions.displaymilitarytime = 0;
+        standat(2009, 1, 12, 15, 5);
+    }
+
+    void TearDown() override
+    {
+        setclocksource({});
+        setfilewritesfail(false);
+        profileoptions.displaymilitarytime = 0;
+        datafolder.clear();
+        std::filesystem::remove_all(folder);
+    }
+
+    static void standat(int year, int month, int day, int hour, int minute)
+    {
+        setclocksource([=] { return datetime{year, month, day, hour, minute, 30, 0}; });
+    }
+
+    std::string logpath() const { return (folder / "ErrorLog.txt").string(); }
+};
+
+TEST_F(skinerrorlog, thefirstlinecreatesthelog)
+{
+    ASSERT_FALSE(fileexists(logpath()));
+    writeerrorlog("Active profile storage device not found - autosave failed");
+    EXPECT_EQ(readwholefile(logpath()).value_or("missing"),
+              "12/1/2009 3:05 PM: Active profile storage device not found - autosave failed\r\n");
+    const auto permissions = std::filesystem::status(logpath()).permissions();
+    EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+}
+
+TEST_F(skinerrorlog, linesareappendedoldestfirst)
+{
+    writeerrorlog("Save profile preferences failed");
+    writeerrorlog("Save profile data failed");
+    EXPECT_EQ(readwholefile(logpath()).value_or("missing"),
+              "12/1/2009 3:05 PM: Save profile preferences failed\r\n"
+              "12/1/2009 3:05 PM: Save profile data failed\r\n");
+}
+
+TEST_F(skinerrorlog, timestamps)
+{
+    struct stampcase {
+        int year, month, day, hour, minute;
+        std::uint8_t military;
+        const char *stamp;
+    };
+    const stampcase cases[] = {
+        {2009, 1, 12, 0, 7, 0, "12/1/2009 12:07 AM"},
+        {2009, 1, 9, 9, 0, 0, "9/1/2009 9:00 AM"},
+        {2009, 12, 31, 12, 30, 0, "31/12/2009 12:30 PM"},
+        {2010, 3, 1, 23, 59, 0, "1/3/2010 11:59 PM"},
+        {2009, 1, 12, 13, 5, 1, "12/1/2009 13:05 PM"},
+        {2009, 1, 12, 0, 7, 1, "12/1/2009 00:07 AM"},
+        {2009, 1, 12, 9, 5, 1, "12/1/2009 9:05 AM"},
+    };
+    for (const stampcase &c : cases) {
+        standat(c.year, c.month, c.day, c.hour, c.minute);
+        profileoptions.displaymilitarytime = c.military;
+        std::string stamp;
+        formattimestamp(stamp);
+        EXPECT_EQ(stamp, c.stamp);
+    }
+}
+
+TEST_F(skinerrorlog, afailingwriteisignored)
+{
+    datafolder = (folder / "gone" / "deeper").string();
+    writeerrorlog("Popup window not found");
+    EXPECT_FALSE(fileexists(datafolder + "/ErrorLog.txt"));
+
+    datafolder = folder.string();
+    setfilewritesfail(true);
+    writeerrorlog("Popup window not found");
+    setfilewritesfail(false);
+    EXPECT_FALSE(fileexists(logpath()));
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "skinfixture.h"
+
+#include "profiles/removabledrives.h"
+#include "skin/messageboxes.h"
+#include "skin/textfields.h"
+
+namespace {
+
+class skinmessageboxes : public skintables {
+protected:
+    void SetUp() override
+    {
+        skintables::SetUp();
+        // The two boxes as the main window defines them.
+        definemywindow(generalmessagemywindow, 200, 150, 400, 75);
+        addtextitem(0, generalmessagemywindow, "generalmessage", "", 0, 30, 1, 0, 0, 0, 12);
+        addskinelement(0, generalmessagemywindow, "generalmessagewindowok", anchorplain, 0, 45, 4, -1, 1, 0,
+                       togglepush, "Ok");
+        definemywindow(promptmywindow, 200, 150, 400, 75);
+        addtextitem(0, promptmywindow, "promptmessage", "", 0, 30, 1, 0, 0, 0, 12);
+        addskinelement(0, promptmywindow, "promptwindowyes", anchorplain, 100, 45, 4, -1, 0, 0, togglepush, "Yes");
+        addskinelement(0, promptmywindow, "promptwindowno", anchorplain, 200, 45, 4, -1, 0, 0, togglepush, "No");
+        for (std::string &drive : drivelettertable)
+            drive.clear();
+    }
+};
+
+TEST_F(skinmessageboxes, amessageremembersthecoveredbox)
+{
+    openmywindow = 1;  // "Edit Daily Reminder"
+    showgeneralmessage("Attention!", "Another reminder already exists at this time", 1);
+    EXPECT_EQ(previousmywindow, 1);
+    EXPECT_EQ(openmywindow, generalmessagemywindow);
+    EXPECT_EQ(mywindows[generalmessagemywindow].title, "Attention!");
+    EXPECT_EQ(mywindows[generalmessagemywindow].visible, 1);
+    EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "Another reminder already exists at this time");
+    EXPECT_EQ(skinelements[findskinelement("generalmessagewindowok")].shown, 1);
+    EXPECT_EQ(mywindowopenedflag, 1);
+}
+
+TEST_F(skinmessageboxes, amessagewithoutokhidesthebutton)
+{
+    showgeneralmessage("Please wait", "Saving...", 0);
+    EXPECT_EQ(skinelements[findskinelement("generalmessagewindowok")].shown, 0);
+    EXPECT_EQ(previousmywindow, noid);
+}
+
+TEST_F(skinmessageboxes, amessageoveramessagekeepstheboxtoreturnto)
+{
+    openmywindow = 1;
+    showgeneralmessage("Attention!", "first", 1);
+    showgeneralmessage("Attention!", "second", 1);
+    // OK must bring back the editor, not the message itself.
+    EXPECT_EQ(previousmywindow, 1);
+    EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "second");
+}
+
+TEST_F(skinmessageboxes, apromptstoresitsquestionid)
+{
+    previousmywindow = 12;
+    openmywindow = 3;
+    showpromptmessage("Exit Orvane?", "Save changes before exiting?", 4);
+    EXPECT_EQ(promptid, 4);
+    EXPECT_EQ(openmywindow, promptmywindow);
+    EXPECT_EQ(previousmywindow, 12);
+    EXPECT_EQ(mywindows[promptmywindow].title, "Exit Orvane?");
+    EXPECT_EQ(textitems[findtextitem("promptmessage")].text, "Save changes before exiting?");
+    EXPECT_EQ(skinelements[findskinelement("promptwindowyes")].shown, 1);
+    EXPECT_EQ(skinelements[findskinelement("promptwindowno")].shown, 1);
+}
+
+TEST_F(skinmessageboxes, thedrivechooserliststheknowndrives)
+{
+    drivelettertable[0] = "C";
+    drivelettertable[1] = "D";
+    drivelettertable[3] = "F";  // after the first empty entry: not listed
+    mywindows[driveselectormywindow].items[5] = "stale";
+    setupdriveselector();
+    const mywindow &box = mywindows[driveselectormywindow];
+    EXPECT_EQ(box.defined, 1);
+    EXPECT_EQ(box.visible, 0);
+    EXPECT_EQ(box.formid, 4);
+    EXPECT_EQ(box.title, "Select A Drive");
+    EXPECT_EQ(box.itemcount, 2);
+    EXPECT_EQ(box.items[0], "C:");
+    EXPECT_EQ(box.items[1], "D:");
+    EXPECT_TRUE(box.items[5].empty());
+    EXPECT_EQ(box.firstitemy, topsectionheight + 8);
+    EXPECT_EQ(box.height - box.firstitemy, (13 + 3) * 2 + 10);
+    EXPECT_EQ(box.x, 38);
+    EXPECT_EQ(box.y, topsectionheight + 8 + editboxheight);
+    EXPECT_EQ(box.width, 19 + 325);
+}
+
+TEST_F(skinmessageboxes, thedrivechooserstopsatfiftyitems)
+{
+    for (std::string &drive : drivelettertable)
+        drive = "Z";
+    setupdriveselector();
+    EXPECT_EQ(mywindows[driveselectormywindow].itemcount, 50);
+}
+
+TEST_F(skinmessageboxes, theoptionsmenustartsagainwithdelete)
+{
+    setupoptionsmenu();
+    mywindow &box = mywindows[optionsmenumywindow];
+    box.title = "Bill Options";
+    box.items[1] = "Archive";
+    box.itemcount = 2;
+    box.selecteditem = 1;
+    setupoptionsmenu();
+    EXPECT_EQ(box.title, "Options");
+    EXPECT_EQ(box.items[0], "Delete");
+    EXPECT_TRUE(box.items[1].empty());
+    EXPECT_EQ(box.itemcount, 1);
+    EXPECT_EQ(box.selecteditem, noid);
+    EXPECT_EQ(box.x, 250);
+    EXPECT_EQ(box.y, 100 + 3 * 14 - 80);
+    EXPECT_EQ(box.width, 150);
+    EXPECT_EQ(box.height, 55);
+    EXPECT_EQ(box.itemx, 10);
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include "skin/textcode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(skintextcode, encodeswritethreedigitsperbyte)
+{
+    struct encodecase {
+        std::string text;
+        std::string encoded;
+    };
+    const encodecase cases[] = {
+        {"a=b", "097061098"},
+        {"\xC8", "200"},
+        {"", ""},
+        {"1.11", "049046049049"},
+        {"\r\n", "013010"},
+        {"\0x"s, "000120"},
+        {"\xFF", "255"},
+        // UTF-8: one group per byte.
+        {"caf\xC3\xA9", "099097102195169"},
+    };
+    for (const encodecase &c : cases) {
+        EXPECT_EQ(encodefiletext(c.text), c.encoded);
+        std::string decoded = "old";
+        ASSERT_TRUE(decodefiletext(c.encoded, decoded)) << c.encoded;
+        EXPECT_EQ(decoded, c.text);
+    }
+}
+
+TEST(skintextcode, everybytevaluesurvivesthecode)
+{
+    std::string all;
+    for (int value = 0; value < 256; ++value)
+        all += char(value);
+    std::string encoded = "leftover";
+    encodefiletext(all, encoded);
+    EXPECT_EQ(encoded.size(), 768u);
+    std::string decoded;
+    ASSERT_TRUE(decodefiletext(encoded, decoded));
+    EXPECT_EQ(decoded, all);
+}
+
+TEST(skintextcode, malformedcodeisrefused)
+{
+    const char *refused[] = {
+        "0970",     // a trailing character
+        "09712",    // two trailing characters
+        "0x7",      // not digits
+        "256",      // past a byte
+        "999",
+        "+97",      // a sign is no digit
+        " 97",
+        "097-01",
+        "$61",
+        "097\n",
+    };
+    for (const char *encoded : refused) {
+        std::string text = "old";
+        EXPECT_FALSE(decodefiletext(encoded, text)) << encoded;
+        EXPECT_TRUE(text.empty()) << encoded;
+    }
+    std::string text = "old";
+    EXPECT_TRUE(decodefiletext("", text));
+    EXPECT_TRUE(text.empty());
+}
+
+TEST(skintextcode, separatorsplitting)
+{
+    struct splitcase {
+        const char *text;
+        char separator;
+        const char *after;
+        const char *before;
+    };
+    const splitcase cases[] = {
+        {"Name=  My Skin  ", '=', " My Skin", "Name"},
+        {"Name= My  Skin ", '=', "My Skin", "Name"},
+        {"key=", '=', "", "key"},
+        {"abc", '=', "", "abc"},
+        {"=value", '=', "value", ""},
+        {"a:  b", ':', " b", "a"},
+        {"a= b", '=', "b", "a"},
+        {"Compatibility Version=049046049049", '=', "049046049049", "Compatibility Version"},
+        {"k=a=b", '=', "a=b", "k"},
+        // A space after an "=" further on is dropped too, whatever the separator.
+        {"k:x= y", ':', "x=y", "k"},
+        {"", '=', "", ""},
+    };
+    for (const splitcase &c : cases) {
+        EXPECT_EQ(textafterseparator(c.text, c.separator), c.after) << c.text;
+        EXPECT_EQ(textbeforeseparator(c.text, c.separator), c.before) << c.text;
+    }
+}
+
+TEST(skintextcode, removingcharacters)
+{
+    struct removecase {
+        const char *text;
+        int n;
+        std::uint8_t fromstart;
+        const char *result;
+    };
+    const removecase cases[] = {
+        {"hello", 2, 1, "llo"}, {"hello", 2, 0, "hel"}, {"hi", 5, 1, ""}, {"hi", 5, 0, ""},
+        {"hi", 2, 0, ""},       {"hi", 0, 1, "hi"},     {"hi", -3, 0, "hi"}, {"", 1, 1, ""},
+    };
+    for (const removecase &c : cases)
+        EXPECT_EQ(removechars(c.text, c.n, c.fromstart), c.result) << c.text << " " << c.n;
+}
+
+TEST(skintextcode, safeintegers)
+{
+    struct intcase {
+        const char *text;
+        std::int32_t value;
+    };
+    const intcase cases[] = {
+        {"", -1},
+        {"12a", -1},
+        {"1.5", -1},
+        {"2147483648", -1},
+        {"-2147483649", -1},
+        {"99999999999999999999999", -1},
+        {" 42", 42},
+        {"\t7", 7},
+        {"-1", -1},
+        {"+7", 7},
+        {"0", 0},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"42 ", -1},
+        {"-", -1},
+        {" ", -1},
+        {"4 2", -1},
+        {"$FF", 255},
+        {"$ff", 255},
+        {"-$10", -16},
+        {"$FFFFFFFF", -1},
+        {"$80000000", -2147483647 - 1},
+        {"$100000000", -1},
+        {"$", -1},
+        {"$G", -1},
+        {"0x10", -1},
+    };
+    for (const intcase &c : cases)
+        EXPECT_EQ(safestrtoint(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(skintextcode, safefloats)
+{
+    struct floatcase {
+        const char *text;
+        double value;
+    };
+    const floatcase cases[] = {
+        {"abc", -1.0},   {"2.50", 2.5},    {"2,50", 2.5},   {" 3.5 ", 3.5},  {"+4", 4.0},
+        {"-0.5", -0.5},  {"1e3", 1000.0},  {".5", 0.5},     {"7", 7.0},      {"", -1.0},
+        {"1e999", -1.0}, {"-1e999", -1.0}, {"inf", -1.0},   {"nan", -1.0},   {"1.2.3", -1.0},
+        {"1,2.3", -1.0}, {"0x10", -1.0},   {"+-5", -1.0},   {"5 5", -1.0},   {"12a", -1.0},
+    };
+    for (const floatcase &c : cases)
+        EXPECT_DOUBLE_EQ(safestrtofloat(c.text), c.value) << '"' << c.text << '"';
+}
+
+} // namespace
