@@ -36,6 +36,9 @@ void runaction(int id)
     case 4:
         terminateprogram();
         break;
+    case 9:
+        reloadskinandprofile();
+        break;
     default:
         // The remaining actions arrive with the features that arm them.
         break;

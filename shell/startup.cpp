@@ -185,7 +185,10 @@ namespace
 void finishfirstshow()
 {
     loadskin();
-    ignoreprofileskin = 0;
+    // After a fall-back the reload to the default skin is pending: it must not
+    // try the broken profile skin again.
+    if (!paintingsuspended)
+        ignoreprofileskin = 0;
     if (!startuperrortext.empty()) {
         firstshowpending = 0;
         return; // the skin loader has reported it and armed its own follow-up

@@ -1,0 +1,8 @@
+#include "assets/programpictures.h"
+
+#include <QFile>
+
+bool programpicturesavailable()
+{
+    return QFile::exists(desktoplogopicture);
+}

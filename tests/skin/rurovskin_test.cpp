@@ -1,0 +1,326 @@
+// The default skin the build draws: every picture the loader reads is there at
+// the size the layout assumes, its value file is complete and decodable, it
+// passes the official-skin test, and magenta stands only where nothing is meant
+// to be drawn.
+#include "assets/officialskin.h"
+#include "platform/bmpfile.h"
+#include "platform/canvas.h"
+#include "platform/files.h"
+#include "skin/textcode.h"
+
+#include "qtapp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const std::string rurovfolder = std::string(ORVANE_PROGRAM_DIR) + "/Skins/RUrov";
+
+std::optional<canvas> readskinpicture(const std::string &relativepath)
+{
+    const auto path = findincasepath(rurovfolder, relativepath);
+    if (!path)
+        return std::nullopt;
+    return readbmpfile(*path);
+}
+
+struct sizedpicture {
+    const char *path;
+    int width;
+    int height;
+};
+
+// Every button picture with the size layout, centring and hit testing assume.
+const sizedpicture buttonpictures[] = {
+    {"Buttons\\butdeleteup.bmp", 20, 20},
+    {"Buttons\\butdeletedown.bmp", 20, 20},
+    {"Buttons\\butexitprogramup.bmp", 20, 20},
+    {"Buttons\\butexitprogramdown.bmp", 20, 20},
+    {"Buttons\\butlargerectup.bmp", 50, 17},
+    {"Buttons\\butlargerectdown.bmp", 50, 17},
+    {"Buttons\\butsmallrectup.bmp", 25, 17},
+    {"Buttons\\butsmallrectdown.bmp", 25, 17},
+    {"Buttons\\butcalendardayup.bmp", 60, 60},
+    {"Buttons\\butcalendardaydown.bmp", 60, 60},
+    {"Buttons\\butoptionselectup.bmp", 20, 20},
+    {"Buttons\\butoptionselectdown.bmp", 20, 20},
+    {"Buttons\\butdownarrowup.bmp", 19, 17},
+    {"Buttons\\butdownarrowdown.bmp", 19, 17},
+    {"Buttons\\butuparrowup.bmp", 19, 17},
+    {"Buttons\\butuparrowdown.bmp", 19, 17},
+    {"Buttons\\buthugerectup.bmp", 50, 30},
+    {"Buttons\\buthugerectdown.bmp", 50, 30},
+    {"Buttons\\butpreviousitemup.bmp", 30, 30},
+    {"Buttons\\butpreviousitemdown.bmp", 30, 30},
+    {"Buttons\\butnextitemup.bmp", 30, 30},
+    {"Buttons\\butnextitemdown.bmp", 30, 30},
+    {"Buttons\\butmonthlyviewup.bmp", 30, 30},
+    {"Buttons\\butmonthlyviewdown.bmp", 30, 30},
+    {"Buttons\\butdailyviewup.bmp", 30, 30},
+    {"Buttons\\butdailyviewdown.bmp", 30, 30},
+    {"Buttons\\butgeneralviewup.bmp", 30, 30},
+    {"Buttons\\butgeneralviewdown.bmp", 30, 30},
+    {"Buttons\\butlockprogramup.bmp", 30, 30},
+    {"Buttons\\butlockprogramdown.bmp", 30, 30},
+    {"Buttons\\butpreviousitemdisabled.bmp", 25, 25},
+    {"Buttons\\butnextitemdisabled.bmp", 25, 25},
+    {"Buttons\\buttimerup.bmp", 30, 30},
+    {"Buttons\\buttimerdown.bmp", 30, 30},
+    {"Buttons\\butclosemywindowup.bmp", 20, 20},
+    {"Buttons\\butclosemywindowdown.bmp", 20, 20},
+    {"Buttons\\buttodoviewup.bmp", 30, 30},
+    {"Buttons\\buttodoviewdown.bmp", 30, 30},
+    {"Buttons\\butbillsviewup.bmp", 30, 30},
+    {"Buttons\\butbillsviewdown.bmp", 30, 30},
+    {"Buttons\\butcalcup.bmp", 30, 30},
+    {"Buttons\\butcalcdown.bmp", 30, 30},
+    {"Buttons\\butlargesquareup.bmp", 30, 30},
+    {"Buttons\\butlargesquaredown.bmp", 30, 30},
+    {"Buttons\\butcalcclearup.bmp", 30, 30},
+    {"Buttons\\butcalccleardown.bmp", 30, 30},
+    {"Buttons\\butcalcrootup.bmp", 30, 30},
+    {"Buttons\\butcalcrootdown.bmp", 30, 30},
+    {"Buttons\\butpaymentup.bmp", 20, 20},
+    {"Buttons\\butpaymentdown.bmp", 20, 20},
+    {"Buttons\\butcontactsviewup.bmp", 30, 30},
+    {"Buttons\\butcontactsviewdown.bmp", 30, 30},
+    {"Buttons\\butunlockprogramup.bmp", 30, 30},
+    {"Buttons\\butunlockprogramdown.bmp", 30, 30},
+    {"Buttons\\butcalcdivideup.bmp", 30, 30},
+    {"Buttons\\butcalcdividedown.bmp", 30, 30},
+    {"Buttons\\butcalcsecondup.bmp", 50, 17},
+    {"Buttons\\butcalcseconddown.bmp", 50, 17},
+    {"Buttons\\butcalcinverseup.bmp", 30, 30},
+    {"Buttons\\butcalcinversedown.bmp", 30, 30},
+    {"Buttons\\butcalcnatlogup.bmp", 30, 30},
+    {"Buttons\\butcalcnatlogdown.bmp", 30, 30},
+    {"Buttons\\butcalclogup.bmp", 30, 30},
+    {"Buttons\\butcalclogdown.bmp", 30, 30},
+    {"Buttons\\butcalcxyrootup.bmp", 30, 30},
+    {"Buttons\\butcalcxyrootdown.bmp", 30, 30},
+    {"Buttons\\butcalcexpup.bmp", 30, 30},
+    {"Buttons\\butcalcexpdown.bmp", 30, 30},
+    {"Buttons\\butcalcsinup.bmp", 30, 30},
+    {"Buttons\\butcalcsindown.bmp", 30, 30},
+    {"Buttons\\butcalccosup.bmp", 30, 30},
+    {"Buttons\\butcalccosdown.bmp", 30, 30},
+    {"Buttons\\butcalctanup.bmp", 30, 30},
+    {"Buttons\\butcalctandown.bmp", 30, 30},
+    {"Buttons\\butminimiseprogramup.bmp", 20, 20},
+    {"Buttons\\butminimiseprogramdown.bmp", 20, 20},
+    {"Buttons\\butwiderectup.bmp", 60, 17},
+    {"Buttons\\butwiderectdown.bmp", 60, 17},
+};
+
+// Icons have no fixed size; they are drawn from the top-left of a 60 x 60 cell.
+const char *const iconpictures[] = {
+    "Icons\\iconshowpopup.bmp",    "Icons\\icondaily.bmp",      "Icons\\icongeneral.bmp",   "Icons\\icontodo.bmp",
+    "Icons\\iconbills.bmp",        "Icons\\iconcontacts.bmp",   "Icons\\iconcrosstodo.bmp", "Icons\\iconunlock.bmp",
+    "Icons\\iconfolderclosed.bmp", "Icons\\iconfolderopen.bmp", "Icons\\iconquietmode.bmp",
+};
+
+// The bitmaps drawn whole, never masked: none may hold magenta, which would
+// show as magenta. The calendar title background is read because line 145 asks
+// for it.
+const char *const opaquepictures[] = {
+    "\\Window\\controlpanel.bmp",
+    "\\Misc\\controlpanelcalendarbg.bmp",
+    "\\Window\\mainview.bmp",
+    "\\misc\\mylisthighlight.bmp",
+    "\\Window\\mywindowtopsection.bmp",
+    "\\Window\\mywindowmidsection.bmp",
+    "\\Window\\mywindowbotsection.bmp",
+    "\\Window\\calcwindowtopsection.bmp",
+    "\\Window\\calcwindowmidsection.bmp",
+    "\\Window\\calcwindowbotsection.bmp",
+    "\\Misc\\entrybackground1.bmp",
+    "\\Misc\\entrybackground2.bmp",
+    "\\Misc\\reminderpopupbackground.bmp",
+    "\\Misc\\urgentreminderpopupbackground.bmp",
+    "\\Misc\\calculatorscreen.bmp",
+    "\\Misc\\scrollslideruptop.bmp",
+    "\\Misc\\scrollsliderupmid.bmp",
+    "\\Misc\\scrollsliderupbot.bmp",
+    "\\Misc\\scrollsliderdowntop.bmp",
+    "\\Misc\\scrollsliderdownmid.bmp",
+    "\\Misc\\scrollsliderdownbot.bmp",
+    "Preview.bmp",
+};
+
+int countmagenta(const canvas &picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixel(x, y) == transparentcolour;
+    return count;
+}
+
+std::vector<std::string> skinmaslines()
+{
+    const auto contents = readwholefile(rurovfolder + "/Skin.mas");
+    std::vector<std::string> lines;
+    if (!contents)
+        return lines;
+    std::size_t start = 0;
+    while (start < contents->size()) {
+        std::size_t end = contents->find('\n', start);
+        if (end == std::string::npos)
+            end = contents->size();
+        std::string line = contents->substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string decodedvalue(const std::string &line)
+{
+    std::string text;
+    EXPECT_TRUE(decodefiletext(textafterseparator(line, '='), text)) << line;
+    return text;
+}
+
+// The official-skin test, step by step as the skin chooser runs it.
+std::string expectedsignature(std::string name)
+{
+    if (name.size() > 8)
+        name.resize(8);
+    name += std::string(officialskinfiller.substr(name.size()));
+    const std::string e1 = encodefiletext(name);
+    const std::string e2 = encodefiletext(officialskinmixingword);
+    std::string signature;
+    for (std::size_t i = 0; i < e1.size(); i += 3) {
+        int code = 0;
+        for (std::size_t d = i; d < i + 3; ++d)
+            code = code * 10 + ((e1[d] - '0') + (e2[d] - '0')) % 10;
+        signature += char(code & 0xFF);
+    }
+    return signature;
+}
+
+} // namespace
+
+TEST(rurovskin, everybuttonhasthesizethelayoutassumes)
+{
+    for (const sizedpicture &expected : buttonpictures) {
+        const auto picture = readskinpicture(expected.path);
+        ASSERT_TRUE(picture) << expected.path;
+        EXPECT_EQ(picture->width(), expected.width) << expected.path;
+        EXPECT_EQ(picture->height(), expected.height) << expected.path;
+    }
+}
+
+TEST(rurovskin, buttonsaretransparentonlyaroundtheirfaces)
+{
+    // Every face has cut corners, so its top-left pixel is transparent, and a
+    // point a third of the way in lies on the face.
+    for (const sizedpicture &button : buttonpictures) {
+        const auto picture = readskinpicture(button.path);
+        ASSERT_TRUE(picture) << button.path;
+        EXPECT_EQ(picture->pixel(0, 0), transparentcolour) << button.path;
+        EXPECT_NE(picture->pixel(button.width / 3, button.height / 3), transparentcolour) << button.path;
+    }
+}
+
+TEST(rurovskin, iconsfittheircellsandhaveatransparentground)
+{
+    for (const char *path : iconpictures) {
+        const auto picture = readskinpicture(path);
+        ASSERT_TRUE(picture) << path;
+        EXPECT_LE(picture->width(), 60) << path;
+        EXPECT_LE(picture->height(), 60) << path;
+        const int magenta = countmagenta(*picture);
+        EXPECT_EQ(picture->pixel(0, 0), transparentcolour) << path;
+        EXPECT_GT(magenta, 0) << path;
+        EXPECT_LT(magenta, picture->width() * picture->height()) << path;
+    }
+}
+
+TEST(rurovskin, piecesdrawnwholeholdnomagenta)
+{
+    for (const char *path : opaquepictures) {
+        const auto picture = readskinpicture(path);
+        ASSERT_TRUE(picture) << path;
+        EXPECT_EQ(countmagenta(*picture), 0) << path;
+    }
+}
+
+TEST(rurovskin, framepiecesandbodymatchthemainwindow)
+{
+    const auto titlebar = readskinpicture("Window\\controlpanel.bmp");
+    const auto body = readskinpicture("Window\\mainview.bmp");
+    const auto preview = readskinpicture("Preview.bmp");
+    ASSERT_TRUE(titlebar && body && preview);
+    EXPECT_EQ(titlebar->width(), body->width());
+    EXPECT_EQ(titlebar->height() + body->height(), 600); // the main window's fixed height
+    EXPECT_EQ(preview->width(), body->width());
+    EXPECT_EQ(preview->height(), 600);
+
+    // Each frame's three pieces are one width, so widening joins them cleanly;
+    // the calculator is never widened and must be its own 206 pixels.
+    for (const char *frame : {"mywindow", "calcwindow"}) {
+        const std::string prefix = std::string("Window\\") + frame;
+        const auto top = readskinpicture(prefix + "topsection.bmp");
+        const auto middle = readskinpicture(prefix + "midsection.bmp");
+        const auto bottom = readskinpicture(prefix + "botsection.bmp");
+        ASSERT_TRUE(top && middle && bottom) << frame;
+        EXPECT_EQ(top->width(), middle->width()) << frame;
+        EXPECT_EQ(top->width(), bottom->width()) << frame;
+    }
+    EXPECT_EQ(readskinpicture("Window\\calcwindowtopsection.bmp")->width(), 206);
+}
+
+TEST(rurovskin, thetextfieldpieceismaskedonlyatitscorners)
+{
+    const auto piece = readskinpicture("Misc\\myeditbox.bmp");
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->pixel(0, 0), transparentcolour);
+    EXPECT_EQ(piece->pixel(piece->width() - 1, piece->height() - 1), transparentcolour);
+    EXPECT_NE(piece->pixel(piece->width() / 2, piece->height() / 2), transparentcolour);
+    EXPECT_EQ(countmagenta(*piece), 12); // three pixels cut at each corner
+}
+
+TEST(rurovskin, skinmasholdsonevalueperlineallencoded)
+{
+    const std::vector<std::string> lines = skinmaslines();
+    ASSERT_EQ(lines.size(), 150u);
+    for (const std::string &line : lines) {
+        EXPECT_NE(line.find('='), std::string::npos) << line;
+        decodedvalue(line);
+    }
+    EXPECT_EQ(decodedvalue(lines[1]), "1.11");
+    EXPECT_EQ(decodedvalue(lines[2]), "RUrov");
+    // The font named on line 10 is installed, not a stand-in.
+    ensureqtapplication();
+    const std::string font = decodedvalue(lines[9]);
+    EXPECT_EQ(installedfontname(font), font);
+    // Line 23 (the tagline's size for the skin chooser) and the layout numbers
+    // that place the lists are whole numbers.
+    for (int line : {8, 9, 23, 24, 25, 26, 27})
+        EXPECT_GT(safestrtoint(decodedvalue(lines[std::size_t(line - 1)])), 0) << "line " << line;
+}
+
+TEST(rurovskin, carriestheofficialsignature)
+{
+    const std::vector<std::string> lines = skinmaslines();
+    ASSERT_GE(lines.size(), 5u);
+    const std::string name = decodedvalue(lines[2]);
+    const std::string code = decodedvalue(lines[4]);
+    EXPECT_EQ(code.size(), 8u);
+    EXPECT_EQ(code, expectedsignature(name));
+    // Another name does not carry RUrov's code.
+    EXPECT_NE(code, expectedsignature("RUrow"));
+}
+
+TEST(rurovskin, theofficialskintextsareeightcharacters)
+{
+    EXPECT_EQ(officialskinfiller.size(), 8u);
+    EXPECT_EQ(officialskinmixingword.size(), 8u);
+}

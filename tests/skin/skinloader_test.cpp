@@ -1,0 +1,501 @@
+// Loading a skin from a program folder: the generated default skin loads
+// cleanly; a profile's skin that is missing or broken gives way to "RUrov";
+// a broken "RUrov" ends the program. Each test works on its own copy of the
+// generated skin in a temporary program folder.
+#include "platform/bmpfile.h"
+#include "platform/files.h"
+#include "platform/messagebox.h"
+#include "platform/timers.h"
+#include "profiles/editions.h"
+#include "profiles/profileprefs.h"
+#include "shell/deferredactions.h"
+#include "shell/startup.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+#include "skin/textcode.h"
+
+#include "assets/programpictures.h"
+#include "organiser/daytable.h"
+
+#include "qtapp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+const fs::path generatedskin = fs::path(ORVANE_PROGRAM_DIR) / "Skins" / "RUrov";
+
+constexpr const char *nobox = "test: no box yet";
+const std::string criticalbox = "Orvane Critical Error: ";
+const std::string terminalbox = "Orvane Terminal Error: ";
+
+const std::string profileskinfallback = "Unable to load Profile Skin. Attempting to load Default Skin...";
+const std::string picturesfallback = "Error loading Skin Resources. Attempting to load Default Skin...";
+const std::string picturesterminal = "Error loading Skin Resources. Orvane will now terminate...";
+const std::string mappingfallback = "Error loading Skin Mapping Data. Attempting to load Default Skin...";
+const std::string mappingterminal = "Error loading Skin Mapping Data. Orvane will now terminate...";
+const std::string resourcesterminal = "Unable to load skin resources";
+
+std::string readfile(const fs::path &path)
+{
+    return readwholefile(path.string()).value_or(std::string());
+}
+
+void writefile(const fs::path &path, const std::string &contents)
+{
+    ASSERT_TRUE(writefileatomic(path.string(), contents)) << path;
+}
+
+// Puts a new value (as it stands decoded) on one line of a value file.
+void setskinline(const fs::path &skinmas, int line, const std::string &value)
+{
+    const std::string text = readfile(skinmas);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string one = text.substr(start, end - start);
+        if (!one.empty() && one.back() == '\r')
+            one.pop_back();
+        lines.push_back(one);
+        start = end + 1;
+    }
+    ASSERT_GE(lines.size(), std::size_t(line));
+    lines[std::size_t(line - 1)] = "Line" + std::to_string(line) + "=" + encodefiletext(value);
+    std::string joined;
+    for (const std::string &one : lines)
+        joined += one + "\r\n";
+    writefile(skinmas, joined);
+}
+
+void keepskinlines(const fs::path &skinmas, int count)
+{
+    const std::string text = readfile(skinmas);
+    std::size_t at = 0;
+    for (int line = 0; line < count; ++line)
+        at = text.find('\n', at) + 1;
+    writefile(skinmas, text.substr(0, at));
+}
+
+void patchint32(const fs::path &bitmap, std::size_t offset, std::int32_t value)
+{
+    std::string bytes = readfile(bitmap);
+    ASSERT_GT(bytes.size(), offset + 4);
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + std::size_t(i)] = char((std::uint32_t(value) >> (8 * i)) & 0xFF);
+    writefile(bitmap, bytes);
+}
+
+class skinloading : public ::testing::Test
+{
+  protected:
+    fs::path root;
+
+    fs::path skinfolder(const std::string &name = "RUrov") const
+    {
+        return root / "Skins" / name;
+    }
+
+    void SetUp() override
+    {
+        ensureqtapplication();
+        setsystemmessagesheadless(true);
+        ASSERT_TRUE(fs::is_directory(generatedskin))
+            << "the generated default skin is missing: " << generatedskin << " (the build draws it)";
+        std::random_device random;
+        root = fs::temp_directory_path() / ("orvane-skinloader-" + std::to_string(random()));
+        fs::create_directories(root / "Skins");
+        copyskin("RUrov");
+
+        programfolder = root.string();
+        exefilename = "Orvane";
+        profilefolder = root.string();
+        activeprofilefile.clear();
+        tempprofileactive = 1;
+        ignoreprofileskin = 0;
+        startuperrortext.clear();
+        disarmalldeferredactions();
+        showsystemmessage("test", "no box yet");
+    }
+
+    void TearDown() override
+    {
+        releaseskinresources();
+        clearparttables();
+        disarmalldeferredactions();
+        for (programtimer timer : {programtimer::timeupdater, programtimer::countdown, programtimer::generalpurpose})
+            enabletimer(timer, false);
+        programformimage = canvas();
+        splashscreenformimage = canvas();
+        paintingsuspended = 0;
+        firstskinload = 0;
+        tempprofileactive = 0;
+        ignoreprofileskin = 0;
+        startuperrortext.clear();
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    void copyskin(const std::string &name)
+    {
+        fs::remove_all(skinfolder(name));
+        fs::copy(generatedskin, skinfolder(name), fs::copy_options::recursive);
+    }
+
+    void profilenames(const std::string &skin)
+    {
+        // Version, password, hint, then the skin's name in the three-digit code.
+        writefile(root / "test.pro", "1.11\r\n\r\n\r\n" + encodefiletext(skin) + "\r\n");
+        activeprofilefile = "test.pro";
+    }
+
+    // The start-up's first half: the skins listed, the tables emptied, the
+    // skin's resources read (the splash).
+    void startup()
+    {
+        scanskinfolders();
+        ASSERT_EQ(startuperrortext, "");
+        releaseskinresources();
+        resetskintables();
+        clearprofiledata();
+        createskinbitmaps();
+        firstskinload = 1;
+        paintingsuspended = 1;
+        enabletimer(programtimer::timeupdater, false);
+        loadskinresources();
+    }
+
+    // A fresh program folder for the next case of a table.
+    void restart()
+    {
+        TearDown();
+        SetUp();
+    }
+
+    void tick(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            rundeferredactions();
+    }
+
+    static void expectloaded()
+    {
+        EXPECT_EQ(startuperrortext, "");
+        EXPECT_EQ(paintingsuspended, 0);
+        EXPECT_EQ(skinimagelist.count(), skinimagecount);
+        EXPECT_FALSE(skinbitmaps.mainview.empty());
+        EXPECT_EQ(programformimage.width(), skinbitmaps.mainview.width());
+    }
+};
+
+TEST_F(skinloading, GeneratedSkinLoadsCleanly)
+{
+    startup();
+    EXPECT_EQ(startuperrortext, "");
+    loadskin();
+    expectloaded();
+    EXPECT_EQ(lastsystemmessage(), std::string("test: no box yet"));
+    EXPECT_EQ(currentskinindex, std::int16_t(defaultskinindex));
+    EXPECT_EQ(programformimage.height(), 600);
+    EXPECT_EQ(firstskinload, 0);
+    EXPECT_TRUE(timerenabled(programtimer::timeupdater));
+    EXPECT_FALSE(skinsettings[10].text.empty());
+    EXPECT_EQ(programformimage.font.name, skinsettings[10].text);
+    EXPECT_EQ(skinimagesizes[10].width, skinsettings[133].number);
+    EXPECT_EQ(skinimagesizes[10].height, skinsettings[134].number);
+    EXPECT_EQ(headingleft, skinsettings[25].number);
+
+    // The images are the files, in index order.
+    const auto icon = readbmpfile(skinfolder().string() + "/Icons/iconshowpopup.bmp");
+    ASSERT_TRUE(icon);
+    int compared = 0;
+    for (int y = 0; y < icon->height(); ++y)
+        for (int x = 0; x < icon->width(); ++x, ++compared)
+            ASSERT_EQ(skinimagelist.pixel(80, x, y), icon->pixel(x, y)) << x << "," << y;
+    EXPECT_GT(compared, 0);
+    const auto disabled = readbmpfile(skinfolder().string() + "/Buttons/butnextitemdisabled.bmp");
+    ASSERT_TRUE(disabled);
+    EXPECT_EQ(skinimagelist.pixel(31, disabled->width() / 2, disabled->height() / 2),
+              disabled->pixel(disabled->width() / 2, disabled->height() / 2));
+
+    // The splash background: the calculator pieces widened, the logo over them.
+    const auto top = readbmpfile(skinfolder().string() + "/Window/calcwindowtopsection.bmp");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(splashscreenformimage.pixel(0, 0), top->pixel(0, 0));
+    EXPECT_EQ(splashscreenformimage.pixel(splashscreenformimage.width() - 1, 0), top->pixel(top->width() - 1, 0));
+    ASSERT_TRUE(programpicturesavailable()) << "the program's pictures are not compiled in";
+    const auto logo = readbmpfile(desktoplogopicture);
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(splashscreenformimage.pixel(8 + logo->width() / 2, 30 + logo->height() / 2),
+              logo->pixel(logo->width() / 2, logo->height() / 2));
+}
+
+TEST_F(skinloading, ProfileSkinThatCannotBeUsedGivesWayToTheDefault)
+{
+    for (const char *name : {"Gone", "rurov", "../RUrov", "Skins/../RUrov", ".hidden", "Nocalculator"}) {
+        SCOPED_TRACE(name);
+        restart();
+        copyskin("Nocalculator");
+        fs::remove(skinfolder("Nocalculator") / "Window" / "calcwindowbotsection.bmp");
+        profilenames(name);
+        startup();
+        EXPECT_EQ(lastsystemmessage(), criticalbox + profileskinfallback);
+        EXPECT_EQ(startuperrortext, "");
+        EXPECT_EQ(ignoreprofileskin, 1);
+        EXPECT_EQ(currentskinindex, std::int16_t(defaultskinindex));
+        EXPECT_EQ(profileoptions.skinname, name);
+        loadskin();
+        expectloaded();
+        EXPECT_EQ(lastsystemmessage(), criticalbox + profileskinfallback);
+    }
+}
+
+TEST_F(skinloading, ProfileSkinThatWorksIsLoaded)
+{
+    copyskin("Other");
+    profilenames("Other");
+    startup();
+    EXPECT_EQ(lastsystemmessage(), nobox);
+    ASSERT_GE(currentskinindex, 0);
+    EXPECT_EQ(skinnames[currentskinindex], "Other");
+    loadskin();
+    expectloaded();
+}
+
+TEST_F(skinloading, UnreadableProfileFileUsesTheDefaultWithoutAWord)
+{
+    activeprofilefile = "missing.pro";
+    startup();
+    EXPECT_EQ(lastsystemmessage(), nobox);
+    EXPECT_EQ(ignoreprofileskin, 1);
+    EXPECT_EQ(currentskinindex, std::int16_t(defaultskinindex));
+    writefile(root / "short.pro", "one\r\ntwo\r\n");
+    activeprofilefile = "short.pro";
+    ignoreprofileskin = 0;
+    startup();
+    EXPECT_EQ(lastsystemmessage(), nobox);
+    EXPECT_EQ(ignoreprofileskin, 1);
+}
+
+TEST_F(skinloading, ProfileSkinMissingAButtonReloadsWithTheDefault)
+{
+    copyskin("Other");
+    fs::remove(skinfolder("Other") / "Buttons" / "butcalcup.bmp");
+    profilenames("Other");
+    startup();
+    EXPECT_EQ(lastsystemmessage(), nobox);
+    loadskin();
+    EXPECT_EQ(lastsystemmessage(), criticalbox + picturesfallback);
+    EXPECT_EQ(startuperrortext, "");
+    EXPECT_EQ(paintingsuspended, 1);
+    EXPECT_EQ(currentskinindex, std::int16_t(defaultskinindex));
+    EXPECT_EQ(ignoreprofileskin, 1);
+    EXPECT_EQ(deferredactions[9].active, 1);
+    EXPECT_EQ(deferredactions[9].period, 500);
+
+    // Half a second later the 100 ms timer reloads everything with the default skin.
+    tick(5);
+    EXPECT_EQ(paintingsuspended, 1);
+    tick(1);
+    expectloaded();
+    EXPECT_EQ(currentskinindex, std::int16_t(defaultskinindex));
+    EXPECT_EQ(lastsystemmessage(), criticalbox + picturesfallback);
+    EXPECT_TRUE(timerenabled(programtimer::timeupdater));
+}
+
+TEST_F(skinloading, ProfileSkinWithABrokenValueFileGivesWayAtOnce)
+{
+    copyskin("Other");
+    setskinline(skinfolder("Other") / "Skin.mas", 12, "Red");
+    profilenames("Other");
+    startup();
+    EXPECT_EQ(lastsystemmessage(), criticalbox + mappingfallback);
+    EXPECT_EQ(startuperrortext, "");
+    EXPECT_EQ(currentskinindex, std::int16_t(defaultskinindex));
+    loadskin();
+    expectloaded();
+}
+
+struct breakage {
+    const char *name;
+    std::function<void(const fs::path &skin)> breakskin;
+    std::string text;
+    bool beforeloadskin; // the failure shows while the resources are read
+};
+
+TEST_F(skinloading, BrokenDefaultSkinEndsTheProgram)
+{
+    const std::vector<breakage> cases = {
+        {"button picture missing", [](const fs::path &skin) { fs::remove(skin / "Buttons" / "butcalcup.bmp"); },
+         picturesterminal, false},
+        {"icon of height 0", [](const fs::path &skin) { patchint32(skin / "Icons" / "icondaily.bmp", 22, 0); },
+         picturesterminal, false},
+        {"body picture claims a huge size",
+         [](const fs::path &skin) {
+             patchint32(skin / "Window" / "mainview.bmp", 18, 60000);
+             patchint32(skin / "Window" / "mainview.bmp", 22, 60000);
+         },
+         picturesterminal, false},
+        {"body picture too large to keep",
+         [](const fs::path &skin) {
+             canvas huge(5000, 600);
+             ASSERT_TRUE(writebmpfile((skin / "Window" / "mainview.bmp").string(), huge));
+         },
+         picturesterminal, false},
+        {"body picture cut short",
+         [](const fs::path &skin) {
+             const fs::path body = skin / "Window" / "mainview.bmp";
+             writefile(body, readfile(body).substr(0, 100));
+         },
+         picturesterminal, false},
+        {"highlight piece no bitmap",
+         [](const fs::path &skin) { writefile(skin / "Misc" / "mylisthighlight.bmp", "hello"); }, picturesterminal,
+         false},
+        {"calculator piece missing",
+         [](const fs::path &skin) { fs::remove(skin / "Window" / "calcwindowmidsection.bmp"); }, resourcesterminal,
+         true},
+        {"value file missing", [](const fs::path &skin) { fs::remove(skin / "Skin.mas"); }, mappingterminal, true},
+        {"value file of 100 lines", [](const fs::path &skin) { keepskinlines(skin / "Skin.mas", 100); },
+         mappingterminal, true},
+        {"bad colour word", [](const fs::path &skin) { setskinline(skin / "Skin.mas", 12, "Red"); }, mappingterminal,
+         true},
+        {"number out of range", [](const fs::path &skin) { setskinline(skin / "Skin.mas", 8, "70000"); },
+         mappingterminal, true},
+    };
+    for (const breakage &c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        c.breakskin(skinfolder());
+        startup();
+        if (c.beforeloadskin) {
+            EXPECT_EQ(startuperrortext, c.text);
+            EXPECT_EQ(lastsystemmessage(), nobox) << "no word of a default to fall back to";
+        }
+        loadskin();
+        EXPECT_EQ(lastsystemmessage(), terminalbox + c.text);
+        EXPECT_EQ(deferredactions[4].active, 1);
+        EXPECT_EQ(deferredactions[4].period, 100);
+        EXPECT_EQ(deferredactions[9].active, 0);
+        EXPECT_EQ(paintingsuspended, 1);
+    }
+}
+
+TEST_F(skinloading, MissingDefaultSkinEndsTheProgram)
+{
+    copyskin("Other");
+    fs::remove_all(skinfolder());
+    startup();
+    EXPECT_EQ(defaultskinindex, 0xFFFF);
+    EXPECT_EQ(startuperrortext, resourcesterminal);
+    loadskin();
+    EXPECT_EQ(lastsystemmessage(), terminalbox + resourcesterminal);
+}
+
+TEST_F(skinloading, CalendarTitleBackgroundIsReadOnlyWhenAsked)
+{
+    fs::remove(skinfolder() / "Misc" / "controlpanelcalendarbg.bmp");
+    setskinline(skinfolder() / "Skin.mas", 145, "FALSE");
+    startup();
+    loadskin();
+    expectloaded();
+    EXPECT_TRUE(skinbitmaps.controlpanelcalendarbg.empty());
+
+    restart();
+    fs::remove(skinfolder() / "Misc" / "controlpanelcalendarbg.bmp");
+    setskinline(skinfolder() / "Skin.mas", 145, "TRUE");
+    startup();
+    loadskin();
+    EXPECT_EQ(lastsystemmessage(), terminalbox + picturesterminal);
+}
+
+TEST_F(skinloading, NamesInTheSkinFolderMatchInAnyLetterCase)
+{
+    fs::rename(skinfolder() / "Misc", skinfolder() / "MISC");
+    fs::rename(skinfolder() / "Buttons" / "butdeleteup.bmp", skinfolder() / "Buttons" / "ButDeleteUp.BMP");
+    fs::rename(skinfolder() / "Skin.mas", skinfolder() / "skin.MAS");
+    startup();
+    loadskin();
+    expectloaded();
+    EXPECT_EQ(lastsystemmessage(), nobox);
+}
+
+TEST_F(skinloading, WideButtonPictureStaysOneImage)
+{
+    constexpr std::uint32_t firstcell = makecolour(10, 20, 30);
+    constexpr std::uint32_t beyond = makecolour(200, 100, 0);
+    canvas wide(130, 20);
+    wide.fill(beyond);
+    wide.fillrect({0, 0, 60, 20}, firstcell);
+    ASSERT_TRUE(writebmpfile((skinfolder() / "Buttons" / "butdeleteup.bmp").string(), wide));
+    startup();
+    loadskin();
+    expectloaded();
+    EXPECT_EQ(skinimagelist.pixel(0, 59, 10), firstcell);
+    const auto pressed = readbmpfile((skinfolder() / "Buttons" / "butdeletedown.bmp").string());
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(skinimagelist.pixel(1, 5, 5), pressed->pixel(5, 5));
+}
+
+TEST_F(skinloading, ReloadPutsBackTimersAndPendingActions)
+{
+    startup();
+    loadskin();
+    expectloaded();
+
+    enabletimer(programtimer::countdown, true);
+    enabletimer(programtimer::timeupdater, false);
+    deferredactions[11].active = 1;
+    deferredactions[12].active = 1;
+    requestskinreload();
+    EXPECT_EQ(paintingsuspended, 1);
+    EXPECT_EQ(deferredactions[9].active, 1);
+    reloadskinandprofile();
+    expectloaded();
+    EXPECT_TRUE(timerenabled(programtimer::countdown));
+    EXPECT_FALSE(timerenabled(programtimer::timeupdater));
+    EXPECT_EQ(deferredactions[11].active, 1);
+    EXPECT_EQ(deferredactions[12].active, 1);
+    EXPECT_EQ(lastsystemmessage(), nobox);
+}
+
+TEST_F(skinloading, ReleasingTwiceFreesNothingTwice)
+{
+    startup();
+    loadskin();
+    expectloaded();
+    releaseskinresources();
+    releaseskinresources();
+    EXPECT_EQ(skinimagelist.count(), 0);
+    EXPECT_TRUE(skinbitmaps.mainview.empty());
+    EXPECT_TRUE(skinbitmaps.aboutbackground.empty());
+}
+
+TEST(plainskinname, OnlyPlainFolderNames)
+{
+    struct namecase {
+        const char *name;
+        bool plain;
+    };
+    const namecase cases[] = {
+        {"RUrov", true},    {"My Skin 2", true}, {"a.b", true},  {"", false},     {".", false},         {"..", false},
+        {".hidden", false}, {"../RUrov", false}, {"a/b", false}, {"a\\b", false}, {"tab\there", false},
+    };
+    for (const namecase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(plainskinname(c.name), c.plain);
+    }
+}
+
+} // namespace
