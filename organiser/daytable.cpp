@@ -5,32 +5,95 @@
 
 day daytable[daytablesize];
 std::int16_t monthlengths[12];
+generalreminderbackupslot generalreminderbackup[daytablesize][generalslotcount];
 
-void clearprofiledata()
+namespace
 {
-    const int year = currentdatetime().year;
-    for (int month = 0; month < 12; ++month)
-        monthlengths[month] = std::int16_t(daysinmonth(month, year));
 
-    // The table runs on into the next year; each year keeps its own month lengths.
-    int dayofmonth = 1, month = 0, y = year, weekday = weekdayofdate(1, 0, year);
-    for (day &record : daytable) {
-        record = day{std::int16_t(dayofmonth), std::int16_t(month), std::int16_t(weekday)};
+void emptydailyslot(dailyreminder &slot)
+{
+    slot.enabled = 0;
+    slot.reserved1 = 0;
+    slot.reserved2 = 0;
+    slot.reserved3 = 0;
+    slot.reminded = 0;
+    slot.highpriority = 0;
+    slot.time = freeslottime;
+    slot.mark = -1;
+    slot.reserved4 = 0;
+    slot.text.clear(); // keeps the storage: the table is rebuilt often and stays the same size
+}
+
+void emptygeneralslot(generalreminder &slot)
+{
+    slot.reserved0 = 1;
+    slot.inuse = 0;
+    slot.reserved2 = 0;
+    slot.reserved3 = 0;
+    slot.reminded = 0;
+    slot.highpriority = 0;
+    slot.specialevent = 0;
+    slot.reserved4 = 0;
+    slot.mark = -1;
+    slot.deletepressed = 0;
+    slot.text.clear();
+}
+
+// The year build: empty slots with the 24 hour rows, the dates of the year
+// from record 0 = 1 January, then the first days of the next year in the
+// spare records. Month lengths and weekdays come from the real calendar, so
+// century years and years before any fixed starting point come out right.
+void buildemptyyear(int year)
+{
+    for (int month = 0; month < 12; ++month)
+        monthlengths[month] = daysinmonth(month, year);
+
+    int dayofmonth = 1, month = 0, weekday = weekdayofdate(1, 0, year);
+    for (int index = 0; index < daytablesize; ++index) {
+        day &record = daytable[index];
+        for (int slot = 0; slot < dailyslotcount; ++slot) {
+            emptydailyslot(record.daily[slot]);
+            if (slot < hourrowcount)
+                record.daily[slot].time = std::int16_t(slot * 100);
+        }
+        for (generalreminder &slot : record.general)
+            emptygeneralslot(slot);
+
+        record.dayofmonth = std::int16_t(dayofmonth);
+        record.month = std::int16_t(month);
+        record.weekday = std::int16_t(weekday);
+
         weekday = (weekday + 1) % 7;
-        if (++dayofmonth > daysinmonth(month, y)) {
+        // Months 12 and up are the next year's, with that year's own lengths.
+        const int length = month < 12 ? monthlengths[month] : daysinmonth(month - 12, year + 1);
+        if (++dayofmonth > length) {
             dayofmonth = 1;
-            if (++month == 12) {
-                month = 0;
-                ++y;
-            }
+            ++month;
         }
     }
 }
 
+} // namespace
+
+void clearcalendar()
+{
+    buildemptyyear(currentdatetime().year);
+}
+
+void clearprofiledata()
+{
+    clearcalendar();
+    // The other profile tables (to-dos, bills, contacts, the reminder log,
+    // the alerted list, the installed event packs) are emptied here too, each
+    // by its own subsystem, once they exist.
+}
+
 std::int16_t finddayrecord(int dayofmonth, int month)
 {
+    if (month < 0 || month > 11 || dayofmonth < 1 || dayofmonth > 31)
+        return nodayrecord;
     for (int index = 0; index < daytablesize; ++index)
         if (daytable[index].dayofmonth == dayofmonth && daytable[index].month == month)
             return std::int16_t(index);
-    return daytablesize;
+    return nodayrecord;
 }

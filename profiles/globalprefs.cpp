@@ -11,6 +11,7 @@
 void loadglobalpreferences()
 {
     tempprofileactive = 1;
+    setdefaultpreferences();
     startupprofilefolder = joinpath(documentsfolder, "Profiles");
     profilefolder = startupprofilefolder;
     startupprofilefile.clear();

@@ -1,14 +1,35 @@
 #include "profiles/profileprefs.h"
 
+#include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/messagebox.h"
+#include "platform/soundplayer.h"
 #include "profiles/editions.h"
+#include "profiles/password.h"
+#include "shell/startup.h"
+#include "shell/timeprocessing.h"
+#include "skin/dates.h"
+#include "skin/errorlog.h"
+#include "skin/skinloader.h"
+#include "skin/textcode.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 options profileoptions;
 options optionsbackup;
+checkstamp lastcheckstamp;
+std::int16_t sevendaycounter = 0;
 
 std::string activeprofilefile;
 std::string activedatafile;
 std::string startupprofilefile;
+std::string profileloaderrortext;
 
 std::uint8_t programlocked = 0;
 std::uint8_t tempprofileactive = 0;
@@ -19,23 +40,649 @@ std::uint8_t firstruntip = 0;
 std::uint8_t audiounavailable = 0;
 std::uint8_t minimisetotray = 0;
 
-// Until the preference and data file formats are in, every profile is the
-// temporary one: nothing is read and nothing is written.
+namespace
+{
+
+constexpr const char *criticalerrortitle = "Orvane Critical Error";
+constexpr const char *preferencesunreadable =
+    "Error loading Profile Preferences. Orvane will now revert to default settings";
+constexpr const char *soundsunreadable = "Error loading Profile Audio Resources";
+constexpr const char *defaultsoundsunreadable = "Error loading default Profile Audio Resources";
+constexpr const char *savefailed = "Save profile preferences failed";
+
+// A preferences file is a few kilobytes; anything far larger is not one.
+constexpr std::uint64_t maxpreferencesfilesize = 1u << 20;
+constexpr int maxplainnamelength = 255;
+constexpr std::int16_t minstampyear = 1000; // four-digit years keep the data file's two-digit name
+constexpr std::int16_t maxstampyear = 9999;
+constexpr double minutesperday = 1440.0;
+// No stored minute count lies past the end of year 9999.
+constexpr double maxminutecount = 10000.0 * 366.0 * minutesperday;
+
+// What each line of the file holds, in file order. The flags are in a file
+// order of their own, different from the record's.
+enum class linekind {
+    version,
+    password,
+    hint,
+    skin,
+    flag,
+    number,
+    sound,
+    stampyear,
+    stampmonth,
+    stampday,
+    stamptime,
+    processedminute,
+    sevenday,
+    windowleft,
+    windowtop,
+};
+
+struct preferencesline {
+    linekind kind;
+    std::uint8_t options::*flag = nullptr;
+    std::int16_t options::*number = nullptr;
+    std::string options::*sound = nullptr;
+    std::int16_t lowest = 0; // numbers outside lowest..highest take their default
+    std::int16_t highest = 0;
+};
+
+constexpr preferencesline flagline(std::uint8_t options::*flag)
+{
+    return {linekind::flag, flag, nullptr, nullptr, 0, 0};
+}
+
+constexpr preferencesline numberline(std::int16_t options::*number, std::int16_t lowest, std::int16_t highest)
+{
+    return {linekind::number, nullptr, number, nullptr, lowest, highest};
+}
+
+constexpr preferencesline soundline(std::string options::*sound)
+{
+    return {linekind::sound, nullptr, nullptr, sound, 0, 0};
+}
+
+constexpr preferencesline plainline(linekind kind)
+{
+    return {kind, nullptr, nullptr, nullptr, 0, 0};
+}
+
+// The 56 lines. The tutorial's file leaves out the stamp and the last
+// processed minute (lines 49 to 53).
+constexpr preferencesline preferenceslines[preferencesfilelines] = {
+    plainline(linekind::version),
+    plainline(linekind::password),
+    plainline(linekind::hint),
+    plainline(linekind::skin),
+    flagline(&options::keeporvaneontop),
+    flagline(&options::displaymilitarytime),
+    flagline(&options::showremindersiflocked),
+    flagline(&options::usegeneralasrandom),
+    flagline(&options::usebillsasrandom),
+    flagline(&options::usetodosasrandom),
+    flagline(&options::usepersonalcontactsasrandom),
+    flagline(&options::playnormalsound),
+    flagline(&options::playurgentsound),
+    flagline(&options::playhighprioritysound),
+    flagline(&options::playrandomsound),
+    flagline(&options::playtimersound),
+    flagline(&options::repeatremindersound),
+    flagline(&options::switchtogeneralview),
+    flagline(&options::autosaveprofile),
+    flagline(&options::autolockprogramatusertime),
+    flagline(&options::autolockprofileafterinactivity),
+    flagline(&options::deletetodoitemonfirstclick),
+    flagline(&options::showfullcontactinfo),
+    flagline(&options::showcontactbirthdays),
+    flagline(&options::showsevendaybillreminders),
+    flagline(&options::drawwindowshadows),
+    // The ranges are those the preference windows accept.
+    numberline(&options::dailysnoozedelay, 1, 99),
+    numberline(&options::generalsnoozedelay, 1, 99),
+    numberline(&options::billssnoozedelay, 1, 99),
+    numberline(&options::dailypreevent, 0, 99),
+    numberline(&options::generalpreevent, 0, 99),
+    numberline(&options::billspreevent, 0, 99),
+    numberline(&options::randomfrequency, 0, 3),
+    soundline(&options::normalsound),
+    soundline(&options::urgentsound),
+    soundline(&options::highprioritysound),
+    soundline(&options::randomsound),
+    soundline(&options::timersound),
+    numberline(&options::remindersounddelay, 1, 99),
+    numberline(&options::autosaveinterval, 1, 60),
+    numberline(&options::autolocktime, 0, 2400), // also checked as HHMM
+    numberline(&options::priorityreminderpreevent, 1, 99),
+    numberline(&options::autolockinactivitydelay, 1, 60),
+    numberline(&options::maxsearchresults, 1, showallsearchresults),
+    numberline(&options::billsort, 1, 8),
+    numberline(&options::personalsort, 9, 12),
+    numberline(&options::businesssort, 13, 14),
+    numberline(&options::logorder, 15, 16),
+    plainline(linekind::stampyear),
+    plainline(linekind::stampmonth),
+    plainline(linekind::stampday),
+    plainline(linekind::stamptime),
+    plainline(linekind::processedminute),
+    plainline(linekind::sevenday),
+    plainline(linekind::windowleft),
+    plainline(linekind::windowtop),
+};
+
+bool tutorialonly(linekind kind)
+{
+    return kind == linekind::stampyear || kind == linekind::stampmonth || kind == linekind::stampday ||
+           kind == linekind::stamptime || kind == linekind::processedminute;
+}
+
+bool validhhmm(int hhmm, int highest)
+{
+    return hhmm >= 0 && hhmm <= highest && hhmm % 100 < 60;
+}
+
+std::int16_t nowhhmmofclock(const datetime &now)
+{
+    return std::int16_t(now.hour * 100 + now.minute);
+}
+
+std::string twoyeardigits(int year)
+{
+    const int digits = ((year % 100) + 100) % 100;
+    return std::string(1, char('0' + digits / 10)) + char('0' + digits % 10);
+}
+
+// The stem of a profile file name: the name less its last four characters (".pro").
+std::string profilestem(std::string_view filename)
+{
+    return std::string(filename.size() >= 4 ? filename.substr(0, filename.size() - 4) : filename);
+}
+
+// A real number in the fixed scientific form of width 23 the file has always
+// held: a space or "-", one digit, ".", fourteen digits, "E", a sign and four
+// exponent digits (" 1.06396992000000E+0009").
+std::string formatfilereal(double value)
+{
+    char digits[64];
+    const auto written =
+        std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string_view text(digits, std::size_t(written.ptr - digits));
+    const std::size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    std::string line(1, value < 0 ? '-' : ' ');
+    line += text.substr(0, e);
+    line += exponent < 0 ? "E-" : "E+";
+    const std::string magnitude = std::to_string(std::abs(exponent));
+    line += std::string(4 - std::min<std::size_t>(4, magnitude.size()), '0') + magnitude;
+    return line;
+}
+
+void addline(std::string &text, std::string_view line)
+{
+    text += line;
+    text += "\r\n";
+}
+
+void addencodedline(std::string &text, std::string_view value)
+{
+    std::string encoded;
+    encodefiletext(value, encoded);
+    addline(text, encoded);
+}
+
+// The lines of a file: ended by CR LF, LF or a lone CR. A file ended by CR
+// LF has no empty line after its last one.
+std::vector<std::string_view> splitlines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+enum class numberread { value, outofrange, notanumber };
+
+// The first blank-separated word of a line as a decimal integer. A missing or
+// blank line reads as 0, as the end of the file does.
+numberread readinteger(std::string_view line, long long &value)
+{
+    value = 0;
+    std::string_view word = trimmed(line);
+    word = word.substr(0, word.find_first_of(" \t"));
+    if (word.empty())
+        return numberread::value;
+    if (word.front() == '+')
+        word.remove_prefix(1);
+    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || result.ptr != word.data() + word.size() || result.ec == std::errc::invalid_argument)
+        return numberread::notanumber;
+    return result.ec == std::errc() ? numberread::value : numberread::outofrange;
+}
+
+// A real number in the C locale, with "." or "," as its point.
+numberread readreal(std::string_view line, double &value)
+{
+    value = 0.0;
+    std::string word(trimmed(line));
+    if (word.empty())
+        return numberread::value;
+    std::replace(word.begin(), word.end(), ',', '.');
+    const std::size_t skip = word.front() == '+' ? 1 : 0;
+    const auto result = std::from_chars(word.data() + skip, word.data() + word.size(), value);
+    if (result.ptr != word.data() + word.size() || result.ec == std::errc::invalid_argument)
+        return numberread::notanumber;
+    return result.ec == std::errc() && std::isfinite(value) ? numberread::value : numberread::outofrange;
+}
+
+// Everything a file gives before any of it takes effect.
+struct readpreferences {
+    options record;
+    std::string storedpassword; // the password line's decoded text
+    bool skinread = false;
+    std::string skinname;
+    checkstamp stamp;
+    bool stampgood = true;
+    double processedminute = 0.0; // on the file's scale
+    std::int16_t sevenday = 0;
+    bool windowgood = true;
+    int left = 0, top = 0;
+    bool soundrefused = false;
+};
+
+// Reads the lines into `read`. False when the file is unreadable: a text line
+// whose code is broken or a number line that is not a number. Values out of
+// their range take their defaults; missing lines read as on, 0 or empty.
+bool parsepreferences(const std::vector<std::string_view> &lines, bool tutorialform, readpreferences &read)
+{
+    const options defaults;
+    std::size_t next = 0;
+    for (const preferencesline &entry : preferenceslines) {
+        if (tutorialform && tutorialonly(entry.kind))
+            continue;
+        const std::string_view line = next < lines.size() ? lines[next] : std::string_view();
+        ++next;
+        std::string text;
+        long long integer = 0;
+        switch (entry.kind) {
+        case linekind::version:
+            break; // the version test belongs to the choice of a profile, not to its load
+        case linekind::password:
+            if (!decodefiletext(line, read.storedpassword))
+                return false;
+            break;
+        case linekind::hint:
+            if (!decodefiletext(line, read.record.hint))
+                return false;
+            break;
+        case linekind::skin:
+            if (!decodefiletext(line, text))
+                return false;
+            read.skinread = true;
+            read.skinname = text.empty() || isplainfilename(text) ? text : std::string();
+            break;
+        case linekind::flag:
+            read.record.*entry.flag = line == "FALSE" ? 0 : 1;
+            break;
+        case linekind::sound:
+            if (!decodefiletext(line, text))
+                return false;
+            if (!text.empty() && !isplainfilename(text)) {
+                // Never a path: the name is refused and the slot takes its default.
+                text = defaults.*entry.sound;
+                read.soundrefused = true;
+            }
+            read.record.*entry.sound = text;
+            break;
+        case linekind::number: {
+            const numberread result = readinteger(line, integer);
+            if (result == numberread::notanumber)
+                return false;
+            const bool good = result == numberread::value && integer >= entry.lowest && integer <= entry.highest &&
+                              (entry.number != &options::autolocktime || validhhmm(int(integer), 2400));
+            read.record.*entry.number = good ? std::int16_t(integer) : defaults.*entry.number;
+            break;
+        }
+        case linekind::stampyear:
+        case linekind::stampmonth:
+        case linekind::stampday:
+        case linekind::stamptime: {
+            const numberread result = readinteger(line, integer);
+            if (result == numberread::notanumber)
+                return false;
+            const long long limits[4][2] = {{minstampyear, maxstampyear}, {0, 11}, {1, 31}, {0, 2359}};
+            const int field = int(entry.kind) - int(linekind::stampyear);
+            if (result != numberread::value || integer < limits[field][0] || integer > limits[field][1]) {
+                read.stampgood = false;
+                break;
+            }
+            std::int16_t *fields[4] = {&read.stamp.year, &read.stamp.month, &read.stamp.day, &read.stamp.hhmm};
+            *fields[field] = std::int16_t(integer);
+            break;
+        }
+        case linekind::processedminute: {
+            const numberread result = readreal(line, read.processedminute);
+            if (result == numberread::notanumber)
+                return false;
+            if (result != numberread::value || read.processedminute < 0.0 || read.processedminute > maxminutecount)
+                read.processedminute = 0.0;
+            break;
+        }
+        case linekind::sevenday: {
+            const numberread result = readinteger(line, integer);
+            if (result == numberread::notanumber)
+                return false;
+            read.sevenday = result == numberread::value && integer >= 0 && integer <= 32767 ? std::int16_t(integer) : 0;
+            break;
+        }
+        case linekind::windowleft:
+        case linekind::windowtop: {
+            const numberread result = readinteger(line, integer);
+            if (result == numberread::notanumber)
+                return false;
+            if (result != numberread::value || integer < std::numeric_limits<std::int16_t>::min() ||
+                integer > std::numeric_limits<std::int16_t>::max())
+                read.windowgood = false;
+            else
+                (entry.kind == linekind::windowleft ? read.left : read.top) = int(integer);
+            break;
+        }
+        }
+    }
+    if (read.stampgood && !tutorialform)
+        read.stampgood =
+            read.stamp.day <= daysinmonth(read.stamp.month, read.stamp.year) && validhhmm(read.stamp.hhmm, 2359);
+    return true;
+}
+
+// Applies line 4: the skin's name and its place in the list of installed skins.
+void applyskinline(const std::string &name)
+{
+    profileoptions.skinname = name;
+    std::int16_t index = std::int16_t(skincount);
+    for (std::uint16_t i = 0; i < skincount && i < maxskinnames; ++i)
+        if (skinnames[i] == name) {
+            index = std::int16_t(i);
+            break;
+        }
+    profileoptions.skinindex = index;
+    currentskinindex = index;
+}
+
+// A name for a profile whose preferences could not be read, so that its
+// defaults are saved beside the unreadable file and never over it.
+std::string recoveredprofilefile(const std::string &stem, const std::string &yeardigits)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const std::string candidate = stem + "-recovered" + (n > 1 ? std::to_string(n) : std::string());
+        if (!fileexists(joinpath(profilefolder, candidate + ".pro")) &&
+            !fileexists(joinpath(profilefolder, candidate + ".d" + yeardigits)))
+            return candidate + ".pro";
+    }
+    return {};
+}
+
+// The fall-back of an unreadable preferences file.
+void revertpreferences()
+{
+    profileloaderrortext = preferencesunreadable;
+    showsystemmessage(criticalerrortitle, profileloaderrortext);
+
+    const datetime now = currentdatetime();
+    const std::string stem = profilestem(activeprofilefile);
+    const std::string yeardigits = twoyeardigits(now.year);
+    // The data of the current year is still the profile's own and is read as usual.
+    activedatafile = stem + ".d" + yeardigits;
+    setdefaultpreferences();
+
+    const std::string path = joinpath(profilefolder, activeprofilefile);
+    if (!istutorialprofile(activeprofilefile) && (fileexists(path) || !folderexists(profilefolder))) {
+        const std::string recovered = recoveredprofilefile(stem, yeardigits);
+        if (recovered.empty()) {
+            // Nowhere safe to save: run on without writing the preferences.
+            tempprofileactive = 1;
+            writeerrorlog("Profile preferences unreadable - " + activeprofilefile + " will not be saved");
+        } else {
+            writeerrorlog("Profile preferences unreadable - " + activeprofilefile + " kept, defaults saved as " +
+                          recovered);
+            activeprofilefile = recovered;
+        }
+    }
+
+    if (!openprofilesounds()) {
+        showsystemmessage(criticalerrortitle, defaultsoundsunreadable);
+        audiounavailable = 1;
+    }
+}
+
+} // namespace
+
+std::string profilebasename(std::string_view filename)
+{
+    return std::string(filename.substr(0, filename.find('.')));
+}
+
+bool istutorialprofile(std::string_view filename)
+{
+    return profilebasename(filename) == "tutorial";
+}
+
+bool isplainfilename(std::string_view name)
+{
+    if (name.empty() || name.size() > maxplainnamelength || name.front() == '.' ||
+        name.find_first_of("/\\") != std::string_view::npos || name.find("..") != std::string_view::npos)
+        return false;
+    return std::none_of(name.begin(), name.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7F; });
+}
+
+void setdefaultpreferences()
+{
+    // Leaving the locked state: a new or reverted profile has no password.
+    programlocked = 0;
+    const datetime now = currentdatetime();
+    lastcheckstamp = {std::int16_t(now.year), std::int16_t(now.month - 1), std::int16_t(now.day), nowhhmmofclock(now)};
+    lastprocessedminute = 0.0;
+    sevendaycounter = 0;
+    clearprofilepassword();
+    options defaults;
+    defaults.skinname = profileoptions.skinname;
+    defaults.skinindex = profileoptions.skinindex;
+    profileoptions = defaults;
+}
+
+bool openprofilesounds()
+{
+    const std::string folder = joinpath(programfolder, "Sounds");
+    const std::string options::*sounds[] = {&options::normalsound, &options::urgentsound, &options::highprioritysound,
+                                            &options::randomsound, &options::timersound};
+    for (const std::string options::*sound : sounds) {
+        const std::string &name = profileoptions.*sound;
+        if (!isplainfilename(name) || !opensoundfile(joinpath(folder, name)))
+            return false;
+    }
+    return true;
+}
+
+bool formatprofilepreferences(bool tutorialform, std::string &text)
+{
+    std::string password;
+    if (!passwordforfile(password))
+        return false;
+    const options &record = profileoptions;
+    const datetime now = currentdatetime();
+    text.clear();
+    text.reserve(4096);
+    for (const preferencesline &entry : preferenceslines) {
+        if (tutorialform && tutorialonly(entry.kind))
+            continue;
+        switch (entry.kind) {
+        case linekind::version:
+            addencodedline(text, preferencesfileversion);
+            break;
+        case linekind::password:
+            addencodedline(text, password);
+            break;
+        case linekind::hint:
+            addencodedline(text, record.hint);
+            break;
+        case linekind::skin:
+            // The list's name at the index, not the stored name: the list is what
+            // the skin chooser changed. Slots past the installed skins are empty.
+            addencodedline(text, record.skinindex >= 0 && record.skinindex < maxskinnames
+                                     ? std::string_view(skinnames[record.skinindex])
+                                     : std::string_view());
+            break;
+        case linekind::flag:
+            addline(text, record.*entry.flag ? "TRUE" : "FALSE");
+            break;
+        case linekind::number:
+            addline(text, std::to_string(record.*entry.number));
+            break;
+        case linekind::sound:
+            addencodedline(text, record.*entry.sound);
+            break;
+        case linekind::stampyear:
+            addline(text, std::to_string(lastcheckstamp.year));
+            break;
+        case linekind::stampmonth:
+            addline(text, std::to_string(lastcheckstamp.month));
+            break;
+        case linekind::stampday:
+            addline(text, std::to_string(lastcheckstamp.day));
+            break;
+        case linekind::stamptime:
+            // The moment of writing, not the stamp's own time.
+            addline(text, std::to_string(nowhhmmofclock(now)));
+            break;
+        case linekind::processedminute:
+            addline(text, formatfilereal(minutestofilescale(lastprocessedminute)));
+            break;
+        case linekind::sevenday:
+            addline(text, std::to_string(sevendaycounter));
+            break;
+        case linekind::windowleft:
+            addline(text, std::to_string(formleft(0)));
+            break;
+        case linekind::windowtop:
+            addline(text, std::to_string(formtop(0)));
+            break;
+        }
+    }
+    wipetext(password);
+    return true;
+}
+
+bool saveprofilepreferences(const std::string &filename)
+{
+    if (tempprofileactive)
+        return true;
+    // The tutorial is never written: saving it is nothing to do; another
+    // profile saved over it is refused.
+    if (istutorialprofile(filename))
+        return istutorialprofile(activeprofilefile);
+    if (!isplainfilename(filename)) {
+        writeerrorlog(savefailed);
+        return false;
+    }
+    std::string text;
+    const bool written =
+        formatprofilepreferences(false, text) && writefileatomic(joinpath(profilefolder, filename), text);
+    wipetext(text);
+    if (!written)
+        writeerrorlog(savefailed);
+    return written;
+}
+
 void loadprofilepreferences()
 {
     if (tempprofileactive)
         return;
+    profileloaderrortext.clear();
+
+    const bool tutorial = istutorialprofile(activeprofilefile);
+    std::optional<std::string> contents;
+    if (isplainfilename(activeprofilefile))
+        contents = readwholefile(joinpath(profilefolder, activeprofilefile), maxpreferencesfilesize);
+    readpreferences read;
+    read.record = profileoptions;
+    const bool readable = contents && parsepreferences(splitlines(*contents), tutorial, read);
+    if (contents)
+        wipetext(*contents);
+
+    // Line 4 takes effect whatever follows it; the revert keeps the skin.
+    if (read.skinread && !ignoreprofileskin)
+        applyskinline(read.skinname);
+    if (!readable) {
+        wipetext(read.storedpassword);
+        revertpreferences();
+        return;
+    }
+
+    const std::string skinname = profileoptions.skinname;
+    const std::int16_t skinindex = profileoptions.skinindex;
+    profileoptions = read.record;
+    profileoptions.skinname = skinname;
+    profileoptions.skinindex = skinindex;
+    takestoredpassword(read.storedpassword);
+
+    const datetime now = currentdatetime();
+    if (tutorial) {
+        // The shipped tutorial lives in whatever year it is opened.
+        lastcheckstamp = {std::int16_t(now.year), 0, 1, 0};
+        lastprocessedminute = 0.0;
+    } else {
+        if (read.stampgood)
+            lastcheckstamp = read.stamp;
+        else
+            lastcheckstamp = {std::int16_t(now.year), std::int16_t(now.month - 1), std::int16_t(now.day),
+                              nowhhmmofclock(now)};
+        // 0 means no minute was ever processed.
+        lastprocessedminute =
+            read.processedminute == 0.0 ? 0.0 : filescaletominutes(read.processedminute, lastcheckstamp.year);
+    }
+    sevendaycounter = read.sevenday;
+    if (activeprofilefile != "tutorial.pro" && read.windowgood)
+        moveform(0, read.left, read.top);
+
+    if (read.soundrefused)
+        writeerrorlog("Profile sound file name refused: not a plain file name in " + activeprofilefile);
+    if (read.soundrefused || !openprofilesounds()) {
+        showsystemmessage(criticalerrortitle, soundsunreadable);
+        audiounavailable = 1;
+    }
+
+    // Whole days since the stamp's date count towards the seven-day summary.
+    const double today = std::trunc(datetominutes(now.year, now.month - 1, now.day, 0));
+    const double stampday = std::trunc(datetominutes(lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day, 0));
+    const long long days = (long long)(today - stampday) / 1440;
+    sevendaycounter = std::int16_t(std::clamp<long long>(sevendaycounter + days, 0, 32767));
+
+    activedatafile = profilestem(activeprofilefile) + ".d" + twoyeardigits(lastcheckstamp.year);
 }
 
+// Until the data file format is in, a profile's data is neither read nor written.
 void loadprofiledata()
 {
     if (tempprofileactive)
         return;
-}
-
-bool saveprofilepreferences(const std::string &)
-{
-    return tempprofileactive != 0;
 }
 
 bool saveprofiledata(const std::string &)

@@ -1,29 +1,82 @@
-// The active profile: its names, its preferences and the files they live in.
+// The active profile: its names, its preferences record and the preferences
+// file (".pro") that holds the record, the password hash, the sounds, the skin
+// and the profile's time bookkeeping between runs.
 #pragma once
 
 #include "profiles/options.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 extern options profileoptions;
-extern options optionsbackup;
+extern options optionsbackup; // the copy the preference windows edit against
+
+// The moment up to which the profile's reminders have been checked; its year
+// also names the data file.
+struct checkstamp {
+    std::int16_t year = 1970;
+    std::int16_t month = 0; // 0-11
+    std::int16_t day = 1;   // 1-31
+    std::int16_t hhmm = 0;
+};
+extern checkstamp lastcheckstamp;
+extern std::int16_t sevendaycounter; // days counted towards the seven-day bill summary
 
 extern std::string activeprofilefile; // base name + ".pro"
 extern std::string activedatafile;    // base name + ".d" + two year digits
 extern std::string startupprofilefile;
+extern std::string profileloaderrortext; // the pending error of the two profile readers
 
 extern std::uint8_t programlocked;
-extern std::uint8_t tempprofileactive;
-extern std::uint8_t ignoreprofileskin;
+extern std::uint8_t tempprofileactive; // 1: the preferences file is neither read nor written
+extern std::uint8_t ignoreprofileskin; // 1: the next load ignores the profile's skin line
 extern std::uint8_t lockonload;
 extern std::uint8_t firstrunpending;
 extern std::uint8_t firstruntip;
-extern std::uint8_t audiounavailable;
+extern std::uint8_t audiounavailable; // 1: no sound is played until the program ends
 extern std::uint8_t minimisetotray;
 
-void loadprofilepreferences();
-void loadprofiledata();
+constexpr int preferencesfilelines = 56;
+constexpr int tutorialpreferencesfilelines = 51; // without the stamp and the last processed minute
+constexpr const char *preferencesfileversion = "1.11";
+
+// The defaults of a new profile; the skin name and index keep their values.
+void setdefaultpreferences();
+
+// Writes <profilefolder>/<file name> whole, atomically, from the record and
+// the globals. Writes nothing and answers true while the temporary profile is
+// active and when the tutorial profile saves itself (it is never written);
+// refuses (false) a name that is not a plain file name or that would overwrite
+// the tutorial. A failed write leaves the old file as it was, appends "Save
+// profile preferences failed" to the error log and answers false.
 bool saveprofilepreferences(const std::string &filename);
+
+// Reads <profilefolder>/<activeprofilefile> into the record and the globals,
+// opens the five sounds and names the data file. An unreadable file reverts to
+// the defaults and renames the profile, so that its file is never overwritten.
+// Nothing while the temporary profile is active.
+void loadprofilepreferences();
+
+// The text of the preferences file for the current record and globals: 56
+// lines, or the tutorial's 51. False when the password could not be put in its
+// hashed form; nothing may be written then.
+bool formatprofilepreferences(bool tutorialform, std::string &text);
+
+// Opens the five sounds from <programfolder>/Sounds through the wave player;
+// false when any of them fails (the first failure ends the loop).
+bool openprofilesounds();
+
+// The text of a profile file name before its first "."; "tutorial" marks the
+// shipped tutorial profile.
+std::string profilebasename(std::string_view filename);
+bool istutorialprofile(std::string_view filename);
+
+// A name from a file or from typing that may be used as a file inside its
+// folder: not empty, at most 255 bytes, no "/", "\", "..", leading ".", or
+// control character.
+bool isplainfilename(std::string_view name);
+
+void loadprofiledata();
 bool saveprofiledata(const std::string &filename);
 bool activeprofileaccessible();

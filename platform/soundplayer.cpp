@@ -1,0 +1,147 @@
+#include "platform/soundplayer.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+
+QSoundEffect *player = nullptr;
+bool outputdisabled = false;
+
+std::uint32_t little32(const unsigned char *bytes)
+{
+    return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
+           std::uint32_t(bytes[3]) << 24;
+}
+
+std::uint16_t little16(const unsigned char *bytes)
+{
+    return std::uint16_t(bytes[0] | bytes[1] << 8);
+}
+
+constexpr std::uint16_t formatpcm = 1;
+constexpr std::uint16_t formatextensible = 0xFFFE;
+// The tail of KSDATAFORMAT_SUBTYPE_PCM after its first two bytes (01 00).
+constexpr unsigned char pcmsubformattail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                                0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+// A hostile file could declare endless tiny chunks before its data.
+constexpr int maxchunks = 64;
+
+bool goodformat(const unsigned char *fmt, std::uint32_t size)
+{
+    if (size < 16)
+        return false;
+    std::uint16_t tag = little16(fmt);
+    if (tag == formatextensible) {
+        if (size < 40)
+            return false;
+        const unsigned char *subformat = fmt + 24;
+        if (little16(subformat) != formatpcm || std::memcmp(subformat + 2, pcmsubformattail, 14) != 0)
+            return false;
+        tag = formatpcm;
+    }
+    const std::uint16_t channels = little16(fmt + 2);
+    const std::uint32_t rate = little32(fmt + 4);
+    const std::uint32_t byterate = little32(fmt + 8);
+    const std::uint16_t blockalign = little16(fmt + 12);
+    const std::uint16_t bits = little16(fmt + 14);
+    if (tag != formatpcm || channels < 1 || channels > 8 || rate < 1 || rate > 384000)
+        return false;
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return false;
+    return blockalign == channels * (bits / 8) && byterate == rate * blockalign;
+}
+
+bool ensureplayer()
+{
+    if (player)
+        return true;
+    // The player's loading runs on the event loop of an application.
+    if (!QCoreApplication::instance())
+        return false;
+    player = new QSoundEffect(QCoreApplication::instance());
+    return true;
+}
+
+} // namespace
+
+bool iswavepcmfile(const std::string &path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 filesize = file.size();
+    unsigned char header[12];
+    if (file.read(reinterpret_cast<char *>(header), 12) != 12 || std::memcmp(header, "RIFF", 4) != 0 ||
+        std::memcmp(header + 8, "WAVE", 4) != 0)
+        return false;
+
+    bool formatseen = false;
+    qint64 position = 12;
+    for (int chunk = 0; chunk < maxchunks && position + 8 <= filesize; ++chunk) {
+        unsigned char chunkheader[8];
+        if (!file.seek(position) || file.read(reinterpret_cast<char *>(chunkheader), 8) != 8)
+            return false;
+        const std::uint32_t size = little32(chunkheader + 4);
+        const qint64 body = position + 8;
+        if (std::memcmp(chunkheader, "fmt ", 4) == 0) {
+            if (size > 1024 || body + size > filesize)
+                return false;
+            unsigned char fmt[1024];
+            if (file.read(reinterpret_cast<char *>(fmt), size) != qint64(size) || !goodformat(fmt, size))
+                return false;
+            formatseen = true;
+        } else if (std::memcmp(chunkheader, "data", 4) == 0) {
+            // Samples must follow the format; a writer that streamed may have
+            // left the size unset, so only the presence of samples counts.
+            return formatseen && size > 0 && filesize > body;
+        }
+        position = body + qint64(size) + (size & 1);
+    }
+    return false;
+}
+
+bool audiooutputavailable()
+{
+    if (outputdisabled || !QCoreApplication::instance())
+        return false;
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+bool opensoundfile(const std::string &path)
+{
+    if (!iswavepcmfile(path))
+        return false;
+    if (audiooutputavailable() && ensureplayer()) {
+        player->stop();
+        player->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    }
+    return true;
+}
+
+void playsoundfile()
+{
+    if (player && audiooutputavailable() && !player->source().isEmpty())
+        player->play();
+}
+
+void stopsoundfile()
+{
+    if (player)
+        player->stop();
+}
+
+void setaudiooutputdisabled(bool disabled)
+{
+    outputdisabled = disabled;
+    if (disabled && player)
+        player->stop();
+}
