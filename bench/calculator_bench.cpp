@@ -1,0 +1,151 @@
+// One key press through the calculator's engine: the admission rules, the
+// edit of the current step or the chaining rule, the redo cut and the display
+// texts. The window's repaint is measured with the window.
+#include "calculator/calckeys.h"
+#include "calculator/equation.h"
+#include "skin/skinelements.h"
+#include "skin/textfields.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace
+{
+
+// The calculator's parts that every key looks up by name, in tables as full
+// as a loaded skin leaves them.
+void buildparts()
+{
+    clearparttables();
+    for (int i = 0; i < skinelementcount - 50; ++i)
+        addskinelement(0, noid, "mainelement" + std::to_string(i), anchorplain, 0, 0, 4, 4, 0, 1, togglepush, "");
+    const char *keys[] = {"calcbuttonmem1",   "calcbuttonmem2",        "calcbuttonmem3",
+                          "calcbuttondegrad", "calcbutton1",           "calcbuttonplus",
+                          "calcbuttonequals", "calcbuttonleftbracket", "calcbuttonrightbracket"};
+    for (const char *key : keys)
+        addskinelement(1, noid, key, anchorplain, 0, 0, 16, 16, 0, 1, togglepush, "DEG");
+    for (int i = 0; i < textitemcount - 10; ++i)
+        addtextitem(0, noid, "mainitem" + std::to_string(i), "", 0, 0, 0, 0, 0, 0, 12);
+    addtextitem(1, noid, "calcresultscreen", "0", 190, 40, 0, 1, 0, 1, 12);
+    addtextitem(1, noid, "calcequationscreen", "0", 190, 68, 0, 1, 0, 1, 12);
+    resetcalculator();
+}
+
+// A digit typed into a number.
+void digitkey(benchmark::State &state)
+{
+    buildparts();
+    calculatorbuttonpressed("calcbutton1", 0);
+    for (auto _ : state) {
+        calculatorbuttonpressed("calcbutton1", 0);
+        // Keep the number short so that every press is admitted and edits.
+        currentcalcequation().tokens[0].text = "1";
+    }
+}
+BENCHMARK(digitkey);
+
+// "=" closing a step with a division, and the redo cut over
+// every later step.
+void equalskey(benchmark::State &state)
+{
+    buildparts();
+    for (auto _ : state) {
+        state.PauseTiming();
+        calchistoryindex = 0;
+        calcequation &step = currentcalcequation();
+        emptycalcequation(step);
+        step.tokens[0].text = "0.333333333333333333333333";
+        step.tokens[0].kind = calctokennumber;
+        step.pendingoperation = "calcbuttondivide";
+        calcresulttext = "2";
+        state.ResumeTiming();
+        calculatorbuttonpressed("calcbuttonequals", 0);
+    }
+    if (calcshowntext(calcresulttext) != "6")
+        state.SkipWithError("the step did not close");
+}
+BENCHMARK(equalskey);
+
+// The closing bracket of a full equation: ten nested brackets around a
+// division collapsed in one press.
+void collapsekey(benchmark::State &state)
+{
+    buildparts();
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetcalculator();
+        calcequation &step = currentcalcequation();
+        int slot = 0;
+        for (int open = 0; open < 10; ++open) {
+            step.tokens[slot].text = "(";
+            step.tokens[slot++].kind = calctokenbracket;
+        }
+        const char *inner[] = {"1", "/", "7", "+", "2"};
+        for (const char *text : inner) {
+            step.tokens[slot].text = text;
+            step.tokens[slot++].kind = text[0] >= '0' ? calctokennumber : calctokenoperator;
+        }
+        for (int close = 0; close < 7; ++close) {
+            step.tokens[slot].text = ")";
+            step.tokens[slot++].kind = calctokenbracket;
+        }
+        step.index = std::int16_t(slot);
+        step.openbrackets = 10;
+        step.closebrackets = 7;
+        for (int close = 0; close < 2; ++close)
+            calculatorbuttonpressed("calcbuttonrightbracket", 0);
+        state.ResumeTiming();
+        calculatorbuttonpressed("calcbuttonrightbracket", 0);
+    }
+    if (currentcalcequation().tokens[0].text != "2.14285714285714285714286")
+        state.SkipWithError("the brackets did not collapse");
+}
+BENCHMARK(collapsekey);
+
+// The slowest function key: the factorial of the largest whole number that has one.
+void factorialkey(benchmark::State &state)
+{
+    buildparts();
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetcalculator();
+        calcequation &step = currentcalcequation();
+        step.tokens[0].text = "1754";
+        step.tokens[0].kind = calctokennumber;
+        state.ResumeTiming();
+        calculatorbuttonpressed("calcbuttonfactorial", 0);
+    }
+    if (calcshowntext(currentcalcequation().tokens[0].text) != "1.97926189010501E4930")
+        state.SkipWithError("no factorial");
+}
+BENCHMARK(factorialkey);
+
+// A sine in degrees of an angle far past the kept digits.
+void sinekey(benchmark::State &state)
+{
+    buildparts();
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetcalculator();
+        calcequation &step = currentcalcequation();
+        step.tokens[0].text = "1.23456789012345678901234E30";
+        step.tokens[0].kind = calctokennumber;
+        state.ResumeTiming();
+        calculatorbuttonpressed("calcbuttonsin", 0);
+    }
+}
+BENCHMARK(sinekey);
+
+// The second press of clear: all 300 steps emptied.
+void clearkey(benchmark::State &state)
+{
+    buildparts();
+    for (auto _ : state)
+        calculatorbuttonpressed("calcbuttonclear", 0);
+}
+BENCHMARK(clearkey);
+
+} // namespace
+
+BENCHMARK_MAIN();

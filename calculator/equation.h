@@ -1,0 +1,95 @@
+// The calculator's state and its evaluator: the 300-step history of token
+// equations, the status, prompt, memory and mode globals, the bracket
+// evaluator and the chaining rule that closes a step.
+#pragma once
+
+#include "calculator/calcnumber.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr int calctokencount = 25;
+constexpr int calchistorysteps = 300;
+constexpr int calcmemorycount = 3;
+
+// Kinds of a token slot.
+constexpr std::int16_t calctokenempty = -1;
+constexpr std::int16_t calctokennumber = 0;
+constexpr std::int16_t calctokenbracket = 2;
+constexpr std::int16_t calctokenoperator = 3;
+
+struct calctoken {
+    std::string text = "UNDEF"; // "UNDEF" in an empty slot
+    std::int16_t kind = calctokenempty;
+    std::uint8_t decimal = 0; // the text holds a "." (the "." key then adds nothing)
+    // 1 while the number is a result (a bracket's value, a function's result,
+    // a recalled memory, pi, an inserted conversion) rather than typed digits:
+    // a digit typed next starts a new number.
+    std::uint8_t result = 0;
+};
+
+struct calcequation {
+    std::int16_t index = 0; // slot of the token being built: the current token
+    std::int16_t openbrackets = 0;
+    std::int16_t closebrackets = 0;
+    calctoken tokens[calctokencount];
+    // Operator key ("calcbuttonplus", ...) that combines this step's value with
+    // the result on display; empty for none.
+    std::string pendingoperation;
+    std::uint8_t hasresult = 0; // opened by closing the step before it: redo may move here
+    std::string result = "0";   // the result display's number when the step was opened
+};
+
+extern calcequation calcequationhistory[calchistorysteps];
+extern std::int16_t calchistoryindex;
+// The number the result display shows (every digit kept; the display shows
+// it shortened) and from which the chaining rule starts.
+extern std::string calcresulttext;
+// "Div by zero error" or "Error" while an error shows, else empty.
+extern std::string calcstatustext;
+// "Select Memory" while a memory key is awaited after "M+", else empty.
+extern std::string calcprompttext;
+extern std::string calcmemory[calcmemorycount]; // number texts, empty while nothing is stored
+extern std::uint8_t calcsecondfunction;
+extern std::uint8_t calcclearpressed;
+extern std::string calcscratchtokens[calctokencount]; // the evaluator's working list
+
+// The step being edited.
+calcequation &currentcalcequation();
+// Every slot "UNDEF", the index and both bracket counts 0.
+void emptycalcequation(calcequation &step);
+
+// The value of the current step; brackets in its list are collapsed in place.
+// A zero divisor sets "Div by zero error", a result without finite value
+// "Error" (callers check calcstatustext).
+std::string evaluatecalcexpression();
+// The value of the bracket-free list in calcscratchtokens: multiplications and
+// divisions first, then additions and subtractions, each left to right, every
+// intermediate kept to 24 digits.
+std::string evaluateflattokens();
+void reversescratchtokens(int n);
+int countoperatortokens();
+int countscratchtoken(std::string_view text);
+// Slot of the first token of the current step with the text; 25 when none.
+int findequationtoken(std::string_view text);
+int countequationtoken(std::string_view text);
+bool isoperatortoken(std::string_view text);
+// Removes the n slots before slot s: every slot from s on moves n slots down
+// and the last n slots are emptied.
+void closeequationgap(int s, int n);
+void closescratchgap(int s, int n);
+
+// The chaining rule, run by "=" or an operator key (its name, or empty for
+// "=") while the brackets balance: the result display combines with the
+// step's value by the pending operation and the next step opens. The caller
+// checks that a next step exists.
+void closecalcequationstep(std::string_view operatorkey);
+// The closing bracket that balances the brackets: the list collapses to its
+// value, which becomes the current token.
+void collapsecalcequation();
+
+// The number on the result display (0 when it holds no number).
+calcnumber calcresultvalue();
+// Sets calcstatustext unless an error already shows (the first error stays).
+void setcalcstatus(std::string_view text);

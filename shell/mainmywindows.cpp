@@ -1,0 +1,304 @@
+// The main window's menus, small editors, pickers, converter and message and
+// prompt boxes: their records, their texts and buttons, and the free-standing
+// text fields that live in them.
+#include "calculator/converter.h"
+#include "platform/forms.h"
+#include "shell/mainwindowdefinition.h"
+#include "shell/mainwindowlayout.h"
+#include "skin/dates.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+#include "skin/textfields.h"
+
+#include <string>
+
+using namespace mainparts;
+
+namespace
+{
+
+constexpr std::uint16_t timermenu = 0;
+constexpr std::uint16_t dailyeditor = 1;
+constexpr std::uint16_t generaleditor = 5;
+constexpr std::uint16_t aboutbox = 7;
+constexpr std::uint16_t todoeditor = 8; // never defined; its two buttons are never shown
+constexpr std::uint16_t copywindow = 12;
+constexpr std::uint16_t ignorewindow = 13;
+constexpr std::uint16_t reminderlogsortmenu = 48;
+constexpr std::uint16_t fileselectorprompt = 49;
+constexpr std::uint16_t unlockmessage = 56;
+constexpr std::uint16_t generalmessage = 57;
+constexpr std::uint16_t prompt = 58;
+constexpr std::uint16_t fileselectormessage = 63;
+constexpr std::uint16_t eventselectormessage = 64;
+
+// Sizes the box definitions need before the windows are sized: the file
+// selector's fixed size, and, until the event selector is sized, a width that
+// puts its message box at the window's left edge rather than off it.
+constexpr int fileselectorwidth = 430;
+constexpr int messageboxwidth = 400;
+constexpr int messageboxheight = 75;
+constexpr int copywindowheight = 555;
+constexpr int ignorewindowheight = 455;
+
+// The width of a smaller window: its background as its definition composed
+// it, else the window's own size, else the given width.
+int hostwidth(int form, const canvas &background, int fallback)
+{
+    if (!background.empty())
+        return background.width();
+    const int width = formwidth(form);
+    return width > 0 ? width : fallback;
+}
+
+// Groups whose unit names are long get menus 15 pixels wider, moved 5 pixels left.
+constexpr int narrowmenu = 140;
+constexpr int widemenu = 155;
+
+bool widegroup(int group)
+{
+    return group == 8 || group == 9 || group == 11; // Energy, Power, Coverage
+}
+
+// Item k of a unit menu stands for unit k of its group, so both menus of a
+// group list the converter's units of that group, once each, in its order.
+void defineunitmenus()
+{
+    const int rowpitch = skinline(39) + skinline(40);
+    const int y = imageh(largerectangle) + 115;
+    for (int group = 0; group < convertergroupcount; ++group) {
+        const char *fromnames[convertergroupunitcount];
+        const char *tonames[convertergroupunitcount];
+        int count = 0;
+        for (const converterunit &unit : converterunits)
+            if (unit.group == group && count < convertergroupunitcount) {
+                fromnames[count] = unit.fromname;
+                tonames[count] = unit.toname;
+                ++count;
+            }
+        const int width = widegroup(group) ? widemenu : narrowmenu;
+        const int shift = widegroup(group) ? 5 : 0;
+        const int height = contentstop() + (count + 1) * rowpitch - 13;
+        const std::uint16_t from = std::uint16_t(converterfrommenu + group);
+        const std::uint16_t to = std::uint16_t(convertertomenu + group);
+        definemywindow(from, mainform, "Convert From", 230 - shift, y, width, height);
+        setmywindowitems(from, fromnames, count);
+        definemywindow(to, mainform, "Convert To", 303 - shift, y, width, height);
+        setmywindowitems(to, tonames, count);
+    }
+}
+
+void definemenus()
+{
+    const int belowheading = 3 * skinline(35) + skinline(34);
+    definemywindow(timermenu, mainform, "Timer Settings", skinline(80), skinline(81) + imageh(downarrow), 130, 300,
+                   {"1 min", "5 mins", "10 mins", "15 mins", "30 mins", "1 hour", "8 hours", "24 hours"});
+    definemywindow(3, mainform, "File Options", skinline(21), skinline(22) + imageh(largerectangle), 150, 415,
+                   {"New Profile",
+                    "Load Profile",
+                    "Save Profile",
+                    "Save Profile As",
+                    "Locate Profile",
+                    "Locate Skins",
+                    "Locate Events",
+                    "-",
+                    "Reminder Logs",
+                    "Preferences",
+                    "Skin Chooser",
+                    "Event Manager",
+                    "-",
+                    "Enable Quiet Mode",
+                    "-",
+                    "Help",
+                    "Update",
+                    "Donate",
+                    "About",
+                    "Exit"});
+    definemywindow(4, mainform, "File Options", skinline(21), skinline(22) + imageh(largerectangle), 150, 110,
+                   {"New Profile", "Load Profile", "Donate", "Exit"});
+    definemywindow(10, mainform, "Sort By", skinline(80) + 8, belowheading - 192 + imageh(largerectangle), 130, 190,
+                   {"Received Date <", "Received Date >", "Due Date <", "Due Date >", "Balance <", "Balance >",
+                    "Details <", "Details >"});
+    definemywindow(14, mainform, "Sort By", skinline(80) + 8, belowheading - 5 - 110, 130, 110,
+                   {"First Name <", "First Name >", "Surname <", "Surname >"});
+    definemywindow(15, mainform, "Sort By", skinline(80), belowheading - 5 - 75, 140, 75,
+                   {"Company Name <", "Company Name >"});
+    definemywindow(convertergroupmenu, mainform, "Select Group", 35, 112, 140, 265);
+    setmywindowitems(convertergroupmenu, convertergroupnames, convertergroupcount);
+    defineunitmenus();
+
+    definemywindow(55, mainform, "Month", 265, 59, 115, 260);
+    std::string months[12];
+    const char *monthnames[12];
+    for (int month = 0; month < 12; ++month) {
+        getmonthname(std::int16_t(month), 1, months[month]);
+        monthnames[month] = months[month].c_str();
+    }
+    setmywindowitems(55, monthnames, 12);
+}
+
+void defineboxes()
+{
+    const int w = mainwidth();
+    definemywindow(converterwindow, mainform, "Converter", centreoffset(std::int16_t(w), 450), 50, 450, 150);
+    definemywindow(dailyeditor, mainform, "Edit Daily Reminder", centreoffset(std::int16_t(w), 365), 150, 365, 120);
+    definemywindow(generaleditor, mainform, "Edit General Reminder", centreoffset(std::int16_t(w), 450), 150, 450, 75);
+    definemywindow(skinchoosermywindow, mainform, "Skin Chooser", centreoffset(std::int16_t(w), 220), 150, 220, 230);
+    definemywindow(aboutbox, mainform, "About Orvane", centreoffset(std::int16_t(w), 450), 70, 445, 100);
+    definemywindow(generalmessage, mainform, "Message", centreoffset(std::int16_t(w), messageboxwidth), 150,
+                   messageboxwidth, messageboxheight);
+    definemywindow(prompt, mainform, "WARNING", centreoffset(std::int16_t(w), messageboxwidth), 150, messageboxwidth,
+                   messageboxheight);
+
+    const std::int16_t fileselector =
+        std::int16_t(hostwidth(fileselectorform, skinbitmaps.fileselectorbackground, fileselectorwidth));
+    const std::int16_t eventselector =
+        std::int16_t(hostwidth(eventselectorform, skinbitmaps.eventselectorbackground, messageboxwidth));
+    definemywindow(unlockmessage, unlockform, "", centreoffset(325, 220), 25, 220, messageboxheight);
+    definemywindow(fileselectormessage, fileselectorform, "", centreoffset(fileselector, messageboxwidth), 25,
+                   messageboxwidth, messageboxheight);
+    definemywindow(eventselectormessage, eventselectorform, "", centreoffset(eventselector, messageboxwidth), 125,
+                   messageboxwidth, messageboxheight);
+    definemywindow(fileselectorprompt, fileselectorform, "", centreoffset(fileselector, messageboxwidth), 10,
+                   messageboxwidth, messageboxheight);
+}
+
+} // namespace
+
+void definemainmywindowrecords()
+{
+    definemenus();
+    defineboxes();
+}
+
+void definemywindowtexts()
+{
+    const int top = contentstop();
+    const std::uint32_t itemcolour = skincolourline(15);
+    const std::uint32_t emphasis = skincolourline(19);
+    // Labels of the timer menu's "Specify" section; they share one name, and a
+    // search by it finds "Specify".
+    addmywindowtext(timermenu, "UNDEFINED", "Specify", 5, top + 155, 0, itemcolour);
+    addmywindowtext(timermenu, "UNDEFINED", "hours", 60, top + 175, 0, itemcolour);
+    addmywindowtext(timermenu, "UNDEFINED", "mins", 60, top + 195, 0, itemcolour);
+    addmywindowtext(timermenu, "UNDEFINED", "secs", 60, top + 215, 0, itemcolour);
+    addmywindowtext(dailyeditor, "reminderediterror", "", 0, top + 42, 1, emphasis);
+    addmywindowtext(skinchoosermywindow, "skinname", "", 0, top + 10, 1, itemcolour);
+    addmywindowtext(skinchoosermywindow, "by", "by", 0, top + 30, 1, itemcolour);
+    addmywindowtext(skinchoosermywindow, "skinauthor", "", 0, top + 50, 1, itemcolour);
+    addmywindowtext(copywindow, "repeaterror", "", 0, copywindowheight - 55, 1, emphasis);
+    addmywindowtext(ignorewindow, "ignoreerror", "", 0, ignorewindowheight - 55, 1, emphasis);
+
+    const int messagey = mywindowtopheight();
+    addmywindowtext(fileselectorprompt, "fileselectorpromptmessage", "", 0, messagey, 1, itemcolour);
+    addpush(fileselectorprompt, "fileselectorpromptwindowno", "No", 60, 45);
+    addpush(fileselectorprompt, "fileselectorpromptwindowyes", "Yes", messageboxwidth - 60 - imagew(largerectangle),
+            45);
+    addmywindowtext(unlockmessage, "unlockprogramgeneralmessage", "", 0, messagey, 1, emphasis, fontbold);
+    addmywindowtext(generalmessage, "generalmessage", "", 0, messagey, 1, itemcolour);
+    addmywindowtext(prompt, "promptmessage", "", 0, messagey, 1, itemcolour);
+    addmywindowtext(fileselectormessage, "fileselectorgeneralmessage", "", 0, messagey, 1, itemcolour);
+    addmywindowtext(eventselectormessage, "eventselectorgeneralmessage", "", 0, messagey, 1, itemcolour);
+
+    // The skin chooser's preview picture, framed in the box's middle.
+    setmywindowicon(skinchoosermywindow, centreoffset(220, 190), std::int16_t(top + 54), "");
+}
+
+void defineconverterarea()
+{
+    const areawriter area = openarea(mainform, converterwindow, noid, "converter", 10, 0, 2, 3, 120, 5, 6);
+    const std::uint32_t itemcolour = skincolourline(15);
+    area.run("Convert The Following", fontbold);
+    area.push("categoryselect", "Group", 0, 0);
+    area.text("categoryname", "Time", 1, 0, itemcolour);
+    area.caption("Amount", 0, 1);
+    area.field("converteramount", "1", 1, 1,
+               {.width = 115, .maxlength = 12, .minimum = 0, .maximum = 999999999, .decimal = 1});
+    area.push("convertfrom", "hours", 1, 1);
+    area.caption("to", 1, 1);
+    area.push("convertto", "mins", 1, 1);
+    area.push("convert", "Go!", 1, 1);
+    area.caption("Result:", 0, 2);
+    area.text("converterresult", "0.00", 1, 2, itemcolour, fontbold);
+}
+
+void definemywindowbuttons()
+{
+    const int top = contentstop();
+    const int w4 = imagew(largerectangle);
+
+    addcentredpush(timermenu, "acceptspecifictime", "Accept", mywindows[timermenu].height - 30);
+
+    const int converterbottom = mywindows[converterwindow].height - 30;
+    addpush(converterwindow, "cancelconverterwindow", "Close", centreditemposition(1, 1, std::int16_t(w4), 100, 450, 0),
+            converterbottom);
+    addpush(converterwindow, "insert", "Insert", 387, converterbottom);
+
+    // Minute buttons 0, 5, ... 55 of the daily editor, in one row.
+    for (int k = 0; k < 12; ++k)
+        addpush(dailyeditor, "partialselector" + std::to_string(k), std::to_string(5 * k),
+                5 + k * (imagew(smallrectangle) + skinline(94)), top, smallrectangle);
+    addpush(dailyeditor, "deletereminderentry", "", 339, 30, deleteimage);
+    addpair(dailyeditor, "canceldailyedit", "Cancel", "acceptdailyedit", "OK", 90);
+    addpair(generaleditor, "cancelgeneraledit", "Cancel", "acceptgeneraledit", "OK", 50);
+    addpair(todoeditor, "canceltodoedit", "Cancel", "accepttodoedit", "OK", 50);
+
+    const int iconx = mywindows[skinchoosermywindow].iconx;
+    addskinelement(mainform, skinchoosermywindow, "closeskinchooserwindow", anchorclosebutton, 0, 0, closemywindow,
+                   noimage, 0, 0, togglepush, "");
+    // Shown by the chooser only when there is a skin before or after the one shown.
+    addskinelement(mainform, skinchoosermywindow, "previousskin", anchorscrollarrow, std::int16_t(iconx - 5), 190,
+                   previousitem, noimage, 0, 0, togglepush, "");
+    addskinelement(mainform, skinchoosermywindow, "nextskin", anchorscrollarrow,
+                   std::int16_t(iconx + 190 + 5 - imagew(nextitem)), 190, nextitem, noimage, 0, 0, togglepush, "");
+    addpush(skinchoosermywindow, "applyskin", "Apply", centreoffset(220, imagew(hugerectangle)), 190, hugerectangle);
+    addpush(skinchoosermywindow, "skininfo", "Info", centreoffset(220, std::int16_t(w4)), 155);
+
+    addpush(aboutbox, "closeaboutwindow", "Ok", centreoffset(445, std::int16_t(w4)), mywindows[aboutbox].height - 30);
+    addcentredpush(generalmessage, "generalmessagewindowok", "Ok", 45);
+    addpush(prompt, "promptwindowno", "No", 140, 45);
+    addpush(prompt, "promptwindowyes", "Yes", messageboxwidth - 140 - w4, 45);
+    addcentredpush(unlockmessage, "unlockprogramgeneralmessageok", "Ok", 45);
+    addcentredpush(fileselectormessage, "fileselectorgeneralmessageok", "Ok", 45);
+    addcentredpush(eventselectormessage, "eventselectorgeneralmessageok", "Ok", 45);
+}
+
+void definereminderlogsortmenu()
+{
+    const std::int16_t sortbutton = findskinelement("sortreminderlogs");
+    // Without its button the menu keeps the button's usual place (L25 + 345, 228).
+    const int buttony = sortbutton >= 0 ? skinelements[sortbutton].y : 228;
+    definemywindow(reminderlogsortmenu, mainform, "Sort By", 290, buttony - 75, 135, 75,
+                   {"Most Recent First", "Oldest First"});
+}
+
+void defineloosefields()
+{
+    struct loosefield {
+        std::uint16_t mywindowid;
+        const char *name;
+        int x, y;
+        int width;
+        const char *text;
+        int maxlength;
+        std::int32_t minimum, maximum;
+        std::int32_t tabgroup;
+        std::uint8_t shown;
+    };
+    const int top = contentstop();
+    const loosefield fields[] = {
+        {timermenu, "specifictimehours", 5, top + 175, 50, "0", 2, 0, 99, 12, 1},
+        {timermenu, "specifictimemins", 5, top + 195, 50, "0", 2, 0, 59, 12, 1},
+        {timermenu, "specifictimesecs", 5, top + 215, 50, "0", 2, 0, 59, 12, 1},
+        {dailyeditor, "dailyremindertext", 5, top + 25, skinline(26) - 45, "New Reminder", 53, -1, -1, 13, 1},
+        {dailyeditor, "partialmins", 310, top, 25, "0", 2, 0, 59, 13, 1},
+        // Shown with the toolbar by every view.
+        {noid, "search", skinline(103), skinline(104), 95, "Search Text", 20, -1, -1, 14, 0},
+        {generaleditor, "generalremindertext", 5, top, skinline(26), "New Reminder", 70, -1, -1, 15, 1},
+    };
+    for (const loosefield &field : fields)
+        addtextfield(mainform, field.mywindowid, field.name, std::int16_t(field.x), std::int16_t(field.y),
+                     std::int16_t(field.width), field.text, std::int16_t(field.maxlength), field.minimum, field.maximum,
+                     field.tabgroup, 0, 1, field.shown);
+}

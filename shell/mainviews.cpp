@@ -1,0 +1,265 @@
+// What the main window shows outside its mywindows: the entry areas of the
+// views, the toolbar and view buttons, the week strip and calendar, the
+// buttons under the lists, the ten lists, and the splash window's two buttons.
+#include "shell/mainwindowlayout.h"
+#include "skin/dates.h"
+#include "skin/listboxes.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/textareas.h"
+
+#include <string>
+
+using namespace mainparts;
+
+namespace
+{
+
+constexpr std::int32_t dailyentrytab = 9;
+constexpr std::int32_t generalentrytab = 10;
+constexpr std::int32_t todoentrytab = 11;
+constexpr std::uint16_t purgedtransactionsmywindow = 61;
+
+// The splash and about window as it is laid out before the skin sizes it.
+constexpr int splashdesignwidth = 439;
+constexpr int splashdesignheight = 493;
+
+// The entry line of the daily and general views: day, its ordinal suffix and the month button.
+void datecells(const areawriter &area, std::string_view prefix)
+{
+    const std::string word(prefix);
+    area.field(word + "date", "1", 0, 0, {.width = 25, .maxlength = 2, .minimum = 1, .maximum = 31});
+    area.text(word + "dateth", "st", 0, 0, skincolourline(12));
+    area.push(word + "month", "Jan", 0, 0);
+}
+
+void defineentryareas()
+{
+    const int x = skinline(25) + 5;
+    const int y = skinline(24) - 10;
+    const int entrywidth = skinline(26) - 100;
+
+    const areawriter daily = openarea(mainform, noid, dailyview, "dailyreminders", x, y, 1, 2, 120, 10, dailyentrytab);
+    daily.run("New Daily Reminder", fontbold);
+    datecells(daily, "dailyreminder");
+    daily.caption("@", 0, 0);
+    daily.field("dailyreminderhour", "7", 0, 0, {.width = 25, .maxlength = 2, .minimum = 1, .maximum = 12});
+    daily.caption(":", 0, 0);
+    daily.field("dailyremindermin", "00", 0, 0, {.width = 25, .maxlength = 2, .minimum = 0, .maximum = 59});
+    daily.push("dailyreminderampm", "AM", 0, 0, smallrectangle);
+    daily.field("dailyremindertext2", "New Daily Reminder", 0, 1, {.width = std::int16_t(entrywidth), .maxlength = 70});
+    daily.push("adddailyreminder", "Add", 0, 1);
+
+    const areawriter general =
+        openarea(mainform, noid, generalview, "generalreminders", x, y, 1, 2, 120, 10, generalentrytab);
+    general.run("New General Reminder", fontbold);
+    datecells(general, "generalreminder");
+    general.field("generalremindertext2", "New General Reminder", 0, 1,
+                  {.width = std::int16_t(entrywidth), .maxlength = 70});
+    general.push("addgeneralreminder", "Add", 0, 1);
+
+    const areawriter todos = openarea(mainform, noid, todoview, "todos", x, y, 1, 2, 120, 10, todoentrytab);
+    todos.run("New ToDo Item", fontbold);
+    todos.field("todotext", "New ToDo Item", 0, 0, {.width = std::int16_t(entrywidth), .maxlength = 80});
+    todos.push("addtodo", "Add", 0, 0);
+    todos.caption("Folder", 0, 1);
+    todos.field("todofolder", "", 0, 1, {.width = skinline(142), .maxlength = 25});
+    todos.push("cleartodofolder", "Clear", 0, 1);
+}
+
+void definesearchareas()
+{
+    const int x = skinline(25) + 5;
+    const std::uint32_t textcolour = skincolourline(12);
+
+    const areawriter scope = openarea(mainform, noid, searchview, "searchscope", x, 165, 1, 4, 360, 10, 0);
+    scope.run("Search Scope", fontbold);
+    scope.option("searchscopethisweek", 0, 0);
+    scope.caption("This Week", 0, 0);
+    scope.option("searchscopethismonth", 0, 1);
+    scope.caption("This Month", 0, 1);
+    scope.push("searchscopethismonthselector", "Jan", 0, 1);
+    scope.option("searchscopethisyear", 0, 2);
+    scope.caption("This Year", 0, 2);
+    scope.option("searchscoperange", 0, 3);
+    scope.caption("Range", 0, 3);
+    scope.push("searchscoperangefrom", "From", 0, 3);
+    scope.text("searchscopefromdate", "30th Mar", 0, 3, textcolour);
+    scope.push("searchscoperangeto", "To", 0, 3);
+    scope.text("searchscopetodate", "30th Mar", 0, 3, textcolour);
+
+    // The kinds to search, shown by the view buttons' own pictures.
+    const areawriter include =
+        openarea(mainform, noid, searchview, "searchinclude", x, stacked() - 5, 5, 1, 75, 10, 0, -6, 30);
+    include.run("Include", fontbold);
+    const char *const kinds[5] = {"searchdaily", "searchgeneral", "searchtodos", "searchbills", "searchcontacts"};
+    const std::int16_t pictures[5] = {24, 26, 36, 38, 50};
+    for (int column = 0; column < 5; ++column)
+        include.check(kinds[column], column, 0, 0, pictures[column]);
+}
+
+void definereminderlogarea()
+{
+    const areawriter types = openarea(mainform, noid, reminderlogview, "showremindertypes", skinline(25) + 5,
+                                      skinline(24), 4, 1, 75, 10, 0, -6, 40);
+    types.run("Include", fontbold);
+    const char *const kinds[4] = {"showdailyreminderlogs", "showgeneralreminderlogs", "showtodoreminderlogs",
+                                  "showbillreminderlogs"};
+    const std::int16_t pictures[4] = {24, 26, 36, 38};
+    for (int column = 0; column < 4; ++column)
+        types.check(kinds[column], column, 0, 0, pictures[column]);
+}
+
+struct looseelement {
+    const char *name;
+    std::uint16_t togglekind;
+    int image;
+    int alternateimage;
+    const char *caption;
+    int x, y;
+    std::uint8_t shown;
+};
+
+void definetoolbar()
+{
+    const int w = mainwidth();
+    const int w4 = imagew(largerectangle);
+    const int left = skinline(25);
+    const int rightmost = w - left - w4;
+    const int secondright = rightmost - 65;
+    const int row = skinline(140);
+    const int filtery = skinline(109) + skinline(132);
+    // Buttons of one bottom row share places: those of one place are never shown together.
+    const looseelement elements[] = {
+        {"lockprogram", togglepush, 28, noimage, "", skinline(67), skinline(68), 1},
+        {"dailyview", toggleoption, 24, noimage, "", skinline(69), skinline(70), 1},
+        {"generalview", toggleoption, 26, noimage, "", skinline(71), skinline(72), 1},
+        {"monthlyview", toggleoption, 22, noimage, "", skinline(73), skinline(74), 1},
+        {"todoview", toggleoption, 36, noimage, "", skinline(114), skinline(115), 1},
+        {"billsview", toggleoption, 38, noimage, "", skinline(116), skinline(117), 1},
+        {"contactsview", toggleoption, 50, noimage, "", skinline(129), skinline(130), 1},
+        {"calculator", togglepush, 40, noimage, "", skinline(118), skinline(119), 1},
+        {"timer", togglepush, 32, noimage, "", skinline(75), skinline(76), 1},
+        // The skin chooses the exit button's picture.
+        {"exitprogram", togglepush, skinline(65), noimage, "", skinline(63), skinline(64), 1},
+        {"previousweek", togglepush, previousitem, 30, "", skinline(82), skinline(83), 1},
+        {"nextweek", togglepush, nextitem, 31, "", skinline(84), skinline(85), 1},
+        {"timerdropdown", togglepush, largerectangle, noimage, "Select", skinline(80), skinline(81), 1},
+        {"file", togglepush, largerectangle, noimage, "File", skinline(21), skinline(22), 1},
+        {"search", togglepush, largerectangle, noimage, "Search", skinline(105), skinline(106), 1},
+        {"today", togglepush, largerectangle, noimage, "Today", skinline(108), skinline(109), 1},
+        {"minimiseprogram", togglepush, 74, noimage, "", skinline(66), skinline(64), 1},
+        {"searchfiltertime", togglecheck, tickbox, noimage, "", 170, filtery, 0},
+        {"searchfilterday", togglecheck, tickbox, noimage, "", 235, filtery, 0},
+        {"searchfilterdate", togglecheck, tickbox, noimage, "", 311, filtery, 0},
+        {"searchfiltertext", togglecheck, tickbox, noimage, "", 390, filtery, 0},
+        {"paidbillsview", toggleoption, largerectangle, noimage, "Paid", left, row, 0},
+        {"billtransactionsback", togglepush, largerectangle, noimage, "Back", left, row, 0},
+        {"currentbillsview", toggleoption, largerectangle, noimage, "Cur", left + 65, row, 0},
+        {"deletebill", togglepush, largerectangle, noimage, "Delete", secondright, row, 0},
+        {"newbill", togglepush, largerectangle, noimage, "New", rightmost, row, 0},
+        {"sortbills", togglepush, largerectangle, noimage, "Sort", secondright, row, 0},
+        {"billinfo", togglepush, largerectangle, noimage, "Info", rightmost, row, 0},
+        {"loadpurgedtransactions", togglepush, largerectangle, noimage, "Load", left + 65, row, 0},
+        {"viewbusinesscontacts", toggleoption, largerectangle, noimage, "Bus", left, row, 0},
+        {"viewpersonalcontacts", toggleoption, largerectangle, noimage, "Per", left + 65, row, 0},
+        {"newcontact", togglepush, largerectangle, noimage, "New", rightmost, row, 0},
+        {"sortcontacts", togglepush, largerectangle, noimage, "Sort", secondright, row, 0},
+        {"searchmax", togglepush, largerectangle, noimage, "MAX", 381, 560, 0},
+        {"sortreminderlogs", togglepush, largerectangle, noimage, "Sort", left + 345, 228, 0},
+        {"clearreminderlogs", togglepush, largerectangle, noimage, "Clear", left + 345, 210, 0},
+        {"edit", togglepush, largerectangle, noimage, "Edit", skinline(21) + w4 + 5, skinline(22), 1},
+        {"saveprofile", togglepush, largerectangle, noimage, "Save", skinline(21) + 2 * w4 + 10, skinline(22), 1},
+    };
+    for (const looseelement &element : elements)
+        addskinelement(mainform, noid, element.name, anchorplain, std::int16_t(element.x), std::int16_t(element.y),
+                       std::int16_t(element.image), std::int16_t(element.alternateimage), 0, element.shown,
+                       element.togglekind, element.caption);
+}
+
+// The week strip, the month buttons and the day cells; each family is added in
+// one run, so its members sit at consecutive slots from the first to the last.
+void definecalendar()
+{
+    for (int k = 0; k < 7; ++k)
+        addskinelement(mainform, noid, "weekday" + std::to_string(k), anchorplain,
+                       std::int16_t(skinline(86) + k * (imagew(hugerectangle) + skinline(88))), skinline(87),
+                       hugerectangle, noimage, 0, 1, togglepush, "");
+
+    const int pitch = imagew(largerectangle) + skinline(91);
+    for (int month = 0; month < 12; ++month) {
+        std::string caption;
+        getmonthname(std::int16_t(month), 0, caption);
+        const int column = month % 6;
+        const int y = month < 6 ? skinline(90) : skinline(90) + skinline(91) + imageh(largerectangle);
+        addskinelement(mainform, noid, "monthselector" + std::to_string(month), anchorplain,
+                       std::int16_t(skinline(89) + column * pitch), std::int16_t(y), largerectangle, noimage, 0, 0,
+                       togglepush, caption);
+    }
+
+    // Placed and numbered by the monthly view each time it is drawn.
+    for (int day = 0; day < 31; ++day)
+        addskinelement(mainform, noid, "calendardayselector" + std::to_string(day), anchorplain, -1, -1,
+                       calendardayimage, noimage, 0, 0, togglepush, "");
+}
+
+void definesplashbuttons()
+{
+    const int width = splashscreenformimage.empty() ? splashdesignwidth : splashscreenformimage.width();
+    const int height = splashscreenformimage.empty() ? splashdesignheight : splashscreenformimage.height();
+    const int okx = centreoffset(std::int16_t(width), imagew(largerectangle)) - 5;
+    addskinelement(splashform, noid, "splashscreenok", anchorplain, std::int16_t(okx), std::int16_t(height - 30),
+                   largerectangle, noimage, 0, 0, togglepush, "OK");
+    addskinelement(splashform, noid, "splashscreeninfo", anchorplain, std::int16_t(okx + imagew(largerectangle) + 5),
+                   std::int16_t(height - 30), smallrectangle, noimage, 0, 0, togglepush, ">");
+}
+
+} // namespace
+
+void defineviewareas()
+{
+    defineentryareas();
+    definesearchareas();
+    definereminderlogarea();
+}
+
+void definetoolbarandcalendar()
+{
+    definetoolbar();
+    definecalendar();
+    definesplashbuttons();
+}
+
+void definemainlists()
+{
+    struct list {
+        const char *name;
+        std::uint16_t mywindowid;
+        std::uint16_t viewid;
+        std::uint16_t subview;
+        int x, y, width, visiblerows;
+    };
+    const int left = skinline(25);
+    const int top = skinline(24);
+    const int width = skinline(26);
+    const list lists[] = {
+        {"dailyreminders", noid, dailyview, noid, left, top + 60, width, 15},
+        {"searchresults", noid, searchview, noid, left, top + 150, width, 10},
+        {"todos", noid, todoview, noid, left, top + 60, width, 14},
+        {"generalreminders", noid, generalview, noid, left, top + 60, width, 15},
+        {"personalcontacts", noid, contactsview, personalsubview, left, top + 15, width, 17},
+        {"businesscontacts", noid, contactsview, businesssubview, left, top + 15, width, 17},
+        {"bills", noid, billsview, noid, left, top + 15, width, 17},
+        {"billtransactions", noid, transactionsview, noid, left, top + 70, width, 15},
+        {"reminderlogs", noid, reminderlogview, noid, left, top + 60, width, 15},
+        {"purgedtransactions", purgedtransactionsmywindow, noid, noid, 10, 115, width + 10, 15},
+    };
+    for (const list &entry : lists) {
+        // The main view's lists keep their arrows and slider left of the rows;
+        // the purged transactions list inside its mywindow keeps them beside it.
+        const bool inmywindow = entry.mywindowid != noid;
+        addlistbox(mainform, entry.mywindowid, entry.viewid, entry.subview, entry.name, std::int16_t(entry.x),
+                   std::int16_t(entry.y), std::int16_t(entry.width), std::int16_t(entry.visiblerows), skinline(23),
+                   skinline(27), inmywindow ? 1 : 0, std::int16_t(inmywindow ? 0 : -5), 0, 1);
+    }
+}

@@ -1,0 +1,547 @@
+#include "calculator/calcdisplay.h"
+#include "calculator/calckeys.h"
+#include "calculator/converter.h"
+#include "calculator/equation.h"
+#include "skin/skinelements.h"
+#include "skin/textfields.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace
+{
+
+// Short names of the keys for writing sequences: digits, ". ( ) + - * / =",
+// "C" clear, "2nd", "M+", "M1".."M3" (left press), "R1".."R3" (right press),
+// "<" undo, ">" redo; any other word is the element name after "calcbutton".
+std::string keyname(const std::string &word, std::uint8_t &right)
+{
+    right = 0;
+    if (word.size() == 1 && word[0] >= '0' && word[0] <= '9')
+        return "calcbutton" + word;
+    if (word == ".")
+        return "calcbuttondecimal";
+    if (word == "(")
+        return "calcbuttonleftbracket";
+    if (word == ")")
+        return "calcbuttonrightbracket";
+    if (word == "+")
+        return "calcbuttonplus";
+    if (word == "-")
+        return "calcbuttonminus";
+    if (word == "*")
+        return "calcbuttonmultiply";
+    if (word == "/")
+        return "calcbuttondivide";
+    if (word == "=")
+        return "calcbuttonequals";
+    if (word == "C")
+        return "calcbuttonclear";
+    if (word == "2nd")
+        return "calcbuttonsecondfunction";
+    if (word == "M+")
+        return "calcbuttonstore";
+    if (word == "<")
+        return "calcbuttonundo";
+    if (word == ">")
+        return "calcbuttonredo";
+    if (word.size() == 2 && (word[0] == 'M' || word[0] == 'R') && word[1] >= '1' && word[1] <= '3') {
+        right = word[0] == 'R' ? 1 : 0;
+        return std::string("calcbuttonmem") + word[1];
+    }
+    return "calcbutton" + word;
+}
+
+void press(const std::string &sequence)
+{
+    std::istringstream words(sequence);
+    std::string word;
+    while (words >> word) {
+        std::uint8_t right = 0;
+        const std::string key = keyname(word, right);
+        calculatorbuttonpressed(key, right);
+    }
+}
+
+const std::string &currenttoken()
+{
+    const calcequation &step = currentcalcequation();
+    return step.tokens[step.index].text;
+}
+
+class calckeystest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        clearparttables();
+        // The parts of the calculator window the keys read and write.
+        const char *keys[] = {"calcbuttonmem1",   "calcbuttonmem2", "calcbuttonmem3",
+                              "calcbuttondegrad", "calcbuttonplus", "calcbutton1"};
+        const char *captions[] = {"M1", "M2", "M3", "DEG", "+", "1"};
+        for (int i = 0; i < 6; ++i)
+            addskinelement(calculatorformid, noid, keys[i], anchorplain, 0, 0, 16, 16, 0, 1, togglepush, captions[i]);
+        addtextitem(calculatorformid, noid, "calcresultscreen", "0", 190, 40, 0, 1, 0, 1, 12);
+        addtextitem(calculatorformid, noid, "calcequationscreen", "0", 190, 68, 0, 1, 0, 1, 12);
+        openmywindow = noid;
+        previousmywindow = noid;
+        resetcalculator();
+    }
+    void TearDown() override
+    {
+        clearparttables();
+    }
+
+    static std::string caption(const char *element)
+    {
+        return skinelements[findskinelement(element)].caption;
+    }
+};
+
+struct sequencecase {
+    const char *keys;
+    const char *result;   // what the result display shows
+    const char *equation; // what the equation display shows
+};
+
+void checksequences(const sequencecase *begin, const sequencecase *end)
+{
+    for (const sequencecase *c = begin; c != end; ++c) {
+        resetcalculator();
+        press(c->keys);
+        EXPECT_EQ(calcresultshowntext(), c->result) << c->keys;
+        EXPECT_EQ(composecalcequationtext(), c->equation) << c->keys;
+    }
+}
+
+TEST_F(calckeystest, admissionrules)
+{
+    const sequencecase cases[] = {
+        {"1 2 (", "0", "12"},
+        {"7 )", "0", "7"},
+        {"( ( 1 ) )", "0", "1"},
+        {"( ( 1 ) ) )", "0", "1"},
+        {"( 2 * ( 3 + 4 ) )", "0", "14"},
+        {"( 2 * ( 3 + 4 ) ) =", "14", ""},
+        {"( )", "0", "("},
+        {"( + 3", "0", "(3"},
+        {"( 3 + )", "0", "(3+"},
+        {"( 3 + + 4", "0", "(3+4"},
+        {"=", "0", ""},
+        {". .", "0", "."},
+        {". =", "0", ""},
+        {"1 . 5 . 2", "0", "1.52"},
+        // An operator after an inner closing bracket goes on with the list.
+        {"( ( 3 + 4 ) * 2 ) =", "14", ""},
+        {"( ( ( 1 ) ) ) =", "1", ""},
+        // After a closing bracket a number would have no operator before it.
+        {"( ( 3 ) 4", "0", "((3)"},
+        {"( ( 3 ) .", "0", "((3)"},
+        {"( ( 3 ) (", "0", "((3)"},
+        {"( ( 3 ) sin", "0", "((3)"},
+        {"5 = ( ( 3 ) 2nd exp", "5", "2nd Function"},
+    };
+    checksequences(std::begin(cases), std::end(cases));
+}
+
+TEST_F(calckeystest, chainingandbrackets)
+{
+    const sequencecase cases[] = {
+        {"2 + 3 * 4 =", "20", ""},
+        {"2 +", "2", ""},
+        {"2 + 3 *", "5", ""},
+        {"5 = + 3 =", "8", ""},
+        {"5 + * 3 =", "8", ""},
+        {"( 2 + 3 * 4 ) =", "14", ""},
+        {"( 1 - 2 + 3 ) =", "2", ""},
+        {"( 1 0 - 1 - 2 - 3 ) =", "4", ""},
+        {"( 8 / 2 * 2 ) =", "8", ""},
+        {"0 . 1 + 0 . 2 =", "0.3", ""},
+        {"1 - 0 . 9 =", "0.1", ""},
+        {"1 / 3 * 3 =", "1", ""},
+        {"( 1 / 3 ) * 3 =", "1", ""},
+        {"2 / 3 =", "0.666666666666667", ""},
+        {"( 1 2 3 4 5 + 1 ) =", "12346", ""},
+        {"9 = ( root + 1 ) =", "4", ""},
+        {"( 1 / 3 )", "0", "0.333333333333333"},
+        {"1 2 + ( 2 * 3 ) =", "18", ""},
+    };
+    checksequences(std::begin(cases), std::end(cases));
+}
+
+TEST_F(calckeystest, adigitafteraresultstartsanewnumber)
+{
+    const sequencecase cases[] = {
+        {"( 2 + 3 ) 4", "0", "4"},
+        {"( 2 + 3 ) 4 =", "4", ""},
+        {"( 2 + 3 ) .", "0", "."},
+        {"2nd exp 5", "0", "5"},
+        {"9 root 1", "0", "1"},
+        {"1 2 = 3", "12", "3"},
+        // The sign of a number being typed flips and typing goes on.
+        {"5 sign 0", "0", "-50"},
+        {"5 sign sign 0", "0", "50"},
+    };
+    checksequences(std::begin(cases), std::end(cases));
+}
+
+TEST_F(calckeystest, errorsshowandonlyclearedits)
+{
+    const sequencecase cases[] = {
+        {"( 2 / 0 )", "Div by zero error", ""},
+        {"6 / ( 1 - 1 ) =", "Div by zero error", ""},
+        {"6 / 0 =", "Div by zero error", ""},
+        {"6 / 0 = 5 + 1", "Div by zero error", ""},
+        {"6 / 0 = C", "0", ""},
+        {"4 sign root", "Error", "-4"},
+        {"4 sign root 5 (", "Error", "-4"},
+        {"4 sign root C", "0", ""},
+        {"1 . 5 factorial", "Error", "1.5"},
+        {"2 inverse", "0", "0.5"},
+        {"0 inverse", "Error", "0"},
+        {"1 7 5 4 factorial * 1 0 0 0 =", "Error", ""},
+        {"1 . 5 2nd sin", "Error", "1.5"},
+    };
+    checksequences(std::begin(cases), std::end(cases));
+}
+
+TEST_F(calckeystest, functionsactonthetokenorthedisplay)
+{
+    const sequencecase cases[] = {
+        {"3 0 sin", "0", "0.5"},     {"9 = root", "9", "3"},
+        {"3 2nd root", "0", "9"},    {"5 0 percent", "0", "0.5"},
+        {"5 factorial", "0", "120"}, {"0 factorial", "0", "1"},
+        {"1 0 0 0 log", "0", "3"},   {"8 xyroot", "0", "8"},
+        {"8 base", "0", "8"},        {"2nd exp", "0", "3.14159265358979"},
+    };
+    checksequences(std::begin(cases), std::end(cases));
+    resetcalculator();
+    press("2nd exp");
+    EXPECT_EQ(currenttoken(), calcpitext);
+    EXPECT_EQ(calcsecondfunction, 0);
+}
+
+TEST_F(calckeystest, anglemodekey)
+{
+    press("degrad");
+    EXPECT_EQ(caption("calcbuttondegrad"), "RAD");
+    press("2nd exp sin");
+    EXPECT_EQ(composecalcequationtext(), "0");
+    press("C C 1 2nd sin");
+    EXPECT_EQ(composecalcequationtext(), "1.5707963267949");
+    press("degrad");
+    EXPECT_EQ(caption("calcbuttondegrad"), "DEG");
+    // The angle mode survives an opening.
+    press("degrad");
+    resetcalculator();
+    EXPECT_EQ(caption("calcbuttondegrad"), "RAD");
+}
+
+TEST_F(calckeystest, secondfunctionandpendingoperator)
+{
+    press("2nd");
+    EXPECT_EQ(calcsecondfunction, 1);
+    EXPECT_EQ(composecalcequationtext(), "2nd Function");
+    // The operator is refused on the fresh step and becomes its pending operation.
+    press("+");
+    EXPECT_EQ(currentcalcequation().pendingoperation, "calcbuttonplus");
+    press("2nd");
+    EXPECT_EQ(calcsecondfunction, 0);
+    press("4 =");
+    EXPECT_EQ(calcresultshowntext(), "4");
+    EXPECT_EQ(calcoperatorsymbol(currentcalcequation().pendingoperation), "");
+    press("*");
+    EXPECT_EQ(calcoperatorsymbol(currentcalcequation().pendingoperation), "*");
+}
+
+TEST_F(calckeystest, clearfirstemptiestheequationthenthewholehistory)
+{
+    press("1 + 2");
+    press("C");
+    EXPECT_EQ(composecalcequationtext(), "");
+    EXPECT_EQ(calcresultshowntext(), "1");
+    EXPECT_EQ(calchistoryindex, 1);
+    EXPECT_EQ(calcclearpressed, 1);
+    press("C");
+    EXPECT_EQ(calcresultshowntext(), "0");
+    EXPECT_EQ(calchistoryindex, 0);
+    EXPECT_EQ(calcclearpressed, 0);
+    EXPECT_EQ(currentcalcequation().pendingoperation, "");
+    // With nothing on the equation display the first press resets everything.
+    press("5 = C");
+    EXPECT_EQ(calcresultshowntext(), "0");
+    EXPECT_EQ(calchistoryindex, 0);
+}
+
+TEST_F(calckeystest, undoandredomovethroughthehistory)
+{
+    press("1 + 2 = 4 =");
+    EXPECT_EQ(calcresultshowntext(), "4");
+    press("<");
+    EXPECT_EQ(calcresultshowntext(), "3");
+    EXPECT_EQ(composecalcequationtext(), "4");
+    press("<");
+    EXPECT_EQ(calcresultshowntext(), "1");
+    EXPECT_EQ(currentcalcequation().pendingoperation, "calcbuttonplus");
+    EXPECT_EQ(composecalcequationtext(), "2");
+    press(">");
+    EXPECT_EQ(calcresultshowntext(), "3");
+    press(">");
+    EXPECT_EQ(calcresultshowntext(), "4");
+    press(">");
+    EXPECT_EQ(calcresultshowntext(), "4");
+    // A digit after an undo cuts the redo path.
+    press("< 7 >");
+    EXPECT_EQ(calcresultshowntext(), "3");
+    EXPECT_EQ(calchistoryindex, 2);
+    // Undo takes an error away.
+    resetcalculator();
+    press("5 / 0 = <");
+    EXPECT_EQ(calcresultshowntext(), "5");
+    EXPECT_EQ(currentcalcequation().pendingoperation, "calcbuttondivide");
+    EXPECT_EQ(calcstatustext, "");
+}
+
+TEST_F(calckeystest, historyreachesstep299andrefusesthestepafter)
+{
+    for (int step = 1; step < calchistorysteps; ++step)
+        press(std::to_string(step % 10) + " =");
+    EXPECT_EQ(calchistoryindex, calchistorysteps - 1);
+    EXPECT_EQ(calcresultshowntext(), "9");
+    // A step past the last is refused: the display and the step stay.
+    press("4 =");
+    EXPECT_EQ(calchistoryindex, calchistorysteps - 1);
+    EXPECT_EQ(calcresultshowntext(), "9");
+    EXPECT_EQ(composecalcequationtext(), "4");
+    press("+");
+    EXPECT_EQ(calchistoryindex, calchistorysteps - 1);
+    for (int step = 1; step < calchistorysteps; ++step)
+        press("<");
+    EXPECT_EQ(calchistoryindex, 0);
+    EXPECT_EQ(calcresultshowntext(), "0");
+    for (int step = 1; step < calchistorysteps; ++step)
+        press(">");
+    EXPECT_EQ(calchistoryindex, calchistorysteps - 1);
+    EXPECT_EQ(calcresultshowntext(), "9");
+    press(">");
+    EXPECT_EQ(calchistoryindex, calchistorysteps - 1);
+}
+
+TEST_F(calckeystest, tokentablerefusesinputpastitsslots)
+{
+    // Twelve open brackets leave room for a number and twelve closing ones.
+    for (int i = 0; i < 14; ++i)
+        press("(");
+    EXPECT_EQ(currentcalcequation().openbrackets, 12);
+    press("1");
+    for (int i = 0; i < 14; ++i)
+        press(")");
+    EXPECT_EQ(composecalcequationtext(), "1");
+    press("=");
+    EXPECT_EQ(calcresultshowntext(), "1");
+
+    resetcalculator();
+    press("( 1");
+    for (int i = 0; i < 20; ++i)
+        press("+ 1");
+    const std::string full = composecalcequationtext();
+    press("+");
+    EXPECT_EQ(composecalcequationtext(), full);
+    press(")");
+    EXPECT_EQ(currentcalcequation().index, 0);
+    press("=");
+    // Eleven ones, and the last one grown by the nine digits after refused operators.
+    EXPECT_EQ(calcresultshowntext(), "1111111122");
+
+    // A typed number keeps at most 24 digits.
+    resetcalculator();
+    for (int i = 0; i < 30; ++i)
+        press("9");
+    EXPECT_EQ(currenttoken(), std::string(24, '9'));
+}
+
+TEST_F(calckeystest, memories)
+{
+    press("1 2 =");
+    press("M+");
+    EXPECT_EQ(calcprompttext, "Select Memory");
+    EXPECT_EQ(composecalcequationtext(), "Select Memory");
+    // A right press stores what is being typed; nothing is typed, so the prompt stays.
+    press("R1");
+    EXPECT_EQ(calcprompttext, "Select Memory");
+    EXPECT_EQ(calcmemory[0], "");
+    press("=");
+    EXPECT_EQ(calcprompttext, "Select Memory");
+    press("M1");
+    EXPECT_EQ(calcmemory[0], "12");
+    EXPECT_EQ(caption("calcbuttonmem1"), "12");
+    EXPECT_EQ(calcprompttext, "");
+    press("3 . 5 M+ R2");
+    EXPECT_EQ(calcmemory[1], "3.5");
+    EXPECT_EQ(caption("calcbuttonmem2"), "3.5");
+    // Recall puts the memory in as a number; a digit then starts afresh.
+    press("C C M1");
+    EXPECT_EQ(currenttoken(), "12");
+    press("+ M2 =");
+    EXPECT_EQ(calcresultshowntext(), "15.5");
+    press("M1 4");
+    EXPECT_EQ(currenttoken(), "4");
+    // An empty memory recalls nothing.
+    press("C C 7 M3");
+    EXPECT_EQ(currenttoken(), "7");
+    // Nothing is stored while an error shows.
+    press("C C 1 / 0 = M+");
+    EXPECT_EQ(calcprompttext, "");
+    // Full precision is kept.
+    press("C C 1 / 3 = M+ M3 C C M3 * 3 =");
+    EXPECT_EQ(calcresultshowntext(), "1");
+    resetcalculator();
+    EXPECT_EQ(calcmemory[0], "");
+    EXPECT_EQ(caption("calcbuttonmem1"), "M1");
+}
+
+TEST_F(calckeystest, keyboardmap)
+{
+    calculatorkeypressed(49);  // 1
+    calculatorkeypressed(107); // keypad +
+    calculatorkeypressed(98);  // keypad 2
+    calculatorkeypressed(110); // keypad .
+    calculatorkeypressed(101); // keypad 5
+    calculatorkeypressed(13);  // Enter
+    EXPECT_EQ(calcresultshowntext(), "3.5");
+    calculatorkeypressed(106);
+    calculatorkeypressed(52);
+    calculatorkeypressed(111);
+    calculatorkeypressed(55);
+    calculatorkeypressed(109);
+    EXPECT_EQ(calcresultshowntext(), "2");
+    calculatorkeypressed(37); // Left arrow: undo
+    EXPECT_EQ(calcresultshowntext(), "14");
+    calculatorkeypressed(39); // Right arrow: redo
+    EXPECT_EQ(calcresultshowntext(), "2");
+    calculatorkeypressed(65); // not mapped
+    EXPECT_EQ(calcresultshowntext(), "2");
+    calculatorkeypressed(46); // Delete: clear
+    EXPECT_EQ(calcresultshowntext(), "0");
+    EXPECT_EQ(calculatorkeyname(57), "calcbutton9");
+    EXPECT_EQ(calculatorkeyname(96), "calcbutton0");
+    EXPECT_EQ(calculatorkeyname(0), "");
+}
+
+TEST_F(calckeystest, pressedlookandrelease)
+{
+    press("1");
+    EXPECT_EQ(skinelements[findskinelement("calcbutton1")].state, 1);
+    releasecalculatorkeys();
+    EXPECT_EQ(skinelements[findskinelement("calcbutton1")].state, 0);
+}
+
+TEST_F(calckeystest, displaytextsgointothetextitems)
+{
+    press("1 / 3 =");
+    EXPECT_EQ(textitems[findtextitem("calcresultscreen")].text, "0.333333333333333");
+    EXPECT_EQ(textitems[findtextitem("calcequationscreen")].text, "");
+    press("( 1 2");
+    EXPECT_EQ(textitems[findtextitem("calcequationscreen")].text, "(12");
+    press("C C 5 / 0 =");
+    EXPECT_EQ(textitems[findtextitem("calcresultscreen")].text, "Div by zero error");
+}
+
+TEST_F(calckeystest, equationtextleavesoutwhatdoesnotfit)
+{
+    press("( 1 2 + 3 4 5 6 7 8 * 9");
+    const auto tenperchar = [](std::string_view text) { return int(text.size()) * 10; };
+    EXPECT_EQ(composecalcequationtext(61, tenperchar), "(12+*9");
+    EXPECT_EQ(composecalcequationtext(60, tenperchar), "(12+*");
+    EXPECT_EQ(composecalcequationtext(), "(12+345678*9");
+}
+
+TEST_F(calckeystest, convertkeyopenstheconverter)
+{
+    openmywindow = 5;
+    press("2nd convert");
+    EXPECT_EQ(openmywindow, converterwindow);
+    EXPECT_EQ(previousmywindow, 5);
+    EXPECT_EQ(calcsecondfunction, 0);
+}
+
+TEST_F(calckeystest, insertingacomputednumber)
+{
+    EXPECT_TRUE(insertcalcnumber("2.5"));
+    press("=");
+    EXPECT_EQ(calcresultshowntext(), "2.5");
+    press("( ( 3 )");
+    EXPECT_FALSE(insertcalcnumber("7"));
+    EXPECT_FALSE(insertcalcnumber("UNDEF"));
+    press("C C 1 / 0 =");
+    EXPECT_FALSE(insertcalcnumber("7"));
+}
+
+// No key sequence crashes the calculator or leaves its tables.
+TEST_F(calckeystest, randomkeysequenceskeeptheinvariants)
+{
+    const char *keys[] = {"calcbutton0",
+                          "calcbutton1",
+                          "calcbutton5",
+                          "calcbutton9",
+                          "calcbuttondecimal",
+                          "calcbuttonleftbracket",
+                          "calcbuttonleftbracket",
+                          "calcbuttonrightbracket",
+                          "calcbuttonrightbracket",
+                          "calcbuttonplus",
+                          "calcbuttonminus",
+                          "calcbuttonmultiply",
+                          "calcbuttondivide",
+                          "calcbuttonequals",
+                          "calcbuttonequals",
+                          "calcbuttonsin",
+                          "calcbuttoncos",
+                          "calcbuttontan",
+                          "calcbuttonroot",
+                          "calcbuttoninverse",
+                          "calcbuttonpercent",
+                          "calcbuttonsign",
+                          "calcbuttonfactorial",
+                          "calcbuttonnatlog",
+                          "calcbuttonlog",
+                          "calcbuttonexp",
+                          "calcbuttonxyroot",
+                          "calcbuttonbase",
+                          "calcbuttonsecondfunction",
+                          "calcbuttonclear",
+                          "calcbuttonundo",
+                          "calcbuttonredo",
+                          "calcbuttonstore",
+                          "calcbuttonmem1",
+                          "calcbuttonmem2",
+                          "calcbuttonmem3",
+                          "calcbuttondegrad",
+                          "calcbuttonconvert",
+                          "calcbuttonshoworvane",
+                          ""};
+    std::mt19937 random(1957);
+    std::uniform_int_distribution<int> pick(0, int(std::size(keys)) - 1);
+    std::uniform_int_distribution<int> button(0, 3);
+    for (int press = 0; press < 40000; ++press) {
+        calculatorbuttonpressed(keys[pick(random)], button(random) == 0 ? 1 : 0);
+        const calcequation &step = currentcalcequation();
+        ASSERT_GE(calchistoryindex, 0);
+        ASSERT_LT(calchistoryindex, calchistorysteps);
+        ASSERT_GE(step.index, 0);
+        ASSERT_LT(step.index, calctokencount);
+        ASSERT_GE(step.openbrackets, step.closebrackets);
+        ASSERT_EQ(countequationtoken("("), step.openbrackets);
+        ASSERT_EQ(countequationtoken(")"), step.closebrackets);
+        calcnumber shown;
+        ASSERT_TRUE(readcalcnumber(calcresulttext, shown)) << calcresulttext;
+        // Every slot before the current one holds a token.
+        for (int slot = 0; slot < step.index; ++slot)
+            ASSERT_NE(step.tokens[slot].text, "UNDEF") << slot;
+    }
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+#include "calculator/calcdisplay.h"
+#include "calculator/calckeys.h"
+#include "calculator/converter.h"
+#include "calculator/equation.h"
+#include "skin/skinelements.h"
+#include "skin/textfields.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace
+{
+
+calcnumber number(const char *text)
+{
+    calcnumber value;
+    EXPECT_TRUE(readcalcnumber(text, value)) << text;
+    return value;
+}
+
+TEST(calcconverter, unitnamesholdthe127codesofthetwelvegroups)
+{
+    initconverterunitnames();
+    const int groupsizes[convertergroupcount] = {7, 21, 2, 10, 18, 14, 11, 6, 10, 7, 12, 9};
+    std::set<std::string> codes;
+    int total = 0;
+    for (int group = 0; group < convertergroupcount; ++group) {
+        EXPECT_EQ(convertergroupsize(group), groupsizes[group]) << convertergroupnames[group];
+        for (int slot = 0; slot < convertergroupunitcount; ++slot) {
+            const std::string &code = converterunitnames[group][slot];
+            EXPECT_EQ(code.empty(), slot >= groupsizes[group]) << group << " " << slot;
+            if (!code.empty()) {
+                codes.insert(code);
+                ++total;
+                ASSERT_NE(findconverterunit(code), nullptr) << code;
+                EXPECT_EQ(findconverterunit(code)->group, group) << code;
+            }
+        }
+    }
+    EXPECT_EQ(total, converterunitcount);
+    EXPECT_EQ(codes.size(), std::size_t(converterunitcount));
+    EXPECT_EQ(converterunitnames[1][4], "\"");
+    EXPECT_EQ(converterunitnames[1][5], "'");
+    EXPECT_EQ(converterunitnames[3][4], "sq.\"");
+    EXPECT_EQ(findconverterunit("Wh")->toname, std::string("watt hours (Wh)"));
+    EXPECT_EQ(findconverterunit("Nm")->fromname, std::string("newton metre"));
+    EXPECT_EQ(findconverterunit("nonsense"), nullptr);
+}
+
+// Every unit converts to its group's base unit and back to the amount.
+TEST(calcconverter, everyunitroundtripsthroughitsbaseunit)
+{
+    const char *amounts[] = {"1", "0.5", "123.456", "-40", "999999999", "0"};
+    for (const converterunit &unit : converterunits)
+        for (const char *amount : amounts) {
+            const calcnumber base = converttobaseunit(unit.code, number(amount));
+            ASSERT_TRUE(base.finite) << unit.code;
+            const calcnumber back = convertfrombaseunit(unit.code, base);
+            EXPECT_EQ(generalnumbertext(back, calcgeneraldigits), generalnumbertext(number(amount), 18))
+                << amount << " " << unit.code;
+        }
+}
+
+TEST(calcconverter, factorsofthebaseunits)
+{
+    struct factorcase {
+        const char *code;
+        const char *base; // one unit in base units
+    };
+    const factorcase cases[] = {
+        {"ounceT", "0.0311034768"}, // a troy ounce
+        {"ounceA", "0.028349523125"},
+        {"pounds", "0.45359237"},
+        {"mm/sqm", "1"}, // a millimetre over a square metre is a litre
+        {"mm rain", "1"},
+        {"\" rain", "25.4"},
+        {"'", "0.3048"},
+        {"\"", "0.0254"},
+        {"yar/h", "0.000254"},
+        {"'/h", "0.0000846666666666666666666667"},
+        {"km/h", "0.277777777777777777777778"},
+        {"months", "2628000"},
+        {"years", "31536000"},
+        {"angstr", "1E-10"},
+        {"pintSW", "0.473176473"},
+        {"sq.'", "0.09290304"},
+        {"deg. F", "-17.2222222222222222222222"},
+        {"gal/aK", "0.001123363259730572555786"}, // 1 / 890.184
+    };
+    for (const factorcase &c : cases)
+        EXPECT_EQ(generalnumbertext(converttobaseunit(c.code, number("1")), calcgeneraldigits),
+                  generalnumbertext(number(c.base), calcgeneraldigits))
+            << c.code;
+    EXPECT_FALSE(converttobaseunit("furlong", number("1")).finite);
+    EXPECT_FALSE(convertfrombaseunit("", number("1")).finite);
+}
+
+TEST(calcconverter, temperatureacceptsnegativeamounts)
+{
+    struct temperaturecase {
+        const char *amount;
+        const char *from;
+        const char *to;
+        const char *result;
+    };
+    const temperaturecase cases[] = {
+        {"100", "deg. C", "deg. F", "212"},         {"-40", "deg. C", "deg. F", "-40"},
+        {"-40", "deg. F", "deg. C", "-40"},         {"32", "deg. F", "deg. C", "0"},
+        {"-273.15", "deg. C", "deg. F", "-459.67"}, {"32.1", "deg. F", "deg. C", "0.0555555555555555556"},
+    };
+    for (const temperaturecase &c : cases)
+        EXPECT_EQ(generalnumbertext(convertfrombaseunit(c.to, converttobaseunit(c.from, number(c.amount))), 18),
+                  c.result)
+            << c.amount << " " << c.from;
+}
+
+TEST(calcconverter, resultformatting)
+{
+    struct formatcase {
+        const char *text;
+        const char *formatted;
+        const char *separated;
+    };
+    const formatcase cases[] = {
+        {"60", "60", "60"},
+        {"1000000", "1000000", "1,000,000"},
+        {"9.99996", "10.0000", "10.0000"},
+        {"11.99996", "12.0000", "12.0000"},
+        {"1234567.25", "1234567.25", "1,234,567.25"},
+        {"-17.7777777777777778", "-17.7778", "-17.7778"},
+        {"3.28083989501312336", "3.2808", "3.2808"},
+        {"999.99995", "1000.0000", "1,000.0000"},
+        {"-1234567", "-1234567", "-1,234,567"},
+        {"-0.00001", "0.0000", "0.0000"},
+        {"-9.99999", "-10.0000", "-10.0000"},
+        {"0.5", "0.5", "0.5"},
+        {"123", "123", "123"},
+        {"1.5E-5", "1.5x10-5", "1.5x10-5"},
+        {"3.17097919837645865E-8", "3.1710x10-8", "3.1710x10-8"},
+        {"1.23456E20", "1.2346x1020", "1.2346x1020"},
+        {"9.99996E20", "1.0000x1021", "1.0000x1021"},
+        {"1E25", "1x1025", "1x1025"},
+    };
+    for (const formatcase &c : cases) {
+        const std::string formatted = formatconverternumber(c.text, converterdecimals);
+        EXPECT_EQ(formatted, c.formatted) << c.text;
+        EXPECT_EQ(insertthousandseparators(formatted), c.separated) << c.text;
+    }
+    EXPECT_EQ(formatconverternumber("2.71828", 0), "3");
+}
+
+class calcconvertertest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        clearparttables();
+        initconverterunitnames();
+        for (std::uint16_t id = converterwindow; id < convertertomenu + convertergroupcount; ++id) {
+            mywindows[id].defined = 1;
+            mywindows[id].selecteditem = 0;
+        }
+        addtextitem(0, converterwindow, "categoryname", "Time", 0, 0, 0, 0, 0, 0, 12);
+        addtextitem(0, converterwindow, "converterresult", "0.00", 0, 0, 0, 0, 0, 1, 12);
+        addtextfield(0, converterwindow, "converteramount", 0, 0, 115, "1", 12, -999999999, 999999999, 6, 1, 1, 1);
+        addskinelement(0, converterwindow, "convertfrom", anchorplain, 0, 0, 4, 4, 0, 1, togglepush, "hours");
+        addskinelement(0, converterwindow, "convertto", anchorplain, 0, 0, 4, 4, 0, 1, togglepush, "mins");
+        resetcalculator();
+    }
+    void TearDown() override
+    {
+        clearparttables();
+    }
+
+    static std::string caption(const char *element)
+    {
+        return skinelements[findskinelement(element)].caption;
+    }
+    static std::string result()
+    {
+        return textitems[findtextitem("converterresult")].text;
+    }
+
+    static std::string convert(const char *amount, const char *from, const char *to)
+    {
+        textfields[findtextfield("converteramount")].text = amount;
+        skinelements[findskinelement("convertfrom")].caption = from;
+        skinelements[findskinelement("convertto")].caption = to;
+        runconverterconversion();
+        return result();
+    }
+};
+
+TEST_F(calcconvertertest, conversionsshowfourdecimalsandseparators)
+{
+    struct conversioncase {
+        const char *amount;
+        const char *from;
+        const char *to;
+        const char *shown;
+    };
+    const conversioncase cases[] = {
+        {"1", "hours", "mins", "60"},
+        {"100", "deg. C", "deg. F", "212"},
+        {"0", "deg. F", "deg. C", "-17.7778"},
+        {"1", "m", "'", "3.2808"},
+        {"1", "miles", "km", "1.6093"},
+        {"1", "km", "mm", "1,000,000"},
+        {"1", "secs", "years", "3.1710x10-8"},
+        {"1", "l.year", "angstr", "9.4605x1025"},
+        {"1", "'/h", "m/s", "8.4667x10-5"},
+        {"1", "pintSW", "L", "0.4732"},
+        {"1", "sq.'", "sq.m", "0.0929"},
+        {"1234567.25", "secs", "secs", "1,234,567.25"},
+        {"-1234567", "secs", "secs", "-1,234,567"},
+        {"1", "ounceT", "g", "31.1035"},
+        {"1", "kg", "ounceT", "32.1507"},
+        {"10", "mm/sqm", "L/sq.m", "10"},
+        {"1,5", "m", "cm", "150"},
+    };
+    for (const conversioncase &c : cases)
+        EXPECT_EQ(convert(c.amount, c.from, c.to), c.shown) << c.amount << " " << c.from << " to " << c.to;
+}
+
+TEST_F(calcconvertertest, aconversionthatcannotrunchangesnothing)
+{
+    EXPECT_EQ(convert("2", "hours", "mins"), "120");
+    EXPECT_EQ(convert("abc", "hours", "mins"), "120");
+    EXPECT_EQ(convert("2", "hours", "m"), "120");
+    EXPECT_EQ(convert("2", "hours", "furlong"), "120");
+    EXPECT_EQ(generalnumbertext(converterresultvalue, 18), "120");
+}
+
+TEST_F(calcconvertertest, choosingagroupsetsbothunits)
+{
+    selectconvertergroup(3);
+    EXPECT_EQ(convertercurrentgroup(), 3);
+    EXPECT_EQ(textitems[findtextitem("categoryname")].text, "Area");
+    EXPECT_EQ(caption("convertfrom"), "sq.mm");
+    EXPECT_EQ(caption("convertto"), "sq.mm");
+    selectconverterunit(convertertomenu + 3, 2);
+    EXPECT_EQ(caption("convertto"), "sq.m");
+    selectconverterunit(converterfrommenu + 3, 6);
+    EXPECT_EQ(caption("convertfrom"), "sq.mi");
+    // The group's menus remember their rows.
+    selectconvertergroup(0);
+    EXPECT_EQ(caption("convertfrom"), "secs");
+    selectconvertergroup(3);
+    EXPECT_EQ(caption("convertfrom"), "sq.mi");
+    EXPECT_EQ(caption("convertto"), "sq.m");
+    // Rows and menus that do not exist change nothing.
+    selectconverterunit(convertertomenu + 3, 10);
+    selectconverterunit(48, 0);
+    selectconvertergroup(12);
+    EXPECT_EQ(convertercurrentgroup(), 3);
+    EXPECT_EQ(caption("convertto"), "sq.m");
+    // A remembered row past the group's units falls back to its first.
+    mywindows[converterfrommenu + 2].selecteditem = 9;
+    selectconvertergroup(2);
+    EXPECT_EQ(caption("convertfrom"), "deg. C");
+}
+
+TEST_F(calcconvertertest, insertputstheresultintothecalculator)
+{
+    convert("1", "secs", "years");
+    insertconverterresult();
+    const calcequation &step = currentcalcequation();
+    EXPECT_EQ(step.tokens[step.index].text, "3.17097919837645865043125E-8");
+    calculatorbuttonpressed("calcbuttonequals", 0);
+    EXPECT_EQ(calcresultshowntext(), "3.17097919837646E-8");
+    calculatorbuttonpressed("calcbuttonmultiply", 0);
+    convert("10", "deg. C", "deg. F");
+    insertconverterresult();
+    calculatorbuttonpressed("calcbuttonequals", 0);
+    EXPECT_EQ(calcresultshowntext(), "1.58548959918823E-6");
+}
+
+} // namespace
