@@ -1,5 +1,11 @@
 #include "organiser/daytable.h"
 
+#include "bills/bills.h"
+#include "organiser/calendarnotes.h"
+#include "organiser/contacts.h"
+#include "organiser/reminderlog.h"
+#include "organiser/search.h"
+#include "organiser/todos.h"
 #include "platform/clock.h"
 #include "skin/dates.h"
 
@@ -83,9 +89,14 @@ void clearcalendar()
 void clearprofiledata()
 {
     clearcalendar();
-    // The other profile tables (to-dos, bills, contacts, the reminder log,
-    // the alerted list, the installed event packs) are emptied here too, each
-    // by its own subsystem, once they exist.
+    clearcalendarnotes();
+    cleartodos();
+    clearbills();
+    clearcontacts();
+    clearreminderlog();
+    emptyalertedlist();
+    clearsearchresults();
+    // The installed event packs are emptied here too once they exist.
 }
 
 std::int16_t finddayrecord(int dayofmonth, int month)

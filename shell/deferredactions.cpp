@@ -2,12 +2,37 @@
 
 #include "platform/forms.h"
 #include "profiles/profileprefs.h"
+#include "shell/listrows.h"
+#include "shell/mainwindow.h"
+#include "shell/timeprocessing.h"
+#include "shell/tray.h"
+#include "shell/views.h"
+#include "shell/waysout.h"
+#include "skin/listboxes.h"
 #include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+
+#include <string_view>
 
 deferredaction deferredactions[deferredactioncount];
 
+std::uint16_t flashrow = 0;
+std::int16_t flashcount = 0;
+std::uint8_t copyhintphase = 0;
+copytimepickstate copytimepick;
+std::uint16_t folderclickcount = 0;
+std::uint8_t reminderwaitingwhilelocked = 0;
+std::uint8_t reminderwaitinginquietmode = 0;
+std::uint8_t reminderblinkphase = 0;
+std::uint8_t quietmodeblinkphase = 0;
+std::uint8_t quietmode = 0;
+std::uint8_t quietmodecopy = 0;
+
 namespace
 {
+
+constexpr int rowflashruns = 6;
+constexpr int copyhintbottomgap = 25; // pixels from the bottom of the main window
 
 void terminateprogram()
 {
@@ -15,10 +40,101 @@ void terminateprogram()
     quitapplication(0);
 }
 
-// Start-up completion: the stay-on-top choice (the tray icon joins it with the tray).
+// Start-up completion: the stay-on-top choice; the tray icon follows it.
 void completestartup()
 {
     setformstayontop(0, profileoptions.keeporvaneontop != 0);
+}
+
+void reloadkeepingquietmode()
+{
+    quietmodecopy = quietmode;
+    reloadskinandprofile();
+    // The reload disarmed every action; quiet mode's blinking comes back with it.
+    quietmode = quietmodecopy;
+    if (quietmode)
+        scheduledeferredaction(13, 1000);
+}
+
+// Until the greeting window is built the new day is acknowledged at once, as
+// the greeting's OK acknowledges it; otherwise the minute processing would
+// schedule the greeting again every minute and keep selecting today.
+void acknowledgenewday()
+{
+    newdaygreetingpending = 0;
+    lastcheckstamp = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
+                      std::int16_t(currentdate.todayday), 0};
+}
+
+// The hint at the foot of the daily list while a copy time is being picked,
+// drawn on every other run so that it blinks.
+void blinkcopytimehint()
+{
+    refreshmainwindow();
+    if (copyhintphase != 1) {
+        copyhintphase = 1;
+        return;
+    }
+    copyhintphase = 0;
+    if (paintingsuspended)
+        return;
+    canvas &picture = programformimage;
+    picture.font.colour = skinsettings[12].colour;
+    picture.font.height = skinsettings[23].number;
+    picture.font.style = 0;
+    const std::int16_t list = findlistbox("dailyreminders");
+    const int right = (list >= 0 ? listboxes[list].width : 0) + skinsettings[25].number;
+    const int y = picture.height() - copyhintbottomgap;
+    for (const auto &[picking, text] : {std::pair{copytimepick.start, std::string_view("Select Copy Start Time...")},
+                                        std::pair{copytimepick.finish, std::string_view("Select Copy Finish Time...")}})
+        if (picking == 1)
+            picture.textout(right - picture.textwidth(text), y, text);
+    repaintform(0);
+}
+
+void blinkwaitingmarks()
+{
+    if (reminderwaitingwhilelocked || reminderwaitinginquietmode)
+        reminderblinkphase = reminderblinkphase ? 0 : 1;
+    if (quietmode)
+        quietmodeblinkphase = quietmodeblinkphase ? 0 : 1;
+    refreshmainwindow();
+}
+
+// The list the current view shows rows of for a flash; nullptr in views without one.
+const char *flashlistname()
+{
+    switch (currentview) {
+    case 1:
+        return "dailyreminders";
+    case 3:
+        return "generalreminders";
+    case 4:
+        return "todos";
+    case 5:
+        return contactsubview == 6 ? "personalcontacts" : "businesscontacts";
+    default:
+        return nullptr;
+    }
+}
+
+// Shows the located row selected, unselected, three times over, ending unselected.
+void flashlocatedrow()
+{
+    if (flashcount >= rowflashruns) {
+        deferredactions[14].active = 0;
+        flashcount = 0;
+        return;
+    }
+    if (const char *name = flashlistname()) {
+        const std::int16_t list = findlistbox(name);
+        if (list >= 0) {
+            listboxes[list].selected = flashcount % 2 == 0 ? flashrow : std::uint16_t(0xFFFF);
+            drawlistrows(list);
+            repaintform(0);
+        }
+    }
+    ++flashcount;
 }
 
 // The blinking and flashing actions stay armed until their feature cancels them.
@@ -30,17 +146,40 @@ bool repeatingaction(int id)
 void runaction(int id)
 {
     switch (id) {
+    case 1:
+        quitsavingpreferences();
+        break;
+    case 2:
+        quitsavingprofile();
+        break;
     case 3:
         completestartup();
+        addprogramtosystemtray();
         break;
     case 4:
         terminateprogram();
         break;
+    case 6:
+        folderclickcount = 0;
+        break;
+    case 7:
+        blinkcopytimehint();
+        break;
     case 9:
-        reloadskinandprofile();
+        reloadkeepingquietmode();
+        break;
+    case 11:
+        acknowledgenewday();
+        break;
+    case 13:
+        blinkwaitingmarks();
+        break;
+    case 14:
+        flashlocatedrow();
         break;
     default:
-        // The remaining actions arrive with the features that arm them.
+        // The unlock window (5), the reminder dispatch (8),
+        // the new-year setup (10) and the pop-up (12) arrive with their features.
         break;
     }
 }
@@ -108,4 +247,13 @@ void schedulenewdaygreeting()
 void schedulenewyearsetup()
 {
     scheduledeferredaction(10, 100);
+}
+
+void showformmodallater(int form, std::function<void()> afterclose)
+{
+    runlater([form, afterclose = std::move(afterclose)] {
+        showformmodal(form);
+        if (afterclose)
+            afterclose();
+    });
 }

@@ -1,8 +1,9 @@
 // Work that runs a little after the handler that decides it: sixteen numbered
-// actions advanced by the 100 ms timer.
+// actions advanced by the 100 ms timer, and the state the actions share.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 struct deferredaction {
     std::uint16_t period = 0;  // ms from arming to the run; only multiples of 100 fire
@@ -14,6 +15,28 @@ struct deferredaction {
 constexpr int deferredactioncount = 16;
 extern deferredaction deferredactions[deferredactioncount];
 
+// The row flash: the row to flash and the runs so far (six in all).
+extern std::uint16_t flashrow;
+extern std::int16_t flashcount;
+// The copy-time hint: shown on every other run while a copy time is being picked.
+extern std::uint8_t copyhintphase;
+struct copytimepickstate {
+    std::uint8_t start = 0;  // 1 while the copy's start time is being picked
+    std::uint8_t finish = 0; // 1 while its finish time is being picked
+};
+extern copytimepickstate copytimepick;
+// Presses counted on a to-do folder row within the double-click window.
+extern std::uint16_t folderclickcount;
+// A due reminder held back, and the blink phases the title bar draws.
+extern std::uint8_t reminderwaitingwhilelocked;
+extern std::uint8_t reminderwaitinginquietmode;
+extern std::uint8_t reminderblinkphase;
+extern std::uint8_t quietmodeblinkphase;
+extern std::uint8_t quietmode;     // 1 while due pop-ups are held back and signalled by blinking
+extern std::uint8_t quietmodecopy; // quiet mode kept across a skin and profile reload
+
+// Arms an action: it runs on the (period / 100 + 1)-th tick from now. Arming
+// an armed action restarts its wait.
 void scheduledeferredaction(std::int16_t id, std::uint16_t period);
 void disarmalldeferredactions();
 
@@ -25,3 +48,8 @@ void schedulereminderpopup();
 void scheduleunlockwindow();
 void schedulenewdaygreeting();
 void schedulenewyearsetup();
+
+// Shows a window modally once the handler running now has returned, then
+// runs the follow-up. An action that opened the window itself would hold its
+// tick open for as long as the window stays; queued, every timer keeps running.
+void showformmodallater(int form, std::function<void()> afterclose);

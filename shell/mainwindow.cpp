@@ -1,13 +1,38 @@
 #include "shell/mainwindow.h"
 
 #include "platform/forms.h"
+#include "profiles/profileprefs.h"
+#include "shell/countdown.h"
+#include "shell/deferredactions.h"
+#include "shell/drawviewheading.h"
+#include "shell/listrows.h"
+#include "shell/maininput.h"
+#include "shell/skinchooser.h"
+#include "shell/splash.h"
 #include "shell/startup.h"
+#include "shell/timeprocessing.h"
+#include "shell/views.h"
+#include "skin/dates.h"
+#include "skin/dimming.h"
+#include "skin/drawelements.h"
+#include "skin/drawmywindows.h"
+#include "skin/drawtextareas.h"
+#include "skin/drawtextfields.h"
+#include "skin/drawtextitems.h"
+#include "skin/listboxes.h"
+#include "skin/messageboxes.h"
+#include "skin/skinelements.h"
+#include "skin/skinimages.h"
 #include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+#include "skin/textareas.h"
+#include "skin/textfields.h"
 
 #include <QImage>
 
 std::int16_t selectedday = 0;
 std::uint16_t selectedmonth = 0;
+std::string pressedelementname;
 
 namespace
 {
@@ -24,9 +49,190 @@ constexpr formdefinition programforms[] = {
     {5, "Unlock"}, {6, "New Year"},   {7, "About Orvane"}, {8, "Event Manager"},
 };
 
+constexpr std::uint16_t mainform = 0;
+constexpr std::uint16_t monthlycalendarview = 2;
+constexpr std::uint16_t skinchooser = 2;
+constexpr int fileselectorform = 4;
+constexpr int eventselectorform = 8;
+constexpr int quietmodeimage = 90;
+// Shadows fall this many pixels right of and below what casts them.
+constexpr int shadowoffset = 10;
+
+// The prompts and messages that darken the whole window behind them.
+constexpr std::uint16_t exitprompts[] = {7, 9, 10};
+constexpr const char *dimmingmessages[] = {"If stored on a flashdrive, ensure it is connected",
+                                           "Startup profile not found"};
+
 const QImage *pictureof(const canvas &picture)
 {
     return picture.empty() ? nullptr : &picture.image();
+}
+
+std::int16_t line(int n)
+{
+    return skinsettings[n].number;
+}
+
+std::uint32_t colourline(int n)
+{
+    return skinsettings[n].colour;
+}
+
+std::uint8_t styleline(int n)
+{
+    return skinsettings[n].style;
+}
+
+// Deferred actions 1 and 2 save the profile on the program's way out.
+bool savingonthewayout()
+{
+    return deferredactions[1].active != 0 || deferredactions[2].active != 0;
+}
+
+bool exitprompt(std::uint16_t id)
+{
+    for (std::uint16_t prompt : exitprompts)
+        if (prompt == id)
+            return true;
+    return false;
+}
+
+// The open message or prompt whose question concerns the whole window.
+bool dimswholewindow(std::uint16_t id)
+{
+    if (id == promptmywindow)
+        return exitprompt(promptid);
+    if (id != generalmessagemywindow)
+        return false;
+    if (savingonthewayout())
+        return true;
+    const std::int16_t item = findtextitem("generalmessage");
+    if (item < 0)
+        return false;
+    for (const char *text : dimmingmessages)
+        if (textitems[item].text == text)
+            return true;
+    return false;
+}
+
+void drawmywindows(canvas &picture)
+{
+    const bool shadows = profileoptions.drawwindowshadows != 0;
+    for (std::uint16_t id = 0; id < mywindowcount; ++id) {
+        const mywindow &box = mywindows[id];
+        if (box.formid != mainform || box.visible != 1)
+            continue;
+        if (shadows) {
+            if (dimswholewindow(id))
+                dimcanvasarea(picture, 0, 0, picture.width(), picture.height(), line(149));
+            else
+                dimcanvasarea(picture, box.x + shadowoffset, box.y + shadowoffset, box.width, box.height, line(148));
+        }
+        drawmywindow(id);
+    }
+}
+
+// The file selector and event selector are windows of their own over the main
+// window; their shadows fall on its picture.
+void drawwindowshadows(canvas &picture)
+{
+    for (int form : {fileselectorform, eventselectorform}) {
+        if (!formvisible(form))
+            continue;
+        dimcanvasarea(picture, formleft(form) - formleft(mainform) + shadowoffset,
+                      formtop(form) - formtop(mainform) + shadowoffset, formwidth(form), formheight(form), line(148));
+    }
+}
+
+void drawpreview(canvas &picture)
+{
+    picture.draw(0, 0, skinbitmaps.previewbitmap);
+    picture.font.style = fontbold;
+    picture.font.colour = previewtagline.colour;
+    picture.font.height = previewtagline.fontheight;
+    if (!programlocked)
+        picture.textout(previewtagline.x, picture.height() - previewtagline.fontheight - previewtagline.bottom,
+                        taglinetext);
+}
+
+// The parts of the current view outside mywindows: lists, then text areas,
+// then text items.
+void drawviewparts()
+{
+    for (int list = 0; list < listboxcount; ++list) {
+        const listbox &box = listboxes[list];
+        if (box.inuse && box.formid == mainform && box.mywindowid == noid && box.viewid == currentview &&
+            box.subview == contactsubview)
+            drawlistrows(std::int16_t(list));
+    }
+    for (int area = 0; area < textareacount; ++area) {
+        const textarea &record = textareas[area];
+        if (record.inuse && record.formid == mainform && record.mywindowid == noid && record.viewid == currentview)
+            drawtextarea(std::int16_t(area));
+    }
+    for (int item = 0; item < textitemcount; ++item) {
+        const textitem &record = textitems[item];
+        if (!record.name.empty() && record.formid == mainform && record.mywindowid == noid &&
+            record.viewid == currentview && !record.text.empty())
+            drawtextitem(std::int16_t(item));
+    }
+}
+
+int titlebarheight()
+{
+    return skinbitmaps.controlpanel.height();
+}
+
+// Whether anything the full repaint draws after the title bar reaches onto it.
+bool titlebarcovered()
+{
+    if (skinpreviewmode == 1)
+        return true;
+    const int band = titlebarheight();
+    for (std::uint16_t id = 0; id < mywindowcount; ++id) {
+        const mywindow &box = mywindows[id];
+        if (box.formid == mainform && box.visible == 1 && (box.y < band || dimswholewindow(id)))
+            return true;
+    }
+    if (profileoptions.drawwindowshadows != 0 &&
+        (savingonthewayout() || formvisible(fileselectorform) || formvisible(eventselectorform)))
+        return true;
+    return false;
+}
+
+// The free-standing parts of the main window that lie on the title bar, drawn
+// again over it in the full repaint's order.
+void drawtitlebarparts(canvas &picture)
+{
+    const int band = titlebarheight();
+    for (int index = 0; index < skinelementcount; ++index) {
+        const skinelement &element = skinelements[index];
+        if (element.inuse == 1 && element.formid == mainform && element.mywindowid == noid && element.shown == 1 &&
+            element.y < band)
+            drawskinelement(std::int16_t(index), 0);
+    }
+    for (const textfield &field : textfields) {
+        if (field.name.empty() || field.formid != mainform || field.mywindowid != noid || field.shown != 1 ||
+            field.y >= band)
+            continue;
+        picture.font.style = 0;
+        picture.font.colour = colourline(47);
+        picture.font.height = line(46);
+        drawtransparent(picture, field.x, field.y, field.imagelist);
+        if (!field.text.empty())
+            drawfieldtext(picture, field, 0, 0, maskedtextfield(field));
+    }
+    for (int item = 0; item < textitemcount; ++item) {
+        const textitem &record = textitems[item];
+        if (!record.name.empty() && record.formid == mainform && record.mywindowid == noid &&
+            record.viewid == currentview && !record.text.empty() && record.y < band)
+            drawtextitem(std::int16_t(item));
+    }
+}
+
+std::string twodigits(int value)
+{
+    return value >= 0 && value < 10 ? "0" + std::to_string(value) : std::to_string(value);
 }
 
 } // namespace
@@ -34,7 +240,11 @@ const QImage *pictureof(const canvas &picture)
 void createprogramwindows()
 {
     for (const formdefinition &definition : programforms)
-        createform(definition.form, definition.title, {});
+        createform(definition.form, definition.title,
+                   definition.form == 0   ? mainformhandlers()
+                   : definition.form == 7 ? splashscreenhandlers()
+                                          : formhandlers{});
+    installsessionend();
     setformpicture(0, [] { return pictureof(programformimage); });
     setformpicture(7, [] { return pictureof(splashscreenformimage); });
     firstshowpending = 1;
@@ -44,7 +254,172 @@ void refreshmainwindow()
 {
     if (paintingsuspended)
         return;
-    // The skin's window pieces are drawn here once the skin is read; until then a plain ground.
-    programformimage.fill(makecolour(0x2b, 0x30, 0x3b));
-    repaintform(0);
+    canvas &picture = programformimage;
+    if (picture.empty())
+        return;
+    // The readouts take the skin's font; the other painters set the same one.
+    picture.font.name = skinsettings[10].text;
+
+    if (skinpreviewmode == 1) {
+        drawpreview(picture);
+    } else {
+        drawtitlebar();
+        drawmainbackground();
+        drawmainelements();
+        drawtextfields();
+        drawviewparts();
+    }
+
+    drawmywindows(picture);
+    if (profileoptions.drawwindowshadows != 0) {
+        if (openmywindow == noid && savingonthewayout())
+            dimcanvasarea(picture, 0, 0, picture.width(), picture.height(), line(149));
+        drawwindowshadows(picture);
+    }
+    repaintform(mainform);
+}
+
+void refreshtitlebar()
+{
+    if (paintingsuspended || programformimage.empty())
+        return;
+    if (titlebarcovered()) {
+        refreshmainwindow();
+        return;
+    }
+    canvas &picture = programformimage;
+    picture.font.name = skinsettings[10].text;
+    drawtitlebar();
+    drawtitlebarparts(picture);
+    repaintform(mainform);
+}
+
+void drawtitlebar()
+{
+    if (paintingsuspended)
+        return;
+    canvas &picture = programformimage;
+    picture.draw(0, 0, skinbitmaps.controlpanel);
+    if (currentview == monthlycalendarview && skinsettings[145].flag != 0)
+        picture.draw(line(146), line(147), skinbitmaps.controlpanelcalendarbg);
+
+    drawdate();
+    drawclock();
+    drawtimerreadout();
+
+    picture.font.height = line(46);
+    const bool blinking = (reminderwaitingwhilelocked || reminderwaitinginquietmode) && reminderblinkphase == 1;
+    picture.font.colour = blinking ? colourline(19) : colourline(150);
+    picture.font.style = fontbold;
+    const std::string name = titlebarprofiletext();
+    int x = line(66) - 10 - picture.textwidth(name);
+    if (quietmode)
+        x -= 20;
+    picture.textout(x, line(20), name);
+
+    picture.font.style = 0;
+    picture.font.colour = colourline(12);
+
+    if (quietmode && quietmodeblinkphase) {
+        const std::int16_t save = findskinelement("saveprofile");
+        skinimagelist.draw(picture, line(66) - 25, save >= 0 ? skinelements[save].y : 0, quietmodeimage);
+    }
+}
+
+void drawmainbackground()
+{
+    if (paintingsuspended)
+        return;
+    canvas &picture = programformimage;
+    picture.draw(0, titlebarheight(), skinbitmaps.mainview);
+    const bool chooseropen = openmywindow == skinchooser || mywindows[skinchooser].visible == 1;
+    if (!chooseropen) {
+        picture.font.style = fontbold;
+        picture.font.height = line(23);
+        picture.font.colour = colourline(7);
+        if (!programlocked)
+            picture.textout(line(8), picture.height() - line(23) - line(9), taglinetext);
+    }
+    drawviewheading();
+}
+
+void drawdate()
+{
+    canvas &picture = programformimage;
+    picture.font.style = styleline(57);
+    picture.font.height = line(56);
+    picture.font.colour = colourline(13);
+
+    const int day = currentdate.todayday;
+    std::string weekday;
+    getdayname(weekdayofdate(day, currentdate.todaymonth, currentdate.todayyear), 1, weekday);
+    const std::string first = weekday + " " + std::to_string(day);
+    picture.textout(line(54), line(55), first);
+
+    // The suffix follows the number directly: pulled 5 pixels back it ran into
+    // the last digit in the installed fonts.
+    int x = line(54) + picture.textwidth(first);
+    picture.font.height = line(56) - line(56) / 3;
+    const std::string suffix = ordinalsuffix(day);
+    picture.textout(x, line(55) + line(102), suffix);
+
+    x += picture.textwidth(suffix) + 5;
+    picture.font.height = line(56);
+    std::string month;
+    getmonthname(std::int16_t(currentdate.todaymonth), 1, month);
+    picture.textout(x, line(55), month + " " + std::to_string(currentdate.todayyear));
+}
+
+void drawclock()
+{
+    canvas &picture = programformimage;
+    picture.font.style = styleline(53);
+    picture.font.colour = colourline(13);
+
+    const int hour = currenttime.currenthour;
+    const bool military = profileoptions.displaymilitarytime != 0;
+    const std::string text = clockreadouttext(hour, currenttime.currentminute, military);
+    picture.font.height = line(52);
+    // A two-digit hour starts one "1" further left, so the colon stays put.
+    const bool twodigithour = military || hour == 0 || hour > 9;
+    const int offset = twodigithour ? picture.textwidth("1") : 0;
+    picture.textout(line(50) - offset, line(51), text);
+
+    const int x = line(50) + picture.textwidth(text) - offset;
+    picture.font.height = line(52) / 2;
+    picture.textout(x, line(51) + line(102), currenttime.ampmtext);
+}
+
+void drawtimerreadout()
+{
+    canvas &picture = programformimage;
+    picture.font.style = styleline(79);
+    picture.font.height = line(62);
+    picture.font.colour = colourline(12);
+    picture.textout(line(77), line(78),
+                    countdownreadouttext(countdowntimer.hours, countdowntimer.minutes, countdowntimer.seconds));
+}
+
+std::string clockreadouttext(int hour, int minute, bool military)
+{
+    std::string text;
+    if (military)
+        text = twodigits(hour);
+    else
+        text = hour == 0 ? "12" : std::to_string(hour);
+    return text + ":" + twodigits(minute);
+}
+
+std::string countdownreadouttext(int hours, int minutes, int seconds)
+{
+    return twodigits(hours) + ":" + twodigits(minutes) + ":" + twodigits(seconds);
+}
+
+std::string titlebarprofiletext()
+{
+    std::string name =
+        activeprofilefile.size() > 4 ? activeprofilefile.substr(0, activeprofilefile.size() - 4) : std::string();
+    if (programlocked)
+        name += " (LOCKED)";
+    return name;
 }

@@ -1,15 +1,50 @@
-// The main window: its picture, the state of its input and the full repaint.
+// The main window: its picture, the state of its input, the full repaint with
+// its title bar (date, clock, countdown, profile name, quiet-mode mark) and
+// body, and the once-a-second update of the title bar.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 constexpr int mainwindowheight = 600;
 
 extern std::int16_t selectedday;    // day record the views show
 extern std::uint16_t selectedmonth; // 0-11
+// The element a press hit, remembered for the release that acts on it; shared
+// by the press and release handlers of every window.
+extern std::string pressedelementname;
+
+// The line at the foot of the main window.
+inline constexpr const char *taglinetext = "Orvane - Get organised. Stay organised.";
 
 // Creates the program's windows, hidden, in their fixed order.
 void createprogramwindows();
 
-// Redraws the whole main picture and puts it on screen.
+// Redraws the whole main picture in its fixed order (title bar, body with the
+// view heading, the view's parts, then every open mywindow with its shadow or
+// the dimming of the window) and puts it on screen. Nothing while painting is
+// suspended. Never processes pending events.
 void refreshmainwindow();
+// The title bar alone, for the once-a-second readouts: the title bar with the
+// parts that lie on it, put on screen. Falls back to the full repaint while
+// anything that the full repaint draws later reaches onto the title bar (an
+// open mywindow or its shadow, the dimming, a window's shadow, the skin preview).
+void refreshtitlebar();
+
+// The two parts of the window frame, drawn by the full repaint.
+void drawtitlebar();
+void drawmainbackground();
+// The readouts of the title bar, drawn by drawtitlebar.
+void drawdate();
+void drawclock();
+void drawtimerreadout();
+
+// The texts the readouts show.
+// The clock without its AM/PM: "12:07" for hour 0 on the 12-hour face, the
+// two-digit hour ("00:07", "09:07") in military time.
+std::string clockreadouttext(int hour, int minute, bool military);
+// The countdown as hh:mm:ss, each value below 10 given a leading "0".
+std::string countdownreadouttext(int hours, int minutes, int seconds);
+// The profile's name as the title bar shows it: the preferences file name less
+// its ".pro", with " (LOCKED)" while the profile is locked.
+std::string titlebarprofiletext();

@@ -1,11 +1,41 @@
-// The splash and about window: the product's logo and the about text.
+// The splash and about window (form 7): the splash while the program starts,
+// the welcome window of a first run and the about window of the File menu.
+// Its picture shows the program's logo, an about text that folds out over it
+// and, as welcome or about window, its "OK" and ">" buttons.
 #pragma once
+
+#include "platform/forms.h"
 
 #include <cstdint>
 #include <string>
 
-constexpr int aboutinfolines = 14;
-extern std::string aboutinfo[aboutinfolines]; // the centred about text, one entry per line
-extern std::uint8_t aboutmode;
+constexpr int aboutinfolines = 17;
+// The centred about text, one entry per line: index 6 the product, index 7 the
+// edition (written at start-up), index 10 the donation line of the welcome
+// and about windows.
+extern std::string aboutinfo[aboutinfolines];
+extern std::uint8_t aboutinfovisible; // 1 while the about text is folded out over the logo
+extern std::uint8_t aboutmode;        // 1: the window shows its "About" title
+extern std::string typedkeybuffer;    // the characters typed towards the credits sequence
 
+inline constexpr const char *donationline = "This software relies on your generous donations";
+
+// Reads the about text's 17 lines from the program's resources (missing
+// lines stay empty) and writes the edition line.
+void loadabouttext();
+
+// Paints the window: background with the logo, frame, divider, the "About"
+// title, its buttons and, when folded out, the about text. Nothing while
+// painting is suspended.
 void drawaboutwindow();
+
+// The window's pointer and key handlers, given to the window when it is created.
+formhandlers splashscreenhandlers();
+void splashscreenformimageMouseDown(mousebutton button, int x, int y);
+void splashscreenformimageMouseUp(mousebutton button, int x, int y);
+// A typed character (letters and digits only reach it).
+void splashscreenFormKeyPress(char character);
+
+// Turns the window into the about window (title, both buttons, the donation
+// line) and runs it modally; the main window comes to the front afterwards.
+void showaboutwindow();

@@ -1,10 +1,23 @@
 #include "shell/timeprocessing.h"
 
+#include "bills/bills.h"
 #include "organiser/daytable.h"
+#include "organiser/reminderlog.h"
 #include "platform/clock.h"
+#include "platform/forms.h"
 #include "profiles/profileprefs.h"
+#include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/startup.h"
 #include "shell/views.h"
+#include "skin/dates.h"
+#include "skin/errorlog.h"
+#include "skin/messageboxes.h"
+#include "skin/skinelements.h"
+#include "skin/textfields.h"
+
+#include <limits>
+#include <string_view>
 
 currenttimestate currenttime;
 currentdatestate currentdate;
@@ -15,10 +28,24 @@ double lastprocessedminute = 0;
 std::uint8_t timeupdatepending = 0;
 std::int16_t inactivityseconds = 0;
 std::int16_t autosaveseconds = 0;
+std::int16_t soundrepeatseconds = 0;
+std::uint8_t newdaygreetingpending = 0;
+std::uint8_t newyearpending = 0;
 weekstripslot weekstrip[7];
 
 namespace
 {
+
+// Windows the minute processing opens, closes or waits for.
+constexpr int newdaygreetingform = 3;
+constexpr int unlockform = 5;
+constexpr int newyearsetupform = 6;
+constexpr int splashform = 7;
+
+// The preference mywindows whose edit an autosave cancels.
+constexpr std::uint16_t preferencemywindows[] = {16, 17, 6};
+
+constexpr std::uint16_t monthlycalendarview = 2;
 
 // The tick reads the clock once, so the time and the date always agree.
 datetime tickreading;
@@ -31,12 +58,220 @@ const datetime &clockreading()
     return tickreading;
 }
 
+void countsecond(std::int16_t &counter)
+{
+    if (counter < std::numeric_limits<std::int16_t>::max())
+        ++counter;
+}
+
 int daysincurrentyear()
 {
     int days = 0;
     for (std::int16_t length : monthlengths)
         days += length;
     return days;
+}
+
+// The year the day table stands for (record 0 is its 1 January): today's year,
+// or the year before while the turn of the year waits for the new-year setup,
+// or the year after once the clock has been put back over a year end. Three
+// neighbouring years never start on the same weekday, so the table's first
+// weekday and its February tell them apart.
+int daytableyear()
+{
+    const int today = currentdate.todayyear;
+    for (int year : {today, today - 1, today + 1})
+        if (weekdayofdate(1, 0, year) == daytable[0].weekday && (monthlengths[1] == 29) == leapyear(year))
+            return year;
+    return today;
+}
+
+double todaystartminutes()
+{
+    return datetominutes(currentdate.todayyear, currentdate.todaymonth, currentdate.todayday, 0);
+}
+
+bool istoday(int day, int month, int year)
+{
+    return day == currentdate.todayday && month == currentdate.todaymonth && year == currentdate.todayyear;
+}
+
+// The AM/PM switches are buttons in the daily entry line and texts in the copy window.
+void setampmcaption(std::string_view name, const std::string &caption)
+{
+    if (const std::int16_t element = findskinelement(name); element >= 0)
+        skinelements[element].caption = caption;
+    else if (const std::int16_t item = findtextitem(name); item >= 0)
+        textitems[item].text = caption;
+}
+
+void setelementdisabled(std::string_view name, std::uint8_t disabled)
+{
+    if (const std::int16_t element = findskinelement(name); element >= 0)
+        skinelements[element].disabled = disabled;
+}
+
+// The clock went back (or a profile was last processed later than now):
+// everything still ahead of the new time is made due again.
+void rearmfuturereminders(double now)
+{
+    lastcheckstamp = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
+                      std::int16_t(currentdate.todayday), std::int16_t(currenttimehhmm())};
+
+    const int tableyear = daytableyear();
+    const double today = todaystartminutes();
+    const double generallead = timetominutes(profileoptions.generalpreevent, 0, 0);
+    for (day &record : daytable) {
+        for (dailyreminder &slot : record.daily)
+            if (!slot.text.empty() && slot.time != freeslottime &&
+                datetominutes(tableyear, record.month, record.dayofmonth, slot.time) > now)
+                slot.reminded = 0;
+        const double daystart = datetominutes(tableyear, record.month, record.dayofmonth, 0);
+        for (generalreminder &slot : record.general)
+            if (!slot.text.empty() && daystart - generallead > today)
+                slot.reminded = 0;
+    }
+
+    const double billlead = timetominutes(profileoptions.billspreevent, 0, 0);
+    for (bill &record : billtable) {
+        if (record.name.empty() || record.currentbalance <= 0)
+            continue;
+        if (record.billtype == payasyougobill) {
+            const billdate &due = record.duedate;
+            if (datetominutes(due.year, due.month, due.day, 0) - billlead > today)
+                record.reminded = 0;
+        } else if (record.billtype == regularpaymentsbill) {
+            const billdate &payment = record.paymentdate;
+            if (datetominutes(payment.year, payment.month, payment.day, 0) > today)
+                record.reminded = 0;
+        }
+    }
+    // Their queued log entries are taken out and the log compacted once the
+    // reminder log's own operations are in.
+}
+
+bool isnewday()
+{
+    if (!istoday(lastprocessedtime.day, lastprocessedtime.month, lastprocessedtime.year))
+        return true;
+    // The first minute processing after a start on a later day than the profile's last use.
+    return !istoday(lastcheckstamp.day, lastcheckstamp.month, lastcheckstamp.year) && !newdaygreetingpending &&
+           !newyearpending;
+}
+
+void handlenewday()
+{
+    // Only a year that moved forward asks for the new-year setup: a clock put
+    // back over a year end must not purge the year the profile is in.
+    if (currentdate.todayyear > lastprocessedtime.year || currentdate.todayyear > lastcheckstamp.year)
+        newyearpending = 1;
+    lastprocessedtime.day = currentdate.todayday;
+    lastprocessedtime.month = currentdate.todaymonth;
+    lastprocessedtime.year = currentdate.todayyear;
+    countsecond(sevendaycounter);
+    showstartupview(1);
+    // Clearing today's alerts, the random reminder and the replay of the
+    // regular-payment bills join here with the reminder and bill engines.
+    if (!newyearpending)
+        newdaygreetingpending = 1;
+}
+
+// An autosave or a lock ends an open preferences edit as its Cancel would.
+void cancelpreferencesedit()
+{
+    for (std::uint16_t id : preferencemywindows)
+        if (openmywindow == id) {
+            profileoptions = optionsbackup;
+            return;
+        }
+}
+
+std::string profiledisplayname()
+{
+    // The preferences file name less ".pro".
+    return activeprofilefile.size() > 4 ? activeprofilefile.substr(0, activeprofilefile.size() - 4) : std::string();
+}
+
+void autosaveprofile()
+{
+    if (!profileoptions.autosaveprofile || tempprofileactive)
+        return;
+    if (!activeprofileaccessible()) {
+        // Logged at every minute processing while the storage is away; the
+        // idle count keeps growing, so the save comes once it is back.
+        writeerrorlog("Active profile storage device not found - autosave failed");
+        return;
+    }
+    if (autosaveseconds / 60 < profileoptions.autosaveinterval)
+        return;
+    cancelpreferencesedit();
+    if (openmywindow != noid)
+        hidemywindow(openmywindow);
+    setbusycursor(true);
+    showgeneralmessage("Please Wait", "Saving profile \"" + profiledisplayname() + "\"...", 0);
+    refreshmainwindow();
+    applyprofilenamingrule();
+    saveprofilepreferences(activeprofilefile);
+    saveprofiledata(activedatafile);
+    autosaveseconds = 0;
+    hidemywindow(openmywindow);
+    setbusycursor(false);
+}
+
+// A pop-up on screen gives way to the greeting or the new-year setup.
+void closepopupforwindow(bool showagain)
+{
+    if (!popuprunning)
+        return;
+    popuprunning = 0;
+    // Telling the pop-up program to close joins here with the pop-up link.
+    if (showagain && currentpopupentry < reminderlogcount) {
+        reminderlog[currentpopupentry].snoozestate = reminderclosedbyprogram;
+        popupstopflag = 0;
+    }
+    currentpopupentry = nopopupentry;
+}
+
+void schedulegreetingifdue()
+{
+    if (firstrunpending || formvisible(splashform) || formvisible(newyearsetupform) || deferredactions[10].active ||
+        newyearpending || formvisible(newdaygreetingform) || deferredactions[11].active || !newdaygreetingpending)
+        return;
+    if (formvisible(unlockform)) {
+        hideform(unlockform);
+        deferredactions[5].active = 0;
+    }
+    closepopupforwindow(true);
+    const std::int16_t today = finddayrecord(currentdate.todayday, currentdate.todaymonth);
+    if (today != nodayrecord)
+        selectedday = today;
+    setweekdays();
+    if (anypopuppending())
+        showskinelement("newdaygreetingshoworvane");
+    else
+        hideskinelement("newdaygreetingshoworvane");
+    schedulenewdaygreeting();
+}
+
+void schedulenewyearifdue()
+{
+    if (firstrunpending || formvisible(splashform) || !(profileoptions.showremindersiflocked || !programlocked) ||
+        formvisible(newyearsetupform) || deferredactions[10].active || !newyearpending)
+        return;
+    deferredactions[13].active = 0;
+    reminderwaitingwhilelocked = 0;
+    reminderblinkphase = 0;
+    if (formvisible(unlockform)) {
+        hideform(unlockform);
+        deferredactions[5].active = 0;
+    }
+    if (formvisible(newdaygreetingform)) {
+        hideform(newdaygreetingform);
+        newdaygreetingpending = 0;
+        deferredactions[11].active = 0;
+    }
+    closepopupforwindow(false);
+    schedulenewyearsetup();
 }
 
 } // namespace
@@ -80,17 +315,29 @@ std::int16_t hour12ofhhmm(std::int16_t hhmm)
 
 void setweekdays()
 {
-    if (selectedday >= daytablesize)
+    if (selectedday < 0 || selectedday >= daytablesize)
         return;
     const int weekday = daytable[selectedday].weekday;
     // The strip stays inside the year: 31 December of a leap year is day 365.
     const int lastday = daysincurrentyear() - 1;
+    const std::int16_t first = findskinelement("weekday0");
+    const bool buttons = first >= 0 && first + 6 < skinelementcount;
     for (int k = 0; k < 7; ++k) {
         const int d = selectedday - weekday + k;
-        if (d >= 0 && d <= lastday)
+        const bool inyear = d >= 0 && d <= lastday;
+        if (inyear) {
             weekstrip[k] = {std::uint16_t(d), std::uint16_t(daytable[d].dayofmonth), std::uint16_t(daytable[d].month)};
-        else
+            if (buttons && currentview != monthlycalendarview)
+                skinelements[first + k].shown = 1;
+        } else {
             weekstrip[k] = {};
+            if (buttons)
+                skinelements[first + k].shown = 0;
+        }
+        if (k == 0)
+            setelementdisabled("previousweek", inyear ? 0 : 1);
+        if (k == 6)
+            setelementdisabled("nextweek", inyear ? 0 : 1);
     }
     if (weekstrip[weekday].dayindex == 0xFFFF)
         for (const weekstripslot &slot : weekstrip)
@@ -102,6 +349,7 @@ void setweekdays()
 
 void timeupdatertimerTimer()
 {
+    // Polling for new removable drives joins here with the removable-drive profiles.
     tickreading = currentdatetime();
     tickreadingvalid = true;
     readcurrenttime();
@@ -110,29 +358,55 @@ void timeupdatertimerTimer()
     nowhhmm = currenttimehhmm();
 
     if (profileoptions.autosaveprofile)
-        ++autosaveseconds;
-    ++inactivityseconds;
+        countsecond(autosaveseconds);
+    countsecond(inactivityseconds);
+    if (popuprunning && currentpopupentry < reminderlogcount && reminderlog[currentpopupentry].kind < firstmessagekind)
+        countsecond(soundrepeatseconds);
 
     bool changed = false;
     if (nowhhmm != lastprocessedtime.hhmm) {
         lastprocessedtime.hhmm = nowhhmm;
         changed = true;
     }
-    if (currentdate.todayday != lastprocessedtime.day || currentdate.todaymonth != lastprocessedtime.month ||
-        currentdate.todayyear != lastprocessedtime.year)
+    if (!istoday(lastprocessedtime.day, lastprocessedtime.month, lastprocessedtime.year))
         changed = true;
     if (changed || timeupdatepending) {
         timeupdatepending = 0;
         processtimeupdate();
+        // The due-reminder dispatch follows here once the reminder log's dispatch is in.
     }
 }
 
-// The minute processing; the reminder, new-day, lock and autosave steps join
-// it with the features they drive.
 void processtimeupdate()
 {
-    lastprocessedtime.day = currentdate.todayday;
-    lastprocessedtime.month = currentdate.todaymonth;
-    lastprocessedtime.year = currentdate.todayyear;
+    if (currenttime.ampmtext != previousampmtext) {
+        previousampmtext = currenttime.ampmtext;
+        for (const char *name : {"dailyreminderampm", "fromampm", "toampm"})
+            setampmcaption(name, currenttime.ampmtext);
+    }
+
+    // Counted on the true calendar, so the turn of the year is no step back.
+    const double now = datetominutes(currentdate.todayyear, currentdate.todaymonth, currentdate.todayday, nowhhmm);
+    if (now < lastprocessedminute)
+        rearmfuturereminders(now);
+    lastprocessedminute = now;
+    // The generation of due reminder-log entries joins here with the reminder log.
+
+    if (isnewday())
+        handlenewday();
+
+    // The lock after the chosen idle time joins here with the profile lock.
+    autosaveprofile();
+    schedulegreetingifdue();
+    schedulenewyearifdue();
     refreshmainwindow();
+}
+
+void applyprofilenamingrule()
+{
+    if (activeprofilefile != "myprofile.pro" || activedatafile.size() < 4)
+        return;
+    const std::string base = activedatafile.substr(0, activedatafile.size() - 4);
+    if (base != "myprofile")
+        activeprofilefile = base + ".pro";
 }

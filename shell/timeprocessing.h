@@ -1,5 +1,6 @@
-// The clock: the time and date as the organiser reads them once a second, and
-// the minute processing that runs when either changes.
+// The clock: the time and date as the organiser reads them once a second, the
+// minute processing that runs when either changes (clock set back, new day,
+// new year, autosave, the greeting and the new-year setup), and the week strip.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 struct currenttimestate {
     std::uint16_t currenthour = 0; // 0-23 in military mode, else 0-12
     std::uint16_t currentminute = 0;
-    std::string ampmtext = "AM";
+    std::string ampmtext = "AM"; // from the 24-hour hour, in military mode too
 };
 
 struct currentdatestate {
@@ -17,6 +18,7 @@ struct currentdatestate {
     std::uint16_t todayyear = 1970;
 };
 
+// The time and date the last minute processing saw.
 struct lastprocessedstate {
     std::uint16_t hhmm = 0;
     std::uint16_t day = 1;
@@ -33,19 +35,36 @@ struct weekstripslot {
 extern currenttimestate currenttime;
 extern currentdatestate currentdate;
 extern lastprocessedstate lastprocessedtime;
-extern std::uint16_t nowhhmm;
+extern std::uint16_t nowhhmm; // the current time as 24-hour HHMM
 extern std::string previousampmtext;
+// Minute count (year included) of the last minute processing; a later one
+// below it means the clock was put back.
 extern double lastprocessedminute;
-extern std::uint8_t timeupdatepending;
+extern std::uint8_t timeupdatepending; // 1: the next tick runs the minute processing anyway
+// Idle seconds: since the last pointer movement, and the same counted only
+// while autosave is on. They stop at 32767 rather than wrap.
 extern std::int16_t inactivityseconds;
 extern std::int16_t autosaveseconds;
-extern weekstripslot weekstrip[7];
+extern std::int16_t soundrepeatseconds; // seconds an ordinary reminder's pop-up has been showing
+extern std::uint8_t newdaygreetingpending;
+extern std::uint8_t newyearpending;
+extern weekstripslot weekstrip[7]; // the week of selectedday, Monday first
 
 void readcurrenttime();
 void readcurrentdate();
+// The current time as 24-hour HHMM, from currenttime.
 std::uint16_t currenttimehhmm();
+// The hour of an HHMM time on a 12-hour clock face: 13-23 less 12; 0 and 12 stay.
 std::int16_t hour12ofhhmm(std::int16_t hhmm);
+// Fills the week strip around selectedday, shows its day buttons and enables
+// the week steps that stay inside the year.
 void setweekdays();
 
+// The one-second tick.
 void timeupdatertimerTimer();
+// The minute processing.
 void processtimeupdate();
+
+// A profile still saved under the default preferences name "myprofile.pro"
+// takes its preferences name from its data file's base name, right before a save.
+void applyprofilenamingrule();

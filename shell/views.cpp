@@ -1,11 +1,269 @@
 #include "shell/views.h"
 
+#include "organiser/daytable.h"
+#include "profiles/profileprefs.h"
+#include "shell/listrefill.h"
+#include "shell/mainwindow.h"
+#include "shell/timeprocessing.h"
+#include "skin/dates.h"
+#include "skin/listboxes.h"
+#include "skin/skinelements.h"
+#include "skin/textfields.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 std::uint16_t currentview = 1;
 std::uint16_t returnview = 1;
 std::uint16_t contactsubview = 0xFFFF;
 std::uint16_t billlistmode = 14;
 
-// The views' own parts are shown and hidden here once the main window defines them.
-void hidemainviewelements(std::uint16_t) {}
+namespace
+{
 
-void showmainview(std::uint16_t) {}
+constexpr std::uint16_t mainform = 0;
+constexpr std::uint16_t personalsubview = 6;
+constexpr std::uint16_t businesssubview = 7;
+constexpr std::uint16_t currentbillsmode = 14;
+constexpr std::int16_t noon = 1200;
+
+constexpr std::string_view toolbar[] = {
+    "lockprogram", "dailyview",    "generalview", "monthlyview",     "timer",         "exitprogram",
+    "todoview",    "calculator",   "file",        "minimiseprogram", "edit",          "saveprofile",
+    "billsview",   "contactsview", "search",      "today",           "timerdropdown",
+};
+// Hidden while the profile is locked: nothing may be edited or saved then.
+constexpr std::string_view lockedhidden[] = {"edit", "saveprofile"};
+
+constexpr std::string_view viewbuttons[] = {"dailyview", "monthlyview",  "generalview",
+                                            "todoview",  "contactsview", "billsview"};
+
+void show(std::initializer_list<std::string_view> names)
+{
+    for (std::string_view name : names)
+        showskinelement(name);
+}
+
+void setstate(std::string_view name, std::uint16_t state)
+{
+    const std::int16_t element = findskinelement(name);
+    if (element >= 0)
+        skinelements[element].state = state;
+}
+
+// The view buttons with the one of the view ticked; none for an empty name.
+void tickviewbutton(std::string_view ticked)
+{
+    for (std::string_view name : viewbuttons)
+        setstate(name, name == ticked ? 1 : 0);
+}
+
+bool hiddenwhilelocked(std::string_view name)
+{
+    for (std::string_view hidden : lockedhidden)
+        if (hidden == name)
+            return true;
+    return false;
+}
+
+void showtoolbar()
+{
+    for (std::string_view name : toolbar)
+        if (!(programlocked && hiddenwhilelocked(name)))
+            showskinelement(name);
+    const std::int16_t field = findtextfield("search");
+    if (field >= 0)
+        textfields[field].shown = 1;
+}
+
+void showpartsofview(std::uint16_t view)
+{
+    for (skinelement &element : skinelements)
+        if (element.inuse == 1 && element.viewid == view)
+            element.shown = 1;
+    for (textfield &field : textfields)
+        if (!field.name.empty() && field.viewid == view)
+            field.shown = 1;
+}
+
+// Every element of the table from the first name to the last, both included.
+void setfamilyshown(std::string_view firstname, std::string_view lastname, std::uint8_t shown)
+{
+    const std::int16_t first = findskinelement(firstname);
+    const std::int16_t last = findskinelement(lastname);
+    if (first < 0 || last < first)
+        return;
+    for (int index = first; index <= last; ++index)
+        skinelements[index].shown = shown;
+}
+
+// When the selected day is today the daily list opens at its first row before
+// noon and at the 12:00 row from noon on; on any other day it stays where it was.
+void scrolldailylisttonoon()
+{
+    const std::int16_t list = findlistbox("dailyreminders");
+    if (list < 0 || selectedday < 0 || selectedday >= daytablesize ||
+        finddayrecord(currentdate.todayday, currentdate.todaymonth) != selectedday)
+        return;
+    if (nowhhmm < noon) {
+        listboxes[list].rememberedrow = 0;
+        return;
+    }
+    // The rows come in time order, one per used slot: the noon row follows
+    // every slot before noon.
+    const day &record = daytable[selectedday];
+    int before = 0;
+    bool noonrow = false;
+    for (const dailyreminder &slot : record.daily) {
+        if (slot.time == freeslottime)
+            continue;
+        if (slot.time < noon)
+            ++before;
+        else if (slot.time == noon)
+            noonrow = true;
+    }
+    if (noonrow)
+        listboxes[list].rememberedrow = std::int16_t(before);
+}
+
+// The entry line's date: the day of the month in its field, the short month
+// name on the month button.
+void setentrydate(std::string_view fieldname, std::string_view monthbutton)
+{
+    if (selectedday < 0 || selectedday >= daytablesize)
+        return;
+    const day &record = daytable[selectedday];
+    const std::int16_t field = findtextfield(fieldname);
+    if (field >= 0)
+        textfields[field].text = std::to_string(record.dayofmonth);
+    const std::int16_t element = findskinelement(monthbutton);
+    if (element >= 0)
+        getmonthname(record.month, 0, skinelements[element].caption);
+}
+
+void showdayview(bool daily)
+{
+    show({"previousweek", "nextweek"});
+    setweekdays();
+    tickviewbutton(daily ? "dailyview" : "generalview");
+    if (daily)
+        scrolldailylisttonoon();
+    refreshlist(daily ? "dailyreminders" : "generalreminders");
+    if (daily)
+        setentrydate("dailyreminderdate", "dailyremindermonth");
+    else
+        setentrydate("generalreminderdate", "generalremindermonth");
+}
+
+void showmonthlyview()
+{
+    tickviewbutton("monthlyview");
+    setfamilyshown("monthselector0", "monthselector11", 0);
+    setfamilyshown("calendardayselector0", "calendardayselector30", 0);
+    setfamilyshown("monthselector0", "monthselector11", 1);
+}
+
+void showcontactsview()
+{
+    show({"previousweek", "nextweek", "viewbusinesscontacts", "viewpersonalcontacts", "newcontact", "sortcontacts"});
+    setweekdays();
+    tickviewbutton("contactsview");
+    setstate("viewpersonalcontacts", 0);
+    setstate("viewbusinesscontacts", 0);
+    setstate(contactsubview == personalsubview ? "viewpersonalcontacts" : "viewbusinesscontacts", 1);
+    if (contactsubview == personalsubview)
+        refreshlist("personalcontacts");
+    else if (contactsubview == businesssubview)
+        refreshlist("businesscontacts");
+}
+
+void showbillsview()
+{
+    show({"previousweek", "nextweek", "newbill", "paidbillsview", "currentbillsview", "sortbills"});
+    setweekdays();
+    // Both tabs are cleared first, so exactly the one of the list mode is ticked.
+    setstate("paidbillsview", 0);
+    setstate("currentbillsview", 0);
+    setstate("newbill", 0);
+    setstate(billlistmode == currentbillsmode ? "currentbillsview" : "paidbillsview", 1);
+    tickviewbutton("billsview");
+    refreshlist("bills");
+}
+
+void showtransactionsview()
+{
+    show({"previousweek", "nextweek"});
+    setweekdays();
+    tickviewbutton("billsview");
+    show({"billtransactionsback", "deletebill", "loadpurgedtransactions", "billinfo"});
+    refreshlist("billtransactions");
+}
+
+void showsearchview()
+{
+    show({"previousweek", "nextweek", "searchfilterday", "searchfiltertext", "searchfiltertime", "searchfilterdate",
+          "searchdaily", "searchgeneral", "searchtodos", "searchbills", "searchcontacts", "searchmax"});
+    setweekdays();
+    tickviewbutton({});
+}
+
+void showreminderlogview()
+{
+    show({"previousweek", "nextweek"});
+    setweekdays();
+    tickviewbutton({});
+    show({"sortreminderlogs", "clearreminderlogs"});
+}
+
+} // namespace
+
+void hidemainviewelements(std::uint16_t)
+{
+    for (skinelement &element : skinelements)
+        if (element.formid == mainform && element.mywindowid == noid)
+            element.shown = 0;
+    for (textfield &field : textfields)
+        if (field.formid == mainform && field.mywindowid == noid)
+            field.shown = 0;
+}
+
+void showmainview(std::uint16_t view)
+{
+    showtoolbar();
+    showpartsofview(view);
+    switch (view) {
+    case 1:
+        showdayview(true);
+        break;
+    case 2:
+        showmonthlyview();
+        break;
+    case 3:
+        showdayview(false);
+        break;
+    case 4:
+        show({"previousweek", "nextweek"});
+        setweekdays();
+        tickviewbutton("todoview");
+        refreshlist("todos");
+        break;
+    case 5:
+        showcontactsview();
+        break;
+    case 11:
+        showbillsview();
+        break;
+    case 12:
+        showtransactionsview();
+        break;
+    case 15:
+        showsearchview();
+        break;
+    case 16:
+        showreminderlogview();
+        break;
+    default:
+        break;
+    }
+}

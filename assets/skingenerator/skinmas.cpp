@@ -97,7 +97,7 @@ std::vector<skinline> buildvalues()
         numberline(32, "ListIconX", 434),                         // row icons of general, contact, bill lists
         numberline(33, "KindIconX", 434),                         // kind icons of search results and the log
         numberline(34, "HeadingY", 160),                          // view heading line
-        numberline(35, "HeadingFontHeight", 18),                  // view headings, calendar day numbers
+        numberline(35, "HeadingFontHeight", 15),                  // view headings, calendar day numbers
         textline(36, "HeadingStyle", valuekind::style, "[fsbold]"),
         colourline(37, "HeadingColour", ink),             // view heading text
         colourline(38, "HeadingBandColour", headingband), // band behind a view heading

@@ -1,6 +1,22 @@
 #include "shell/deferredactions.h"
 
+#include "platform/forms.h"
+#include "platform/timers.h"
+#include "qtapp.h"
+#include "shell/timeprocessing.h"
+#include "shell/views.h"
+#include "skin/listboxes.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+
 #include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -81,6 +97,230 @@ TEST_F(DeferredActions, OutOfRangeIdsAreIgnored)
     scheduledeferredaction(16, 100);
     for (const deferredaction &action : deferredactions)
         EXPECT_EQ(action.active, 0);
+}
+
+} // namespace
+
+// The bodies of the actions, as they show in the state they drive.
+namespace
+{
+
+class DeferredActionBodies : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ensureqtapplication();
+        for (deferredaction &action : deferredactions)
+            action = {};
+        clearparttables();
+        paintingsuspended = 1;
+        currentview = 1;
+        contactsubview = 6;
+        flashcount = 0;
+        folderclickcount = 0;
+        reminderwaitingwhilelocked = 0;
+        reminderwaitinginquietmode = 0;
+        reminderblinkphase = 0;
+        quietmodeblinkphase = 0;
+        quietmode = 0;
+        copyhintphase = 0;
+        copytimepick = {};
+    }
+
+    void TearDown() override
+    {
+        clearparttables();
+        paintingsuspended = 0;
+        programformimage = canvas();
+        for (skinvalue &value : skinsettings)
+            value = skinvalue{};
+    }
+
+    static void tick(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            rundeferredactions();
+    }
+
+    static std::int16_t addlist(const char *name, std::uint16_t view)
+    {
+        addlistbox(0, noid, view, noid, name, 30, 200, 400, 15, 14, 6, 0, -5, 0, 1);
+        return findlistbox(name);
+    }
+};
+
+TEST_F(DeferredActionBodies, RearmedOneShotRunsOnceAfterTheNewWait)
+{
+    scheduledeferredaction(6, 500);
+    folderclickcount = 2;
+    tick(4);
+    scheduledeferredaction(6, 500);
+    tick(5);
+    EXPECT_EQ(folderclickcount, 2) << "ran before the new wait was over";
+    tick(1);
+    EXPECT_EQ(folderclickcount, 0);
+    folderclickcount = 1;
+    tick(20);
+    EXPECT_EQ(folderclickcount, 1) << "ran twice";
+}
+
+TEST_F(DeferredActionBodies, ActionRestoredAfterAReloadRunsWhenItsKeptCountReachesItsPeriod)
+{
+    newdaygreetingpending = 1;
+    scheduledeferredaction(11, 100);
+    tick(1); // only clears the skip flag
+    deferredactions[11].active = 0;
+    tick(5);
+    EXPECT_EQ(newdaygreetingpending, 1);
+    deferredactions[11].active = 1; // as the reload's restore sets it
+    tick(1);
+    EXPECT_EQ(newdaygreetingpending, 0);
+    EXPECT_EQ(deferredactions[11].active, 0);
+}
+
+TEST_F(DeferredActionBodies, BlinkTogglesOnlyWhatIsWaiting)
+{
+    struct blinkcase {
+        std::uint8_t locked, quiet, quietmodeon;
+        std::uint8_t reminderphase, quietphase; // after one run
+    };
+    const blinkcase cases[] = {
+        {1, 0, 0, 1, 0}, {0, 1, 0, 1, 0}, {0, 0, 1, 0, 1}, {1, 0, 1, 1, 1}, {0, 0, 0, 0, 0},
+    };
+    for (const blinkcase &c : cases) {
+        reminderwaitingwhilelocked = c.locked;
+        reminderwaitinginquietmode = c.quiet;
+        quietmode = c.quietmodeon;
+        reminderblinkphase = 0;
+        quietmodeblinkphase = 0;
+        scheduledeferredaction(13, 1000);
+        tick(11);
+        EXPECT_EQ(reminderblinkphase, c.reminderphase) << int(c.locked) << int(c.quiet) << int(c.quietmodeon);
+        EXPECT_EQ(quietmodeblinkphase, c.quietphase) << int(c.locked) << int(c.quiet) << int(c.quietmodeon);
+        tick(10);
+        EXPECT_EQ(reminderblinkphase, 0);
+        EXPECT_EQ(quietmodeblinkphase, 0);
+        EXPECT_EQ(deferredactions[13].active, 1);
+    }
+}
+
+TEST_F(DeferredActionBodies, RowFlashSelectsAndUnselectsThreeTimesAndEndsUnselected)
+{
+    struct flashcase {
+        std::uint16_t view, subview;
+        const char *list; // the list that flashes, or nullptr
+    };
+    const flashcase cases[] = {
+        {1, 6, "dailyreminders"},   {3, 6, "generalreminders"}, {4, 6, "todos"},
+        {5, 6, "personalcontacts"}, {5, 7, "businesscontacts"}, {2, 6, nullptr},
+    };
+    for (const flashcase &c : cases) {
+        clearparttables();
+        for (const char *name : {"dailyreminders", "generalreminders", "todos", "personalcontacts", "businesscontacts"})
+            addlist(name, 1);
+        currentview = c.view;
+        contactsubview = c.subview;
+        flashrow = 4;
+        flashcount = 0;
+        scheduledeferredaction(14, 200);
+        tick(1);
+        std::vector<std::uint16_t> seen;
+        for (int run = 0; run < 8 && deferredactions[14].active; ++run) {
+            tick(2);
+            if (c.list)
+                seen.push_back(listboxes[findlistbox(c.list)].selected);
+        }
+        EXPECT_EQ(deferredactions[14].active, 0) << c.view;
+        EXPECT_EQ(flashcount, 0);
+        if (c.list) {
+            const std::vector<std::uint16_t> expected = {4, noid, 4, noid, 4, noid, noid};
+            EXPECT_EQ(seen, expected) << c.list;
+        }
+        for (const char *name : {"dailyreminders", "generalreminders", "todos", "personalcontacts", "businesscontacts"})
+            if (!c.list || std::string(name) != c.list) {
+                EXPECT_EQ(listboxes[findlistbox(name)].selected, noid) << name << " in view " << c.view;
+            }
+    }
+}
+
+TEST_F(DeferredActionBodies, CopyTimeHintShowsOnEveryOtherRun)
+{
+    paintingsuspended = 0;
+    programformimage = canvas(460, 600);
+    skinsettings[12].colour = makecolour(0x12, 0x99, 0x34);
+    skinsettings[23].number = 14;
+    skinsettings[25].number = 30;
+    addlist("dailyreminders", 1);
+    copytimepick.start = 1;
+
+    // The hint's area, and the strip right of where the hint must end.
+    auto region = [](int left, int right) {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 560; y < 600; ++y)
+            for (int x = left; x < right; ++x)
+                pixels.push_back(programformimage.pixel(x, y));
+        return pixels;
+    };
+    scheduledeferredaction(7, 500);
+    std::vector<std::vector<std::uint32_t>> hint, beyond;
+    for (int run = 0; run < 4; ++run) {
+        // What the previous run drew goes, as the window's own painting covers it.
+        programformimage.fill(0xFFFFFF);
+        tick(run == 0 ? 6 : 5);
+        hint.push_back(region(200, 430));
+        beyond.push_back(region(430, 460));
+    }
+    // Hidden on the first and third runs, shown on the second and fourth.
+    EXPECT_EQ(hint[0], hint[2]);
+    EXPECT_EQ(hint[1], hint[3]);
+    EXPECT_NE(hint[0], hint[1]);
+    for (int run = 1; run < 4; ++run)
+        EXPECT_EQ(beyond[run], beyond[0]) << run;
+    EXPECT_EQ(deferredactions[7].active, 1);
+}
+
+// A window an action opens modally comes up after the tick has returned, and
+// the 100 ms timer goes on ticking while it is open.
+TEST_F(DeferredActionBodies, ModalWindowOpensAfterTheTickAndTimersKeepRunning)
+{
+    constexpr int greetingform = 3;
+    if (!formexists(greetingform))
+        createform(greetingform, "New Day", {});
+    settimerhandler(programtimer::generalpurpose, rundeferredactions);
+    reminderwaitingwhilelocked = 1;
+    scheduledeferredaction(13, 1000);
+
+    bool openedatonce = false;
+    int blinkswhileopen = 0;
+    bool closed = false;
+    showformmodallater(greetingform, [&] { closed = true; });
+    openedatonce = formvisible(greetingform);
+
+    std::uint8_t lastphase = reminderblinkphase;
+    QEventLoop loop;
+    QTimer watcher;
+    watcher.setInterval(50);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (formvisible(greetingform) && reminderblinkphase != lastphase) {
+            ++blinkswhileopen;
+            lastphase = reminderblinkphase;
+        }
+        if (blinkswhileopen >= 2)
+            hideform(greetingform);
+        if (closed)
+            loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    enabletimer(programtimer::generalpurpose, true);
+    watcher.start();
+    loop.exec();
+    enabletimer(programtimer::generalpurpose, false);
+
+    EXPECT_FALSE(openedatonce);
+    EXPECT_GE(blinkswhileopen, 2);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(formvisible(greetingform));
 }
 
 } // namespace

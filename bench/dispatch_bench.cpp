@@ -1,0 +1,145 @@
+// One click on the main window through the press and release dispatch with
+// its repaint on screen (budget 10 ms each), and one pointer move, over the
+// open File menu and over the plain window (budget 1 ms), on the default skin.
+#include "platform/forms.h"
+#include "shell/pointermove.h"
+#include "shell/pressdispatch.h"
+#include "shell/releasedispatch.h"
+#include "shell/views.h"
+#include "skin/hittest.h"
+#include "skin/skinimages.h"
+#include "skin/skinvalues.h"
+
+#include "skinload.h"
+
+#include <QApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+struct point {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+point pointon(const char *name)
+{
+    const std::int16_t element = findskinelement(name);
+    if (element < 0)
+        return {};
+    const skinelement &e = skinelements[element];
+    const imagesize size = skinimagesizes[e.image];
+    std::string hit;
+    for (int dy = 0; dy < size.height; ++dy)
+        for (int dx = 0; dx < size.width; ++dx) {
+            getskinelementat(0, std::int16_t(e.x + dx), std::int16_t(e.y + dy), 0, hit);
+            if (hit == name)
+                return {std::int16_t(e.x + dx), std::int16_t(e.y + dy)};
+        }
+    return {};
+}
+
+// The default skin in a shown main window, daily view.
+bool openmainwindow(benchmark::State &state)
+{
+    if (!loadprogramskin(ORVANE_PROGRAM_DIR)) {
+        state.SkipWithError("the default skin did not load from the program folder");
+        return false;
+    }
+    if (!formexists(0)) {
+        createform(0, "Orvane", {});
+        setformpicture(0, [] { return programformimage.empty() ? nullptr : &programformimage.image(); });
+    }
+    setformsize(0, programformimage.width(), programformimage.height());
+    showform(0);
+    hidemainviewelements(currentview);
+    currentview = 1;
+    showmainview(1);
+    openmywindow = noid;
+    return true;
+}
+
+void pressandrelease(benchmark::State &state, bool release)
+{
+    if (!openmainwindow(state))
+        return;
+    const point views[] = {pointon("generalview"), pointon("dailyview")};
+    int next = 0;
+    for (auto _ : state) {
+        const point at = views[next];
+        next ^= 1;
+        if (release) {
+            state.PauseTiming();
+            programformimageMouseDown(mousebutton::left, at.x, at.y);
+            state.ResumeTiming();
+            programformimageMouseUp(mousebutton::left, at.x, at.y);
+        } else {
+            programformimageMouseDown(mousebutton::left, at.x, at.y);
+            state.PauseTiming();
+            programformimageMouseUp(mousebutton::left, at.x, at.y);
+            state.ResumeTiming();
+        }
+    }
+}
+
+// A press on a toolbar button: the view changes and the window is repainted.
+void pressviewbutton(benchmark::State &state)
+{
+    pressandrelease(state, false);
+}
+BENCHMARK(pressviewbutton)->Unit(benchmark::kMillisecond);
+
+void releaseviewbutton(benchmark::State &state)
+{
+    pressandrelease(state, true);
+}
+BENCHMARK(releaseviewbutton)->Unit(benchmark::kMillisecond);
+
+// Moves over the open File menu, from item to item: each redraws the menu.
+void moveovermenu(benchmark::State &state)
+{
+    if (!openmainwindow(state))
+        return;
+    const point file = pointon("file");
+    programformimageMouseDown(mousebutton::left, file.x, file.y);
+    programformimageMouseUp(mousebutton::left, file.x, file.y);
+    const mywindow &menu = mywindows[openmywindow == noid ? 0 : openmywindow];
+    const int pitch = skinsettings[39].number + skinsettings[40].number;
+    int item = 0;
+    for (auto _ : state) {
+        const int y = menu.y + menu.firstitemy + pitch * item + skinsettings[39].number / 2;
+        programformimageMouseMove(std::int16_t(menu.x + menu.width / 2), std::int16_t(y));
+        item = (item + 1) % 6;
+    }
+    hidemywindow(openmywindow);
+}
+BENCHMARK(moveovermenu)->Unit(benchmark::kMicrosecond);
+
+void movewithnothingopen(benchmark::State &state)
+{
+    if (!openmainwindow(state))
+        return;
+    std::int16_t x = 0;
+    for (auto _ : state) {
+        programformimageMouseMove(x, 300);
+        x = std::int16_t((x + 7) % 460);
+    }
+}
+BENCHMARK(movewithnothingopen)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,77 @@
+// The reminder log: one table that is both the queue of reminders waiting to
+// pop up and the log the user browses; the alerted list of today's advance
+// warnings; and the pop-up currently shown.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int reminderlogcount = 1000;
+constexpr int alertedlistcount = 1000;
+
+// Kinds of entry. Kinds below 1000 are ordinary reminders (their sound may
+// repeat); 1000 and above are program messages; 3000 and above random reminders.
+constexpr std::int16_t dailyreminderkind = 1;
+constexpr std::int16_t generalreminderkind = 3;
+constexpr std::int16_t todoreminderkind = 4;
+constexpr std::int16_t billreminderkind = 11;
+constexpr std::int16_t timerexpiredkind = 17;
+constexpr std::int16_t transactionsarchivedkind = 18;
+constexpr std::int16_t interestfreeendedkind = 19;
+constexpr std::int16_t firstmessagekind = 1000;
+
+// States of an entry.
+constexpr std::int16_t reminderurgent = 2;
+constexpr std::int16_t reminderqueued = 3;
+constexpr std::int16_t reminderdone = 4;
+// Snooze states; any other value means not snoozed.
+constexpr std::int16_t remindersnoozing = 5;
+constexpr std::int16_t reminderclosedbyprogram = 6; // its pop-up was closed by the program: show it again
+
+struct reminderpopup {
+    std::int16_t spare = -1;
+    std::int16_t kind = -1;    // -1 in a free entry
+    std::int16_t item = -1;    // daily or general slot of its day, bill index, ...; -1 for none
+    std::int16_t weekday = -1; // 0 = Monday; -1 without a date
+    std::int16_t day = -1;     // 1-31; -1 without a date
+    std::int16_t month = -1;   // 0-11; -1 without a date
+    std::int16_t time = 0;     // HHMM (daily reminders)
+    std::int16_t state = reminderqueued;
+    std::int16_t snoozestate = -1;
+    std::string text; // empty = free for compaction
+    std::uint8_t inuse = 0;
+    std::uint8_t active = 0; // 1: still to be popped up
+    std::uint8_t weeklyoverdue = 0;
+    std::uint8_t advancewarning = 0;
+    std::uint8_t urgentmark = 0; // 1: the log list draws the row highlighted and bold
+    double snoozeuntil = 0;      // minute count (year included) at which a snooze ends
+};
+
+// One advance warning raised today; free when item is -1.
+struct alertedentry {
+    std::int16_t kind = -1;
+    std::int16_t month = -1;
+    std::int16_t day = -1;
+    std::int16_t item = -1;
+};
+
+extern reminderpopup reminderlog[reminderlogcount];
+extern alertedentry alertedlist[alertedlistcount];
+
+// In-use entries of kinds 1, 3 and 11.
+extern std::int16_t pendingdailycount;
+extern std::int16_t pendinggeneralcount;
+extern std::int16_t pendingbillcount;
+
+constexpr std::uint16_t nopopupentry = 0xFFFF;
+extern std::uint16_t currentpopupentry; // the entry being popped up; nopopupentry for none
+extern std::uint8_t popuprunning;       // 1 while the pop-up program shows an entry
+extern std::uint8_t popupstopflag;      // cleared when the program closes the pop-up itself
+
+// Every entry free and the three counters 0.
+void clearreminderlog();
+// Every alerted entry free (without touching the log).
+void emptyalertedlist();
+
+// 1 when an in-use entry with a text, not done, of a kind below 1000 waits.
+std::uint8_t anypopuppending();

@@ -1,0 +1,31 @@
+// The to-do table: items and folders together, each folder's items kept
+// right under it, and the folder the next new item goes into.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr int todocount = 300;
+
+struct todoitem {
+    std::uint8_t resetflag = 1;   // set by every reset of the table; saved, read by nothing else
+    std::uint8_t crossedoff = 0;  // 1: the next delete press removes the item
+    std::uint8_t crossedmark = 0; // 1: drawn struck through
+    std::uint8_t isfolder = 0;
+    std::uint8_t folderopen = 0; // folders only: 1 shows the folder's items in the list
+    std::uint8_t highlighted = 0;
+    std::int16_t deletepressed = 0; // 1 between a press on the row's check column and its release
+    std::string text;               // the item's text or the folder's name; empty = free entry
+    std::string folder;             // the folder an item belongs to; empty = top level (and for folders)
+};
+
+extern todoitem todotable[todocount];
+extern std::string currenttodofolder; // where new items go; empty = top level
+extern std::string todoeditoldtext;   // the text an edit started from
+
+// Every entry free, no folder chosen.
+void cleartodos();
+
+// True when an entry with exactly that text is a folder that is open.
+bool istodofolderopen(std::string_view foldername);

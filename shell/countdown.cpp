@@ -1,0 +1,3 @@
+#include "shell/countdown.h"
+
+countdownstate countdowntimer;

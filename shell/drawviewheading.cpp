@@ -1,0 +1,532 @@
+#include "shell/drawviewheading.h"
+
+#include "bills/bills.h"
+#include "organiser/contacts.h"
+#include "organiser/daytable.h"
+#include "organiser/reminderlog.h"
+#include "organiser/search.h"
+#include "organiser/todos.h"
+#include "profiles/profileprefs.h"
+#include "shell/listrefill.h"
+#include "shell/listrows.h"
+#include "shell/mainwindow.h"
+#include "shell/timeprocessing.h"
+#include "shell/viewheadings.h"
+#include "shell/views.h"
+#include "skin/dates.h"
+#include "skin/listboxes.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+#include "skin/textfields.h"
+
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+constexpr std::uint16_t monthlyview = 2;
+constexpr std::uint16_t todoview = 4;
+constexpr std::uint16_t transactionsview = 12;
+constexpr std::uint16_t searchview = 15;
+constexpr std::uint16_t reminderlogview = 16;
+constexpr std::uint16_t currentbillsmode = 14;
+
+// Skin images the heading draws.
+constexpr int calendardayimage = 8;
+constexpr int uparrowpicture = 14;
+constexpr int showpopupicon = 80;
+constexpr int crosstodoicon = 86;
+constexpr int untickedimage = 10;
+constexpr int tickedimage = 11;
+constexpr int deleteimage = 0;
+constexpr int deletepressedimage = 1;
+constexpr int payimage = 48;
+constexpr int paypressedimage = 49;
+
+// Fixed places of the two view icons in the headings of the daily and to-do lists.
+constexpr int dailyiconx = 0;
+constexpr int dailyicony = 243;
+constexpr int todoiconx = -4;
+constexpr int todoicony = 240;
+
+// Row icons sit this far below the row's top.
+constexpr int rowicontop = 6;
+// Words of a dated title are this far apart.
+constexpr int titlegap = 5;
+
+std::int16_t line(int n)
+{
+    return skinsettings[n].number;
+}
+
+std::uint32_t colourline(int n)
+{
+    return skinsettings[n].colour;
+}
+
+int mainwidth()
+{
+    return programformimage.width();
+}
+
+void headingfont(canvas &picture)
+{
+    picture.font.height = line(35);
+    picture.font.style = skinsettings[36].style;
+    picture.font.colour = colourline(37);
+}
+
+// A band with its corners cut by one pixel: the rounded rectangle of a 3 x 3
+// corner, filled and without an outline. x2 and y2 are just outside it.
+void drawband(canvas &picture, int x1, int x2)
+{
+    const int y1 = line(34) + line(99);
+    const int y2 = y1 + skinbitmaps.entrybackground1.height() + 1;
+    const std::uint32_t fill = colourline(38);
+    picture.fillrect({x1, y1 + 1, x2, y2 - 1}, fill);
+    picture.fillrect({x1 + 1, y1, x2 - 1, y2}, fill);
+}
+
+void drawlistband(canvas &picture)
+{
+    drawband(picture, line(25) + 1, line(25) + line(26));
+}
+
+// The title centred on the window, shift pixels to the left, on a band of its
+// own when titleband is set.
+void drawcentredtitle(canvas &picture, std::string_view title, int shift, bool titleband)
+{
+    headingfont(picture);
+    const int t = picture.textwidth(title);
+    const int c = centreoffset(std::int16_t(mainwidth()), std::int16_t(t));
+    if (titleband) {
+        drawband(picture, c - 10, c + t + 10);
+        headingfont(picture);
+    }
+    picture.textout(c - shift, line(34), title);
+}
+
+// "Daily Reminders for Tuesday 21st March": five texts on one line, the
+// suffix in a smaller font with its top on the line's top.
+void drawdatedtitle(canvas &picture, std::string_view words, const day &record, int shift)
+{
+    std::string weekday, month;
+    getdayname(record.weekday, 1, weekday);
+    getmonthname(record.month, 1, month);
+    const std::string number = std::to_string(record.dayofmonth);
+    const std::string suffix = ordinalsuffix(record.dayofmonth);
+
+    headingfont(picture);
+    const int w1 = picture.textwidth(words);
+    const int w2 = picture.textwidth(weekday);
+    const int w3 = picture.textwidth(number);
+    const int w5 = picture.textwidth(month);
+    picture.font.height = line(35) - line(35) / 3;
+    const int w4 = picture.textwidth(suffix);
+
+    const int total = w1 + titlegap + w2 + titlegap + w3 + w4 + titlegap + w5;
+    const int x0 = centreoffset(std::int16_t(mainwidth()), std::int16_t(total)) - shift;
+    const int y = line(34);
+    headingfont(picture);
+    picture.textout(x0, y, words);
+    picture.textout(x0 + w1 + titlegap, y, weekday);
+    const int numberx = x0 + w1 + titlegap + w2 + titlegap;
+    picture.textout(numberx, y, number);
+    picture.textout(numberx + w3 + w4 + titlegap, y, month);
+    picture.font.height = line(35) - line(35) / 3;
+    picture.textout(numberx + w3, y, suffix);
+}
+
+bool selecteddayvalid()
+{
+    return selectedday >= 0 && selectedday < daytablesize;
+}
+
+bool selecteddayistoday()
+{
+    return finddayrecord(currentdate.todayday, currentdate.todaymonth) == selectedday;
+}
+
+void drawdaytitle(canvas &picture, const viewheading &heading)
+{
+    if (selecteddayistoday() || !selecteddayvalid())
+        drawcentredtitle(picture, heading.todaytitle, heading.titleshift, false);
+    else
+        drawdatedtitle(picture, heading.title, daytable[selectedday], heading.datedshift);
+}
+
+// The column left of the list where its arrows and slider sit: outlined, then
+// filled inside.
+void drawscrollcolumn(canvas &picture, const listbox &box)
+{
+    const int left = box.x + box.arrowxoffset - skinimagewidth(uparrowpicture);
+    const int right = box.x + box.arrowxoffset - 1;
+    const int top = box.y;
+    const int bottom = box.y + box.height;
+    picture.pen = {colourline(136), 1};
+    picture.line(left, top, right, top);
+    picture.line(right, top, right, bottom);
+    picture.line(right, bottom, left, bottom);
+    picture.line(left, bottom, left, top);
+    picture.fillrect({left + 1, top + 1, right, bottom - 1}, colourline(137));
+}
+
+// The icon image for a row's record; -1 for none.
+int rowicon(std::uint16_t view, std::uint16_t source)
+{
+    switch (view) {
+    case 1: {
+        if (!selecteddayvalid() || source >= dailyslotcount)
+            return -1;
+        const dailyreminder &slot = daytable[selectedday].daily[source];
+        if (slot.time == freeslottime)
+            return -1;
+        return slot.enabled ? tickedimage : untickedimage;
+    }
+    case 3: {
+        if (!selecteddayvalid() || source >= generalslotcount)
+            return -1;
+        const generalreminder &slot = daytable[selectedday].general[source];
+        if (slot.text.empty() || slot.specialevent)
+            return -1;
+        return slot.deletepressed ? deletepressedimage : deleteimage;
+    }
+    case todoview: {
+        if (source >= todocount)
+            return -1;
+        const todoitem &item = todotable[source];
+        if (item.text.empty() || item.isfolder)
+            return -1;
+        return item.deletepressed ? tickedimage : untickedimage;
+    }
+    case 5:
+        if (contactsubview == 6) {
+            if (source >= personalcontactcount || personalcontacttable[source].firstname.empty())
+                return -1;
+            return personalcontacttable[source].deletemark ? deletepressedimage : deleteimage;
+        }
+        if (source >= businesscontactcount || businesscontacttable[source].companyname.empty())
+            return -1;
+        return businesscontacttable[source].deletemark ? deletepressedimage : deleteimage;
+    case 11: {
+        if (billlistmode != currentbillsmode || source >= billcount)
+            return -1;
+        const bill &record = billtable[source];
+        if (!record.inuse || record.name.empty() ||
+            !(record.currentbalance > 0 || record.billtype == regularpaymentsbill))
+            return -1;
+        return record.pressed ? paypressedimage : payimage;
+    }
+    case transactionsview: {
+        if (selectedrecord >= billcount || source >= transactioncount)
+            return -1;
+        const transaction &entry = billtable[selectedrecord].transactions[source];
+        const std::int16_t type = entry.transactiontype;
+        if (entry.details.empty() || type == noticetransaction || type == statementtransaction ||
+            type == duetransaction)
+            return -1;
+        return entry.pressed ? deletepressedimage : deleteimage;
+    }
+    default:
+        return -1;
+    }
+}
+
+// The kind icon of a search result or log entry: daily, general, to-do, bill, contact.
+int kindicon(std::int16_t kind)
+{
+    switch (kind) {
+    case 1:
+        return 81;
+    case 3:
+        return 82;
+    case 4:
+        return 83;
+    case 11:
+        return 84;
+    case 6:
+    case 7:
+        return 85;
+    default:
+        return -1;
+    }
+}
+
+int kindiconofrow(std::uint16_t view, std::uint16_t source)
+{
+    if (view == searchview) {
+        if (source >= searchresultlimit || searchresulttable[source].displaytext.empty())
+            return -1;
+        return kindicon(searchresulttable[source].kind);
+    }
+    if (source >= reminderlogcount || reminderlog[source].text.empty())
+        return -1;
+    return kindicon(reminderlog[source].kind);
+}
+
+// One icon in front of each visible row, at the skin's x for the view. The
+// icon follows the record the row shows.
+void drawrowicons(canvas &picture, const listbox &box, std::uint16_t view, int xline)
+{
+    const bool kinds = view == searchview || view == reminderlogview;
+    const int pitch = box.rowheight + box.rowgap;
+    const int x = line(xline);
+    for (int row = box.toprow; row < box.toprow + box.visiblerows && row < box.count && row < listboxrowcount; ++row) {
+        const std::uint16_t source = box.rows[row].sourceindex;
+        const int image = kinds ? kindiconofrow(view, source) : rowicon(view, source);
+        if (image < 0)
+            continue;
+        const int y = (row - box.toprow) * pitch + box.y + rowicontop + (kinds ? 0 : line(131));
+        skinimagelist.draw(picture, x, y, image);
+    }
+}
+
+void drawcolumncaptions(canvas &picture, const viewheading &heading, const listbox &box)
+{
+    picture.font.height = line(23);
+    picture.font.style = fontbold;
+    picture.font.colour = colourline(12);
+    const int y = box.y - picture.textheight("A");
+    for (const columncaption &caption : heading.captions) {
+        if (!caption.text)
+            break;
+        picture.textout(box.x + caption.x, y, caption.text);
+    }
+}
+
+// The weekday captions over the seven columns, then every day of the selected
+// month placed in its cell, numbered and shown.
+void drawmonthlyheading(canvas &picture)
+{
+    const int cellwidth = skinimagewidth(calendardayimage);
+    const int cellheight = skinimageheight(calendardayimage);
+    const int bandwidth = skinbitmaps.entrybackground1.width();
+    const int x1 = centreoffset(std::int16_t(picture.width()), std::int16_t(bandwidth)) + line(98);
+    drawband(picture, x1, x1 + bandwidth);
+
+    headingfont(picture);
+    for (int k = 0; k < 7; ++k) {
+        std::string name;
+        getdayname(std::int16_t(k), 0, name);
+        picture.textout(k * cellwidth + line(92) - 7 + cellwidth / 2 - picture.textwidth(name) / 2, line(34), name);
+    }
+
+    if (selectedmonth > 11)
+        return;
+    const std::int16_t first = finddayrecord(1, selectedmonth);
+    const std::int16_t cell0 = findskinelement("calendardayselector0");
+    if (first < 0 || first >= daytablesize || cell0 < 0)
+        return;
+    const int firstweekday = daytable[first].weekday;
+    const int length = monthlengths[selectedmonth];
+    for (int d = 1; d <= length && d <= 31; ++d) {
+        const int index = cell0 + d - 1;
+        if (index >= skinelementcount)
+            break;
+        const calendarcell cell = calendarcellofday(firstweekday, d);
+        skinelement &element = skinelements[index];
+        element.x = std::int16_t(cell.column * cellwidth + line(92));
+        element.y = std::int16_t(cell.row * cellheight + line(24));
+        element.shown = 1;
+        element.secondtext = std::to_string(d);
+    }
+}
+
+// "21st March": the day, its suffix, a blank and the full month name.
+std::string billdatetext(const billdate &date)
+{
+    if (date.day < 1 || date.day > 31 || date.month < 0 || date.month > 11)
+        return std::string();
+    std::string month;
+    getmonthname(date.month, 1, month);
+    return std::to_string(date.day) + ordinalsuffix(date.day) + " " + month;
+}
+
+// A rate as the user typed it: no trailing zeros, no needless point.
+std::string ratetext(money rate)
+{
+    const bool negative = rate < 0;
+    const money whole = (negative ? -rate : rate) / moneyscale;
+    money fraction = (negative ? -rate : rate) % moneyscale;
+    std::string text = (negative ? "-" : "") + std::to_string(whole);
+    if (fraction == 0)
+        return text;
+    std::string digits = std::to_string(fraction + moneyscale).substr(1);
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    return text + "." + digits;
+}
+
+// Years with one decimal, rounded half away from zero.
+std::string yearstext(money years)
+{
+    const bool negative = years < 0;
+    const money tenths = ((negative ? -years : years) + moneyscale / 20) / (moneyscale / 10);
+    return (negative ? "-" : "") + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+void drawtransactionsummary(canvas &picture)
+{
+    if (selectedrecord >= billcount)
+        return;
+    const bill &record = billtable[selectedrecord];
+    picture.font.height = line(23);
+    picture.font.style = fontbold;
+    picture.font.colour = colourline(12);
+    const int ha = picture.textheight("A");
+    const int x = line(25);
+    const int y1 = line(24);
+    const int y2 = y1 + ha + 5;
+    const int y3 = y1 + 2 * (ha + 5);
+
+    std::string third;
+    if (record.billtype != payasyougobill) {
+        picture.textout(x, y1, "Account: " + record.name);
+        std::string second = "Available Balance: $" + formatmoney(record.creditlimit - record.currentbalance) + " @ " +
+                             ratetext(record.interestrate);
+        if (record.repaymentperiod != moneyunset)
+            second += "% p.a. over " + yearstext(record.repaymentperiod) + " years";
+        else
+            second += "% p.a.";
+        picture.textout(x, y2, second);
+        third = "Minimum Due: $" + formatmoney(record.paymentdue) + " on " + billdatetext(record.paymentdate);
+    } else {
+        picture.textout(x, y1, "Bill: " + record.name);
+        picture.textout(x, y2, "Current Balance: $" + formatmoney(record.currentbalance));
+        third = "Due By: " + billdatetext(record.duedate);
+    }
+    picture.textout(x, y3, third);
+    if (record.arrears > 0) {
+        picture.font.colour = colourline(19);
+        picture.textout(x + picture.textwidth(third), y3, " (Overdue: $" + formatmoney(record.arrears) + ")");
+        picture.font.colour = colourline(12);
+    }
+}
+
+void drawsearchheading(canvas &picture, const listbox &box)
+{
+    picture.font.height = line(23);
+    picture.font.colour = colourline(14);
+    const int filtery = skinbitmaps.controlpanel.height() + line(107);
+    bool first = true;
+    for (const columncaption &caption : searchfiltercaptions) {
+        picture.font.style = first ? fontbold : 0;
+        first = false;
+        picture.textout(line(25) + caption.x, filtery, caption.text);
+    }
+
+    picture.font.colour = colourline(12);
+    picture.font.style = 0;
+    const int found = searchresultcount;
+    const int liney =
+        18 * (line(23) + line(27)) + line(24) - (found > 1 && found <= profileoptions.maxsearchresults ? 4 : 2);
+    picture.textout(line(25), liney, searchcountline(found, profileoptions.maxsearchresults));
+
+    picture.font.height = line(35);
+    const int titley = box.y - picture.textheight("S") + 2;
+    constexpr std::string_view words = "Search Results for";
+    picture.textout(line(25), titley, words);
+    picture.font.style = fontitalic;
+    const int x = line(25) + picture.textwidth(std::string(words) + " ");
+    const std::int16_t field = findtextfield("search");
+    const std::string &typed = field >= 0 ? textfields[field].text : std::string();
+    picture.textout(x, titley, typed.empty() ? std::string("(Find Everything)") : typed);
+}
+
+} // namespace
+
+calendarcell calendarcellofday(int firstweekday, int day)
+{
+    const int place = firstweekday + day - 1;
+    return {place % 7, place / 7};
+}
+
+std::string searchcountline(int found, int limit)
+{
+    if (found < 1)
+        return "No matches found";
+    if (found > limit)
+        return ">" + std::to_string(found - 1) + (found - 1 < 2 ? " match found" : " matches found");
+    if (found == 1)
+        return "1 match found";
+    return std::to_string(found) + " matches found";
+}
+
+std::string todocountsline()
+{
+    int items = 0, folders = 0, highlighted = 0;
+    for (const todoitem &item : todotable) {
+        if (item.text.empty())
+            continue;
+        if (item.isfolder)
+            ++folders;
+        else
+            ++items;
+        if (item.highlighted)
+            ++highlighted;
+    }
+    const std::string folderstext = std::to_string(folders) + (folders == 1 ? " folder" : " folders");
+    std::string text =
+        items > 0 ? std::to_string(items) + (items == 1 ? " item, " : " items, ") + folderstext : folderstext;
+    if (highlighted > 0)
+        text += ", " + std::to_string(highlighted) + " highlighted";
+    return text;
+}
+
+void drawviewheading()
+{
+    if (paintingsuspended || programformimage.empty())
+        return;
+    canvas &picture = programformimage;
+    if (currentview == monthlyview) {
+        drawmonthlyheading(picture);
+        return;
+    }
+    const viewheading *heading = findviewheading(currentview, contactsubview, billlistmode);
+    if (!heading || !heading->listname)
+        return;
+    const std::int16_t list = findlistbox(heading->listname);
+    if (list < 0)
+        return;
+    const listbox &box = listboxes[list];
+
+    if (heading->band == headingband::list)
+        drawlistband(picture);
+    switch (currentview) {
+    case 1:
+        skinimagelist.draw(picture, line(31) + line(135) + dailyiconx, dailyicony, showpopupicon);
+        drawdaytitle(picture, *heading);
+        break;
+    case 3:
+        drawdaytitle(picture, *heading);
+        break;
+    case todoview:
+        skinimagelist.draw(picture, line(31) + line(135) + todoiconx, todoicony, crosstodoicon);
+        drawcentredtitle(picture, heading->title, heading->titleshift, false);
+        picture.font.height = line(23);
+        picture.font.style = 0;
+        picture.font.colour = colourline(12);
+        picture.textout(line(25), 18 * (line(23) + line(27)) + line(24) - 7, todocountsline());
+        break;
+    case searchview:
+        drawsearchheading(picture, box);
+        break;
+    case transactionsview:
+        drawcentredtitle(picture, heading->title, heading->titleshift, true);
+        drawtransactionsummary(picture);
+        break;
+    default:
+        drawcentredtitle(picture, heading->title, heading->titleshift, heading->band == headingband::title);
+        break;
+    }
+    if (heading->captions[0].text)
+        drawcolumncaptions(picture, *heading, box);
+
+    if (heading->framealways || box.count > box.visiblerows)
+        drawscrollcolumn(picture, box);
+    if (heading->iconxline > 0)
+        drawrowicons(picture, box, currentview, heading->iconxline);
+    picture.font.style = 0;
+}

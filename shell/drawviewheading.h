@@ -1,0 +1,25 @@
+// Painting the heading of the current view on the main window: the band and
+// title, the column captions, the scroll column's frame, the icon in front of
+// each visible row and the summary lines; in the monthly view the weekday
+// captions and the placing and numbering of the day cells.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Called by the body painter on every full repaint, after the background and
+// before the parts and lists. Nothing while painting is suspended.
+void drawviewheading();
+
+// The to-do counts line under the to-do list: "5 items, 2 folders, 1 highlighted".
+std::string todocountsline();
+// The count line of the search view for n results found and a limit of m.
+std::string searchcountline(int found, int limit);
+
+// The monthly view's day cells: the column (0 Monday - 6 Sunday) and row of
+// day d of a month whose first day falls on weekday first.
+struct calendarcell {
+    int column = 0;
+    int row = 0;
+};
+calendarcell calendarcellofday(int firstweekday, int day);

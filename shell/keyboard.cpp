@@ -1,0 +1,76 @@
+#include "shell/keyboard.h"
+
+#include "shell/mainwindow.h"
+#include "skin/listboxes.h"
+#include "skin/skinelements.h"
+#include "skin/textentry.h"
+
+namespace
+{
+
+constexpr std::uint16_t convertermywindow = 22;
+constexpr std::uint16_t firstconvertermenu = 23;
+constexpr std::uint16_t lastconvertermenu = 47;
+constexpr std::uint16_t optionmenu = 51;
+
+constexpr const char *selectablelists[] = {
+    "dailyreminders",   "generalreminders", "todos",         "bills",       "personalcontacts",
+    "businesscontacts", "billtransactions", "searchresults", "reminderlogs"};
+
+void closeconvertermenu(std::uint16_t id)
+{
+    hidemywindow(id);
+    openmywindow = convertermywindow;
+    showmywindow(convertermywindow);
+}
+
+void closeoptionmenu(std::uint16_t id)
+{
+    for (const char *name : selectablelists) {
+        const std::int16_t list = findlistbox(name);
+        if (list >= 0)
+            listboxes[list].selected = noid;
+    }
+    hidemywindow(id);
+}
+
+void closemenu(std::uint16_t id)
+{
+    hidemywindow(id);
+}
+
+struct escapeentry {
+    std::uint16_t first;
+    std::uint16_t last;
+    void (*close)(std::uint16_t id);
+};
+
+// The mywindows Esc closes; every other box (editors, messages, prompts,
+// preference and bill windows) ignores it. The month selector (55) joins with
+// its feature.
+constexpr escapeentry escapetable[] = {
+    {0, 0, closemenu},
+    {3, 4, closemenu},
+    {10, 10, closemenu},
+    {14, 15, closemenu},
+    {48, 48, closemenu},
+    {19, 19, closemenu},
+    {firstconvertermenu, lastconvertermenu, closeconvertermenu},
+    {optionmenu, optionmenu, closeoptionmenu},
+};
+
+} // namespace
+
+void FormKeyDown(std::uint16_t key)
+{
+    // F1, the archive of the selected bill's old transactions, joins here
+    // with the bills.
+    if (key != keyescape || openmywindow == noid)
+        return;
+    for (const escapeentry &entry : escapetable)
+        if (openmywindow >= entry.first && openmywindow <= entry.last) {
+            entry.close(openmywindow);
+            refreshmainwindow();
+            return;
+        }
+}

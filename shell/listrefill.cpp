@@ -1,0 +1,211 @@
+#include "shell/listrefill.h"
+
+#include "bills/bills.h"
+#include "organiser/contacts.h"
+#include "organiser/daytable.h"
+#include "organiser/reminderlog.h"
+#include "organiser/search.h"
+#include "organiser/todos.h"
+#include "shell/mainwindow.h"
+#include "shell/views.h"
+#include "skin/listboxes.h"
+#include "skin/skinelements.h"
+
+std::uint16_t selectedrecord = 0;
+
+namespace
+{
+
+// Most rows are drawn from their record; the placeholder only marks the row used.
+constexpr std::string_view placeholder = "dummytext";
+constexpr std::string_view transactionplaceholder = "dummy text";
+
+constexpr std::uint16_t currentbillsmode = 14;
+constexpr std::uint16_t paidbillsmode = 13;
+
+// Daily rows come in time order with their slot as the record, so a row
+// always names its slot even while the slots themselves are not in order.
+void filldailyreminders(std::int16_t list)
+{
+    if (selectedday < 0 || selectedday >= daytablesize)
+        return;
+    const day &record = daytable[selectedday];
+    std::int16_t order[dailyslotcount];
+    int used = 0;
+    for (std::int16_t slot = 0; slot < dailyslotcount; ++slot) {
+        if (record.daily[slot].time == freeslottime)
+            continue;
+        int at = used++;
+        while (at > 0 && record.daily[order[at - 1]].time > record.daily[slot].time) {
+            order[at] = order[at - 1];
+            --at;
+        }
+        order[at] = slot;
+    }
+    for (int row = 0; row < used; ++row)
+        addlistitem(list, std::uint16_t(order[row]), placeholder);
+}
+
+void fillgeneralreminders(std::int16_t list)
+{
+    if (selectedday < 0 || selectedday >= daytablesize)
+        return;
+    const day &record = daytable[selectedday];
+    for (std::uint16_t slot = 0; slot < generalslotcount; ++slot)
+        if (!record.general[slot].text.empty())
+            addlistitem(list, slot, record.general[slot].text);
+}
+
+// Items of a closed folder have no row; the folder itself keeps its row.
+void filltodos(std::int16_t list)
+{
+    for (std::uint16_t entry = 0; entry < todocount; ++entry) {
+        const todoitem &item = todotable[entry];
+        if (!item.text.empty() && (item.folder.empty() || istodofolderopen(item.folder)))
+            addlistitem(list, entry, item.text);
+    }
+}
+
+void fillpersonalcontacts(std::int16_t list)
+{
+    for (std::uint16_t index = 0; index < personalcontactcount; ++index)
+        if (!personalcontacttable[index].firstname.empty())
+            addlistitem(list, index, placeholder);
+}
+
+void fillbusinesscontacts(std::int16_t list)
+{
+    for (std::uint16_t index = 0; index < businesscontactcount; ++index)
+        if (!businesscontacttable[index].companyname.empty())
+            addlistitem(list, index, placeholder);
+}
+
+// Current bills: anything owing, and every regular-payments bill; paid bills:
+// the other bills at a balance of exactly 0.
+void fillbills(std::int16_t list)
+{
+    for (std::uint16_t index = 0; index < billcount; ++index) {
+        const bill &record = billtable[index];
+        if (!record.inuse)
+            continue;
+        const bool shown =
+            billlistmode == currentbillsmode
+                ? record.currentbalance > 0 || record.billtype == regularpaymentsbill
+                : billlistmode == paidbillsmode && record.billtype != regularpaymentsbill && record.currentbalance == 0;
+        if (shown)
+            addlistitem(list, index, record.name);
+    }
+}
+
+void filltransactions(std::int16_t list, const transaction *entries)
+{
+    for (std::uint16_t slot = 0; slot < transactioncount; ++slot)
+        if (!entries[slot].details.empty())
+            addlistitem(list, slot, transactionplaceholder);
+}
+
+void fillbilltransactions(std::int16_t list)
+{
+    if (selectedrecord < billcount)
+        filltransactions(list, billtable[selectedrecord].transactions);
+}
+
+void fillpurgedtransactions(std::int16_t list)
+{
+    filltransactions(list, purgedtransactiontable);
+}
+
+void fillsearchresults(std::int16_t list)
+{
+    for (std::uint16_t index = 0; index < searchresultlimit; ++index)
+        if (!searchresulttable[index].text.empty())
+            addlistitem(list, index, placeholder);
+}
+
+bool ticked(std::string_view element)
+{
+    const std::int16_t index = findskinelement(element);
+    return index >= 0 && skinelements[index].state == 1;
+}
+
+// Timer expiries, archive and interest-free notices and program messages
+// always show; the four kinds with a filter only while it is ticked.
+bool passeslogfilters(std::int16_t kind, bool daily, bool general, bool todo, bool billsticked)
+{
+    switch (kind) {
+    case dailyreminderkind:
+        return daily;
+    case generalreminderkind:
+        return general;
+    case todoreminderkind:
+        return todo;
+    case billreminderkind:
+        return billsticked;
+    case timerexpiredkind:
+    case transactionsarchivedkind:
+    case interestfreeendedkind:
+        return true;
+    default:
+        return kind >= firstmessagekind;
+    }
+}
+
+// The log's own order (newest or oldest first, urgent first) comes with its sort.
+void fillreminderlogs(std::int16_t list)
+{
+    const bool daily = ticked("showdailyreminderlogs");
+    const bool general = ticked("showgeneralreminderlogs");
+    const bool todo = ticked("showtodoreminderlogs");
+    const bool billsticked = ticked("showbillreminderlogs");
+    for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
+        const reminderpopup &entry = reminderlog[index];
+        if (entry.inuse && !entry.text.empty() && passeslogfilters(entry.kind, daily, general, todo, billsticked))
+            addlistitem(list, index, placeholder);
+    }
+}
+
+struct listsource {
+    std::string_view name;
+    void (*fill)(std::int16_t list);
+    std::uint16_t view;    // the view that shows the list
+    std::uint16_t subview; // contacts only: the sub-view that shows it
+};
+
+constexpr std::uint16_t anysubview = 0xFFFF;
+
+constexpr listsource listsources[] = {
+    {"dailyreminders", filldailyreminders, 1, anysubview},
+    {"generalreminders", fillgeneralreminders, 3, anysubview},
+    {"todos", filltodos, 4, anysubview},
+    {"personalcontacts", fillpersonalcontacts, 5, 6},
+    {"businesscontacts", fillbusinesscontacts, 5, 7},
+    {"bills", fillbills, 11, anysubview},
+    {"billtransactions", fillbilltransactions, 12, anysubview},
+    {"purgedtransactions", fillpurgedtransactions, 12, anysubview},
+    {"searchresults", fillsearchresults, 15, anysubview},
+    {"reminderlogs", fillreminderlogs, 16, anysubview},
+};
+
+} // namespace
+
+void refreshlist(std::string_view name)
+{
+    const std::int16_t list = findlistbox(name);
+    if (list < 0)
+        return;
+    const listsource *source = nullptr;
+    for (const listsource &candidate : listsources)
+        if (candidate.name == name)
+            source = &candidate;
+    if (!source)
+        return;
+
+    // The remembered row stays, so the refill can scroll back to it.
+    clearlist(list, 0);
+    source->fill(list);
+    updatelistscrollbar(list);
+    restorelistscroll(list);
+
+    if (currentview == source->view && (source->subview == anysubview || contactsubview == source->subview))
+        refreshmainwindow();
+}

@@ -1,0 +1,15 @@
+// Rebuilding a list from the table it shows: emptied, one row per record in
+// table order, the scroll position given back, and a repaint when the
+// current view shows the list.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The record of the row pressed last: a daily or general slot, a to-do, a
+// contact or a bill (the bill whose transactions "billtransactions" shows).
+extern std::uint16_t selectedrecord;
+
+// A name without a list box, or a list whose table the program does not keep
+// yet, is left as it is.
+void refreshlist(std::string_view name);

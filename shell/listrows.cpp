@@ -1,0 +1,543 @@
+#include "shell/listrows.h"
+
+#include "bills/bills.h"
+#include "organiser/contacts.h"
+#include "organiser/daytable.h"
+#include "organiser/reminderlog.h"
+#include "organiser/search.h"
+#include "organiser/todos.h"
+#include "shell/listrefill.h"
+#include "shell/mainwindow.h"
+#include "shell/timeprocessing.h"
+#include "skin/dates.h"
+#include "skin/formpictures.h"
+#include "skin/listboxes.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+#include "skin/textfields.h"
+
+#include <cmath>
+
+namespace
+{
+
+constexpr std::uint16_t mainform = 0;
+constexpr std::uint16_t fileselectorform = 4;
+constexpr std::uint16_t eventselectorform = 8;
+
+constexpr std::int16_t closedfolderimage = 88;
+constexpr std::int16_t openfolderimage = 89;
+
+// Room for the widest time and half of the day a daily row can show.
+constexpr std::string_view dailytimecolumn = "88:881";
+constexpr std::string_view dailytextcolumn = "88:881 XX";
+
+std::uint32_t colourline(int line)
+{
+    return skinsettings[line].colour;
+}
+
+std::int16_t numberline(int line)
+{
+    return skinsettings[line].number;
+}
+
+std::uint8_t styleline(int line)
+{
+    return skinsettings[line].style;
+}
+
+// Bytes of the UTF-8 character starting at `at`; a stray byte counts alone.
+std::size_t characterlength(std::string_view text, std::size_t at)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    if (lead >= 0xC0 && lead < 0xE0)
+        length = 2;
+    else if (lead >= 0xE0 && lead < 0xF0)
+        length = 3;
+    else if (lead >= 0xF0 && lead < 0xF8)
+        length = 4;
+    return std::min(length, text.size() - at);
+}
+
+// The maximum length of a text field, or no bound when the field is missing.
+std::size_t fieldmaxlength(std::string_view name)
+{
+    const std::int16_t field = findtextfield(name);
+    return field >= 0 && textfields[field].maxlength > 0 ? std::size_t(textfields[field].maxlength)
+                                                         : std::string_view::npos;
+}
+
+bool validdate(int day, int month)
+{
+    return day >= 1 && day <= 31 && month >= 0 && month <= 11;
+}
+
+bool drawnform(std::uint16_t form)
+{
+    return form == mainform || form == fileselectorform || form == eventselectorform;
+}
+
+// One row being laid out: where its columns start and the colour it is drawn in.
+struct rowlayout {
+    rowlayout(canvas &hostpicture, const listbox &listbox) : picture(hostpicture), box(listbox) {}
+
+    canvas &picture;
+    const listbox &box;
+    int row = 0;
+    int k = 0;  // row position from the top row
+    int p = 0;  // row pitch: height and gap
+    int mx = 0; // the list's mywindow, when it lies in one
+    int my = 0;
+    int tx = 0; // column 0
+    int ty = 0;
+    int indent = 0; // pixels
+    bool selected = false;
+    std::uint32_t rowcolour = 0;
+    std::vector<listrowpiece> pieces;
+
+    int width(std::string_view text, std::uint8_t style)
+    {
+        picture.font.style = style;
+        return picture.textwidth(text);
+    }
+
+    void text(int x, std::string shown, std::uint32_t colour, std::uint8_t style)
+    {
+        if (!shown.empty())
+            pieces.push_back({x, ty, std::move(shown), -1, colour, style});
+    }
+
+    // The day number at the column, its suffix and month right after it.
+    void date(int column, int day, int month, std::uint32_t colour, std::uint8_t style)
+    {
+        if (!validdate(day, month))
+            return;
+        const std::string number = std::to_string(day);
+        std::string monthname;
+        getmonthname(std::int16_t(month), 0, monthname);
+        const int x = tx + column;
+        const int numberwidth = width(number, style);
+        text(x, number, colour, style);
+        text(x + numberwidth, ordinalsuffix(day) + " " + monthname, colour, style);
+    }
+
+    // The prefix at column 0, then the body a character at a time until the
+    // list's width is reached; colourof gets each character's 1-based position.
+    template <typename colourfunction>
+    void runningtext(std::string prefix, std::string_view body, std::uint8_t style, colourfunction colourof)
+    {
+        if (!prefix.empty()) {
+            text(tx, prefix, colourof(0), style);
+            prefix += ' ';
+        }
+        std::string sofar = prefix;
+        int position = 1;
+        for (std::size_t at = 0; at < body.size(); ++position) {
+            const std::size_t length = characterlength(body, at);
+            const std::string_view character = body.substr(at, length);
+            if (width(sofar + std::string(character), style) >= box.width)
+                break;
+            text(tx + width(sofar, style), std::string(character), colourof(position), style);
+            sofar += character;
+            at += length;
+        }
+    }
+};
+
+std::string weekdaydateprefix(std::int16_t kind, int weekday, int day, int month, std::int16_t time)
+{
+    if (kind != dailyreminderkind && kind != generalreminderkind)
+        return {};
+    std::string prefix = listweekdaydatetext(weekday, day, month);
+    if (kind == dailyreminderkind)
+        prefix += " " + listtimetext(time) + " " + listhalfofday(time);
+    return prefix;
+}
+
+void layoutpersonalcontact(rowlayout &row, std::uint16_t index)
+{
+    if (index >= personalcontactcount)
+        return;
+    const personalcontact &contact = personalcontacttable[index];
+    row.text(row.tx, contact.firstname + " " + contact.surname, row.rowcolour, 0);
+    row.text(row.tx + 180, contact.homephone, row.rowcolour, 0);
+    row.text(row.tx + 290, contact.mobilephone, row.rowcolour, 0);
+}
+
+void layoutbusinesscontact(rowlayout &row, std::uint16_t index)
+{
+    if (index >= businesscontactcount)
+        return;
+    const businesscontact &contact = businesscontacttable[index];
+    row.text(row.tx, contact.companyname, row.rowcolour, 0);
+    row.text(row.tx + 180, contact.phone, row.rowcolour, 0);
+    row.text(row.tx + 290, contact.contact1name, row.rowcolour, 0);
+}
+
+// A bill whose date has come with money still owing shows that date highlighted.
+void layoutbill(rowlayout &row, std::uint16_t index)
+{
+    if (index >= billcount)
+        return;
+    const bill &record = billtable[index];
+    row.picture.font.style = 0;
+    row.text(row.tx, fitwithdots(row.picture, record.name, 145, 0, fieldmaxlength("newbillname")), row.rowcolour, 0);
+    row.text(row.tx + 140, "$" + formatmoney(record.currentbalance), row.rowcolour, 0);
+    row.date(240, record.receiveddate.day, record.receiveddate.month, row.rowcolour, 0);
+
+    const billdate &next = record.billtype == payasyougobill ? record.duedate : record.paymentdate;
+    const bool due = record.currentbalance > 0 &&
+                     datetominutes(next.year, next.month, next.day, 0) <=
+                         datetominutes(currentdate.todayyear, currentdate.todaymonth, currentdate.todayday, 0);
+    row.date(320, next.day, next.month, due ? colourline(19) : row.rowcolour, 0);
+}
+
+// "#" switches bold on and off and is not drawn; bold characters sit a pixel
+// closer. Each row starts plain, so one stray "#" cannot embolden later rows.
+void layoutstatementline(rowlayout &row, const transaction &entry, std::uint8_t style)
+{
+    const std::string_view details = entry.details;
+    const std::string_view firstword = details.substr(0, details.find(' '));
+    const std::uint32_t colour = firstword == "#Statement" ? colourline(19) : colourline(15);
+    bool bold = false;
+    int x = row.tx;
+    for (std::size_t at = 0; at < details.size();) {
+        const std::size_t length = characterlength(details, at);
+        const std::string character(details.substr(at, length));
+        at += length;
+        if (character == "#") {
+            bold = !bold;
+            continue;
+        }
+        const std::uint8_t shownstyle = bold ? std::uint8_t(style | fontbold) : std::uint8_t(style & ~fontbold);
+        const int advance = row.width(character, shownstyle);
+        row.text(x, character, colour, shownstyle);
+        x += bold ? advance - 1 : advance;
+    }
+}
+
+void layouttransaction(rowlayout &row, const transaction &entry, bool fitdetails)
+{
+    const std::uint8_t style = styleline(29);
+    if (entry.transactiontype == statementtransaction) {
+        layoutstatementline(row, entry, style);
+        return;
+    }
+    if (entry.amount != moneyunset) {
+        const char *prefix = "$";
+        if (entry.transactiontype == interestratetransaction)
+            prefix = "%";
+        else if (entry.transactiontype == paymenttransaction || entry.transactiontype == credittransaction)
+            prefix = "$-";
+        row.text(row.tx, prefix + formatmoney(entry.amount), row.rowcolour, style);
+    }
+    row.date(110, entry.date.day, entry.date.month, row.rowcolour, style);
+    // A notice carries no balance of its own: its unset balance is not shown as $-1.00.
+    if (!(entry.transactiontype == noticetransaction && entry.runningbalance == moneyunset))
+        row.text(row.tx + 190, "$" + formatmoney(entry.runningbalance), row.rowcolour, style);
+    row.picture.font.style = style;
+    const std::string details =
+        fitdetails ? fitwithdots(row.picture, entry.details, row.box.width - 305, row.indent) : entry.details;
+    row.text(row.tx + 300, details, colourline(15), style);
+}
+
+void layoutdailyreminder(rowlayout &row, std::uint16_t slot)
+{
+    if (selectedday < 0 || selectedday >= daytablesize || slot >= dailyslotcount)
+        return;
+    const dailyreminder &reminder = daytable[selectedday].daily[slot];
+    row.text(row.tx, listtimetext(reminder.time), row.rowcolour, 0);
+    row.text(row.tx + row.width(dailytimecolumn, 0), listhalfofday(reminder.time), row.rowcolour, 0);
+
+    const std::uint8_t style = styleline(30);
+    const std::uint32_t colour = reminder.highpriority && !row.selected ? colourline(19) : row.rowcolour;
+    if (reminder.text.empty())
+        return;
+    const int column = row.width(dailytextcolumn, style);
+    const std::string shown =
+        fitbyskipping(row.picture, reminder.text, row.box.width - column, 0, fieldmaxlength("dailyremindertext"));
+    row.text(row.tx + column + numberline(100), shown, colour, style);
+}
+
+void layoutgeneralreminder(rowlayout &row, std::uint16_t slot)
+{
+    if (selectedday < 0 || selectedday >= daytablesize || slot >= generalslotcount)
+        return;
+    const generalreminder &reminder = daytable[selectedday].general[slot];
+    const std::uint8_t style = reminder.specialevent ? fontbold : 0;
+    const std::uint32_t colour = reminder.highpriority && !row.selected ? colourline(19) : row.rowcolour;
+    row.picture.font.style = style;
+    row.text(row.tx, fitbyskipping(row.picture, row.box.rows[row.row].text, row.box.width - 5, row.indent), colour,
+             style);
+}
+
+void layoutsearchresult(rowlayout &row, std::uint16_t index)
+{
+    if (index >= searchresultlimit)
+        return;
+    const searchresult &result = searchresulttable[index];
+    const std::uint32_t highlight = colourline(19), plain = row.rowcolour;
+    row.runningtext(
+        weekdaydateprefix(result.kind, result.weekday, result.day, result.month, result.time), result.displaytext, 0,
+        [&](int position) { return position >= result.matchstart && position < result.matchend ? highlight : plain; });
+}
+
+void layoutreminderlogentry(rowlayout &row, std::uint16_t index)
+{
+    if (index >= reminderlogcount)
+        return;
+    const reminderpopup &entry = reminderlog[index];
+    const std::uint32_t colour = entry.urgentmark ? colourline(19) : row.rowcolour;
+    const std::uint8_t style = entry.urgentmark ? fontbold : 0;
+    row.runningtext(weekdaydateprefix(entry.kind, entry.weekday, entry.day, entry.month, entry.time), entry.text, style,
+                    [colour](int) { return colour; });
+}
+
+// Folders carry their icon; items inside a folder sit indented under it.
+void layouttodo(rowlayout &row, std::uint16_t index)
+{
+    if (index >= todocount)
+        return;
+    const todoitem &item = todotable[index];
+    const std::uint32_t colour = row.selected ? colourline(113) : item.highlighted ? colourline(19) : colourline(15);
+    const std::uint8_t style = item.crossedmark ? fontstrikeout : 0;
+    const std::string &shown = row.box.rows[row.row].text;
+    row.picture.font.style = style;
+    if (!item.isfolder && item.folder.empty()) {
+        row.text(row.tx, fitbyskipping(row.picture, shown, row.box.width - 5, row.indent), colour, style);
+        return;
+    }
+    if (item.isfolder)
+        row.pieces.push_back({row.mx + row.box.x + 3,
+                              row.my + row.box.y + 6 + row.k * row.p,
+                              {},
+                              item.folderopen ? openfolderimage : closedfolderimage,
+                              0,
+                              0});
+    row.text(row.mx + row.box.x + 30 + row.indent, fitbyskipping(row.picture, shown, row.box.width - 30, row.indent),
+             colour, style);
+}
+
+void layoutmainrow(rowlayout &row)
+{
+    const std::string &name = row.box.name;
+    const std::uint16_t source = row.box.rows[row.row].sourceindex;
+    if (name == "personalcontacts")
+        layoutpersonalcontact(row, source);
+    else if (name == "businesscontacts")
+        layoutbusinesscontact(row, source);
+    else if (name == "bills")
+        layoutbill(row, source);
+    else if (name == "billtransactions") {
+        if (selectedrecord < billcount && source < transactioncount)
+            layouttransaction(row, billtable[selectedrecord].transactions[source], true);
+    } else if (name == "purgedtransactions") {
+        if (source < transactioncount)
+            layouttransaction(row, purgedtransactiontable[source], false);
+    } else if (name == "dailyreminders")
+        layoutdailyreminder(row, source);
+    else if (name == "searchresults")
+        layoutsearchresult(row, source);
+    else if (name == "reminderlogs")
+        layoutreminderlogentry(row, source);
+    else if (name == "todos")
+        layouttodo(row, source);
+    else if (name == "generalreminders")
+        layoutgeneralreminder(row, source);
+}
+
+// The list's position on its window's picture: its mywindow's, when it lies in one.
+void mywindowoffset(const listbox &box, int &mx, int &my)
+{
+    mx = my = 0;
+    if (box.mywindowid < mywindowcount) {
+        mx = mywindows[box.mywindowid].x;
+        my = mywindows[box.mywindowid].y;
+    }
+}
+
+int rowtexty(const listbox &box, int my, int k, int p)
+{
+    return my + box.y + (box.formid == mainform ? numberline(28) : 7) + k * p;
+}
+
+int rowbandtop(const listbox &box, int my, int k, int p)
+{
+    return my + box.y + (box.formid == mainform ? 5 : numberline(141)) + k * p;
+}
+
+std::vector<listrowpiece> layoutrow(canvas &picture, const listbox &box, int row)
+{
+    if (row < 0 || row >= listboxrowcount || box.count <= 0 || box.rows[row].text.empty())
+        return {};
+    rowlayout layout(picture, box);
+    layout.row = row;
+    layout.k = row - box.toprow;
+    layout.p = box.rowheight + box.rowgap;
+    mywindowoffset(box, layout.mx, layout.my);
+    layout.indent = 5 * box.rows[row].indentlevel;
+    layout.tx = layout.mx + box.x + 5 + layout.indent;
+    layout.ty = rowtexty(box, layout.my, layout.k, layout.p);
+    layout.selected = box.selected == row;
+    layout.rowcolour = layout.selected ? colourline(113) : colourline(15);
+    picture.font.height = box.rowheight;
+
+    if (box.formid == mainform) {
+        layoutmainrow(layout);
+    } else {
+        picture.font.style = 0;
+        layout.text(layout.tx, fitbyskipping(picture, box.rows[row].text, box.width - 5, layout.indent),
+                    layout.rowcolour, 0);
+    }
+    return std::move(layout.pieces);
+}
+
+void drawthumb(canvas &picture, const listbox &box, int mx, int my)
+{
+    if (box.count <= box.visiblerows)
+        return;
+    const canvas &thumb = box.thumbgrabbed ? box.pressedthumb : box.thumb;
+    if (thumb.empty())
+        return;
+    const int y = my + box.y + skinimageheight(uparrowimage) + int(std::lround(box.thumbposition));
+    const int x = box.scrollmode == 1 ? mx + box.x + box.width + box.arrowxoffset + 1
+                                      : mx + box.x + box.arrowxoffset + 1 - skinimagewidth(uparrowimage);
+    picture.draw(x, y, thumb);
+}
+
+} // namespace
+
+std::string ordinalsuffix(int day)
+{
+    switch (day) {
+    case 1:
+    case 21:
+    case 31:
+        return "st";
+    case 2:
+    case 22:
+        return "nd";
+    case 3:
+    case 23:
+        return "rd";
+    default:
+        return "th";
+    }
+}
+
+std::string listdatetext(int day, int month)
+{
+    std::string monthname;
+    getmonthname(std::int16_t(month), 0, monthname);
+    return std::to_string(day) + ordinalsuffix(day) + " " + monthname;
+}
+
+std::string listweekdaydatetext(int weekday, int day, int month)
+{
+    std::string dayname;
+    getdayname(std::int16_t(weekday), 0, dayname);
+    return dayname + " " + listdatetext(day, month);
+}
+
+std::string listtimetext(std::int16_t hhmm)
+{
+    const int hour = hour12ofhhmm(hhmm);
+    const int minutes = hhmm % 100;
+    return std::to_string(hour == 0 ? 12 : hour) + (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
+}
+
+std::string listhalfofday(std::int16_t hhmm)
+{
+    return hhmm / 100 > 11 ? "pm" : "am";
+}
+
+std::string fitbyskipping(const canvas &picture, std::string_view text, int limit, int indent,
+                          std::size_t maxcharacters)
+{
+    std::string shown;
+    std::size_t scanned = 0;
+    for (std::size_t at = 0; at < text.size() && scanned < maxcharacters; ++scanned) {
+        const std::size_t length = characterlength(text, at);
+        std::string candidate = shown;
+        candidate.append(text.substr(at, length));
+        at += length;
+        if (picture.textwidth(candidate) + indent < limit)
+            shown = std::move(candidate);
+    }
+    return shown;
+}
+
+std::string fitwithdots(const canvas &picture, std::string_view text, int limit, int indent, std::size_t maxcharacters)
+{
+    std::string shown;
+    std::size_t kept = 0;
+    std::size_t starts[3] = {0, 0, 0}; // byte offsets of the last three kept characters
+    for (std::size_t at = 0; at < text.size() && kept < maxcharacters;) {
+        const std::size_t length = characterlength(text, at);
+        std::string candidate = shown;
+        candidate.append(text.substr(at, length));
+        if (picture.textwidth(candidate) + indent >= limit) {
+            const std::size_t replaced = std::min<std::size_t>(3, kept);
+            shown.resize(replaced == 0 ? shown.size() : starts[(kept - replaced) % 3]);
+            shown.append(replaced, '.');
+            return shown;
+        }
+        starts[kept % 3] = shown.size();
+        shown = std::move(candidate);
+        ++kept;
+        at += length;
+    }
+    return shown;
+}
+
+std::vector<listrowpiece> layoutlistrow(std::int16_t list, int row)
+{
+    if (list < 0 || list >= listboxcount || !drawnform(listboxes[list].formid))
+        return {};
+    canvas *picture = formpicture(listboxes[list].formid);
+    if (!picture)
+        return {};
+    return layoutrow(*picture, listboxes[list], row);
+}
+
+void drawlistrows(std::int16_t list)
+{
+    if (paintingsuspended || list < 0 || list >= listboxcount)
+        return;
+    const listbox &box = listboxes[list];
+    if (!box.inuse || !drawnform(box.formid))
+        return;
+    canvas *host = formpicture(box.formid);
+    if (!host || host->empty())
+        return;
+    canvas &picture = *host;
+
+    int mx = 0, my = 0;
+    mywindowoffset(box, mx, my);
+    const int p = box.rowheight + box.rowgap;
+    picture.font.height = box.rowheight;
+    for (int row = box.toprow; row < box.toprow + box.visiblerows && row < listboxrowcount; ++row) {
+        const int k = row - box.toprow;
+        if (box.rowbackgrounds == 1) {
+            const canvas &background = row % 2 == 0 ? box.rowbackground1 : box.rowbackground2;
+            if (!background.empty())
+                picture.draw(mx + box.x + 1, my + box.y + 5 + k * p, background);
+        }
+        if (box.selected == row) {
+            const int top = rowbandtop(box, my, k, p);
+            picture.fillrect({mx + box.x + 1, top, mx + box.x + box.width, top + p}, colourline(112));
+        }
+        for (const listrowpiece &piece : layoutrow(picture, box, row)) {
+            if (piece.image >= 0) {
+                skinimagelist.draw(picture, piece.x, piece.y, piece.image);
+                continue;
+            }
+            picture.font.colour = piece.colour;
+            picture.font.style = piece.style;
+            picture.textout(piece.x, piece.y, piece.text);
+        }
+    }
+    drawthumb(picture, box, mx, my);
+}

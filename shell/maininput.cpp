@@ -1,0 +1,57 @@
+#include "shell/maininput.h"
+
+#include "platform/keys.h"
+#include "platform/sessionend.h"
+#include "shell/keyboard.h"
+#include "shell/mainwindow.h"
+#include "shell/pointermove.h"
+#include "shell/pressdispatch.h"
+#include "shell/releasedispatch.h"
+#include "shell/waysout.h"
+#include "skin/skinelements.h"
+
+#include <limits>
+
+namespace
+{
+
+std::int16_t clampcoordinate(int value)
+{
+    constexpr int lowest = std::numeric_limits<std::int16_t>::min();
+    constexpr int highest = std::numeric_limits<std::int16_t>::max();
+    return std::int16_t(value < lowest ? lowest : value > highest ? highest : value);
+}
+
+} // namespace
+
+formhandlers mainformhandlers()
+{
+    formhandlers handlers;
+    handlers.press = [](mousebutton button, int x, int y) {
+        programformimageMouseDown(button, clampcoordinate(x), clampcoordinate(y));
+    };
+    handlers.move = [](int x, int y) { programformimageMouseMove(clampcoordinate(x), clampcoordinate(y)); };
+    handlers.release = [](mousebutton button, int x, int y) {
+        programformimageMouseUp(button, clampcoordinate(x), clampcoordinate(y));
+    };
+    // The second press of a double click arrives as a press; the to-do
+    // folder's double click joins with the to-do folders.
+    handlers.keydown = [](int key, bool, bool) {
+        const int virtualkey = virtualkeycode(key);
+        if (virtualkey != 0)
+            FormKeyDown(std::uint16_t(virtualkey));
+    };
+    // A close from the window manager asks the exit question, as the exit button does.
+    handlers.closerequest = [] {
+        if (openmywindow == noid) {
+            exitdecision();
+            refreshmainwindow();
+        }
+    };
+    return handlers;
+}
+
+void installsessionend()
+{
+    installsessionendhandler(endofsession);
+}

@@ -1,0 +1,33 @@
+#include "shell/menucommands.h"
+
+#include "shell/tray.h"
+#include "shell/waysout.h"
+#include "skin/skinelements.h"
+
+namespace
+{
+
+struct menucommand {
+    const char *caption;
+    void (*command)();
+};
+
+// Tried in this order; the commands of the other menu items join this table
+// with their features.
+constexpr menucommand menucommands[] = {
+    {enablequietmodecaption, EnableQuietMode1Click},
+    {disablequietmodecaption, EnableQuietMode1Click},
+    {"Exit", exitdecision},
+};
+
+} // namespace
+
+void processmenuitem(std::uint16_t, std::uint16_t, std::string_view caption)
+{
+    hidemywindow(openmywindow);
+    for (const menucommand &entry : menucommands)
+        if (caption == entry.caption) {
+            entry.command();
+            return;
+        }
+}

@@ -1,0 +1,10 @@
+// The menu command dispatcher: an item chosen in a menu mywindow of the main
+// window, by its caption, to the command it stands for.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Closes the open mywindow first, then runs the command of the caption. The
+// context is the contact sub-view while one is set, else the current view.
+void processmenuitem(std::uint16_t mywindowid, std::uint16_t context, std::string_view caption);

@@ -1,0 +1,72 @@
+#include "shell/pointermove.h"
+
+#include "platform/forms.h"
+#include "shell/pressdispatch.h"
+#include "shell/timeprocessing.h"
+#include "skin/drawmywindows.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+
+pointerpoint pointerposition;
+
+namespace
+{
+
+constexpr int mainform = 0;
+constexpr int itemheightline = 39;
+constexpr int itemgapline = 40;
+
+} // namespace
+
+std::uint16_t mywindowitemat(std::uint16_t id, std::int16_t x, std::int16_t y)
+{
+    if (id >= mywindowcount)
+        return noid;
+    const mywindow &box = mywindows[id];
+    if (!(x > box.x && x < box.x + box.width))
+        return noid;
+    const int height = skinsettings[itemheightline].number;
+    const int gap = skinsettings[itemgapline].number;
+    for (int item = 0; item < box.itemcount && item < mywindowitemcount; ++item) {
+        const int top = box.y + box.firstitemy + (height + gap) * item;
+        if (y > top && y < top + height)
+            return box.items[item] == "-" ? noid : std::uint16_t(item);
+    }
+    return noid;
+}
+
+void programformimageMouseMove(std::int16_t x, std::int16_t y)
+{
+    inactivityseconds = 0;
+    autosaveseconds = 0;
+    if (paintingsuspended)
+        return;
+    pointerposition = {x, y};
+    if (windowdragging == 1) {
+        int left = formleft(mainform) + x - dragorigin.x;
+        int top = formtop(mainform) + y - dragorigin.y;
+        moveform(mainform, left < 0 ? 0 : left, top < 0 ? 0 : top);
+    }
+    if (openmywindow != noid && openmywindow < mywindowcount && mywindows[openmywindow].itemcount > 0) {
+        const mywindow &box = mywindows[openmywindow];
+        const std::uint16_t item = mywindowitemat(openmywindow, x, y);
+        // Redrawn only over an item (a separator counts): moving off the menu
+        // leaves the last bar on screen while nothing is chosen.
+        bool overitem = false;
+        const int height = skinsettings[itemheightline].number;
+        const int gap = skinsettings[itemgapline].number;
+        if (x > box.x && x < box.x + box.width)
+            for (int i = 0; i < box.itemcount && i < mywindowitemcount && !overitem; ++i) {
+                const int top = box.y + box.firstitemy + (height + gap) * i;
+                overitem = y > top && y < top + height;
+            }
+        const bool changed = item != highlightedmywindowitem;
+        highlightedmywindowitem = item;
+        if (overitem && changed) {
+            drawmywindow(openmywindow);
+            repaintform(mainform);
+        }
+    }
+    // The list thumb drag joins here with the list presses.
+}

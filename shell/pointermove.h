@@ -1,0 +1,17 @@
+// Pointer movement over the main window: the idle counters, the last pointer
+// position, the window drag by the title band and the highlighted item of the
+// open menu.
+#pragma once
+
+#include <cstdint>
+
+struct pointerpoint {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+extern pointerpoint pointerposition; // last pointer position on the main picture
+
+void programformimageMouseMove(std::int16_t x, std::int16_t y);
+// The item of the open mywindow under the point, or none; edges excluded, a
+// separator line counts as none.
+std::uint16_t mywindowitemat(std::uint16_t id, std::int16_t x, std::int16_t y);

@@ -1,0 +1,568 @@
+#include "shell/pressdispatch.h"
+
+#include "organiser/daytable.h"
+#include "organiser/reminderlog.h"
+#include "profiles/profileprefs.h"
+#include "shell/deferredactions.h"
+#include "shell/listrefill.h"
+#include "shell/mainwindow.h"
+#include "shell/menucommands.h"
+#include "shell/timeprocessing.h"
+#include "shell/views.h"
+#include "skin/drawelements.h"
+#include "skin/drawmywindows.h"
+#include "skin/hittest.h"
+#include "skin/listboxes.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+#include "skin/textentry.h"
+#include "skin/textfields.h"
+
+#include <string>
+
+std::uint8_t windowdragging = 0;
+dragpoint dragorigin;
+
+namespace
+{
+
+constexpr std::uint16_t mainform = 0;
+constexpr std::uint16_t reminderlogview = 16;
+constexpr std::uint16_t personalcontacts = 6;
+constexpr std::uint16_t businesscontacts = 7;
+constexpr std::uint16_t currentbills = 14;
+constexpr std::uint16_t paidbills = 13;
+constexpr std::uint16_t fileoptionsmenu = 3;
+constexpr std::uint16_t lockedfileoptionsmenu = 4;
+constexpr std::uint16_t optionmenu = 51;
+constexpr std::uint16_t convertermywindow = 22;
+constexpr std::uint16_t firstconvertermenu = 23;
+constexpr std::uint16_t lastconvertermenu = 47;
+constexpr int titleheightline = 49;
+
+// The nine lists whose selection an option menu closed from outside clears.
+constexpr const char *selectablelists[] = {
+    "dailyreminders",   "generalreminders", "todos",         "bills",       "personalcontacts",
+    "businesscontacts", "billtransactions", "searchresults", "reminderlogs"};
+
+// The menus and selectors a press outside closes.
+bool closesonoutsidepress(std::uint16_t id)
+{
+    constexpr std::uint16_t menus[] = {0, 3, 4, 10, 14, 15, 18, 19, 48, 51, 55};
+    for (std::uint16_t menu : menus)
+        if (menu == id)
+            return true;
+    return id >= firstconvertermenu && id <= lastconvertermenu;
+}
+
+bool idle()
+{
+    // A date pick on the calendar joins this test with the date picking.
+    return openmywindow == noid;
+}
+
+bool nomywindowopen()
+{
+    return openmywindow == noid;
+}
+
+void changeview(std::uint16_t view)
+{
+    hidemainviewelements(currentview);
+    currentview = view;
+    returnview = view;
+    showmainview(view);
+}
+
+void dailyview(std::int16_t)
+{
+    contactsubview = noid;
+    changeview(1);
+    // Scrolling the daily list to noon joins here with the list presses.
+    refreshlist("dailyreminders");
+}
+
+void contactsview(std::int16_t)
+{
+    hidemainviewelements(currentview);
+    contactsubview = personalcontacts;
+    currentview = 5;
+    returnview = 5;
+    showmainview(5);
+}
+
+void monthlyview(std::int16_t)
+{
+    hidemainviewelements(currentview);
+    returnview = currentview;
+    currentview = 2;
+    showmainview(2);
+}
+
+void generalview(std::int16_t)
+{
+    contactsubview = noid;
+    changeview(3);
+}
+
+void todoview(std::int16_t)
+{
+    contactsubview = noid;
+    changeview(4);
+}
+
+void billsview(std::int16_t)
+{
+    contactsubview = noid;
+    hidemainviewelements(currentview);
+    currentview = 11;
+    billlistmode = currentbills;
+    returnview = 11;
+    showmainview(11);
+}
+
+void setstate(const char *name, std::uint16_t state)
+{
+    const std::int16_t element = findskinelement(name);
+    if (element >= 0)
+        skinelements[element].state = state;
+}
+
+void showcontactsubview(std::uint16_t subview, const char *other)
+{
+    contactsubview = subview;
+    hidemainviewelements(currentview);
+    setstate(other, 0);
+    showmainview(currentview);
+}
+
+void viewpersonalcontacts(std::int16_t)
+{
+    showcontactsubview(personalcontacts, "viewbusinesscontacts");
+}
+
+void viewbusinesscontacts(std::int16_t)
+{
+    showcontactsubview(businesscontacts, "viewpersonalcontacts");
+}
+
+void paidbillsview(std::int16_t)
+{
+    setstate("currentbillsview", 0);
+    billlistmode = paidbills;
+    refreshlist("bills");
+}
+
+void currentbillsview(std::int16_t)
+{
+    setstate("paidbillsview", 0);
+    billlistmode = currentbills;
+    refreshlist("bills");
+}
+
+void fileoptions(std::int16_t)
+{
+    openmywindow = programlocked ? lockedfileoptionsmenu : fileoptionsmenu;
+    mywindows[openmywindow].selecteditem = noid;
+    showmywindow(openmywindow);
+}
+
+void flipampm(const char *name)
+{
+    const std::int16_t element = findskinelement(name);
+    if (element < 0)
+        return;
+    std::string &caption = skinelements[element].caption;
+    caption = caption == "AM" ? "PM" : "AM";
+}
+
+void dailyreminderampm(std::int16_t)
+{
+    flipampm("dailyreminderampm");
+}
+
+void autolockampm(std::int16_t)
+{
+    flipampm("autolockampm");
+}
+
+void randomremindergroup(std::int16_t element)
+{
+    for (const char *name : {"genrandomnever", "genrandomrarely", "genrandomsometimes", "genrandomoften"}) {
+        const std::int16_t other = findskinelement(name);
+        if (other >= 0 && other != element) {
+            skinelements[other].state = 0;
+            drawskinelement(other, 0);
+        }
+    }
+}
+
+void monthselector(std::int16_t member)
+{
+    selectedmonth = std::uint16_t(member);
+    const std::int16_t first = findskinelement("calendardayselector0");
+    const std::int16_t last = findskinelement("calendardayselector30");
+    if (first < 0 || last < first)
+        return;
+    for (std::int16_t element = first; element <= last; ++element)
+        skinelements[element].shown = 0;
+}
+
+void clearreminderlogs(std::int16_t)
+{
+    clearreminderlog();
+    refreshlist("reminderlogs");
+}
+
+// The day views show the selected day's date and list; showing the view again
+// lays the week strip out anew, sets the entry date and refills the list.
+void showselectedday()
+{
+    if (currentview == 1 || currentview == 3)
+        showmainview(currentview);
+    else
+        setweekdays();
+}
+
+void weekdaypress(std::int16_t member)
+{
+    const weekstripslot &slot = weekstrip[member];
+    if (slot.dayindex == noid)
+        return;
+    const std::int16_t day = finddayrecord(slot.dayofmonth, slot.month);
+    if (day < 0 || day >= nodayrecord)
+        return;
+    selectedday = day;
+    showselectedday();
+}
+
+// A week step stays inside the year: it stops at the year's first or last day.
+void stepweek(int days)
+{
+    const std::int16_t lastday = finddayrecord(31, 11);
+    int day = selectedday + days;
+    if (day < 0)
+        day = 0;
+    if (lastday >= 0 && lastday < nodayrecord && day > lastday)
+        day = lastday;
+    selectedday = std::int16_t(day);
+    showselectedday();
+}
+
+void previousweek(std::int16_t)
+{
+    stepweek(-7);
+}
+
+void nextweek(std::int16_t)
+{
+    stepweek(7);
+}
+
+void today(std::int16_t)
+{
+    const std::int16_t day = finddayrecord(currentdate.todayday, currentdate.todaymonth);
+    if (day < 0 || day >= nodayrecord)
+        return;
+    selectedday = day;
+    showselectedday();
+}
+
+enum class pressrule { always, idle, nomywindow };
+
+struct pressaction {
+    const char *name;
+    const char *lastmember; // the last member of a family; nullptr for one element
+    pressrule rule;
+    void (*action)(std::int16_t member); // member number in a family, else the element
+};
+
+// In the order the press tries them; each name answers one entry. The entries
+// of the lock, the calculator, the converter, the to-do folder, the contact
+// editor, the Advanced Copy window, the month selector, the search scope, the
+// log filters, the new-bill and transaction options, the sort menus, the Edit
+// menu, the countdown and the Skin Chooser join this table with their
+// features.
+constexpr pressaction pressactions[] = {
+    {"dailyreminderampm", nullptr, pressrule::always, dailyreminderampm},
+    {"genrandomnever", nullptr, pressrule::always, randomremindergroup},
+    {"genrandomrarely", nullptr, pressrule::always, randomremindergroup},
+    {"genrandomsometimes", nullptr, pressrule::always, randomremindergroup},
+    {"genrandomoften", nullptr, pressrule::always, randomremindergroup},
+    {"autolockampm", nullptr, pressrule::always, autolockampm},
+    {"viewpersonalcontacts", nullptr, pressrule::always, viewpersonalcontacts},
+    {"viewbusinesscontacts", nullptr, pressrule::always, viewbusinesscontacts},
+    {"paidbillsview", nullptr, pressrule::always, paidbillsview},
+    {"currentbillsview", nullptr, pressrule::always, currentbillsview},
+    {"weekday0", "weekday6", pressrule::idle, weekdaypress},
+    {"monthselector0", "monthselector11", pressrule::nomywindow, monthselector},
+    {"previousweek", nullptr, pressrule::idle, previousweek},
+    {"nextweek", nullptr, pressrule::idle, nextweek},
+    {"clearreminderlogs", nullptr, pressrule::nomywindow, clearreminderlogs},
+    {"dailyview", nullptr, pressrule::idle, dailyview},
+    {"contactsview", nullptr, pressrule::idle, contactsview},
+    {"monthlyview", nullptr, pressrule::idle, monthlyview},
+    {"generalview", nullptr, pressrule::idle, generalview},
+    {"todoview", nullptr, pressrule::idle, todoview},
+    {"billsview", nullptr, pressrule::idle, billsview},
+    {"file", nullptr, pressrule::idle, fileoptions},
+    {"today", nullptr, pressrule::always, today},
+};
+
+bool ruleholds(pressrule rule)
+{
+    switch (rule) {
+    case pressrule::idle:
+        return idle();
+    case pressrule::nomywindow:
+        return nomywindowopen();
+    case pressrule::always:
+        break;
+    }
+    return true;
+}
+
+// The scroll arrows of every list: the list's name with "scrollup" or
+// "scrolldown" appended.
+void scrollarrowpress(const std::string &name)
+{
+    for (int list = 0; list < listboxcount; ++list) {
+        const listbox &box = listboxes[list];
+        if (box.name.empty())
+            continue;
+        if (name == box.name + "scrollup")
+            scrolllistup(std::int16_t(list), 1);
+        else if (name == box.name + "scrolldown")
+            scrolllistdown(std::int16_t(list), 1);
+    }
+}
+
+void runelementactions(std::int16_t element)
+{
+    for (const pressaction &entry : pressactions) {
+        const std::int16_t first = findskinelement(entry.name);
+        if (first < 0)
+            continue;
+        const std::int16_t last = entry.lastmember ? findskinelement(entry.lastmember) : first;
+        if (element < first || element > last || !ruleholds(entry.rule))
+            continue;
+        entry.action(entry.lastmember ? std::int16_t(element - first) : element);
+    }
+    scrollarrowpress(pressedelementname);
+}
+
+void settextitemtext(const char *name, const char *text)
+{
+    const std::int16_t item = findtextitem(name);
+    if (item >= 0)
+        textitems[item].text = text;
+}
+
+bool ticked(const char *name)
+{
+    const std::int16_t element = findskinelement(name);
+    return element >= 0 && skinelements[element].state != 0;
+}
+
+// "This Week/Fortnight" cannot be ticked while "Specific Dates" is.
+bool refusedtick(const std::string &name)
+{
+    struct refusal {
+        const char *box;
+        const char *specificdates;
+        const char *errortext;
+    };
+    static constexpr refusal refusals[] = {
+        {"repeatforthisweek", "repeatspecificdatesselect", "repeaterror"},
+        {"repeatforthisfortnight", "repeatspecificdatesselect", "repeaterror"},
+        {"ignoreforthisweek", "ignorespecificdatesselect", "ignoreerror"},
+        {"ignoreforthisfortnight", "ignorespecificdatesselect", "ignoreerror"},
+    };
+    for (const refusal &entry : refusals)
+        if (name == entry.box && ticked(entry.specificdates)) {
+            settextitemtext(entry.errortext, "Can't select 'This Week/Fortnight' if 'Specific Dates' selected");
+            return true;
+        }
+    return false;
+}
+
+void pushelement(std::int16_t element)
+{
+    skinelement &pressed = skinelements[element];
+    if (pressed.togglekind == togglecheck) {
+        if (pressed.state == 1)
+            pressed.state = 0;
+        else if (!refusedtick(pressed.name))
+            pressed.state = 1;
+    } else {
+        // The contact editor's personal/business switch stays up while an
+        // existing contact is edited: that joins here with the contact editor.
+        pressed.state = 1;
+    }
+    const bool inopenbox = pressed.mywindowid == openmywindow;
+    if (pressed.formid == mainform && inopenbox && pressed.shown)
+        drawskinelement(element, 1);
+}
+
+void startwindowdrag(std::int16_t x, std::int16_t y)
+{
+    if (y < 0 || y > skinsettings[titleheightline].number)
+        return;
+    std::string name;
+    getskinelementat(mainform, x, y, 0, name);
+    if (!name.empty())
+        return;
+    windowdragging = 1;
+    dragorigin = {x, y};
+}
+
+void clearlistselections()
+{
+    for (const char *name : selectablelists) {
+        const std::int16_t list = findlistbox(name);
+        if (list >= 0)
+            listboxes[list].selected = noid;
+    }
+}
+
+void closeonoutsidepress(std::int16_t x, std::int16_t y)
+{
+    if (openmywindow == noid || mywindowopenedflag || !closesonoutsidepress(openmywindow))
+        return;
+    const mywindow &box = mywindows[openmywindow];
+    const bool inside = x >= box.x && x <= box.x + box.width && y >= box.y && y <= box.y + box.height;
+    if (inside)
+        return;
+    const std::uint16_t closing = openmywindow;
+    if (closing == optionmenu)
+        clearlistselections();
+    hidemywindow(closing);
+    if (closing >= firstconvertermenu && closing <= lastconvertermenu) {
+        openmywindow = convertermywindow;
+        showmywindow(convertermywindow);
+    }
+    // The drive selector's file selector repaint and the month selector's way
+    // back join here with those windows.
+}
+
+void chooseopenmywindowitem()
+{
+    if (openmywindow == noid || highlightedmywindowitem == noid)
+        return;
+    mywindow &box = mywindows[openmywindow];
+    if (highlightedmywindowitem >= mywindowitemcount)
+        return;
+    box.selecteditem = highlightedmywindowitem;
+    // The converter's unit and group menus and the month selector are answered
+    // here, before the menu commands, with their features.
+    const std::string caption = box.items[highlightedmywindowitem];
+    if (caption == "-")
+        return;
+    processmenuitem(openmywindow, contactsubview != noid ? contactsubview : currentview, caption);
+}
+
+void rightpress(std::int16_t x, std::int16_t y)
+{
+    // The to-do check column and the lists' option menus join here with the
+    // list presses.
+    if (copytimepick.start || copytimepick.finish)
+        return;
+    std::string name;
+    getskinelementat(mainform, x, y, 1, name);
+    if (name.empty())
+        return;
+    pressedelementname = name;
+    const std::int16_t element = findskinelement(name);
+    if (element < 0)
+        return;
+    skinelements[element].state = 1;
+    drawskinelement(element, 1);
+}
+
+void copytimepickpress(std::int16_t x, std::int16_t y)
+{
+    std::string name;
+    getskinelementat(mainform, x, y, 0, name);
+    pressedelementname = name;
+    const std::int16_t list = findlistbox("dailyreminders");
+    if (name == "dailyremindersscrollup" || name == "dailyremindersscrolldown") {
+        setstate(name.c_str(), 1);
+        if (name == "dailyremindersscrollup")
+            scrolllistup(list, 1);
+        else
+            scrolllistdown(list, 1);
+    }
+}
+
+void finishpress(std::int16_t x, std::int16_t y)
+{
+    closeonoutsidepress(x, y);
+    if (openmywindow != noid && !mywindowopenedflag && !mywindowclosedflag) {
+        drawmywindow(openmywindow);
+        repaintform(mainform);
+    } else {
+        refreshmainwindow();
+    }
+}
+
+} // namespace
+
+int pressactioncount()
+{
+    return int(std::size(pressactions));
+}
+
+const char *pressactionname(int entry)
+{
+    return entry >= 0 && entry < pressactioncount() ? pressactions[entry].name : nullptr;
+}
+
+void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y)
+{
+    if (currentview == reminderlogview)
+        for (reminderpopup &entry : reminderlog)
+            if (entry.inuse)
+                entry.urgentmark = 0;
+    if (paintingsuspended)
+        return;
+    pressedelementname.clear();
+    mywindowclosedflag = 0;
+    mywindowopenedflag = 0;
+    if (openmywindow == noid)
+        focusmaintextfield(mainform, x, y);
+    else
+        focusmywindowtextfield(mainform, x, y);
+
+    if (button == mousebutton::right) {
+        rightpress(x, y);
+        finishpress(x, y);
+        return;
+    }
+    if (button != mousebutton::left) {
+        finishpress(x, y);
+        return;
+    }
+    // The list rows, thumbs and tracks take their presses here with the list
+    // presses.
+    if (copytimepick.start || copytimepick.finish) {
+        copytimepickpress(x, y);
+        finishpress(x, y);
+        return;
+    }
+    chooseopenmywindowitem();
+
+    std::string name;
+    getskinelementat(mainform, x, y, 0, name);
+    pressedelementname = name;
+    if (!name.empty() && !mywindowclosedflag) {
+        const std::int16_t element = findskinelement(name);
+        if (element >= 0) {
+            pushelement(element);
+            runelementactions(element);
+        }
+    }
+    // The lists' check columns join here with their features.
+    startwindowdrag(x, y);
+    finishpress(x, y);
+}

@@ -1,0 +1,23 @@
+// The press half of every click on the main window: commits the edited field,
+// hands a chosen menu item to its command, remembers the element under the
+// pointer for the release, flips check boxes, does the actions that happen on
+// the press, starts a window drag, closes menus pressed outside, repaints once.
+#pragma once
+
+#include "platform/forms.h"
+
+#include <cstdint>
+
+extern std::uint8_t windowdragging; // the title band is held; the release ends it
+struct dragpoint {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+extern dragpoint dragorigin; // pointer position on the window where the drag started
+
+void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y);
+
+// The element actions of the press, in the order they are tried: exposed so
+// that a test can see which entries answer a name.
+int pressactioncount();
+const char *pressactionname(int entry);

@@ -1,0 +1,107 @@
+#include "shell/promptanswers.h"
+
+#include "platform/forms.h"
+#include "profiles/profileprefs.h"
+#include "shell/deferredactions.h"
+#include "shell/waysout.h"
+#include "skin/errorlog.h"
+#include "skin/messageboxes.h"
+#include "skin/skinelements.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr std::uint16_t snoozingprompt = 7;
+constexpr std::uint16_t saveprompt = 9;
+// The leaving actions wait this long so that the dimmed window is seen.
+constexpr std::uint16_t leavingdelayms = 500;
+constexpr int leavesavingpreferences = 1;
+constexpr int leavesavingprofile = 2;
+
+struct promptanswer {
+    std::uint16_t promptid;
+    void (*answer)();
+};
+
+void askaboutsaving()
+{
+    showpromptmessage("Save", "Save active profile before exiting?", saveprompt);
+}
+
+void leavewithoutsavingdata()
+{
+    stopforleaving();
+    scheduledeferredaction(leavesavingpreferences, leavingdelayms);
+}
+
+void saveandleave()
+{
+    if (!profilestoragereachable()) {
+        hidemywindow(openmywindow);
+        showgeneralmessage("Unable to access profile storage device",
+                           "If stored on a flashdrive, ensure it is connected", 1);
+        writeerrorlog("Unable to access profile storage device on program exit");
+        return;
+    }
+    stopforleaving();
+    // The temporary profile has no files of its own: it stays temporary, so
+    // that the saves leave the profile folder untouched.
+    hidemywindow(openmywindow);
+    setbusycursor(true);
+    if (!istutorialprofile(activeprofilefile)) {
+        const std::string name = activeprofilefile.size() >= 4
+                                     ? activeprofilefile.substr(0, activeprofilefile.size() - 4)
+                                     : activeprofilefile;
+        showgeneralmessage("Please Wait", "Saving profile \"" + name + "\"...", 0);
+    }
+    scheduledeferredaction(leavesavingprofile, leavingdelayms);
+}
+
+// The answers whose questions exist; the delete questions (1, 2, 3, 6), the
+// transaction purge (8) and the removable-drive profile (10) add theirs with
+// the features that ask them.
+constexpr promptanswer noanswers[] = {
+    {snoozingprompt, askaboutsaving},
+    {saveprompt, leavewithoutsavingdata},
+};
+constexpr promptanswer yesanswers[] = {
+    {saveprompt, saveandleave},
+};
+
+} // namespace
+
+void generalmessagewindowokrelease()
+{
+    hidemywindow(openmywindow);
+    if (previousmywindow == noid)
+        return;
+    openmywindow = previousmywindow;
+    previousmywindow = noid;
+    showmywindow(openmywindow);
+}
+
+void promptwindownorelease()
+{
+    hidemywindow(openmywindow);
+    // One answer per release: an answer that asks a new question changes the
+    // prompt id, which must not select a second answer.
+    const std::uint16_t question = promptid;
+    for (const promptanswer &entry : noanswers)
+        if (entry.promptid == question) {
+            entry.answer();
+            return;
+        }
+}
+
+void promptwindowyesrelease()
+{
+    // A Yes with no answer leaves the question open.
+    const std::uint16_t question = promptid;
+    for (const promptanswer &entry : yesanswers)
+        if (entry.promptid == question) {
+            entry.answer();
+            return;
+        }
+}

@@ -1,0 +1,4 @@
+#include "shell/skinchooser.h"
+
+std::uint8_t skinpreviewmode = 0;
+taglinelook previewtagline;

@@ -1,0 +1,103 @@
+#include "shell/tray.h"
+
+#include "assets/programpictures.h"
+#include "platform/forms.h"
+#include "platform/tray.h"
+#include "profiles/editions.h"
+#include "profiles/profileprefs.h"
+#include "shell/deferredactions.h"
+#include "shell/mainwindow.h"
+#include "shell/timeprocessing.h"
+#include "shell/webhost.h"
+#include "skin/skinelements.h"
+
+#include <iterator>
+#include <vector>
+
+namespace
+{
+
+constexpr int mainform = 0;
+constexpr int calculatorform = 1;
+constexpr int blinkaction = 13;
+constexpr std::uint16_t blinkperiodms = 1000;
+
+bool traypresent()
+{
+    return trayiconshown() && systemtrayavailable();
+}
+
+} // namespace
+
+std::string traytiptext()
+{
+    return isdesktopedition() ? "Orvane" : "Orvane Portable Media";
+}
+
+void setquietmodecaptions()
+{
+    const char *caption = quietmode ? disablequietmodecaption : enablequietmodecaption;
+    settraymenucaption(enablequietmodeitem, caption);
+    mywindow &menu = mywindows[fileoptionsmywindow];
+    if (menu.itemcount > fileoptionsquietmodeitem)
+        menu.items[fileoptionsquietmodeitem] = caption;
+}
+
+void addprogramtosystemtray()
+{
+    const std::vector<std::string> pictures(std::begin(trayiconpictures), std::end(trayiconpictures));
+    std::vector<traymenuitem> items;
+    items.push_back({"Download Latest Version", DownloadLatestVersion1Click});
+    items.push_back({"-", nullptr});
+    items.push_back({quietmode ? disablequietmodecaption : enablequietmodecaption, EnableQuietMode1Click});
+    createtrayicon(pictures, traytiptext(), std::move(items), showprogramwindow);
+}
+
+void bringmainwindowtofront()
+{
+    bringformtofront(mainform);
+}
+
+void showprogramwindow()
+{
+    if (!formvisible(mainform))
+        showform(mainform);
+    if (formminimised(mainform))
+        restoreform(mainform);
+    bringmainwindowtofront();
+}
+
+void minimiseprogram()
+{
+    // Hidden without a tray icon, the window could never be got back.
+    if (minimisetotray && traypresent())
+        hideform(mainform);
+    else
+        minimiseform(mainform);
+    if (formvisible(calculatorform)) {
+        setformstayontop(calculatorform, true);
+        bringmainwindowtofront();
+    }
+}
+
+void DownloadLatestVersion1Click()
+{
+    openwebpage(programwebpage("download.htm"));
+}
+
+void EnableQuietMode1Click()
+{
+    if (quietmode) {
+        quietmode = 0;
+        reminderwaitinginquietmode = 0;
+        // A reminder held back by the lock keeps its blinking.
+        if (!reminderwaitingwhilelocked)
+            deferredactions[blinkaction].active = 0;
+        timeupdatepending = 1;
+    } else {
+        quietmode = 1;
+        scheduledeferredaction(blinkaction, blinkperiodms);
+    }
+    setquietmodecaptions();
+    refreshmainwindow();
+}

@@ -1,0 +1,32 @@
+// The program's icon in the notification area with its two-item menu, quiet
+// mode, minimising (to the tray where one exists) and bringing the main
+// window back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr const char *enablequietmodecaption = "Enable Quiet Mode";
+constexpr const char *disablequietmodecaption = "Disable Quiet Mode";
+// The tray menu's items in their order, and the File Options menu's item that
+// carries the same quiet-mode caption.
+constexpr int downloadlatestversionitem = 0;
+constexpr int enablequietmodeitem = 2;
+constexpr std::uint16_t fileoptionsmywindow = 3;
+constexpr int fileoptionsquietmodeitem = 13;
+
+// The tip: "Orvane" for the desktop edition, "Orvane Portable Media" otherwise.
+std::string traytiptext();
+// (Re)creates the tray icon; nothing where the desktop has no tray.
+void addprogramtosystemtray();
+// The tray icon's left button and the way back from a minimise.
+void showprogramwindow();
+void bringmainwindowtofront();
+// The release of "minimiseprogram": to the tray with minimise-to-tray on and
+// a tray present, else a normal minimise, so the window can always come back.
+void minimiseprogram();
+// The tray menu's items.
+void DownloadLatestVersion1Click();
+void EnableQuietMode1Click();
+// Puts the quiet-mode caption on the tray item and the File Options item.
+void setquietmodecaptions();

@@ -1,0 +1,143 @@
+#include "shell/waysout.h"
+
+#include "organiser/reminderlog.h"
+#include "platform/forms.h"
+#include "platform/timers.h"
+#include "profiles/profileprefs.h"
+#include "shell/deferredactions.h"
+#include "shell/mainwindow.h"
+#include "shell/timeprocessing.h"
+#include "skin/errorlog.h"
+#include "skin/messageboxes.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+
+std::uint8_t programended = 0;
+
+namespace
+{
+
+constexpr std::uint16_t snoozingprompt = 7;
+constexpr std::uint16_t saveprompt = 9;
+constexpr int newyearaction = 10;
+constexpr int newdayaction = 11;
+constexpr int popupaction = 12;
+
+// Whether the countdown ran when the leaving stopped it, so that a save that
+// failed can let it go on.
+bool countdownwasrunning = false;
+
+void endprogram()
+{
+    programended = 1;
+    quitapplication(0);
+}
+
+int snoozingcount()
+{
+    int count = 0;
+    for (const reminderpopup &entry : reminderlog)
+        if (entry.snoozestate == remindersnoozing)
+            ++count;
+    return count;
+}
+
+// A save of Yes failed: the program stays, as it was before the answer.
+void resumeafterfailedsave()
+{
+    setbusycursor(false);
+    enabletimer(programtimer::timeupdater, true);
+    if (countdownwasrunning)
+        enabletimer(programtimer::countdown, true);
+    if (openmywindow != noid)
+        hidemywindow(openmywindow);
+    previousmywindow = noid;
+    showgeneralmessage("Save Failed", "The profile could not be saved; Orvane keeps running", 1);
+    refreshmainwindow();
+}
+
+} // namespace
+
+std::string snoozingquestion(int count)
+{
+    if (count == 1)
+        return "There is 1 reminder snoozing. Show it?";
+    return "There are " + std::to_string(count) + " reminders snoozing. Show them?";
+}
+
+void exitdecision()
+{
+    // Unlocking the profile first joins here with the profile lock.
+    const int count = snoozingcount();
+    if (count == 0) {
+        showpromptmessage("Save", "Save active profile before exiting?", saveprompt);
+        return;
+    }
+    if (openmywindow != noid)
+        hidemywindow(openmywindow);
+    showpromptmessage("WARNING", snoozingquestion(count), snoozingprompt);
+}
+
+bool profilestoragereachable()
+{
+    return tempprofileactive != 0 || activeprofileaccessible();
+}
+
+void stopforleaving()
+{
+    deferredactions[newdayaction].active = 0;
+    deferredactions[newyearaction].active = 0;
+    countdownwasrunning = timerenabled(programtimer::countdown);
+    enabletimer(programtimer::timeupdater, false);
+    enabletimer(programtimer::countdown, false);
+    deferredactions[popupaction].active = 0;
+}
+
+void quitsavingpreferences()
+{
+    if (profilestoragereachable())
+        saveprofilepreferences(activeprofilefile);
+    else
+        writeerrorlog("Unable to save profile preferences on program exit");
+    releaseskinresources();
+    // Telling a shown pop-up program to close joins here with the pop-up link.
+    popuprunning = 0;
+    endprogram();
+}
+
+void quitsavingprofile()
+{
+    // Storage is checked when the save happens, not by the earlier answer.
+    bool saved = profilestoragereachable();
+    if (saved) {
+        applyprofilenamingrule();
+        saved = saveprofilepreferences(activeprofilefile);
+        saved = saveprofiledata(activedatafile) && saved;
+    }
+    if (!saved) {
+        writeerrorlog("Unable to save profile on program exit");
+        resumeafterfailedsave();
+        return;
+    }
+    releaseskinresources();
+    setbusycursor(false);
+    popuprunning = 0;
+    endprogram();
+}
+
+void endofsession()
+{
+    enabletimer(programtimer::timeupdater, false);
+    enabletimer(programtimer::countdown, false);
+    enabletimer(programtimer::generalpurpose, false);
+    for (int id = 1; id < deferredactioncount; ++id)
+        deferredactions[id].active = 0;
+    if (profilestoragereachable()) {
+        applyprofilenamingrule();
+        saveprofilepreferences(activeprofilefile);
+        saveprofiledata(activedatafile);
+    } else {
+        writeerrorlog("Active profile storage device not found - shutdown save failed");
+    }
+    endprogram();
+}

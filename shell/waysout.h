@@ -1,0 +1,31 @@
+// The ways out of the program: the exit decision that asks the user, the two
+// leaving actions that save and end the program, and the end of the desktop
+// session (log-off, shutdown, SIGTERM, SIGHUP, SIGINT).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// 1 once a way out has ended the program (the process ends when the handler
+// that decided it returns).
+extern std::uint8_t programended;
+
+// The exit button and the File menu's "Exit": asks about snoozing reminders
+// (prompt 7) or "Save active profile before exiting?" (prompt 9).
+void exitdecision();
+// The question of the snoozing reminders for a count of them.
+std::string snoozingquestion(int count);
+
+// The answer to prompt 9 stops what must not run while leaving: the greeting,
+// the new-year setup and the pop-up start, the time updater and the countdown.
+void stopforleaving();
+// Deferred action 1: saves the preferences file and ends the program.
+void quitsavingpreferences();
+// Deferred action 2: saves the preferences and data files and ends the
+// program; a failed save keeps the program running and tells the user.
+void quitsavingprofile();
+// Log-off, shutdown and the end signals: both files saved, then the end.
+void endofsession();
+// The profile's storage can be written: the temporary profile (nothing to
+// write) or the active profile's preferences file present.
+bool profilestoragereachable();

@@ -1,0 +1,17 @@
+// Drawing skin elements on their windows' pictures: the image for the
+// element's state, its caption, and on the main window the texts of the
+// calendar's day cells (day number and note) and of the week strip.
+#pragma once
+
+#include <cstdint>
+
+// Draws one element on the picture of its form. With repaint 1 an enabled,
+// shown main-window element is put on screen at once (the press handlers pass
+// 1 for the element just pressed); on other windows the flag does nothing.
+void drawskinelement(std::int16_t element, std::uint8_t repaint);
+// Every element in use of the main window that lies in no mywindow, in table
+// order; the full repaint draws them before fields, lists, areas and texts.
+void drawmainelements();
+// Every shown element in use of the form that belongs to the mywindow, in
+// table order, as drawmywindow draws them over its frame.
+void drawmywindowelements(std::uint16_t formid, std::uint16_t mywindowid);

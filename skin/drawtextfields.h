@@ -1,0 +1,36 @@
+// Text fields as pictures: each field's background built from the skin's
+// edit-box piece, and the field texts drawn on it (fitted to the field, one
+// "*" per character in password fields).
+#pragma once
+
+#include "platform/canvas.h"
+#include "skin/textfields.h"
+
+#include <cstdint>
+#include <string>
+
+// Builds the field's background from the edit-box piece: the piece at the
+// left, its middle 5 columns repeated, its last 10 columns at the right.
+// 0xFFFF (or any index outside the table) does nothing. The field adders call
+// it through textfieldimagebuilder, which this file installs.
+void buildtextfieldimage(std::int16_t field);
+
+// Every shown field outside mywindows of the main window, file selector, event
+// selector and unlock windows, background and text; an open preferences
+// mywindow (6, 16, 17) is drawn again over the main window's fields.
+void drawtextfields();
+// The text of one field of a main-window mywindow, at its place in that
+// mywindow, without its background (which is part of the mywindow's frame).
+void drawtextfield(std::int16_t field);
+
+// 1 for the fields whose text is shown as one "*" per character.
+bool maskedtextfield(const textfield &field);
+// The part of the field's text that is shown: at most max-length characters,
+// each kept only while the shown text stays narrower than the field less 5
+// pixels in the picture's current font (a wider character is left out, a
+// narrower one after it may still come). Masked fields give "*" per character.
+std::string shownfieldtext(const canvas &picture, const textfield &field, bool masked);
+// Draws the field's shown text in the picture's current font, 4 pixels in
+// from the field's left and centred on the edit-box piece's height; offset by
+// the mywindow's corner for fields inside one.
+void drawfieldtext(canvas &picture, const textfield &field, int offsetx, int offsety, bool masked);

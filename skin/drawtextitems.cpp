@@ -1,0 +1,233 @@
+#include "skin/drawtextitems.h"
+
+#include "calculator/calckeys.h"
+#include "calculator/equation.h"
+#include "organiser/daytable.h"
+#include "skin/dates.h"
+#include "skin/drawtext.h"
+#include "skin/formpictures.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+#include "skin/textcode.h"
+#include "skin/textfields.h"
+
+namespace
+{
+
+constexpr std::uint16_t repeatmywindow = 12;
+constexpr std::uint16_t ignoremywindow = 13;
+constexpr std::uint16_t dailyview = 1;
+constexpr std::uint16_t generalview = 3;
+constexpr std::uint16_t calculatorform = 1;
+constexpr std::uint16_t popupform = 2;
+constexpr std::uint16_t newyearform = 6;
+
+// The parts of one tab of the Advanced Copy and Delete window whose dates are kept in step.
+struct daterange {
+    const char *tomonth; // month buttons: their captions are short month names
+    const char *frommonth;
+    const char *fromday; // text fields holding day numbers
+    const char *today;
+    const char *ndays;
+    const char *ndaysth; // text items showing the suffixes
+    const char *fromdayth;
+    const char *todayth;
+};
+constexpr daterange repeatrange = {"repeattomonth", "repeatfrommonth", "repeatfromday",   "repeattoday",
+                                   "repeatndays",   "repeatndaysth",   "repeatfromdayth", "repeattodayth"};
+constexpr daterange ignorerange = {"ignoretomonth", "ignorefrommonth", "ignorefromday",   "ignoretoday",
+                                   "ignorendays",   "ignorendaysth",   "ignorefromdayth", "ignoretodayth"};
+
+skinelement *elementnamed(const char *name)
+{
+    const std::int16_t index = findskinelement(name);
+    return index >= 0 ? &skinelements[index] : nullptr;
+}
+
+textfield *fieldnamed(const char *name)
+{
+    const std::int16_t index = findtextfield(name);
+    return index >= 0 ? &textfields[index] : nullptr;
+}
+
+// Days in the month a month button names; -1 when its caption is no month.
+int lengthofmonthcaption(const skinelement &button)
+{
+    const std::int16_t month = monthabbrevindex(button.caption);
+    return month >= 0 && month < 12 ? monthlengths[month] : -1;
+}
+
+// A day number no longer than its month.
+void cutdaytomonth(textfield *day, const skinelement *month)
+{
+    if (!day || !month)
+        return;
+    const int length = lengthofmonthcaption(*month);
+    if (length > 0 && safestrtoint(day->text) > length)
+        day->text = std::to_string(length);
+}
+
+void setsuffixitem(const char *itemname, const char *fieldname)
+{
+    const std::int16_t item = findtextitem(itemname);
+    const textfield *field = fieldnamed(fieldname);
+    if (item >= 0 && field)
+        textitems[item].text = ordinalsuffixoftext(field->text);
+}
+
+// Each step reads the texts as the steps before it left them. True when a
+// text changed.
+bool keepdaterangeinstep(const daterange &range)
+{
+    skinelement *tomonth = elementnamed(range.tomonth);
+    skinelement *frommonth = elementnamed(range.frommonth);
+    textfield *fromday = fieldnamed(range.fromday);
+    textfield *today = fieldnamed(range.today);
+
+    const std::string before[3] = {tomonth ? tomonth->caption : std::string(), fromday ? fromday->text : std::string(),
+                                   today ? today->text : std::string()};
+    if (tomonth && frommonth && monthabbrevindex(tomonth->caption) < monthabbrevindex(frommonth->caption))
+        tomonth->caption = frommonth->caption;
+    cutdaytomonth(fromday, frommonth);
+    cutdaytomonth(today, tomonth);
+
+    if (tomonth && frommonth && fromday && today && tomonth->caption == frommonth->caption) {
+        const int length = lengthofmonthcaption(*frommonth);
+        const std::int32_t from = safestrtoint(fromday->text);
+        const std::int32_t to = safestrtoint(today->text);
+        // Only days that are numbers are moved; a month of its own starts after its first day.
+        if (length > 0 && from >= 0 && to >= 0 && to <= from) {
+            if (from < length)
+                today->text = std::to_string(from + 1);
+            else
+                fromday->text = std::to_string(from - 1);
+        }
+    }
+
+    setsuffixitem(range.ndaysth, range.ndays);
+    setsuffixitem(range.fromdayth, range.fromday);
+    setsuffixitem(range.todayth, range.today);
+    return (tomonth && tomonth->caption != before[0]) || (fromday && fromday->text != before[1]) ||
+           (today && today->text != before[2]);
+}
+
+canvas *itemcanvas(std::uint16_t form)
+{
+    if (form == popupform)
+        return &skinbitmaps.reminderpopuppicture;
+    if (form == 7)
+        return nullptr; // the splash and about window draws its own texts
+    return formpicture(form);
+}
+
+// The font name of the new-year window: the skin's, with the old bitmap font's successor in its place.
+std::string newyearfontname()
+{
+    const std::string &name = skinsettings[10].text;
+    return name == "MS Sans Serif" ? std::string("Microsoft Sans Serif") : name;
+}
+
+// The pop-up message keeps the characters that fit the pop-up background, up
+// to the first that does not.
+std::string cuttopopupwidth(const canvas &picture, std::string_view text)
+{
+    const int limit = skinbitmaps.reminderpopupbackground.width();
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t next = nextcharacter(text, at);
+        if (picture.textwidth(text.substr(0, next)) >= limit)
+            break;
+        at = next;
+    }
+    return std::string(text.substr(0, at));
+}
+
+} // namespace
+
+void keepcopydatesinstep(std::uint16_t mywindowid)
+{
+    const daterange *range = mywindowid == repeatmywindow   ? &repeatrange
+                             : mywindowid == ignoremywindow ? &ignorerange
+                                                            : nullptr;
+    if (!range)
+        return;
+    // Moving one day can call for moving the other; three rounds settle any range.
+    for (int round = 0; round < 3; ++round)
+        if (!keepdaterangeinstep(*range))
+            break;
+}
+
+std::string numbersuffix(std::int32_t number)
+{
+    switch (number) {
+    case 1:
+    case 21:
+    case 31:
+        return "st";
+    case 2:
+    case 22:
+        return "nd";
+    case 3:
+    case 23:
+        return "rd";
+    default:
+        return "th";
+    }
+}
+
+std::string ordinalsuffixoftext(std::string_view text)
+{
+    return numbersuffix(safestrtoint(text));
+}
+
+void drawtextitem(std::int16_t index)
+{
+    if (paintingsuspended || index < 0 || index >= textitemcount)
+        return;
+    keepcopydatesinstep(textitems[index].mywindowid);
+
+    textitem &item = textitems[index];
+    if (item.viewid == generalview) {
+        if (const textfield *field = fieldnamed("generalreminderdate"))
+            item.text = ordinalsuffixoftext(field->text);
+    } else if (item.viewid == dailyview) {
+        if (const textfield *field = fieldnamed("dailyreminderdate"))
+            item.text = ordinalsuffixoftext(field->text);
+    }
+
+    canvas *target = itemcanvas(item.formid);
+    if (!target || target->empty())
+        return;
+    canvas &picture = *target;
+    if (item.formid == newyearform)
+        picture.font.name = newyearfontname();
+    picture.font.colour = item.colour;
+    picture.font.height = item.fontheight;
+    picture.font.style = item.fontstyle;
+
+    const bool inmywindow = item.mywindowid < mywindowcount;
+    std::string text = item.text;
+    if (item.formid == popupform && !inmywindow && item.name == "reminderpopupmessage")
+        text = cuttopopupwidth(picture, text);
+    const bool resultscreen = item.formid == calculatorform && !inmywindow && item.name == "calcresultscreen";
+    if (resultscreen)
+        text += calcoperatorsymbol(currentcalcequation().pendingoperation);
+
+    const int textwidth = measuredtextwidth(picture, text);
+    const int left = inmywindow ? mywindows[item.mywindowid].x : 0;
+    const int top = inmywindow ? mywindows[item.mywindowid].y : 0;
+    int x;
+    if (item.centre) {
+        const int span = inmywindow ? mywindows[item.mywindowid].width : formcentringwidth(item.formid);
+        x = left + span / 2 - textwidth / 2;
+    } else if (item.formid == calculatorform && (item.rightalign == 1 || resultscreen)) {
+        x = left + item.x - textwidth;
+    } else {
+        x = left + item.x;
+    }
+    picture.textout(x, top + item.y, text);
+
+    if (item.formid == newyearform)
+        picture.font.name = skinsettings[10].text;
+}

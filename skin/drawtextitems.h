@@ -1,0 +1,25 @@
+// Drawing text items, after keeping the main window's dependent texts in step:
+// the from and to dates of the Advanced Copy and Delete tabs and the ordinal
+// suffixes shown after day numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// "st" for 1, 21 and 31; "nd" for 2 and 22; "rd" for 3 and 23; "th" for
+// every other number (11, 12 and 13 included).
+std::string numbersuffix(std::int32_t number);
+// The suffix of the number a text holds ("th" for a text that holds none).
+std::string ordinalsuffixoftext(std::string_view text);
+
+// On the Advanced Copy and Delete tabs (mywindows 12 and 13): the to-month
+// is never before the from-month, both days fit their months, and within one
+// month the to-day comes after the from-day; the suffix texts follow the days.
+// Any other mywindow: nothing.
+void keepcopydatesinstep(std::uint16_t mywindowid);
+
+// Draws one text item on its window's picture (or the pop-up picture); may
+// first change the texts of the repeat and ignore tabs and the item's own
+// suffix text. Does not put the picture on screen.
+void drawtextitem(std::int16_t item);

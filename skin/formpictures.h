@@ -1,0 +1,26 @@
+// The picture of each skinned window, on which every part of that window is
+// drawn, and the choice of picture by form id. The main window's and the
+// splash and about window's pictures live with the skin loader.
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <cstdint>
+
+extern canvas calculatorformimage;     // form 1
+extern canvas newdaygreetingformimage; // form 3
+extern canvas fileselectorformimage;   // form 4
+extern canvas unlockprogramformimage;  // form 5
+extern canvas newyearsetupformimage;   // form 6
+extern canvas eventselectorformimage;  // form 8
+
+// The window picture of a form: 0 main, 1 calculator, 3 new-day greeting,
+// 4 file selector, 5 unlock, 6 new-year setup, 7 splash and about, 8 event
+// selector. nullptr for form 2 (the pop-up picture is no window) and for any
+// other id.
+canvas *formpicture(std::uint16_t formid);
+
+// The width a part is centred on: the window's own width while the window
+// exists, else its picture's width (form 2: the pop-up picture's). 0 for an
+// unknown form.
+int formcentringwidth(std::uint16_t formid);

@@ -1,0 +1,79 @@
+#include "skin/hittest.h"
+
+#include "calculator/equation.h"
+#include "profiles/profileprefs.h"
+#include "skin/skinelements.h"
+#include "skin/skinvalues.h"
+
+#include <string_view>
+
+namespace
+{
+
+// Forms whose elements answer whatever mywindow is open: calculator, pop-up
+// picture, new-day greeting, unlock.
+bool ignoresopenmywindow(std::uint16_t form)
+{
+    return form == 1 || form == 2 || form == 3 || form == 5;
+}
+
+// Buttons that do not answer while the profile is locked.
+constexpr std::string_view lockedelements[] = {
+    "dailyview", "generalview", "todoview",     "billsview", "contactsview", "timer",    "timerdropdown",
+    "search",    "calculator",  "previousweek", "nextweek",  "weekday0",     "weekday1", "weekday2",
+    "weekday3",  "weekday4",    "weekday5",     "weekday6",  "monthlyview",
+};
+
+bool lockedelement(std::string_view name)
+{
+    for (std::string_view locked : lockedelements)
+        if (name == locked)
+            return true;
+    return false;
+}
+
+bool memorykey(std::string_view name)
+{
+    return name == "calcbuttonmem1" || name == "calcbuttonmem2" || name == "calcbuttonmem3";
+}
+
+// The name a hit element gives under the lock and right-button rules.
+std::string_view answeringname(const skinelement &element, std::uint16_t rightbutton)
+{
+    if (programlocked == 1 && lockedelement(element.name))
+        return {};
+    if (rightbutton == 1) {
+        if (element.name == "search")
+            return element.name;
+        if (memorykey(element.name) && calcprompttext == "Select Memory")
+            return element.name;
+        return {};
+    }
+    return element.name;
+}
+
+} // namespace
+
+void getskinelementat(std::uint16_t formid, std::int16_t x, std::int16_t y, std::uint16_t rightbutton,
+                      std::string &name)
+{
+    name.clear();
+    const bool anymywindow = ignoresopenmywindow(formid);
+    for (const skinelement &element : skinelements) {
+        if (element.inuse != 1 || element.formid != formid || element.shown != 1 || element.disabled != 0)
+            continue;
+        if (!anymywindow && element.mywindowid != openmywindow)
+            continue;
+        // Both edges belong to the box.
+        const int right = element.x + skinimagewidth(element.image);
+        const int bottom = element.y + skinimageheight(element.image);
+        if (x < element.x || x > right || y < element.y || y > bottom)
+            continue;
+        // The normal image, whatever the state: a pressed button keeps its shape.
+        // Past the image's right or bottom edge the cell reads transparent.
+        if (skinimagelist.pixel(element.image, x - element.x, y - element.y) == transparentcolour)
+            continue;
+        name = answeringname(element, rightbutton);
+        return;
+    }
+}

@@ -1,0 +1,12 @@
+// Finding the skin element under the pointer, pixel by pixel: the first
+// element in table order whose box holds the point and whose own image is not
+// transparent there, with the main window's lock and right-button rules.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Sets name to the element hit at (x, y) on the form's picture, or to the
+// empty text when nothing answers. rightbutton is 1 for a right press.
+void getskinelementat(std::uint16_t formid, std::int16_t x, std::int16_t y, std::uint16_t rightbutton,
+                      std::string &name);

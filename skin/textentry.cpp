@@ -1,0 +1,340 @@
+#include "skin/textentry.h"
+
+#include "shell/mainwindow.h"
+#include "skin/drawtextfields.h"
+#include "skin/drawtextitems.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+#include "skin/textcode.h"
+#include "skin/textfields.h"
+
+#include <string>
+
+std::uint16_t editedtextfield = noid;
+std::uint8_t shiftheld = 0;
+
+namespace
+{
+
+constexpr std::uint16_t mainform = 0;
+// The edit box is this much narrower than the field it covers when a press
+// places it, and one pixel less when Tab does.
+constexpr std::int16_t pressnarrower = 7;
+constexpr std::int16_t tabnarrower = 6;
+
+void setelementstatenamed(const char *name, std::uint16_t state)
+{
+    const std::int16_t element = findskinelement(name);
+    if (element >= 0)
+        skinelements[element].state = state;
+}
+
+// The contact editor shows the birthday's suffix after its day.
+void showbirthdaysuffix(std::uint16_t field)
+{
+    const std::int16_t item = findtextitem("birthdayth");
+    if (item >= 0)
+        textitems[item].text = ordinalsuffixoftext(textfields[field].text);
+}
+
+// Typing a number of days chooses the option beside it.
+void chooserepeatndays(std::uint16_t)
+{
+    setelementstatenamed("repeatndaysselect", 1);
+}
+
+void chooseignorendays(std::uint16_t)
+{
+    setelementstatenamed("ignorendaysselect", 1);
+}
+
+bool validfield(std::uint16_t field)
+{
+    return field < textfieldcount && !textfields[field].name.empty();
+}
+
+// Pixels the box takes: the field's piece, less the offset at the top and bottom.
+int editboxheight()
+{
+    const int pieceheight = skinbitmaps.myeditbox.height();
+    const int inset = skinsettings[96].number > 0 ? skinsettings[96].number : 0;
+    const int height = pieceheight - 2 * inset;
+    return height > 0 ? height : pieceheight;
+}
+
+// The corner of the mywindow a field lives in; (0, 0) for a free-standing field.
+void fieldorigin(const textfield &field, int &x, int &y)
+{
+    x = 0;
+    y = 0;
+    if (field.mywindowid < mywindowcount) {
+        x = mywindows[field.mywindowid].x;
+        y = mywindows[field.mywindowid].y;
+    }
+}
+
+bool fieldholdspoint(const textfield &field, int originx, int originy, int x, int y)
+{
+    const int left = originx + field.x;
+    const int top = originy + field.y;
+    return left <= x && x <= left + field.width && top <= y && y <= top + skinbitmaps.myeditbox.height();
+}
+
+// The first enabled field of the form under the point: free-standing and
+// shown, or (inopenmywindow) one of the open mywindow's, shown or not. -1
+// when none.
+int fieldatpoint(std::uint16_t form, int x, int y, bool inopenmywindow)
+{
+    if (inopenmywindow && openmywindow >= mywindowcount)
+        return -1;
+    for (int index = 0; index < textfieldcount; ++index) {
+        const textfield &field = textfields[index];
+        if (field.name.empty() || field.formid != form || field.disabled != 0)
+            continue;
+        if (inopenmywindow ? field.mywindowid != openmywindow : (field.mywindowid != noid || field.shown != 1))
+            continue;
+        int originx, originy;
+        fieldorigin(field, originx, originy);
+        if (fieldholdspoint(field, originx, originy, x, y))
+            return index;
+    }
+    return -1;
+}
+
+bool editingonform(std::uint16_t form)
+{
+    return validfield(editedtextfield) && textfields[editedtextfield].formid == form;
+}
+
+void runfocusaction(std::uint16_t field)
+{
+    if (const textfieldactions *actions = findtextfieldactions(textfields[field].name); actions && actions->focus)
+        actions->focus(field);
+}
+
+// Stores the edited field; a corrected text is checked once more, as
+// stored, so that the bound or old text put back is accepted with the
+// field's follow-up, as it would be at the next press.
+void storeeditedfield(std::uint8_t followups)
+{
+    const std::uint16_t field = editedtextfield;
+    if (commitedittextfield(followups) != valueacceptable && editedtextfield == field)
+        commitedittextfield(followups);
+}
+
+// The field Tab (Shift+Tab while shiftheld) moves to. A slot freed by a
+// removed mywindow keeps its old Tab group but is no field: it is passed over.
+std::int16_t tabtarget(std::uint16_t field)
+{
+    std::int16_t candidate = std::int16_t(field);
+    for (int step = 0; step < textfieldcount; ++step) {
+        candidate = shiftheld == 1 ? previoustextfield(candidate) : nexttextfield(candidate);
+        if (candidate < 0 || candidate == std::int16_t(field))
+            return -1;
+        if (!textfields[candidate].name.empty())
+            return candidate;
+    }
+    return -1;
+}
+
+} // namespace
+
+textfieldactions textfieldactiontable[textfieldactioncount] = {
+    {.fieldname = "pbirthday", .commit = showbirthdaysuffix},
+    {.fieldname = "repeatndays", .focus = chooserepeatndays},
+    {.fieldname = "ignorendays", .focus = chooseignorendays},
+};
+
+bool settextfieldactions(const textfieldactions &actions)
+{
+    if (actions.fieldname.empty())
+        return false;
+    textfieldactions *free = nullptr;
+    for (textfieldactions &entry : textfieldactiontable) {
+        if (entry.fieldname == actions.fieldname) {
+            entry = actions;
+            return true;
+        }
+        if (!free && entry.fieldname.empty())
+            free = &entry;
+    }
+    if (!free)
+        return false;
+    *free = actions;
+    return true;
+}
+
+const textfieldactions *findtextfieldactions(std::string_view fieldname)
+{
+    if (fieldname.empty())
+        return nullptr;
+    for (const textfieldactions &entry : textfieldactiontable)
+        if (entry.fieldname == fieldname)
+            return &entry;
+    return nullptr;
+}
+
+std::int16_t validatetextfieldvalue(std::uint16_t field)
+{
+    if (!validfield(field))
+        return valueacceptable;
+    const textfield &record = textfields[field];
+    if (record.minimum == -1)
+        return valueacceptable;
+    const std::string typed = editboxtext(record.formid);
+    if (record.decimal == 0) {
+        const std::int32_t number = safestrtoint(typed);
+        if (number == -1)
+            return valuenotanumber;
+        if (number > record.maximum)
+            return valueabovemaximum;
+        if (number < record.minimum)
+            return valuebelowminimum;
+        return valueacceptable;
+    }
+    const double number = safestrtofloat(typed);
+    if (number == -1.0)
+        return valuenotanumber;
+    if (number > double(record.maximum))
+        return valueabovemaximum;
+    if (number < double(record.minimum))
+        return valuebelowminimum;
+    return valueacceptable;
+}
+
+void parkeditbox(std::uint16_t formid)
+{
+    showeditbox(formid, false);
+    placeeditbox(formid, -1, -1, 1, 1);
+}
+
+std::int16_t commitedittextfield(std::uint8_t followups)
+{
+    const std::uint16_t field = editedtextfield;
+    if (!validfield(field))
+        return valueacceptable;
+    textfield &record = textfields[field];
+    const std::uint16_t form = record.formid;
+    const std::int16_t result = validatetextfieldvalue(field);
+    if (result == valueabovemaximum)
+        seteditboxtext(form, std::to_string(record.maximum));
+    else if (result == valuebelowminimum)
+        seteditboxtext(form, std::to_string(record.minimum));
+    else if (result == valuenotanumber)
+        seteditboxtext(form, record.text);
+    record.text = editboxtext(form);
+
+    if (result == valueacceptable) {
+        parkeditbox(form);
+        editedtextfield = noid;
+    }
+    if (followups == 1 && form == mainform) {
+        const textfieldactions *actions = findtextfieldactions(record.name);
+        if (actions && actions->commit && (result == valueacceptable || actions->commitaftercorrection))
+            actions->commit(field);
+    }
+    return result;
+}
+
+void placeeditboxoverfield(std::uint16_t field, std::int16_t narrower, std::uint8_t followups)
+{
+    if (!validfield(field))
+        return;
+    editedtextfield = field;
+    const textfield &record = textfields[field];
+    const std::uint16_t form = record.formid;
+    if (form == mainform)
+        seteditboxpassword(form, maskedtextfield(record));
+    int originx, originy;
+    fieldorigin(record, originx, originy);
+    placeeditbox(form, originx + record.x + skinsettings[95].number, originy + record.y + skinsettings[96].number,
+                 record.width - narrower, editboxheight());
+    seteditboxmaxlength(form, record.maxlength);
+    seteditboxtext(form, record.text);
+    showeditbox(form, true);
+    focuseditbox(form);
+    if (followups == 1 && form == mainform)
+        runfocusaction(field);
+}
+
+void focusmaintextfield(std::uint16_t formid, std::int16_t x, std::int16_t y)
+{
+    const int hit = fieldatpoint(formid, x, y, false);
+    if (editingonform(formid)) {
+        storeeditedfield(formid == mainform ? 1 : 0);
+        // The text stays as stored, corrected or not; the box goes with the press.
+        if (hit < 0 && editingonform(formid)) {
+            parkeditbox(formid);
+            editedtextfield = noid;
+        }
+    }
+    if (hit >= 0)
+        placeeditboxoverfield(std::uint16_t(hit), pressnarrower, formid == mainform ? 1 : 0);
+}
+
+void focusmywindowtextfield(std::uint16_t formid, std::int16_t x, std::int16_t y)
+{
+    const int hit = fieldatpoint(formid, x, y, true);
+    if (editingonform(formid)) {
+        storeeditedfield(formid == mainform ? 1 : 0);
+        if (hit < 0 && editingonform(formid)) {
+            parkeditbox(formid);
+            editedtextfield = noid;
+        }
+    }
+    if (hit >= 0)
+        placeeditboxoverfield(std::uint16_t(hit), pressnarrower, formid == mainform ? 1 : 0);
+}
+
+void cmdialogkeytab()
+{
+    if (paintingsuspended || !editingonform(mainform))
+        return;
+    const std::uint16_t field = editedtextfield;
+    const std::int16_t next = tabtarget(field);
+    if (next < 0)
+        return;
+    // Tab stores and moves on as a press on the next field would, follow-ups
+    // included, so that the texts that depend on a field never lag behind it.
+    storeeditedfield(1);
+    if (openmywindow == noid)
+        drawtextfields();
+    else
+        drawtextfield(std::int16_t(field));
+    placeeditboxoverfield(std::uint16_t(next), tabnarrower, 1);
+    refreshmainwindow();
+}
+
+void globaleditboxKeyDown(std::uint16_t key)
+{
+    if (key == keyshift) {
+        shiftheld = 1;
+        return;
+    }
+    if ((key != keyenter && key != keyescape) || !validfield(editedtextfield))
+        return;
+    const std::uint16_t field = editedtextfield;
+    const textfieldactions *actions = findtextfieldactions(textfields[field].name);
+    if (!actions)
+        return;
+    const textfieldaction action = key == keyenter ? actions->enter : actions->escape;
+    if (action)
+        action(field);
+}
+
+void globaleditboxKeyUp(std::uint16_t key)
+{
+    if (key == keyshift)
+        shiftheld = 0;
+}
+
+editboxhandlers maineditboxhandlers()
+{
+    editboxhandlers handlers;
+    handlers.tab = [](bool backwards) {
+        shiftheld = backwards ? 1 : 0;
+        cmdialogkeytab();
+    };
+    return handlers;
+}

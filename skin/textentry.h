@@ -1,0 +1,86 @@
+// Typing into text fields through the one hidden edit box of a window: the
+// box is moved over the field pressed, the typed text is checked against the
+// field's bounds and stored when the user presses elsewhere or tabs on, and
+// Tab and Shift+Tab walk the field's Tab group. Enter and Esc belong to the
+// features that own the fields, reached through the field actions table.
+#pragma once
+
+#include "platform/editbox.h"
+
+#include <cstdint>
+#include <string_view>
+
+// The field whose text is in an edit box; 0xFFFF = none. One at a time, across all windows.
+extern std::uint16_t editedtextfield;
+// 1 while Shift is held in the main window's edit box: Tab then goes backwards.
+extern std::uint8_t shiftheld;
+
+// What validatetextfieldvalue finds.
+constexpr std::int16_t valueacceptable = -1; // also every text of an unbounded field
+constexpr std::int16_t valuenotanumber = 1;
+constexpr std::int16_t valueabovemaximum = 2;
+constexpr std::int16_t valuebelowminimum = 3;
+
+// Key codes the edit box handlers act on.
+constexpr std::uint16_t keyenter = 13;
+constexpr std::uint16_t keyshift = 16;
+constexpr std::uint16_t keyescape = 27;
+
+// Checks the text in the field's window's edit box against the field's
+// bounds (minimum -1: unbounded). A typed "-1" counts as no number.
+std::int16_t validatetextfieldvalue(std::uint16_t field);
+
+// Stores the edit box text into the edited field: a number out of bounds is
+// replaced by the bound it broke, a text that is no number by the field's
+// previous text. An accepted text hides the box and ends the edit; with
+// followups 1 (main window only) the field's commit action runs. Returns the
+// check's result; valueacceptable when no field is being edited.
+std::int16_t commitedittextfield(std::uint8_t followups);
+// Moves the window's edit box over the field (inside its mywindow when it
+// has one), narrower than the field by the given pixels, with the field's
+// text and length, shown and focused; with followups 1 (main window only)
+// the field's focus action runs.
+void placeeditboxoverfield(std::uint16_t field, std::int16_t narrower, std::uint8_t followups);
+// Hides the form's edit box at (-1, -1).
+void parkeditbox(std::uint16_t formid);
+
+// At the start of every press while a mywindow is open (main window, file
+// selector, event selector): stores the edited field and moves the box over
+// the open mywindow's field under the point, or hides it.
+void focusmywindowtextfield(std::uint16_t formid, std::int16_t x, std::int16_t y);
+// The same while no mywindow is open, for the fields outside mywindows (main
+// window, file selector, event selector, unlock).
+void focusmaintextfield(std::uint16_t formid, std::int16_t x, std::int16_t y);
+
+// Tab (Shift+Tab while shiftheld) in the main window's edit box: stores the
+// field and moves the box to the next (previous) field of its Tab group, with
+// the same follow-ups as a press, then repaints the main window.
+void cmdialogkeytab();
+// Key down and up in the main window's edit box: Shift is remembered, Enter
+// and Esc go to the edited field's actions.
+void globaleditboxKeyDown(std::uint16_t key);
+void globaleditboxKeyUp(std::uint16_t key);
+// The handlers the main window's edit box is created with: its Tab key.
+editboxhandlers maineditboxhandlers();
+
+// What the features do with their fields, by field name: after an accepted
+// text is stored (commit; commitaftercorrection 1 also after a corrected
+// one), after the edit box was placed over the field (focus), and on Enter
+// and Esc. The toolkit's own entries are there from the start; a feature adds
+// its own with settextfieldactions. Empty slots have no field name.
+using textfieldaction = void (*)(std::uint16_t field);
+struct textfieldactions {
+    std::string_view fieldname;
+    textfieldaction commit = nullptr;
+    std::uint8_t commitaftercorrection = 0;
+    textfieldaction focus = nullptr;
+    textfieldaction enter = nullptr;
+    textfieldaction escape = nullptr;
+};
+constexpr int textfieldactioncount = 64;
+extern textfieldactions textfieldactiontable[textfieldactioncount];
+// Puts the actions of a field name into the table, replacing the entry of that
+// name; false when the table is full. The name must outlive the table (a literal).
+bool settextfieldactions(const textfieldactions &actions);
+// The actions of a field name; nullptr when it has none.
+const textfieldactions *findtextfieldactions(std::string_view fieldname);

@@ -1,0 +1,422 @@
+// The main window's press, move and release dispatch on the default skin:
+// clicks driven through the handlers, with the order of the tables where the
+// order decides what happens.
+#include "realskin.h"
+
+#include "platform/tray.h"
+
+#include "organiser/reminderlog.h"
+#include "shell/keyboard.h"
+#include "shell/pointermove.h"
+#include "shell/pressdispatch.h"
+#include "shell/releasedispatch.h"
+#include "shell/tray.h"
+#include "shell/waysout.h"
+#include "skin/hittest.h"
+#include "skin/messageboxes.h"
+#include "skin/skinvalues.h"
+#include "skin/textfields.h"
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+struct point {
+    std::int16_t x;
+    std::int16_t y;
+};
+
+// A point on the element that the hit test answers with its name.
+point pointon(const char *name)
+{
+    const std::int16_t element = findskinelement(name);
+    EXPECT_GE(element, 0) << name;
+    const skinelement &e = skinelements[element];
+    const imagesize size = skinimagesizes[e.image];
+    for (int dy = 0; dy < size.height; ++dy)
+        for (int dx = 0; dx < size.width; ++dx) {
+            std::string hit;
+            getskinelementat(0, std::int16_t(e.x + dx), std::int16_t(e.y + dy), 0, hit);
+            if (hit == name)
+                return {std::int16_t(e.x + dx), std::int16_t(e.y + dy)};
+        }
+    ADD_FAILURE() << "no pixel of " << name << " answers the hit test";
+    return {0, 0};
+}
+
+void click(point at, mousebutton button = mousebutton::left)
+{
+    programformimageMouseDown(button, at.x, at.y);
+    programformimageMouseUp(button, at.x, at.y);
+}
+
+void clickon(const char *name)
+{
+    click(pointon(name));
+}
+
+// The middle of item i of the open mywindow.
+point itempoint(std::uint16_t id, int item)
+{
+    const mywindow &box = mywindows[id];
+    const int height = skinsettings[39].number;
+    const int gap = skinsettings[40].number;
+    return {std::int16_t(box.x + box.width / 2),
+            std::int16_t(box.y + box.firstitemy + (height + gap) * item + height / 2)};
+}
+
+int itemnamed(std::uint16_t id, const char *caption)
+{
+    for (int item = 0; item < mywindows[id].itemcount; ++item)
+        if (mywindows[id].items[item] == caption)
+            return item;
+    return -1;
+}
+
+std::string textitemtext(const char *name)
+{
+    const std::int16_t item = findtextitem(name);
+    return item >= 0 ? textitems[item].text : std::string();
+}
+
+} // namespace
+
+class dispatch : public realskin
+{
+  protected:
+    void SetUp() override
+    {
+        realskin::SetUp();
+        hidemainviewelements(currentview);
+        currentview = 1;
+        showmainview(1);
+        openmywindow = noid;
+        programended = 0;
+        windowdragging = 0;
+        pressedelementname.clear();
+        disarmalldeferredactions();
+        clearreminderlog();
+    }
+    void TearDown() override
+    {
+        if (openmywindow != noid)
+            hidemywindow(openmywindow);
+        clearreminderlog();
+        realskin::TearDown();
+    }
+};
+
+TEST_F(dispatch, toolbarbuttonsswitchviews)
+{
+    struct viewcase {
+        const char *button;
+        std::uint16_t view;
+        std::uint16_t returnview;
+    };
+    const viewcase cases[] = {
+        {"generalview", 3, 3}, {"todoview", 4, 4},     {"monthlyview", 2, 4},
+        {"billsview", 11, 11}, {"contactsview", 5, 5}, {"dailyview", 1, 1},
+    };
+    for (const viewcase &c : cases) {
+        clickon(c.button);
+        EXPECT_EQ(currentview, c.view) << c.button;
+        EXPECT_EQ(returnview, c.returnview) << c.button;
+    }
+}
+
+TEST_F(dispatch, aviewbuttondoesnothingwhileamenuisopen)
+{
+    point outside{0, 0};
+    bool found = false;
+    clickon("file");
+    ASSERT_EQ(openmywindow, 3);
+    const mywindow &menu = mywindows[3];
+    hidemywindow(3);
+    for (const char *button : {"billsview", "contactsview", "todoview", "generalview", "monthlyview"}) {
+        const point at = pointon(button);
+        if (at.x < menu.x || at.x > menu.x + menu.width || at.y < menu.y || at.y > menu.y + menu.height) {
+            outside = at;
+            found = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(found) << "every view button lies under the File menu";
+    clickon("file");
+    ASSERT_EQ(openmywindow, 3);
+    // The press lies outside the menu: it closes it, and the view stays,
+    // because the view buttons act only with no box open.
+    click(outside);
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(currentview, 1);
+}
+
+TEST_F(dispatch, filemenuopenshighlightsandclosesonescape)
+{
+    clickon("file");
+    ASSERT_EQ(openmywindow, 3);
+    EXPECT_EQ(mywindows[3].visible, 1);
+    const point first = itempoint(3, 0);
+    programformimageMouseMove(first.x, first.y);
+    EXPECT_EQ(highlightedmywindowitem, 0);
+    // Off the menu nothing is chosen.
+    programformimageMouseMove(std::int16_t(mywindows[3].x + mywindows[3].width + 5), first.y);
+    EXPECT_EQ(highlightedmywindowitem, noid);
+    FormKeyDown(27);
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(mywindows[3].visible, 0);
+}
+
+TEST_F(dispatch, aseparatorisnevertheitemunderthepointer)
+{
+    clickon("file");
+    const int separator = itemnamed(3, "-");
+    ASSERT_GE(separator, 0);
+    const point on = itempoint(3, separator);
+    programformimageMouseMove(on.x, on.y);
+    EXPECT_EQ(highlightedmywindowitem, noid);
+    click(on);
+    EXPECT_EQ(openmywindow, 3) << "a separator chooses nothing and the menu stays";
+}
+
+TEST_F(dispatch, escapeleavesboxesoutsideitstableopen)
+{
+    showpromptmessage("Save", "Save active profile before exiting?", 9);
+    FormKeyDown(27);
+    EXPECT_EQ(openmywindow, promptmywindow);
+    FormKeyDown(112); // F1 with no bill feature changes nothing here
+    EXPECT_EQ(openmywindow, promptmywindow);
+}
+
+TEST_F(dispatch, exitbuttonasksthesavequestion)
+{
+    clickon("exitprogram");
+    EXPECT_EQ(openmywindow, promptmywindow);
+    EXPECT_EQ(promptid, 9);
+    EXPECT_EQ(mywindows[promptmywindow].title, "Save");
+    EXPECT_EQ(textitemtext("promptmessage"), "Save active profile before exiting?");
+}
+
+TEST_F(dispatch, filemenuexitasksthesamequestion)
+{
+    clickon("file");
+    const int exit = itemnamed(3, "Exit");
+    ASSERT_GE(exit, 0);
+    const point on = itempoint(3, exit);
+    programformimageMouseMove(on.x, on.y);
+    click(on);
+    EXPECT_EQ(openmywindow, promptmywindow);
+    EXPECT_EQ(promptid, 9);
+}
+
+TEST_F(dispatch, snoozingremindersareaskedaboutfirstandnoleadstothesavequestion)
+{
+    struct snoozecase {
+        int count;
+        const char *question;
+    };
+    const snoozecase cases[] = {
+        {1, "There is 1 reminder snoozing. Show it?"},
+        {2, "There are 2 reminders snoozing. Show them?"},
+    };
+    for (const snoozecase &c : cases) {
+        clearreminderlog();
+        for (int i = 0; i < c.count; ++i) {
+            reminderlog[i].inuse = 1;
+            reminderlog[i].snoozestate = remindersnoozing;
+        }
+        clickon("exitprogram");
+        EXPECT_EQ(promptid, 7);
+        EXPECT_EQ(mywindows[promptmywindow].title, "WARNING");
+        EXPECT_EQ(textitemtext("promptmessage"), c.question);
+        // No is tried before Yes in one release: the new question must not be
+        // answered by the same release.
+        clickon("promptwindowno");
+        EXPECT_EQ(openmywindow, promptmywindow);
+        EXPECT_EQ(promptid, 9);
+        EXPECT_EQ(deferredactions[1].active, 0);
+        EXPECT_EQ(deferredactions[2].active, 0);
+        hidemywindow(openmywindow);
+    }
+}
+
+TEST_F(dispatch, noleavessavingthepreferencesonly)
+{
+    enabletimer(programtimer::timeupdater, true);
+    clickon("exitprogram");
+    clickon("promptwindowno");
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(deferredactions[1].active, 1);
+    EXPECT_EQ(deferredactions[2].active, 0);
+    EXPECT_FALSE(timerenabled(programtimer::timeupdater));
+    for (int tick = 0; tick < 6 && !programended; ++tick)
+        rundeferredactions();
+    EXPECT_EQ(programended, 1);
+}
+
+TEST_F(dispatch, yesonthetemporaryprofileleaveswithoutwriting)
+{
+    clickon("exitprogram");
+    clickon("promptwindowyes");
+    EXPECT_EQ(deferredactions[2].active, 1);
+    EXPECT_EQ(openmywindow, generalmessagemywindow) << "the saving message shows";
+    EXPECT_EQ(tempprofileactive, 1);
+    for (int tick = 0; tick < 6 && !programended; ++tick)
+        rundeferredactions();
+    EXPECT_EQ(programended, 1);
+}
+
+TEST_F(dispatch, releaseactsonthepressedelementwhereverthepointerisnow)
+{
+    const point exit = pointon("exitprogram");
+    programformimageMouseDown(mousebutton::left, exit.x, exit.y);
+    EXPECT_EQ(skinelements[findskinelement("exitprogram")].state, 1);
+    programformimageMouseUp(mousebutton::left, 5, 590);
+    EXPECT_EQ(promptid, 9);
+    EXPECT_EQ(openmywindow, promptmywindow);
+    EXPECT_EQ(skinelements[findskinelement("exitprogram")].state, 0);
+}
+
+TEST_F(dispatch, arightclickrunsnobuttonaction)
+{
+    click(pointon("exitprogram"), mousebutton::right);
+    EXPECT_EQ(openmywindow, noid);
+}
+
+TEST_F(dispatch, thetitlebandstartsadragandabuttononitdoesnot)
+{
+    const std::int16_t titleheight = skinsettings[49].number;
+    programformimageMouseDown(mousebutton::left, 300, std::int16_t(titleheight / 2));
+    std::string hit;
+    getskinelementat(0, 300, std::int16_t(titleheight / 2), 0, hit);
+    ASSERT_EQ(hit, "") << "the test point lies on a button";
+    EXPECT_EQ(windowdragging, 1);
+    EXPECT_EQ(dragorigin.x, 300);
+    programformimageMouseUp(mousebutton::left, 300, 5);
+    EXPECT_EQ(windowdragging, 0);
+
+    const point exit = pointon("exitprogram");
+    ASSERT_LE(exit.y, titleheight);
+    programformimageMouseDown(mousebutton::left, exit.x, exit.y);
+    EXPECT_EQ(windowdragging, 0);
+    programformimageMouseUp(mousebutton::left, exit.x, exit.y);
+}
+
+TEST_F(dispatch, apresswhileareloadrunschangesnothing)
+{
+    paintingsuspended = 1;
+    click(pointon("generalview"));
+    paintingsuspended = 0;
+    EXPECT_EQ(currentview, 1);
+    EXPECT_EQ(pressedelementname, "");
+}
+
+TEST_F(dispatch, quietmodefromthemenuflipsbothcaptionsandtheblinking)
+{
+    ASSERT_EQ(quietmode, 0);
+    EnableQuietMode1Click();
+    EXPECT_EQ(quietmode, 1);
+    EXPECT_EQ(mywindows[fileoptionsmywindow].items[fileoptionsquietmodeitem], disablequietmodecaption);
+    EXPECT_EQ(deferredactions[13].active, 1);
+    reminderwaitingwhilelocked = 1;
+    EnableQuietMode1Click();
+    EXPECT_EQ(quietmode, 0);
+    EXPECT_EQ(mywindows[fileoptionsmywindow].items[fileoptionsquietmodeitem], enablequietmodecaption);
+    EXPECT_EQ(deferredactions[13].active, 1) << "a reminder held back by the lock keeps blinking";
+    EXPECT_EQ(timeupdatepending, 1);
+    reminderwaitingwhilelocked = 0;
+    EnableQuietMode1Click();
+    EnableQuietMode1Click();
+    EXPECT_EQ(deferredactions[13].active, 0);
+    timeupdatepending = 0;
+}
+
+TEST_F(dispatch, thetiptellstheeditions)
+{
+    exefilename = "Orvane";
+    EXPECT_EQ(traytiptext(), "Orvane");
+    exefilename = "OrvanePortable";
+    EXPECT_EQ(traytiptext(), "Orvane Portable Media");
+    exefilename = "Orvane";
+}
+
+TEST_F(dispatch, pressandreleasetablesholdtheirentriesinorder)
+{
+    // "exitprogram" is the release's last entry; the prompt buttons come in
+    // the order No before Yes.
+    const int count = releaseactioncount();
+    ASSERT_GT(count, 0);
+    EXPECT_STREQ(releaseactionname(count - 1), "exitprogram");
+    int no = -1, yes = -1;
+    for (int entry = 0; entry < count; ++entry) {
+        if (std::strcmp(releaseactionname(entry), "promptwindowno") == 0)
+            no = entry;
+        if (std::strcmp(releaseactionname(entry), "promptwindowyes") == 0)
+            yes = entry;
+    }
+    EXPECT_GE(no, 0);
+    EXPECT_LT(no, yes);
+    // Every entry names an element of the main window.
+    for (int entry = 0; entry < pressactioncount(); ++entry)
+        EXPECT_GE(findskinelement(pressactionname(entry)), 0) << pressactionname(entry);
+    for (int entry = 0; entry < count; ++entry)
+        EXPECT_GE(findskinelement(releaseactionname(entry)), 0) << releaseactionname(entry);
+}
+
+TEST_F(dispatch, thetraymenuholdsitsitemsandfollowsquietmode)
+{
+    exefilename = "Orvane";
+    addprogramtosystemtray();
+    EXPECT_EQ(traytip(), "Orvane");
+    EXPECT_EQ(traymenucaption(downloadlatestversionitem), "Download Latest Version");
+    EXPECT_EQ(traymenucaption(1), "-");
+    EXPECT_EQ(traymenucaption(enablequietmodeitem), enablequietmodecaption);
+    EnableQuietMode1Click();
+    EXPECT_EQ(traymenucaption(enablequietmodeitem), disablequietmodecaption);
+    EnableQuietMode1Click();
+    EXPECT_EQ(traymenucaption(enablequietmodeitem), enablequietmodecaption);
+    removetrayicon();
+    timeupdatepending = 0;
+}
+
+TEST_F(dispatch, onlyhttpsaddressesgotothebrowser)
+{
+    for (const char *address : {"file:///etc/passwd", "http://orvane.quillory.com/download.htm", "https://",
+                                "iexplore https://orvane.quillory.com/download.htm"})
+        EXPECT_FALSE(openwebpage(address)) << address;
+}
+
+TEST_F(dispatch, weekstepsstayinsidetheyear)
+{
+    struct stepcase {
+        int day;
+        int month;
+        const char *button;
+        int expectday;
+        int expectmonth;
+    };
+    // 2026: 21 to 27 December is a whole week of the year, 1 to 4 January is not.
+    const stepcase cases[] = {
+        {17, 11, "nextweek", 24, 11},
+        {26, 11, "nextweek", 31, 11},
+        {15, 0, "previousweek", 8, 0},
+        {6, 0, "previousweek", 1, 0},
+    };
+    for (const stepcase &c : cases) {
+        selectedday = finddayrecord(c.day, c.month);
+        hidemainviewelements(currentview);
+        showmainview(1);
+        clickon(c.button);
+        EXPECT_EQ(selectedday, finddayrecord(c.expectday, c.expectmonth)) << c.button << " from " << c.day;
+    }
+}
+
+TEST_F(dispatch, aweekdayofthestripselectsitsdayandtodaycomesback)
+{
+    const std::int16_t today = selectedday;
+    clickon("weekday6"); // Sunday 21 June 2026
+    EXPECT_EQ(selectedday, finddayrecord(21, 5));
+    clickon("today");
+    EXPECT_EQ(selectedday, today);
+}

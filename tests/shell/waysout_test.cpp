@@ -1,0 +1,180 @@
+// The ways out with a profile on disk: which files the leaving writes under
+// which names, a save that fails keeping the program running, and the
+// minimise without a tray.
+#include "realskin.h"
+
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/sessionend.h"
+#include "platform/tray.h"
+#include "profiles/editions.h"
+#include "shell/promptanswers.h"
+#include "shell/tray.h"
+#include "shell/waysout.h"
+#include "skin/messageboxes.h"
+#include "skin/textfields.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+
+std::string textitemtext(const char *name)
+{
+    const std::int16_t item = findtextitem(name);
+    return item >= 0 ? textitems[item].text : std::string();
+}
+
+} // namespace
+
+class waysout : public realskin
+{
+  protected:
+    std::filesystem::path folder;
+
+    void SetUp() override
+    {
+        realskin::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("orvane-waysout-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        profilefolder = folder.string();
+        tempprofileactive = 0;
+        programended = 0;
+        disarmalldeferredactions();
+    }
+    void TearDown() override
+    {
+        if (openmywindow != noid)
+            hidemywindow(openmywindow);
+        std::filesystem::remove_all(folder);
+        realskin::TearDown();
+    }
+
+    // An active profile whose preferences file exists on disk.
+    void activeprofile(const std::string &preferences, const std::string &data)
+    {
+        activeprofilefile = preferences;
+        activedatafile = data;
+        ASSERT_TRUE(saveprofilepreferences(preferences));
+    }
+};
+
+TEST_F(waysout, theendofthesessionsavesunderthenamingrule)
+{
+    struct namingcase {
+        const char *preferences;
+        const char *data;
+        const char *written;
+    };
+    const namingcase cases[] = {
+        {"myprofile.pro", "myprofile.d26", "myprofile.pro"},
+        {"myprofile.pro", "home.d26", "home.pro"},
+        {"home.pro", "work.d26", "home.pro"},
+    };
+    for (const namingcase &c : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        activeprofile(c.preferences, c.data);
+        programended = 0;
+        enabletimer(programtimer::generalpurpose, true);
+        scheduledeferredaction(5, 100);
+        endofsession();
+        EXPECT_EQ(programended, 1) << c.data;
+        EXPECT_TRUE(std::filesystem::exists(folder / c.written)) << c.written;
+        EXPECT_EQ(activeprofilefile, c.written);
+        EXPECT_EQ(deferredactions[5].active, 0) << "pending window actions are dropped";
+        EXPECT_FALSE(timerenabled(programtimer::generalpurpose));
+    }
+}
+
+TEST_F(waysout, theendofthesessionwithoutstoragelogsandstillends)
+{
+    activeprofilefile = "gone.pro";
+    activedatafile = "gone.d26";
+    endofsession();
+    EXPECT_EQ(programended, 1);
+}
+
+TEST_F(waysout, yeswithoutstoragesayssoandkeepsrunning)
+{
+    activeprofilefile = "gone.pro";
+    activedatafile = "gone.d26";
+    showpromptmessage("Save", "Save active profile before exiting?", 9);
+    promptwindowyesrelease();
+    EXPECT_EQ(openmywindow, generalmessagemywindow);
+    EXPECT_EQ(mywindows[generalmessagemywindow].title, "Unable to access profile storage device");
+    EXPECT_EQ(textitemtext("generalmessage"), "If stored on a flashdrive, ensure it is connected");
+    EXPECT_EQ(deferredactions[2].active, 0);
+    EXPECT_EQ(programended, 0);
+}
+
+TEST_F(waysout, asavethatfailsatthelastmomentkeepstheprogramrunning)
+{
+    activeprofile("home.pro", "home.d26");
+    enabletimer(programtimer::timeupdater, true);
+    showpromptmessage("Save", "Save active profile before exiting?", 9);
+    promptwindowyesrelease();
+    ASSERT_EQ(deferredactions[2].active, 1);
+    EXPECT_EQ(textitemtext("generalmessage"), "Saving profile \"home\"...");
+    EXPECT_FALSE(timerenabled(programtimer::timeupdater));
+    // The storage goes away between the answer and the save.
+    std::filesystem::remove_all(folder);
+    for (int tick = 0; tick < 6 && deferredactions[2].active; ++tick)
+        rundeferredactions();
+    EXPECT_EQ(programended, 0);
+    EXPECT_EQ(openmywindow, generalmessagemywindow);
+    EXPECT_EQ(mywindows[generalmessagemywindow].title, "Save Failed");
+    EXPECT_TRUE(timerenabled(programtimer::timeupdater)) << "the clock goes on";
+}
+
+TEST_F(waysout, nosavesthepreferencesfileandends)
+{
+    activeprofile("home.pro", "home.d26");
+    // A stale file in place of the preferences: the way out writes them anew.
+    {
+        std::ofstream stale(folder / "home.pro");
+        stale << "stale";
+    }
+    showpromptmessage("Save", "Save active profile before exiting?", 9);
+    promptwindownorelease();
+    ASSERT_EQ(deferredactions[1].active, 1);
+    for (int tick = 0; tick < 6 && !programended; ++tick)
+        rundeferredactions();
+    EXPECT_EQ(programended, 1);
+    EXPECT_GT(std::filesystem::file_size(folder / "home.pro"), 5u) << "the preferences were written";
+}
+
+TEST_F(waysout, asignalreachestheendofthesession)
+{
+    activeprofile("home.pro", "home.d26");
+    bool ended = false;
+    installsessionendhandler([&ended] { ended = true; });
+    ::raise(SIGTERM);
+    for (int round = 0; round < 50 && !ended; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(ended);
+    installsessionendhandler(endofsession);
+}
+
+TEST_F(waysout, minimisingwithouttraynevertakesthewindowaway)
+{
+    if (!formexists(0))
+        createform(0, "Orvane", {});
+    showform(0);
+    minimisetotray = 1;
+    ASSERT_FALSE(trayiconshown());
+    minimiseprogram();
+    EXPECT_TRUE(formvisible(0)) << "hidden with no tray icon to bring it back";
+    minimisetotray = 0;
+    showprogramwindow();
+    EXPECT_FALSE(formminimised(0));
+    hideform(0);
+}

@@ -1,0 +1,205 @@
+// Drawing mywindows: frame, title and icon, item rows with the hover bar and
+// separators, the fitting of main-window items, the unlock window's chosen
+// row, field texts, and the parts that belong to the mywindow.
+#include "skin/drawmywindows.h"
+#include "skin/listboxes.h"
+#include "skin/textareas.h"
+
+#include "drawfixture.h"
+
+#include <vector>
+
+using namespace drawtest;
+
+namespace
+{
+
+constexpr std::uint32_t framecolour = makecolour(235, 235, 235);
+constexpr std::uint32_t barcolour = makecolour(255, 255, 160);
+
+class mywindowdrawing : public drawtables
+{
+  protected:
+    // A menu of the given form at (100, 100), 200 x 200, items from 30 below its top at x 10.
+    static void definemenu(std::uint16_t id, std::uint16_t form, std::vector<std::string> items)
+    {
+        definemywindow(id, 100, 100, 200, 200, form);
+        mywindow &box = mywindows[id];
+        box.title = "Menu";
+        box.itemx = 10;
+        box.firstitemy = 30;
+        box.itemcount = std::int16_t(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            box.items[i] = items[i];
+        box.frame = solidimage(200, 200, framecolour);
+        box.highlightbar = solidimage(180, 18, barcolour);
+    }
+
+    // The band of row i of a menu defined above.
+    static canvasrect row(int i)
+    {
+        const int top = 100 + 30 + (skinsettings[39].number + skinsettings[40].number) * i;
+        return {100, top, 300, top + skinsettings[39].number + skinsettings[40].number};
+    }
+};
+
+std::vector<std::int16_t> paintedlists;
+void recordlist(std::int16_t list)
+{
+    paintedlists.push_back(list);
+}
+
+} // namespace
+
+TEST_F(mywindowdrawing, EmptyMenuShowsFrameTitleAndIconOnly)
+{
+    definemenu(0, 0, {});
+    mywindows[0].iconx = 150;
+    mywindows[0].icony = 5;
+    mywindows[0].icon = solidimage(20, 20, makecolour(1, 2, 3));
+    drawmywindow(0);
+    EXPECT_EQ(programformimage.pixel(100, 100), framecolour);
+    EXPECT_EQ(programformimage.pixel(299, 299), framecolour);
+    EXPECT_EQ(programformimage.pixel(300, 300), white);
+    EXPECT_EQ(programformimage.pixel(250, 105), makecolour(1, 2, 3));
+
+    // The title: bold, 5 pixels in, line 42 below the top.
+    canvas reference = handdrawn(programformimage, 0, 0, "", framecolour);
+    reference.font.style = fontbold;
+    reference.font.height = skinsettings[41].number;
+    reference.font.colour = blue;
+    reference.textout(105, 100 + skinsettings[42].number, "Menu");
+    const inkbox drawn = findhue(programformimage, {100, 100, 250, 130}, hue::blue);
+    const inkbox expected = findhue(reference, {100, 100, 250, 130}, hue::blue);
+    ASSERT_TRUE(drawn.any());
+    EXPECT_EQ(drawn.left, expected.left);
+    EXPECT_EQ(drawn.top, expected.top);
+    EXPECT_EQ(drawn.count, expected.count);
+    EXPECT_FALSE(findnot(programformimage, {100, 130, 300, 300}, framecolour).any());
+}
+
+TEST_F(mywindowdrawing, HoveredItemSitsOnTheBarInTheHoverColour)
+{
+    definemenu(0, 0, {"One", "Two", "-", "Four"});
+    highlightedmywindowitem = 1;
+    drawmywindow(0);
+    EXPECT_TRUE(findhue(programformimage, row(0), hue::blue).any());
+    EXPECT_FALSE(findhue(programformimage, row(0), hue::red).any());
+    EXPECT_TRUE(findhue(programformimage, row(1), hue::red).any());
+    EXPECT_FALSE(findhue(programformimage, row(1), hue::blue).any());
+    EXPECT_EQ(programformimage.pixel(110, row(1).top), barcolour);
+    EXPECT_EQ(programformimage.pixel(289, row(1).top + 17), barcolour);
+    EXPECT_EQ(programformimage.pixel(110, row(0).top), framecolour);
+
+    // The separator: a line in the item colour across the bar's width, half a text height down.
+    programformimage.font.height = skinsettings[39].number;
+    const int liney = row(2).top + programformimage.textheight("A") / 2;
+    EXPECT_EQ(programformimage.pixel(110, liney), blue);
+    EXPECT_EQ(programformimage.pixel(289, liney), blue);
+    EXPECT_EQ(programformimage.pixel(290, liney), framecolour);
+    EXPECT_EQ(programformimage.pixel(110, liney + 1), framecolour);
+
+    // Hover moved to the separator: every row in the item colour.
+    clearpicture();
+    highlightedmywindowitem = noid;
+    drawmywindow(0);
+    EXPECT_FALSE(findhue(programformimage, {100, 100, 300, 300}, hue::red).any());
+}
+
+TEST_F(mywindowdrawing, LongItemsAreCutOnTheMainWindowOnly)
+{
+    const std::string longitem(60, 'M');
+    fileselectorformimage = canvas(460, 600);
+    fileselectorformimage.fill(white);
+    definemenu(0, 0, {longitem});
+    definemenu(1, 4, {longitem});
+    drawmywindow(0);
+    drawmywindow(1);
+    const inkbox main = findhue(programformimage, row(0), hue::blue);
+    const inkbox selector = findhue(fileselectorformimage, {100, row(0).top, 460, row(0).bottom}, hue::blue);
+    ASSERT_TRUE(main.any());
+    // Item x + the fitted text stays below the bar's width + 10.
+    EXPECT_LT(main.right - 100, 180 + 10);
+    EXPECT_GT(selector.right, 300) << "drawn whole past the frame";
+    fileselectorformimage = canvas();
+}
+
+TEST_F(mywindowdrawing, UnlockWindowKeepsItsChosenRowOnTheBar)
+{
+    unlockprogramformimage = canvas(400, 400);
+    unlockprogramformimage.fill(white);
+    definemenu(56, 5, {"home", "work"});
+    mywindows[56].selecteditem = 1;
+    drawmywindow(56);
+    EXPECT_EQ(unlockprogramformimage.pixel(110, row(1).top), barcolour);
+    EXPECT_TRUE(findhue(unlockprogramformimage, row(1), hue::blue).any());
+    EXPECT_EQ(unlockprogramformimage.pixel(110, row(0).top), framecolour);
+    unlockprogramformimage = canvas();
+}
+
+TEST_F(mywindowdrawing, PasswordFieldShowsStarsAndEmptyFieldsNothing)
+{
+    definemenu(50, 0, {});
+    addtextfield(0, 50, "updatepasswordnewpassword", 20, 40, 150, "abcde", 20, -1, -1, 2, 0, 1, 1);
+    addtextfield(0, 50, "updatepasswordhint", 20, 80, 150, "", 20, -1, -1, 2, 0, 1, 1);
+    drawmywindow(50);
+    canvas reference = handdrawn(programformimage, 0, 0, "", framecolour);
+    reference.font.height = skinsettings[46].number;
+    reference.font.colour = blue;
+    reference.textout(100 + 20 + 4, 100 + 40 + 20 / 2 - reference.textheight("abcde") / 2, "*****");
+    const canvasrect field = {110, 135, 300, 165};
+    const inkbox drawn = findhue(programformimage, field, hue::blue);
+    const inkbox expected = findhue(reference, field, hue::blue);
+    ASSERT_TRUE(drawn.any());
+    EXPECT_EQ(drawn.left, expected.left);
+    EXPECT_EQ(drawn.right, expected.right);
+    EXPECT_EQ(drawn.count, expected.count);
+    EXPECT_FALSE(findnot(programformimage, {110, 175, 300, 205}, framecolour).any());
+}
+
+TEST_F(mywindowdrawing, PartsOfTheMywindowAreDrawnAndOthersNot)
+{
+    definemenu(1, 0, {});
+    definemenu(2, 0, {});
+    mywindows[2].x = 0;
+    mywindows[2].y = 0;
+    mywindows[2].frame = canvas();
+    addskinelement(0, 1, "mine", anchorplain, 20, 20, buttonimage, disabledimage, 0, 1, 0, "");
+    addskinelement(0, 2, "theirs", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 0, "");
+    addskinelement(0, 1, "hidden", anchorplain, 100, 20, buttonimage, disabledimage, 0, 0, 0, "");
+    addtextitem(0, 1, "label", "Label", 10, 150, 0, 0, red, 0, 14);
+    skinbitmaps.mywindowtopsection = canvas(200, 20);
+    addtextarea(0, 1, noid, "area", 10, 60, 1, 2, 50, 5, 0, 0);
+    addlistbox(0, 1, noid, noid, "rows", 10, 10, 100, 3, 12, 4, 1, 0, 0, 0);
+    addlistbox(0, 2, noid, noid, "otherrows", 10, 10, 100, 3, 12, 4, 1, 0, 0, 0);
+
+    paintedlists.clear();
+    mywindowlistpainter = recordlist;
+    drawmywindow(1);
+    mywindowlistpainter = nullptr;
+
+    // The element sits at its absolute place inside the box.
+    EXPECT_EQ(programformimage.pixel(125, 125), buttoncolour);
+    EXPECT_EQ(programformimage.pixel(5, 5), white);
+    EXPECT_EQ(programformimage.pixel(205, 125), framecolour);
+    EXPECT_TRUE(findhue(programformimage, {100, 250, 300, 280}, hue::red).any());
+    // The area's frame in the colour of areas in mywindows.
+    EXPECT_TRUE(findhue(programformimage, {100, 100, 300, 300}, hue::green).any());
+    ASSERT_EQ(paintedlists.size(), 1u);
+    EXPECT_EQ(paintedlists[0], findlistbox("rows"));
+}
+
+TEST_F(mywindowdrawing, OtherWindowsMywindowsGetOnlyTheirParts)
+{
+    calculatorformimage = canvas(300, 300);
+    calculatorformimage.fill(white);
+    definemenu(7, 1, {"Item"});
+    addskinelement(1, 7, "key", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 0, "");
+    drawmywindow(7);
+    EXPECT_EQ(calculatorformimage.pixel(100, 100), buttoncolour) << "the element";
+    EXPECT_EQ(calculatorformimage.pixel(250, 250), white) << "no frame";
+    EXPECT_FALSE(findhue(calculatorformimage, wholeof(calculatorformimage), hue::blue).any()) << "no title, no items";
+    drawmywindow(noid);
+    drawmywindow(mywindowcount);
+    calculatorformimage = canvas();
+}

@@ -1,0 +1,395 @@
+// Typing through the edit box: the bounds check of committed values, the
+// press that stores a field and moves the box, mywindow fields with their
+// follow-ups, Tab and Shift+Tab through a Tab group, and the Enter and Esc
+// actions of the features. Runs the real edit box of a (hidden) main window.
+#include "skin/textentry.h"
+
+#include "platform/forms.h"
+
+#include "drawfixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+#include <tuple>
+
+using namespace drawtest;
+
+namespace
+{
+
+QLineEdit *editboxwidget(int form)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->property("orvaneform").isValid() && widget->property("orvaneform").toInt() == form)
+            return widget->findChild<QLineEdit *>();
+    return nullptr;
+}
+
+bool boxshown(int form)
+{
+    const QLineEdit *box = editboxwidget(form);
+    return box && !box->isHidden();
+}
+
+std::uint16_t lastaction = noid;
+std::string lastactionkind;
+void recordenter(std::uint16_t field)
+{
+    lastaction = field;
+    lastactionkind = "enter";
+}
+void recordescape(std::uint16_t field)
+{
+    lastaction = field;
+    lastactionkind = "escape";
+}
+void recordcommit(std::uint16_t field)
+{
+    lastaction = field;
+    lastactionkind = "commit";
+}
+
+class textentry : public drawtables
+{
+  protected:
+    void SetUp() override
+    {
+        drawtables::SetUp();
+        for (int form : {0, 4}) {
+            createform(form, "test", {});
+            createeditbox(form, form == 0 ? maineditboxhandlers() : editboxhandlers{});
+            ASSERT_NE(editboxwidget(form), nullptr);
+            parkeditbox(std::uint16_t(form));
+        }
+        editedtextfield = noid;
+        shiftheld = 0;
+        lastaction = noid;
+        lastactionkind.clear();
+    }
+
+    void TearDown() override
+    {
+        for (int form : {0, 4})
+            parkeditbox(std::uint16_t(form));
+        editedtextfield = noid;
+        shiftheld = 0;
+        for (textfieldactions &entry : textfieldactiontable)
+            if (entry.fieldname == "testfield")
+                entry = textfieldactions{};
+        drawtables::TearDown();
+    }
+
+    // A bounded field outside mywindows (group 1 unless given).
+    static std::int16_t field(const std::string &name, int x, int y, const std::string &text, std::int32_t minimum,
+                              std::int32_t maximum, std::uint8_t decimal = 0, std::int32_t group = 1,
+                              std::uint16_t mywindowid = noid, std::uint16_t form = 0)
+    {
+        return addtextfield(form, mywindowid, name, std::int16_t(x), std::int16_t(y), 100, text, 12, minimum, maximum,
+                            group, decimal, 1, 1);
+    }
+
+    static void type(const std::string &text, int form = 0)
+    {
+        seteditboxtext(form, text);
+    }
+    static std::string boxtext(int form = 0)
+    {
+        return editboxtext(form);
+    }
+};
+
+} // namespace
+
+TEST_F(textentry, CommittedValuesAreCheckedAgainstTheFieldsBounds)
+{
+    const std::int16_t month = field("month", 10, 10, "5", 1, 12);
+    const std::int16_t percent = field("percent", 10, 40, "50", 0, 100, 1);
+    const std::int16_t free = field("free", 10, 70, "text", -1, 0, 1);
+    struct {
+        std::int16_t field;
+        const char *typed;
+        std::int16_t result;
+        const char *stored;
+    } const cases[] = {
+        {month, "15", valueabovemaximum, "12"},
+        {month, "0", valuebelowminimum, "1"},
+        {month, "x", valuenotanumber, "5"},
+        {month, "", valuenotanumber, "5"},
+        {month, "-1", valuenotanumber, "5"},
+        {month, "7", valueacceptable, "7"},
+        {month, "12", valueacceptable, "12"},
+        {percent, "99.5", valueacceptable, "99.5"},
+        {percent, "100.01", valueabovemaximum, "100"},
+        {percent, "-0.5", valuebelowminimum, "0"},
+        {percent, "1,5", valueacceptable, "1,5"},
+        {percent, "many", valuenotanumber, "50"},
+        {free, "any text", valueacceptable, "any text"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << textfields[c.field].name << " '" << c.typed << "'");
+        const std::string before = textfields[c.field].text;
+        placeeditboxoverfield(std::uint16_t(c.field), 7, 0);
+        type(c.typed);
+        EXPECT_EQ(validatetextfieldvalue(std::uint16_t(c.field)), c.result);
+        EXPECT_EQ(commitedittextfield(1), c.result);
+        EXPECT_EQ(textfields[c.field].text, c.stored);
+        if (c.result == valueacceptable) {
+            EXPECT_EQ(editedtextfield, noid);
+            EXPECT_FALSE(boxshown(0));
+        } else {
+            // The corrected text shows in the box, which stays over the field.
+            EXPECT_EQ(editedtextfield, std::uint16_t(c.field));
+            EXPECT_TRUE(boxshown(0));
+            EXPECT_EQ(boxtext(), c.stored);
+        }
+        textfields[c.field].text = before;
+        parkeditbox(0);
+        editedtextfield = noid;
+    }
+    EXPECT_EQ(commitedittextfield(1), valueacceptable) << "nothing being edited";
+}
+
+TEST_F(textentry, PressStoresTheEditedFieldAndMovesTheBox)
+{
+    const std::int16_t first = field("first", 10, 10, "3", 1, 12);
+    const std::int16_t second = field("second", 200, 10, "8", 1, 12);
+    field("hidden", 10, 100, "1", 1, 12);
+    textfields[findtextfield("hidden")].shown = 0;
+    field("disabled", 10, 150, "1", 1, 12);
+    textfields[findtextfield("disabled")].disabled = 1;
+    definemywindow(3, 300, 300, 100, 100);
+    field("boxed", 0, 0, "1", 1, 12, 0, 1, 3);
+
+    // A press on the first field: the box over it, 7 pixels narrower, offset by lines 95 and 96.
+    focusmaintextfield(0, 15, 15);
+    EXPECT_EQ(editedtextfield, std::uint16_t(first));
+    EXPECT_TRUE(boxshown(0));
+    EXPECT_EQ(boxtext(), "3");
+    EXPECT_EQ(editboxwidget(0)->geometry(), QRect(10 + 3, 10 + 2, 100 - 7, editboxwidget(0)->height()));
+    EXPECT_EQ(editboxwidget(0)->maxLength(), 12);
+
+    // A press on the second: the first stores its typing (corrected), the box moves.
+    type("40");
+    focusmaintextfield(0, 300, 30); // both edges of the box are the field's: x + width, y + piece height
+    EXPECT_EQ(textfields[first].text, "12");
+    EXPECT_EQ(editedtextfield, std::uint16_t(second));
+    EXPECT_EQ(boxtext(), "8");
+
+    // Hidden, disabled and mywindow fields take no press: the box goes.
+    for (const auto &point : {std::pair{15, 105}, std::pair{15, 155}, std::pair{305, 305}}) {
+        focusmaintextfield(0, std::int16_t(point.first), std::int16_t(point.second));
+        EXPECT_EQ(editedtextfield, noid);
+        EXPECT_FALSE(boxshown(0));
+        focusmaintextfield(0, 205, 15);
+        ASSERT_EQ(editedtextfield, std::uint16_t(second));
+    }
+
+    // A corrected text stays stored when the press goes nowhere.
+    type("0");
+    focusmaintextfield(0, 400, 400);
+    EXPECT_EQ(textfields[second].text, "1");
+    EXPECT_EQ(editedtextfield, noid);
+    EXPECT_FALSE(boxshown(0));
+
+    // Another window's press leaves the main window's edit alone.
+    focusmaintextfield(0, 15, 15);
+    focusmaintextfield(4, 15, 15);
+    EXPECT_EQ(editedtextfield, std::uint16_t(first));
+}
+
+TEST_F(textentry, MywindowFieldsRunTheirFollowUps)
+{
+    definemywindow(53, 50, 100, 350, 250);
+    const std::int16_t birthday = field("pbirthday", 20, 40, "", 1, 31, 0, 18, 53);
+    const std::int16_t name = field("pname", 20, 10, "", -1, 0, 0, 18, 53);
+    const std::int16_t suffix = addtextitem(0, 53, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
+    openmywindow = 53;
+
+    focusmywindowtextfield(0, 75, 145);
+    ASSERT_EQ(editedtextfield, std::uint16_t(birthday));
+    EXPECT_EQ(editboxwidget(0)->geometry().topLeft(), QPoint(50 + 20 + 3, 100 + 40 + 2));
+
+    struct {
+        const char *typed;
+        const char *stored;
+        const char *suffix;
+    } const cases[] = {{"21", "21", "st"}, {"11", "11", "th"}, {"12", "12", "th"}, {"2", "2", "nd"},
+                       {"23", "23", "rd"}, {"35", "31", "st"}, {"abc", "31", "st"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        focusmywindowtextfield(0, 75, 145);
+        ASSERT_EQ(editedtextfield, std::uint16_t(birthday));
+        type(c.typed);
+        // A press elsewhere in the mywindow stores the text, corrected or not, and hides the box.
+        focusmywindowtextfield(0, 300, 300);
+        EXPECT_EQ(textfields[birthday].text, c.stored);
+        EXPECT_EQ(textitems[suffix].text, c.suffix);
+        EXPECT_EQ(editedtextfield, noid);
+        EXPECT_FALSE(boxshown(0));
+    }
+
+    // A press on the other field of the mywindow moves the box there.
+    focusmywindowtextfield(0, 75, 145);
+    focusmywindowtextfield(0, 75, 115);
+    EXPECT_EQ(editedtextfield, std::uint16_t(name));
+}
+
+TEST_F(textentry, FocusFollowUpsChooseTheOptionBesideTheField)
+{
+    definemywindow(12, 0, 0, 400, 400);
+    const std::int16_t select =
+        addskinelement(0, 12, "repeatndaysselect", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 2, "");
+    field("repeatndays", 50, 50, "2", 1, 31, 0, 7, 12);
+    openmywindow = 12;
+    focusmywindowtextfield(0, 55, 55);
+    EXPECT_EQ(skinelements[select].state, 1);
+
+    // The file selector's fields have no follow-ups.
+    fileselectorformimage = canvas(400, 400);
+    const std::int16_t other = field("testfield", 10, 10, "x", -1, 0, 0, 30, noid, 4);
+    ASSERT_TRUE(settextfieldactions({.fieldname = "testfield", .commit = recordcommit, .focus = recordcommit}));
+    openmywindow = noid;
+    focusmaintextfield(4, 15, 15);
+    EXPECT_EQ(editedtextfield, std::uint16_t(other));
+    EXPECT_TRUE(boxshown(4));
+    focusmaintextfield(4, 300, 300);
+    EXPECT_EQ(lastaction, noid);
+    fileselectorformimage = canvas();
+}
+
+TEST_F(textentry, TabWalksTheGroupSkippingDisabledFieldsAndFreeSlots)
+{
+    const std::int16_t a = field("a", 10, 10, "1", -1, 0, 0, 5);
+    // A field of the group that was removed leaves a free slot with the group's number.
+    freetextfield(field("gone", 10, 25, "", -1, 0, 0, 5));
+    const std::int16_t b = field("b", 10, 40, "2", -1, 0, 0, 5);
+    const std::int16_t c = field("c", 10, 70, "3", -1, 0, 0, 5);
+    const std::int16_t d = field("d", 10, 100, "4", 1, 12, 0, 5);
+    field("other", 10, 130, "5", -1, 0, 0, 6);
+    const std::int16_t alone = field("alone", 10, 160, "6", -1, 0, 0, 7);
+    textfields[b].disabled = 1;
+    textfields[c].shown = 0; // hidden but enabled: still a Tab stop
+
+    struct {
+        std::int16_t from;
+        std::uint8_t backwards;
+        std::int16_t to;
+    } const steps[] = {{a, 0, c}, {c, 0, d}, {d, 0, a}, {a, 1, d}, {d, 1, c}, {c, 1, a}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(testing::Message() << textfields[step.from].name << (step.backwards ? " back" : ""));
+        placeeditboxoverfield(std::uint16_t(step.from), 7, 0);
+        shiftheld = step.backwards;
+        cmdialogkeytab();
+        EXPECT_EQ(editedtextfield, std::uint16_t(step.to));
+        EXPECT_EQ(boxtext(), textfields[step.to].text);
+        // Tab places the box 6 pixels narrower than the field.
+        EXPECT_EQ(editboxwidget(0)->width(), 100 - 6);
+    }
+
+    // A field alone in its group: Tab does nothing, the typing stays in the box.
+    placeeditboxoverfield(std::uint16_t(alone), 7, 0);
+    type("typed");
+    shiftheld = 0;
+    cmdialogkeytab();
+    EXPECT_EQ(editedtextfield, std::uint16_t(alone));
+    EXPECT_EQ(boxtext(), "typed");
+    EXPECT_EQ(textfields[alone].text, "6");
+
+    // Tab stores the text, corrected, and moves on.
+    placeeditboxoverfield(std::uint16_t(d), 7, 0);
+    type("99");
+    cmdialogkeytab();
+    EXPECT_EQ(textfields[d].text, "12");
+    EXPECT_EQ(editedtextfield, std::uint16_t(a));
+
+    // Nothing while painting is suspended or nothing is edited.
+    paintingsuspended = 1;
+    cmdialogkeytab();
+    EXPECT_EQ(editedtextfield, std::uint16_t(a));
+    paintingsuspended = 0;
+    parkeditbox(0);
+    editedtextfield = noid;
+    cmdialogkeytab();
+    EXPECT_EQ(editedtextfield, noid);
+}
+
+TEST_F(textentry, TabRunsThePressFollowUpsAndMasksOnlyPasswordFields)
+{
+    definemywindow(50, 50, 100, 350, 250);
+    const std::int16_t password = field("updatepasswordnewpassword", 20, 10, "", -1, 0, 0, 2, 50);
+    const std::int16_t hint = field("updatepasswordhint", 20, 40, "", -1, 0, 0, 2, 50);
+    openmywindow = 50;
+    focusmywindowtextfield(0, 75, 115);
+    ASSERT_EQ(editedtextfield, std::uint16_t(password));
+    EXPECT_EQ(editboxwidget(0)->echoMode(), QLineEdit::Password);
+    type("secret");
+    // The platform's Tab handler: Tab forwards.
+    maineditboxhandlers().tab(false);
+    EXPECT_EQ(textfields[password].text, "secret");
+    EXPECT_EQ(editedtextfield, std::uint16_t(hint));
+    EXPECT_EQ(editboxwidget(0)->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(editboxwidget(0)->geometry().topLeft(), QPoint(50 + 20 + 3, 100 + 40 + 2));
+    maineditboxhandlers().tab(true);
+    EXPECT_EQ(editedtextfield, std::uint16_t(password));
+
+    // Tabbing out of the birthday puts its suffix in step, a corrected day too.
+    definemywindow(53, 50, 100, 350, 250);
+    const std::int16_t birthday = field("pbirthday", 20, 40, "", 1, 31, 0, 18, 53);
+    const std::int16_t year = field("pbirthyear", 80, 40, "", -1, 0, 0, 18, 53);
+    const std::int16_t suffix = addtextitem(0, 53, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
+    openmywindow = 53;
+    for (const auto &[typed, stored, wanted] : {std::tuple{"22", "22", "nd"}, std::tuple{"40", "31", "st"}}) {
+        placeeditboxoverfield(std::uint16_t(birthday), 7, 0);
+        type(typed);
+        shiftheld = 0;
+        cmdialogkeytab();
+        EXPECT_EQ(textfields[birthday].text, stored);
+        EXPECT_EQ(textitems[suffix].text, wanted);
+        EXPECT_EQ(editedtextfield, std::uint16_t(year));
+        EXPECT_TRUE(boxshown(0));
+    }
+
+    // Tabbing into a number of days chooses the option beside it.
+    definemywindow(12, 0, 0, 400, 400);
+    const std::int16_t select =
+        addskinelement(0, 12, "repeatndaysselect", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 2, "");
+    const std::int16_t fromday = field("repeatfromday", 50, 20, "1", 1, 31, 0, 7, 12);
+    field("repeatndays", 50, 50, "2", 1, 31, 0, 7, 12);
+    openmywindow = 12;
+    placeeditboxoverfield(std::uint16_t(fromday), 7, 0);
+    cmdialogkeytab();
+    EXPECT_EQ(skinelements[select].state, 1);
+}
+
+TEST_F(textentry, EnterAndEscapeGoToTheEditedFieldsActions)
+{
+    const std::int16_t owned = field("testfield", 10, 10, "", -1, 0);
+    const std::int16_t unowned = field("plain", 10, 40, "", -1, 0);
+    ASSERT_TRUE(settextfieldactions({.fieldname = "testfield", .enter = recordenter, .escape = recordescape}));
+    placeeditboxoverfield(std::uint16_t(owned), 7, 0);
+    globaleditboxKeyDown(keyenter);
+    EXPECT_EQ(lastaction, std::uint16_t(owned));
+    EXPECT_EQ(lastactionkind, "enter");
+    globaleditboxKeyDown(keyescape);
+    EXPECT_EQ(lastactionkind, "escape");
+
+    lastaction = noid;
+    placeeditboxoverfield(std::uint16_t(unowned), 7, 0);
+    globaleditboxKeyDown(keyenter);
+    EXPECT_EQ(lastaction, noid);
+
+    globaleditboxKeyDown(keyshift);
+    EXPECT_EQ(shiftheld, 1);
+    globaleditboxKeyUp('A');
+    EXPECT_EQ(shiftheld, 1);
+    globaleditboxKeyUp(keyshift);
+    EXPECT_EQ(shiftheld, 0);
+
+    // A second registration of a name replaces the first.
+    ASSERT_TRUE(settextfieldactions({.fieldname = "testfield", .enter = recordescape}));
+    placeeditboxoverfield(std::uint16_t(owned), 7, 0);
+    globaleditboxKeyDown(keyenter);
+    EXPECT_EQ(lastactionkind, "escape");
+    EXPECT_FALSE(settextfieldactions({.fieldname = ""}));
+}

@@ -1,0 +1,68 @@
+// The generated default skin loaded the way the start-up loads it: the skins
+// listed from the built program folder, the tables emptied, the skin's
+// resources read, then the full load that defines every window's parts and
+// shows the daily view. For tests and benchmarks that work on the main window
+// as the user sees it. Needs a Qt application.
+#pragma once
+
+#include "organiser/daytable.h"
+#include "platform/messagebox.h"
+#include "platform/timers.h"
+#include "profiles/editions.h"
+#include "profiles/profileprefs.h"
+#include "shell/deferredactions.h"
+#include "shell/startup.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/textfields.h"
+
+#include <string>
+
+// True when the skin loaded; the program folder must hold "Skins/RUrov".
+inline bool loadprogramskin(const std::string &programdir)
+{
+    setsystemmessagesheadless(true);
+    programfolder = programdir;
+    exefilename = "Orvane";
+    profilefolder = programdir;
+    activeprofilefile.clear();
+    // No profile file: the load keeps the defaults and the default skin.
+    tempprofileactive = 1;
+    ignoreprofileskin = 0;
+    startuperrortext.clear();
+    disarmalldeferredactions();
+
+    scanskinfolders();
+    if (!startuperrortext.empty())
+        return false;
+    releaseskinresources();
+    resetskintables();
+    clearprofiledata();
+    createskinbitmaps();
+    firstskinload = 1;
+    paintingsuspended = 1;
+    enabletimer(programtimer::timeupdater, false);
+    loadskinresources();
+    loadskin();
+    return startuperrortext.empty() && paintingsuspended == 0;
+}
+
+// Everything the load made and started, undone.
+inline void unloadprogramskin()
+{
+    releaseskinresources();
+    clearparttables();
+    // Freed slots keep their Tab groups; tests that follow start from blank ones.
+    for (textfield &field : textfields)
+        field = textfield{};
+    disarmalldeferredactions();
+    for (programtimer timer : {programtimer::timeupdater, programtimer::countdown, programtimer::generalpurpose})
+        enabletimer(timer, false);
+    programformimage = canvas();
+    splashscreenformimage = canvas();
+    paintingsuspended = 0;
+    firstskinload = 0;
+    tempprofileactive = 0;
+    ignoreprofileskin = 0;
+    startuperrortext.clear();
+}
