@@ -1,16 +1,29 @@
 #include "shell/interaction.h"
 
+#include "organiser/contacts.h"
 #include "organiser/daytable.h"
+#include "organiser/reminderlog.h"
 #include "platform/timers.h"
+#include "shell/countdown.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
+#include "skin/skinelements.h"
+#include "skin/textentry.h"
 
 void resetinteractionstate()
 {
+    highlightedmywindowitem = 0xFFFF;
+    editedtextfield = 0xFFFF;
+    openmywindow = 0xFFFF;
     contactsubview = 0xFFFF;
     billlistmode = 14;
+    contactbirthmonth = 0;
+    currentpopupentry = 0xFFFF;
+    countdowntimer.hours = 0;
+    countdowntimer.minutes = 0;
+    countdowntimer.seconds = 0;
 
     selectedday = finddayrecord(currentdate.todayday, currentdate.todaymonth);
     selectedmonth = currentdate.todaymonth;
