@@ -105,48 +105,6 @@ void drawallmywindows(benchmark::State &state)
 }
 BENCHMARK(drawallmywindows)->Unit(benchmark::kMillisecond);
 
-void partelements(benchmark::State &state)
-{
-    if (!loadmainwindow(state)) return;
-    for (auto _ : state) { drawmainelements(); for (std::uint16_t id = 0; id < mywindowcount; ++id) drawmywindowelements(0, id); }
-    unloadprogramskin();
-}
-BENCHMARK(partelements)->Unit(benchmark::kMillisecond);
-void partfields(benchmark::State &state)
-{
-    if (!loadmainwindow(state)) return;
-    for (auto _ : state) { drawtextfields(); for (int field = 0; field < textfieldcount; ++field)
-            if (!textfields[field].name.empty() && textfields[field].formid == 0 && textfields[field].mywindowid != noid)
-                drawtextfield(std::int16_t(field)); }
-    unloadprogramskin();
-}
-BENCHMARK(partfields)->Unit(benchmark::kMillisecond);
-void partitems(benchmark::State &state)
-{
-    if (!loadmainwindow(state)) return;
-    for (auto _ : state) { for (int item = 0; item < textitemcount; ++item)
-            if (!textitems[item].name.empty() && textitems[item].formid == 0 && !textitems[item].text.empty())
-                drawtextitem(std::int16_t(item)); }
-    unloadprogramskin();
-}
-BENCHMARK(partitems)->Unit(benchmark::kMillisecond);
-void partareas(benchmark::State &state)
-{
-    if (!loadmainwindow(state)) return;
-    for (auto _ : state) { for (int area = 0; area < textareacount; ++area)
-            if (textareas[area].inuse && textareas[area].formid == 0) { drawtextarea(std::int16_t(area)); } }
-    unloadprogramskin();
-}
-BENCHMARK(partareas)->Unit(benchmark::kMillisecond);
-void parttextout(benchmark::State &state)
-{
-    if (!loadmainwindow(state)) return;
-    programformimage.font.height = 14;
-    for (auto _ : state) { programformimage.textout(10, 10, "Hello"); }
-    unloadprogramskin();
-}
-BENCHMARK(parttextout)->Unit(benchmark::kMicrosecond);
-
 } // namespace
 
 int main(int argc, char **argv)

@@ -1,7 +1,71 @@
 #include "calculator/calcdisplay.h"
 
-// The calculator window paints itself here once it exists.
-void drawcalculatorwindow() {}
+#include "calculator/calckeys.h"
+#include "calculator/calculatorwindow.h"
+#include "platform/forms.h"
+#include "shell/mainwindow.h"
+#include "shell/tray.h"
+#include "skin/drawelements.h"
+#include "skin/drawtextitems.h"
+#include "skin/formpictures.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+#include "skin/textfields.h"
 
-// The main window repaints and comes to the front here once its dispatchers exist.
-void showconverterinmainwindow() {}
+#include <string_view>
+
+namespace
+{
+
+// The title's y: the small windows framed like the calculator put it at line 122.
+int calculatortitley()
+{
+    return skinsettings[139].flag != 0 ? skinsettings[122].number : skinsettings[42].number;
+}
+
+void settitlefont(canvas &picture)
+{
+    picture.font.name = skinsettings[11].text;
+    picture.font.style = fontbold;
+    picture.font.colour = skinsettings[14].colour;
+    picture.font.height = skinsettings[41].number;
+}
+
+} // namespace
+
+void drawcalculatorwindow()
+{
+    canvas &picture = calculatorformimage;
+    if (paintingsuspended || picture.empty())
+        return;
+    picture.draw(0, 0, skinbitmaps.calculatorbackground);
+    settitlefont(picture);
+    picture.textout(10, calculatortitley(), "Orcalc");
+
+    // The equation shows only the tokens that fit, measured in the title font.
+    updatecalcdisplays();
+    const std::int16_t equation = findtextitem("calcequationscreen");
+    if (equation >= 0)
+        textitems[equation].text = composecalcequationtext(
+            calcequationdisplaywidth, [&picture](std::string_view text) { return picture.textwidth(text); });
+
+    for (int item = 0; item < textitemcount; ++item) {
+        const textitem &record = textitems[item];
+        if (!record.name.empty() && record.formid == calculatorformid && !record.text.empty())
+            drawtextitem(std::int16_t(item));
+    }
+    picture.font.style = 0;
+    for (int index = 0; index < skinelementcount; ++index) {
+        const skinelement &element = skinelements[index];
+        if (element.inuse == 1 && element.shown == 1 && element.formid == calculatorformid)
+            drawskinelement(std::int16_t(index), 0);
+    }
+    repaintform(calculatorformid);
+}
+
+void showconverterinmainwindow()
+{
+    refreshmainwindow();
+    bringmainwindowtofront();
+}

@@ -214,7 +214,7 @@ void defineconverterarea()
     area.text("categoryname", "Time", 1, 0, itemcolour);
     area.caption("Amount", 0, 1);
     area.field("converteramount", "1", 1, 1,
-               {.width = 115, .maxlength = 12, .minimum = 0, .maximum = 999999999, .decimal = 1});
+               {.width = 115, .maxlength = 12, .minimum = -999999999, .maximum = 999999999, .decimal = 1});
     area.push("convertfrom", "hours", 1, 1);
     area.caption("to", 1, 1);
     area.push("convertto", "mins", 1, 1);

@@ -1,5 +1,7 @@
 #include "shell/mainwindow.h"
 
+#include "calculator/calculatorwindow.h"
+#include "platform/editbox.h"
 #include "platform/forms.h"
 #include "profiles/profileprefs.h"
 #include "shell/countdown.h"
@@ -19,11 +21,13 @@
 #include "skin/drawtextareas.h"
 #include "skin/drawtextfields.h"
 #include "skin/drawtextitems.h"
+#include "skin/formpictures.h"
 #include "skin/listboxes.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
 #include "skin/skinloader.h"
+#include "skin/textentry.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
@@ -242,10 +246,14 @@ void createprogramwindows()
     for (const formdefinition &definition : programforms)
         createform(definition.form, definition.title,
                    definition.form == 0   ? mainformhandlers()
+                   : definition.form == 1 ? calculatorformhandlers()
                    : definition.form == 7 ? splashscreenhandlers()
                                           : formhandlers{});
     installsessionend();
+    createeditbox(0, maineditboxhandlers());
+    mywindowlistpainter = drawlistrows;
     setformpicture(0, [] { return pictureof(programformimage); });
+    setformpicture(1, [] { return pictureof(calculatorformimage); });
     setformpicture(7, [] { return pictureof(splashscreenformimage); });
     firstshowpending = 1;
 }

@@ -1,7 +1,11 @@
 #include "shell/pressdispatch.h"
 
+#include "calculator/calcdisplay.h"
+#include "calculator/calculatorwindow.h"
+#include "calculator/converter.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderlog.h"
+#include "platform/forms.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
@@ -269,6 +273,41 @@ void today(std::int16_t)
     showselectedday();
 }
 
+// "Insert": the converter's last result goes to the calculator, which opens
+// first when it is not showing.
+void insertintocalculator(std::int16_t)
+{
+    if (!formvisible(calculatorformid))
+        opencalculatorwindow();
+    insertconverterresult();
+}
+
+// A unit menu of the converter's current group opens over the converter,
+// which it brings back when it closes.
+void openconverterunitmenu(std::uint16_t firstmenu)
+{
+    const std::uint16_t menu = std::uint16_t(firstmenu + convertercurrentgroup());
+    previousmywindow = openmywindow;
+    hidemywindow(openmywindow);
+    openmywindow = menu;
+    showmywindow(menu);
+}
+
+void convertfrom(std::int16_t)
+{
+    openconverterunitmenu(converterfrommenu);
+}
+
+void convertto(std::int16_t)
+{
+    openconverterunitmenu(convertertomenu);
+}
+
+void calculator(std::int16_t)
+{
+    opencalculatorwindow();
+}
+
 enum class pressrule { always, idle, nomywindow };
 
 struct pressaction {
@@ -285,6 +324,9 @@ struct pressaction {
 // menu, the countdown and the Skin Chooser join this table with their
 // features.
 constexpr pressaction pressactions[] = {
+    {"insert", nullptr, pressrule::always, insertintocalculator},
+    {"convertfrom", nullptr, pressrule::always, convertfrom},
+    {"convertto", nullptr, pressrule::always, convertto},
     {"dailyreminderampm", nullptr, pressrule::always, dailyreminderampm},
     {"genrandomnever", nullptr, pressrule::always, randomremindergroup},
     {"genrandomrarely", nullptr, pressrule::always, randomremindergroup},
@@ -307,6 +349,8 @@ constexpr pressaction pressactions[] = {
     {"todoview", nullptr, pressrule::idle, todoview},
     {"billsview", nullptr, pressrule::idle, billsview},
     {"file", nullptr, pressrule::idle, fileoptions},
+    // Not while a date is picked: that joins here with the date picking.
+    {"calculator", nullptr, pressrule::always, calculator},
     {"today", nullptr, pressrule::always, today},
 };
 
@@ -454,8 +498,20 @@ void chooseopenmywindowitem()
     if (highlightedmywindowitem >= mywindowitemcount)
         return;
     box.selecteditem = highlightedmywindowitem;
-    // The converter's unit and group menus and the month selector are answered
-    // here, before the menu commands, with their features.
+    // The converter's unit and group menus close back to the converter; the
+    // month selector is answered here, before the menu commands, with its feature.
+    if (openmywindow >= firstconvertermenu && openmywindow <= lastconvertermenu) {
+        if (openmywindow == convertergroupmenu)
+            selectconvertergroup(highlightedmywindowitem);
+        else
+            selectconverterunit(openmywindow, highlightedmywindowitem);
+        const std::uint16_t back = previousmywindow == noid ? convertermywindow : previousmywindow;
+        hidemywindow(openmywindow);
+        previousmywindow = noid;
+        openmywindow = back;
+        showmywindow(back);
+        return;
+    }
     const std::string caption = box.items[highlightedmywindowitem];
     if (caption == "-")
         return;

@@ -1,5 +1,6 @@
 #include "shell/releasedispatch.h"
 
+#include "calculator/converter.h"
 #include "shell/mainwindow.h"
 #include "shell/pressdispatch.h"
 #include "shell/promptanswers.h"
@@ -38,6 +39,16 @@ void backtobills()
     showmainview(billsview);
 }
 
+// "Group": the converter's group menu opens over the converter, which it
+// brings back when it closes.
+void categoryselect()
+{
+    previousmywindow = openmywindow;
+    hidemywindow(openmywindow);
+    openmywindow = convertergroupmenu;
+    showmywindow(convertergroupmenu);
+}
+
 // In the order the release tries them; every matching entry runs, an
 // unclosed one only while no mywindow has closed since the press began. The
 // special-event manager, the password, bill, transaction, converter, sound,
@@ -47,6 +58,8 @@ void backtobills()
 constexpr releaseaction releaseactions[] = {
     {"minimiseprogram", releaserule::always, minimiseprogram},
     {"closeaboutwindow", releaserule::always, closeopenmywindow},
+    {"categoryselect", releaserule::always, categoryselect},
+    {"convert", releaserule::always, runconverterconversion},
     {"cancelconverterwindow", releaserule::unclosed, closeopenmywindow},
     {"generalmessagewindowok", releaserule::always, generalmessagewindowokrelease},
     {"promptwindowno", releaserule::always, promptwindownorelease},

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "calculator/converter.h"
 #include "organiser/daytable.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -197,6 +198,7 @@ void finishfirstshow()
     timeupdatepending = 0;
     inactivityseconds = 0;
     autosaveseconds = 0;
+    initconverterunitnames();
     showstartupview(0);
     enabletimer(programtimer::timeupdater, true);
     refreshmainwindow();

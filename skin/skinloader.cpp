@@ -1,6 +1,7 @@
 #include "skin/skinloader.h"
 
 #include "assets/programpictures.h"
+#include "calculator/calculatorwindow.h"
 #include "organiser/daytable.h"
 #include "platform/bmpfile.h"
 #include "platform/editbox.h"
@@ -142,6 +143,7 @@ void composeaboutbackground(const windowpieces &pieces)
 // greeting, file selector, event selector, unlock, new-year setup, main window.
 void definewindows()
 {
+    buildcalculatorwindow();
     buildmainwindow();
 }
 

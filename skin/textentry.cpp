@@ -1,5 +1,7 @@
 #include "skin/textentry.h"
 
+#include "platform/keys.h"
+
 #include "shell/mainwindow.h"
 #include "skin/drawtextfields.h"
 #include "skin/drawtextitems.h"
@@ -332,6 +334,11 @@ void globaleditboxKeyUp(std::uint16_t key)
 editboxhandlers maineditboxhandlers()
 {
     editboxhandlers handlers;
+    // The box reports the platform's key codes; the entry code speaks the organiser's.
+    handlers.keydown = [](int key, bool, bool) {
+        if (const int code = virtualkeycode(key); code > 0)
+            globaleditboxKeyDown(std::uint16_t(code));
+    };
     handlers.tab = [](bool backwards) {
         shiftheld = backwards ? 1 : 0;
         cmdialogkeytab();

@@ -1,0 +1,287 @@
+#include "calculator/calculatorwindow.h"
+
+#include "calculator/calcdisplay.h"
+#include "calculator/calckeys.h"
+#include "calculator/converter.h"
+#include "platform/calculatorkeycodes.h"
+#include "profiles/profileprefs.h"
+#include "shell/mainwindow.h"
+#include "shell/pointermove.h"
+#include "shell/timeprocessing.h"
+#include "shell/tray.h"
+#include "skin/formpictures.h"
+#include "skin/hittest.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+#include "skin/textentry.h"
+#include "skin/textfields.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+std::uint8_t calculatordragging = 0;
+std::int16_t calculatordragx = 0;
+std::int16_t calculatordragy = 0;
+
+namespace
+{
+
+constexpr int mainform = 0;
+constexpr int titleheightline = 49;
+// How long a typed key keeps its pressed look; the window sees no key-up.
+constexpr int keyreleasedelayms = 120;
+
+// Screen pieces on the background, one per display.
+constexpr int screenx = 16;
+constexpr int resultscreeny = 38;
+constexpr int equationscreeny = 66;
+
+struct calculatorkey {
+    const char *name;
+    const char *caption;
+    std::int16_t x;
+    std::int16_t y;
+    std::int16_t image;
+};
+
+// In table order after the close button: the hit test tries them in this
+// order, and the digit keys must follow one another from "calcbutton0".
+constexpr calculatorkey calculatorkeys[] = {
+    {"calcbuttonshoworvane", "Show", 15, 366, 4},
+    {"calcbuttonmem1", "M1", 15, 119, 16},
+    {"calcbuttonmem2", "M2", 64, 119, 16},
+    {"calcbuttonmem3", "M3", 113, 119, 16},
+    {"calcbuttonstore", "M+", 162, 119, 42},
+    {"calcbutton0", "0", 64, 334, 16},
+    {"calcbutton1", "1", 15, 305, 16},
+    {"calcbutton2", "2", 64, 305, 16},
+    {"calcbutton3", "3", 113, 305, 16},
+    {"calcbutton4", "4", 15, 276, 16},
+    {"calcbutton5", "5", 64, 276, 16},
+    {"calcbutton6", "6", 113, 276, 16},
+    {"calcbutton7", "7", 15, 247, 16},
+    {"calcbutton8", "8", 64, 247, 16},
+    {"calcbutton9", "9", 113, 247, 16},
+    {"calcbuttonpercent", "%", 15, 334, 16},
+    {"calcbuttondecimal", ".", 113, 334, 16},
+    {"calcbuttonequals", "=", 142, 366, 16},
+    {"calcbuttonplus", "+", 162, 247, 42},
+    {"calcbuttonminus", "-", 162, 276, 42},
+    {"calcbuttonmultiply", "x", 162, 305, 42},
+    {"calcbuttondivide", "", 162, 334, 54},
+    {"calcbuttonsin", "", 16, 151, 68},
+    {"calcbuttoncos", "", 45, 151, 70},
+    {"calcbuttontan", "", 74, 151, 72},
+    {"calcbuttonexp", "", 103, 151, 66},
+    {"calcbuttonroot", "", 132, 151, 46},
+    {"calcbuttonxyroot", "", 161, 151, 64},
+    {"calcbuttonnatlog", "", 16, 183, 60},
+    {"calcbuttonlog", "", 45, 183, 62},
+    {"calcbuttoninverse", "", 74, 183, 58},
+    {"calcbuttonfactorial", "n!", 103, 183, 42},
+    {"calcbuttondegrad", "DEG", 132, 183, 42},
+    {"calcbuttonbase", "DEC", 161, 183, 42},
+    {"calcbuttonundo", "<", 16, 215, 42},
+    {"calcbuttonredo", ">", 45, 215, 42},
+    {"calcbuttonconvert", "A2B", 74, 215, 42},
+    {"calcbuttonleftbracket", "(", 103, 215, 42},
+    {"calcbuttonrightbracket", ")", 132, 215, 42},
+    {"calcbuttonclear", "C", 161, 215, 44},
+    {"calcbuttonsecondfunction", "", 15, 100, 56},
+    {"calcbuttonsign", "+/-", 142, 100, 4},
+};
+
+std::int16_t line(int n)
+{
+    return skinsettings[n].number;
+}
+
+// The frame: the top piece at the top, the middle piece repeated below it
+// until the picture is full, the bottom piece at the bottom edge; then the
+// two display screens.
+void composecalculatorbackground()
+{
+    canvas &background = skinbitmaps.calculatorbackground;
+    background = canvas(calculatorwindowwidth, calculatorwindowheight);
+    const canvas &top = skinbitmaps.calcwindowtopsection;
+    const canvas &middle = skinbitmaps.calcwindowmidsection;
+    const canvas &bottom = skinbitmaps.calcwindowbotsection;
+    background.draw(0, 0, top);
+    // A middle piece without height would never fill the picture.
+    if (middle.height() > 0)
+        for (int y = top.height(); y < calculatorwindowheight; y += middle.height())
+            background.draw(0, y, middle);
+    background.draw(0, calculatorwindowheight - bottom.height(), bottom);
+    background.draw(screenx, resultscreeny, skinbitmaps.calculatorscreen);
+    background.draw(screenx, equationscreeny, skinbitmaps.calculatorscreen);
+}
+
+void addcalculatorkey(const char *name, const char *caption, std::int16_t x, std::int16_t y, std::int16_t image)
+{
+    addskinelement(calculatorformid, noid, name, anchorplain, x, y, image, 0, 0, 1, togglepush, caption);
+}
+
+// Enter in the converter's amount: the typed amount is stored with its
+// bounds check and converted at once, as "Go!" does.
+void converteramountenter(std::uint16_t)
+{
+    commitedittextfield(1);
+    runconverterconversion();
+    refreshmainwindow();
+}
+
+void releasecalculatorkey()
+{
+    if (pressedelementname.empty())
+        return;
+    const std::int16_t element = findskinelement(pressedelementname);
+    if (element >= 0 && skinelements[element].formid == calculatorformid)
+        skinelements[element].state = 0;
+}
+
+} // namespace
+
+void buildcalculatorwindow()
+{
+    composecalculatorbackground();
+    calculatorformimage = canvas(calculatorwindowwidth, calculatorwindowheight);
+    calculatorformimage.font.name = skinsettings[11].text;
+    setformsize(calculatorformid, calculatorwindowwidth, calculatorwindowheight);
+
+    const std::uint32_t screencolour = skinsettings[15].colour;
+    const std::int16_t screensize = line(23);
+    addtextitem(calculatorformid, noid, "calcequationscreen", "0", line(125), line(126), 0, 1, screencolour, fontbold,
+                screensize);
+    addtextitem(calculatorformid, noid, "calcresultscreen", "0", line(123), line(124), 0, 1, screencolour, fontbold,
+                screensize);
+
+    addcalculatorkey("closecalculatorform", "", line(127), line(128), closebuttonimage);
+    for (const calculatorkey &key : calculatorkeys)
+        addcalculatorkey(key.name, key.caption, key.x, key.y, key.image);
+
+    settextfieldactions({.fieldname = "converteramount", .enter = converteramountenter});
+}
+
+void dockcalculatorwindow()
+{
+    if (formvisible(calculatorformid))
+        moveform(calculatorformid, formleft(mainform) + formwidth(mainform), formtop(mainform));
+}
+
+void opencalculatorwindow()
+{
+    // Beside the main window, where a restore docks it, so that it covers none of the main window.
+    moveform(calculatorformid, formleft(mainform) + formwidth(mainform), formtop(mainform));
+    resetcalculator();
+    calculatordragging = 0;
+    refreshmainwindow();
+    drawcalculatorwindow();
+    setformstayontop(calculatorformid, true);
+    showform(calculatorformid);
+    bringformtofront(calculatorformid);
+    showprogramwindow();
+    bringmainwindowtofront();
+}
+
+void calculatorformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y)
+{
+    if (paintingsuspended)
+        return;
+    pressedelementname.clear();
+    const std::uint8_t rightbutton = button == mousebutton::left ? 0 : 1;
+    std::string name;
+    getskinelementat(calculatorformid, x, y, rightbutton, name);
+    if (!name.empty()) {
+        pressedelementname = name;
+        // The close and show keys act at the release and are no calculator keys:
+        // pressing them leaves the history and its redo path alone.
+        if (name == "closecalculatorform" || name == "calcbuttonshoworvane") {
+            const std::int16_t element = findskinelement(name);
+            if (element >= 0)
+                skinelements[element].state = 1;
+            drawcalculatorwindow();
+        } else {
+            calculatorbuttonpressed(name, rightbutton);
+        }
+    } else if (rightbutton == 0 && y >= 0 && y <= line(titleheightline)) {
+        calculatordragging = 1;
+        calculatordragx = x;
+        calculatordragy = y;
+    }
+    if (profileoptions.keeporvaneontop)
+        bringmainwindowtofront();
+}
+
+void calculatorformimageMouseMove(std::int16_t x, std::int16_t y)
+{
+    inactivityseconds = 0;
+    autosaveseconds = 0;
+    pointerposition = {x, y};
+    if (!calculatordragging || (x == calculatordragx && y == calculatordragy))
+        return;
+    const int left = std::max(0, formleft(calculatorformid) + x - calculatordragx);
+    const int top = std::max(0, formtop(calculatorformid) + y - calculatordragy);
+    moveform(calculatorformid, left, top);
+}
+
+void calculatorformimageMouseUp(mousebutton, std::int16_t, std::int16_t)
+{
+    calculatordragging = 0;
+    if (paintingsuspended)
+        return;
+    const std::string released = pressedelementname;
+    releasecalculatorkey();
+    if (released == "closecalculatorform") {
+        hideform(calculatorformid);
+        showprogramwindow();
+    } else if (released == "calcbuttonshoworvane") {
+        showprogramwindow();
+    }
+    drawcalculatorwindow();
+}
+
+void calculatorformKeyDown(int virtualkey)
+{
+    if (paintingsuspended || calculatorkeyname(virtualkey).empty())
+        return;
+    calculatorkeypressed(virtualkey);
+}
+
+void calculatorformKeyUp()
+{
+    releasecalculatorkeys();
+    drawcalculatorwindow();
+}
+
+formhandlers calculatorformhandlers()
+{
+    formhandlers handlers;
+    handlers.press = [](mousebutton button, int x, int y) {
+        calculatorformimageMouseDown(button, std::int16_t(std::clamp(x, -32768, 32767)),
+                                     std::int16_t(std::clamp(y, -32768, 32767)));
+    };
+    handlers.move = [](int x, int y) {
+        calculatorformimageMouseMove(std::int16_t(std::clamp(x, -32768, 32767)),
+                                     std::int16_t(std::clamp(y, -32768, 32767)));
+    };
+    handlers.release = [](mousebutton button, int x, int y) {
+        calculatorformimageMouseUp(button, std::int16_t(std::clamp(x, -32768, 32767)),
+                                   std::int16_t(std::clamp(y, -32768, 32767)));
+    };
+    handlers.keydown = [](int key, bool, bool) {
+        const int virtualkey = calculatorvirtualkeycode(key);
+        if (virtualkey == 0)
+            return;
+        calculatorformKeyDown(virtualkey);
+        // No key-up reaches the window: the key shows pressed a moment, then lets go.
+        runlater(calculatorformKeyUp, keyreleasedelayms);
+    };
+    // The window manager's close hides the calculator as its close button does.
+    handlers.closerequest = [] {
+        hideform(calculatorformid);
+        showprogramwindow();
+    };
+    return handlers;
+}

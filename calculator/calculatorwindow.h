@@ -1,0 +1,39 @@
+// The floating calculator window (form 1): its parts built from the skin, its
+// opening beside the main window, and the pointer and key handlers that lead
+// to the calculator's keys and drag the window by its title band.
+#pragma once
+
+#include "platform/forms.h"
+
+#include <cstdint>
+
+// Size of the calculator's picture in pixels.
+constexpr int calculatorwindowwidth = 206;
+constexpr int calculatorwindowheight = 412;
+// The equation display shows only the tokens whose joined text stays narrower than this.
+constexpr int calcequationdisplaywidth = 170;
+
+extern std::uint8_t calculatordragging; // the title band is held; the release ends it
+extern std::int16_t calculatordragx;    // pointer position on the window where the drag started
+extern std::int16_t calculatordragy;
+
+// Builds the background from the skin's calculator pieces, the two display
+// texts and the 43 elements (42 keys and the close button). Runs first among
+// the window definitions of every skin load.
+void buildcalculatorwindow();
+// Opens the calculator afresh beside the main window: every opening resets
+// the calculator (the angle mode stays).
+void opencalculatorwindow();
+// Puts a showing calculator against the main window's right edge.
+void dockcalculatorwindow();
+
+void calculatorformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y);
+void calculatorformimageMouseMove(std::int16_t x, std::int16_t y);
+void calculatorformimageMouseUp(mousebutton button, std::int16_t x, std::int16_t y);
+// A key typed on the calculator window, as a virtual key code.
+void calculatorformKeyDown(int virtualkey);
+// A key let go: every key loses its pressed look.
+void calculatorformKeyUp();
+
+// The handlers form 1 is created with.
+formhandlers calculatorformhandlers();
