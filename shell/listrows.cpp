@@ -409,24 +409,6 @@ void drawthumb(canvas &picture, const listbox &box, int mx, int my)
 
 } // namespace
 
-std::string ordinalsuffix(int day)
-{
-    switch (day) {
-    case 1:
-    case 21:
-    case 31:
-        return "st";
-    case 2:
-    case 22:
-        return "nd";
-    case 3:
-    case 23:
-        return "rd";
-    default:
-        return "th";
-    }
-}
-
 std::string listdatetext(int day, int month)
 {
     std::string monthname;

@@ -32,8 +32,6 @@ void drawlistrows(std::int16_t list);
 // painter has no layout for.
 std::vector<listrowpiece> layoutlistrow(std::int16_t list, int row);
 
-// "st", "nd", "rd" or "th" for a day of the month.
-std::string ordinalsuffix(int day);
 // "21st Jan": the day, its suffix, a space and the short month name.
 std::string listdatetext(int day, int month);
 // "Mon 21st Jan".

@@ -207,3 +207,21 @@ double filescaletominutes(double stored, int year)
         startdays -= 1;
     return double(startdays) * minutesperday + withinyear;
 }
+
+std::string ordinalsuffix(int day)
+{
+    switch (day) {
+    case 1:
+    case 21:
+    case 31:
+        return "st";
+    case 2:
+    case 22:
+        return "nd";
+    case 3:
+    case 23:
+        return "rd";
+    default:
+        return "th";
+    }
+}

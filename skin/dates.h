@@ -50,3 +50,6 @@ double minutestofilescale(double count);
 // settles the one ambiguity of the scale: 31 December of a leap year is
 // stored like 1 January of the next year.
 double filescaletominutes(double stored, int year);
+
+// "st", "nd", "rd" or "th" for a day of the month.
+std::string ordinalsuffix(int day);

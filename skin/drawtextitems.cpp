@@ -158,27 +158,9 @@ void keepcopydatesinstep(std::uint16_t mywindowid)
             break;
 }
 
-std::string numbersuffix(std::int32_t number)
-{
-    switch (number) {
-    case 1:
-    case 21:
-    case 31:
-        return "st";
-    case 2:
-    case 22:
-        return "nd";
-    case 3:
-    case 23:
-        return "rd";
-    default:
-        return "th";
-    }
-}
-
 std::string ordinalsuffixoftext(std::string_view text)
 {
-    return numbersuffix(safestrtoint(text));
+    return ordinalsuffix(safestrtoint(text));
 }
 
 void drawtextitem(std::int16_t index)

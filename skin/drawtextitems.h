@@ -7,9 +7,6 @@
 #include <string>
 #include <string_view>
 
-// "st" for 1, 21 and 31; "nd" for 2 and 22; "rd" for 3 and 23; "th" for
-// every other number (11, 12 and 13 included).
-std::string numbersuffix(std::int32_t number);
 // The suffix of the number a text holds ("th" for a text that holds none).
 std::string ordinalsuffixoftext(std::string_view text);
 

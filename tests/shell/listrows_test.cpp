@@ -2,6 +2,7 @@
 // columns, colours, styles, icons) and drawn (backgrounds, selection band,
 // thumb) with the default skin.
 #include "shell/listrows.h"
+#include "skin/dates.h"
 
 #include "bills/bills.h"
 #include "organiser/contacts.h"

@@ -2,6 +2,7 @@
 // and Delete tabs kept in step, the entry lines' suffixes, placement
 // (centred, in mywindows, right-aligned on the calculator) and the pop-up
 // message cut to its background.
+#include "skin/dates.h"
 #include "skin/drawtextitems.h"
 
 #include "calculator/equation.h"
@@ -64,7 +65,7 @@ TEST_F(textitemdrawing, OrdinalSuffixes)
     } const cases[] = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},  {11, "th"}, {12, "th"},
                        {13, "th"}, {21, "st"}, {22, "nd"}, {23, "rd"}, {31, "st"}, {0, "th"}};
     for (const auto &c : cases)
-        EXPECT_EQ(numbersuffix(c.number), c.suffix) << c.number;
+        EXPECT_EQ(ordinalsuffix(c.number), c.suffix) << c.number;
     EXPECT_EQ(ordinalsuffixoftext("22"), "nd");
     EXPECT_EQ(ordinalsuffixoftext("x"), "th");
 }
