@@ -125,21 +125,6 @@ void storeeditedfield(std::uint8_t followups)
         commitedittextfield(followups);
 }
 
-// The field Tab (Shift+Tab while shiftheld) moves to. A slot freed by a
-// removed mywindow keeps its old Tab group but is no field: it is passed over.
-std::int16_t tabtarget(std::uint16_t field)
-{
-    std::int16_t candidate = std::int16_t(field);
-    for (int step = 0; step < textfieldcount; ++step) {
-        candidate = shiftheld == 1 ? previoustextfield(candidate) : nexttextfield(candidate);
-        if (candidate < 0 || candidate == std::int16_t(field))
-            return -1;
-        if (!textfields[candidate].name.empty())
-            return candidate;
-    }
-    return -1;
-}
-
 } // namespace
 
 textfieldactions textfieldactiontable[textfieldactioncount] = {
@@ -294,7 +279,8 @@ void cmdialogkeytab()
     if (paintingsuspended || !editingonform(mainform))
         return;
     const std::uint16_t field = editedtextfield;
-    const std::int16_t next = tabtarget(field);
+    const std::int16_t next =
+        shiftheld == 1 ? previoustextfield(std::int16_t(field)) : nexttextfield(std::int16_t(field));
     if (next < 0)
         return;
     // Tab stores and moves on as a press on the next field would, follow-ups

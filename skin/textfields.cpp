@@ -19,10 +19,12 @@ std::int16_t findbyname(const record (&table)[count], std::string_view name)
     return -1;
 }
 
+// A freed slot keeps its old tab group until it is taken again, so only named
+// fields are candidates.
 bool tabtarget(int candidate, int field)
 {
-    return candidate != field && textfields[candidate].tabgroup == textfields[field].tabgroup &&
-           textfields[candidate].disabled == 0;
+    return candidate != field && !textfields[candidate].name.empty() &&
+           textfields[candidate].tabgroup == textfields[field].tabgroup && textfields[candidate].disabled == 0;
 }
 
 } // namespace

@@ -40,6 +40,18 @@ TEST_F(skintextfields, disabledfieldsareskippedandhiddenonesarenot)
     EXPECT_EQ(nexttextfield(42), 40);
 }
 
+TEST_F(skintextfields, afreedslotisnottabbedintothoughitkeepsitsgroup)
+{
+    fillfirstfields();
+    addtextfield(0, 4, "a", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 40
+    addtextfield(0, 4, "b", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 41
+    addtextfield(0, 4, "c", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 42
+    freetextfield(41);
+    ASSERT_EQ(textfields[41].tabgroup, 13);
+    EXPECT_EQ(nexttextfield(40), 42);
+    EXPECT_EQ(previoustextfield(42), 40);
+}
+
 TEST_F(skintextfields, afieldaloneinitsgrouphasnotarget)
 {
     addtextfield(0, noid, "lonely", 0, 0, 30, "", 2, -1, -1, 99, 0, 1, 1);
