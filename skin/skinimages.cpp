@@ -8,18 +8,7 @@
 
 #include <algorithm>
 
-namespace
-{
-
-// One image of the list, in index order: its file in the skin folder (empty
-// for the two reserved blank slots) and the size layout assumes for it.
-struct skinimagefile {
-    const char *path;
-    std::int16_t width;
-    std::int16_t height;
-};
-
-constexpr skinimagefile skinimagefiles[skinimagecount] = {
+const skinimagefile skinimagefiles[skinimagecount] = {
     {"Buttons\\butdeleteup.bmp", 20, 20},
     {"Buttons\\butdeletedown.bmp", 20, 20},
     {"Buttons\\butexitprogramup.bmp", 20, 20},
@@ -112,6 +101,9 @@ constexpr skinimagefile skinimagefiles[skinimagecount] = {
     {"Icons\\iconfolderopen.bmp", 0, 0},
     {"Icons\\iconquietmode.bmp", 0, 0},
 };
+
+namespace
+{
 
 struct skinbitmapfile {
     const char *path;

@@ -4,9 +4,19 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "skin/skinvalues.h"
 
 #include <cstdint>
 #include <string>
+
+// One image of the list, in index order: its file in the skin folder (empty
+// for the two reserved blank slots) and the size layout assumes for it.
+struct skinimagefile {
+    const char *path;
+    std::int16_t width;
+    std::int16_t height;
+};
+extern const skinimagefile skinimagefiles[skinimagecount];
 
 // Width of the strip by which frame pieces are widened, and of the right
 // edge kept while they are.

@@ -6,6 +6,7 @@
 #include "platform/bmpfile.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
+#include "skin/skinimages.h"
 #include "skin/textcode.h"
 
 #include "qtapp.h"
@@ -27,101 +28,6 @@ std::optional<canvas> readskinpicture(const std::string &relativepath)
         return std::nullopt;
     return readbmpfile(*path);
 }
-
-struct sizedpicture {
-    const char *path;
-    int width;
-    int height;
-};
-
-// Every button picture with the size layout, centring and hit testing assume.
-const sizedpicture buttonpictures[] = {
-    {"Buttons\\butdeleteup.bmp", 20, 20},
-    {"Buttons\\butdeletedown.bmp", 20, 20},
-    {"Buttons\\butexitprogramup.bmp", 20, 20},
-    {"Buttons\\butexitprogramdown.bmp", 20, 20},
-    {"Buttons\\butlargerectup.bmp", 50, 17},
-    {"Buttons\\butlargerectdown.bmp", 50, 17},
-    {"Buttons\\butsmallrectup.bmp", 25, 17},
-    {"Buttons\\butsmallrectdown.bmp", 25, 17},
-    {"Buttons\\butcalendardayup.bmp", 60, 60},
-    {"Buttons\\butcalendardaydown.bmp", 60, 60},
-    {"Buttons\\butoptionselectup.bmp", 20, 20},
-    {"Buttons\\butoptionselectdown.bmp", 20, 20},
-    {"Buttons\\butdownarrowup.bmp", 19, 17},
-    {"Buttons\\butdownarrowdown.bmp", 19, 17},
-    {"Buttons\\butuparrowup.bmp", 19, 17},
-    {"Buttons\\butuparrowdown.bmp", 19, 17},
-    {"Buttons\\buthugerectup.bmp", 50, 30},
-    {"Buttons\\buthugerectdown.bmp", 50, 30},
-    {"Buttons\\butpreviousitemup.bmp", 30, 30},
-    {"Buttons\\butpreviousitemdown.bmp", 30, 30},
-    {"Buttons\\butnextitemup.bmp", 30, 30},
-    {"Buttons\\butnextitemdown.bmp", 30, 30},
-    {"Buttons\\butmonthlyviewup.bmp", 30, 30},
-    {"Buttons\\butmonthlyviewdown.bmp", 30, 30},
-    {"Buttons\\butdailyviewup.bmp", 30, 30},
-    {"Buttons\\butdailyviewdown.bmp", 30, 30},
-    {"Buttons\\butgeneralviewup.bmp", 30, 30},
-    {"Buttons\\butgeneralviewdown.bmp", 30, 30},
-    {"Buttons\\butlockprogramup.bmp", 30, 30},
-    {"Buttons\\butlockprogramdown.bmp", 30, 30},
-    {"Buttons\\butpreviousitemdisabled.bmp", 25, 25},
-    {"Buttons\\butnextitemdisabled.bmp", 25, 25},
-    {"Buttons\\buttimerup.bmp", 30, 30},
-    {"Buttons\\buttimerdown.bmp", 30, 30},
-    {"Buttons\\butclosemywindowup.bmp", 20, 20},
-    {"Buttons\\butclosemywindowdown.bmp", 20, 20},
-    {"Buttons\\buttodoviewup.bmp", 30, 30},
-    {"Buttons\\buttodoviewdown.bmp", 30, 30},
-    {"Buttons\\butbillsviewup.bmp", 30, 30},
-    {"Buttons\\butbillsviewdown.bmp", 30, 30},
-    {"Buttons\\butcalcup.bmp", 30, 30},
-    {"Buttons\\butcalcdown.bmp", 30, 30},
-    {"Buttons\\butlargesquareup.bmp", 30, 30},
-    {"Buttons\\butlargesquaredown.bmp", 30, 30},
-    {"Buttons\\butcalcclearup.bmp", 30, 30},
-    {"Buttons\\butcalccleardown.bmp", 30, 30},
-    {"Buttons\\butcalcrootup.bmp", 30, 30},
-    {"Buttons\\butcalcrootdown.bmp", 30, 30},
-    {"Buttons\\butpaymentup.bmp", 20, 20},
-    {"Buttons\\butpaymentdown.bmp", 20, 20},
-    {"Buttons\\butcontactsviewup.bmp", 30, 30},
-    {"Buttons\\butcontactsviewdown.bmp", 30, 30},
-    {"Buttons\\butunlockprogramup.bmp", 30, 30},
-    {"Buttons\\butunlockprogramdown.bmp", 30, 30},
-    {"Buttons\\butcalcdivideup.bmp", 30, 30},
-    {"Buttons\\butcalcdividedown.bmp", 30, 30},
-    {"Buttons\\butcalcsecondup.bmp", 50, 17},
-    {"Buttons\\butcalcseconddown.bmp", 50, 17},
-    {"Buttons\\butcalcinverseup.bmp", 30, 30},
-    {"Buttons\\butcalcinversedown.bmp", 30, 30},
-    {"Buttons\\butcalcnatlogup.bmp", 30, 30},
-    {"Buttons\\butcalcnatlogdown.bmp", 30, 30},
-    {"Buttons\\butcalclogup.bmp", 30, 30},
-    {"Buttons\\butcalclogdown.bmp", 30, 30},
-    {"Buttons\\butcalcxyrootup.bmp", 30, 30},
-    {"Buttons\\butcalcxyrootdown.bmp", 30, 30},
-    {"Buttons\\butcalcexpup.bmp", 30, 30},
-    {"Buttons\\butcalcexpdown.bmp", 30, 30},
-    {"Buttons\\butcalcsinup.bmp", 30, 30},
-    {"Buttons\\butcalcsindown.bmp", 30, 30},
-    {"Buttons\\butcalccosup.bmp", 30, 30},
-    {"Buttons\\butcalccosdown.bmp", 30, 30},
-    {"Buttons\\butcalctanup.bmp", 30, 30},
-    {"Buttons\\butcalctandown.bmp", 30, 30},
-    {"Buttons\\butminimiseprogramup.bmp", 20, 20},
-    {"Buttons\\butminimiseprogramdown.bmp", 20, 20},
-    {"Buttons\\butwiderectup.bmp", 60, 17},
-    {"Buttons\\butwiderectdown.bmp", 60, 17},
-};
-
-// Icons have no fixed size; they are drawn from the top-left of a 60 x 60 cell.
-const char *const iconpictures[] = {
-    "Icons\\iconshowpopup.bmp",    "Icons\\icondaily.bmp",      "Icons\\icongeneral.bmp",   "Icons\\icontodo.bmp",
-    "Icons\\iconbills.bmp",        "Icons\\iconcontacts.bmp",   "Icons\\iconcrosstodo.bmp", "Icons\\iconunlock.bmp",
-    "Icons\\iconfolderclosed.bmp", "Icons\\iconfolderopen.bmp", "Icons\\iconquietmode.bmp",
-};
 
 // The bitmaps drawn whole, never masked: none may hold magenta, which would
 // show as magenta. The calendar title background is read because line 145 asks
@@ -209,7 +115,9 @@ std::string expectedsignature(std::string name)
 
 TEST(rurovskin, everybuttonhasthesizethelayoutassumes)
 {
-    for (const sizedpicture &expected : buttonpictures) {
+    for (const skinimagefile &expected : skinimagefiles) {
+        if (expected.width == 0)
+            continue; // icons and the two blank slots have no fixed size
         const auto picture = readskinpicture(expected.path);
         ASSERT_TRUE(picture) << expected.path;
         EXPECT_EQ(picture->width(), expected.width) << expected.path;
@@ -221,7 +129,9 @@ TEST(rurovskin, buttonsaretransparentonlyaroundtheirfaces)
 {
     // Every face has cut corners, so its top-left pixel is transparent, and a
     // point a third of the way in lies on the face.
-    for (const sizedpicture &button : buttonpictures) {
+    for (const skinimagefile &button : skinimagefiles) {
+        if (button.width == 0)
+            continue;
         const auto picture = readskinpicture(button.path);
         ASSERT_TRUE(picture) << button.path;
         EXPECT_EQ(picture->pixel(0, 0), transparentcolour) << button.path;
@@ -231,8 +141,11 @@ TEST(rurovskin, buttonsaretransparentonlyaroundtheirfaces)
 
 TEST(rurovskin, iconsfittheircellsandhaveatransparentground)
 {
-    for (const char *path : iconpictures) {
-        const auto picture = readskinpicture(path);
+    for (const skinimagefile &icon : skinimagefiles) {
+        const std::string_view path = icon.path;
+        if (!path.starts_with("Icons"))
+            continue;
+        const auto picture = readskinpicture(icon.path);
         ASSERT_TRUE(picture) << path;
         EXPECT_LE(picture->width(), 60) << path;
         EXPECT_LE(picture->height(), 60) << path;
