@@ -136,6 +136,7 @@ void drawmywindow(std::uint16_t id)
 {
     if (paintingsuspended || id >= mywindowcount)
         return;
+    ensuremywindowbitmaps(std::int16_t(id));
     const mywindow &box = mywindows[id];
     if (framedform(box.formid)) {
         canvas *picture = formpicture(box.formid);

@@ -69,6 +69,7 @@ struct mywindow {
     canvas icon;
     canvas frame;
     canvas highlightbar;
+    std::uint8_t bitmapsstale = 0; // 1: frame and bar are built again before they are drawn
 };
 
 extern skinelement skinelements[skinelementcount];

@@ -323,6 +323,7 @@ void buildmywindowbitmaps(std::int16_t id)
     if (id < 0 || id >= mywindowcount)
         return;
     mywindow &box = mywindows[id];
+    box.bitmapsstale = 0;
     if (box.defined) {
         box.frame = canvas();
         box.highlightbar = canvas();
@@ -356,9 +357,21 @@ void buildmywindowbitmaps(std::int16_t id)
     drawlistframes(std::uint16_t(id), frame);
 }
 
+// A skin defines some sixty mywindows and a session opens a few: each one's
+// frame is built when it is first drawn, which keeps the load short and the
+// pictures of unopened boxes out of memory.
 void rebuildallmywindows()
 {
-    for (int id = 0; id < mywindowcount; ++id)
-        if (mywindows[id].defined)
-            buildmywindowbitmaps(std::int16_t(id));
+    for (mywindow &box : mywindows)
+        if (box.defined) {
+            box.frame = canvas();
+            box.highlightbar = canvas();
+            box.bitmapsstale = 1;
+        }
+}
+
+void ensuremywindowbitmaps(std::int16_t id)
+{
+    if (id >= 0 && id < mywindowcount && mywindows[id].bitmapsstale)
+        buildmywindowbitmaps(id);
 }

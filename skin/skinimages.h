@@ -65,5 +65,7 @@ void drawtransparent(canvas &dest, int x, int y, const canvas &bitmap);
 // width, height and item x, and bakes its text fields' backgrounds, dividing
 // lines and list frames into the frame.
 void buildmywindowbitmaps(std::int16_t id);
-// buildmywindowbitmaps for every defined mywindow, in id order.
+// Leaves every defined mywindow's frame and bar to be built when it is first drawn.
 void rebuildallmywindows();
+// Builds a mywindow's frame and bar if the last skin load left them to be built.
+void ensuremywindowbitmaps(std::int16_t id);
