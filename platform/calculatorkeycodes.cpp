@@ -11,9 +11,9 @@ int calculatorvirtualkeycode(int platformkey)
         int virtualkey;
     };
     static constexpr keypair pairs[] = {
-        {Qt::Key_Left, 37},     {Qt::Key_Right, 39},  {Qt::Key_Plus, 107},  {Qt::Key_Minus, 109},
+        {Qt::Key_Left, 37},      {Qt::Key_Right, 39},  {Qt::Key_Plus, 107},   {Qt::Key_Minus, 109},
         {Qt::Key_Asterisk, 106}, {Qt::Key_Slash, 111}, {Qt::Key_Period, 110}, {Qt::Key_Return, 13},
-        {Qt::Key_Enter, 13},    {Qt::Key_Delete, 46},
+        {Qt::Key_Enter, 13},     {Qt::Key_Delete, 46},
     };
     for (const keypair &pair : pairs)
         if (pair.platform == platformkey)

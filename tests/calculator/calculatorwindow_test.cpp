@@ -1,0 +1,350 @@
+// The calculator window on the default skin: its parts, opening afresh,
+// presses and typed keys through the keys' pixels, the title-band drag, and
+// the converter in the main window with its menus, "Go!" and "Insert".
+#include "shell/realskin.h"
+
+#include "calculator/calcdisplay.h"
+#include "calculator/calckeys.h"
+#include "calculator/calculatorwindow.h"
+#include "calculator/converter.h"
+#include "calculator/equation.h"
+#include "platform/calculatorkeycodes.h"
+#include "platform/forms.h"
+#include "shell/pointermove.h"
+#include "shell/pressdispatch.h"
+#include "shell/releasedispatch.h"
+#include "skin/formpictures.h"
+#include "skin/hittest.h"
+#include "skin/skinvalues.h"
+#include "skin/textentry.h"
+#include "skin/textfields.h"
+
+#include <Qt>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct point {
+    std::int16_t x;
+    std::int16_t y;
+};
+
+// A pixel of the element, on its own form, that the hit test answers with its name.
+point pointon(const char *name)
+{
+    const std::int16_t element = findskinelement(name);
+    EXPECT_GE(element, 0) << name;
+    if (element < 0)
+        return {0, 0};
+    const skinelement &e = skinelements[element];
+    const imagesize size = skinimagesizes[e.image];
+    for (int dy = 0; dy < size.height; ++dy)
+        for (int dx = 0; dx < size.width; ++dx) {
+            std::string hit;
+            getskinelementat(e.formid, std::int16_t(e.x + dx), std::int16_t(e.y + dy), 0, hit);
+            if (hit == name)
+                return {std::int16_t(e.x + dx), std::int16_t(e.y + dy)};
+        }
+    ADD_FAILURE() << "no pixel of " << name << " answers the hit test";
+    return {0, 0};
+}
+
+void presskey(const char *name, mousebutton button = mousebutton::left)
+{
+    const point at = pointon(name);
+    calculatorformimageMouseDown(button, at.x, at.y);
+    calculatorformimageMouseUp(button, at.x, at.y);
+}
+
+void clickmain(const char *name)
+{
+    const point at = pointon(name);
+    programformimageMouseMove(at.x, at.y);
+    programformimageMouseDown(mousebutton::left, at.x, at.y);
+    programformimageMouseUp(mousebutton::left, at.x, at.y);
+}
+
+// Chooses row `row` of the open menu as a user does: hover, press, release.
+void chooserow(std::uint16_t id, int row)
+{
+    const mywindow &box = mywindows[id];
+    const int height = skinsettings[39].number;
+    const int gap = skinsettings[40].number;
+    const auto x = std::int16_t(box.x + box.width / 2);
+    const auto y = std::int16_t(box.y + box.firstitemy + (height + gap) * row + height / 2);
+    programformimageMouseMove(x, y);
+    ASSERT_EQ(highlightedmywindowitem, row);
+    programformimageMouseDown(mousebutton::left, x, y);
+    programformimageMouseUp(mousebutton::left, x, y);
+}
+
+std::string itemtext(const char *name)
+{
+    const std::int16_t item = findtextitem(name);
+    return item >= 0 ? textitems[item].text : std::string("<missing>");
+}
+
+std::string caption(const char *name)
+{
+    const std::int16_t element = findskinelement(name);
+    return element >= 0 ? skinelements[element].caption : std::string("<missing>");
+}
+
+} // namespace
+
+class calculatorwindow : public realskin
+{
+  protected:
+    void SetUp() override
+    {
+        realskin::SetUp();
+        initconverterunitnames();
+        if (!formexists(0))
+            createform(0, "Orvane", {});
+        if (!formexists(calculatorformid))
+            createform(calculatorformid, "Calculator", calculatorformhandlers());
+        hideform(calculatorformid);
+        openmywindow = noid;
+        previousmywindow = noid;
+        pressedelementname.clear();
+        opencalculatorwindow();
+    }
+
+    void TearDown() override
+    {
+        hideform(calculatorformid);
+        realskin::TearDown();
+    }
+};
+
+TEST_F(calculatorwindow, isbuiltwithitskeysinorderandthebackgroundsize)
+{
+    EXPECT_EQ(skinbitmaps.calculatorbackground.width(), calculatorwindowwidth);
+    EXPECT_EQ(skinbitmaps.calculatorbackground.height(), calculatorwindowheight);
+    EXPECT_EQ(calculatorformimage.width(), calculatorwindowwidth);
+    int keys = 0;
+    int first = -1;
+    for (int index = 0; index < skinelementcount; ++index)
+        if (skinelements[index].inuse && skinelements[index].formid == calculatorformid) {
+            if (first < 0)
+                first = index;
+            ++keys;
+        }
+    EXPECT_EQ(keys, 43);
+    ASSERT_GE(first, 0);
+    // The calculator is defined first of all windows, its close button first of its parts.
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(skinelements[first].name, "closecalculatorform");
+    // The digit of a digit key is its place after "calcbutton0".
+    const std::int16_t zero = findskinelement("calcbutton0");
+    for (int digit = 0; digit < 10; ++digit)
+        EXPECT_EQ(skinelements[zero + digit].name, "calcbutton" + std::to_string(digit));
+    EXPECT_EQ(caption("calcbuttondegrad"), "DEG");
+    EXPECT_EQ(itemtext("calcresultscreen"), "0");
+}
+
+TEST_F(calculatorwindow, openingshowsnoughtandforgetsthelastcalculation)
+{
+    for (const char *key : {"calcbutton7", "calcbuttonequals", "calcbuttonstore", "calcbuttonmem2", "calcbuttonplus",
+                            "calcbutton1", "calcbuttonequals", "calcbuttonundo"})
+        presskey(key);
+    EXPECT_EQ(caption("calcbuttonmem2"), "7");
+    hideform(calculatorformid);
+    opencalculatorwindow();
+    EXPECT_TRUE(formvisible(calculatorformid));
+    EXPECT_EQ(itemtext("calcresultscreen"), "0");
+    EXPECT_EQ(itemtext("calcequationscreen"), "");
+    EXPECT_EQ(caption("calcbuttonmem1"), "M1");
+    EXPECT_EQ(caption("calcbuttonmem2"), "M2");
+    EXPECT_EQ(caption("calcbuttonmem3"), "M3");
+    // No redo: the right arrow leaves the display alone.
+    presskey("calcbuttonredo");
+    EXPECT_EQ(itemtext("calcresultscreen"), "0");
+}
+
+TEST_F(calculatorwindow, keysequencesthroughthewindowspixels)
+{
+    struct sequence {
+        std::vector<const char *> keys;
+        const char *result;
+        const char *equation;
+        const char *pending;
+    };
+    // A function key works on the number being built: its value shows in the equation.
+    const sequence sequences[] = {
+        {{"calcbutton1", "calcbutton2", "calcbuttonplus", "calcbutton3", "calcbuttonequals"}, "15", "", ""},
+        {{"calcbutton1", "calcbutton2", "calcbuttonplus"}, "12", "", "calcbuttonplus"},
+        {{"calcbutton2", "calcbuttonplus", "calcbuttonleftbracket", "calcbutton3", "calcbuttonmultiply", "calcbutton4",
+          "calcbuttonrightbracket", "calcbuttonequals"},
+         "14",
+         "",
+         ""},
+        {{"calcbutton9", "calcbuttonroot"}, "0", "3", ""},
+        {{"calcbutton5", "calcbuttonfactorial"}, "0", "120", ""},
+        {{"calcbutton3", "calcbuttonsecondfunction", "calcbuttonroot"}, "0", "9", ""},
+        {{"calcbutton0", "calcbuttondecimal", "calcbutton1", "calcbuttonplus", "calcbutton0", "calcbuttondecimal",
+          "calcbutton2", "calcbuttonequals"},
+         "0.3",
+         "",
+         ""},
+        {{"calcbutton8", "calcbuttondivide", "calcbutton0", "calcbuttonequals"}, "Div by zero error", "", ""},
+    };
+    for (const sequence &entry : sequences) {
+        opencalculatorwindow();
+        for (const char *key : entry.keys)
+            presskey(key);
+        EXPECT_EQ(itemtext("calcresultscreen"), entry.result) << entry.keys.front() << " " << entry.keys.back();
+        EXPECT_EQ(itemtext("calcequationscreen"), entry.equation) << entry.keys.front() << " " << entry.keys.back();
+        EXPECT_EQ(currentcalcequation().pendingoperation, entry.pending) << entry.keys.front();
+    }
+}
+
+TEST_F(calculatorwindow, secondfunctionangleandundo)
+{
+    presskey("calcbuttonsecondfunction");
+    EXPECT_EQ(itemtext("calcequationscreen"), "2nd Function");
+    presskey("calcbuttonsecondfunction");
+    presskey("calcbuttondegrad");
+    EXPECT_EQ(caption("calcbuttondegrad"), "RAD");
+    presskey("calcbuttondegrad");
+    EXPECT_EQ(caption("calcbuttondegrad"), "DEG");
+    for (const char *key : {"calcbutton3", "calcbutton0", "calcbuttonsin"})
+        presskey(key);
+    EXPECT_EQ(itemtext("calcequationscreen"), "0.5");
+    for (const char *key : {"calcbuttonplus", "calcbutton1", "calcbuttonequals"})
+        presskey(key);
+    EXPECT_EQ(itemtext("calcresultscreen"), "1.5");
+    presskey("calcbuttonundo");
+    presskey("calcbuttonredo");
+    EXPECT_EQ(itemtext("calcresultscreen"), "1.5");
+}
+
+TEST_F(calculatorwindow, everykeyletsgoattherelease)
+{
+    const point at = pointon("calcbutton5");
+    calculatorformimageMouseDown(mousebutton::left, at.x, at.y);
+    EXPECT_EQ(skinelements[findskinelement("calcbutton5")].state, 1);
+    calculatorformimageMouseUp(mousebutton::left, at.x, at.y);
+    EXPECT_EQ(skinelements[findskinelement("calcbutton5")].state, 0);
+}
+
+TEST_F(calculatorwindow, typedkeysactasthekeystheyname)
+{
+    struct typed {
+        int platformkey;
+        int virtualkey;
+    };
+    const typed keys[] = {{Qt::Key_4, 52},     {Qt::Key_Asterisk, 106}, {Qt::Key_2, 50},
+                          {Qt::Key_Enter, 13}, {Qt::Key_Left, 37},      {Qt::Key_A, 0}};
+    for (const typed &key : keys) {
+        EXPECT_EQ(calculatorvirtualkeycode(key.platformkey), key.virtualkey) << key.platformkey;
+        calculatorformKeyDown(calculatorvirtualkeycode(key.platformkey));
+        calculatorformKeyUp();
+    }
+    // Left arrow undid "=": back at the step before it, with 4 * 2 undone to 2 typed.
+    EXPECT_NE(itemtext("calcresultscreen"), "8");
+    calculatorformKeyDown(39);
+    EXPECT_EQ(itemtext("calcresultscreen"), "8");
+    calculatorformKeyDown(46);
+    EXPECT_EQ(itemtext("calcresultscreen"), "0");
+    calculatorformKeyUp();
+    EXPECT_EQ(skinelements[findskinelement("calcbuttonclear")].state, 0);
+}
+
+TEST_F(calculatorwindow, alongequationshowsonlythetokensthatfit)
+{
+    // Inside a bracket the tokens stay on one step.
+    presskey("calcbuttonleftbracket");
+    for (int i = 0; i < 7; ++i)
+        for (const char *key : {"calcbutton1", "calcbutton2", "calcbutton3", "calcbutton4", "calcbuttonplus"})
+            presskey(key);
+    canvas &picture = calculatorformimage;
+    picture.font.name = skinsettings[11].text;
+    picture.font.style = fontbold;
+    picture.font.height = skinsettings[41].number;
+    const std::string shown = itemtext("calcequationscreen");
+    EXPECT_FALSE(shown.empty());
+    EXPECT_LT(picture.textwidth(shown), calcequationdisplaywidth);
+    EXPECT_LT(shown.size(), composecalcequationtext().size());
+}
+
+TEST_F(calculatorwindow, titlebanddragsbutnotpasttheedgesandthebackgrounddoesnothing)
+{
+    moveform(calculatorformid, 100, 100);
+    const int band = skinsettings[49].number;
+    // Below the band, on no key: nothing.
+    calculatorformimageMouseDown(mousebutton::left, 100, std::int16_t(band + 40 > 95 ? 95 : band + 40));
+    EXPECT_EQ(calculatordragging, 0);
+    EXPECT_EQ(pressedelementname, "");
+    calculatorformimageMouseUp(mousebutton::left, 100, 95);
+
+    calculatorformimageMouseDown(mousebutton::left, 100, 5);
+    ASSERT_EQ(calculatordragging, 1);
+    calculatorformimageMouseMove(60, 8);
+    EXPECT_EQ(formleft(calculatorformid), 60);
+    EXPECT_EQ(formtop(calculatorformid), 103);
+    calculatorformimageMouseMove(-400, -400);
+    EXPECT_EQ(formleft(calculatorformid), 0);
+    EXPECT_EQ(formtop(calculatorformid), 0);
+    calculatorformimageMouseUp(mousebutton::left, 0, 0);
+    EXPECT_EQ(calculatordragging, 0);
+}
+
+TEST_F(calculatorwindow, docksagainstthemainwindowsrightedge)
+{
+    moveform(0, 30, 40);
+    moveform(calculatorformid, 500, 500);
+    dockcalculatorwindow();
+    EXPECT_EQ(formleft(calculatorformid), 30 + formwidth(0));
+    EXPECT_EQ(formtop(calculatorformid), 40);
+}
+
+TEST_F(calculatorwindow, closekeyhidesthewindow)
+{
+    presskey("calcbutton3");
+    presskey("closecalculatorform");
+    EXPECT_FALSE(formvisible(calculatorformid));
+}
+
+TEST_F(calculatorwindow, converterconvertsfromitsmenusandinserts)
+{
+    presskey("calcbuttonconvert");
+    ASSERT_EQ(openmywindow, converterwindow);
+    textfields[findtextfield("converteramount")].text = "2";
+    clickmain("convert");
+    EXPECT_EQ(itemtext("converterresult"), "120");
+
+    clickmain("categoryselect");
+    ASSERT_EQ(openmywindow, convertergroupmenu);
+    chooserow(convertergroupmenu, 2);
+    ASSERT_EQ(openmywindow, converterwindow);
+    EXPECT_EQ(itemtext("categoryname"), "Temperature");
+    EXPECT_EQ(caption("convertfrom"), "deg. C");
+    clickmain("convertto");
+    ASSERT_EQ(openmywindow, convertertomenu + 2);
+    chooserow(std::uint16_t(convertertomenu + 2), 1);
+    ASSERT_EQ(openmywindow, converterwindow);
+    EXPECT_EQ(caption("convertto"), "deg. F");
+    // Negative amounts are taken: temperatures below nought.
+    textfields[findtextfield("converteramount")].text = "-40";
+    clickmain("convert");
+    EXPECT_EQ(itemtext("converterresult"), "-40");
+    // Enter in the amount converts as "Go!" does.
+    textfields[findtextfield("converteramount")].text = "100";
+    const textfieldactions *actions = findtextfieldactions("converteramount");
+    ASSERT_TRUE(actions && actions->enter);
+    actions->enter(std::uint16_t(findtextfield("converteramount")));
+    EXPECT_EQ(itemtext("converterresult"), "212");
+
+    hideform(calculatorformid);
+    clickmain("insert");
+    EXPECT_TRUE(formvisible(calculatorformid));
+    EXPECT_EQ(itemtext("calcequationscreen"), "212");
+    presskey("calcbuttonplus");
+    presskey("calcbutton8");
+    presskey("calcbuttonequals");
+    EXPECT_EQ(itemtext("calcresultscreen"), "220");
+}
