@@ -7,10 +7,12 @@ set -euo pipefail
 build=${1:-build}
 runs=${RUNS:-7}
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+# A session's runtime folder is a memory file system, as /dev/shm is.
+runtime=$(mktemp -d /dev/shm/orvane-bench.XXXXXX)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work" "$runtime"' EXIT
 Xvfb :93 -screen 0 1280x1024x24 -nolisten tcp & xvfb=$!
 sleep 1
-export DISPLAY=:93 HOME=$work XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/share
+export DISPLAY=:93 HOME=$work XDG_RUNTIME_DIR=$runtime XDG_DATA_HOME=$work/share
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
