@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <utility>
 #include <cstdlib>
 
 namespace
@@ -39,6 +40,7 @@ class formwindow : public QWidget
 
     formhandlers handlers;
     std::function<const QImage *()> picturesource;
+    std::function<void()> afterpaint; // run once, after the next paint has reached the screen
     QEventLoop *modalloop = nullptr;
 
   protected:
@@ -50,6 +52,11 @@ class formwindow : public QWidget
             painter.drawImage(0, 0, *picture);
         else
             painter.fillRect(rect(), QColor(0x2b, 0x30, 0x3b));
+        if (afterpaint)
+            QTimer::singleShot(0, this, [this] {
+                if (auto action = std::exchange(afterpaint, nullptr))
+                    action();
+            });
     }
     void showEvent(QShowEvent *) override
     {
@@ -148,6 +155,21 @@ void setformpicture(int form, std::function<const QImage *()> picturesource)
 {
     if (formwindow *window = formof(form))
         window->picturesource = std::move(picturesource);
+}
+
+void whenformpainted(int form, std::function<void()> action, int timeoutms)
+{
+    formwindow *window = formof(form);
+    if (!window || !window->isVisible()) {
+        runlater(std::move(action));
+        return;
+    }
+    window->afterpaint = std::move(action);
+    // A window that is never exposed (no screen, or covered) must not hold things up.
+    QTimer::singleShot(timeoutms, window, [window] {
+        if (auto pending = std::exchange(window->afterpaint, nullptr))
+            pending();
+    });
 }
 
 bool formexists(int form)

@@ -29,6 +29,9 @@ struct formhandlers {
 void createform(int form, const std::string &title, formhandlers handlers);
 void setformpicture(int form, std::function<const QImage *()> picturesource);
 bool formexists(int form);
+// Runs the action once the form's next paint is on screen (at the latest after
+// the timeout); at once, queued, when the form is not visible.
+void whenformpainted(int form, std::function<void()> action, int timeoutms = 250);
 
 void showform(int form);
 void hideform(int form);

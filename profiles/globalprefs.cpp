@@ -18,5 +18,4 @@ void loadglobalpreferences()
     activeprofilefile.clear();
     loadskinresources();
     showform(7);
-    repaintform(7); // the splash is seen while the skin loads, before the message loop runs
 }

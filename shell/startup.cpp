@@ -155,7 +155,8 @@ void programstartup()
         runlater(finishfirstshow, startupwaitms);
         return;
     }
-    finishfirstshow();
+    // The splash is seen before the skin load takes the thread.
+    whenformpainted(7, finishfirstshow);
 }
 
 void showstartupview(std::uint8_t newdayflag)
