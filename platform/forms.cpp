@@ -96,6 +96,15 @@ class formwindow : public QWidget
             handlers.keydown(event->key(), event->modifiers() & Qt::ShiftModifier,
                              event->modifiers() & Qt::ControlModifier);
     }
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            const auto previous = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+            if (previous.testFlag(Qt::WindowMinimized) && !isMinimized() && handlers.restored)
+                handlers.restored();
+        }
+        QWidget::changeEvent(event);
+    }
     void closeEvent(QCloseEvent *event) override
     {
         // The program decides how it ends; a close from the window manager asks it.

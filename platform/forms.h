@@ -22,6 +22,7 @@ struct formhandlers {
     std::function<void(mousebutton, int x, int y)> doubleclick;
     std::function<void(int key, bool shift, bool control)> keydown;
     std::function<void()> closerequest; // the window manager asked the window to close
+    std::function<void()> restored;     // the window came back from being minimised
 };
 
 // Creates the form hidden, with no border and the given title; the picture

@@ -7,6 +7,7 @@
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
+#include "shell/tray.h"
 #include "shell/waysout.h"
 #include "skin/skinelements.h"
 
@@ -41,6 +42,7 @@ formhandlers mainformhandlers()
         if (virtualkey != 0)
             FormKeyDown(std::uint16_t(virtualkey));
     };
+    handlers.restored = orvaneOnRestore;
     // A close from the window manager asks the exit question, as the exit button does.
     handlers.closerequest = [] {
         if (openmywindow == noid) {

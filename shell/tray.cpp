@@ -1,5 +1,7 @@
 #include "shell/tray.h"
 
+#include "calculator/calculatorwindow.h"
+
 #include "assets/programpictures.h"
 #include "platform/forms.h"
 #include "platform/tray.h"
@@ -56,6 +58,14 @@ void addprogramtosystemtray()
 void bringmainwindowtofront()
 {
     bringformtofront(mainform);
+}
+
+void orvaneOnRestore()
+{
+    dockcalculatorwindow();
+    if (minimisetotray && !formvisible(mainform))
+        showform(mainform);
+    bringmainwindowtofront();
 }
 
 void showprogramwindow()

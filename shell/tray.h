@@ -20,6 +20,9 @@ std::string traytiptext();
 // (Re)creates the tray icon; nothing where the desktop has no tray.
 void addprogramtosystemtray();
 // The tray icon's left button and the way back from a minimise.
+// The application came back from being minimised: the calculator docks at the
+// main window's right edge and the main window comes to the front.
+void orvaneOnRestore();
 void showprogramwindow();
 void bringmainwindowtofront();
 // The release of "minimiseprogram": to the tray with minimise-to-tray on and
