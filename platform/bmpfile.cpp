@@ -124,6 +124,27 @@ std::optional<canvas> decodebmp(std::string_view bytes, bmpfailure *failure)
         missingpadding = std::max<std::int64_t>(0, pixeloffset + stride * height - size);
     }
 
+    // The skins' own pictures are plain 24- or 32-bit rows: copied straight in,
+    // they skip the general decoder, which the start-up would otherwise wait on.
+    if (compression == 0 && (bits == 24 || bits == 32) && missingpadding == 0) {
+        canvas picture{int(width), int(height)};
+        const std::int64_t stride = (width * bits + 31) / 32 * 4;
+        const std::int64_t pixelbytes = bits / 8;
+        for (std::int64_t row = 0; row < height; ++row) {
+            const auto *from = reinterpret_cast<const std::uint8_t *>(bytes.data() + pixeloffset + row * stride);
+            std::uint8_t *to = picture.rowbytes(int(topdown ? row : height - 1 - row));
+            for (std::int64_t x = 0; x < width; ++x, from += pixelbytes, to += 4) {
+                to[0] = from[0];
+                to[1] = from[1];
+                to[2] = from[2];
+                to[3] = 0xFF;
+            }
+        }
+        if (failure)
+            *failure = bmpfailure::none;
+        return picture;
+    }
+
     QByteArray padded;
     std::string_view whole = bytes;
     if (missingpadding > 0) {
