@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -45,12 +47,29 @@ class hiddeneditbox : public QLineEdit
 };
 
 std::array<QPointer<hiddeneditbox>, formcount> boxes;
+// A box is made when it is first used: making one sets up the widget style and
+// fonts, which the start-up need not wait for.
+struct pendingbox {
+    editboxhandlers handlers;
+    std::optional<std::pair<std::string, int>> font;
+    std::optional<bool> password;
+};
+std::array<std::optional<pendingbox>, formcount> pendingboxes;
 
-hiddeneditbox *boxof(int form)
+hiddeneditbox *existingbox(int form)
 {
     if (form < 0 || form >= formcount)
         return nullptr;
     return boxes[std::size_t(form)].data();
+}
+
+// The settings a box is given before it is made, kept until it is.
+pendingbox *pendingof(int form)
+{
+    if (form < 0 || form >= formcount || existingbox(form))
+        return nullptr;
+    auto &pending = pendingboxes[std::size_t(form)];
+    return pending ? &*pending : nullptr;
 }
 
 QWidget *formwidget(int form)
@@ -61,14 +80,32 @@ QWidget *formwidget(int form)
     return nullptr;
 }
 
+hiddeneditbox *boxof(int form)
+{
+    if (form < 0 || form >= formcount)
+        return nullptr;
+    auto &pending = pendingboxes[std::size_t(form)];
+    if (pending && !boxes[std::size_t(form)]) {
+        pendingbox settings = std::move(*pending);
+        pending.reset();
+        if (QWidget *host = formwidget(form)) {
+            boxes[std::size_t(form)] = new hiddeneditbox(host, std::move(settings.handlers));
+            if (settings.font)
+                seteditboxfont(form, settings.font->first, settings.font->second);
+            if (settings.password)
+                seteditboxpassword(form, *settings.password);
+        }
+    }
+    return boxes[std::size_t(form)].data();
+}
+
 } // namespace
 
 void createeditbox(int form, editboxhandlers handlers)
 {
-    QWidget *host = formwidget(form);
-    if (!host || boxof(form))
+    if (form < 0 || form >= formcount || boxes[std::size_t(form)] || !formwidget(form))
         return;
-    boxes[std::size_t(form)] = new hiddeneditbox(host, std::move(handlers));
+    pendingboxes[std::size_t(form)] = pendingbox{std::move(handlers), std::nullopt, std::nullopt};
 }
 
 void placeeditbox(int form, int x, int y, int width, int height)
@@ -85,7 +122,7 @@ void showeditbox(int form, bool shown)
 
 bool editboxshown(int form)
 {
-    const hiddeneditbox *box = boxof(form);
+    const hiddeneditbox *box = existingbox(form);
     return box && box->isVisible();
 }
 
@@ -97,7 +134,7 @@ void focuseditbox(int form)
 
 std::string editboxtext(int form)
 {
-    const hiddeneditbox *box = boxof(form);
+    const hiddeneditbox *box = existingbox(form);
     return box ? box->text().toStdString() : std::string();
 }
 
@@ -115,6 +152,10 @@ void seteditboxmaxlength(int form, int maxlength)
 
 void seteditboxpassword(int form, bool password)
 {
+    if (pendingbox *pending = pendingof(form)) {
+        pending->password = password;
+        return;
+    }
     if (hiddeneditbox *box = boxof(form)) {
         box->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
         if (password) // the same mark on every machine
@@ -126,6 +167,10 @@ void seteditboxpassword(int form, bool password)
 
 void seteditboxfont(int form, const std::string &family, int pixelheight)
 {
+    if (pendingbox *pending = pendingof(form)) {
+        pending->font = std::make_pair(family, pixelheight);
+        return;
+    }
     if (hiddeneditbox *box = boxof(form)) {
         QFont font(QString::fromStdString(family));
         font.setPixelSize(pixelheight > 0 ? pixelheight : 12);
