@@ -59,6 +59,7 @@ class textentry : public drawtables
         for (int form : {0, 4}) {
             createform(form, "test", {});
             createeditbox(form, form == 0 ? maineditboxhandlers() : editboxhandlers{});
+            showeditbox(form, false); // the box is made when it is first used
             ASSERT_NE(editboxwidget(form), nullptr);
             parkeditbox(std::uint16_t(form));
         }
