@@ -16,18 +16,30 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  # Wait for the server to finish: it removes its socket on the way out, and a
+  # server started by the next scenario may already have taken the same number.
+  if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 startx() {
-  local fifo=$work/display
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" &
-  xvfb=$!
-  read -r displaynumber <"$fifo"
-  export DISPLAY=":$displaynumber"
+  local fifo=$work/display attempt
+  for attempt in 1 2 3; do
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" &
+    xvfb=$!
+    read -r displaynumber <"$fifo" || true
+    export DISPLAY=":${displaynumber:-0}"
+    for _ in $(seq 50); do
+      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  done
+  fail "no X server"
 }
 
 fail() {
