@@ -21,27 +21,11 @@
 namespace
 {
 
-struct point {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-};
+using point = skinpoint;
 
-// A pixel of the key that the hit test answers with its name.
 point pointon(const char *name)
 {
-    const std::int16_t element = findskinelement(name);
-    if (element < 0)
-        return {};
-    const skinelement &e = skinelements[element];
-    const imagesize size = skinimagesizes[e.image];
-    for (int dy = 0; dy < size.height; ++dy)
-        for (int dx = 0; dx < size.width; ++dx) {
-            std::string hit;
-            getskinelementat(calculatorformid, std::int16_t(e.x + dx), std::int16_t(e.y + dy), 0, hit);
-            if (hit == name)
-                return {std::int16_t(e.x + dx), std::int16_t(e.y + dy)};
-        }
-    return {};
+    return pixelofelement(name).value_or(skinpoint{});
 }
 
 bool opencalculator(benchmark::State &state)

@@ -12,11 +12,15 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/startup.h"
+#include "skin/hittest.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
+#include "skin/skinvalues.h"
 #include "skin/textfields.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 // True when the skin loaded; the program folder must hold "Skins/RUrov".
 inline bool loadprogramskin(const std::string &programdir)
@@ -65,4 +69,28 @@ inline void unloadprogramskin()
     tempprofileactive = 0;
     ignoreprofileskin = 0;
     startuperrortext.clear();
+}
+
+struct skinpoint {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+// A pixel of the element, on its own form, that the hit test answers with its
+// name; nothing when there is no such element or pixel.
+inline std::optional<skinpoint> pixelofelement(std::string_view name)
+{
+    const std::int16_t element = findskinelement(name);
+    if (element < 0)
+        return std::nullopt;
+    const skinelement &e = skinelements[element];
+    const imagesize size = skinimagesizes[e.image];
+    std::string hit;
+    for (int dy = 0; dy < size.height; ++dy)
+        for (int dx = 0; dx < size.width; ++dx) {
+            getskinelementat(e.formid, std::int16_t(e.x + dx), std::int16_t(e.y + dy), 0, hit);
+            if (hit == name)
+                return skinpoint{std::int16_t(e.x + dx), std::int16_t(e.y + dy)};
+        }
+    return std::nullopt;
 }

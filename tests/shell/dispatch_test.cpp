@@ -17,31 +17,22 @@
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
 
+#include "skinload.h"
+
 #include <cstring>
 #include <string>
 
 namespace
 {
 
-struct point {
-    std::int16_t x;
-    std::int16_t y;
-};
+using point = skinpoint;
 
-// A point on the element that the hit test answers with its name.
+// A pixel of the element that the hit test answers with its name.
 point pointon(const char *name)
 {
-    const std::int16_t element = findskinelement(name);
-    EXPECT_GE(element, 0) << name;
-    const skinelement &e = skinelements[element];
-    const imagesize size = skinimagesizes[e.image];
-    for (int dy = 0; dy < size.height; ++dy)
-        for (int dx = 0; dx < size.width; ++dx) {
-            std::string hit;
-            getskinelementat(0, std::int16_t(e.x + dx), std::int16_t(e.y + dy), 0, hit);
-            if (hit == name)
-                return {std::int16_t(e.x + dx), std::int16_t(e.y + dy)};
-        }
+    EXPECT_GE(findskinelement(name), 0) << name;
+    if (const auto at = pixelofelement(name))
+        return *at;
     ADD_FAILURE() << "no pixel of " << name << " answers the hit test";
     return {0, 0};
 }

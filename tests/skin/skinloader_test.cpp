@@ -19,6 +19,7 @@
 #include "organiser/daytable.h"
 
 #include "qtapp.h"
+#include "skinload.h"
 
 #include <gtest/gtest.h>
 
@@ -132,18 +133,7 @@ class skinloading : public ::testing::Test
 
     void TearDown() override
     {
-        releaseskinresources();
-        clearparttables();
-        disarmalldeferredactions();
-        for (programtimer timer : {programtimer::timeupdater, programtimer::countdown, programtimer::generalpurpose})
-            enabletimer(timer, false);
-        programformimage = canvas();
-        splashscreenformimage = canvas();
-        paintingsuspended = 0;
-        firstskinload = 0;
-        tempprofileactive = 0;
-        ignoreprofileskin = 0;
-        startuperrortext.clear();
+        unloadprogramskin();
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }
