@@ -1,7 +1,7 @@
 #include "bills/bills.h"
 
-bill billtable[billcount];
-transaction purgedtransactiontable[transactioncount];
+constinit fixedtable<bill, billcount> billtable;
+constinit fixedtable<transaction, transactioncount> purgedtransactiontable;
 std::int16_t purgetargetbill = -1;
 
 namespace
@@ -46,10 +46,12 @@ void resetbillrecord(std::int16_t index)
 
 void clearbills()
 {
-    for (std::int16_t index = 0; index < billcount; ++index)
-        resetbillrecord(index);
-    for (transaction &entry : purgedtransactiontable)
-        freetransaction(entry);
+    // A record reset holds only defaults, so a table not built yet is left
+    // unbuilt: the bills are 3 MB of pages nobody needs until a bill is read.
+    if (billtable.built())
+        for (std::int16_t index = 0; index < billcount; ++index)
+            resetbillrecord(index);
+    purgedtransactiontable.reset();
     purgetargetbill = -1;
 }
 

@@ -3,6 +3,8 @@
 // loaded for viewing.
 #pragma once
 
+#include "skin/fixedtable.h"
+
 #include <cstdint>
 #include <string>
 
@@ -149,10 +151,10 @@ struct bill {
     transaction transactions[transactioncount];
 };
 
-// Allocated once for the life of the process (about 3 MB).
-extern bill billtable[billcount];
+// Made on first use and kept for the life of the process (about 3 MB).
+extern fixedtable<bill, billcount> billtable;
 // Archived transactions loaded for viewing, packed from slot 0.
-extern transaction purgedtransactiontable[transactioncount];
+extern fixedtable<transaction, transactioncount> purgedtransactiontable;
 // The bill a "transaction list nearly full" question is about.
 extern std::int16_t purgetargetbill;
 

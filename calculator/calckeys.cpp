@@ -95,12 +95,15 @@ calctoken &typingtoken(calcequation &step)
 
 void emptyhistory()
 {
-    for (calcequation &step : calcequationhistory) {
-        emptycalcequation(step);
-        step.hasresult = 0;
-        step.pendingoperation.clear();
-        step.result = "0";
-    }
+    // Every step goes back to its defaults, so a history not built yet is
+    // left unbuilt.
+    if (calcequationhistory.built())
+        for (calcequation &step : calcequationhistory) {
+            emptycalcequation(step);
+            step.hasresult = 0;
+            step.pendingoperation.clear();
+            step.result = "0";
+        }
     calchistoryindex = 0;
 }
 

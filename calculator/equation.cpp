@@ -1,6 +1,6 @@
 #include "calculator/equation.h"
 
-calcequation calcequationhistory[calchistorysteps];
+constinit fixedtable<calcequation, calchistorysteps> calcequationhistory;
 std::int16_t calchistoryindex = 0;
 std::string calcresulttext = "0";
 std::string calcstatustext;

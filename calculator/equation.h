@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculator/calcnumber.h"
+#include "skin/fixedtable.h"
 
 #include <cstdint>
 #include <string>
@@ -41,7 +42,7 @@ struct calcequation {
     std::string result = "0";   // the result display's number when the step was opened
 };
 
-extern calcequation calcequationhistory[calchistorysteps];
+extern fixedtable<calcequation, calchistorysteps> calcequationhistory;
 extern std::int16_t calchistoryindex;
 // The number the result display shows (every digit kept; the display shows
 // it shortened) and from which the chaining rule starts.

@@ -1,6 +1,6 @@
 #include "organiser/calendarnotes.h"
 
-calendarnote calendarnotetable[calendarnotedays][calendarnotemonths];
+constinit fixedtable<std::array<calendarnote, calendarnotemonths>, calendarnotedays> calendarnotetable;
 
 const calendarnote *findcalendarnote(int dayofmonth, int month)
 {
@@ -11,6 +11,9 @@ const calendarnote *findcalendarnote(int dayofmonth, int month)
 
 void clearcalendarnotes()
 {
+    // A table not built yet has no notes; walking it would build it.
+    if (!calendarnotetable.built())
+        return;
     for (auto &days : calendarnotetable)
         for (calendarnote &note : days)
             note.text.clear();

@@ -3,6 +3,9 @@
 // the event packs and the contacts' birthdays are laid onto the calendar.
 #pragma once
 
+#include "skin/fixedtable.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -15,7 +18,7 @@ struct calendarnote {
 };
 
 // Entry [day of month - 1][month 0-11].
-extern calendarnote calendarnotetable[calendarnotedays][calendarnotemonths];
+extern fixedtable<std::array<calendarnote, calendarnotemonths>, calendarnotedays> calendarnotetable;
 
 // The note of a date; nullptr for a day outside 1-31 or a month outside 0-11.
 const calendarnote *findcalendarnote(int dayofmonth, int month);

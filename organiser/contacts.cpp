@@ -1,14 +1,12 @@
 #include "organiser/contacts.h"
 
-personalcontact personalcontacttable[personalcontactcount];
-businesscontact businesscontacttable[businesscontactcount];
+constinit fixedtable<personalcontact, personalcontactcount> personalcontacttable;
+constinit fixedtable<businesscontact, businesscontactcount> businesscontacttable;
 std::uint16_t contactbirthmonth = 0;
 std::uint16_t contacteditormode = contactnewmode;
 
 void clearcontacts()
 {
-    for (personalcontact &contact : personalcontacttable)
-        contact = personalcontact{};
-    for (businesscontact &contact : businesscontacttable)
-        contact = businesscontact{};
+    personalcontacttable.reset();
+    businesscontacttable.reset();
 }

@@ -3,6 +3,8 @@
 // front of each table, in display order.
 #pragma once
 
+#include "skin/fixedtable.h"
+
 #include <cstdint>
 #include <string>
 
@@ -42,8 +44,8 @@ struct businesscontact {
     std::int16_t deletemark = 0;
 };
 
-extern personalcontact personalcontacttable[personalcontactcount];
-extern businesscontact businesscontacttable[businesscontactcount];
+extern fixedtable<personalcontact, personalcontactcount> personalcontacttable;
+extern fixedtable<businesscontact, businesscontactcount> businesscontacttable;
 
 extern std::uint16_t contactbirthmonth; // 0-11, picked for the contact being edited
 // The contact editor's mode: 9 while a new contact is entered, 10 while one is edited.

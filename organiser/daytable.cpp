@@ -9,9 +9,9 @@
 #include "platform/clock.h"
 #include "skin/dates.h"
 
-day daytable[daytablesize];
+constinit fixedtable<day, daytablesize> daytable;
 std::int16_t monthlengths[12];
-generalreminderbackupslot generalreminderbackup[daytablesize][generalslotcount];
+constinit fixedtable<std::array<generalreminderbackupslot, generalslotcount>, daytablesize> generalreminderbackup;
 
 namespace
 {

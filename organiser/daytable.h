@@ -3,6 +3,9 @@
 // lengths; the lookup of a day by its date; the builds of an empty year.
 #pragma once
 
+#include "skin/fixedtable.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -66,9 +69,9 @@ struct generalreminderbackupslot {
 };
 
 // Record i is day i of the current year counted from 1 January (record 0).
-extern day daytable[daytablesize];
+extern fixedtable<day, daytablesize> daytable;
 extern std::int16_t monthlengths[12]; // the current year's, February 29 in a leap year
-extern generalreminderbackupslot generalreminderbackup[daytablesize][generalslotcount];
+extern fixedtable<std::array<generalreminderbackupslot, generalslotcount>, daytablesize> generalreminderbackup;
 
 // Empties every profile table and builds an empty current year. Never fails.
 void clearprofiledata();

@@ -1,6 +1,6 @@
 #include "organiser/reminderlog.h"
 
-reminderpopup reminderlog[reminderlogcount];
+constinit fixedtable<reminderpopup, reminderlogcount> reminderlog;
 alertedentry alertedlist[alertedlistcount];
 std::int16_t pendingdailycount = 0;
 std::int16_t pendinggeneralcount = 0;
@@ -11,24 +11,27 @@ std::uint8_t popupstopflag = 0;
 
 void clearreminderlog()
 {
-    for (reminderpopup &entry : reminderlog) {
-        entry.spare = -1;
-        entry.kind = -1;
-        entry.item = -1;
-        entry.weekday = -1;
-        entry.day = -1;
-        entry.month = -1;
-        entry.time = 0;
-        entry.state = reminderqueued;
-        entry.snoozestate = -1;
-        entry.text.clear();
-        entry.inuse = 0;
-        entry.active = 0;
-        entry.weeklyoverdue = 0;
-        entry.advancewarning = 0;
-        entry.urgentmark = 0;
-        entry.snoozeuntil = 0;
-    }
+    // Each field goes back to its default, so a log not built yet, all
+    // defaults, is left unbuilt.
+    if (reminderlog.built())
+        for (reminderpopup &entry : reminderlog) {
+            entry.spare = -1;
+            entry.kind = -1;
+            entry.item = -1;
+            entry.weekday = -1;
+            entry.day = -1;
+            entry.month = -1;
+            entry.time = 0;
+            entry.state = reminderqueued;
+            entry.snoozestate = -1;
+            entry.text.clear();
+            entry.inuse = 0;
+            entry.active = 0;
+            entry.weeklyoverdue = 0;
+            entry.advancewarning = 0;
+            entry.urgentmark = 0;
+            entry.snoozeuntil = 0;
+        }
     pendingdailycount = 0;
     pendinggeneralcount = 0;
     pendingbillcount = 0;

@@ -3,6 +3,8 @@
 // warnings; and the pop-up currently shown.
 #pragma once
 
+#include "skin/fixedtable.h"
+
 #include <cstdint>
 #include <string>
 
@@ -55,7 +57,7 @@ struct alertedentry {
     std::int16_t item = -1;
 };
 
-extern reminderpopup reminderlog[reminderlogcount];
+extern fixedtable<reminderpopup, reminderlogcount> reminderlog;
 extern alertedentry alertedlist[alertedlistcount];
 
 // In-use entries of kinds 1, 3 and 11.

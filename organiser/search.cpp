@@ -1,11 +1,10 @@
 #include "organiser/search.h"
 
-searchresult searchresulttable[searchresultlimit];
+constinit fixedtable<searchresult, searchresultlimit> searchresulttable;
 std::int16_t searchresultcount = 0;
 
 void clearsearchresults()
 {
-    for (searchresult &result : searchresulttable)
-        result = searchresult{};
+    searchresulttable.reset();
     searchresultcount = 0;
 }

@@ -2,6 +2,8 @@
 // filled from entry 0 without gaps.
 #pragma once
 
+#include "skin/fixedtable.h"
+
 #include <cstdint>
 #include <string>
 
@@ -22,7 +24,7 @@ struct searchresult {
     std::string text;          // the found record's own text; empty = free entry
 };
 
-extern searchresult searchresulttable[searchresultlimit];
+extern fixedtable<searchresult, searchresultlimit> searchresulttable;
 // Results the last search found; above the shown limit when it stopped there.
 extern std::int16_t searchresultcount;
 

@@ -1,22 +1,25 @@
 #include "organiser/todos.h"
 
-todoitem todotable[todocount];
+constinit fixedtable<todoitem, todocount> todotable;
 std::string currenttodofolder;
 std::string todoeditoldtext;
 
 void cleartodos()
 {
-    for (todoitem &item : todotable) {
-        item.resetflag = 1;
-        item.crossedoff = 0;
-        item.crossedmark = 0;
-        item.isfolder = 0;
-        item.folderopen = 0;
-        item.highlighted = 0;
-        item.deletepressed = 0;
-        item.text.clear();
-        item.folder.clear();
-    }
+    // Each field goes back to its default, so a table not built yet, all
+    // defaults, is left unbuilt.
+    if (todotable.built())
+        for (todoitem &item : todotable) {
+            item.resetflag = 1;
+            item.crossedoff = 0;
+            item.crossedmark = 0;
+            item.isfolder = 0;
+            item.folderopen = 0;
+            item.highlighted = 0;
+            item.deletepressed = 0;
+            item.text.clear();
+            item.folder.clear();
+        }
     currenttodofolder.clear();
     todoeditoldtext.clear();
 }

@@ -2,6 +2,8 @@
 // right under it, and the folder the next new item goes into.
 #pragma once
 
+#include "skin/fixedtable.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,7 +22,7 @@ struct todoitem {
     std::string folder;             // the folder an item belongs to; empty = top level (and for folders)
 };
 
-extern todoitem todotable[todocount];
+extern fixedtable<todoitem, todocount> todotable;
 extern std::string currenttodofolder; // where new items go; empty = top level
 extern std::string todoeditoldtext;   // the text an edit started from
 

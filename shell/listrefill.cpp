@@ -112,7 +112,7 @@ void fillbilltransactions(std::int16_t list)
 
 void fillpurgedtransactions(std::int16_t list)
 {
-    filltransactions(list, purgedtransactiontable);
+    filltransactions(list, purgedtransactiontable.data());
 }
 
 void fillsearchresults(std::int16_t list)

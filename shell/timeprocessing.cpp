@@ -133,19 +133,21 @@ void rearmfuturereminders(double now)
     }
 
     const double billlead = timetominutes(profileoptions.billspreevent, 0, 0);
-    for (bill &record : billtable) {
-        if (record.name.empty() || record.currentbalance <= 0)
-            continue;
-        if (record.billtype == payasyougobill) {
-            const billdate &due = record.duedate;
-            if (datetominutes(due.year, due.month, due.day, 0) - billlead > today)
-                record.reminded = 0;
-        } else if (record.billtype == regularpaymentsbill) {
-            const billdate &payment = record.paymentdate;
-            if (datetominutes(payment.year, payment.month, payment.day, 0) > today)
-                record.reminded = 0;
+    // A table never built holds no bill: nothing to look through.
+    if (billtable.built())
+        for (bill &record : billtable) {
+            if (record.name.empty() || record.currentbalance <= 0)
+                continue;
+            if (record.billtype == payasyougobill) {
+                const billdate &due = record.duedate;
+                if (datetominutes(due.year, due.month, due.day, 0) - billlead > today)
+                    record.reminded = 0;
+            } else if (record.billtype == regularpaymentsbill) {
+                const billdate &payment = record.paymentdate;
+                if (datetominutes(payment.year, payment.month, payment.day, 0) > today)
+                    record.reminded = 0;
+            }
         }
-    }
     // Their queued log entries are taken out and the log compacted once the
     // reminder log's own operations are in.
 }

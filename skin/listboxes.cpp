@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-listbox listboxes[listboxcount];
+constinit fixedtable<listbox, listboxcount> listboxes;
 
 namespace {
 
@@ -143,6 +143,9 @@ std::int16_t findlistbox(std::string_view name)
 
 void clearlist(std::int16_t list, std::uint8_t resetremembered)
 {
+    // Lists not built yet are all empty with no arrows to hide.
+    if (!listboxes.built())
+        return;
     listbox *box = listat(list);
     if (!box)
         return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "skin/fixedtable.h"
 #include "skin/skinelements.h"
 
 #include <cstdint>
@@ -62,7 +63,7 @@ struct listbox {
     std::string downarrowname;  // name + "scrolldown"
 };
 
-extern listbox listboxes[listboxcount];
+extern fixedtable<listbox, listboxcount> listboxes;
 
 void addlistbox(std::uint16_t formid, std::uint16_t mywindowid, std::uint16_t viewid, std::uint16_t subview,
                 std::string_view name, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t visiblerows,

@@ -7,8 +7,8 @@
 #include "skin/textareas.h"
 #include "skin/textfields.h"
 
-skinelement skinelements[skinelementcount];
-mywindow mywindows[mywindowcount];
+constinit fixedtable<skinelement, skinelementcount> skinelements;
+constinit fixedtable<mywindow, mywindowcount> mywindows;
 
 std::uint16_t openmywindow = noid;
 std::uint16_t previousmywindow = noid;
@@ -217,22 +217,31 @@ void removemywindow(std::uint16_t id)
 
 void clearparttables()
 {
-    for (textarea &area : textareas)
-        cleartextarearecord(area);
-    for (areacaption &caption : areacaptions)
-        caption.text.clear();
-    for (int element = 0; element < skinelementcount; ++element)
-        freeskinelement(std::int16_t(element));
+    // Each clear puts a record's fields back to their defaults, so a table
+    // not built yet, all defaults, is skipped rather than built to be cleared.
+    // The mywindows are not: the converter menus start with item 0 selected.
+    if (textareas.built())
+        for (textarea &area : textareas)
+            cleartextarearecord(area);
+    if (areacaptions.built())
+        for (areacaption &caption : areacaptions)
+            caption.text.clear();
+    if (skinelements.built())
+        for (int element = 0; element < skinelementcount; ++element)
+            freeskinelement(std::int16_t(element));
     for (int id = 0; id <= lastresetmywindow; ++id)
         clearmywindowrecord(mywindows[id]);
     for (int id = firstconvertermenu; id <= lastconvertermenu; ++id)
         mywindows[id].selecteditem = 0;
-    for (int field = 0; field < textfieldcount; ++field)
-        freetextfield(std::int16_t(field));
-    for (int item = 0; item < textitemcount; ++item)
-        freetextitem(std::int16_t(item));
-    for (int list = 0; list < listboxcount; ++list)
-        freelistbox(std::int16_t(list));
+    if (textfields.built())
+        for (int field = 0; field < textfieldcount; ++field)
+            freetextfield(std::int16_t(field));
+    if (textitems.built())
+        for (int item = 0; item < textitemcount; ++item)
+            freetextitem(std::int16_t(item));
+    if (listboxes.built())
+        for (int list = 0; list < listboxcount; ++list)
+            freelistbox(std::int16_t(list));
     openmywindow = noid;
     highlightedmywindowitem = noid;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "skin/fixedtable.h"
 
 #include <cstdint>
 #include <string>
@@ -72,8 +73,8 @@ struct mywindow {
     std::uint8_t bitmapsstale = 0; // 1: frame and bar are built again before they are drawn
 };
 
-extern skinelement skinelements[skinelementcount];
-extern mywindow mywindows[mywindowcount];
+extern fixedtable<skinelement, skinelementcount> skinelements;
+extern fixedtable<mywindow, mywindowcount> mywindows;
 
 extern std::uint16_t openmywindow;             // the open mywindow of the main window
 extern std::uint16_t previousmywindow;         // reopened when the general message closes

@@ -360,21 +360,25 @@ void loadskin()
 void releaseskinresources()
 {
     skinimagelist.clear();
-    for (mywindow &box : mywindows) {
-        box.icon = canvas();
-        box.frame = canvas();
-        box.highlightbar = canvas();
-    }
-    for (textfield &field : textfields) {
-        field.background = canvas();
-        field.imagelist = canvas();
-    }
-    for (listbox &list : listboxes) {
-        list.thumb = canvas();
-        list.pressedthumb = canvas();
-        list.rowbackground1 = canvas();
-        list.rowbackground2 = canvas();
-    }
+    // A table not built yet holds no pictures; walking it would build it.
+    if (mywindows.built())
+        for (mywindow &box : mywindows) {
+            box.icon = canvas();
+            box.frame = canvas();
+            box.highlightbar = canvas();
+        }
+    if (textfields.built())
+        for (textfield &field : textfields) {
+            field.background = canvas();
+            field.imagelist = canvas();
+        }
+    if (listboxes.built())
+        for (listbox &list : listboxes) {
+            list.thumb = canvas();
+            list.pressedthumb = canvas();
+            list.rowbackground1 = canvas();
+            list.rowbackground2 = canvas();
+        }
     skinbitmaps = skinbitmapset{};
 }
 

@@ -4,8 +4,8 @@
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
 
-textarea textareas[textareacount];
-areacaption areacaptions[areacaptioncount];
+constinit fixedtable<textarea, textareacount> textareas;
+constinit fixedtable<areacaption, areacaptioncount> areacaptions;
 std::int16_t lasttextareabottom = 0;
 
 namespace {

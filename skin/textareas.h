@@ -3,6 +3,7 @@
 // text runs on the top line. Area captions share one table of 500.
 #pragma once
 
+#include "skin/fixedtable.h"
 #include "skin/skinelements.h"
 
 #include <cstdint>
@@ -47,8 +48,8 @@ struct areacaption {
     std::string areaname;
 };
 
-extern textarea textareas[textareacount];
-extern areacaption areacaptions[areacaptioncount];
+extern fixedtable<textarea, textareacount> textareas;
+extern fixedtable<areacaption, areacaptioncount> areacaptions;
 // Bottom of the area added last, for the window definition to place what follows.
 extern std::int16_t lasttextareabottom;
 

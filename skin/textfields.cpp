@@ -1,19 +1,20 @@
 #include "skin/textfields.h"
 
-textfield textfields[textfieldcount];
-textitem textitems[textitemcount];
+constinit fixedtable<textfield, textfieldcount> textfields;
+constinit fixedtable<textitem, textitemcount> textitems;
 
 void (*textfieldimagebuilder)(std::int16_t field) = nullptr;
 
 namespace {
 
-template <typename record, int count>
-std::int16_t findbyname(const record (&table)[count], std::string_view name)
+template <typename record, std::size_t count>
+std::int16_t findbyname(const fixedtable<record, count> &table, std::string_view name)
 {
-    // No part is named by the empty text; it only marks free slots.
-    if (name.empty())
+    // No part is named by the empty text; it only marks free slots. A table
+    // never built holds only free slots.
+    if (name.empty() || !table.built())
         return -1;
-    for (int index = 0; index < count; ++index)
+    for (std::size_t index = 0; index < count; ++index)
         if (table[index].name == name)
             return std::int16_t(index);
     return -1;

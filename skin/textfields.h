@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "skin/fixedtable.h"
 #include "skin/skinelements.h"
 
 #include <cstdint>
@@ -47,8 +48,8 @@ struct textitem {
     std::uint8_t fontstyle = 0;
 };
 
-extern textfield textfields[textfieldcount];
-extern textitem textitems[textitemcount];
+extern fixedtable<textfield, textfieldcount> textfields;
+extern fixedtable<textitem, textitemcount> textitems;
 
 // Fills the first free slot (empty name) and builds the field's background.
 // Returns the slot, or -1 when the table is full or the name is empty (an

@@ -120,7 +120,7 @@ int countelements()
     return count;
 }
 
-template <typename record, int n, typename used> int countof(const record (&table)[n], used inuse)
+template <typename record, std::size_t n, typename used> int countof(const fixedtable<record, n> &table, used inuse)
 {
     int count = 0;
     for (const record &entry : table)
