@@ -2,47 +2,202 @@
 
 #include "platform/userfolders.h"
 
-#include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
-#include <QThread>
+#include <QSocketNotifier>
+#include <QString>
+#include <QTimer>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
 #include <memory>
+#include <string>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace
 {
 
 constexpr char showrequest[] = "show\n";
+constexpr std::size_t showwordlength = 4; // "show" at the start of a message is enough
+// Later starts arrive one at a time; a few waiting in the queue is plenty.
+constexpr int listenbacklog = 4;
+// A start that connects and says nothing is let go after this long, and only
+// this many are served at once, so a stuck asker cannot pile up descriptors.
+constexpr int connectiondeadlinems = 1000;
+constexpr int maxopenconnections = 8;
+// How long a later start keeps trying while the first one is not listening yet,
+// and how long one attempt may wait on a full queue.
+constexpr auto askfor = std::chrono::milliseconds(1000);
+constexpr long askattemptus = 200000;
+constexpr long askpauseus = 20000;
 
-bool askrunninginstancetoshow(const QString &socketpath)
+int openconnections = 0;
+
+bool socketaddress(const std::string &path, sockaddr_un &address)
 {
-    // The first process may hold the lock but not listen yet; give it a second.
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 1000) {
-        QLocalSocket socket;
-        socket.connectToServer(socketpath);
-        if (socket.waitForConnected(200)) {
-            socket.write(showrequest);
-            const bool sent = socket.waitForBytesWritten(200);
-            socket.disconnectFromServer();
-            return sent;
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof address.sun_path)
+        return false; // the kernel takes no longer name; the hand-over is then lost
+    std::memcpy(address.sun_path, path.data(), path.size());
+    return true;
+}
+
+void closedescriptor(int fd)
+{
+    // Linux frees the descriptor even when close reports EINTR; never retry.
+    ::close(fd);
+}
+
+bool askrunninginstancetoshow(const std::string &socketpath)
+{
+    sockaddr_un address;
+    if (!socketaddress(socketpath, address))
+        return false;
+    const auto giveup = std::chrono::steady_clock::now() + askfor;
+    do {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        // A connect to a full queue, and a send, wait at most this long.
+        const timeval limit = {0, askattemptus};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) {
+            // MSG_NOSIGNAL: a first process that went away must not end us with SIGPIPE.
+            const ssize_t sent = ::send(fd, showrequest, sizeof showrequest - 1, MSG_NOSIGNAL);
+            closedescriptor(fd);
+            return sent == ssize_t(sizeof showrequest - 1);
         }
-        QThread::msleep(20);
-    }
+        closedescriptor(fd);
+        const timespec pause = {0, askpauseus * 1000};
+        ::nanosleep(&pause, nullptr);
+    } while (std::chrono::steady_clock::now() < giveup);
     return false;
+}
+
+// One accepted later start: read until "show" can be told apart, then close.
+struct showconnection {
+    int fd = -1;
+    QSocketNotifier *notifier = nullptr;
+    std::string received;
+};
+
+void closeconnection(showconnection &connection)
+{
+    if (connection.fd < 0)
+        return;
+    // The notifier stops watching before its descriptor goes; it is deleted
+    // once its own signal has returned.
+    connection.notifier->setEnabled(false);
+    connection.notifier->deleteLater();
+    closedescriptor(connection.fd);
+    connection.fd = -1;
+    --openconnections;
+}
+
+void readshowrequest(const std::shared_ptr<showconnection> &connection, const std::function<void()> &onshowrequest)
+{
+    if (connection->fd < 0)
+        return;
+    bool ended = false;
+    while (connection->received.size() < showwordlength) {
+        char bytes[16];
+        const ssize_t count = ::recv(connection->fd, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (count > 0) {
+            connection->received.append(bytes, std::size_t(count));
+            continue;
+        }
+        if (count < 0 && errno == EINTR)
+            continue;
+        ended = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        break;
+    }
+    if (connection->received.size() < showwordlength && !ended)
+        return; // more to come
+    const bool show = connection->received.compare(0, showwordlength, showrequest, showwordlength) == 0;
+    closeconnection(*connection);
+    if (show && onshowrequest)
+        onshowrequest();
+}
+
+bool fromthisuser(int fd)
+{
+    ucred peer;
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+           peer.uid == ::getuid();
+}
+
+void acceptshowrequests(int listener, const std::function<void()> &onshowrequest)
+{
+    for (;;) {
+        const int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return; // EAGAIN: the queue is empty; anything else: try at the next wake-up
+        }
+        if (!fromthisuser(fd) || openconnections >= maxopenconnections) {
+            closedescriptor(fd);
+            continue;
+        }
+        ++openconnections;
+        auto connection = std::make_shared<showconnection>();
+        connection->fd = fd;
+        connection->notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+        QObject::connect(connection->notifier, &QSocketNotifier::activated, connection->notifier,
+                         [connection, onshowrequest] { readshowrequest(connection, onshowrequest); });
+        QTimer::singleShot(connectiondeadlinems, connection->notifier, [connection] { closeconnection(*connection); });
+        // Bytes may have arrived with the connection itself.
+        readshowrequest(connection, onshowrequest);
+    }
+}
+
+// Listens on `socketpath`, replacing a socket left there by a process that
+// died; -1 when that cannot be done.
+int listenforshowrequests(const std::string &socketpath)
+{
+    sockaddr_un address;
+    if (!socketaddress(socketpath, address))
+        return -1;
+    struct stat existing;
+    if (::lstat(socketpath.c_str(), &existing) == 0 && S_ISSOCK(existing.st_mode))
+        ::unlink(socketpath.c_str());
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    // The socket file takes the socket's mode (less the umask) when bound:
+    // owner read and write only, whatever the umask says.
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 ||
+        ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        closedescriptor(fd);
+        return -1;
+    }
+    if (::chmod(socketpath.c_str(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, listenbacklog) != 0) {
+        closedescriptor(fd);
+        ::unlink(socketpath.c_str());
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace
 
 instanceclaim claimsingleinstance(const std::string &name, std::function<void()> onshowrequest)
 {
-    const QString folder = QString::fromStdString(userruntimefolder());
-    const QString base = folder + QLatin1Char('/') + QString::fromStdString(name);
-    const QString socketpath = base + QStringLiteral(".socket");
+    const std::string base = userruntimefolder() + '/' + name;
+    const std::string socketpath = base + ".socket";
 
     static std::unique_ptr<QLockFile> heldlock; // held for the life of the process
-    auto candidate = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
+    auto candidate = std::make_unique<QLockFile>(QString::fromStdString(base + ".lock"));
     candidate->setStaleLockTime(0); // a lock is stale only when its process is gone
     if (!candidate->tryLock(0)) {
         if (candidate->error() != QLockFile::LockFailedError)
@@ -52,22 +207,13 @@ instanceclaim claimsingleinstance(const std::string &name, std::function<void()>
     }
     heldlock = std::move(candidate);
 
-    QLocalServer::removeServer(socketpath); // left behind by a process that died
-    auto *server = new QLocalServer();      // lives as long as the process
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(socketpath)) {
-        delete server;
+    // Only the holder of the lock may replace the socket.
+    const int listener = listenforshowrequests(socketpath);
+    if (listener < 0)
         return instanceclaim::first; // we still run; only the hand-over is lost
-    }
-    QObject::connect(server, &QLocalServer::newConnection, [server, onshowrequest] {
-        while (QLocalSocket *socket = server->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::readyRead, [socket, onshowrequest] {
-                if (socket->readAll().startsWith("show") && onshowrequest)
-                    onshowrequest();
-                socket->disconnectFromServer();
-            });
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    });
+    // Listens for the life of the process, on the GUI thread.
+    auto *notifier = new QSocketNotifier(listener, QSocketNotifier::Read);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [listener, onshowrequest] { acceptshowrequests(listener, onshowrequest); });
     return instanceclaim::first;
 }

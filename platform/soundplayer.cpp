@@ -1,11 +1,11 @@
 #include "platform/soundplayer.h"
 
-#include <QAudioDevice>
+#include "platform/soundmodule.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QString>
 
 #include <cstdint>
 #include <cstring>
@@ -13,8 +13,21 @@
 namespace
 {
 
-QSoundEffect *player = nullptr;
+// The audio module's entry points, set once it has loaded.
+struct soundmodule {
+    bool tried = false;
+    decltype(&orvanesound_open) open = nullptr;
+    decltype(&orvanesound_play) play = nullptr;
+    decltype(&orvanesound_stop) stop = nullptr;
+    decltype(&orvanesound_outputavailable) outputavailable = nullptr;
+};
+
+soundmodule module;
 bool outputdisabled = false;
+std::string modulefolder;
+// The opened file (UTF-8), and whether the module has yet to be given it.
+std::string openedpath;
+bool openedpathpending = false;
 
 std::uint32_t little32(const unsigned char *bytes)
 {
@@ -60,15 +73,39 @@ bool goodformat(const unsigned char *fmt, std::uint32_t size)
     return blockalign == channels * (bits / 8) && byterate == rate * blockalign;
 }
 
-bool ensureplayer()
+bool loadfrom(const QString &path)
 {
-    if (player)
-        return true;
-    // The player's loading runs on the event loop of an application.
-    if (!QCoreApplication::instance())
+    QLibrary library(path);
+    if (!library.load())
         return false;
-    player = new QSoundEffect(QCoreApplication::instance());
+    soundmodule found;
+    found.open = reinterpret_cast<decltype(found.open)>(library.resolve("orvanesound_open"));
+    found.play = reinterpret_cast<decltype(found.play)>(library.resolve("orvanesound_play"));
+    found.stop = reinterpret_cast<decltype(found.stop)>(library.resolve("orvanesound_stop"));
+    found.outputavailable =
+        reinterpret_cast<decltype(found.outputavailable)>(library.resolve("orvanesound_outputavailable"));
+    if (!found.open || !found.play || !found.stop || !found.outputavailable) {
+        library.unload();
+        return false;
+    }
+    // Stays loaded for the life of the process: its player belongs to the application.
+    found.tried = true;
+    module = found;
     return true;
+}
+
+// Loads the audio module on first use, from the program's folder (or the one
+// a test named). Without it there is simply no audio.
+bool loadsoundmodule()
+{
+    if (outputdisabled || !QCoreApplication::instance())
+        return false;
+    if (module.tried)
+        return module.open != nullptr;
+    module.tried = true;
+    const QString folder =
+        modulefolder.empty() ? QCoreApplication::applicationDirPath() : QString::fromStdString(modulefolder);
+    return loadfrom(folder + QStringLiteral("/" ORVANESOUND_MODULEFILE));
 }
 
 } // namespace
@@ -111,37 +148,45 @@ bool iswavepcmfile(const std::string &path)
 
 bool audiooutputavailable()
 {
-    if (outputdisabled || !QCoreApplication::instance())
-        return false;
-    return !QMediaDevices::audioOutputs().isEmpty();
+    return loadsoundmodule() && module.outputavailable() != 0;
 }
 
 bool opensoundfile(const std::string &path)
 {
     if (!iswavepcmfile(path))
         return false;
-    if (audiooutputavailable() && ensureplayer()) {
-        player->stop();
-        player->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-    }
+    // Only remembered here: the module loads when the sound must play.
+    openedpath = path;
+    openedpathpending = true;
+    if (module.open)
+        module.stop();
     return true;
 }
 
 void playsoundfile()
 {
-    if (player && audiooutputavailable() && !player->source().isEmpty())
-        player->play();
+    if (openedpath.empty() || !loadsoundmodule())
+        return;
+    if (openedpathpending && module.open(openedpath.c_str()) != 0)
+        openedpathpending = false;
+    if (!openedpathpending)
+        module.play();
 }
 
 void stopsoundfile()
 {
-    if (player)
-        player->stop();
+    if (module.stop)
+        module.stop();
+}
+
+void setsoundmodulefolder(const std::string &folder)
+{
+    modulefolder = folder;
 }
 
 void setaudiooutputdisabled(bool disabled)
 {
     outputdisabled = disabled;
-    if (disabled && player)
-        player->stop();
+    if (disabled && module.stop)
+        module.stop();
 }

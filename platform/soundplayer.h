@@ -22,3 +22,6 @@ bool audiooutputavailable();
 
 // For tests and scenario runs: behave as if the machine had no audio output.
 void setaudiooutputdisabled(bool disabled);
+// For tests, whose programs live outside the program folder: the folder the
+// audio module is loaded from instead of the program's own.
+void setsoundmodulefolder(const std::string &folder);

@@ -8,6 +8,7 @@ startx
 broken=$work/broken
 mkdir -p "$broken"
 cp "$programdir/Orvane" "$broken/OrvanePortable"
+cp "$programdir/liborvane_sound.so" "$broken/"
 
 "$broken/OrvanePortable" &
 program=$!

@@ -1,5 +1,6 @@
 #include "platform/soundplayer.h"
 
+#include "qtapp.h"
 #include "wavefixture.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,46 @@ TEST_F(SoundPlayer, theshippedsoundsare16bitmonopcm)
         EXPECT_GT(bytes, 22050u / 2);
         EXPECT_LT(bytes, 22050u * 2 * 3);
     }
+}
+
+// True when a library whose file name holds `name` is loaded in this process.
+bool loaded(const std::string &name)
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(SoundModule, loadsonlywhenasoundmustplay)
+{
+    ensureqtapplication();
+    setsoundmodulefolder(ORVANE_PROGRAM_DIR);
+    if (loaded("liborvane_sound.so"))
+        GTEST_SKIP() << "an earlier test of this process played a sound";
+    EXPECT_FALSE(loaded("libQt6Multimedia")) << "the audio libraries load with the program";
+
+    char pattern[] = "/tmp/orvane-sounds-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::string path = (folder / "tone.wav").string();
+    writebytes(path, pcmwave());
+
+    setaudiooutputdisabled(true);
+    EXPECT_TRUE(opensoundfile(path));
+    playsoundfile();
+    EXPECT_FALSE(audiooutputavailable());
+    EXPECT_FALSE(loaded("liborvane_sound.so")) << "loaded with the output disabled";
+
+    setaudiooutputdisabled(false);
+    EXPECT_TRUE(opensoundfile(path));
+    EXPECT_FALSE(loaded("liborvane_sound.so")) << "opening a file is no reason to load the audio";
+    playsoundfile();
+    stopsoundfile();
+    EXPECT_TRUE(loaded("liborvane_sound.so"));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
