@@ -4,6 +4,12 @@
 # resident memory after start-up must stay under 60 MB.
 # Usage: bench/startup.sh [BUILD_FOLDER]   (a release build: cmake -B build)
 set -euo pipefail
+# A desktop session has a session bus. Without one, the first window of every
+# Qt program waits while the accessibility bridge tries to start a bus, which
+# is not what a user's start looks like: both programs run on a private bus.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- "$0" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
+fi
 build=${1:-build}
 runs=${RUNS:-7}
 work=$(mktemp -d)

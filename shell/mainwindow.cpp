@@ -33,6 +33,7 @@
 #include "skin/textfields.h"
 
 #include <QImage>
+#include <utility>
 
 std::int16_t selectedday = 0;
 std::uint16_t selectedmonth = 0;
@@ -258,10 +259,34 @@ void createprogramwindows()
     firstshowpending = 1;
 }
 
+namespace
+{
+
+bool repaintsheld = false;
+bool repaintwanted = false;
+
+} // namespace
+
+void holdmainrepaints()
+{
+    repaintsheld = true;
+}
+
+void releasemainrepaints()
+{
+    repaintsheld = false;
+    if (std::exchange(repaintwanted, false))
+        refreshmainwindow();
+}
+
 void refreshmainwindow()
 {
     if (paintingsuspended)
         return;
+    if (repaintsheld) {
+        repaintwanted = true;
+        return;
+    }
     canvas &picture = programformimage;
     if (picture.empty())
         return;

@@ -25,6 +25,10 @@ void createprogramwindows();
 // the dimming of the window) and puts it on screen. Nothing while painting is
 // suspended. Never processes pending events.
 void refreshmainwindow();
+// While the window is put together before anyone can see it, whole repaints are
+// put off; the release does the one repaint that was asked for, if any.
+void holdmainrepaints();
+void releasemainrepaints();
 // The title bar alone, for the once-a-second readouts: the title bar with the
 // parts that lie on it, put on screen. Falls back to the full repaint while
 // anything that the full repaint draws later reaches onto the title bar (an

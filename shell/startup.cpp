@@ -103,7 +103,9 @@ void scanskinfolders()
 void programstartup()
 {
     detectwindowsversion();
-    setbusycursor(true);
+    // No hourglass of our own while starting: the desktop's launch feedback
+    // shows one already, and loading the cursor theme's animated watch costs
+    // several milliseconds of a start that takes about a hundred.
     const datetime now = currentdatetime();
     std::srand(unsigned(std::time(nullptr)) ^ unsigned(now.millisecond * 7919));
 
@@ -186,12 +188,15 @@ namespace
 
 void finishfirstshow()
 {
+    // Nothing is seen until the window is shown: one repaint at the end does.
+    holdmainrepaints();
     loadskin();
     // After a fall-back the reload to the default skin is pending: it must not
     // try the broken profile skin again.
     if (!paintingsuspended)
         ignoreprofileskin = 0;
     if (!startuperrortext.empty()) {
+        releasemainrepaints();
         firstshowpending = 0;
         return; // the skin loader has reported it and armed its own follow-up
     }
@@ -209,8 +214,8 @@ void finishfirstshow()
     if (!firstrunpending)
         hideform(7);
     processtimeupdate();
+    releasemainrepaints();
     showform(0);
-    refreshmainwindow();
     scheduledeferredaction(3, 100);
     firstshowpending = 0;
 }

@@ -1,0 +1,63 @@
+#include "platform/workingmemory.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+// The end of the program's initialised data and of its zero-filled data, set by the linker.
+extern "C" char __bss_start[];
+extern "C" char _end[];
+
+namespace
+{
+
+constexpr std::uintptr_t largepage = std::uintptr_t(2) << 20;
+// The heap the organiser reserves at start-up: its tables, skin pictures and
+// window images fit with room to spare. Only what is used becomes resident.
+constexpr std::size_t reservedheap = std::size_t(64) << 20;
+// The largest block the heap hands out itself (the allocator's own limit).
+constexpr std::size_t largestheapblock = std::size_t(32) << 20;
+
+void advicelargepages(char *begin, char *end)
+{
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + largepage - 1) & ~(largepage - 1);
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) & ~(largepage - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+}
+
+bool reserved = false;
+
+// Before any table is constructed: the zero-filled data holds the fixed tables.
+__attribute__((constructor(101))) void advisefixedtables()
+{
+    advicelargepages(__bss_start, _end);
+    reserveworkingmemory();
+}
+
+} // namespace
+
+void reserveworkingmemory()
+{
+    if (reserved)
+        return;
+    reserved = true;
+    // Pictures come from the heap rather than from mappings of their own, and
+    // memory given back is kept for the next picture instead of being returned
+    // and faulted in again.
+    mallopt(M_MMAP_THRESHOLD, int(largestheapblock));
+    mallopt(M_TRIM_THRESHOLD, int(reservedheap * 2));
+    // Grow the heap once by the whole reserve: a block larger than what is
+    // left at its top makes it grow by the block and the padding.
+    mallopt(M_TOP_PAD, int(reservedheap));
+    char *before = static_cast<char *>(sbrk(0));
+    // volatile: the block is there to grow the heap, not to be optimised away
+    void *volatile probe = std::malloc(largestheapblock / 2);
+    char *after = static_cast<char *>(sbrk(0));
+    std::free(probe);
+    mallopt(M_TOP_PAD, 128 * 1024);
+    if (before != reinterpret_cast<char *>(-1) && after > before)
+        advicelargepages(before, after);
+}
