@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <unordered_map>
 
 // rowbytes promises blue, green, red, reserved in memory, which is how a
@@ -39,6 +40,15 @@ std::string lowercase(std::string text)
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     return text;
+}
+
+// Read on a worker from the start; the first font use on the GUI thread waits for it.
+std::future<void> fontlistreader;
+
+void waitforfontlist()
+{
+    if (fontlistreader.valid())
+        fontlistreader.get();
 }
 
 bool familyinstalled(const std::string &family)
@@ -110,6 +120,7 @@ std::shared_ptr<const resolvedfont> resolvefont(const canvasfont &wanted)
     if (found != cache.end())
         return found->second;
 
+    waitforfontlist();
     QFont base(QString::fromStdString(installedfontname(wanted.name)));
     base.setBold(wanted.style & fontbold);
     base.setItalic(wanted.style & fontitalic);
@@ -162,12 +173,19 @@ QColor qcolorfromcolour(std::uint32_t colour)
     return QColor(qrgbfromcolour(colour));
 }
 
+void preparefonts()
+{
+    if (!fontlistreader.valid())
+        fontlistreader = std::async(std::launch::async, [] { QFontDatabase::families(); });
+}
+
 std::string installedfontname(const std::string &name)
 {
     static std::unordered_map<std::string, std::string> known;
     auto found = known.find(name);
     if (found != known.end())
         return found->second;
+    waitforfontlist();
     std::string family = !name.empty() && familyinstalled(name) ? name : substitutefamily(name);
     known.emplace(name, family);
     return family;

@@ -127,3 +127,8 @@ struct canvas {
 // use (MS Sans Serif, Microsoft Sans Serif, Tahoma, Verdana, Arial, Small
 // Fonts) and for any other missing name. Names are matched without regard to case.
 std::string installedfontname(const std::string &name);
+
+// Starts reading the list of installed fonts on a worker thread, so that the
+// first text measured or drawn finds it read; that first use waits for the
+// worker if it has not finished. Called once the application exists.
+void preparefonts();

@@ -2,6 +2,7 @@
 
 #include "calculator/converter.h"
 #include "organiser/daytable.h"
+#include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -231,6 +232,8 @@ int programmain(int argc, char **argv)
     const instanceclaim claim = claimsingleinstance("orvane", [] { bringformtofront(0); });
     if (claim == instanceclaim::handedover)
         return 0;
+    // Read while the windows are made and the skin is read; the first text waits for it.
+    preparefonts();
 
     settimerhandler(programtimer::generalpurpose, generalpurposetimerTimer);
     settimerhandler(programtimer::timeupdater, timeupdatertimerTimer);
