@@ -94,11 +94,11 @@ void scanskinfolders()
     }
     defaultskinindex = 0xFFFF;
     for (std::uint16_t index = 0; index < skincount; ++index)
-        if (skinnames[index] == "RUrov") {
+        if (skinnames[index] == defaultskinname) {
             defaultskinindex = index;
             break;
         }
-    profileoptions.skinname = "RUrov";
+    profileoptions.skinname = defaultskinname;
 }
 
 void programstartup()
