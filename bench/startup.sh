@@ -11,7 +11,7 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/n
   exec dbus-run-session -- "$0" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
 fi
 build=${1:-build}
-runs=${RUNS:-7}
+runs=${RUNS:-15}
 work=$(mktemp -d)
 # A session's runtime folder is a memory file system, as /dev/shm is.
 runtime=$(mktemp -d /dev/shm/orvane-bench.XXXXXX)
