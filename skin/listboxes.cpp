@@ -149,10 +149,7 @@ void clearlist(std::int16_t list, std::uint8_t resetremembered)
     listbox *box = listat(list);
     if (!box)
         return;
-    for (listrow &row : box->rows) {
-        row.text.clear();
-        row.sourceindex = noid;
-    }
+    box->rows.reset();
     box->count = 0;
     box->thumblength = box->tracklength;
     box->freetrack = 0;
@@ -314,8 +311,5 @@ void freelistbox(std::int16_t list)
     box->mark = 0;
     box->thumbposition = 0;
     box->selected = noid;
-    for (listrow &row : box->rows) {
-        row.text.clear();
-        row.sourceindex = noid;
-    }
+    box->rows.reset();
 }

@@ -26,7 +26,8 @@ struct listrow {
 
 struct listbox {
     std::string name;
-    listrow rows[listboxrowcount];
+    // Made when the list is first used: most of the fifty lists never hold a row.
+    fixedtable<listrow, listboxrowcount> rows;
     std::uint16_t formid = 0;
     std::uint16_t mywindowid = noid;
     std::uint16_t viewid = noid;
