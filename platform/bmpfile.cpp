@@ -3,9 +3,12 @@
 #include "platform/files.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -166,20 +169,47 @@ std::optional<canvas> decodebmp(std::string_view bytes, bmpfailure *failure)
 
 std::optional<canvas> readbmpfile(const std::string &path, bmpfailure *failure)
 {
-    const QString name = QString::fromStdString(path);
-    if (!QFileInfo(name).isFile())
+    // The program's own pictures are compiled in.
+    if (path.rfind(":/", 0) == 0) {
+        QFile resource(QString::fromStdString(path));
+        if (!resource.open(QIODevice::ReadOnly))
+            return refuse(bmpfailure::unreadable, failure);
+        const QByteArray bytes = resource.readAll();
+        return decodebmp(std::string_view(bytes.constData(), std::size_t(bytes.size())), failure);
+    }
+    // A skin load reads a hundred pictures: one open, one status and the reads
+    // each. Opened without blocking, so that a pipe under a picture's name
+    // cannot hold the program; only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         return refuse(bmpfailure::unreadable, failure);
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
         return refuse(bmpfailure::unreadable, failure);
-    const qint64 size = file.size();
-    if (size > bmpfilelimit)
+    }
+    if (status.st_size > bmpfilelimit) {
+        ::close(fd);
         return refuse(bmpfailure::toolarge, failure);
+    }
     // One byte more than measured, so a file that grew meanwhile is noticed.
-    const QByteArray bytes = file.read(size + 1);
-    if (file.error() != QFileDevice::NoError)
-        return refuse(bmpfailure::unreadable, failure);
-    return decodebmp(std::string_view(bytes.constData(), std::size_t(bytes.size())), failure);
+    std::string bytes(std::size_t(status.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return refuse(bmpfailure::unreadable, failure);
+        }
+        if (got == 0)
+            break;
+        filled += std::size_t(got);
+    }
+    ::close(fd);
+    bytes.resize(filled);
+    return decodebmp(bytes, failure);
 }
 
 std::string encodebmp(const canvas &picture, int bitsperpixel)

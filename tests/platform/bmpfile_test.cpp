@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <climits>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -307,6 +308,11 @@ TEST(BmpFile, RefusesMissingFoldersAndOversizedFilesWithoutReadingThem)
     EXPECT_FALSE(readbmpfile(folder.filePath("missing.bmp").toStdString(), &failure));
     EXPECT_EQ(failure, bmpfailure::unreadable);
     EXPECT_FALSE(readbmpfile(folder.path().toStdString(), &failure));
+    EXPECT_EQ(failure, bmpfailure::unreadable);
+    // A pipe under a picture's name has no writer: reading it must not wait for one.
+    const std::string pipe = folder.filePath("pipe.bmp").toStdString();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(readbmpfile(pipe, &failure));
     EXPECT_EQ(failure, bmpfailure::unreadable);
 
     // A sparse file one byte over the limit, with a valid start.
