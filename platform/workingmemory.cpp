@@ -6,10 +6,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-// The end of the program's initialised data and of its zero-filled data, set by the linker.
-extern "C" char __bss_start[];
-extern "C" char _end[];
-
 namespace
 {
 
@@ -28,19 +24,11 @@ void advicelargepages(char *begin, char *end)
         madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
 }
 
-bool reserved = false;
-
-// Before any table is constructed: the zero-filled data holds the fixed tables.
-__attribute__((constructor(101))) void advisefixedtables()
-{
-    advicelargepages(__bss_start, _end);
-    reserveworkingmemory();
-}
-
 } // namespace
 
 void reserveworkingmemory()
 {
+    static bool reserved = false;
     if (reserved)
         return;
     reserved = true;
