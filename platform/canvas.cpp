@@ -92,12 +92,15 @@ QFont fontatpixelsize(const QFont &base, int pixelsize)
     return font;
 }
 
-// The largest pixel size whose text height fits the cell. Starts from a guess
-// scaled by the height at the cell size, then steps to the exact answer.
+// The largest pixel size whose text height fits the cell. Starts from a guess,
+// scales down by the height found while too tall, then steps to the exact answer.
 int pixelsizeforcell(const QFont &base, int cell)
 {
     auto heightat = [&](int size) { return QFontMetrics(fontatpixelsize(base, size)).height(); };
-    int size = std::clamp(cell, 1, fontpixellimit);
+    // Text takes about 7/6 of its pixel size in height in the faces skins use:
+    // from there the answer is usually that size or the one above, and every
+    // size tried loads a font of its own.
+    int size = std::clamp(cell * 6 / 7, 1, fontpixellimit);
     int height = heightat(size);
     while (size > 1 && height > cell) {
         size = std::clamp(size * cell / std::max(height, 1), 1, size - 1);
