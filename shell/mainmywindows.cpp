@@ -3,6 +3,7 @@
 // text fields that live in them.
 #include "calculator/converter.h"
 #include "platform/forms.h"
+#include "shell/fileoptionsmenu.h"
 #include "shell/mainwindowdefinition.h"
 #include "shell/mainwindowlayout.h"
 #include "skin/dates.h"
@@ -11,6 +12,7 @@
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
 
+#include <iterator>
 #include <string>
 
 using namespace mainparts;
@@ -94,27 +96,8 @@ void definemenus()
     const int belowheading = 3 * skinline(35) + skinline(34);
     definemywindow(timermenu, mainform, "Timer Settings", skinline(80), skinline(81) + imageh(downarrow), 130, 300,
                    {"1 min", "5 mins", "10 mins", "15 mins", "30 mins", "1 hour", "8 hours", "24 hours"});
-    definemywindow(3, mainform, "File Options", skinline(21), skinline(22) + imageh(largerectangle), 150, 415,
-                   {"New Profile",
-                    "Load Profile",
-                    "Save Profile",
-                    "Save Profile As",
-                    "Locate Profile",
-                    "Locate Skins",
-                    "Locate Events",
-                    "-",
-                    "Reminder Logs",
-                    "Preferences",
-                    "Skin Chooser",
-                    "Event Manager",
-                    "-",
-                    "Enable Quiet Mode",
-                    "-",
-                    "Help",
-                    "Update",
-                    "Donate",
-                    "About",
-                    "Exit"});
+    definemywindow(3, mainform, "File Options", skinline(21), skinline(22) + imageh(largerectangle), 150, 415);
+    setmywindowitems(3, fileoptionsitems, int(std::size(fileoptionsitems)));
     definemywindow(4, mainform, "File Options", skinline(21), skinline(22) + imageh(largerectangle), 150, 110,
                    {"New Profile", "Load Profile", "Donate", "Exit"});
     definemywindow(10, mainform, "Sort By", skinline(80) + 8, belowheading - 192 + imageh(largerectangle), 130, 190,

@@ -245,9 +245,14 @@ void placeeditboxoverfield(std::uint16_t field, std::int16_t narrower, std::uint
         runfocusaction(field);
 }
 
-void focusmaintextfield(std::uint16_t formid, std::int16_t x, std::int16_t y)
+namespace
 {
-    const int hit = fieldatpoint(formid, x, y, false);
+
+// A press on a form: the field being edited is stored, then the box moves to
+// the field pressed or, when none was, goes with the press.
+void focusfieldatpress(std::uint16_t formid, std::int16_t x, std::int16_t y, bool inmywindow)
+{
+    const int hit = fieldatpoint(formid, x, y, inmywindow);
     if (editingonform(formid)) {
         storeeditedfield(formid == mainform ? 1 : 0);
         // The text stays as stored, corrected or not; the box goes with the press.
@@ -260,18 +265,16 @@ void focusmaintextfield(std::uint16_t formid, std::int16_t x, std::int16_t y)
         placeeditboxoverfield(std::uint16_t(hit), pressnarrower, formid == mainform ? 1 : 0);
 }
 
+} // namespace
+
+void focusmaintextfield(std::uint16_t formid, std::int16_t x, std::int16_t y)
+{
+    focusfieldatpress(formid, x, y, false);
+}
+
 void focusmywindowtextfield(std::uint16_t formid, std::int16_t x, std::int16_t y)
 {
-    const int hit = fieldatpoint(formid, x, y, true);
-    if (editingonform(formid)) {
-        storeeditedfield(formid == mainform ? 1 : 0);
-        if (hit < 0 && editingonform(formid)) {
-            parkeditbox(formid);
-            editedtextfield = noid;
-        }
-    }
-    if (hit >= 0)
-        placeeditboxoverfield(std::uint16_t(hit), pressnarrower, formid == mainform ? 1 : 0);
+    focusfieldatpress(formid, x, y, true);
 }
 
 void cmdialogkeytab()

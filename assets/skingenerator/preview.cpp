@@ -1,8 +1,10 @@
 #include "assets/skingenerator/palette.h"
 #include "assets/skingenerator/pictures.h"
 #include "assets/skingenerator/skinmas.h"
+#include "shell/fileoptionsmenu.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -402,26 +404,7 @@ canvas composecontactsheet(const picturebook &book, const canvas &preview)
 
     canvas withmenu = shown;
     drawmenu(withmenu, book, skinnumber(21), skinnumber(22) + 17, 150, 415, "File Options",
-             {"New Profile",
-              "Load Profile",
-              "Save Profile",
-              "Save Profile As",
-              "Locate Profile",
-              "Locate Skins",
-              "Locate Events",
-              "-",
-              "Reminder Logs",
-              "Preferences",
-              "Skin Chooser",
-              "Event Manager",
-              "-",
-              "Enable Quiet Mode",
-              "-",
-              "Help",
-              "Update",
-              "Donate",
-              "About",
-              "Exit"},
+             {std::begin(fileoptionsitems), std::end(fileoptionsitems)},
              2);
     drawmessage(withmenu, book, 30, 330);
     sheet.draw(2 * gap + mainwidth, gap, withmenu);
