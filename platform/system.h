@@ -5,6 +5,3 @@
 
 // Full path of the running program file.
 std::string programfilepath();
-
-// The name and version of the operating system, as it reports them.
-std::string platformname();

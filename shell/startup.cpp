@@ -26,7 +26,6 @@
 
 std::uint8_t firstshowpending = 0;
 std::uint8_t firstskinload = 0;
-std::string windowsversionname;
 std::string exefilename;
 std::string programfolder;
 std::string skinnames[maxskinnames];
@@ -69,14 +68,6 @@ void finishfirstshow();
 
 } // namespace
 
-void detectwindowsversion()
-{
-    windowsversionname = "Unknown";
-    const std::string name = platformname();
-    if (!name.empty())
-        windowsversionname = name;
-}
-
 void scanskinfolders()
 {
     for (std::string &name : skinnames)
@@ -103,7 +94,6 @@ void scanskinfolders()
 
 void programstartup()
 {
-    detectwindowsversion();
     // No hourglass of our own while starting: the desktop's launch feedback
     // shows one already, and loading the cursor theme's animated watch costs
     // several milliseconds of a start that takes about a hundred.
@@ -139,11 +129,6 @@ void programstartup()
         createskinbitmaps();
         loadglobalpreferences();
     }
-    // Every Linux release is supported; only the named old Windows releases were refused.
-    if (windowsversionname == "Windows 95" || windowsversionname == "Windows 98SE" ||
-        windowsversionname == "Windows 98" || windowsversionname == "Windows ME")
-        startuperrortext = "This version of Windows is not supported by Orvane";
-
     if (!startuperrortext.empty()) {
         reportterminalstartupfailure();
         return;

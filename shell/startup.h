@@ -9,7 +9,6 @@ constexpr int maxskinnames = 100;
 
 extern std::uint8_t firstshowpending;
 extern std::uint8_t firstskinload;
-extern std::string windowsversionname;
 extern std::string exefilename;   // file name of the running program, no folder
 extern std::string programfolder; // folder of the running program, no trailing "/"
 extern std::string skinnames[maxskinnames];
@@ -20,7 +19,6 @@ extern std::string startuperrortext;   // any text stops the start-up
 // Runs the organiser; returns the process exit status.
 int programmain(int argc, char **argv);
 
-void detectwindowsversion();
 void programstartup();
 void mainformshow();
 void showstartupview(std::uint8_t newdayflag);
