@@ -210,13 +210,14 @@ void finishfirstshow()
 
 int programmain(int argc, char **argv)
 {
+    // A later start hands over before the application is made: it ends at
+    // once and never opens the display.
+    if (claimsingleinstance("orvane") == instanceclaim::handedover)
+        return 0;
     createapplication(argc, argv, "Orvane");
     applyclockfromenvironment();
     startedbystartup = argc > 1 && std::string(argv[1]) == runbystartupswitch;
-
-    const instanceclaim claim = claimsingleinstance("orvane", [] { bringformtofront(0); });
-    if (claim == instanceclaim::handedover)
-        return 0;
+    serveshowrequests([] { bringformtofront(0); });
     // Read while the windows are made and the skin is read; the first text waits for it.
     preparefonts();
 
