@@ -21,6 +21,7 @@
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -139,8 +140,16 @@ void programstartup()
     enabletimer(programtimer::countdown, false);
     if (startedbystartup) {
         // At session start the desktop is still settling: wait, but keep the
-        // event loop (and the splash) alive meanwhile.
-        runlater(finishfirstshow, startupwaitms);
+        // event loop (and the splash) alive meanwhile. The wait is told on
+        // the standard error, where a session keeps its programs' words.
+        std::fprintf(stderr, "Orvane: started with the session: waiting %d ms before the main window shows\n",
+                     startupwaitms);
+        runlater(
+            [] {
+                std::fprintf(stderr, "Orvane: the wait at session start is over\n");
+                finishfirstshow();
+            },
+            startupwaitms);
         return;
     }
     // The splash is seen before the skin load takes the thread.
