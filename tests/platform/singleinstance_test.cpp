@@ -256,6 +256,14 @@ TEST(SingleInstance, aruntimefolderwritablebyothersornotoursisnotused)
     char pattern[] = "/tmp/orvane-untrusted-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string base = pattern;
+    // Removed also when an assertion ends the test early.
+    const struct removedatend {
+        std::string path;
+        ~removedatend()
+        {
+            std::filesystem::remove_all(path);
+        }
+    } removal{base};
     struct foldercase {
         const char *what;
         mode_t mode;
@@ -295,7 +303,6 @@ TEST(SingleInstance, aruntimefolderwritablebyothersornotoursisnotused)
         EXPECT_EQ(ownfolder.st_mode & 0777, 0700u) << c.what;
         EXPECT_TRUE(std::filesystem::is_empty(own)) << c.what << ": the socket or the lock was left behind";
     }
-    std::filesystem::remove_all(base);
 }
 
 } // namespace
