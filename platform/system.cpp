@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+std::string exefilename;
+std::string programfolder;
+
 std::string programfilepath()
 {
     if (QCoreApplication::instance())

@@ -27,11 +27,6 @@
 std::uint8_t firstshowpending = 0;
 std::uint8_t firstskinload = 0;
 std::string windowsversionname;
-std::string exefilename;
-std::string programfolder;
-std::string skinnames[maxskinnames];
-std::uint16_t skincount = 0;
-std::uint16_t defaultskinindex = 0xFFFF;
 std::string startuperrortext;
 
 namespace

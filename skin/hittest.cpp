@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+std::string pressedelementname;
+
 namespace
 {
 

@@ -26,6 +26,9 @@
 #include "skin/textcode.h"
 #include "skin/textfields.h"
 
+std::string skinnames[maxskinnames];
+std::uint16_t skincount = 0;
+std::uint16_t defaultskinindex = 0xFFFF;
 std::uint8_t paintingsuspended = 0;
 std::int16_t currentskinindex = 0;
 std::uint8_t skinreloadsaved[5] = {};
