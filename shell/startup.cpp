@@ -15,6 +15,7 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/skinload.h"
 #include "shell/splash.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
@@ -133,6 +134,8 @@ void programstartup()
         clearprofiledata();
         createskinbitmaps();
         loadglobalpreferences();
+        loadskinresources();
+        showform(7);
     }
     // Every Linux release is supported; only the named old Windows releases were refused.
     if (windowsversionname == "Windows 95" || windowsversionname == "Windows 98SE" ||
