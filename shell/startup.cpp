@@ -15,6 +15,7 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/programhooks.h"
 #include "shell/skinload.h"
 #include "shell/splash.h"
 #include "shell/timeprocessing.h"
@@ -233,6 +234,7 @@ int programmain(int argc, char **argv)
     // Read while the windows are made and the skin is read; the first text waits for it.
     preparefonts();
 
+    registerprogramhooks();
     settimerhandler(programtimer::generalpurpose, generalpurposetimerTimer);
     settimerhandler(programtimer::timeupdater, timeupdatertimerTimer);
     createprogramwindows();
