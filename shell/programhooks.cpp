@@ -6,6 +6,8 @@
 #include "shell/calendarpainters.h"
 #include "shell/mainwindow.h"
 #include "shell/pointermove.h"
+#include "shell/pressdispatch.h"
+#include "shell/releasedispatch.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/views.h"
@@ -16,6 +18,8 @@ void registerprogramhooks()
     registerprofilehooks();
     registercalculatorhooks();
     registercalendarpainters();
+    registerpressactions();
+    registerreleaseactions();
     skinhooks.repaintmainwindow = refreshmainwindow;
     skinhooks.activeview = [] { return currentview; };
 
