@@ -1,10 +1,9 @@
 #include "calculator/calcdisplay.h"
 
 #include "calculator/calckeys.h"
+#include "calculator/calculatorhost.h"
 #include "calculator/calculatorwindow.h"
 #include "platform/forms.h"
-#include "shell/mainwindow.h"
-#include "shell/tray.h"
 #include "skin/drawelements.h"
 #include "skin/drawtextitems.h"
 #include "skin/formpictures.h"
@@ -66,6 +65,6 @@ void drawcalculatorwindow()
 
 void showconverterinmainwindow()
 {
-    refreshmainwindow();
-    bringmainwindowtofront();
+    calculatorhost.refreshmainwindow();
+    calculatorhost.bringmainwindowtofront();
 }

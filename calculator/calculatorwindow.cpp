@@ -2,13 +2,10 @@
 
 #include "calculator/calcdisplay.h"
 #include "calculator/calckeys.h"
+#include "calculator/calculatorhost.h"
 #include "calculator/converter.h"
 #include "platform/calculatorkeycodes.h"
 #include "profiles/profileprefs.h"
-#include "shell/mainwindow.h"
-#include "shell/pointermove.h"
-#include "shell/timeprocessing.h"
-#include "shell/tray.h"
 #include "skin/formpictures.h"
 #include "skin/hittest.h"
 #include "skin/skinelements.h"
@@ -129,7 +126,7 @@ void converteramountenter(std::uint16_t)
 {
     commitedittextfield(1);
     runconverterconversion();
-    refreshmainwindow();
+    calculatorhost.refreshmainwindow();
 }
 
 void releasecalculatorkey()
@@ -176,13 +173,13 @@ void opencalculatorwindow()
     moveform(calculatorformid, formleft(mainform) + formwidth(mainform), formtop(mainform));
     resetcalculator();
     calculatordragging = 0;
-    refreshmainwindow();
+    calculatorhost.refreshmainwindow();
     drawcalculatorwindow();
     setformstayontop(calculatorformid, true);
     showform(calculatorformid);
     bringformtofront(calculatorformid);
-    showprogramwindow();
-    bringmainwindowtofront();
+    calculatorhost.showprogramwindow();
+    calculatorhost.bringmainwindowtofront();
 }
 
 void calculatorformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y)
@@ -211,14 +208,12 @@ void calculatorformimageMouseDown(mousebutton button, std::int16_t x, std::int16
         calculatordragy = y;
     }
     if (profileoptions.keeporvaneontop)
-        bringmainwindowtofront();
+        calculatorhost.bringmainwindowtofront();
 }
 
 void calculatorformimageMouseMove(std::int16_t x, std::int16_t y)
 {
-    inactivityseconds = 0;
-    autosaveseconds = 0;
-    pointerposition = {x, y};
+    calculatorhost.pointermoved(x, y);
     if (!calculatordragging || (x == calculatordragx && y == calculatordragy))
         return;
     const int left = std::max(0, formleft(calculatorformid) + x - calculatordragx);
@@ -235,9 +230,9 @@ void calculatorformimageMouseUp(mousebutton, std::int16_t, std::int16_t)
     releasecalculatorkey();
     if (released == "closecalculatorform") {
         hideform(calculatorformid);
-        showprogramwindow();
+        calculatorhost.showprogramwindow();
     } else if (released == "calcbuttonshoworvane") {
-        showprogramwindow();
+        calculatorhost.showprogramwindow();
     }
     drawcalculatorwindow();
 }
@@ -281,7 +276,7 @@ formhandlers calculatorformhandlers()
     // The window manager's close hides the calculator as its close button does.
     handlers.closerequest = [] {
         hideform(calculatorformid);
-        showprogramwindow();
+        calculatorhost.showprogramwindow();
     };
     return handlers;
 }

@@ -10,7 +10,6 @@
 #include "skin/dates.h"
 
 constinit fixedtable<day, daytablesize> daytable;
-std::int16_t monthlengths[12];
 constinit fixedtable<std::array<generalreminderbackupslot, generalslotcount>, daytablesize> generalreminderbackup;
 
 namespace

@@ -3,6 +3,7 @@
 // lengths; the lookup of a day by its date; the builds of an empty year.
 #pragma once
 
+#include "skin/dates.h"
 #include "skin/fixedtable.h"
 
 #include <array>
@@ -70,7 +71,6 @@ struct generalreminderbackupslot {
 
 // Record i is day i of the current year counted from 1 January (record 0).
 extern fixedtable<day, daytablesize> daytable;
-extern std::int16_t monthlengths[12]; // the current year's, February 29 in a leap year
 extern fixedtable<std::array<generalreminderbackupslot, generalslotcount>, daytablesize> generalreminderbackup;
 
 // Empties every profile table and builds an empty current year. Never fails.

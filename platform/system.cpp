@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+std::string exefilename;
+std::string programfolder;
+
 std::string programfilepath()
 {
     if (QCoreApplication::instance())

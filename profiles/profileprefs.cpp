@@ -7,8 +7,7 @@
 #include "platform/soundplayer.h"
 #include "profiles/editions.h"
 #include "profiles/password.h"
-#include "shell/startup.h"
-#include "shell/timeprocessing.h"
+#include "platform/system.h"
 #include "skin/dates.h"
 #include "skin/errorlog.h"
 #include "skin/skinloader.h"
@@ -31,6 +30,7 @@ std::string activedatafile;
 std::string startupprofilefile;
 std::string profileloaderrortext;
 
+double lastprocessedminute = 0;
 std::uint8_t programlocked = 0;
 std::uint8_t tempprofileactive = 0;
 std::uint8_t ignoreprofileskin = 0;

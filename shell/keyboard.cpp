@@ -1,5 +1,6 @@
 #include "shell/keyboard.h"
 
+#include "calculator/converterwindow.h"
 #include "shell/mainwindow.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
@@ -8,7 +9,6 @@
 namespace
 {
 
-constexpr std::uint16_t convertermywindow = 22;
 constexpr std::uint16_t firstconvertermenu = 23;
 constexpr std::uint16_t lastconvertermenu = 47;
 constexpr std::uint16_t optionmenu = 51;
@@ -16,13 +16,6 @@ constexpr std::uint16_t optionmenu = 51;
 constexpr const char *selectablelists[] = {
     "dailyreminders",   "generalreminders", "todos",         "bills",       "personalcontacts",
     "businesscontacts", "billtransactions", "searchresults", "reminderlogs"};
-
-void closeconvertermenu(std::uint16_t id)
-{
-    hidemywindow(id);
-    openmywindow = convertermywindow;
-    showmywindow(convertermywindow);
-}
 
 void closeoptionmenu(std::uint16_t id)
 {

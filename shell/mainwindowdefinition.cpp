@@ -2,6 +2,7 @@
 
 #include "platform/bmpfile.h"
 #include "platform/clock.h"
+#include "profiles/removabledrives.h"
 #include "shell/mainwindowlayout.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
@@ -269,7 +270,7 @@ void buildmainwindow()
     definemainmywindowrecords();
     defineformmywindowrecords();
     definemywindowtexts();
-    setupdriveselector();
+    setupdriveselector(drivelettertable);
     setupoptionsmenu();
     buildeditoptionsmenu();
 

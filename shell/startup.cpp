@@ -15,6 +15,8 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/programhooks.h"
+#include "shell/skinload.h"
 #include "shell/splash.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
@@ -27,11 +29,6 @@
 
 std::uint8_t firstshowpending = 0;
 std::uint8_t firstskinload = 0;
-std::string exefilename;
-std::string programfolder;
-std::string skinnames[maxskinnames];
-std::uint16_t skincount = 0;
-std::uint16_t defaultskinindex = 0xFFFF;
 std::string startuperrortext;
 
 namespace
@@ -129,6 +126,8 @@ void programstartup()
         clearprofiledata();
         createskinbitmaps();
         loadglobalpreferences();
+        loadskinresources();
+        showform(7);
     }
     if (!startuperrortext.empty()) {
         reportterminalstartupfailure();
@@ -230,6 +229,7 @@ int programmain(int argc, char **argv)
     // Read while the windows are made and the skin is read; the first text waits for it.
     preparefonts();
 
+    registerprogramhooks();
     settimerhandler(programtimer::generalpurpose, generalpurposetimerTimer);
     settimerhandler(programtimer::timeupdater, timeupdatertimerTimer);
     createprogramwindows();

@@ -1,11 +1,9 @@
 #include "skin/drawtextitems.h"
 
-#include "calculator/calckeys.h"
-#include "calculator/equation.h"
-#include "organiser/daytable.h"
 #include "skin/dates.h"
 #include "skin/drawtext.h"
 #include "skin/formpictures.h"
+#include "skin/hooks.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
@@ -193,8 +191,8 @@ void drawtextitem(std::int16_t index)
     if (item.formid == popupform && !inmywindow && item.name == "reminderpopupmessage")
         text = cuttopopupwidth(picture, text);
     const bool resultscreen = item.formid == calculatorform && !inmywindow && item.name == "calcresultscreen";
-    if (resultscreen)
-        text += calcoperatorsymbol(currentcalcequation().pendingoperation);
+    if (resultscreen && skinhooks.resultscreensuffix)
+        text += skinhooks.resultscreensuffix();
 
     const int textwidth = measuredtextwidth(picture, text);
     const int left = inmywindow ? mywindows[item.mywindowid].x : 0;

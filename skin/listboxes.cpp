@@ -1,7 +1,7 @@
 #include "skin/listboxes.h"
 
 #include "platform/forms.h"
-#include "shell/views.h"
+#include "skin/hooks.h"
 #include "skin/skinvalues.h"
 
 #include <cmath>
@@ -52,7 +52,8 @@ void buildrowbackground(canvas &background, const canvas &piece, const listbox &
 
 bool arrowsbelongonscreen(const listbox &box)
 {
-    return box.viewid == currentview || (box.formid == fileselectorform && formvisible(fileselectorform)) ||
+    const std::uint16_t activeview = skinhooks.activeview ? skinhooks.activeview() : 0;
+    return box.viewid == activeview || (box.formid == fileselectorform && formvisible(fileselectorform)) ||
            (box.formid == eventselectorform && formvisible(eventselectorform)) ||
            (box.name == "purgedtransactions" && openmywindow == archiveviewermywindow);
 }

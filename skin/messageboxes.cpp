@@ -1,6 +1,5 @@
 #include "skin/messageboxes.h"
 
-#include "profiles/removabledrives.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinvalues.h"
@@ -80,7 +79,7 @@ void setupoptionsmenu()
     box.selecteditem = noid;
 }
 
-void setupdriveselector()
+void setupdriveselector(std::span<const std::string> drives)
 {
     mywindow &box = mywindows[driveselectormywindow];
     box.defined = 1;
@@ -94,8 +93,8 @@ void setupdriveselector()
     box.firstitemy = std::int16_t(contentstop());
     emptyitems(box);
     int count = 0;
-    while (count < drivelettercount && count < mywindowitemcount && !drivelettertable[count].empty()) {
-        box.items[count] = drivelettertable[count] + ":";
+    while (count < int(drives.size()) && count < mywindowitemcount && !drives[count].empty()) {
+        box.items[count] = drives[count] + ":";
         ++count;
     }
     box.itemcount = std::int16_t(count);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 constexpr std::uint16_t driveselectormywindow = 18;
@@ -22,5 +24,6 @@ void showpromptmessage(std::string_view title, std::string_view message, std::ui
 
 // Defines the option menu of the lists anew: "Options" with the one item "Delete".
 void setupoptionsmenu();
-// Defines the drive chooser "Select A Drive" anew from the known drives.
-void setupdriveselector();
+// Defines the drive chooser "Select A Drive" anew from the known drives, up to
+// the first empty name.
+void setupdriveselector(std::span<const std::string> drives);

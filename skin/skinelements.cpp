@@ -1,7 +1,5 @@
 #include "skin/skinelements.h"
 
-#include "organiser/daytable.h"
-#include "shell/interaction.h"
 #include "skin/listboxes.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
@@ -244,13 +242,6 @@ void clearparttables()
             freelistbox(std::int16_t(list));
     openmywindow = noid;
     highlightedmywindowitem = noid;
-}
-
-void resetskintables()
-{
-    clearprofiledata();
-    clearparttables();
-    resetinteractionstate();
 }
 
 std::int16_t centreoffset(std::int16_t a, std::int16_t b)

@@ -11,6 +11,7 @@
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
+#include "shell/skinload.h"
 #include "shell/startup.h"
 #include "skin/hittest.h"
 #include "skin/skinelements.h"

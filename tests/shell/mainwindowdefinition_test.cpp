@@ -7,6 +7,7 @@
 #include "profiles/profileprefs.h"
 #include "qtapp.h"
 #include "shell/deferredactions.h"
+#include "shell/skinload.h"
 #include "shell/startup.h"
 #include "shell/viewheadings.h"
 #include "skin/listboxes.h"

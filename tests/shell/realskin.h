@@ -11,6 +11,7 @@
 #include "qtapp.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/skinload.h"
 #include "shell/startup.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"

@@ -75,7 +75,7 @@ TEST_F(skinmessageboxes, thedrivechooserliststheknowndrives)
     drivelettertable[1] = "D";
     drivelettertable[3] = "F";  // after the first empty entry: not listed
     mywindows[driveselectormywindow].items[5] = "stale";
-    setupdriveselector();
+    setupdriveselector(drivelettertable);
     const mywindow &box = mywindows[driveselectormywindow];
     EXPECT_EQ(box.defined, 1);
     EXPECT_EQ(box.visible, 0);
@@ -96,7 +96,7 @@ TEST_F(skinmessageboxes, thedrivechooserstopsatfiftyitems)
 {
     for (std::string &drive : drivelettertable)
         drive = "Z";
-    setupdriveselector();
+    setupdriveselector(drivelettertable);
     EXPECT_EQ(mywindows[driveselectormywindow].itemcount, 50);
 }
 

@@ -1,6 +1,7 @@
 #include "skinfixture.h"
 
 #include "platform/timers.h"
+#include "shell/skinload.h"
 #include "skin/listboxes.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"

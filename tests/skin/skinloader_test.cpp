@@ -19,6 +19,7 @@
 #include "organiser/daytable.h"
 
 #include "qtapp.h"
+#include "shell/skinload.h"
 #include "skinload.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,55 @@
+#include "skin/elementactions.h"
+
+#include <string_view>
+
+namespace
+{
+
+pressaction pressactions[maxpressactions];
+int pressentries = 0;
+releaseaction releaseactions[maxreleaseactions];
+int releaseentries = 0;
+
+template <typename entrytype, int capacity>
+bool addentry(entrytype (&table)[capacity], int &count, const entrytype &entry)
+{
+    if (!entry.name || !*entry.name || count >= capacity)
+        return false;
+    for (int index = 0; index < count; ++index)
+        if (std::string_view(table[index].name) == entry.name)
+            return false;
+    table[count++] = entry;
+    return true;
+}
+
+} // namespace
+
+bool addpressaction(const pressaction &entry)
+{
+    return addentry(pressactions, pressentries, entry);
+}
+
+bool addreleaseaction(const releaseaction &entry)
+{
+    return addentry(releaseactions, releaseentries, entry);
+}
+
+int pressactioncount()
+{
+    return pressentries;
+}
+
+const pressaction &pressactionat(int entry)
+{
+    return pressactions[entry];
+}
+
+int releaseactioncount()
+{
+    return releaseentries;
+}
+
+const releaseaction &releaseactionat(int entry)
+{
+    return releaseactions[entry];
+}
