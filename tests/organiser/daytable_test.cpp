@@ -11,10 +11,6 @@ namespace
 class DayTable : public ::testing::Test
 {
   protected:
-    void TearDown() override
-    {
-        setclocksource({});
-    }
 
     static void buildyear(int year)
     {
