@@ -41,9 +41,9 @@ void resetskinstate()
     skinimagelist = imagelist(skinimagecell, skinimagecell);
     skinbitmaps = skinbitmapset{};
 
-    for (canvas *picture : {&calculatorformimage, &newdaygreetingformimage, &fileselectorformimage,
-                            &unlockprogramformimage, &newyearsetupformimage, &eventselectorformimage,
-                            &programformimage, &splashscreenformimage})
+    for (canvas *picture :
+         {&calculatorformimage, &newdaygreetingformimage, &fileselectorformimage, &unlockprogramformimage,
+          &newyearsetupformimage, &eventselectorformimage, &programformimage, &splashscreenformimage})
         *picture = canvas();
 
     // The loader's words.

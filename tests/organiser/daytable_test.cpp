@@ -11,7 +11,6 @@ namespace
 class DayTable : public ::testing::Test
 {
   protected:
-
     static void buildyear(int year)
     {
         setclocksource([year] { return datetime{year, 6, 15, 9, 30, 0, 0}; });
