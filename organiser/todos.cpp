@@ -6,20 +6,9 @@ std::string todoeditoldtext;
 
 void cleartodos()
 {
-    // Each field goes back to its default, so a table not built yet, all
-    // defaults, is left unbuilt.
-    if (todotable.built())
-        for (todoitem &item : todotable) {
-            item.resetflag = 1;
-            item.crossedoff = 0;
-            item.crossedmark = 0;
-            item.isfolder = 0;
-            item.folderopen = 0;
-            item.highlighted = 0;
-            item.deletepressed = 0;
-            item.text.clear();
-            item.folder.clear();
-        }
+    // A free item is a default one (its reset flag set); a table not built
+    // yet is left unbuilt.
+    todotable.reset();
     currenttodofolder.clear();
     todoeditoldtext.clear();
 }

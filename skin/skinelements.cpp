@@ -28,16 +28,11 @@ bool validmywindow(std::uint16_t id)
     return id < mywindowcount;
 }
 
+// Every field, the pictures and their stale mark too, so that a box defined
+// afresh in the slot keeps nothing of the old one.
 void clearmywindowrecord(mywindow &box)
 {
-    box.defined = 0;
-    box.visible = 0;
-    box.title.clear();
-    box.itemcount = 0;
-    box.selecteditem = noid;
-    box.iconx = noid;
-    for (std::string &item : box.items)
-        item.clear();
+    box = mywindow{};
 }
 
 } // namespace
@@ -184,11 +179,7 @@ void removemywindow(std::uint16_t id)
 {
     if (!validmywindow(id))
         return;
-    mywindow &box = mywindows[id];
-    box.icon = canvas();
-    box.frame = canvas();
-    box.highlightbar = canvas();
-    clearmywindowrecord(box);
+    clearmywindowrecord(mywindows[id]);
 
     for (int field = 0; field < textfieldcount; ++field)
         if (textfields[field].mywindowid == id)

@@ -96,16 +96,12 @@ class calculatorwindow : public realskin
         if (!formexists(calculatorformid))
             createform(calculatorformid, "Calculator", calculatorformhandlers());
         hideform(calculatorformid);
-        openmywindow = noid;
-        previousmywindow = noid;
-        pressedelementname.clear();
         opencalculatorwindow();
     }
 
     void TearDown() override
     {
         hideform(calculatorformid);
-        realskin::TearDown();
     }
 };
 

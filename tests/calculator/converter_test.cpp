@@ -156,7 +156,6 @@ class calcconvertertest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        clearparttables();
         initconverterunitnames();
         for (std::uint16_t id = converterwindow; id < convertertomenu + convertergroupcount; ++id) {
             mywindows[id].defined = 1;
@@ -168,10 +167,6 @@ class calcconvertertest : public ::testing::Test
         addskinelement(0, converterwindow, "convertfrom", anchorplain, 0, 0, 4, 4, 0, 1, togglepush, "hours");
         addskinelement(0, converterwindow, "convertto", anchorplain, 0, 0, 4, 4, 0, 1, togglepush, "mins");
         resetcalculator();
-    }
-    void TearDown() override
-    {
-        clearparttables();
     }
 
     static std::string caption(const char *element)

@@ -11,11 +11,6 @@ namespace
 class DayTable : public ::testing::Test
 {
   protected:
-    void TearDown() override
-    {
-        setclocksource({});
-    }
-
     static void buildyear(int year)
     {
         setclocksource([year] { return datetime{year, 6, 15, 9, 30, 0, 0}; });

@@ -84,18 +84,8 @@ class dispatch : public realskin
         currentview = 1;
         showmainview(1);
         openmywindow = noid;
-        programended = 0;
-        windowdragging = 0;
-        pressedelementname.clear();
         disarmalldeferredactions();
         clearreminderlog();
-    }
-    void TearDown() override
-    {
-        if (openmywindow != noid)
-            hidemywindow(openmywindow);
-        clearreminderlog();
-        realskin::TearDown();
     }
 };
 

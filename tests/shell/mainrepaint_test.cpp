@@ -103,35 +103,12 @@ class mainrepaint : public realskin
         profileoptions.drawwindowshadows = 1;
         profileoptions.displaymilitarytime = 0;
         programlocked = 0;
-        quietmode = 0;
-        countdowntimer = {};
-        skinpreviewmode = 0;
     }
 
     void TearDown() override
     {
         if (formexists(7))
             hideform(7);
-        if (openmywindow != noid)
-            hidemywindow(openmywindow);
-        openmywindow = noid;
-        programlocked = 0;
-        quietmode = 0;
-        quietmodeblinkphase = 0;
-        countdowntimer = {};
-        skinpreviewmode = 0;
-        billlistmode = 14;
-        profileoptions = options{};
-        aboutinfovisible = 0;
-        aboutmode = 0;
-        firstrunpending = 0;
-        firstruntip = 0;
-        clearbills();
-        clearcontacts();
-        cleartodos();
-        clearsearchresults();
-        clearreminderlog();
-        realskin::TearDown();
     }
 
     // A day, a to-do folder, contacts, two bills, search results and log

@@ -39,10 +39,7 @@ class realskin : public ::testing::Test
 
         programfolder = ORVANE_PROGRAM_DIR;
         exefilename = "Orvane";
-        activeprofilefile.clear();
         tempprofileactive = 1;
-        ignoreprofileskin = 0;
-        startuperrortext.clear();
         scanskinfolders();
         ASSERT_EQ(startuperrortext, "");
         releaseskinresources();
@@ -56,23 +53,5 @@ class realskin : public ::testing::Test
         ASSERT_EQ(startuperrortext, "");
         ASSERT_EQ(paintingsuspended, 0);
         selectedday = finddayrecord(currentdate.todayday, currentdate.todaymonth);
-    }
-
-    void TearDown() override
-    {
-        for (programtimer timer : {programtimer::timeupdater, programtimer::countdown, programtimer::generalpurpose})
-            enabletimer(timer, false);
-        releaseskinresources();
-        clearparttables();
-        clearprofiledata();
-        disarmalldeferredactions();
-        programformimage = canvas();
-        splashscreenformimage = canvas();
-        paintingsuspended = 0;
-        firstskinload = 0;
-        tempprofileactive = 0;
-        currentview = 1;
-        contactsubview = 0xFFFF;
-        setclocksource({});
     }
 };

@@ -20,8 +20,6 @@ protected:
         addtextitem(0, promptmywindow, "promptmessage", "", 0, 30, 1, 0, 0, 0, 12);
         addskinelement(0, promptmywindow, "promptwindowyes", anchorplain, 100, 45, 4, -1, 0, 0, togglepush, "Yes");
         addskinelement(0, promptmywindow, "promptwindowno", anchorplain, 200, 45, 4, -1, 0, 0, togglepush, "No");
-        for (std::string &drive : drivelettertable)
-            drive.clear();
     }
 };
 

@@ -1,5 +1,6 @@
 // A known skin for the part-table tests: the few values, image sizes and
-// pieces the layout reads, and empty part tables.
+// pieces the layout reads; the part tables are empty after the reset every
+// test starts from.
 #pragma once
 
 #include "platform/canvas.h"
@@ -15,9 +16,6 @@ protected:
 
     void SetUp() override
     {
-        clearparttables();
-        for (skinvalue &value : skinsettings)
-            value = skinvalue{};
         skinsettings[23].number = 12;  // common font height
         skinsettings[27].number = 4;   // gap between rows
         skinsettings[34].number = 100; // heading line
@@ -28,21 +26,14 @@ protected:
         skinsettings[44].number = 4;   // close button from the right edge
         skinsettings[45].number = 6;   // close button from the top
         skinsettings[80].number = 250;
-        for (imagesize &size : skinimagesizes)
-            size = imagesize{};
         skinimagesizes[4] = {50, 17};
         skinimagesizes[10] = {20, 20};
         skinimagesizes[12] = {19, 15};
         skinimagesizes[14] = {19, 15};
         skinimagesizes[34] = {20, 20};
-        skinbitmaps = skinbitmapset{};
         skinbitmaps.mywindowtopsection = canvas(100, topsectionheight);
         skinbitmaps.myeditbox = canvas(40, editboxheight);
-        openmywindow = noid;
-        previousmywindow = noid;
     }
-
-    void TearDown() override { clearparttables(); }
 
     static void definemywindow(std::uint16_t id, int x, int y, int width, int height, std::uint16_t form = 0)
     {
