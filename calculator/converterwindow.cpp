@@ -99,6 +99,15 @@ void defineunitmenus()
     }
 }
 
+// Esc on a unit or group menu, or a press outside it: the menu closes and the
+// converter shows again.
+void closeconvertermenu(std::uint16_t id)
+{
+    hidemywindow(id);
+    openmywindow = converterwindow;
+    showmywindow(converterwindow);
+}
+
 } // namespace
 
 void registerconverterpressactions()
@@ -115,11 +124,9 @@ void registerconverterreleaseactions()
     addreleaseaction({"cancelconverterwindow", releaserule::unclosed, closeconverterwindow});
 }
 
-void closeconvertermenu(std::uint16_t id)
+void registerconvertermenuclosing()
 {
-    hidemywindow(id);
-    openmywindow = converterwindow;
-    showmywindow(converterwindow);
+    addmenuclosing({firstconvertermenu, lastconvertermenu, closeconvertermenu});
 }
 
 bool chooseconvertermenuitem()

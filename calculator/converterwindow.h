@@ -21,8 +21,9 @@ void defineconverterbuttons();
 void registerconverterpressactions();
 // Adds "categoryselect", "convert" and "cancelconverterwindow" to the release table.
 void registerconverterreleaseactions();
-// Esc on a unit or group menu: the menu closes and the converter shows again.
-void closeconvertermenu(std::uint16_t id);
+// Adds the group and unit menus (23-47) to the menu-closing table: Esc or a
+// press outside closes them and the converter shows again.
+void registerconvertermenuclosing();
 // The highlighted item of an open unit or group menu taken: the unit or group
 // is chosen and the box the menu came from (the converter) shows again. False
 // when the open mywindow is no converter menu.
