@@ -1,6 +1,7 @@
 #include "calculator/calculatorhooks.h"
 
 #include "calculator/calckeys.h"
+#include "calculator/converterwindow.h"
 #include "calculator/equation.h"
 #include "skin/hooks.h"
 
@@ -8,4 +9,5 @@ void registercalculatorhooks()
 {
     skinhooks.choosingmemory = [] { return calcprompttext == "Select Memory"; };
     skinhooks.resultscreensuffix = [] { return calcoperatorsymbol(currentcalcequation().pendingoperation); };
+    registerconvertermenuclosing();
 }

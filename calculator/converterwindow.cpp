@@ -6,6 +6,9 @@
 #include "platform/forms.h"
 #include "skin/elementactions.h"
 #include "skin/skinelements.h"
+#include "skin/windowlayout.h"
+
+using namespace mainparts;
 
 namespace
 {
@@ -59,6 +62,52 @@ void closeconverterwindow()
     openmywindow = noid;
 }
 
+// Groups whose unit names are long get menus 15 pixels wider, moved 5 pixels left.
+constexpr int narrowmenu = 140;
+constexpr int widemenu = 155;
+
+bool widegroup(int group)
+{
+    return group == 8 || group == 9 || group == 11; // Energy, Power, Coverage
+}
+
+// Item k of a unit menu stands for unit k of its group, so both menus of a
+// group list the converter's units of that group, once each, in its order.
+void defineunitmenus()
+{
+    const int rowpitch = skinline(39) + skinline(40);
+    const int y = imageh(largerectangle) + 115;
+    for (int group = 0; group < convertergroupcount; ++group) {
+        const char *fromnames[convertergroupunitcount];
+        const char *tonames[convertergroupunitcount];
+        int count = 0;
+        for (const converterunit &unit : converterunits)
+            if (unit.group == group && count < convertergroupunitcount) {
+                fromnames[count] = unit.fromname;
+                tonames[count] = unit.toname;
+                ++count;
+            }
+        const int width = widegroup(group) ? widemenu : narrowmenu;
+        const int shift = widegroup(group) ? 5 : 0;
+        const int height = contentstop() + (count + 1) * rowpitch - 13;
+        const std::uint16_t from = std::uint16_t(converterfrommenu + group);
+        const std::uint16_t to = std::uint16_t(convertertomenu + group);
+        definemywindow(from, mainform, "Convert From", 230 - shift, y, width, height);
+        setmywindowitems(from, fromnames, count);
+        definemywindow(to, mainform, "Convert To", 303 - shift, y, width, height);
+        setmywindowitems(to, tonames, count);
+    }
+}
+
+// Esc on a unit or group menu, or a press outside it: the menu closes and the
+// converter shows again.
+void closeconvertermenu(std::uint16_t id)
+{
+    hidemywindow(id);
+    openmywindow = converterwindow;
+    showmywindow(converterwindow);
+}
+
 } // namespace
 
 void registerconverterpressactions()
@@ -75,11 +124,9 @@ void registerconverterreleaseactions()
     addreleaseaction({"cancelconverterwindow", releaserule::unclosed, closeconverterwindow});
 }
 
-void closeconvertermenu(std::uint16_t id)
+void registerconvertermenuclosing()
 {
-    hidemywindow(id);
-    openmywindow = converterwindow;
-    showmywindow(converterwindow);
+    addmenuclosing({firstconvertermenu, lastconvertermenu, closeconvertermenu});
 }
 
 bool chooseconvertermenuitem()
@@ -97,4 +144,44 @@ bool chooseconvertermenuitem()
         return true;
     }
     return false;
+}
+
+void defineconvertermenus()
+{
+    definemywindow(convertergroupmenu, mainform, "Select Group", 35, 112, 140, 265);
+    setmywindowitems(convertergroupmenu, convertergroupnames, convertergroupcount);
+    defineunitmenus();
+}
+
+void defineconverterbox()
+{
+    const int w = mainwidth();
+    definemywindow(converterwindow, mainform, "Converter", centreoffset(std::int16_t(w), 450), 50, 450, 150);
+}
+
+void defineconverterarea()
+{
+    const areawriter area = openarea(mainform, converterwindow, noid, "converter", 10, 0, 2, 3, 120, 5, 6);
+    const std::uint32_t itemcolour = skincolourline(15);
+    area.run("Convert The Following", fontbold);
+    area.push("categoryselect", "Group", 0, 0);
+    area.text("categoryname", "Time", 1, 0, itemcolour);
+    area.caption("Amount", 0, 1);
+    area.field("converteramount", "1", 1, 1,
+               {.width = 115, .maxlength = 12, .minimum = -999999999, .maximum = 999999999, .decimal = 1});
+    area.push("convertfrom", "hours", 1, 1);
+    area.caption("to", 1, 1);
+    area.push("convertto", "mins", 1, 1);
+    area.push("convert", "Go!", 1, 1);
+    area.caption("Result:", 0, 2);
+    area.text("converterresult", "0.00", 1, 2, itemcolour, fontbold);
+}
+
+void defineconverterbuttons()
+{
+    const int w4 = imagew(largerectangle);
+    const int converterbottom = mywindows[converterwindow].height - 30;
+    addpush(converterwindow, "cancelconverterwindow", "Close", centreditemposition(1, 1, std::int16_t(w4), 100, 450, 0),
+            converterbottom);
+    addpush(converterwindow, "insert", "Insert", 387, converterbottom);
 }

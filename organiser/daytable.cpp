@@ -107,3 +107,18 @@ std::int16_t finddayrecord(int dayofmonth, int month)
             return std::int16_t(index);
     return nodayrecord;
 }
+
+int dailyreminderrowat(const day &record, std::int16_t time)
+{
+    int before = 0;
+    bool found = false;
+    for (const dailyreminder &slot : record.daily) {
+        if (slot.time == freeslottime)
+            continue;
+        if (slot.time < time)
+            ++before;
+        else if (slot.time == time)
+            found = true;
+    }
+    return found ? before : -1;
+}

@@ -82,3 +82,8 @@ void clearcalendar();
 // Index 0-399 of the first day record with that day (1-31) and month (0-11);
 // 400 (nodayrecord) when the date does not exist in the current year.
 std::int16_t finddayrecord(int dayofmonth, int month);
+
+// The row of the daily reminder set at time (HHMM) in the day's daily list,
+// whose rows come in time order, one per used slot: the number of used slots
+// before that time; -1 when no reminder is set at that time.
+int dailyreminderrowat(const day &record, std::int16_t time);

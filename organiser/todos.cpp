@@ -20,3 +20,24 @@ bool istodofolderopen(std::string_view foldername)
             return true;
     return false;
 }
+
+std::string todocountsline()
+{
+    int items = 0, folders = 0, highlighted = 0;
+    for (const todoitem &item : todotable) {
+        if (item.text.empty())
+            continue;
+        if (item.isfolder)
+            ++folders;
+        else
+            ++items;
+        if (item.highlighted)
+            ++highlighted;
+    }
+    const std::string folderstext = std::to_string(folders) + (folders == 1 ? " folder" : " folders");
+    std::string text =
+        items > 0 ? std::to_string(items) + (items == 1 ? " item, " : " items, ") + folderstext : folderstext;
+    if (highlighted > 0)
+        text += ", " + std::to_string(highlighted) + " highlighted";
+    return text;
+}

@@ -1,7 +1,7 @@
 #include "shell/keyboard.h"
 
-#include "calculator/converterwindow.h"
 #include "shell/mainwindow.h"
+#include "skin/elementactions.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/textentry.h"
@@ -9,8 +9,6 @@
 namespace
 {
 
-constexpr std::uint16_t firstconvertermenu = 23;
-constexpr std::uint16_t lastconvertermenu = 47;
 constexpr std::uint16_t optionmenu = 51;
 
 constexpr const char *selectablelists[] = {
@@ -40,7 +38,8 @@ struct escapeentry {
 
 // The mywindows Esc closes; every other box (editors, messages, prompts,
 // preference and bill windows) ignores it. The month selector (55) joins with
-// its feature.
+// its feature. The menus a feature closes its own way (the converter's) are
+// in the menu-closing table (skin/elementactions.h).
 constexpr escapeentry escapetable[] = {
     {0, 0, closemenu},
     {3, 4, closemenu},
@@ -48,7 +47,6 @@ constexpr escapeentry escapetable[] = {
     {14, 15, closemenu},
     {48, 48, closemenu},
     {19, 19, closemenu},
-    {firstconvertermenu, lastconvertermenu, closeconvertermenu},
     {optionmenu, optionmenu, closeoptionmenu},
 };
 
@@ -66,4 +64,8 @@ void FormKeyDown(std::uint16_t key)
             refreshmainwindow();
             return;
         }
+    if (const menuclosing *entry = findmenuclosing(openmywindow)) {
+        entry->close(openmywindow);
+        refreshmainwindow();
+    }
 }

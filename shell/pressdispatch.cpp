@@ -41,9 +41,6 @@ constexpr std::uint16_t paidbills = 13;
 constexpr std::uint16_t fileoptionsmenu = 3;
 constexpr std::uint16_t lockedfileoptionsmenu = 4;
 constexpr std::uint16_t optionmenu = 51;
-constexpr std::uint16_t convertermywindow = 22;
-constexpr std::uint16_t firstconvertermenu = 23;
-constexpr std::uint16_t lastconvertermenu = 47;
 constexpr int titleheightline = 49;
 
 // The nine lists whose selection an option menu closed from outside clears.
@@ -51,14 +48,15 @@ constexpr const char *selectablelists[] = {
     "dailyreminders",   "generalreminders", "todos",         "bills",       "personalcontacts",
     "businesscontacts", "billtransactions", "searchresults", "reminderlogs"};
 
-// The menus and selectors a press outside closes.
+// The menus and selectors a press outside closes; with them, those a feature
+// closes its own way (skin/elementactions.h).
 bool closesonoutsidepress(std::uint16_t id)
 {
     constexpr std::uint16_t menus[] = {0, 3, 4, 10, 14, 15, 18, 19, 48, 51, 55};
     for (std::uint16_t menu : menus)
         if (menu == id)
             return true;
-    return id >= firstconvertermenu && id <= lastconvertermenu;
+    return findmenuclosing(id) != nullptr;
 }
 
 bool idle()
@@ -442,11 +440,11 @@ void closeonoutsidepress(std::int16_t x, std::int16_t y)
     const std::uint16_t closing = openmywindow;
     if (closing == optionmenu)
         clearlistselections();
-    hidemywindow(closing);
-    if (closing >= firstconvertermenu && closing <= lastconvertermenu) {
-        openmywindow = convertermywindow;
-        showmywindow(convertermywindow);
-    }
+    // A feature's menu closes back to the box it was opened from.
+    if (const menuclosing *entry = findmenuclosing(closing))
+        entry->close(closing);
+    else
+        hidemywindow(closing);
     // The drive selector's file selector repaint and the month selector's way
     // back join here with those windows.
 }

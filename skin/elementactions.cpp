@@ -9,6 +9,8 @@ pressaction pressactions[maxpressactions];
 int pressentries = 0;
 releaseaction releaseactions[maxreleaseactions];
 int releaseentries = 0;
+menuclosing menuclosings[maxmenuclosings];
+int menuclosingentries = 0;
 
 template <typename entrytype, int capacity>
 bool addentry(entrytype (&table)[capacity], int &count, const entrytype &entry)
@@ -52,4 +54,23 @@ int releaseactioncount()
 const releaseaction &releaseactionat(int entry)
 {
     return releaseactions[entry];
+}
+
+bool addmenuclosing(const menuclosing &entry)
+{
+    if (!entry.close || entry.first > entry.last || menuclosingentries >= maxmenuclosings)
+        return false;
+    for (int index = 0; index < menuclosingentries; ++index)
+        if (entry.first <= menuclosings[index].last && menuclosings[index].first <= entry.last)
+            return false;
+    menuclosings[menuclosingentries++] = entry;
+    return true;
+}
+
+const menuclosing *findmenuclosing(std::uint16_t id)
+{
+    for (int index = 0; index < menuclosingentries; ++index)
+        if (id >= menuclosings[index].first && id <= menuclosings[index].last)
+            return &menuclosings[index];
+    return nullptr;
 }
