@@ -8,6 +8,7 @@
 #include "shell/views.h"
 #include "skin/hittest.h"
 #include "skin/skinimages.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 
 #include "skinload.h"
@@ -93,10 +94,10 @@ void moveovermenu(benchmark::State &state)
     programformimageMouseDown(mousebutton::left, file.x, file.y);
     programformimageMouseUp(mousebutton::left, file.x, file.y);
     const mywindow &menu = mywindows[openmywindow == noid ? 0 : openmywindow];
-    const int pitch = skinsettings[39].number + skinsettings[40].number;
+    const int pitch = skinsettings[skinline::menuitemheight].number + skinsettings[skinline::menuitemgap].number;
     int item = 0;
     for (auto _ : state) {
-        const int y = menu.y + menu.firstitemy + pitch * item + skinsettings[39].number / 2;
+        const int y = menu.y + menu.firstitemy + pitch * item + skinsettings[skinline::menuitemheight].number / 2;
         programformimageMouseMove(std::int16_t(menu.x + menu.width / 2), std::int16_t(y));
         item = (item + 1) % 6;
     }

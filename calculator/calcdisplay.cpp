@@ -9,6 +9,7 @@
 #include "skin/drawtextitems.h"
 #include "skin/formpictures.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
@@ -21,15 +22,17 @@ namespace
 // The title's y: the small windows framed like the calculator put it at line 122.
 int calculatortitley()
 {
-    return skinsettings[139].flag != 0 ? skinsettings[122].number : skinsettings[42].number;
+    return skinsettings[skinline::smallwindowsusecalculatorframe].flag != 0
+               ? skinsettings[skinline::smallwindowtitley].number
+               : skinsettings[skinline::titley].number;
 }
 
 void settitlefont(canvas &picture)
 {
-    picture.font.name = skinsettings[11].text;
+    picture.font.name = skinsettings[skinline::calculatorfontname].text;
     picture.font.style = fontbold;
-    picture.font.colour = skinsettings[14].colour;
-    picture.font.height = skinsettings[41].number;
+    picture.font.colour = skinsettings[skinline::titlecolour].colour;
+    picture.font.height = skinsettings[skinline::titlefontheight].number;
 }
 
 } // namespace

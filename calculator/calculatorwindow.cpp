@@ -12,6 +12,7 @@
 #include "skin/formpictures.h"
 #include "skin/hittest.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textentry.h"
@@ -29,7 +30,6 @@ namespace
 {
 
 constexpr int mainform = 0;
-constexpr int titleheightline = 49;
 // How long a typed key keeps its pressed look; the window sees no key-up.
 constexpr int keyreleasedelayms = 120;
 
@@ -147,17 +147,18 @@ void buildcalculatorwindow()
 {
     composecalculatorbackground();
     calculatorformimage = canvas(calculatorwindowwidth, calculatorwindowheight);
-    calculatorformimage.font.name = skinsettings[11].text;
+    calculatorformimage.font.name = skinsettings[skinline::calculatorfontname].text;
     setformsize(calculatorformid, calculatorwindowwidth, calculatorwindowheight);
 
-    const std::uint32_t screencolour = skinsettings[15].colour;
-    const std::int16_t screensize = line(23);
-    addtextitem(calculatorformid, noid, "calcequationscreen", "0", line(125), line(126), 0, 1, screencolour, fontbold,
-                screensize);
-    addtextitem(calculatorformid, noid, "calcresultscreen", "0", line(123), line(124), 0, 1, screencolour, fontbold,
-                screensize);
+    const std::uint32_t screencolour = skinsettings[skinline::itemcolour].colour;
+    const std::int16_t screensize = line(skinline::commonfontheight);
+    addtextitem(calculatorformid, noid, "calcequationscreen", "0", line(skinline::calcequationx),
+                line(skinline::calcequationy), 0, 1, screencolour, fontbold, screensize);
+    addtextitem(calculatorformid, noid, "calcresultscreen", "0", line(skinline::calcresultx),
+                line(skinline::calcresulty), 0, 1, screencolour, fontbold, screensize);
 
-    addcalculatorkey("closecalculatorform", "", line(127), line(128), closebuttonimage);
+    addcalculatorkey("closecalculatorform", "", line(skinline::calcclosex), line(skinline::calcclosey),
+                     closebuttonimage);
     for (const calculatorkey &key : calculatorkeys)
         addcalculatorkey(key.name, key.caption, key.x, key.y, key.image);
 
@@ -205,7 +206,7 @@ void calculatorformimageMouseDown(mousebutton button, std::int16_t x, std::int16
         } else {
             calculatorbuttonpressed(name, rightbutton);
         }
-    } else if (rightbutton == 0 && y >= 0 && y <= line(titleheightline)) {
+    } else if (rightbutton == 0 && y >= 0 && y <= line(skinline::dragstripheight)) {
         calculatordragging = 1;
         calculatordragx = x;
         calculatordragy = y;

@@ -9,6 +9,7 @@
 #include "shell/views.h"
 #include "shell/waysout.h"
 #include "skin/listboxes.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 
@@ -79,11 +80,11 @@ void blinkcopytimehint()
     if (paintingsuspended)
         return;
     canvas &picture = programformimage;
-    picture.font.colour = skinsettings[12].colour;
-    picture.font.height = skinsettings[23].number;
+    picture.font.colour = skinsettings[skinline::textcolour].colour;
+    picture.font.height = skinsettings[skinline::commonfontheight].number;
     picture.font.style = 0;
     const std::int16_t list = findlistbox("dailyreminders");
-    const int right = (list >= 0 ? listboxes[list].width : 0) + skinsettings[25].number;
+    const int right = (list >= 0 ? listboxes[list].width : 0) + skinsettings[skinline::listleft].number;
     const int y = picture.height() - copyhintbottomgap;
     for (const auto &[picking, text] : {std::pair{copytimepick.start, std::string_view("Select Copy Start Time...")},
                                         std::pair{copytimepick.finish, std::string_view("Select Copy Finish Time...")}})

@@ -5,6 +5,7 @@
 #include "profiles/editions.h"
 #include "shell/mainwindowlayout.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
@@ -309,7 +310,7 @@ void keepinsideframe(std::string_view fieldname, std::string_view areaname)
 
 void definetransactionareas()
 {
-    const std::uint32_t itemcolour = skincolourline(15);
+    const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
     const areawriter outer = formarea(transactioneditor, "transaction1", 15, 10, 1, 24, 600, 5, transactiontab);
     outer.run("Bill Name", fontbold);
     const areawriter kinds = formarea(transactioneditor, "transaction2", 25, 25, 1, 20, 233, 5, transactiontab);
@@ -372,7 +373,7 @@ void definetransactionareas()
 
 void definenewbillareas()
 {
-    const std::uint32_t itemcolour = skincolourline(15);
+    const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
     auto area = [](std::string_view name, int x, int y, int rows) {
         return formarea(newbilleditor, name, x, y, 1, rows, 600, 5, newbilltab);
     };
@@ -457,7 +458,7 @@ void defineinfoarea(std::uint16_t mywindowid, std::string_view name, int y, int 
     area.run(heading, fontbold);
     for (int line = 0; line < count; ++line) {
         area.caption(rows[line].caption, 0, line);
-        area.text(rows[line].item, "New Bill", 1, line, skincolourline(15));
+        area.text(rows[line].item, "New Bill", 1, line, skincolourline(skinline::itemcolour));
     }
 }
 
@@ -519,7 +520,7 @@ void defineguidehalf(std::string_view mode, std::string_view outername, int oute
     const areawriter frequency = formarea(repaymentguide, innername, 25, innery, 1, 4, 600, 5, repaymentguidetab);
     frequency.run("Payment Freq");
     frequency.run("(Starting:");
-    frequency.headingtext(prefix + "startdate", "31st Sep", 0, skincolourline(12));
+    frequency.headingtext(prefix + "startdate", "31st Sep", 0, skincolourline(skinline::textcolour));
     frequency.headingfield(prefix + "startyear", "2006", numberfield(50, 4, 2000, 2100));
     frequency.headingpush(prefix + "startdate", "Select");
     frequency.run(")");
@@ -538,7 +539,7 @@ void defineguidehalf(std::string_view mode, std::string_view outername, int oute
                                            "Expected repayment date:", "Total interest paid:", "Total Fees & Charges:"};
     for (int line = 0; line < 5; ++line) {
         outer.caption(resultcaptions[line], 0, 6 + line);
-        outer.text(results[line], "0.00", 1, 6 + line, skincolourline(15));
+        outer.text(results[line], "0.00", 1, 6 + line, skincolourline(skinline::itemcolour));
     }
 }
 
@@ -560,9 +561,9 @@ void definepurgedtransactionsarea()
     const areawriter area = formarea(purgedtransactions, "purge1", 15, 10, 2, 2, 100, 5, 0);
     area.run("Details", fontbold);
     area.caption("Bill:", 0, 0);
-    area.text("purgedtransactionsbill", "New Bill", 1, 0, skincolourline(15));
+    area.text("purgedtransactionsbill", "New Bill", 1, 0, skincolourline(skinline::itemcolour));
     area.caption("Date Range:", 0, 1);
-    area.text("purgedtransactionsdate", "New Bill", 1, 1, skincolourline(15));
+    area.text("purgedtransactionsdate", "New Bill", 1, 1, skincolourline(skinline::itemcolour));
 }
 
 // -- Contacts ------------------------------------------------------------------
@@ -598,8 +599,8 @@ void definecontactareas()
     personal.field("pmobilephone", "", 1, 4, name);
     personal.caption("Birthday", 0, 5);
     personal.field("pbirthday", "", 1, 5, numberfield(30, 2, 1, 31));
-    personal.text("birthdayth", "st ", 1, 5, skincolourline(15));
-    personal.text("birthmonth", "September", 1, 5, skincolourline(15));
+    personal.text("birthdayth", "st ", 1, 5, skincolourline(skinline::itemcolour));
+    personal.text("birthmonth", "September", 1, 5, skincolourline(skinline::itemcolour));
     personal.push("birthmonth", "", 1, 5, downarrow);
     personal.field("pbirthyear", "", 1, 5, numberfield(60, 4, 1900, 2100));
     personal.caption("Email", 0, 6);
@@ -643,7 +644,7 @@ void definecontactareas()
 void definerepeatareas(std::uint16_t mywindowid, const std::string &word, std::int32_t tabgroup,
                        std::string_view rangearea)
 {
-    const std::uint32_t itemcolour = skincolourline(15);
+    const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
     const areawriter every = formarea(mywindowid, word + "every", 10, 25, 3, 4, 120, 5, tabgroup);
     every.headingoption(word + "everyselect");
     every.run("Every", fontbold);
@@ -700,9 +701,9 @@ void definerepeatareas(std::uint16_t mywindowid, const std::string &word, std::i
 
 void defineusingarea()
 {
-    const std::uint32_t itemcolour = skincolourline(15);
+    const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
     const areawriter area = formarea(copywindow, "using", 10, stacked(), 1, 3, 120, 5, copytab);
-    area.headingtext("usingordelete", "Copy Daily Reminder using", fontbold, skincolourline(12));
+    area.headingtext("usingordelete", "Copy Daily Reminder using", fontbold, skincolourline(skinline::textcolour));
     area.headingcheck("matchingtext", 180);
     area.run("With matching text");
     area.option("usingthisreminder", 0, 0);
@@ -842,8 +843,9 @@ void defineformbuttons()
     const int overwritex = 15 + 2 * imagew(largerectangle) + ::tabgap;
     addskinelement(mainform, copywindow, "repeatoverwrite", anchorplain, std::int16_t(overwritex),
                    std::int16_t(htop + 5), tickbox, noimage, 0, 0, togglecheck, "");
-    addmywindowtext(copywindow, "overwriteexisting", "Overwrite Existing Reminders", overwritex + skinline(133) + 5,
-                    htop + 5, 0, skincolourline(15));
+    addmywindowtext(copywindow, "overwriteexisting", "Overwrite Existing Reminders",
+                    overwritex + skinnumberline(skinline::tickboxwidth) + 5, htop + 5, 0,
+                    skincolourline(skinline::itemcolour));
     addpair(copywindow, "cancelrepeatwindow", "Cancel", "acceptrepeatwindow", "Go!", bottom(copywindow, 25));
 
     addtab(ignorewindow, "ignorerepeat", "Copy", 0, htop + 5, toggleoption);

@@ -8,6 +8,7 @@
 #include "shell/mainwindowlayout.h"
 #include "skin/dates.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
@@ -67,7 +68,7 @@ bool widegroup(int group)
 // group list the converter's units of that group, once each, in its order.
 void defineunitmenus()
 {
-    const int rowpitch = skinline(39) + skinline(40);
+    const int rowpitch = skinnumberline(skinline::menuitemheight) + skinnumberline(skinline::menuitemgap);
     const int y = imageh(largerectangle) + 115;
     for (int group = 0; group < convertergroupcount; ++group) {
         const char *fromnames[convertergroupunitcount];
@@ -93,19 +94,23 @@ void defineunitmenus()
 
 void definemenus()
 {
-    const int belowheading = 3 * skinline(35) + skinline(34);
-    definemywindow(timermenu, mainform, "Timer Settings", skinline(80), skinline(81) + imageh(downarrow), 130, 300,
+    const int belowheading = 3 * skinnumberline(skinline::headingfontheight) + skinnumberline(skinline::headingy);
+    definemywindow(timermenu, mainform, "Timer Settings", skinnumberline(skinline::timermenux),
+                   skinnumberline(skinline::timermenuy) + imageh(downarrow), 130, 300,
                    {"1 min", "5 mins", "10 mins", "15 mins", "30 mins", "1 hour", "8 hours", "24 hours"});
-    definemywindow(3, mainform, "File Options", skinline(21), skinline(22) + imageh(largerectangle), 150, 415);
+    definemywindow(3, mainform, "File Options", skinnumberline(skinline::filebuttonx),
+                   skinnumberline(skinline::filebuttony) + imageh(largerectangle), 150, 415);
     setmywindowitems(3, fileoptionsitems, int(std::size(fileoptionsitems)));
-    definemywindow(4, mainform, "File Options", skinline(21), skinline(22) + imageh(largerectangle), 150, 110,
+    definemywindow(4, mainform, "File Options", skinnumberline(skinline::filebuttonx),
+                   skinnumberline(skinline::filebuttony) + imageh(largerectangle), 150, 110,
                    {"New Profile", "Load Profile", "Donate", "Exit"});
-    definemywindow(10, mainform, "Sort By", skinline(80) + 8, belowheading - 192 + imageh(largerectangle), 130, 190,
+    definemywindow(10, mainform, "Sort By", skinnumberline(skinline::timermenux) + 8,
+                   belowheading - 192 + imageh(largerectangle), 130, 190,
                    {"Received Date <", "Received Date >", "Due Date <", "Due Date >", "Balance <", "Balance >",
                     "Details <", "Details >"});
-    definemywindow(14, mainform, "Sort By", skinline(80) + 8, belowheading - 5 - 110, 130, 110,
+    definemywindow(14, mainform, "Sort By", skinnumberline(skinline::timermenux) + 8, belowheading - 5 - 110, 130, 110,
                    {"First Name <", "First Name >", "Surname <", "Surname >"});
-    definemywindow(15, mainform, "Sort By", skinline(80), belowheading - 5 - 75, 140, 75,
+    definemywindow(15, mainform, "Sort By", skinnumberline(skinline::timermenux), belowheading - 5 - 75, 140, 75,
                    {"Company Name <", "Company Name >"});
     definemywindow(convertergroupmenu, mainform, "Select Group", 35, 112, 140, 265);
     setmywindowitems(convertergroupmenu, convertergroupnames, convertergroupcount);
@@ -158,8 +163,8 @@ void definemainmywindowrecords()
 void definemywindowtexts()
 {
     const int top = contentstop();
-    const std::uint32_t itemcolour = skincolourline(15);
-    const std::uint32_t emphasis = skincolourline(19);
+    const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
+    const std::uint32_t emphasis = skincolourline(skinline::emphasiscolour);
     // Labels of the timer menu's "Specify" section; they share one name, and a
     // search by it finds "Specify".
     addmywindowtext(timermenu, "UNDEFINED", "Specify", 5, top + 155, 0, itemcolour);
@@ -191,7 +196,7 @@ void definemywindowtexts()
 void defineconverterarea()
 {
     const areawriter area = openarea(mainform, converterwindow, noid, "converter", 10, 0, 2, 3, 120, 5, 6);
-    const std::uint32_t itemcolour = skincolourline(15);
+    const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
     area.run("Convert The Following", fontbold);
     area.push("categoryselect", "Group", 0, 0);
     area.text("categoryname", "Time", 1, 0, itemcolour);
@@ -221,7 +226,7 @@ void definemywindowbuttons()
     // Minute buttons 0, 5, ... 55 of the daily editor, in one row.
     for (int k = 0; k < 12; ++k)
         addpush(dailyeditor, "partialselector" + std::to_string(k), std::to_string(5 * k),
-                5 + k * (imagew(smallrectangle) + skinline(94)), top, smallrectangle);
+                5 + k * (imagew(smallrectangle) + skinnumberline(skinline::minutebuttongap)), top, smallrectangle);
     addpush(dailyeditor, "deletereminderentry", "", 339, 30, deleteimage);
     addpair(dailyeditor, "canceldailyedit", "Cancel", "acceptdailyedit", "OK", 90);
     addpair(generaleditor, "cancelgeneraledit", "Cancel", "acceptgeneraledit", "OK", 50);
@@ -274,11 +279,14 @@ void defineloosefields()
         {timermenu, "specifictimehours", 5, top + 175, 50, "0", 2, 0, 99, 12, 1},
         {timermenu, "specifictimemins", 5, top + 195, 50, "0", 2, 0, 59, 12, 1},
         {timermenu, "specifictimesecs", 5, top + 215, 50, "0", 2, 0, 59, 12, 1},
-        {dailyeditor, "dailyremindertext", 5, top + 25, skinline(26) - 45, "New Reminder", 53, -1, -1, 13, 1},
+        {dailyeditor, "dailyremindertext", 5, top + 25, skinnumberline(skinline::listwidth) - 45, "New Reminder", 53,
+         -1, -1, 13, 1},
         {dailyeditor, "partialmins", 310, top, 25, "0", 2, 0, 59, 13, 1},
         // Shown with the toolbar by every view.
-        {noid, "search", skinline(103), skinline(104), 95, "Search Text", 20, -1, -1, 14, 0},
-        {generaleditor, "generalremindertext", 5, top, skinline(26), "New Reminder", 70, -1, -1, 15, 1},
+        {noid, "search", skinnumberline(skinline::searchfieldx), skinnumberline(skinline::searchfieldy), 95,
+         "Search Text", 20, -1, -1, 14, 0},
+        {generaleditor, "generalremindertext", 5, top, skinnumberline(skinline::listwidth), "New Reminder", 70, -1, -1,
+         15, 1},
     };
     for (const loosefield &field : fields)
         addtextfield(mainform, field.mywindowid, field.name, std::int16_t(field.x), std::int16_t(field.y),

@@ -5,6 +5,7 @@
 #include "skin/dates.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/textareas.h"
 
@@ -29,15 +30,15 @@ void datecells(const areawriter &area, std::string_view prefix)
 {
     const std::string word(prefix);
     area.field(word + "date", "1", 0, 0, {.width = 25, .maxlength = 2, .minimum = 1, .maximum = 31});
-    area.text(word + "dateth", "st", 0, 0, skincolourline(12));
+    area.text(word + "dateth", "st", 0, 0, skincolourline(skinline::textcolour));
     area.push(word + "month", "Jan", 0, 0);
 }
 
 void defineentryareas()
 {
-    const int x = skinline(25) + 5;
-    const int y = skinline(24) - 10;
-    const int entrywidth = skinline(26) - 100;
+    const int x = skinnumberline(skinline::listleft) + 5;
+    const int y = skinnumberline(skinline::contenttop) - 10;
+    const int entrywidth = skinnumberline(skinline::listwidth) - 100;
 
     const areawriter daily = openarea(mainform, noid, dailyview, "dailyreminders", x, y, 1, 2, 120, 10, dailyentrytab);
     daily.run("New Daily Reminder", fontbold);
@@ -63,14 +64,14 @@ void defineentryareas()
     todos.field("todotext", "New ToDo Item", 0, 0, {.width = std::int16_t(entrywidth), .maxlength = 80});
     todos.push("addtodo", "Add", 0, 0);
     todos.caption("Folder", 0, 1);
-    todos.field("todofolder", "", 0, 1, {.width = skinline(142), .maxlength = 25});
+    todos.field("todofolder", "", 0, 1, {.width = skinnumberline(skinline::folderfieldwidth), .maxlength = 25});
     todos.push("cleartodofolder", "Clear", 0, 1);
 }
 
 void definesearchareas()
 {
-    const int x = skinline(25) + 5;
-    const std::uint32_t textcolour = skincolourline(12);
+    const int x = skinnumberline(skinline::listleft) + 5;
+    const std::uint32_t textcolour = skincolourline(skinline::textcolour);
 
     const areawriter scope = openarea(mainform, noid, searchview, "searchscope", x, 165, 1, 4, 360, 10, 0);
     scope.run("Search Scope", fontbold);
@@ -100,8 +101,9 @@ void definesearchareas()
 
 void definereminderlogarea()
 {
-    const areawriter types = openarea(mainform, noid, reminderlogview, "showremindertypes", skinline(25) + 5,
-                                      skinline(24), 4, 1, 75, 10, 0, -6, 40);
+    const areawriter types =
+        openarea(mainform, noid, reminderlogview, "showremindertypes", skinnumberline(skinline::listleft) + 5,
+                 skinnumberline(skinline::contenttop), 4, 1, 75, 10, 0, -6, 40);
     types.run("Include", fontbold);
     const char *const kinds[4] = {"showdailyreminderlogs", "showgeneralreminderlogs", "showtodoreminderlogs",
                                   "showbillreminderlogs"};
@@ -124,31 +126,47 @@ void definetoolbar()
 {
     const int w = mainwidth();
     const int w4 = imagew(largerectangle);
-    const int left = skinline(25);
+    const int left = skinnumberline(skinline::listleft);
     const int rightmost = w - left - w4;
     const int secondright = rightmost - 65;
-    const int row = skinline(140);
-    const int filtery = skinline(109) + skinline(132);
+    const int row = skinnumberline(skinline::listbuttonsy);
+    const int filtery = skinnumberline(skinline::todayy) + skinnumberline(skinline::searchfilterboxy);
     // Buttons of one bottom row share places: those of one place are never shown together.
     const looseelement elements[] = {
-        {"lockprogram", togglepush, 28, noimage, "", skinline(67), skinline(68), 1},
-        {"dailyview", toggleoption, 24, noimage, "", skinline(69), skinline(70), 1},
-        {"generalview", toggleoption, 26, noimage, "", skinline(71), skinline(72), 1},
-        {"monthlyview", toggleoption, 22, noimage, "", skinline(73), skinline(74), 1},
-        {"todoview", toggleoption, 36, noimage, "", skinline(114), skinline(115), 1},
-        {"billsview", toggleoption, 38, noimage, "", skinline(116), skinline(117), 1},
-        {"contactsview", toggleoption, 50, noimage, "", skinline(129), skinline(130), 1},
-        {"calculator", togglepush, 40, noimage, "", skinline(118), skinline(119), 1},
-        {"timer", togglepush, 32, noimage, "", skinline(75), skinline(76), 1},
+        {"lockprogram", togglepush, 28, noimage, "", skinnumberline(skinline::lockx), skinnumberline(skinline::locky),
+         1},
+        {"dailyview", toggleoption, 24, noimage, "", skinnumberline(skinline::dailyviewx),
+         skinnumberline(skinline::dailyviewy), 1},
+        {"generalview", toggleoption, 26, noimage, "", skinnumberline(skinline::generalviewx),
+         skinnumberline(skinline::generalviewy), 1},
+        {"monthlyview", toggleoption, 22, noimage, "", skinnumberline(skinline::monthlyviewx),
+         skinnumberline(skinline::monthlyviewy), 1},
+        {"todoview", toggleoption, 36, noimage, "", skinnumberline(skinline::todoviewx),
+         skinnumberline(skinline::todoviewy), 1},
+        {"billsview", toggleoption, 38, noimage, "", skinnumberline(skinline::billsviewx),
+         skinnumberline(skinline::billsviewy), 1},
+        {"contactsview", toggleoption, 50, noimage, "", skinnumberline(skinline::contactsviewx),
+         skinnumberline(skinline::contactsviewy), 1},
+        {"calculator", togglepush, 40, noimage, "", skinnumberline(skinline::calculatorx),
+         skinnumberline(skinline::calculatory), 1},
+        {"timer", togglepush, 32, noimage, "", skinnumberline(skinline::timerx), skinnumberline(skinline::timery), 1},
         // The skin chooses the exit button's picture.
-        {"exitprogram", togglepush, skinline(65), noimage, "", skinline(63), skinline(64), 1},
-        {"previousweek", togglepush, previousitem, 30, "", skinline(82), skinline(83), 1},
-        {"nextweek", togglepush, nextitem, 31, "", skinline(84), skinline(85), 1},
-        {"timerdropdown", togglepush, largerectangle, noimage, "Select", skinline(80), skinline(81), 1},
-        {"file", togglepush, largerectangle, noimage, "File", skinline(21), skinline(22), 1},
-        {"search", togglepush, largerectangle, noimage, "Search", skinline(105), skinline(106), 1},
-        {"today", togglepush, largerectangle, noimage, "Today", skinline(108), skinline(109), 1},
-        {"minimiseprogram", togglepush, 74, noimage, "", skinline(66), skinline(64), 1},
+        {"exitprogram", togglepush, skinnumberline(skinline::exitimage), noimage, "", skinnumberline(skinline::exitx),
+         skinnumberline(skinline::exity), 1},
+        {"previousweek", togglepush, previousitem, 30, "", skinnumberline(skinline::previousweekx),
+         skinnumberline(skinline::previousweeky), 1},
+        {"nextweek", togglepush, nextitem, 31, "", skinnumberline(skinline::nextweekx),
+         skinnumberline(skinline::nextweeky), 1},
+        {"timerdropdown", togglepush, largerectangle, noimage, "Select", skinnumberline(skinline::timermenux),
+         skinnumberline(skinline::timermenuy), 1},
+        {"file", togglepush, largerectangle, noimage, "File", skinnumberline(skinline::filebuttonx),
+         skinnumberline(skinline::filebuttony), 1},
+        {"search", togglepush, largerectangle, noimage, "Search", skinnumberline(skinline::searchbuttonx),
+         skinnumberline(skinline::searchbuttony), 1},
+        {"today", togglepush, largerectangle, noimage, "Today", skinnumberline(skinline::todayx),
+         skinnumberline(skinline::todayy), 1},
+        {"minimiseprogram", togglepush, 74, noimage, "", skinnumberline(skinline::minimisex),
+         skinnumberline(skinline::exity), 1},
         {"searchfiltertime", togglecheck, tickbox, noimage, "", 170, filtery, 0},
         {"searchfilterday", togglecheck, tickbox, noimage, "", 235, filtery, 0},
         {"searchfilterdate", togglecheck, tickbox, noimage, "", 311, filtery, 0},
@@ -168,8 +186,10 @@ void definetoolbar()
         {"searchmax", togglepush, largerectangle, noimage, "MAX", 381, 560, 0},
         {"sortreminderlogs", togglepush, largerectangle, noimage, "Sort", left + 345, 228, 0},
         {"clearreminderlogs", togglepush, largerectangle, noimage, "Clear", left + 345, 210, 0},
-        {"edit", togglepush, largerectangle, noimage, "Edit", skinline(21) + w4 + 5, skinline(22), 1},
-        {"saveprofile", togglepush, largerectangle, noimage, "Save", skinline(21) + 2 * w4 + 10, skinline(22), 1},
+        {"edit", togglepush, largerectangle, noimage, "Edit", skinnumberline(skinline::filebuttonx) + w4 + 5,
+         skinnumberline(skinline::filebuttony), 1},
+        {"saveprofile", togglepush, largerectangle, noimage, "Save",
+         skinnumberline(skinline::filebuttonx) + 2 * w4 + 10, skinnumberline(skinline::filebuttony), 1},
     };
     for (const looseelement &element : elements)
         addskinelement(mainform, noid, element.name, anchorplain, std::int16_t(element.x), std::int16_t(element.y),
@@ -183,18 +203,21 @@ void definecalendar()
 {
     for (int k = 0; k < 7; ++k)
         addskinelement(mainform, noid, "weekday" + std::to_string(k), anchorplain,
-                       std::int16_t(skinline(86) + k * (imagew(hugerectangle) + skinline(88))), skinline(87),
-                       hugerectangle, noimage, 0, 1, togglepush, "");
+                       std::int16_t(skinnumberline(skinline::weekstripx) +
+                                    k * (imagew(hugerectangle) + skinnumberline(skinline::weekstripgap))),
+                       skinnumberline(skinline::weekstripy), hugerectangle, noimage, 0, 1, togglepush, "");
 
-    const int pitch = imagew(largerectangle) + skinline(91);
+    const int pitch = imagew(largerectangle) + skinnumberline(skinline::monthbuttongap);
     for (int month = 0; month < 12; ++month) {
         std::string caption;
         getmonthname(std::int16_t(month), 0, caption);
         const int column = month % 6;
-        const int y = month < 6 ? skinline(90) : skinline(90) + skinline(91) + imageh(largerectangle);
+        const int y = month < 6 ? skinnumberline(skinline::monthbuttony)
+                                : skinnumberline(skinline::monthbuttony) + skinnumberline(skinline::monthbuttongap) +
+                                      imageh(largerectangle);
         addskinelement(mainform, noid, "monthselector" + std::to_string(month), anchorplain,
-                       std::int16_t(skinline(89) + column * pitch), std::int16_t(y), largerectangle, noimage, 0, 0,
-                       togglepush, caption);
+                       std::int16_t(skinnumberline(skinline::monthbuttonx) + column * pitch), std::int16_t(y),
+                       largerectangle, noimage, 0, 0, togglepush, caption);
     }
 
     // Placed and numbered by the monthly view each time it is drawn.
@@ -239,9 +262,9 @@ void definemainlists()
         std::uint16_t subview;
         int x, y, width, visiblerows;
     };
-    const int left = skinline(25);
-    const int top = skinline(24);
-    const int width = skinline(26);
+    const int left = skinnumberline(skinline::listleft);
+    const int top = skinnumberline(skinline::contenttop);
+    const int width = skinnumberline(skinline::listwidth);
     const list lists[] = {
         {"dailyreminders", noid, dailyview, noid, left, top + 60, width, 15},
         {"searchresults", noid, searchview, noid, left, top + 150, width, 10},
@@ -259,7 +282,8 @@ void definemainlists()
         // the purged transactions list inside its mywindow keeps them beside it.
         const bool inmywindow = entry.mywindowid != noid;
         addlistbox(mainform, entry.mywindowid, entry.viewid, entry.subview, entry.name, std::int16_t(entry.x),
-                   std::int16_t(entry.y), std::int16_t(entry.width), std::int16_t(entry.visiblerows), skinline(23),
-                   skinline(27), inmywindow ? 1 : 0, std::int16_t(inmywindow ? 0 : -5), 0, 1);
+                   std::int16_t(entry.y), std::int16_t(entry.width), std::int16_t(entry.visiblerows),
+                   skinnumberline(skinline::commonfontheight), skinnumberline(skinline::rowgap), inmywindow ? 1 : 0,
+                   std::int16_t(inmywindow ? 0 : -5), 0, 1);
     }
 }

@@ -26,10 +26,11 @@
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
-#include "skin/textentry.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
+#include "skin/textentry.h"
 #include "skin/textfields.h"
 
 #include <QImage>
@@ -129,9 +130,10 @@ void drawmywindows(canvas &picture)
             continue;
         if (shadows) {
             if (dimswholewindow(id))
-                dimcanvasarea(picture, 0, 0, picture.width(), picture.height(), line(149));
+                dimcanvasarea(picture, 0, 0, picture.width(), picture.height(), line(skinline::dimlevel));
             else
-                dimcanvasarea(picture, box.x + shadowoffset, box.y + shadowoffset, box.width, box.height, line(148));
+                dimcanvasarea(picture, box.x + shadowoffset, box.y + shadowoffset, box.width, box.height,
+                              line(skinline::shadowlevel));
         }
         drawmywindow(id);
     }
@@ -145,7 +147,8 @@ void drawwindowshadows(canvas &picture)
         if (!formvisible(form))
             continue;
         dimcanvasarea(picture, formleft(form) - formleft(mainform) + shadowoffset,
-                      formtop(form) - formtop(mainform) + shadowoffset, formwidth(form), formheight(form), line(148));
+                      formtop(form) - formtop(mainform) + shadowoffset, formwidth(form), formheight(form),
+                      line(skinline::shadowlevel));
     }
 }
 
@@ -221,8 +224,8 @@ void drawtitlebarparts(canvas &picture)
             field.y >= band)
             continue;
         picture.font.style = 0;
-        picture.font.colour = colourline(47);
-        picture.font.height = line(46);
+        picture.font.colour = colourline(skinline::fieldtextcolour);
+        picture.font.height = line(skinline::fieldfontheight);
         drawtransparent(picture, field.x, field.y, field.imagelist);
         if (!field.text.empty())
             drawfieldtext(picture, field, 0, 0, maskedtextfield(field));
@@ -291,7 +294,7 @@ void refreshmainwindow()
     if (picture.empty())
         return;
     // The readouts take the skin's font; the other painters set the same one.
-    picture.font.name = skinsettings[10].text;
+    picture.font.name = skinsettings[skinline::fontname].text;
 
     if (skinpreviewmode == 1) {
         drawpreview(picture);
@@ -306,7 +309,7 @@ void refreshmainwindow()
     drawmywindows(picture);
     if (profileoptions.drawwindowshadows != 0) {
         if (openmywindow == noid && savingonthewayout())
-            dimcanvasarea(picture, 0, 0, picture.width(), picture.height(), line(149));
+            dimcanvasarea(picture, 0, 0, picture.width(), picture.height(), line(skinline::dimlevel));
         drawwindowshadows(picture);
     }
     repaintform(mainform);
@@ -321,7 +324,7 @@ void refreshtitlebar()
         return;
     }
     canvas &picture = programformimage;
-    picture.font.name = skinsettings[10].text;
+    picture.font.name = skinsettings[skinline::fontname].text;
     drawtitlebar();
     drawtitlebarparts(picture);
     repaintform(mainform);
@@ -333,29 +336,31 @@ void drawtitlebar()
         return;
     canvas &picture = programformimage;
     picture.draw(0, 0, skinbitmaps.controlpanel);
-    if (currentview == monthlycalendarview && skinsettings[145].flag != 0)
-        picture.draw(line(146), line(147), skinbitmaps.controlpanelcalendarbg);
+    if (currentview == monthlycalendarview && skinsettings[skinline::calendartitlebackground].flag != 0)
+        picture.draw(line(skinline::calendartitlebackgroundx), line(skinline::calendartitlebackgroundy),
+                     skinbitmaps.controlpanelcalendarbg);
 
     drawdate();
     drawclock();
     drawtimerreadout();
 
-    picture.font.height = line(46);
+    picture.font.height = line(skinline::fieldfontheight);
     const bool blinking = (reminderwaitingwhilelocked || reminderwaitinginquietmode) && reminderblinkphase == 1;
-    picture.font.colour = blinking ? colourline(19) : colourline(150);
+    picture.font.colour = blinking ? colourline(skinline::emphasiscolour) : colourline(skinline::profilenamecolour);
     picture.font.style = fontbold;
     const std::string name = titlebarprofiletext();
-    int x = line(66) - 10 - picture.textwidth(name);
+    int x = line(skinline::minimisex) - 10 - picture.textwidth(name);
     if (quietmode)
         x -= 20;
-    picture.textout(x, line(20), name);
+    picture.textout(x, line(skinline::profilenamey), name);
 
     picture.font.style = 0;
-    picture.font.colour = colourline(12);
+    picture.font.colour = colourline(skinline::textcolour);
 
     if (quietmode && quietmodeblinkphase) {
         const std::int16_t save = findskinelement("saveprofile");
-        skinimagelist.draw(picture, line(66) - 25, save >= 0 ? skinelements[save].y : 0, quietmodeimage);
+        skinimagelist.draw(picture, line(skinline::minimisex) - 25, save >= 0 ? skinelements[save].y : 0,
+                           quietmodeimage);
     }
 }
 
@@ -368,10 +373,12 @@ void drawmainbackground()
     const bool chooseropen = openmywindow == skinchooser || mywindows[skinchooser].visible == 1;
     if (!chooseropen) {
         picture.font.style = fontbold;
-        picture.font.height = line(23);
-        picture.font.colour = colourline(7);
+        picture.font.height = line(skinline::commonfontheight);
+        picture.font.colour = colourline(skinline::taglinecolour);
         if (!programlocked)
-            picture.textout(line(8), picture.height() - line(23) - line(9), taglinetext);
+            picture.textout(line(skinline::taglinex),
+                            picture.height() - line(skinline::commonfontheight) - line(skinline::taglinebottom),
+                            taglinetext);
     }
     drawviewheading();
 }
@@ -379,57 +386,57 @@ void drawmainbackground()
 void drawdate()
 {
     canvas &picture = programformimage;
-    picture.font.style = styleline(57);
-    picture.font.height = line(56);
-    picture.font.colour = colourline(13);
+    picture.font.style = styleline(skinline::datestyle);
+    picture.font.height = line(skinline::datefontheight);
+    picture.font.colour = colourline(skinline::clockcolour);
 
     const int day = currentdate.todayday;
     std::string weekday;
     getdayname(weekdayofdate(day, currentdate.todaymonth, currentdate.todayyear), 1, weekday);
     const std::string first = weekday + " " + std::to_string(day);
-    picture.textout(line(54), line(55), first);
+    picture.textout(line(skinline::datex), line(skinline::datey), first);
 
     // The suffix follows the number directly: pulled 5 pixels back it ran into
     // the last digit in the installed fonts.
-    int x = line(54) + picture.textwidth(first);
-    picture.font.height = line(56) - line(56) / 3;
+    int x = line(skinline::datex) + picture.textwidth(first);
+    picture.font.height = line(skinline::datefontheight) - line(skinline::datefontheight) / 3;
     const std::string suffix = ordinalsuffix(day);
-    picture.textout(x, line(55) + line(102), suffix);
+    picture.textout(x, line(skinline::datey) + line(skinline::smalltexty), suffix);
 
     x += picture.textwidth(suffix) + 5;
-    picture.font.height = line(56);
+    picture.font.height = line(skinline::datefontheight);
     std::string month;
     getmonthname(std::int16_t(currentdate.todaymonth), 1, month);
-    picture.textout(x, line(55), month + " " + std::to_string(currentdate.todayyear));
+    picture.textout(x, line(skinline::datey), month + " " + std::to_string(currentdate.todayyear));
 }
 
 void drawclock()
 {
     canvas &picture = programformimage;
-    picture.font.style = styleline(53);
-    picture.font.colour = colourline(13);
+    picture.font.style = styleline(skinline::clockstyle);
+    picture.font.colour = colourline(skinline::clockcolour);
 
     const int hour = currenttime.currenthour;
     const bool military = profileoptions.displaymilitarytime != 0;
     const std::string text = clockreadouttext(hour, currenttime.currentminute, military);
-    picture.font.height = line(52);
+    picture.font.height = line(skinline::clockfontheight);
     // A two-digit hour starts one "1" further left, so the colon stays put.
     const bool twodigithour = military || hour == 0 || hour > 9;
     const int offset = twodigithour ? picture.textwidth("1") : 0;
-    picture.textout(line(50) - offset, line(51), text);
+    picture.textout(line(skinline::clockx) - offset, line(skinline::clocky), text);
 
-    const int x = line(50) + picture.textwidth(text) - offset;
-    picture.font.height = line(52) / 2;
-    picture.textout(x, line(51) + line(102), currenttime.ampmtext);
+    const int x = line(skinline::clockx) + picture.textwidth(text) - offset;
+    picture.font.height = line(skinline::clockfontheight) / 2;
+    picture.textout(x, line(skinline::clocky) + line(skinline::smalltexty), currenttime.ampmtext);
 }
 
 void drawtimerreadout()
 {
     canvas &picture = programformimage;
-    picture.font.style = styleline(79);
-    picture.font.height = line(62);
-    picture.font.colour = colourline(12);
-    picture.textout(line(77), line(78),
+    picture.font.style = styleline(skinline::countdownstyle);
+    picture.font.height = line(skinline::countdownfontheight);
+    picture.font.colour = colourline(skinline::textcolour);
+    picture.textout(line(skinline::countdownx), line(skinline::countdowny),
                     countdownreadouttext(countdowntimer.hours, countdowntimer.minutes, countdowntimer.seconds));
 }
 

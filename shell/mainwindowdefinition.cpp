@@ -5,6 +5,7 @@
 #include "shell/mainwindowlayout.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
@@ -27,7 +28,7 @@ std::uint16_t formof(std::uint16_t mywindowid)
 
 } // namespace
 
-std::int16_t skinline(int line)
+std::int16_t skinnumberline(int line)
 {
     return line > 0 && line < skinvaluelines ? skinsettings[line].number : std::int16_t(0);
 }
@@ -54,7 +55,7 @@ std::int16_t mywindowtopheight()
 
 std::int16_t contentstop()
 {
-    return std::int16_t(mywindowtopheight() + skinline(43));
+    return std::int16_t(mywindowtopheight() + skinnumberline(skinline::firstitemy));
 }
 
 std::int16_t mainwidth()
@@ -150,7 +151,7 @@ void addmywindowtext(std::uint16_t mywindowid, std::string_view name, std::strin
                      std::uint8_t centre, std::uint32_t colour, std::uint8_t style)
 {
     addtextitem(formof(mywindowid), mywindowid, name, text, std::int16_t(x), std::int16_t(y), centre, 0, colour, style,
-                skinline(23));
+                skinnumberline(skinline::commonfontheight));
 }
 
 void areawriter::caption(std::string_view text, int column, int line, std::uint8_t right) const
@@ -246,8 +247,9 @@ void buildeditoptionsmenu()
 {
     using namespace mainparts;
     // Drops down from "edit", which sits one button and 5 pixels right of "file".
-    definemywindow(editoptionsmywindow, mainform, "Edit Options", skinline(21) + imagew(largerectangle) + 5,
-                   skinline(22) + imageh(largerectangle), 140, 75, {"Undo ", "Redo "});
+    definemywindow(editoptionsmywindow, mainform, "Edit Options",
+                   skinnumberline(skinline::filebuttonx) + imagew(largerectangle) + 5,
+                   skinnumberline(skinline::filebuttony) + imageh(largerectangle), 140, 75, {"Undo ", "Redo "});
 }
 
 void setmywindowicon(std::int16_t mywindowid, std::int16_t iconx, std::int16_t icony, std::string_view filename)

@@ -44,7 +44,7 @@ constexpr std::int16_t closemywindow = 34;
 constexpr std::int16_t noimage = -1;
 
 // Skin.mas line n as a number, and as a colour.
-std::int16_t skinline(int line);
+std::int16_t skinnumberline(int line);
 std::uint32_t skincolourline(int line);
 // Width and height of skin image k.
 std::int16_t imagew(int image);

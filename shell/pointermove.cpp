@@ -5,6 +5,7 @@
 #include "shell/timeprocessing.h"
 #include "skin/drawmywindows.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 
@@ -14,8 +15,6 @@ namespace
 {
 
 constexpr int mainform = 0;
-constexpr int itemheightline = 39;
-constexpr int itemgapline = 40;
 
 } // namespace
 
@@ -26,8 +25,8 @@ std::uint16_t mywindowitemat(std::uint16_t id, std::int16_t x, std::int16_t y)
     const mywindow &box = mywindows[id];
     if (!(x > box.x && x < box.x + box.width))
         return noid;
-    const int height = skinsettings[itemheightline].number;
-    const int gap = skinsettings[itemgapline].number;
+    const int height = skinsettings[skinline::menuitemheight].number;
+    const int gap = skinsettings[skinline::menuitemgap].number;
     for (int item = 0; item < box.itemcount && item < mywindowitemcount; ++item) {
         const int top = box.y + box.firstitemy + (height + gap) * item;
         if (y > top && y < top + height)
@@ -54,8 +53,8 @@ void programformimageMouseMove(std::int16_t x, std::int16_t y)
         // Redrawn only over an item (a separator counts): moving off the menu
         // leaves the last bar on screen while nothing is chosen.
         bool overitem = false;
-        const int height = skinsettings[itemheightline].number;
-        const int gap = skinsettings[itemgapline].number;
+        const int height = skinsettings[skinline::menuitemheight].number;
+        const int gap = skinsettings[skinline::menuitemgap].number;
         if (x > box.x && x < box.x + box.width)
             for (int i = 0; i < box.itemcount && i < mywindowitemcount && !overitem; ++i) {
                 const int top = box.y + box.firstitemy + (height + gap) * i;

@@ -18,6 +18,7 @@
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textentry.h"
@@ -43,7 +44,6 @@ constexpr std::uint16_t optionmenu = 51;
 constexpr std::uint16_t convertermywindow = 22;
 constexpr std::uint16_t firstconvertermenu = 23;
 constexpr std::uint16_t lastconvertermenu = 47;
-constexpr int titleheightline = 49;
 
 // The nine lists whose selection an option menu closed from outside clears.
 constexpr const char *selectablelists[] = {
@@ -451,7 +451,7 @@ void pushelement(std::int16_t element)
 
 void startwindowdrag(std::int16_t x, std::int16_t y)
 {
-    if (y < 0 || y > skinsettings[titleheightline].number)
+    if (y < 0 || y > skinsettings[skinline::dragstripheight].number)
         return;
     std::string name;
     getskinelementat(mainform, x, y, 0, name);

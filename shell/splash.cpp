@@ -10,6 +10,7 @@
 #include "skin/hittest.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 
@@ -175,15 +176,17 @@ void drawaboutwindow()
     picture.line(right, bottom, 8, bottom);
     picture.line(8, bottom, 8, 29);
 
-    picture.pen = {skinsettings[12].colour, 1};
+    picture.pen = {skinsettings[skinline::textcolour].colour, 1};
     picture.line(8, dividery, picture.width() - 8, dividery);
 
-    picture.font.name = skinsettings[10].text;
+    picture.font.name = skinsettings[skinline::fontname].text;
     picture.font.style = fontbold;
-    picture.font.colour = skinsettings[14].colour;
-    picture.font.height = skinsettings[41].number;
+    picture.font.colour = skinsettings[skinline::titlecolour].colour;
+    picture.font.height = skinsettings[skinline::titlefontheight].number;
     // Framed like the calculator, the small windows put their titles at line 122.
-    const int titley = skinsettings[139].flag != 0 ? skinsettings[122].number : skinsettings[42].number;
+    const int titley = skinsettings[skinline::smallwindowsusecalculatorframe].flag != 0
+                           ? skinsettings[skinline::smallwindowtitley].number
+                           : skinsettings[skinline::titley].number;
     if (aboutmode == 1)
         picture.textout(titlex, titley, "About");
 
@@ -197,7 +200,7 @@ void drawaboutwindow()
     if (aboutinfovisible) {
         loadabouttext();
         drawabouttext(picture);
-        picture.font.name = skinsettings[10].text;
+        picture.font.name = skinsettings[skinline::fontname].text;
     }
     repaintform(splashform);
 }

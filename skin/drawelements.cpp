@@ -9,6 +9,7 @@
 #include "skin/drawtext.h"
 #include "skin/formpictures.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
@@ -131,14 +132,14 @@ void drawcalendarnote(canvas &picture, const skinelement &element, int shift)
     packnotelines(picture, lines, cellwidth - 10);
 
     const int lineheight = picture.textheight("A");
-    int y = element.y + skinsettings[35].number + shift;
+    int y = element.y + skinsettings[skinline::headingfontheight].number + shift;
     for (const std::string &line : lines) {
         if (line.empty())
             continue;
         picture.textout(element.x + cellwidth / 2 - measuredtextwidth(picture, line) / 2 + shift, y, line);
         y += lineheight;
     }
-    picture.font.name = skinsettings[10].text;
+    picture.font.name = skinsettings[skinline::fontname].text;
 }
 
 void drawweekstripslot(canvas &picture, const skinelement &element, int k, int shift)
@@ -147,20 +148,21 @@ void drawweekstripslot(canvas &picture, const skinelement &element, int k, int s
     const int width = skinimagewidth(element.image);
     const bool selectedweekday = selectedday >= 0 && selectedday < daytablesize && daytable[selectedday].weekday == k;
     const bool today = slot.dayofmonth == currentdate.todayday && slot.month == currentdate.todaymonth;
-    picture.font.height = skinsettings[58].number;
+    picture.font.height = skinsettings[skinline::weekdayfontheight].number;
     picture.font.style = selectedweekday ? fontbold : 0;
-    picture.font.colour = today ? skinsettings[19].colour : skinsettings[12].colour;
+    picture.font.colour =
+        today ? skinsettings[skinline::emphasiscolour].colour : skinsettings[skinline::textcolour].colour;
     if (slot.dayindex >= daytablesize)
         return;
 
     std::string weekday;
     getdayname(daytable[slot.dayindex].weekday, 0, weekday);
     picture.textout(element.x + width / 2 - measuredtextwidth(picture, weekday) / 2 + shift,
-                    element.y + skinsettings[61].number + shift, weekday);
+                    element.y + skinsettings[skinline::weekdayy].number + shift, weekday);
 
-    picture.font.height = skinsettings[59].number;
+    picture.font.height = skinsettings[skinline::weekdatefontheight].number;
     const std::string dayofmonth = std::to_string(slot.dayofmonth);
-    const int margin = skinsettings[60].number;
+    const int margin = skinsettings[skinline::weekdatemargin].number;
     picture.textout(element.x + width - measuredtextwidth(picture, dayofmonth) - margin + shift, element.y + 1 + shift,
                     dayofmonth);
     std::string month;
@@ -197,13 +199,13 @@ void drawelement(int index, std::uint8_t repaint, const elementfamilies &familie
         element.caption = firstcharacters(element.caption, memorycaptionlength);
 
     if (!element.caption.empty()) {
-        picture.font.colour = skinsettings[12].colour;
-        picture.font.height = skinsettings[48].number;
+        picture.font.colour = skinsettings[skinline::textcolour].colour;
+        picture.font.height = skinsettings[skinline::captionfontheight].number;
         picture.font.style = 0;
         const int month = mainwindow ? familymember(index, families.monthselector0, 12) : -1;
         if (month >= 0) {
             if (month == currentdate.todaymonth)
-                picture.font.colour = skinsettings[19].colour;
+                picture.font.colour = skinsettings[skinline::emphasiscolour].colour;
             if (month == selectedmonth)
                 picture.font.style = fontbold;
         }
@@ -213,15 +215,16 @@ void drawelement(int index, std::uint8_t repaint, const elementfamilies &familie
 
     const bool daycell = mainwindow && calendardaycell(index, families);
     if (!element.secondtext.empty()) {
-        picture.font.height = skinsettings[35].number;
+        picture.font.height = skinsettings[skinline::headingfontheight].number;
         if (daycell) {
             const bool today =
                 safestrtoint(element.secondtext) == currentdate.todayday && currentdate.todaymonth == selectedmonth;
-            picture.font.style = skinsettings[93].style;
-            picture.font.colour = today ? skinsettings[19].colour : skinsettings[17].colour;
+            picture.font.style = skinsettings[skinline::daynumberstyle].style;
+            picture.font.colour =
+                today ? skinsettings[skinline::emphasiscolour].colour : skinsettings[skinline::daynumbercolour].colour;
         } else {
             picture.font.style = 0;
-            picture.font.colour = skinsettings[12].colour;
+            picture.font.colour = skinsettings[skinline::textcolour].colour;
         }
         picture.textout(element.x + 5 + shift, element.y + 1 + shift, element.secondtext);
     }

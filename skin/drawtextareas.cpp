@@ -2,6 +2,7 @@
 
 #include "skin/formpictures.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
@@ -64,21 +65,21 @@ void drawtextarea(std::int16_t index)
     canvas &picture = *target;
 
     const bool inmywindow = area.mywindowid < mywindowcount;
-    std::uint32_t colour = skinsettings[12].colour;
+    std::uint32_t colour = skinsettings[skinline::textcolour].colour;
     if (area.formid == 0) {
         if (inmywindow)
-            colour = skinsettings[16].colour;
+            colour = skinsettings[skinline::dividercolour].colour;
     } else {
-        picture.font.name = skinsettings[10].text;
+        picture.font.name = skinsettings[skinline::fontname].text;
         if (area.formid != 2)
-            colour = skinsettings[15].colour;
+            colour = skinsettings[skinline::itemcolour].colour;
     }
     picture.font.colour = colour;
     picture.pen = {colour, 1};
-    picture.font.height = skinsettings[23].number;
+    picture.font.height = skinsettings[skinline::commonfontheight].number;
 
-    const int pitch = skinsettings[23].number + skinsettings[27].number;
-    const int ytop = area.y + skinsettings[23].number / 2;
+    const int pitch = skinsettings[skinline::commonfontheight].number + skinsettings[skinline::rowgap].number;
+    const int ytop = area.y + skinsettings[skinline::commonfontheight].number / 2;
     const int ybottom = ytop + pitch * (area.rows + 1);
     const int xl = area.x - 5;
     int xr;
@@ -87,7 +88,7 @@ void drawtextarea(std::int16_t index)
         const mywindow &box = mywindows[area.mywindowid];
         xr = box.x + box.width - (xl - box.x) - 1;
     } else if (area.formid == 0) {
-        xr = area.x + skinsettings[26].number - 6;
+        xr = area.x + skinsettings[skinline::listwidth].number - 6;
     } else {
         xr = picture.width() - xl - 1;
     }

@@ -5,6 +5,7 @@
 #include "skin/formpictures.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 
@@ -31,8 +32,8 @@ const bool builderinstalled = [] {
 void setfieldfont(canvas &picture)
 {
     picture.font.style = 0;
-    picture.font.colour = skinsettings[47].colour;
-    picture.font.height = skinsettings[46].number;
+    picture.font.colour = skinsettings[skinline::fieldtextcolour].colour;
+    picture.font.height = skinsettings[skinline::fieldfontheight].number;
 }
 
 int fieldwidth(const textfield &field)

@@ -7,6 +7,7 @@
 #include "skin/drawtext.h"
 #include "skin/formpictures.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
@@ -124,7 +125,7 @@ canvas *itemcanvas(std::uint16_t form)
 // The font name of the new-year window: the skin's, with the old bitmap font's successor in its place.
 std::string newyearfontname()
 {
-    const std::string &name = skinsettings[10].text;
+    const std::string &name = skinsettings[skinline::fontname].text;
     return name == "MS Sans Serif" ? std::string("Microsoft Sans Serif") : name;
 }
 
@@ -211,5 +212,5 @@ void drawtextitem(std::int16_t index)
     picture.textout(x, top + item.y, text);
 
     if (item.formid == newyearform)
-        picture.font.name = skinsettings[10].text;
+        picture.font.name = skinsettings[skinline::fontname].text;
 }

@@ -3,6 +3,7 @@
 #include "profiles/removabledrives.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
 
@@ -32,7 +33,7 @@ void settextitem(std::string_view name, std::string_view text)
 // Where the contents of a mywindow start below its top.
 int contentstop()
 {
-    return skinbitmaps.mywindowtopsection.height() + skinsettings[43].number;
+    return skinbitmaps.mywindowtopsection.height() + skinsettings[skinline::firstitemy].number;
 }
 
 } // namespace
@@ -67,8 +68,9 @@ void setupoptionsmenu()
     box.defined = 1;
     box.visible = 0;
     box.formid = mainform;
-    box.x = skinsettings[80].number;
-    box.y = std::int16_t(skinsettings[34].number + 3 * skinsettings[35].number - 80);
+    box.x = skinsettings[skinline::timermenux].number;
+    box.y = std::int16_t(skinsettings[skinline::headingy].number +
+                         3 * skinsettings[skinline::headingfontheight].number - 80);
     box.width = 150;
     box.height = 55;
     box.itemx = menuitemx;
@@ -99,5 +101,7 @@ void setupdriveselector()
         ++count;
     }
     box.itemcount = std::int16_t(count);
-    box.height = std::int16_t(box.firstitemy + (skinsettings[39].number + skinsettings[40].number) * count + 10);
+    box.height = std::int16_t(
+        box.firstitemy +
+        (skinsettings[skinline::menuitemheight].number + skinsettings[skinline::menuitemgap].number) * count + 10);
 }

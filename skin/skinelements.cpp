@@ -3,6 +3,7 @@
 #include "organiser/daytable.h"
 #include "shell/interaction.h"
 #include "skin/listboxes.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
@@ -68,8 +69,8 @@ std::int16_t addskinelement(std::uint16_t formid, std::uint16_t mywindowid, std:
     if (mywindowid != noid) {
         const mywindow &box = mywindows[mywindowid];
         if (anchormode == anchorclosebutton) {
-            placedx = box.x + box.width - skinimagewidth(closebuttonimage) - skinsettings[44].number;
-            placedy = box.y + skinsettings[45].number;
+            placedx = box.x + box.width - skinimagewidth(closebuttonimage) - skinsettings[skinline::closeright].number;
+            placedy = box.y + skinsettings[skinline::closetop].number;
         } else if (centre == 1) {
             placedx = box.x + box.width / 2 - skinimagewidth(image) / 2;
             placedy = box.y + y;

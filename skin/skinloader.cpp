@@ -21,6 +21,7 @@
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
+#include "skin/skinlines.h"
 #include "skin/skinmapping.h"
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
@@ -169,29 +170,30 @@ void loadskinpictures()
     if (formvisible(1))
         hideform(1);
     const std::string folder = skinfolderpath(currentskinindex);
-    const bool loaded =
-        !folder.empty() && loadskinimages(folder) && loadskinbitmaps(folder, skinsettings[145].flag != 0);
+    const bool loaded = !folder.empty() && loadskinimages(folder) &&
+                        loadskinbitmaps(folder, skinsettings[skinline::calendartitlebackground].flag != 0);
     if (!loaded)
         startuperrortext = currentskinindex == defaultskin() ? skinpicturesterminal : skinpicturesfallback;
 }
 
 void applyskintowindows()
 {
-    tabgap = std::int16_t(skinsettings[71].number - (skinsettings[69].number + skinimagewidth(42)));
-    headingleft = skinsettings[25].number;
+    tabgap = std::int16_t(skinsettings[skinline::generalviewx].number -
+                          (skinsettings[skinline::dailyviewx].number + skinimagewidth(42)));
+    headingleft = skinsettings[skinline::listleft].number;
 
-    const std::string &fieldfont = skinsettings[10].text;
+    const std::string &fieldfont = skinsettings[skinline::fontname].text;
     for (int form : editboxforms)
-        seteditboxfont(form, installedfontname(fieldfont), skinsettings[46].number);
+        seteditboxfont(form, installedfontname(fieldfont), skinsettings[skinline::fieldfontheight].number);
     seteditboxpassword(unlockform, true);
 
     const int mainwidth = skinbitmaps.mainview.width();
     programformimage = canvas(mainwidth, mainwindowheight);
     programformimage.font.name = fieldfont;
-    programformimage.font.colour = skinsettings[12].colour;
+    programformimage.font.colour = skinsettings[skinline::textcolour].colour;
     setformsize(0, mainwidth, mainwindowheight);
 
-    skinimagesizes[10] = {skinsettings[133].number, skinsettings[134].number};
+    skinimagesizes[10] = {skinsettings[skinline::tickboxwidth].number, skinsettings[skinline::tickboxheight].number};
 }
 
 void showfirstview()

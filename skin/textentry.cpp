@@ -1,6 +1,7 @@
 #include "skin/textentry.h"
 
 #include "platform/keys.h"
+#include "skin/skinlines.h"
 
 #include "shell/mainwindow.h"
 #include "skin/drawtextfields.h"
@@ -60,7 +61,7 @@ bool validfield(std::uint16_t field)
 int editboxheight()
 {
     const int pieceheight = skinbitmaps.myeditbox.height();
-    const int inset = skinsettings[96].number > 0 ? skinsettings[96].number : 0;
+    const int inset = skinsettings[skinline::editboxy].number > 0 ? skinsettings[skinline::editboxy].number : 0;
     const int height = pieceheight - 2 * inset;
     return height > 0 ? height : pieceheight;
 }
@@ -235,8 +236,9 @@ void placeeditboxoverfield(std::uint16_t field, std::int16_t narrower, std::uint
         seteditboxpassword(form, maskedtextfield(record));
     int originx, originy;
     fieldorigin(record, originx, originy);
-    placeeditbox(form, originx + record.x + skinsettings[95].number, originy + record.y + skinsettings[96].number,
-                 record.width - narrower, editboxheight());
+    placeeditbox(form, originx + record.x + skinsettings[skinline::editboxx].number,
+                 originy + record.y + skinsettings[skinline::editboxy].number, record.width - narrower,
+                 editboxheight());
     seteditboxmaxlength(form, record.maxlength);
     seteditboxtext(form, record.text);
     showeditbox(form, true);

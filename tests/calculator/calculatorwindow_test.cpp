@@ -2,6 +2,7 @@
 // presses and typed keys through the keys' pixels, the title-band drag, and
 // the converter in the main window with its menus, "Go!" and "Insert".
 #include "shell/realskin.h"
+#include "skin/skinlines.h"
 
 #include "calculator/calcdisplay.h"
 #include "calculator/calckeys.h"
@@ -60,8 +61,8 @@ void clickmain(const char *name)
 void chooserow(std::uint16_t id, int row)
 {
     const mywindow &box = mywindows[id];
-    const int height = skinsettings[39].number;
-    const int gap = skinsettings[40].number;
+    const int height = skinsettings[skinline::menuitemheight].number;
+    const int gap = skinsettings[skinline::menuitemgap].number;
     const auto x = std::int16_t(box.x + box.width / 2);
     const auto y = std::int16_t(box.y + box.firstitemy + (height + gap) * row + height / 2);
     programformimageMouseMove(x, y);
@@ -251,9 +252,9 @@ TEST_F(calculatorwindow, alongequationshowsonlythetokensthatfit)
         for (const char *key : {"calcbutton1", "calcbutton2", "calcbutton3", "calcbutton4", "calcbuttonplus"})
             presskey(key);
     canvas &picture = calculatorformimage;
-    picture.font.name = skinsettings[11].text;
+    picture.font.name = skinsettings[skinline::calculatorfontname].text;
     picture.font.style = fontbold;
-    picture.font.height = skinsettings[41].number;
+    picture.font.height = skinsettings[skinline::titlefontheight].number;
     const std::string shown = itemtext("calcequationscreen");
     EXPECT_FALSE(shown.empty());
     EXPECT_LT(picture.textwidth(shown), calcequationdisplaywidth);
@@ -263,7 +264,7 @@ TEST_F(calculatorwindow, alongequationshowsonlythetokensthatfit)
 TEST_F(calculatorwindow, titlebanddragsbutnotpasttheedgesandthebackgrounddoesnothing)
 {
     moveform(calculatorformid, 100, 100);
-    const int band = skinsettings[49].number;
+    const int band = skinsettings[skinline::dragstripheight].number;
     // Below the band, on no key: nothing.
     calculatorformimageMouseDown(mousebutton::left, 100, std::int16_t(band + 40 > 95 ? 95 : band + 40));
     EXPECT_EQ(calculatordragging, 0);

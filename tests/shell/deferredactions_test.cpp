@@ -7,6 +7,7 @@
 #include "shell/views.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 
@@ -248,9 +249,9 @@ TEST_F(DeferredActionBodies, CopyTimeHintShowsOnEveryOtherRun)
 {
     paintingsuspended = 0;
     programformimage = canvas(460, 600);
-    skinsettings[12].colour = makecolour(0x12, 0x99, 0x34);
-    skinsettings[23].number = 14;
-    skinsettings[25].number = 30;
+    skinsettings[skinline::textcolour].colour = makecolour(0x12, 0x99, 0x34);
+    skinsettings[skinline::commonfontheight].number = 14;
+    skinsettings[skinline::listleft].number = 30;
     addlist("dailyreminders", 1);
     copytimepick.start = 1;
 

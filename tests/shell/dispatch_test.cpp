@@ -4,6 +4,7 @@
 #include "realskin.h"
 
 #include "platform/tray.h"
+#include "skin/skinlines.h"
 
 #include "organiser/reminderlog.h"
 #include "shell/keyboard.h"
@@ -52,8 +53,8 @@ void clickon(const char *name)
 point itempoint(std::uint16_t id, int item)
 {
     const mywindow &box = mywindows[id];
-    const int height = skinsettings[39].number;
-    const int gap = skinsettings[40].number;
+    const int height = skinsettings[skinline::menuitemheight].number;
+    const int gap = skinsettings[skinline::menuitemgap].number;
     return {std::int16_t(box.x + box.width / 2),
             std::int16_t(box.y + box.firstitemy + (height + gap) * item + height / 2)};
 }
@@ -277,7 +278,7 @@ TEST_F(dispatch, arightclickrunsnobuttonaction)
 
 TEST_F(dispatch, thetitlebandstartsadragandabuttononitdoesnot)
 {
-    const std::int16_t titleheight = skinsettings[49].number;
+    const std::int16_t titleheight = skinsettings[skinline::dragstripheight].number;
     programformimageMouseDown(mousebutton::left, 300, std::int16_t(titleheight / 2));
     std::string hit;
     getskinelementat(0, 300, std::int16_t(titleheight / 2), 0, hit);

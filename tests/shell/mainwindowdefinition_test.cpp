@@ -11,6 +11,7 @@
 #include "shell/viewheadings.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
@@ -72,17 +73,17 @@ class mainwindowdefinition : public ::testing::Test
             value = skinvalue{};
         for (const skinnumber &value : defaultskin)
             skinsettings[value.line].number = std::int16_t(value.value);
-        skinsettings[12].colour = 0x524539;
-        skinsettings[15].colour = 0x352A21;
-        skinsettings[19].colour = 0xDB6F2F;
+        skinsettings[skinline::textcolour].colour = 0x524539;
+        skinsettings[skinline::itemcolour].colour = 0x352A21;
+        skinsettings[skinline::emphasiscolour].colour = 0xDB6F2F;
         for (imagesize &size : skinimagesizes)
             size = imagesize{};
         for (const imagesizeentry &size : buttonsizes) {
             skinimagesizes[size.image] = {std::int16_t(size.width), std::int16_t(size.height)};
             skinimagesizes[size.image + 1] = skinimagesizes[size.image];
         }
-        skinimagesizes[10] = {std::int16_t(line(133)), std::int16_t(line(134))};
-        tabgap = std::int16_t(line(71) - (line(69) + skinimagewidth(42)));
+        skinimagesizes[10] = {std::int16_t(line(skinline::tickboxwidth)), std::int16_t(line(skinline::tickboxheight))};
+        tabgap = std::int16_t(line(skinline::generalviewx) - (line(skinline::dailyviewx) + skinimagewidth(42)));
         skinbitmaps = skinbitmapset{};
         skinbitmaps.mainview = canvas(standinwidth, windowheight - 110);
         skinbitmaps.mywindowtopsection = canvas(100, topheight);
@@ -161,7 +162,7 @@ TEST_F(mainwindowdefinition, definesthestatedtotalsineachedition)
 TEST_F(mainwindowdefinition, chosenpartssitwheretheirwindowsputthem)
 {
     buildmainwindow();
-    const int top = topheight + line(43);
+    const int top = topheight + line(skinline::firstitemy);
     const int w4 = skinimagewidth(4);
     // Relative to the mywindow for parts inside one, else absolute.
     struct placement {
@@ -172,20 +173,24 @@ TEST_F(mainwindowdefinition, chosenpartssitwheretheirwindowsputthem)
         const char *caption;
     };
     const placement placements[] = {
-        {"closeskinchooserwindow", 2, noid, 220 - 20 - line(44), line(45), ""},
+        {"closeskinchooserwindow", 2, noid, 220 - 20 - line(skinline::closeright), line(skinline::closetop), ""},
         {"partialselector0", 1, noid, 5, top, "0"},
-        {"partialselector11", 1, noid, 5 + 11 * (25 + line(94)), top, "55"},
+        {"partialselector11", 1, noid, 5 + 11 * (25 + line(skinline::minutebuttongap)), top, "55"},
         {"promptwindowyes", 58, noid, 400 - 140 - w4, 45, "Yes"},
         {"fileselectorpromptwindowyes", 49, noid, 400 - 60 - w4, 45, "Yes"},
         {"generalmessagewindowok", 57, noid, 200 - w4 / 2, 45, "Ok"},
         {"acceptdailyedit", 1, noid, centreditemposition(2, 2, std::int16_t(w4), 100, 365, 0), 90, "OK"},
         {"globalpreferencesprofile", 6, noid, 10 + w4 + tabgap, topheight + 5, "Profile"},
-        {"exitprogram", noid, noid, line(63), line(64), ""},
-        {"newbill", noid, noid, standinwidth - line(25) - w4, line(140), "New"},
-        {"sortbills", noid, noid, standinwidth - line(25) - w4 - 65, line(140), "Sort"},
-        {"deletebill", noid, noid, standinwidth - line(25) - w4 - 65, line(140), "Delete"},
-        {"monthselector6", noid, noid, line(89), line(90) + line(91) + 17, "Jul"},
-        {"weekday6", noid, noid, line(86) + 6 * (50 + line(88)), line(87), ""},
+        {"exitprogram", noid, noid, line(skinline::exitx), line(skinline::exity), ""},
+        {"newbill", noid, noid, standinwidth - line(skinline::listleft) - w4, line(skinline::listbuttonsy), "New"},
+        {"sortbills", noid, noid, standinwidth - line(skinline::listleft) - w4 - 65, line(skinline::listbuttonsy),
+         "Sort"},
+        {"deletebill", noid, noid, standinwidth - line(skinline::listleft) - w4 - 65, line(skinline::listbuttonsy),
+         "Delete"},
+        {"monthselector6", noid, noid, line(skinline::monthbuttonx),
+         line(skinline::monthbuttony) + line(skinline::monthbuttongap) + 17, "Jul"},
+        {"weekday6", noid, noid, line(skinline::weekstripx) + 6 * (50 + line(skinline::weekstripgap)),
+         line(skinline::weekstripy), ""},
         {"adddailyreminder", noid, 1, -1, -1, "Add"},
         {"searchcontacts", noid, 15, -1, -1, ""},
         {"showbillreminderlogs", noid, 16, -1, -1, ""},
@@ -230,13 +235,14 @@ TEST_F(mainwindowdefinition, unitmenuslisteachgroupsunitsonce)
 {
     buildmainwindow();
     const int unitcounts[12] = {7, 21, 2, 10, 18, 14, 11, 6, 10, 7, 12, 9};
-    const int pitch = line(39) + line(40);
+    const int pitch = line(skinline::menuitemheight) + line(skinline::menuitemgap);
     EXPECT_EQ(mywindows[23].itemcount, 12);
     for (int group = 0; group < 12; ++group) {
         for (int menu : {24 + group, 36 + group}) {
             SCOPED_TRACE(menu);
             EXPECT_EQ(mywindows[menu].itemcount, unitcounts[group]);
-            EXPECT_EQ(mywindows[menu].height, topheight + line(43) + (unitcounts[group] + 1) * pitch - 13);
+            EXPECT_EQ(mywindows[menu].height,
+                      topheight + line(skinline::firstitemy) + (unitcounts[group] + 1) * pitch - 13);
             // Energy, Power and Coverage have the wider menus.
             const bool wide = group == 8 || group == 9 || group == 11;
             EXPECT_EQ(mywindows[menu].width, wide ? 155 : 140);
@@ -337,8 +343,8 @@ void expecteverypartinside(int mainviewwidth, int fieldheight)
     }
     // The frames of the areas in one mywindow either nest (set in and ending
     // inside the outer frame) or follow one another without touching.
-    const int pitch = line(23) + line(27);
-    auto frametop = [](const textarea &area) { return area.y + line(23) / 2; };
+    const int pitch = line(skinline::commonfontheight) + line(skinline::rowgap);
+    auto frametop = [](const textarea &area) { return area.y + line(skinline::commonfontheight) / 2; };
     auto framebottom = [&](const textarea &area) { return frametop(area) + pitch * (area.rows + 1); };
     for (const textarea &upper : textareas) {
         if (!upper.inuse || upper.mywindowid == noid)
@@ -422,7 +428,8 @@ TEST_F(mainwindowdefinition, familiesandpickerslieinconsecutiveslots)
     }
     // The date picker's last line holds day 31 alone, in the first column.
     EXPECT_EQ(element("repeatdate30").x, element("repeatdate0").x);
-    EXPECT_EQ(element("repeatdate30").y, element("repeatdate0").y + 5 * (line(23) + line(27)));
+    EXPECT_EQ(element("repeatdate30").y,
+              element("repeatdate0").y + 5 * (line(skinline::commonfontheight) + line(skinline::rowgap)));
 }
 
 TEST_F(mainwindowdefinition, everyheadingnamesalistofitsownview)

@@ -3,6 +3,7 @@
 // row, field texts, and the parts that belong to the mywindow.
 #include "skin/drawmywindows.h"
 #include "skin/listboxes.h"
+#include "skin/skinlines.h"
 #include "skin/textareas.h"
 
 #include "drawfixture.h"
@@ -38,8 +39,10 @@ class mywindowdrawing : public drawtables
     // The band of row i of a menu defined above.
     static canvasrect row(int i)
     {
-        const int top = 100 + 30 + (skinsettings[39].number + skinsettings[40].number) * i;
-        return {100, top, 300, top + skinsettings[39].number + skinsettings[40].number};
+        const int top =
+            100 + 30 + (skinsettings[skinline::menuitemheight].number + skinsettings[skinline::menuitemgap].number) * i;
+        return {100, top, 300,
+                top + skinsettings[skinline::menuitemheight].number + skinsettings[skinline::menuitemgap].number};
     }
 };
 
@@ -66,9 +69,9 @@ TEST_F(mywindowdrawing, EmptyMenuShowsFrameTitleAndIconOnly)
     // The title: bold, 5 pixels in, line 42 below the top.
     canvas reference = handdrawn(programformimage, 0, 0, "", framecolour);
     reference.font.style = fontbold;
-    reference.font.height = skinsettings[41].number;
+    reference.font.height = skinsettings[skinline::titlefontheight].number;
     reference.font.colour = blue;
-    reference.textout(105, 100 + skinsettings[42].number, "Menu");
+    reference.textout(105, 100 + skinsettings[skinline::titley].number, "Menu");
     const inkbox drawn = findhue(programformimage, {100, 100, 250, 130}, hue::blue);
     const inkbox expected = findhue(reference, {100, 100, 250, 130}, hue::blue);
     ASSERT_TRUE(drawn.any());
@@ -92,7 +95,7 @@ TEST_F(mywindowdrawing, HoveredItemSitsOnTheBarInTheHoverColour)
     EXPECT_EQ(programformimage.pixel(110, row(0).top), framecolour);
 
     // The separator: a line in the item colour across the bar's width, half a text height down.
-    programformimage.font.height = skinsettings[39].number;
+    programformimage.font.height = skinsettings[skinline::menuitemheight].number;
     const int liney = row(2).top + programformimage.textheight("A") / 2;
     EXPECT_EQ(programformimage.pixel(110, liney), blue);
     EXPECT_EQ(programformimage.pixel(289, liney), blue);
@@ -144,7 +147,7 @@ TEST_F(mywindowdrawing, PasswordFieldShowsStarsAndEmptyFieldsNothing)
     addtextfield(0, 50, "updatepasswordhint", 20, 80, 150, "", 20, -1, -1, 2, 0, 1, 1);
     drawmywindow(50);
     canvas reference = handdrawn(programformimage, 0, 0, "", framecolour);
-    reference.font.height = skinsettings[46].number;
+    reference.font.height = skinsettings[skinline::fieldfontheight].number;
     reference.font.colour = blue;
     reference.textout(100 + 20 + 4, 100 + 40 + 20 / 2 - reference.textheight("abcde") / 2, "*****");
     const canvasrect field = {110, 135, 300, 165};

@@ -2,6 +2,7 @@
 // heading leaves in the top line, areas inside mywindows, the deeper frame of
 // "transaction2", and which captions belong to the area.
 #include "skin/drawtextareas.h"
+#include "skin/skinlines.h"
 #include "skin/textareas.h"
 
 #include "drawfixture.h"
@@ -36,7 +37,7 @@ TEST_F(textareadrawing, FrameEnclosesTheRowsBelowAHalfLineTop)
     // Line 23 = 12 and line 27 = 4: the frame of 3 rows runs from y + 6 to y + 6 + 16 x 4.
     addtextarea(0, noid, noid, "plain", 50, 100, 1, 3, 80, 5, 0, 0);
     drawtextarea(area("plain"));
-    const int xl = 45, xr = 50 + skinsettings[26].number - 6, ytop = 106, yb = 170;
+    const int xl = 45, xr = 50 + skinsettings[skinline::listwidth].number - 6, ytop = 106, yb = 170;
     struct {
         int x, y;
         bool inked;
@@ -69,7 +70,7 @@ TEST_F(textareadrawing, HeadingRunsFillTheGapInTheTopLine)
 
     // The heading is drawn at the area's top, through which the line runs.
     canvas reference = handdrawn(programformimage, 0, 0, "");
-    reference.font.height = skinsettings[23].number;
+    reference.font.height = skinsettings[skinline::commonfontheight].number;
     reference.font.style = fontbold;
     reference.font.colour = blue;
     reference.textout(50, 100, "Heading");
@@ -118,7 +119,7 @@ TEST_F(textareadrawing, OnlyTheAreasOwnCaptionsAreDrawn)
     drawtextarea(area("first"));
     const areacaption &own = areacaptions[0];
     canvas reference = handdrawn(programformimage, 0, 0, "");
-    reference.font.height = skinsettings[23].number;
+    reference.font.height = skinsettings[skinline::commonfontheight].number;
     reference.font.colour = blue;
     reference.textout(own.x, own.y, "Name");
     const canvasrect box = {own.x - 2, own.y - 2, own.x + 60, own.y + 16};
@@ -134,7 +135,7 @@ TEST_F(textareadrawing, SmallWindowsUseTheirOwnWidthAndColour)
 {
     newdaygreetingformimage = canvas(300, 200);
     newdaygreetingformimage.fill(white);
-    skinsettings[15].colour = red;
+    skinsettings[skinline::itemcolour].colour = red;
     addtextarea(3, noid, noid, "greeting", 20, 20, 1, 2, 100, 5, 0, 0);
     drawtextarea(area("greeting"));
     // xl = 15, xr = width - xl - 1.
@@ -188,9 +189,9 @@ TEST_F(dailyviewdrawing, DailyViewPartsLandWhereTheSkinPutsThem)
 
     // The area's frame: its top line right of the heading and its right side, in the text colour.
     const textarea &area = textareas[entry];
-    const int ytop = area.y + skinsettings[23].number / 2;
-    const int xr = area.x + skinsettings[26].number - 6;
-    EXPECT_EQ(programformimage.pixel(xr - 1, ytop), skinsettings[12].colour);
-    EXPECT_EQ(programformimage.pixel(xr, ytop + 10), skinsettings[12].colour);
+    const int ytop = area.y + skinsettings[skinline::commonfontheight].number / 2;
+    const int xr = area.x + skinsettings[skinline::listwidth].number - 6;
+    EXPECT_EQ(programformimage.pixel(xr - 1, ytop), skinsettings[skinline::textcolour].colour);
+    EXPECT_EQ(programformimage.pixel(xr, ytop + 10), skinsettings[skinline::textcolour].colour);
     EXPECT_EQ(programformimage.pixel(xr + 1, ytop + 10), white);
 }

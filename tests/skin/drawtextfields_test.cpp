@@ -3,6 +3,7 @@
 // fields the window painters draw where.
 #include "skin/drawmywindows.h"
 #include "skin/drawtextfields.h"
+#include "skin/skinlines.h"
 
 #include "drawfixture.h"
 
@@ -48,8 +49,8 @@ class textfielddrawing : public drawtables
     {
         canvas reference = handdrawn(like, 0, 0, "", background);
         reference.font.style = 0;
-        reference.font.colour = skinsettings[47].colour;
-        reference.font.height = skinsettings[46].number;
+        reference.font.colour = skinsettings[skinline::fieldtextcolour].colour;
+        reference.font.height = skinsettings[skinline::fieldfontheight].number;
         reference.textout(x + 4, y + 20 / 2 - reference.textheight(whole) / 2, text);
         return reference;
     }
@@ -89,7 +90,7 @@ TEST_F(textfielddrawing, BackgroundRepeatsThePieceMiddleAndEndsWithItsRightCap)
 TEST_F(textfielddrawing, ShownTextKeepsWhatFitsWithinTheFieldAndItsLength)
 {
     canvas &picture = programformimage;
-    picture.font.height = skinsettings[46].number;
+    picture.font.height = skinsettings[skinline::fieldfontheight].number;
     picture.font.style = 0;
     // A field that takes "WWi" but not "WWW": the third W is left out, the narrower i after it still comes.
     const int width = picture.textwidth("WWi") + 5 + 1;

@@ -4,6 +4,7 @@
 // message cut to its background.
 #include "skin/dates.h"
 #include "skin/drawtextitems.h"
+#include "skin/skinlines.h"
 
 #include "calculator/equation.h"
 #include "platform/forms.h"
@@ -231,7 +232,7 @@ TEST_F(textitemdrawing, NewYearWindowKeepsTheSkinsFontAfterwards)
 {
     newyearsetupformimage = canvas(300, 100);
     newyearsetupformimage.fill(white);
-    skinsettings[10].text = "MS Sans Serif";
+    skinsettings[skinline::fontname].text = "MS Sans Serif";
     newyearsetupformimage.font.name = "MS Sans Serif";
     const std::int16_t item = addtextitem(6, noid, "newyeartitle", "Happy", 10, 10, 0, 0, red, 0, 14);
     drawtextitem(item);

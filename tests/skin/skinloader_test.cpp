@@ -11,6 +11,7 @@
 #include "shell/deferredactions.h"
 #include "shell/startup.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
@@ -201,11 +202,11 @@ TEST_F(skinloading, GeneratedSkinLoadsCleanly)
     EXPECT_EQ(programformimage.height(), 600);
     EXPECT_EQ(firstskinload, 0);
     EXPECT_TRUE(timerenabled(programtimer::timeupdater));
-    EXPECT_FALSE(skinsettings[10].text.empty());
-    EXPECT_EQ(programformimage.font.name, skinsettings[10].text);
-    EXPECT_EQ(skinimagesizes[10].width, skinsettings[133].number);
-    EXPECT_EQ(skinimagesizes[10].height, skinsettings[134].number);
-    EXPECT_EQ(headingleft, skinsettings[25].number);
+    EXPECT_FALSE(skinsettings[skinline::fontname].text.empty());
+    EXPECT_EQ(programformimage.font.name, skinsettings[skinline::fontname].text);
+    EXPECT_EQ(skinimagesizes[10].width, skinsettings[skinline::tickboxwidth].number);
+    EXPECT_EQ(skinimagesizes[10].height, skinsettings[skinline::tickboxheight].number);
+    EXPECT_EQ(headingleft, skinsettings[skinline::listleft].number);
 
     // The images are the files, in index order.
     const auto icon = readbmpfile(skinfolder().string() + "/Icons/iconshowpopup.bmp");

@@ -1,6 +1,7 @@
 #include "skinfixture.h"
 
 #include "qtapp.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
@@ -19,7 +20,7 @@ protected:
 
 TEST_F(skintextareas, linesfollowthelinepitch)
 {
-    skinsettings[27].number = 0;
+    skinsettings[skinline::rowgap].number = 0;
     addtextarea(0, noid, 1, "area", 40, 100, 2, 5, 80, 5, 3, 10);
     addareacaption("area", "first", 0, 0, 0);
     addareacaption("area", "second", 0, 1, 0);
