@@ -8,6 +8,7 @@
 #include "shell/tray.h"
 #include "shell/views.h"
 #include "shell/waysout.h"
+#include "skin/deferredactionids.h"
 #include "skin/listboxes.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -15,7 +16,7 @@
 
 #include <string_view>
 
-deferredaction deferredactions[deferredactioncount];
+deferredactiontimer deferredactions[deferredactioncount];
 
 std::uint16_t flashrow = 0;
 std::int16_t flashcount = 0;
@@ -54,7 +55,7 @@ void reloadkeepingquietmode()
     // The reload disarmed every action; quiet mode's blinking comes back with it.
     quietmode = quietmodecopy;
     if (quietmode)
-        scheduledeferredaction(13, 1000);
+        scheduledeferredaction(deferredaction::waitingblink, 1000);
 }
 
 // Until the greeting window is built the new day is acknowledged at once, as
@@ -123,7 +124,7 @@ const char *flashlistname()
 void flashlocatedrow()
 {
     if (flashcount >= rowflashruns) {
-        deferredactions[14].active = 0;
+        deferredactions[deferredaction::rowflash].active = 0;
         flashcount = 0;
         return;
     }
@@ -141,41 +142,41 @@ void flashlocatedrow()
 // The blinking and flashing actions stay armed until their feature cancels them.
 bool repeatingaction(int id)
 {
-    return id == 7 || id == 13 || id == 14;
+    return id == deferredaction::copytimehint || id == deferredaction::waitingblink || id == deferredaction::rowflash;
 }
 
 void runaction(int id)
 {
     switch (id) {
-    case 1:
+    case deferredaction::quitsavingpreferences:
         quitsavingpreferences();
         break;
-    case 2:
+    case deferredaction::quitsavingprofile:
         quitsavingprofile();
         break;
-    case 3:
+    case deferredaction::completestartup:
         completestartup();
         addprogramtosystemtray();
         break;
-    case 4:
+    case deferredaction::terminate:
         terminateprogram();
         break;
-    case 6:
+    case deferredaction::folderdoubleclick:
         folderclickcount = 0;
         break;
-    case 7:
+    case deferredaction::copytimehint:
         blinkcopytimehint();
         break;
-    case 9:
+    case deferredaction::reload:
         reloadkeepingquietmode();
         break;
-    case 11:
+    case deferredaction::newdaygreeting:
         acknowledgenewday();
         break;
-    case 13:
+    case deferredaction::waitingblink:
         blinkwaitingmarks();
         break;
-    case 14:
+    case deferredaction::rowflash:
         flashlocatedrow();
         break;
     default:
@@ -191,7 +192,7 @@ void scheduledeferredaction(std::int16_t id, std::uint16_t period)
 {
     if (id < 0 || id >= deferredactioncount)
         return;
-    deferredaction &action = deferredactions[id];
+    deferredactiontimer &action = deferredactions[id];
     action.active = 1;
     action.skipfirsttick = 1;
     action.period = period;
@@ -200,7 +201,7 @@ void scheduledeferredaction(std::int16_t id, std::uint16_t period)
 
 void disarmalldeferredactions()
 {
-    for (deferredaction &action : deferredactions)
+    for (deferredactiontimer &action : deferredactions)
         action.active = 0;
 }
 
@@ -212,7 +213,7 @@ void generalpurposetimerTimer()
 void rundeferredactions()
 {
     for (int id = 0; id < deferredactioncount; ++id) {
-        deferredaction &action = deferredactions[id];
+        deferredactiontimer &action = deferredactions[id];
         if (!action.active)
             continue;
         if (action.skipfirsttick) {
@@ -232,22 +233,22 @@ void rundeferredactions()
 
 void schedulereminderpopup()
 {
-    scheduledeferredaction(12, 100);
+    scheduledeferredaction(deferredaction::reminderpopup, 100);
 }
 
 void scheduleunlockwindow()
 {
-    scheduledeferredaction(5, 100);
+    scheduledeferredaction(deferredaction::unlockwindow, 100);
 }
 
 void schedulenewdaygreeting()
 {
-    scheduledeferredaction(11, 100);
+    scheduledeferredaction(deferredaction::newdaygreeting, 100);
 }
 
 void schedulenewyearsetup()
 {
-    scheduledeferredaction(10, 100);
+    scheduledeferredaction(deferredaction::newyearsetup, 100);
 }
 
 void showformmodallater(int form, std::function<void()> afterclose)

@@ -15,6 +15,7 @@
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
 #include "skin/dates.h"
+#include "skin/deferredactionids.h"
 #include "skin/dimming.h"
 #include "skin/drawelements.h"
 #include "skin/drawmywindows.h"
@@ -92,7 +93,8 @@ std::uint8_t styleline(int n)
 // Deferred actions 1 and 2 save the profile on the program's way out.
 bool savingonthewayout()
 {
-    return deferredactions[1].active != 0 || deferredactions[2].active != 0;
+    return deferredactions[deferredaction::quitsavingpreferences].active != 0 ||
+           deferredactions[deferredaction::quitsavingprofile].active != 0;
 }
 
 bool exitprompt(std::uint16_t id)

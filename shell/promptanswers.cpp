@@ -4,6 +4,7 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/waysout.h"
+#include "skin/deferredactionids.h"
 #include "skin/errorlog.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
@@ -17,8 +18,6 @@ constexpr std::uint16_t snoozingprompt = 7;
 constexpr std::uint16_t saveprompt = 9;
 // The leaving actions wait this long so that the dimmed window is seen.
 constexpr std::uint16_t leavingdelayms = 500;
-constexpr int leavesavingpreferences = 1;
-constexpr int leavesavingprofile = 2;
 
 struct promptanswer {
     std::uint16_t promptid;
@@ -33,7 +32,7 @@ void askaboutsaving()
 void leavewithoutsavingdata()
 {
     stopforleaving();
-    scheduledeferredaction(leavesavingpreferences, leavingdelayms);
+    scheduledeferredaction(deferredaction::quitsavingpreferences, leavingdelayms);
 }
 
 void saveandleave()
@@ -56,7 +55,7 @@ void saveandleave()
                                      : activeprofilefile;
         showgeneralmessage("Please Wait", "Saving profile \"" + name + "\"...", 0);
     }
-    scheduledeferredaction(leavesavingprofile, leavingdelayms);
+    scheduledeferredaction(deferredaction::quitsavingprofile, leavingdelayms);
 }
 
 // The answers whose questions exist; the delete questions (1, 2, 3, 6), the

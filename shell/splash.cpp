@@ -6,6 +6,7 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "skin/deferredactionids.h"
 #include "skin/drawelements.h"
 #include "skin/hittest.h"
 #include "skin/messageboxes.h"
@@ -124,7 +125,7 @@ void closesplashscreen()
     aboutinfovisible = 0;
     firstrunpending = 0;
     typedkeybuffer.clear();
-    scheduledeferredaction(8, 100);
+    scheduledeferredaction(deferredaction::duereminders, 100);
     if (firstruntip) {
         showgeneralmessage(firstruntiptitle, firstruntiptext, 1);
         firstruntip = 0;

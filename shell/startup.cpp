@@ -18,6 +18,7 @@
 #include "shell/splash.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
+#include "skin/deferredactionids.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 
@@ -52,7 +53,7 @@ void reportterminalstartupfailure()
     setbusycursor(false);
     showsystemmessage("Orvane Terminal Error", startuperrortext);
     enabletimer(programtimer::generalpurpose, true);
-    scheduledeferredaction(4, 100);
+    scheduledeferredaction(deferredaction::terminate, 100);
 }
 
 void splitprogrampath(const std::string &path)
@@ -217,7 +218,7 @@ void finishfirstshow()
     processtimeupdate();
     releasemainrepaints();
     showform(0);
-    scheduledeferredaction(3, 100);
+    scheduledeferredaction(deferredaction::completestartup, 100);
     firstshowpending = 0;
 }
 

@@ -11,6 +11,7 @@
 #include "shell/startup.h"
 #include "shell/views.h"
 #include "skin/dates.h"
+#include "skin/deferredactionids.h"
 #include "skin/errorlog.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
@@ -236,12 +237,13 @@ void closepopupforwindow(bool showagain)
 
 void schedulegreetingifdue()
 {
-    if (firstrunpending || formvisible(splashform) || formvisible(newyearsetupform) || deferredactions[10].active ||
-        newyearpending || formvisible(newdaygreetingform) || deferredactions[11].active || !newdaygreetingpending)
+    if (firstrunpending || formvisible(splashform) || formvisible(newyearsetupform) ||
+        deferredactions[deferredaction::newyearsetup].active || newyearpending || formvisible(newdaygreetingform) ||
+        deferredactions[deferredaction::newdaygreeting].active || !newdaygreetingpending)
         return;
     if (formvisible(unlockform)) {
         hideform(unlockform);
-        deferredactions[5].active = 0;
+        deferredactions[deferredaction::unlockwindow].active = 0;
     }
     closepopupforwindow(true);
     const std::int16_t today = finddayrecord(currentdate.todayday, currentdate.todaymonth);
@@ -258,19 +260,19 @@ void schedulegreetingifdue()
 void schedulenewyearifdue()
 {
     if (firstrunpending || formvisible(splashform) || !(profileoptions.showremindersiflocked || !programlocked) ||
-        formvisible(newyearsetupform) || deferredactions[10].active || !newyearpending)
+        formvisible(newyearsetupform) || deferredactions[deferredaction::newyearsetup].active || !newyearpending)
         return;
-    deferredactions[13].active = 0;
+    deferredactions[deferredaction::waitingblink].active = 0;
     reminderwaitingwhilelocked = 0;
     reminderblinkphase = 0;
     if (formvisible(unlockform)) {
         hideform(unlockform);
-        deferredactions[5].active = 0;
+        deferredactions[deferredaction::unlockwindow].active = 0;
     }
     if (formvisible(newdaygreetingform)) {
         hideform(newdaygreetingform);
         newdaygreetingpending = 0;
-        deferredactions[11].active = 0;
+        deferredactions[deferredaction::newdaygreeting].active = 0;
     }
     closepopupforwindow(false);
     schedulenewyearsetup();

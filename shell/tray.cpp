@@ -1,6 +1,7 @@
 #include "shell/tray.h"
 
 #include "calculator/calculatorwindow.h"
+#include "skin/deferredactionids.h"
 
 #include "assets/programpictures.h"
 #include "platform/forms.h"
@@ -21,7 +22,6 @@ namespace
 
 constexpr int mainform = 0;
 constexpr int calculatorform = 1;
-constexpr int blinkaction = 13;
 constexpr std::uint16_t blinkperiodms = 1000;
 
 bool traypresent()
@@ -102,11 +102,11 @@ void EnableQuietMode1Click()
         reminderwaitinginquietmode = 0;
         // A reminder held back by the lock keeps its blinking.
         if (!reminderwaitingwhilelocked)
-            deferredactions[blinkaction].active = 0;
+            deferredactions[deferredaction::waitingblink].active = 0;
         timeupdatepending = 1;
     } else {
         quietmode = 1;
-        scheduledeferredaction(blinkaction, blinkperiodms);
+        scheduledeferredaction(deferredaction::waitingblink, blinkperiodms);
     }
     setquietmodecaptions();
     refreshmainwindow();

@@ -7,6 +7,7 @@
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
+#include "skin/deferredactionids.h"
 #include "skin/errorlog.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
@@ -19,9 +20,6 @@ namespace
 
 constexpr std::uint16_t snoozingprompt = 7;
 constexpr std::uint16_t saveprompt = 9;
-constexpr int newyearaction = 10;
-constexpr int newdayaction = 11;
-constexpr int popupaction = 12;
 
 // Whether the countdown ran when the leaving stopped it, so that a save that
 // failed can let it go on.
@@ -85,12 +83,12 @@ bool profilestoragereachable()
 
 void stopforleaving()
 {
-    deferredactions[newdayaction].active = 0;
-    deferredactions[newyearaction].active = 0;
+    deferredactions[deferredaction::newdaygreeting].active = 0;
+    deferredactions[deferredaction::newyearsetup].active = 0;
     countdownwasrunning = timerenabled(programtimer::countdown);
     enabletimer(programtimer::timeupdater, false);
     enabletimer(programtimer::countdown, false);
-    deferredactions[popupaction].active = 0;
+    deferredactions[deferredaction::reminderpopup].active = 0;
 }
 
 void quitsavingpreferences()

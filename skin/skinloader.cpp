@@ -18,6 +18,7 @@
 #include "shell/startup.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
+#include "skin/deferredactionids.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
@@ -216,10 +217,10 @@ void restoretimers()
         enabletimer(programtimer::timeupdater, true);
         return;
     }
-    deferredactions[11].active = skinreloadsaved[1];
+    deferredactions[deferredaction::newdaygreeting].active = skinreloadsaved[1];
     enabletimer(programtimer::timeupdater, skinreloadsaved[2] != 0);
     enabletimer(programtimer::countdown, skinreloadsaved[3] != 0);
-    deferredactions[12].active = skinreloadsaved[4];
+    deferredactions[deferredaction::reminderpopup].active = skinreloadsaved[4];
 }
 
 // A failed load: a skin other than the default gives way to the default skin
@@ -234,13 +235,13 @@ void reportskinfailure()
         ignoreprofileskin = 1;
         startuperrortext.clear();
         paintingsuspended = 1;
-        scheduledeferredaction(9, 500);
+        scheduledeferredaction(deferredaction::reload, 500);
         return;
     }
     showsystemmessage(terminalerrortitle, startuperrortext);
     // The end comes through the 100 ms timer, which must be running for it.
     enabletimer(programtimer::generalpurpose, true);
-    scheduledeferredaction(4, 100);
+    scheduledeferredaction(deferredaction::terminate, 100);
 }
 
 } // namespace
@@ -386,20 +387,20 @@ void releaseskinresources()
 
 void requestskinreload()
 {
-    skinreloadsaved[1] = deferredactions[11].active;
+    skinreloadsaved[1] = deferredactions[deferredaction::newdaygreeting].active;
     skinreloadsaved[2] = timerenabled(programtimer::timeupdater) ? 1 : 0;
     skinreloadsaved[3] = timerenabled(programtimer::countdown) ? 1 : 0;
-    skinreloadsaved[4] = deferredactions[12].active;
+    skinreloadsaved[4] = deferredactions[deferredaction::reminderpopup].active;
     ignoreprofileskin = 0;
     paintingsuspended = 1;
-    scheduledeferredaction(9, 500);
+    scheduledeferredaction(deferredaction::reload, 500);
 }
 
 void reloadskinandprofile()
 {
     enabletimer(programtimer::timeupdater, false);
     enabletimer(programtimer::countdown, false);
-    deferredactions[12].active = 0;
+    deferredactions[deferredaction::reminderpopup].active = 0;
     releaseskinresources();
     resetskintables();
     clearprofiledata();

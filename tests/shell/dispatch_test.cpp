@@ -4,6 +4,7 @@
 #include "realskin.h"
 
 #include "platform/tray.h"
+#include "skin/deferredactionids.h"
 #include "skin/skinlines.h"
 
 #include "organiser/reminderlog.h"
@@ -227,8 +228,8 @@ TEST_F(dispatch, snoozingremindersareaskedaboutfirstandnoleadstothesavequestion)
         clickon("promptwindowno");
         EXPECT_EQ(openmywindow, promptmywindow);
         EXPECT_EQ(promptid, 9);
-        EXPECT_EQ(deferredactions[1].active, 0);
-        EXPECT_EQ(deferredactions[2].active, 0);
+        EXPECT_EQ(deferredactions[deferredaction::quitsavingpreferences].active, 0);
+        EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 0);
         hidemywindow(openmywindow);
     }
 }
@@ -239,8 +240,8 @@ TEST_F(dispatch, noleavessavingthepreferencesonly)
     clickon("exitprogram");
     clickon("promptwindowno");
     EXPECT_EQ(openmywindow, noid);
-    EXPECT_EQ(deferredactions[1].active, 1);
-    EXPECT_EQ(deferredactions[2].active, 0);
+    EXPECT_EQ(deferredactions[deferredaction::quitsavingpreferences].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 0);
     EXPECT_FALSE(timerenabled(programtimer::timeupdater));
     for (int tick = 0; tick < 6 && !programended; ++tick)
         rundeferredactions();
@@ -251,7 +252,7 @@ TEST_F(dispatch, yesonthetemporaryprofileleaveswithoutwriting)
 {
     clickon("exitprogram");
     clickon("promptwindowyes");
-    EXPECT_EQ(deferredactions[2].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 1);
     EXPECT_EQ(openmywindow, generalmessagemywindow) << "the saving message shows";
     EXPECT_EQ(tempprofileactive, 1);
     for (int tick = 0; tick < 6 && !programended; ++tick)
@@ -310,17 +311,18 @@ TEST_F(dispatch, quietmodefromthemenuflipsbothcaptionsandtheblinking)
     EnableQuietMode1Click();
     EXPECT_EQ(quietmode, 1);
     EXPECT_EQ(mywindows[fileoptionsmywindow].items[fileoptionsquietmodeitem], disablequietmodecaption);
-    EXPECT_EQ(deferredactions[13].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::waitingblink].active, 1);
     reminderwaitingwhilelocked = 1;
     EnableQuietMode1Click();
     EXPECT_EQ(quietmode, 0);
     EXPECT_EQ(mywindows[fileoptionsmywindow].items[fileoptionsquietmodeitem], enablequietmodecaption);
-    EXPECT_EQ(deferredactions[13].active, 1) << "a reminder held back by the lock keeps blinking";
+    EXPECT_EQ(deferredactions[deferredaction::waitingblink].active, 1)
+        << "a reminder held back by the lock keeps blinking";
     EXPECT_EQ(timeupdatepending, 1);
     reminderwaitingwhilelocked = 0;
     EnableQuietMode1Click();
     EnableQuietMode1Click();
-    EXPECT_EQ(deferredactions[13].active, 0);
+    EXPECT_EQ(deferredactions[deferredaction::waitingblink].active, 0);
     timeupdatepending = 0;
 }
 

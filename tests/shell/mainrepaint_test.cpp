@@ -19,6 +19,7 @@
 #include "shell/splash.h"
 #include "shell/viewheadings.h"
 #include "skin/dates.h"
+#include "skin/deferredactionids.h"
 #include "skin/listboxes.h"
 #include "skin/messageboxes.h"
 #include "skin/skinlines.h"
@@ -693,7 +694,7 @@ TEST_F(mainrepaint, ShadowsAndDimmingBehindMywindows)
 
     // Saving on the way out darkens the window with no mywindow open, unless shadows are off.
     profileoptions.drawwindowshadows = 1;
-    scheduledeferredaction(1, 500);
+    scheduledeferredaction(deferredaction::quitsavingpreferences, 500);
     refreshmainwindow();
     EXPECT_LT(channelsum(programformimage.pixel(far.x, far.y)), channelsum(plain));
     profileoptions.drawwindowshadows = 0;
@@ -890,7 +891,7 @@ TEST_F(mainrepaint, AboutWindowFoldsItsTextAndCloses)
     EXPECT_FALSE(formvisible(7));
     EXPECT_EQ(ok.state, 0);
     EXPECT_EQ(firstrunpending, 0);
-    EXPECT_EQ(deferredactions[8].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::duereminders].active, 1);
     EXPECT_EQ(firstruntip, 0);
     EXPECT_EQ(mywindows[generalmessagemywindow].visible, 1);
     EXPECT_EQ(mywindows[generalmessagemywindow].title, "Tip!");

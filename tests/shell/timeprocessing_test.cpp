@@ -15,6 +15,7 @@
 #include "shell/mainwindow.h"
 #include "shell/views.h"
 #include "skin/dates.h"
+#include "skin/deferredactionids.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 
@@ -127,7 +128,7 @@ TEST_F(timeprocessing, MidnightGivesExactlyOneNewDay)
     EXPECT_EQ(sevendaycounter, 1);
     EXPECT_EQ(newdaygreetingpending, 1);
     EXPECT_EQ(newyearpending, 0);
-    EXPECT_EQ(deferredactions[11].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, 1);
     EXPECT_EQ(selectedday, finddayrecord(16, 5));
     EXPECT_EQ(lastprocessedtime.day, 16);
 
@@ -140,7 +141,7 @@ TEST_F(timeprocessing, MidnightGivesExactlyOneNewDay)
             tickat({2026, 6, 16, 0, minute}, second);
     EXPECT_EQ(sevendaycounter, 1);
     EXPECT_EQ(newdaygreetingpending, 0);
-    EXPECT_EQ(deferredactions[11].active, 0);
+    EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, 0);
     EXPECT_EQ(selectedday, finddayrecord(3, 7));
     EXPECT_EQ(lastcheckstamp.day, 16);
     EXPECT_EQ(lastcheckstamp.month, 5);
@@ -164,13 +165,13 @@ TEST_F(timeprocessing, TheTurnOfTheYearAsksForTheNewYearSetupOnce)
     EXPECT_EQ(newdaygreetingpending, 0);
     EXPECT_EQ(sevendaycounter, 1);
     EXPECT_EQ(lastprocessedtime.year, 2027);
-    EXPECT_EQ(deferredactions[11].active, 0);
+    EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, 0);
     EXPECT_EQ(march.reminded, 1);
     EXPECT_EQ(lastminute.reminded, 1);
 
     setclock({2027, 1, 1, 0, 1});
     timeupdatertimerTimer();
-    EXPECT_EQ(deferredactions[10].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::newyearsetup].active, 1);
     for (int minute = 2; minute < 6; ++minute)
         tickat({2027, 1, 1, 0, minute});
     EXPECT_EQ(sevendaycounter, 1);

@@ -11,6 +11,7 @@
 #include "shell/promptanswers.h"
 #include "shell/tray.h"
 #include "shell/waysout.h"
+#include "skin/deferredactionids.h"
 #include "skin/messageboxes.h"
 #include "skin/textfields.h"
 
@@ -85,12 +86,12 @@ TEST_F(waysout, theendofthesessionsavesunderthenamingrule)
         activeprofile(c.preferences, c.data);
         programended = 0;
         enabletimer(programtimer::generalpurpose, true);
-        scheduledeferredaction(5, 100);
+        scheduledeferredaction(deferredaction::unlockwindow, 100);
         endofsession();
         EXPECT_EQ(programended, 1) << c.data;
         EXPECT_TRUE(std::filesystem::exists(folder / c.written)) << c.written;
         EXPECT_EQ(activeprofilefile, c.written);
-        EXPECT_EQ(deferredactions[5].active, 0) << "pending window actions are dropped";
+        EXPECT_EQ(deferredactions[deferredaction::unlockwindow].active, 0) << "pending window actions are dropped";
         EXPECT_FALSE(timerenabled(programtimer::generalpurpose));
     }
 }
@@ -112,7 +113,7 @@ TEST_F(waysout, yeswithoutstoragesayssoandkeepsrunning)
     EXPECT_EQ(openmywindow, generalmessagemywindow);
     EXPECT_EQ(mywindows[generalmessagemywindow].title, "Unable to access profile storage device");
     EXPECT_EQ(textitemtext("generalmessage"), "If stored on a flashdrive, ensure it is connected");
-    EXPECT_EQ(deferredactions[2].active, 0);
+    EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 0);
     EXPECT_EQ(programended, 0);
 }
 
@@ -122,12 +123,12 @@ TEST_F(waysout, asavethatfailsatthelastmomentkeepstheprogramrunning)
     enabletimer(programtimer::timeupdater, true);
     showpromptmessage("Save", "Save active profile before exiting?", 9);
     promptwindowyesrelease();
-    ASSERT_EQ(deferredactions[2].active, 1);
+    ASSERT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 1);
     EXPECT_EQ(textitemtext("generalmessage"), "Saving profile \"home\"...");
     EXPECT_FALSE(timerenabled(programtimer::timeupdater));
     // The storage goes away between the answer and the save.
     std::filesystem::remove_all(folder);
-    for (int tick = 0; tick < 6 && deferredactions[2].active; ++tick)
+    for (int tick = 0; tick < 6 && deferredactions[deferredaction::quitsavingprofile].active; ++tick)
         rundeferredactions();
     EXPECT_EQ(programended, 0);
     EXPECT_EQ(openmywindow, generalmessagemywindow);
@@ -145,7 +146,7 @@ TEST_F(waysout, nosavesthepreferencesfileandends)
     }
     showpromptmessage("Save", "Save active profile before exiting?", 9);
     promptwindownorelease();
-    ASSERT_EQ(deferredactions[1].active, 1);
+    ASSERT_EQ(deferredactions[deferredaction::quitsavingpreferences].active, 1);
     for (int tick = 0; tick < 6 && !programended; ++tick)
         rundeferredactions();
     EXPECT_EQ(programended, 1);

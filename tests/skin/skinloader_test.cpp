@@ -10,6 +10,7 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/startup.h"
+#include "skin/deferredactionids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -293,8 +294,8 @@ TEST_F(skinloading, ProfileSkinMissingAButtonReloadsWithTheDefault)
     EXPECT_EQ(paintingsuspended, 1);
     EXPECT_EQ(currentskinindex, std::int16_t(defaultskinindex));
     EXPECT_EQ(ignoreprofileskin, 1);
-    EXPECT_EQ(deferredactions[9].active, 1);
-    EXPECT_EQ(deferredactions[9].period, 500);
+    EXPECT_EQ(deferredactions[deferredaction::reload].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::reload].period, 500);
 
     // Half a second later the 100 ms timer reloads everything with the default skin.
     tick(5);
@@ -376,9 +377,9 @@ TEST_F(skinloading, BrokenDefaultSkinEndsTheProgram)
         }
         loadskin();
         EXPECT_EQ(lastsystemmessage(), terminalbox + c.text);
-        EXPECT_EQ(deferredactions[4].active, 1);
-        EXPECT_EQ(deferredactions[4].period, 100);
-        EXPECT_EQ(deferredactions[9].active, 0);
+        EXPECT_EQ(deferredactions[deferredaction::terminate].active, 1);
+        EXPECT_EQ(deferredactions[deferredaction::terminate].period, 100);
+        EXPECT_EQ(deferredactions[deferredaction::reload].active, 0);
         EXPECT_EQ(paintingsuspended, 1);
     }
 }
@@ -447,17 +448,17 @@ TEST_F(skinloading, ReloadPutsBackTimersAndPendingActions)
 
     enabletimer(programtimer::countdown, true);
     enabletimer(programtimer::timeupdater, false);
-    deferredactions[11].active = 1;
-    deferredactions[12].active = 1;
+    deferredactions[deferredaction::newdaygreeting].active = 1;
+    deferredactions[deferredaction::reminderpopup].active = 1;
     requestskinreload();
     EXPECT_EQ(paintingsuspended, 1);
-    EXPECT_EQ(deferredactions[9].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::reload].active, 1);
     reloadskinandprofile();
     expectloaded();
     EXPECT_TRUE(timerenabled(programtimer::countdown));
     EXPECT_FALSE(timerenabled(programtimer::timeupdater));
-    EXPECT_EQ(deferredactions[11].active, 1);
-    EXPECT_EQ(deferredactions[12].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::reminderpopup].active, 1);
     EXPECT_EQ(lastsystemmessage(), nobox);
 }
 
