@@ -6,6 +6,7 @@
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
 #include "shell/views.h"
+#include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/skinimages.h"
 #include "skin/skinlines.h"
@@ -36,12 +37,12 @@ bool openmainwindow(benchmark::State &state)
         state.SkipWithError("the default skin did not load from the program folder");
         return false;
     }
-    if (!formexists(0)) {
-        createform(0, "Orvane", {});
-        setformpicture(0, [] { return programformimage.empty() ? nullptr : &programformimage.image(); });
+    if (!formexists(form::mainwindow)) {
+        createform(form::mainwindow, "Orvane", {});
+        setformpicture(form::mainwindow, [] { return programformimage.empty() ? nullptr : &programformimage.image(); });
     }
-    setformsize(0, programformimage.width(), programformimage.height());
-    showform(0);
+    setformsize(form::mainwindow, programformimage.width(), programformimage.height());
+    showform(form::mainwindow);
     hidemainviewelements(currentview);
     currentview = 1;
     showmainview(1);

@@ -7,6 +7,7 @@
 #include "shell/tray.h"
 #include "skin/drawelements.h"
 #include "skin/drawtextitems.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -55,16 +56,16 @@ void drawcalculatorwindow()
 
     for (int item = 0; item < textitemcount; ++item) {
         const textitem &record = textitems[item];
-        if (!record.name.empty() && record.formid == calculatorformid && !record.text.empty())
+        if (!record.name.empty() && record.formid == form::calculator && !record.text.empty())
             drawtextitem(std::int16_t(item));
     }
     picture.font.style = 0;
     for (int index = 0; index < skinelementcount; ++index) {
         const skinelement &element = skinelements[index];
-        if (element.inuse == 1 && element.shown == 1 && element.formid == calculatorformid)
+        if (element.inuse == 1 && element.shown == 1 && element.formid == form::calculator)
             drawskinelement(std::int16_t(index), 0);
     }
-    repaintform(calculatorformid);
+    repaintform(form::calculator);
 }
 
 void showconverterinmainwindow()

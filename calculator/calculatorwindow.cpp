@@ -9,6 +9,7 @@
 #include "shell/pointermove.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/hittest.h"
 #include "skin/skinelements.h"
@@ -29,7 +30,6 @@ std::int16_t calculatordragy = 0;
 namespace
 {
 
-constexpr int mainform = 0;
 // How long a typed key keeps its pressed look; the window sees no key-up.
 constexpr int keyreleasedelayms = 120;
 
@@ -120,7 +120,7 @@ void composecalculatorbackground()
 
 void addcalculatorkey(const char *name, const char *caption, std::int16_t x, std::int16_t y, std::int16_t image)
 {
-    addskinelement(calculatorformid, noid, name, anchorplain, x, y, image, 0, 0, 1, togglepush, caption);
+    addskinelement(form::calculator, noid, name, anchorplain, x, y, image, 0, 0, 1, togglepush, caption);
 }
 
 // Enter in the converter's amount: the typed amount is stored with its
@@ -137,7 +137,7 @@ void releasecalculatorkey()
     if (pressedelementname.empty())
         return;
     const std::int16_t element = findskinelement(pressedelementname);
-    if (element >= 0 && skinelements[element].formid == calculatorformid)
+    if (element >= 0 && skinelements[element].formid == form::calculator)
         skinelements[element].state = 0;
 }
 
@@ -148,13 +148,13 @@ void buildcalculatorwindow()
     composecalculatorbackground();
     calculatorformimage = canvas(calculatorwindowwidth, calculatorwindowheight);
     calculatorformimage.font.name = skinsettings[skinline::calculatorfontname].text;
-    setformsize(calculatorformid, calculatorwindowwidth, calculatorwindowheight);
+    setformsize(form::calculator, calculatorwindowwidth, calculatorwindowheight);
 
     const std::uint32_t screencolour = skinsettings[skinline::itemcolour].colour;
     const std::int16_t screensize = line(skinline::commonfontheight);
-    addtextitem(calculatorformid, noid, "calcequationscreen", "0", line(skinline::calcequationx),
+    addtextitem(form::calculator, noid, "calcequationscreen", "0", line(skinline::calcequationx),
                 line(skinline::calcequationy), 0, 1, screencolour, fontbold, screensize);
-    addtextitem(calculatorformid, noid, "calcresultscreen", "0", line(skinline::calcresultx),
+    addtextitem(form::calculator, noid, "calcresultscreen", "0", line(skinline::calcresultx),
                 line(skinline::calcresulty), 0, 1, screencolour, fontbold, screensize);
 
     addcalculatorkey("closecalculatorform", "", line(skinline::calcclosex), line(skinline::calcclosey),
@@ -167,21 +167,21 @@ void buildcalculatorwindow()
 
 void dockcalculatorwindow()
 {
-    if (formvisible(calculatorformid))
-        moveform(calculatorformid, formleft(mainform) + formwidth(mainform), formtop(mainform));
+    if (formvisible(form::calculator))
+        moveform(form::calculator, formleft(form::mainwindow) + formwidth(form::mainwindow), formtop(form::mainwindow));
 }
 
 void opencalculatorwindow()
 {
     // Beside the main window, where a restore docks it, so that it covers none of the main window.
-    moveform(calculatorformid, formleft(mainform) + formwidth(mainform), formtop(mainform));
+    moveform(form::calculator, formleft(form::mainwindow) + formwidth(form::mainwindow), formtop(form::mainwindow));
     resetcalculator();
     calculatordragging = 0;
     refreshmainwindow();
     drawcalculatorwindow();
-    setformstayontop(calculatorformid, true);
-    showform(calculatorformid);
-    bringformtofront(calculatorformid);
+    setformstayontop(form::calculator, true);
+    showform(form::calculator);
+    bringformtofront(form::calculator);
     showprogramwindow();
     bringmainwindowtofront();
 }
@@ -193,7 +193,7 @@ void calculatorformimageMouseDown(mousebutton button, std::int16_t x, std::int16
     pressedelementname.clear();
     const std::uint8_t rightbutton = button == mousebutton::left ? 0 : 1;
     std::string name;
-    getskinelementat(calculatorformid, x, y, rightbutton, name);
+    getskinelementat(form::calculator, x, y, rightbutton, name);
     if (!name.empty()) {
         pressedelementname = name;
         // The close and show keys act at the release and are no calculator keys:
@@ -222,9 +222,9 @@ void calculatorformimageMouseMove(std::int16_t x, std::int16_t y)
     pointerposition = {x, y};
     if (!calculatordragging || (x == calculatordragx && y == calculatordragy))
         return;
-    const int left = std::max(0, formleft(calculatorformid) + x - calculatordragx);
-    const int top = std::max(0, formtop(calculatorformid) + y - calculatordragy);
-    moveform(calculatorformid, left, top);
+    const int left = std::max(0, formleft(form::calculator) + x - calculatordragx);
+    const int top = std::max(0, formtop(form::calculator) + y - calculatordragy);
+    moveform(form::calculator, left, top);
 }
 
 void calculatorformimageMouseUp(mousebutton, std::int16_t, std::int16_t)
@@ -235,7 +235,7 @@ void calculatorformimageMouseUp(mousebutton, std::int16_t, std::int16_t)
     const std::string released = pressedelementname;
     releasecalculatorkey();
     if (released == "closecalculatorform") {
-        hideform(calculatorformid);
+        hideform(form::calculator);
         showprogramwindow();
     } else if (released == "calcbuttonshoworvane") {
         showprogramwindow();
@@ -281,7 +281,7 @@ formhandlers calculatorformhandlers()
     };
     // The window manager's close hides the calculator as its close button does.
     handlers.closerequest = [] {
-        hideform(calculatorformid);
+        hideform(form::calculator);
         showprogramwindow();
     };
     return handlers;

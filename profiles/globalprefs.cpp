@@ -4,6 +4,7 @@
 #include "platform/forms.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
+#include "skin/formids.h"
 #include "skin/skinloader.h"
 
 // The start-up profile comes with the global preferences file; until it is
@@ -17,5 +18,5 @@ void loadglobalpreferences()
     startupprofilefile.clear();
     activeprofilefile.clear();
     loadskinresources();
-    showform(7);
+    showform(form::splash);
 }

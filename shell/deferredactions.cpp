@@ -9,6 +9,7 @@
 #include "shell/views.h"
 #include "shell/waysout.h"
 #include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -45,7 +46,7 @@ void terminateprogram()
 // Start-up completion: the stay-on-top choice; the tray icon follows it.
 void completestartup()
 {
-    setformstayontop(0, profileoptions.keeporvaneontop != 0);
+    setformstayontop(form::mainwindow, profileoptions.keeporvaneontop != 0);
 }
 
 void reloadkeepingquietmode()
@@ -91,7 +92,7 @@ void blinkcopytimehint()
                                         std::pair{copytimepick.finish, std::string_view("Select Copy Finish Time...")}})
         if (picking == 1)
             picture.textout(right - picture.textwidth(text), y, text);
-    repaintform(0);
+    repaintform(form::mainwindow);
 }
 
 void blinkwaitingmarks()
@@ -133,7 +134,7 @@ void flashlocatedrow()
         if (list >= 0) {
             listboxes[list].selected = flashcount % 2 == 0 ? flashrow : std::uint16_t(0xFFFF);
             drawlistrows(list);
-            repaintform(0);
+            repaintform(form::mainwindow);
         }
     }
     ++flashcount;

@@ -4,6 +4,7 @@
 // with their date pickers.
 #include "profiles/editions.h"
 #include "shell/mainwindowlayout.h"
+#include "skin/formids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
@@ -61,7 +62,7 @@ std::string lowercase(std::string text)
 areawriter formarea(std::uint16_t mywindowid, std::string_view name, int x, int y, int columns, int rows,
                     int columnwidth, int gap, std::int32_t tabgroup)
 {
-    return openarea(mainform, mywindowid, noid, name, x, y, columns, rows, columnwidth, gap, tabgroup);
+    return openarea(form::mainwindow, mywindowid, noid, name, x, y, columns, rows, columnwidth, gap, tabgroup);
 }
 
 fieldlimits numberfield(int width, int maxlength, std::int32_t minimum, std::int32_t maximum)
@@ -759,8 +760,8 @@ void defineformmywindowrecords()
         {ignoredates, "Select Dates To Ignore", 350, 250, 60},
     };
     for (const record &box : records)
-        definemywindow(box.id, mainform, box.title, centreoffset(std::int16_t(w), std::int16_t(box.width)), box.y,
-                       box.width, box.height);
+        definemywindow(box.id, form::mainwindow, box.title, centreoffset(std::int16_t(w), std::int16_t(box.width)),
+                       box.y, box.width, box.height);
 }
 
 void defineformareas()
@@ -841,7 +842,7 @@ void defineformbuttons()
     addtab(copywindow, "repeatrepeat", "Copy", 0, htop + 5, toggleoption);
     addtab(copywindow, "repeatignore", "Ignore", 1, htop + 5, toggleoption);
     const int overwritex = 15 + 2 * imagew(largerectangle) + ::tabgap;
-    addskinelement(mainform, copywindow, "repeatoverwrite", anchorplain, std::int16_t(overwritex),
+    addskinelement(form::mainwindow, copywindow, "repeatoverwrite", anchorplain, std::int16_t(overwritex),
                    std::int16_t(htop + 5), tickbox, noimage, 0, 0, togglecheck, "");
     addmywindowtext(copywindow, "overwriteexisting", "Overwrite Existing Reminders",
                     overwritex + skinnumberline(skinline::tickboxwidth) + 5, htop + 5, 0,

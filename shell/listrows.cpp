@@ -10,6 +10,7 @@
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
 #include "skin/dates.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/listboxes.h"
 #include "skin/skinlines.h"
@@ -21,10 +22,6 @@
 
 namespace
 {
-
-constexpr std::uint16_t mainform = 0;
-constexpr std::uint16_t fileselectorform = 4;
-constexpr std::uint16_t eventselectorform = 8;
 
 constexpr std::int16_t closedfolderimage = 88;
 constexpr std::int16_t openfolderimage = 89;
@@ -77,7 +74,7 @@ bool validdate(int day, int month)
 
 bool drawnform(std::uint16_t form)
 {
-    return form == mainform || form == fileselectorform || form == eventselectorform;
+    return form == form::mainwindow || form == form::fileselector || form == form::eventselector;
 }
 
 // One row being laid out: where its columns start and the colour it is drawn in.
@@ -366,12 +363,12 @@ void mywindowoffset(const listbox &box, int &mx, int &my)
 
 int rowtexty(const listbox &box, int my, int k, int p)
 {
-    return my + box.y + (box.formid == mainform ? numberline(skinline::rowtexty) : 7) + k * p;
+    return my + box.y + (box.formid == form::mainwindow ? numberline(skinline::rowtexty) : 7) + k * p;
 }
 
 int rowbandtop(const listbox &box, int my, int k, int p)
 {
-    return my + box.y + (box.formid == mainform ? 5 : numberline(skinline::selectorrowbandy)) + k * p;
+    return my + box.y + (box.formid == form::mainwindow ? 5 : numberline(skinline::selectorrowbandy)) + k * p;
 }
 
 std::vector<listrowpiece> layoutrow(canvas &picture, const listbox &box, int row)
@@ -390,7 +387,7 @@ std::vector<listrowpiece> layoutrow(canvas &picture, const listbox &box, int row
     layout.rowcolour = layout.selected ? colourline(skinline::selectedtextcolour) : colourline(skinline::itemcolour);
     picture.font.height = box.rowheight;
 
-    if (box.formid == mainform) {
+    if (box.formid == form::mainwindow) {
         layoutmainrow(layout);
     } else {
         picture.font.style = 0;

@@ -7,6 +7,7 @@
 #include "shell/mainwindowdefinition.h"
 #include "shell/mainwindowlayout.h"
 #include "skin/dates.h"
+#include "skin/formids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -85,9 +86,9 @@ void defineunitmenus()
         const int height = contentstop() + (count + 1) * rowpitch - 13;
         const std::uint16_t from = std::uint16_t(converterfrommenu + group);
         const std::uint16_t to = std::uint16_t(convertertomenu + group);
-        definemywindow(from, mainform, "Convert From", 230 - shift, y, width, height);
+        definemywindow(from, form::mainwindow, "Convert From", 230 - shift, y, width, height);
         setmywindowitems(from, fromnames, count);
-        definemywindow(to, mainform, "Convert To", 303 - shift, y, width, height);
+        definemywindow(to, form::mainwindow, "Convert To", 303 - shift, y, width, height);
         setmywindowitems(to, tonames, count);
     }
 }
@@ -95,28 +96,28 @@ void defineunitmenus()
 void definemenus()
 {
     const int belowheading = 3 * skinnumberline(skinline::headingfontheight) + skinnumberline(skinline::headingy);
-    definemywindow(timermenu, mainform, "Timer Settings", skinnumberline(skinline::timermenux),
+    definemywindow(timermenu, form::mainwindow, "Timer Settings", skinnumberline(skinline::timermenux),
                    skinnumberline(skinline::timermenuy) + imageh(downarrow), 130, 300,
                    {"1 min", "5 mins", "10 mins", "15 mins", "30 mins", "1 hour", "8 hours", "24 hours"});
-    definemywindow(3, mainform, "File Options", skinnumberline(skinline::filebuttonx),
+    definemywindow(3, form::mainwindow, "File Options", skinnumberline(skinline::filebuttonx),
                    skinnumberline(skinline::filebuttony) + imageh(largerectangle), 150, 415);
     setmywindowitems(3, fileoptionsitems, int(std::size(fileoptionsitems)));
-    definemywindow(4, mainform, "File Options", skinnumberline(skinline::filebuttonx),
+    definemywindow(4, form::mainwindow, "File Options", skinnumberline(skinline::filebuttonx),
                    skinnumberline(skinline::filebuttony) + imageh(largerectangle), 150, 110,
                    {"New Profile", "Load Profile", "Donate", "Exit"});
-    definemywindow(10, mainform, "Sort By", skinnumberline(skinline::timermenux) + 8,
+    definemywindow(10, form::mainwindow, "Sort By", skinnumberline(skinline::timermenux) + 8,
                    belowheading - 192 + imageh(largerectangle), 130, 190,
                    {"Received Date <", "Received Date >", "Due Date <", "Due Date >", "Balance <", "Balance >",
                     "Details <", "Details >"});
-    definemywindow(14, mainform, "Sort By", skinnumberline(skinline::timermenux) + 8, belowheading - 5 - 110, 130, 110,
-                   {"First Name <", "First Name >", "Surname <", "Surname >"});
-    definemywindow(15, mainform, "Sort By", skinnumberline(skinline::timermenux), belowheading - 5 - 75, 140, 75,
-                   {"Company Name <", "Company Name >"});
-    definemywindow(convertergroupmenu, mainform, "Select Group", 35, 112, 140, 265);
+    definemywindow(14, form::mainwindow, "Sort By", skinnumberline(skinline::timermenux) + 8, belowheading - 5 - 110,
+                   130, 110, {"First Name <", "First Name >", "Surname <", "Surname >"});
+    definemywindow(15, form::mainwindow, "Sort By", skinnumberline(skinline::timermenux), belowheading - 5 - 75, 140,
+                   75, {"Company Name <", "Company Name >"});
+    definemywindow(convertergroupmenu, form::mainwindow, "Select Group", 35, 112, 140, 265);
     setmywindowitems(convertergroupmenu, convertergroupnames, convertergroupcount);
     defineunitmenus();
 
-    definemywindow(55, mainform, "Month", 265, 59, 115, 260);
+    definemywindow(55, form::mainwindow, "Month", 265, 59, 115, 260);
     std::string months[12];
     const char *monthnames[12];
     for (int month = 0; month < 12; ++month) {
@@ -129,26 +130,29 @@ void definemenus()
 void defineboxes()
 {
     const int w = mainwidth();
-    definemywindow(converterwindow, mainform, "Converter", centreoffset(std::int16_t(w), 450), 50, 450, 150);
-    definemywindow(dailyeditor, mainform, "Edit Daily Reminder", centreoffset(std::int16_t(w), 365), 150, 365, 120);
-    definemywindow(generaleditor, mainform, "Edit General Reminder", centreoffset(std::int16_t(w), 450), 150, 450, 75);
-    definemywindow(skinchoosermywindow, mainform, "Skin Chooser", centreoffset(std::int16_t(w), 220), 150, 220, 230);
-    definemywindow(aboutbox, mainform, "About Orvane", centreoffset(std::int16_t(w), 450), 70, 445, 100);
-    definemywindow(generalmessage, mainform, "Message", centreoffset(std::int16_t(w), messageboxwidth), 150,
+    definemywindow(converterwindow, form::mainwindow, "Converter", centreoffset(std::int16_t(w), 450), 50, 450, 150);
+    definemywindow(dailyeditor, form::mainwindow, "Edit Daily Reminder", centreoffset(std::int16_t(w), 365), 150, 365,
+                   120);
+    definemywindow(generaleditor, form::mainwindow, "Edit General Reminder", centreoffset(std::int16_t(w), 450), 150,
+                   450, 75);
+    definemywindow(skinchoosermywindow, form::mainwindow, "Skin Chooser", centreoffset(std::int16_t(w), 220), 150, 220,
+                   230);
+    definemywindow(aboutbox, form::mainwindow, "About Orvane", centreoffset(std::int16_t(w), 450), 70, 445, 100);
+    definemywindow(generalmessage, form::mainwindow, "Message", centreoffset(std::int16_t(w), messageboxwidth), 150,
                    messageboxwidth, messageboxheight);
-    definemywindow(prompt, mainform, "WARNING", centreoffset(std::int16_t(w), messageboxwidth), 150, messageboxwidth,
-                   messageboxheight);
+    definemywindow(prompt, form::mainwindow, "WARNING", centreoffset(std::int16_t(w), messageboxwidth), 150,
+                   messageboxwidth, messageboxheight);
 
     const std::int16_t fileselector =
-        std::int16_t(hostwidth(fileselectorform, skinbitmaps.fileselectorbackground, fileselectorwidth));
+        std::int16_t(hostwidth(form::fileselector, skinbitmaps.fileselectorbackground, fileselectorwidth));
     const std::int16_t eventselector =
-        std::int16_t(hostwidth(eventselectorform, skinbitmaps.eventselectorbackground, messageboxwidth));
-    definemywindow(unlockmessage, unlockform, "", centreoffset(325, 220), 25, 220, messageboxheight);
-    definemywindow(fileselectormessage, fileselectorform, "", centreoffset(fileselector, messageboxwidth), 25,
+        std::int16_t(hostwidth(form::eventselector, skinbitmaps.eventselectorbackground, messageboxwidth));
+    definemywindow(unlockmessage, form::unlock, "", centreoffset(325, 220), 25, 220, messageboxheight);
+    definemywindow(fileselectormessage, form::fileselector, "", centreoffset(fileselector, messageboxwidth), 25,
                    messageboxwidth, messageboxheight);
-    definemywindow(eventselectormessage, eventselectorform, "", centreoffset(eventselector, messageboxwidth), 125,
+    definemywindow(eventselectormessage, form::eventselector, "", centreoffset(eventselector, messageboxwidth), 125,
                    messageboxwidth, messageboxheight);
-    definemywindow(fileselectorprompt, fileselectorform, "", centreoffset(fileselector, messageboxwidth), 10,
+    definemywindow(fileselectorprompt, form::fileselector, "", centreoffset(fileselector, messageboxwidth), 10,
                    messageboxwidth, messageboxheight);
 }
 
@@ -195,7 +199,7 @@ void definemywindowtexts()
 
 void defineconverterarea()
 {
-    const areawriter area = openarea(mainform, converterwindow, noid, "converter", 10, 0, 2, 3, 120, 5, 6);
+    const areawriter area = openarea(form::mainwindow, converterwindow, noid, "converter", 10, 0, 2, 3, 120, 5, 6);
     const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
     area.run("Convert The Following", fontbold);
     area.push("categoryselect", "Group", 0, 0);
@@ -233,12 +237,12 @@ void definemywindowbuttons()
     addpair(todoeditor, "canceltodoedit", "Cancel", "accepttodoedit", "OK", 50);
 
     const int iconx = mywindows[skinchoosermywindow].iconx;
-    addskinelement(mainform, skinchoosermywindow, "closeskinchooserwindow", anchorclosebutton, 0, 0, closemywindow,
-                   noimage, 0, 0, togglepush, "");
+    addskinelement(form::mainwindow, skinchoosermywindow, "closeskinchooserwindow", anchorclosebutton, 0, 0,
+                   closemywindow, noimage, 0, 0, togglepush, "");
     // Shown by the chooser only when there is a skin before or after the one shown.
-    addskinelement(mainform, skinchoosermywindow, "previousskin", anchorscrollarrow, std::int16_t(iconx - 5), 190,
-                   previousitem, noimage, 0, 0, togglepush, "");
-    addskinelement(mainform, skinchoosermywindow, "nextskin", anchorscrollarrow,
+    addskinelement(form::mainwindow, skinchoosermywindow, "previousskin", anchorscrollarrow, std::int16_t(iconx - 5),
+                   190, previousitem, noimage, 0, 0, togglepush, "");
+    addskinelement(form::mainwindow, skinchoosermywindow, "nextskin", anchorscrollarrow,
                    std::int16_t(iconx + 190 + 5 - imagew(nextitem)), 190, nextitem, noimage, 0, 0, togglepush, "");
     addpush(skinchoosermywindow, "applyskin", "Apply", centreoffset(220, imagew(hugerectangle)), 190, hugerectangle);
     addpush(skinchoosermywindow, "skininfo", "Info", centreoffset(220, std::int16_t(w4)), 155);
@@ -257,7 +261,7 @@ void definereminderlogsortmenu()
     const std::int16_t sortbutton = findskinelement("sortreminderlogs");
     // Without its button the menu keeps the button's usual place (L25 + 345, 228).
     const int buttony = sortbutton >= 0 ? skinelements[sortbutton].y : 228;
-    definemywindow(reminderlogsortmenu, mainform, "Sort By", 290, buttony - 75, 135, 75,
+    definemywindow(reminderlogsortmenu, form::mainwindow, "Sort By", 290, buttony - 75, 135, 75,
                    {"Most Recent First", "Oldest First"});
 }
 
@@ -289,7 +293,7 @@ void defineloosefields()
          15, 1},
     };
     for (const loosefield &field : fields)
-        addtextfield(mainform, field.mywindowid, field.name, std::int16_t(field.x), std::int16_t(field.y),
+        addtextfield(form::mainwindow, field.mywindowid, field.name, std::int16_t(field.x), std::int16_t(field.y),
                      std::int16_t(field.width), field.text, std::int16_t(field.maxlength), field.minimum, field.maximum,
                      field.tabgroup, 0, 1, field.shown);
 }

@@ -3,6 +3,7 @@
 // buttons under the lists, the ten lists, and the splash window's two buttons.
 #include "shell/mainwindowlayout.h"
 #include "skin/dates.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -40,7 +41,8 @@ void defineentryareas()
     const int y = skinnumberline(skinline::contenttop) - 10;
     const int entrywidth = skinnumberline(skinline::listwidth) - 100;
 
-    const areawriter daily = openarea(mainform, noid, dailyview, "dailyreminders", x, y, 1, 2, 120, 10, dailyentrytab);
+    const areawriter daily =
+        openarea(form::mainwindow, noid, dailyview, "dailyreminders", x, y, 1, 2, 120, 10, dailyentrytab);
     daily.run("New Daily Reminder", fontbold);
     datecells(daily, "dailyreminder");
     daily.caption("@", 0, 0);
@@ -52,14 +54,14 @@ void defineentryareas()
     daily.push("adddailyreminder", "Add", 0, 1);
 
     const areawriter general =
-        openarea(mainform, noid, generalview, "generalreminders", x, y, 1, 2, 120, 10, generalentrytab);
+        openarea(form::mainwindow, noid, generalview, "generalreminders", x, y, 1, 2, 120, 10, generalentrytab);
     general.run("New General Reminder", fontbold);
     datecells(general, "generalreminder");
     general.field("generalremindertext2", "New General Reminder", 0, 1,
                   {.width = std::int16_t(entrywidth), .maxlength = 70});
     general.push("addgeneralreminder", "Add", 0, 1);
 
-    const areawriter todos = openarea(mainform, noid, todoview, "todos", x, y, 1, 2, 120, 10, todoentrytab);
+    const areawriter todos = openarea(form::mainwindow, noid, todoview, "todos", x, y, 1, 2, 120, 10, todoentrytab);
     todos.run("New ToDo Item", fontbold);
     todos.field("todotext", "New ToDo Item", 0, 0, {.width = std::int16_t(entrywidth), .maxlength = 80});
     todos.push("addtodo", "Add", 0, 0);
@@ -73,7 +75,7 @@ void definesearchareas()
     const int x = skinnumberline(skinline::listleft) + 5;
     const std::uint32_t textcolour = skincolourline(skinline::textcolour);
 
-    const areawriter scope = openarea(mainform, noid, searchview, "searchscope", x, 165, 1, 4, 360, 10, 0);
+    const areawriter scope = openarea(form::mainwindow, noid, searchview, "searchscope", x, 165, 1, 4, 360, 10, 0);
     scope.run("Search Scope", fontbold);
     scope.option("searchscopethisweek", 0, 0);
     scope.caption("This Week", 0, 0);
@@ -91,7 +93,7 @@ void definesearchareas()
 
     // The kinds to search, shown by the view buttons' own pictures.
     const areawriter include =
-        openarea(mainform, noid, searchview, "searchinclude", x, stacked() - 5, 5, 1, 75, 10, 0, -6, 30);
+        openarea(form::mainwindow, noid, searchview, "searchinclude", x, stacked() - 5, 5, 1, 75, 10, 0, -6, 30);
     include.run("Include", fontbold);
     const char *const kinds[5] = {"searchdaily", "searchgeneral", "searchtodos", "searchbills", "searchcontacts"};
     const std::int16_t pictures[5] = {24, 26, 36, 38, 50};
@@ -102,7 +104,7 @@ void definesearchareas()
 void definereminderlogarea()
 {
     const areawriter types =
-        openarea(mainform, noid, reminderlogview, "showremindertypes", skinnumberline(skinline::listleft) + 5,
+        openarea(form::mainwindow, noid, reminderlogview, "showremindertypes", skinnumberline(skinline::listleft) + 5,
                  skinnumberline(skinline::contenttop), 4, 1, 75, 10, 0, -6, 40);
     types.run("Include", fontbold);
     const char *const kinds[4] = {"showdailyreminderlogs", "showgeneralreminderlogs", "showtodoreminderlogs",
@@ -192,9 +194,9 @@ void definetoolbar()
          skinnumberline(skinline::filebuttonx) + 2 * w4 + 10, skinnumberline(skinline::filebuttony), 1},
     };
     for (const looseelement &element : elements)
-        addskinelement(mainform, noid, element.name, anchorplain, std::int16_t(element.x), std::int16_t(element.y),
-                       std::int16_t(element.image), std::int16_t(element.alternateimage), 0, element.shown,
-                       element.togglekind, element.caption);
+        addskinelement(form::mainwindow, noid, element.name, anchorplain, std::int16_t(element.x),
+                       std::int16_t(element.y), std::int16_t(element.image), std::int16_t(element.alternateimage), 0,
+                       element.shown, element.togglekind, element.caption);
 }
 
 // The week strip, the month buttons and the day cells; each family is added in
@@ -202,7 +204,7 @@ void definetoolbar()
 void definecalendar()
 {
     for (int k = 0; k < 7; ++k)
-        addskinelement(mainform, noid, "weekday" + std::to_string(k), anchorplain,
+        addskinelement(form::mainwindow, noid, "weekday" + std::to_string(k), anchorplain,
                        std::int16_t(skinnumberline(skinline::weekstripx) +
                                     k * (imagew(hugerectangle) + skinnumberline(skinline::weekstripgap))),
                        skinnumberline(skinline::weekstripy), hugerectangle, noimage, 0, 1, togglepush, "");
@@ -215,14 +217,14 @@ void definecalendar()
         const int y = month < 6 ? skinnumberline(skinline::monthbuttony)
                                 : skinnumberline(skinline::monthbuttony) + skinnumberline(skinline::monthbuttongap) +
                                       imageh(largerectangle);
-        addskinelement(mainform, noid, "monthselector" + std::to_string(month), anchorplain,
+        addskinelement(form::mainwindow, noid, "monthselector" + std::to_string(month), anchorplain,
                        std::int16_t(skinnumberline(skinline::monthbuttonx) + column * pitch), std::int16_t(y),
                        largerectangle, noimage, 0, 0, togglepush, caption);
     }
 
     // Placed and numbered by the monthly view each time it is drawn.
     for (int day = 0; day < 31; ++day)
-        addskinelement(mainform, noid, "calendardayselector" + std::to_string(day), anchorplain, -1, -1,
+        addskinelement(form::mainwindow, noid, "calendardayselector" + std::to_string(day), anchorplain, -1, -1,
                        calendardayimage, noimage, 0, 0, togglepush, "");
 }
 
@@ -231,9 +233,9 @@ void definesplashbuttons()
     const int width = splashscreenformimage.empty() ? splashdesignwidth : splashscreenformimage.width();
     const int height = splashscreenformimage.empty() ? splashdesignheight : splashscreenformimage.height();
     const int okx = centreoffset(std::int16_t(width), imagew(largerectangle)) - 5;
-    addskinelement(splashform, noid, "splashscreenok", anchorplain, std::int16_t(okx), std::int16_t(height - 30),
+    addskinelement(form::splash, noid, "splashscreenok", anchorplain, std::int16_t(okx), std::int16_t(height - 30),
                    largerectangle, noimage, 0, 0, togglepush, "OK");
-    addskinelement(splashform, noid, "splashscreeninfo", anchorplain, std::int16_t(okx + imagew(largerectangle) + 5),
+    addskinelement(form::splash, noid, "splashscreeninfo", anchorplain, std::int16_t(okx + imagew(largerectangle) + 5),
                    std::int16_t(height - 30), smallrectangle, noimage, 0, 0, togglepush, ">");
 }
 
@@ -281,7 +283,7 @@ void definemainlists()
         // The main view's lists keep their arrows and slider left of the rows;
         // the purged transactions list inside its mywindow keeps them beside it.
         const bool inmywindow = entry.mywindowid != noid;
-        addlistbox(mainform, entry.mywindowid, entry.viewid, entry.subview, entry.name, std::int16_t(entry.x),
+        addlistbox(form::mainwindow, entry.mywindowid, entry.viewid, entry.subview, entry.name, std::int16_t(entry.x),
                    std::int16_t(entry.y), std::int16_t(entry.width), std::int16_t(entry.visiblerows),
                    skinnumberline(skinline::commonfontheight), skinnumberline(skinline::rowgap), inmywindow ? 1 : 0,
                    std::int16_t(inmywindow ? 0 : -5), 0, 1);

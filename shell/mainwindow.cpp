@@ -22,6 +22,7 @@
 #include "skin/drawtextareas.h"
 #include "skin/drawtextfields.h"
 #include "skin/drawtextitems.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/listboxes.h"
 #include "skin/messageboxes.h"
@@ -56,11 +57,8 @@ constexpr formdefinition programforms[] = {
     {5, "Unlock"}, {6, "New Year"},   {7, "About Orvane"}, {8, "Event Manager"},
 };
 
-constexpr std::uint16_t mainform = 0;
 constexpr std::uint16_t monthlycalendarview = 2;
 constexpr std::uint16_t skinchooser = 2;
-constexpr int fileselectorform = 4;
-constexpr int eventselectorform = 8;
 constexpr int quietmodeimage = 90;
 // Shadows fall this many pixels right of and below what casts them.
 constexpr int shadowoffset = 10;
@@ -128,7 +126,7 @@ void drawmywindows(canvas &picture)
     const bool shadows = profileoptions.drawwindowshadows != 0;
     for (std::uint16_t id = 0; id < mywindowcount; ++id) {
         const mywindow &box = mywindows[id];
-        if (box.formid != mainform || box.visible != 1)
+        if (box.formid != form::mainwindow || box.visible != 1)
             continue;
         if (shadows) {
             if (dimswholewindow(id))
@@ -145,11 +143,11 @@ void drawmywindows(canvas &picture)
 // window; their shadows fall on its picture.
 void drawwindowshadows(canvas &picture)
 {
-    for (int form : {fileselectorform, eventselectorform}) {
+    for (int form : {form::fileselector, form::eventselector}) {
         if (!formvisible(form))
             continue;
-        dimcanvasarea(picture, formleft(form) - formleft(mainform) + shadowoffset,
-                      formtop(form) - formtop(mainform) + shadowoffset, formwidth(form), formheight(form),
+        dimcanvasarea(picture, formleft(form) - formleft(form::mainwindow) + shadowoffset,
+                      formtop(form) - formtop(form::mainwindow) + shadowoffset, formwidth(form), formheight(form),
                       line(skinline::shadowlevel));
     }
 }
@@ -171,18 +169,19 @@ void drawviewparts()
 {
     for (int list = 0; list < listboxcount; ++list) {
         const listbox &box = listboxes[list];
-        if (box.inuse && box.formid == mainform && box.mywindowid == noid && box.viewid == currentview &&
+        if (box.inuse && box.formid == form::mainwindow && box.mywindowid == noid && box.viewid == currentview &&
             box.subview == contactsubview)
             drawlistrows(std::int16_t(list));
     }
     for (int area = 0; area < textareacount; ++area) {
         const textarea &record = textareas[area];
-        if (record.inuse && record.formid == mainform && record.mywindowid == noid && record.viewid == currentview)
+        if (record.inuse && record.formid == form::mainwindow && record.mywindowid == noid &&
+            record.viewid == currentview)
             drawtextarea(std::int16_t(area));
     }
     for (int item = 0; item < textitemcount; ++item) {
         const textitem &record = textitems[item];
-        if (!record.name.empty() && record.formid == mainform && record.mywindowid == noid &&
+        if (!record.name.empty() && record.formid == form::mainwindow && record.mywindowid == noid &&
             record.viewid == currentview && !record.text.empty())
             drawtextitem(std::int16_t(item));
     }
@@ -201,11 +200,11 @@ bool titlebarcovered()
     const int band = titlebarheight();
     for (std::uint16_t id = 0; id < mywindowcount; ++id) {
         const mywindow &box = mywindows[id];
-        if (box.formid == mainform && box.visible == 1 && (box.y < band || dimswholewindow(id)))
+        if (box.formid == form::mainwindow && box.visible == 1 && (box.y < band || dimswholewindow(id)))
             return true;
     }
     if (profileoptions.drawwindowshadows != 0 &&
-        (savingonthewayout() || formvisible(fileselectorform) || formvisible(eventselectorform)))
+        (savingonthewayout() || formvisible(form::fileselector) || formvisible(form::eventselector)))
         return true;
     return false;
 }
@@ -217,12 +216,12 @@ void drawtitlebarparts(canvas &picture)
     const int band = titlebarheight();
     for (int index = 0; index < skinelementcount; ++index) {
         const skinelement &element = skinelements[index];
-        if (element.inuse == 1 && element.formid == mainform && element.mywindowid == noid && element.shown == 1 &&
-            element.y < band)
+        if (element.inuse == 1 && element.formid == form::mainwindow && element.mywindowid == noid &&
+            element.shown == 1 && element.y < band)
             drawskinelement(std::int16_t(index), 0);
     }
     for (const textfield &field : textfields) {
-        if (field.name.empty() || field.formid != mainform || field.mywindowid != noid || field.shown != 1 ||
+        if (field.name.empty() || field.formid != form::mainwindow || field.mywindowid != noid || field.shown != 1 ||
             field.y >= band)
             continue;
         picture.font.style = 0;
@@ -234,7 +233,7 @@ void drawtitlebarparts(canvas &picture)
     }
     for (int item = 0; item < textitemcount; ++item) {
         const textitem &record = textitems[item];
-        if (!record.name.empty() && record.formid == mainform && record.mywindowid == noid &&
+        if (!record.name.empty() && record.formid == form::mainwindow && record.mywindowid == noid &&
             record.viewid == currentview && !record.text.empty() && record.y < band)
             drawtextitem(std::int16_t(item));
     }
@@ -258,9 +257,9 @@ void createprogramwindows()
     installsessionend();
     createeditbox(0, maineditboxhandlers());
     mywindowlistpainter = drawlistrows;
-    setformpicture(0, [] { return pictureof(programformimage); });
-    setformpicture(1, [] { return pictureof(calculatorformimage); });
-    setformpicture(7, [] { return pictureof(splashscreenformimage); });
+    setformpicture(form::mainwindow, [] { return pictureof(programformimage); });
+    setformpicture(form::calculator, [] { return pictureof(calculatorformimage); });
+    setformpicture(form::splash, [] { return pictureof(splashscreenformimage); });
     firstshowpending = 1;
 }
 
@@ -314,7 +313,7 @@ void refreshmainwindow()
             dimcanvasarea(picture, 0, 0, picture.width(), picture.height(), line(skinline::dimlevel));
         drawwindowshadows(picture);
     }
-    repaintform(mainform);
+    repaintform(form::mainwindow);
 }
 
 void refreshtitlebar()
@@ -329,7 +328,7 @@ void refreshtitlebar()
     picture.font.name = skinsettings[skinline::fontname].text;
     drawtitlebar();
     drawtitlebarparts(picture);
-    repaintform(mainform);
+    repaintform(form::mainwindow);
 }
 
 void drawtitlebar()

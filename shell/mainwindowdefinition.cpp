@@ -3,6 +3,7 @@
 #include "platform/bmpfile.h"
 #include "platform/clock.h"
 #include "shell/mainwindowlayout.h"
+#include "skin/formids.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -23,7 +24,7 @@ constexpr std::int16_t menuitemx = 10;
 
 std::uint16_t formof(std::uint16_t mywindowid)
 {
-    return mywindowid < mywindowcount ? mywindows[mywindowid].formid : mainform;
+    return mywindowid < mywindowcount ? mywindows[mywindowid].formid : form::mainwindow;
 }
 
 } // namespace
@@ -247,7 +248,7 @@ void buildeditoptionsmenu()
 {
     using namespace mainparts;
     // Drops down from "edit", which sits one button and 5 pixels right of "file".
-    definemywindow(editoptionsmywindow, mainform, "Edit Options",
+    definemywindow(editoptionsmywindow, form::mainwindow, "Edit Options",
                    skinnumberline(skinline::filebuttonx) + imagew(largerectangle) + 5,
                    skinnumberline(skinline::filebuttony) + imageh(largerectangle), 140, 75, {"Undo ", "Redo "});
 }

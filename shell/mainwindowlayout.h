@@ -3,6 +3,8 @@
 // mywindow records, button rows, tab rows and text areas the same way everywhere.
 #pragma once
 
+#include "skin/formids.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -12,11 +14,6 @@ namespace mainparts
 {
 
 // Host windows of the parts the main window's definition adds.
-constexpr std::uint16_t mainform = 0;
-constexpr std::uint16_t fileselectorform = 4;
-constexpr std::uint16_t unlockform = 5;
-constexpr std::uint16_t splashform = 7;
-constexpr std::uint16_t eventselectorform = 8;
 
 // View ids of the main window.
 constexpr std::uint16_t dailyview = 1;

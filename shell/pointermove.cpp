@@ -4,6 +4,7 @@
 #include "shell/pressdispatch.h"
 #include "shell/timeprocessing.h"
 #include "skin/drawmywindows.h"
+#include "skin/formids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -13,8 +14,6 @@ pointerpoint pointerposition;
 
 namespace
 {
-
-constexpr int mainform = 0;
 
 } // namespace
 
@@ -43,9 +42,9 @@ void programformimageMouseMove(std::int16_t x, std::int16_t y)
         return;
     pointerposition = {x, y};
     if (windowdragging == 1) {
-        int left = formleft(mainform) + x - dragorigin.x;
-        int top = formtop(mainform) + y - dragorigin.y;
-        moveform(mainform, left < 0 ? 0 : left, top < 0 ? 0 : top);
+        int left = formleft(form::mainwindow) + x - dragorigin.x;
+        int top = formtop(form::mainwindow) + y - dragorigin.y;
+        moveform(form::mainwindow, left < 0 ? 0 : left, top < 0 ? 0 : top);
     }
     if (openmywindow != noid && openmywindow < mywindowcount && mywindows[openmywindow].itemcount > 0) {
         const mywindow &box = mywindows[openmywindow];
@@ -64,7 +63,7 @@ void programformimageMouseMove(std::int16_t x, std::int16_t y)
         highlightedmywindowitem = item;
         if (overitem && changed) {
             drawmywindow(openmywindow);
-            repaintform(mainform);
+            repaintform(form::mainwindow);
         }
     }
     // The list thumb drag joins here with the list presses.

@@ -15,6 +15,7 @@
 #include "shell/views.h"
 #include "skin/drawelements.h"
 #include "skin/drawmywindows.h"
+#include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
@@ -32,7 +33,6 @@ dragpoint dragorigin;
 namespace
 {
 
-constexpr std::uint16_t mainform = 0;
 constexpr std::uint16_t reminderlogview = 16;
 constexpr std::uint16_t personalcontacts = 6;
 constexpr std::uint16_t businesscontacts = 7;
@@ -277,7 +277,7 @@ void today(std::int16_t)
 // first when it is not showing.
 void insertintocalculator(std::int16_t)
 {
-    if (!formvisible(calculatorformid))
+    if (!formvisible(form::calculator))
         opencalculatorwindow();
     insertconverterresult();
 }
@@ -445,7 +445,7 @@ void pushelement(std::int16_t element)
         pressed.state = 1;
     }
     const bool inopenbox = pressed.mywindowid == openmywindow;
-    if (pressed.formid == mainform && inopenbox && pressed.shown)
+    if (pressed.formid == form::mainwindow && inopenbox && pressed.shown)
         drawskinelement(element, 1);
 }
 
@@ -454,7 +454,7 @@ void startwindowdrag(std::int16_t x, std::int16_t y)
     if (y < 0 || y > skinsettings[skinline::dragstripheight].number)
         return;
     std::string name;
-    getskinelementat(mainform, x, y, 0, name);
+    getskinelementat(form::mainwindow, x, y, 0, name);
     if (!name.empty())
         return;
     windowdragging = 1;
@@ -525,7 +525,7 @@ void rightpress(std::int16_t x, std::int16_t y)
     if (copytimepick.start || copytimepick.finish)
         return;
     std::string name;
-    getskinelementat(mainform, x, y, 1, name);
+    getskinelementat(form::mainwindow, x, y, 1, name);
     if (name.empty())
         return;
     pressedelementname = name;
@@ -539,7 +539,7 @@ void rightpress(std::int16_t x, std::int16_t y)
 void copytimepickpress(std::int16_t x, std::int16_t y)
 {
     std::string name;
-    getskinelementat(mainform, x, y, 0, name);
+    getskinelementat(form::mainwindow, x, y, 0, name);
     pressedelementname = name;
     const std::int16_t list = findlistbox("dailyreminders");
     if (name == "dailyremindersscrollup" || name == "dailyremindersscrolldown") {
@@ -556,7 +556,7 @@ void finishpress(std::int16_t x, std::int16_t y)
     closeonoutsidepress(x, y);
     if (openmywindow != noid && !mywindowopenedflag && !mywindowclosedflag) {
         drawmywindow(openmywindow);
-        repaintform(mainform);
+        repaintform(form::mainwindow);
     } else {
         refreshmainwindow();
     }
@@ -586,9 +586,9 @@ void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t 
     mywindowclosedflag = 0;
     mywindowopenedflag = 0;
     if (openmywindow == noid)
-        focusmaintextfield(mainform, x, y);
+        focusmaintextfield(form::mainwindow, x, y);
     else
-        focusmywindowtextfield(mainform, x, y);
+        focusmywindowtextfield(form::mainwindow, x, y);
 
     if (button == mousebutton::right) {
         rightpress(x, y);
@@ -609,7 +609,7 @@ void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t 
     chooseopenmywindowitem();
 
     std::string name;
-    getskinelementat(mainform, x, y, 0, name);
+    getskinelementat(form::mainwindow, x, y, 0, name);
     pressedelementname = name;
     if (!name.empty() && !mywindowclosedflag) {
         const std::int16_t element = findskinelement(name);

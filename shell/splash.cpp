@@ -8,6 +8,7 @@
 #include "shell/mainwindow.h"
 #include "skin/deferredactionids.h"
 #include "skin/drawelements.h"
+#include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
@@ -25,9 +26,6 @@ std::string typedkeybuffer;
 
 namespace
 {
-
-constexpr std::uint16_t splashform = 7;
-constexpr std::uint16_t mainform = 0;
 
 // The about text lies over the logo, as wide and as high as the logo's place.
 constexpr int aboutx = 8;
@@ -121,7 +119,7 @@ char typedcharacter(int key, bool shift)
 
 void closesplashscreen()
 {
-    hideform(splashform);
+    hideform(form::splash);
     aboutinfovisible = 0;
     firstrunpending = 0;
     typedkeybuffer.clear();
@@ -194,7 +192,7 @@ void drawaboutwindow()
     picture.font.style = 0;
     for (int index = 0; index < skinelementcount; ++index) {
         const skinelement &element = skinelements[index];
-        if (element.shown == 1 && element.inuse == 1 && element.formid == splashform && element.mywindowid == noid)
+        if (element.shown == 1 && element.inuse == 1 && element.formid == form::splash && element.mywindowid == noid)
             drawskinelement(std::int16_t(index), 0);
     }
 
@@ -203,7 +201,7 @@ void drawaboutwindow()
         drawabouttext(picture);
         picture.font.name = skinsettings[skinline::fontname].text;
     }
-    repaintform(splashform);
+    repaintform(form::splash);
 }
 
 void splashscreenformimageMouseDown(mousebutton button, int x, int y)
@@ -211,7 +209,7 @@ void splashscreenformimageMouseDown(mousebutton button, int x, int y)
     pressedelementname.clear();
     if (button != mousebutton::left)
         return;
-    getskinelementat(splashform, std::int16_t(x), std::int16_t(y), 0, pressedelementname);
+    getskinelementat(form::splash, std::int16_t(x), std::int16_t(y), 0, pressedelementname);
     const std::int16_t element = findskinelement(pressedelementname);
     if (pressedelementname.empty() || element < 0)
         return;
@@ -238,7 +236,7 @@ void splashscreenformimageMouseUp(mousebutton, int, int)
 
 void splashscreenFormKeyPress(char character)
 {
-    if (!formvisible(splashform))
+    if (!formvisible(form::splash))
         return;
     if (character == creditssequence.front())
         typedkeybuffer = character;
@@ -250,7 +248,7 @@ void splashscreenFormKeyPress(char character)
         return;
     typedkeybuffer.clear();
     // The default reminder sound joins here once the reminder sounds are in.
-    hideform(splashform);
+    hideform(form::splash);
     showgeneralmessage(creditstitle, creditstext, 1);
     refreshmainwindow();
 }
@@ -278,7 +276,7 @@ void showaboutwindow()
     aboutinfo[10] = donationline;
     refreshmainwindow();
     drawaboutwindow();
-    showformmodal(splashform);
-    showform(mainform);
-    bringformtofront(mainform);
+    showformmodal(form::splash);
+    showform(form::mainwindow);
+    bringformtofront(form::mainwindow);
 }

@@ -19,6 +19,7 @@
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
 #include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 
@@ -127,7 +128,7 @@ void programstartup()
     splitprogrampath(programfilepath());
     aboutinfo[7] = isdesktopedition() ? "Desktop Version 1.11" : "Portable Media Version 1.11";
     audiounavailable = 0;
-    setformsize(0, formwidth(0), mainwindowheight);
+    setformsize(form::mainwindow, formwidth(form::mainwindow), mainwindowheight);
 
     setdatafolder();
     setdocumentsfolder();
@@ -160,7 +161,7 @@ void programstartup()
         return;
     }
     // The splash is seen before the skin load takes the thread.
-    whenformpainted(7, finishfirstshow);
+    whenformpainted(form::splash, finishfirstshow);
 }
 
 void showstartupview(std::uint8_t newdayflag)
@@ -214,10 +215,10 @@ void finishfirstshow()
 
     // Back in the show handler.
     if (!firstrunpending)
-        hideform(7);
+        hideform(form::splash);
     processtimeupdate();
     releasemainrepaints();
-    showform(0);
+    showform(form::mainwindow);
     scheduledeferredaction(deferredaction::completestartup, 100);
     firstshowpending = 0;
 }
@@ -230,7 +231,7 @@ int programmain(int argc, char **argv)
     applyclockfromenvironment();
     startedbystartup = argc > 1 && std::string(argv[1]) == runbystartupswitch;
 
-    const instanceclaim claim = claimsingleinstance("orvane", [] { bringformtofront(0); });
+    const instanceclaim claim = claimsingleinstance("orvane", [] { bringformtofront(form::mainwindow); });
     if (claim == instanceclaim::handedover)
         return 0;
     // Read while the windows are made and the skin is read; the first text waits for it.

@@ -13,6 +13,7 @@
 #include "skin/dates.h"
 #include "skin/deferredactionids.h"
 #include "skin/errorlog.h"
+#include "skin/formids.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
@@ -38,10 +39,6 @@ namespace
 {
 
 // Windows the minute processing opens, closes or waits for.
-constexpr int newdaygreetingform = 3;
-constexpr int unlockform = 5;
-constexpr int newyearsetupform = 6;
-constexpr int splashform = 7;
 
 // The preference mywindows whose edit an autosave cancels.
 constexpr std::uint16_t preferencemywindows[] = {16, 17, 6};
@@ -237,12 +234,12 @@ void closepopupforwindow(bool showagain)
 
 void schedulegreetingifdue()
 {
-    if (firstrunpending || formvisible(splashform) || formvisible(newyearsetupform) ||
-        deferredactions[deferredaction::newyearsetup].active || newyearpending || formvisible(newdaygreetingform) ||
+    if (firstrunpending || formvisible(form::splash) || formvisible(form::newyearsetup) ||
+        deferredactions[deferredaction::newyearsetup].active || newyearpending || formvisible(form::newdaygreeting) ||
         deferredactions[deferredaction::newdaygreeting].active || !newdaygreetingpending)
         return;
-    if (formvisible(unlockform)) {
-        hideform(unlockform);
+    if (formvisible(form::unlock)) {
+        hideform(form::unlock);
         deferredactions[deferredaction::unlockwindow].active = 0;
     }
     closepopupforwindow(true);
@@ -259,18 +256,18 @@ void schedulegreetingifdue()
 
 void schedulenewyearifdue()
 {
-    if (firstrunpending || formvisible(splashform) || !(profileoptions.showremindersiflocked || !programlocked) ||
-        formvisible(newyearsetupform) || deferredactions[deferredaction::newyearsetup].active || !newyearpending)
+    if (firstrunpending || formvisible(form::splash) || !(profileoptions.showremindersiflocked || !programlocked) ||
+        formvisible(form::newyearsetup) || deferredactions[deferredaction::newyearsetup].active || !newyearpending)
         return;
     deferredactions[deferredaction::waitingblink].active = 0;
     reminderwaitingwhilelocked = 0;
     reminderblinkphase = 0;
-    if (formvisible(unlockform)) {
-        hideform(unlockform);
+    if (formvisible(form::unlock)) {
+        hideform(form::unlock);
         deferredactions[deferredaction::unlockwindow].active = 0;
     }
-    if (formvisible(newdaygreetingform)) {
-        hideform(newdaygreetingform);
+    if (formvisible(form::newdaygreeting)) {
+        hideform(form::newdaygreeting);
         newdaygreetingpending = 0;
         deferredactions[deferredaction::newdaygreeting].active = 0;
     }

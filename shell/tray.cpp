@@ -2,6 +2,7 @@
 
 #include "calculator/calculatorwindow.h"
 #include "skin/deferredactionids.h"
+#include "skin/formids.h"
 
 #include "assets/programpictures.h"
 #include "platform/forms.h"
@@ -20,8 +21,6 @@
 namespace
 {
 
-constexpr int mainform = 0;
-constexpr int calculatorform = 1;
 constexpr std::uint16_t blinkperiodms = 1000;
 
 bool traypresent()
@@ -57,23 +56,23 @@ void addprogramtosystemtray()
 
 void bringmainwindowtofront()
 {
-    bringformtofront(mainform);
+    bringformtofront(form::mainwindow);
 }
 
 void orvaneOnRestore()
 {
     dockcalculatorwindow();
-    if (minimisetotray && !formvisible(mainform))
-        showform(mainform);
+    if (minimisetotray && !formvisible(form::mainwindow))
+        showform(form::mainwindow);
     bringmainwindowtofront();
 }
 
 void showprogramwindow()
 {
-    if (!formvisible(mainform))
-        showform(mainform);
-    if (formminimised(mainform))
-        restoreform(mainform);
+    if (!formvisible(form::mainwindow))
+        showform(form::mainwindow);
+    if (formminimised(form::mainwindow))
+        restoreform(form::mainwindow);
     bringmainwindowtofront();
 }
 
@@ -81,11 +80,11 @@ void minimiseprogram()
 {
     // Hidden without a tray icon, the window could never be got back.
     if (minimisetotray && traypresent())
-        hideform(mainform);
+        hideform(form::mainwindow);
     else
-        minimiseform(mainform);
-    if (formvisible(calculatorform)) {
-        setformstayontop(calculatorform, true);
+        minimiseform(form::mainwindow);
+    if (formvisible(form::calculator)) {
+        setformstayontop(form::calculator, true);
         bringmainwindowtofront();
     }
 }

@@ -6,6 +6,7 @@
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
 #include "skin/dates.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
@@ -22,7 +23,6 @@ std::uint16_t billlistmode = 14;
 namespace
 {
 
-constexpr std::uint16_t mainform = 0;
 constexpr std::uint16_t personalsubview = 6;
 constexpr std::uint16_t businesssubview = 7;
 constexpr std::uint16_t currentbillsmode = 14;
@@ -221,10 +221,10 @@ void showreminderlogview()
 void hidemainviewelements(std::uint16_t)
 {
     for (skinelement &element : skinelements)
-        if (element.formid == mainform && element.mywindowid == noid)
+        if (element.formid == form::mainwindow && element.mywindowid == noid)
             element.shown = 0;
     for (textfield &field : textfields)
-        if (field.formid == mainform && field.mywindowid == noid)
+        if (field.formid == form::mainwindow && field.mywindowid == noid)
             field.shown = 0;
 }
 

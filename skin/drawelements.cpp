@@ -7,6 +7,7 @@
 #include "shell/timeprocessing.h"
 #include "skin/dates.h"
 #include "skin/drawtext.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -192,7 +193,7 @@ void drawelement(int index, std::uint8_t repaint, const elementfamilies &familie
     const int shift = element.state != 0 ? 1 : 0;
     const int width = skinimagewidth(element.image);
     const int height = skinimageheight(element.image);
-    const bool mainwindow = element.formid == 0;
+    const bool mainwindow = element.formid == form::mainwindow;
 
     if (families.memory1 >= 0 && families.memory3 >= 0 && index >= families.memory1 && index <= families.memory3 &&
         !element.caption.empty())
@@ -237,7 +238,7 @@ void drawelement(int index, std::uint8_t repaint, const elementfamilies &familie
         drawweekstripslot(picture, element, weekday, shift);
 
     if (mainwindow && repaint == 1)
-        repaintform(0);
+        repaintform(form::mainwindow);
 }
 
 } // namespace
@@ -256,7 +257,7 @@ void drawmainelements()
     const elementfamilies families = findelementfamilies();
     for (int index = 0; index < skinelementcount; ++index) {
         const skinelement &element = skinelements[index];
-        if (element.inuse == 1 && element.formid == 0 && element.mywindowid == noid)
+        if (element.inuse == 1 && element.formid == form::mainwindow && element.mywindowid == noid)
             drawelement(index, 0, families);
     }
 }

@@ -5,6 +5,7 @@
 #include "skin/drawtextareas.h"
 #include "skin/drawtextfields.h"
 #include "skin/drawtextitems.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
@@ -23,12 +24,10 @@ void (*mywindowlistpainter)(std::int16_t list) = nullptr;
 namespace
 {
 
-constexpr std::uint16_t unlockform = 5;
-
 // Windows whose mywindows get frame, title, icon, items and field texts.
 bool framedform(std::uint16_t form)
 {
-    return form == 0 || form == 4 || form == 8 || form == unlockform;
+    return form == 0 || form == 4 || form == 8 || form == form::unlock;
 }
 
 // On the main window an item keeps only the characters that fit its bar (a
@@ -80,7 +79,7 @@ void drawitems(canvas &picture, const mywindow &box)
         }
         const std::string &item = box.items[i];
         std::string shown = item;
-        if (box.formid == 0) {
+        if (box.formid == form::mainwindow) {
             if (item == "-") {
                 picture.pen = {skinsettings[skinline::itemcolour].colour, 1};
                 const int middle = top + picture.textheight("A") / 2;
@@ -91,7 +90,7 @@ void drawitems(canvas &picture, const mywindow &box)
         }
         picture.textout(x, top, shown);
         // The unlock window keeps its chosen profile on the bar.
-        if (box.formid == unlockform && i == box.selecteditem) {
+        if (box.formid == form::unlock && i == box.selecteditem) {
             drawtransparent(picture, x, top, box.highlightbar);
             picture.textout(x, top, shown);
         }
@@ -106,7 +105,7 @@ void drawfieldtexts(canvas &picture, std::uint16_t id, const mywindow &box)
         picture.font.style = 0;
         picture.font.colour = skinsettings[skinline::fieldtextcolour].colour;
         picture.font.height = skinsettings[skinline::fieldfontheight].number;
-        drawfieldtext(picture, field, box.x, box.y, box.formid == 0 && maskedtextfield(field));
+        drawfieldtext(picture, field, box.x, box.y, box.formid == form::mainwindow && maskedtextfield(field));
     }
 }
 

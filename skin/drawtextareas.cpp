@@ -1,5 +1,6 @@
 #include "skin/drawtextareas.h"
 
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -66,12 +67,12 @@ void drawtextarea(std::int16_t index)
 
     const bool inmywindow = area.mywindowid < mywindowcount;
     std::uint32_t colour = skinsettings[skinline::textcolour].colour;
-    if (area.formid == 0) {
+    if (area.formid == form::mainwindow) {
         if (inmywindow)
             colour = skinsettings[skinline::dividercolour].colour;
     } else {
         picture.font.name = skinsettings[skinline::fontname].text;
-        if (area.formid != 2)
+        if (area.formid != form::reminderpopup)
             colour = skinsettings[skinline::itemcolour].colour;
     }
     picture.font.colour = colour;
@@ -83,17 +84,18 @@ void drawtextarea(std::int16_t index)
     const int ybottom = ytop + pitch * (area.rows + 1);
     const int xl = area.x - 5;
     int xr;
-    if (area.formid == 0 && inmywindow) {
+    if (area.formid == form::mainwindow && inmywindow) {
         // The same distance from both sides of the mywindow.
         const mywindow &box = mywindows[area.mywindowid];
         xr = box.x + box.width - (xl - box.x) - 1;
-    } else if (area.formid == 0) {
+    } else if (area.formid == form::mainwindow) {
         xr = area.x + skinsettings[skinline::listwidth].number - 6;
     } else {
         xr = picture.width() - xl - 1;
     }
-    const int yb =
-        area.formid == 0 && inmywindow && area.name == deeperframearea ? ybottom + deeperframedepth : ybottom;
+    const int yb = area.formid == form::mainwindow && inmywindow && area.name == deeperframearea
+                       ? ybottom + deeperframedepth
+                       : ybottom;
 
     frameline(picture, xl, ytop, xl + 3, ytop);
     frameline(picture, area.runningx, ytop, xr, ytop);

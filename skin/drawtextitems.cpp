@@ -5,6 +5,7 @@
 #include "organiser/daytable.h"
 #include "skin/dates.h"
 #include "skin/drawtext.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -20,9 +21,6 @@ constexpr std::uint16_t repeatmywindow = 12;
 constexpr std::uint16_t ignoremywindow = 13;
 constexpr std::uint16_t dailyview = 1;
 constexpr std::uint16_t generalview = 3;
-constexpr std::uint16_t calculatorform = 1;
-constexpr std::uint16_t popupform = 2;
-constexpr std::uint16_t newyearform = 6;
 
 // The parts of one tab of the Advanced Copy and Delete window whose dates are kept in step.
 struct daterange {
@@ -115,7 +113,7 @@ bool keepdaterangeinstep(const daterange &range)
 
 canvas *itemcanvas(std::uint16_t form)
 {
-    if (form == popupform)
+    if (form == form::reminderpopup)
         return &skinbitmaps.reminderpopuppicture;
     if (form == 7)
         return nullptr; // the splash and about window draws its own texts
@@ -183,7 +181,7 @@ void drawtextitem(std::int16_t index)
     if (!target || target->empty())
         return;
     canvas &picture = *target;
-    if (item.formid == newyearform)
+    if (item.formid == form::newyearsetup)
         picture.font.name = newyearfontname();
     picture.font.colour = item.colour;
     picture.font.height = item.fontheight;
@@ -191,9 +189,9 @@ void drawtextitem(std::int16_t index)
 
     const bool inmywindow = item.mywindowid < mywindowcount;
     std::string text = item.text;
-    if (item.formid == popupform && !inmywindow && item.name == "reminderpopupmessage")
+    if (item.formid == form::reminderpopup && !inmywindow && item.name == "reminderpopupmessage")
         text = cuttopopupwidth(picture, text);
-    const bool resultscreen = item.formid == calculatorform && !inmywindow && item.name == "calcresultscreen";
+    const bool resultscreen = item.formid == form::calculator && !inmywindow && item.name == "calcresultscreen";
     if (resultscreen)
         text += calcoperatorsymbol(currentcalcequation().pendingoperation);
 
@@ -204,13 +202,13 @@ void drawtextitem(std::int16_t index)
     if (item.centre) {
         const int span = inmywindow ? mywindows[item.mywindowid].width : formcentringwidth(item.formid);
         x = left + span / 2 - textwidth / 2;
-    } else if (item.formid == calculatorform && (item.rightalign == 1 || resultscreen)) {
+    } else if (item.formid == form::calculator && (item.rightalign == 1 || resultscreen)) {
         x = left + item.x - textwidth;
     } else {
         x = left + item.x;
     }
     picture.textout(x, top + item.y, text);
 
-    if (item.formid == newyearform)
+    if (item.formid == form::newyearsetup)
         picture.font.name = skinsettings[skinline::fontname].text;
 }

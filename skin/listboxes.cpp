@@ -2,6 +2,7 @@
 
 #include "platform/forms.h"
 #include "shell/views.h"
+#include "skin/formids.h"
 #include "skin/skinvalues.h"
 
 #include <cmath>
@@ -11,8 +12,6 @@ constinit fixedtable<listbox, listboxcount> listboxes;
 namespace {
 
 // Forms whose lists show their arrows while the window is on screen.
-constexpr int fileselectorform = 4;
-constexpr int eventselectorform = 8;
 // The archive viewer's list shows its arrows while its mywindow is open.
 constexpr std::uint16_t archiveviewermywindow = 61;
 // The thumb is never shorter than this, however many rows there are.
@@ -52,8 +51,8 @@ void buildrowbackground(canvas &background, const canvas &piece, const listbox &
 
 bool arrowsbelongonscreen(const listbox &box)
 {
-    return box.viewid == currentview || (box.formid == fileselectorform && formvisible(fileselectorform)) ||
-           (box.formid == eventselectorform && formvisible(eventselectorform)) ||
+    return box.viewid == currentview || (box.formid == form::fileselector && formvisible(form::fileselector)) ||
+           (box.formid == form::eventselector && formvisible(form::eventselector)) ||
            (box.name == "purgedtransactions" && openmywindow == archiveviewermywindow);
 }
 

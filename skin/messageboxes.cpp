@@ -1,6 +1,7 @@
 #include "skin/messageboxes.h"
 
 #include "profiles/removabledrives.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -13,8 +14,6 @@ std::uint16_t promptid = 0;
 
 namespace {
 
-constexpr std::uint16_t mainform = 0;
-constexpr std::uint16_t fileselectorform = 4;
 constexpr std::int16_t menuitemx = 10;
 
 void emptyitems(mywindow &box)
@@ -67,7 +66,7 @@ void setupoptionsmenu()
     mywindow &box = mywindows[optionsmenumywindow];
     box.defined = 1;
     box.visible = 0;
-    box.formid = mainform;
+    box.formid = form::mainwindow;
     box.x = skinsettings[skinline::timermenux].number;
     box.y = std::int16_t(skinsettings[skinline::headingy].number +
                          3 * skinsettings[skinline::headingfontheight].number - 80);
@@ -87,7 +86,7 @@ void setupdriveselector()
     mywindow &box = mywindows[driveselectormywindow];
     box.defined = 1;
     box.visible = 0;
-    box.formid = fileselectorform;
+    box.formid = form::fileselector;
     box.x = 38;
     box.y = std::int16_t(contentstop() + skinbitmaps.myeditbox.height());
     box.width = std::int16_t(skinimagewidth(downarrowimage) + 325);

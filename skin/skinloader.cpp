@@ -19,6 +19,7 @@
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
 #include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
@@ -52,7 +53,6 @@ constexpr int profileskinline = 4;
 // Forms whose edit box takes the skin's field font: main window, file
 // selector, event selector, unlock.
 constexpr int editboxforms[] = {0, 4, 8, 5};
-constexpr int unlockform = 5;
 
 constexpr const char *criticalerrortitle = "Orvane Critical Error";
 constexpr const char *terminalerrortitle = "Orvane Terminal Error";
@@ -168,8 +168,8 @@ void setelementcaption(std::string_view name, const std::string &caption)
 // Every image and skin bitmap of the skin, or the failure text.
 void loadskinpictures()
 {
-    if (formvisible(1))
-        hideform(1);
+    if (formvisible(form::calculator))
+        hideform(form::calculator);
     const std::string folder = skinfolderpath(currentskinindex);
     const bool loaded = !folder.empty() && loadskinimages(folder) &&
                         loadskinbitmaps(folder, skinsettings[skinline::calendartitlebackground].flag != 0);
@@ -186,13 +186,13 @@ void applyskintowindows()
     const std::string &fieldfont = skinsettings[skinline::fontname].text;
     for (int form : editboxforms)
         seteditboxfont(form, installedfontname(fieldfont), skinsettings[skinline::fieldfontheight].number);
-    seteditboxpassword(unlockform, true);
+    seteditboxpassword(form::unlock, true);
 
     const int mainwidth = skinbitmaps.mainview.width();
     programformimage = canvas(mainwidth, mainwindowheight);
     programformimage.font.name = fieldfont;
     programformimage.font.colour = skinsettings[skinline::textcolour].colour;
-    setformsize(0, mainwidth, mainwindowheight);
+    setformsize(form::mainwindow, mainwidth, mainwindowheight);
 
     skinimagesizes[10] = {skinsettings[skinline::tickboxwidth].number, skinsettings[skinline::tickboxheight].number};
 }
@@ -278,7 +278,7 @@ void createskinbitmaps()
 
 void loadskinresources()
 {
-    setformsize(7, splashscreenformimage.width(), splashscreenformimage.height());
+    setformsize(form::splash, splashscreenformimage.width(), splashscreenformimage.height());
     skinbitmaps.aboutbackground = canvas(splashscreenformimage.width(), splashscreenformimage.height());
     startuperrortext.clear();
 
@@ -352,8 +352,8 @@ void loadskin()
 
     paintingsuspended = 0;
     setbusycursor(false);
-    hideform(4);
-    hideform(8);
+    hideform(form::fileselector);
+    hideform(form::eventselector);
     refreshmainwindow();
 
     restoretimers();

@@ -1,5 +1,6 @@
 #include "skin/textareas.h"
 
+#include "skin/formids.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
@@ -250,7 +251,7 @@ void addareaelement(std::string_view areaname, std::string_view elementname, std
         return;
     // On the main window the element waits for its view or mywindow to show it.
     addareaelementat(*area, elementname, caption, x, y, anchormode, image, togglekind,
-                     std::uint8_t(area->formid == 0 ? 0 : 1));
+                     std::uint8_t(area->formid == form::mainwindow ? 0 : 1));
 }
 
 void addareatextrun(std::string_view areaname, std::string_view text, std::uint8_t style)

@@ -1,6 +1,7 @@
 #include "skin/textentry.h"
 
 #include "platform/keys.h"
+#include "skin/formids.h"
 #include "skin/skinlines.h"
 
 #include "shell/mainwindow.h"
@@ -20,7 +21,6 @@ std::uint8_t shiftheld = 0;
 namespace
 {
 
-constexpr std::uint16_t mainform = 0;
 // The edit box is this much narrower than the field it covers when a press
 // places it, and one pixel less when Tab does.
 constexpr std::int16_t pressnarrower = 7;
@@ -217,7 +217,7 @@ std::int16_t commitedittextfield(std::uint8_t followups)
         parkeditbox(form);
         editedtextfield = noid;
     }
-    if (followups == 1 && form == mainform) {
+    if (followups == 1 && form == form::mainwindow) {
         const textfieldactions *actions = findtextfieldactions(record.name);
         if (actions && actions->commit && (result == valueacceptable || actions->commitaftercorrection))
             actions->commit(field);
@@ -232,7 +232,7 @@ void placeeditboxoverfield(std::uint16_t field, std::int16_t narrower, std::uint
     editedtextfield = field;
     const textfield &record = textfields[field];
     const std::uint16_t form = record.formid;
-    if (form == mainform)
+    if (form == form::mainwindow)
         seteditboxpassword(form, maskedtextfield(record));
     int originx, originy;
     fieldorigin(record, originx, originy);
@@ -243,7 +243,7 @@ void placeeditboxoverfield(std::uint16_t field, std::int16_t narrower, std::uint
     seteditboxtext(form, record.text);
     showeditbox(form, true);
     focuseditbox(form);
-    if (followups == 1 && form == mainform)
+    if (followups == 1 && form == form::mainwindow)
         runfocusaction(field);
 }
 
@@ -256,7 +256,7 @@ void focusfieldatpress(std::uint16_t formid, std::int16_t x, std::int16_t y, boo
 {
     const int hit = fieldatpoint(formid, x, y, inmywindow);
     if (editingonform(formid)) {
-        storeeditedfield(formid == mainform ? 1 : 0);
+        storeeditedfield(formid == form::mainwindow ? 1 : 0);
         // The text stays as stored, corrected or not; the box goes with the press.
         if (hit < 0 && editingonform(formid)) {
             parkeditbox(formid);
@@ -264,7 +264,7 @@ void focusfieldatpress(std::uint16_t formid, std::int16_t x, std::int16_t y, boo
         }
     }
     if (hit >= 0)
-        placeeditboxoverfield(std::uint16_t(hit), pressnarrower, formid == mainform ? 1 : 0);
+        placeeditboxoverfield(std::uint16_t(hit), pressnarrower, formid == form::mainwindow ? 1 : 0);
 }
 
 } // namespace
@@ -281,7 +281,7 @@ void focusmywindowtextfield(std::uint16_t formid, std::int16_t x, std::int16_t y
 
 void cmdialogkeytab()
 {
-    if (paintingsuspended || !editingonform(mainform))
+    if (paintingsuspended || !editingonform(form::mainwindow))
         return;
     const std::uint16_t field = editedtextfield;
     const std::int16_t next =

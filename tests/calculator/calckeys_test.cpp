@@ -2,6 +2,7 @@
 #include "calculator/calckeys.h"
 #include "calculator/converter.h"
 #include "calculator/equation.h"
+#include "skin/formids.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
 
@@ -83,9 +84,9 @@ class calckeystest : public ::testing::Test
                               "calcbuttondegrad", "calcbuttonplus", "calcbutton1"};
         const char *captions[] = {"M1", "M2", "M3", "DEG", "+", "1"};
         for (int i = 0; i < 6; ++i)
-            addskinelement(calculatorformid, noid, keys[i], anchorplain, 0, 0, 16, 16, 0, 1, togglepush, captions[i]);
-        addtextitem(calculatorformid, noid, "calcresultscreen", "0", 190, 40, 0, 1, 0, 1, 12);
-        addtextitem(calculatorformid, noid, "calcequationscreen", "0", 190, 68, 0, 1, 0, 1, 12);
+            addskinelement(form::calculator, noid, keys[i], anchorplain, 0, 0, 16, 16, 0, 1, togglepush, captions[i]);
+        addtextitem(form::calculator, noid, "calcresultscreen", "0", 190, 40, 0, 1, 0, 1, 12);
+        addtextitem(form::calculator, noid, "calcequationscreen", "0", 190, 68, 0, 1, 0, 1, 12);
         openmywindow = noid;
         previousmywindow = noid;
         resetcalculator();

@@ -2,6 +2,7 @@
 // presses and typed keys through the keys' pixels, the title-band drag, and
 // the converter in the main window with its menus, "Go!" and "Insert".
 #include "shell/realskin.h"
+#include "skin/formids.h"
 #include "skin/skinlines.h"
 
 #include "calculator/calcdisplay.h"
@@ -92,11 +93,11 @@ class calculatorwindow : public realskin
     {
         realskin::SetUp();
         initconverterunitnames();
-        if (!formexists(0))
-            createform(0, "Orvane", {});
-        if (!formexists(calculatorformid))
-            createform(calculatorformid, "Calculator", calculatorformhandlers());
-        hideform(calculatorformid);
+        if (!formexists(form::mainwindow))
+            createform(form::mainwindow, "Orvane", {});
+        if (!formexists(form::calculator))
+            createform(form::calculator, "Calculator", calculatorformhandlers());
+        hideform(form::calculator);
         openmywindow = noid;
         previousmywindow = noid;
         pressedelementname.clear();
@@ -105,7 +106,7 @@ class calculatorwindow : public realskin
 
     void TearDown() override
     {
-        hideform(calculatorformid);
+        hideform(form::calculator);
         realskin::TearDown();
     }
 };
@@ -118,7 +119,7 @@ TEST_F(calculatorwindow, isbuiltwithitskeysinorderandthebackgroundsize)
     int keys = 0;
     int first = -1;
     for (int index = 0; index < skinelementcount; ++index)
-        if (skinelements[index].inuse && skinelements[index].formid == calculatorformid) {
+        if (skinelements[index].inuse && skinelements[index].formid == form::calculator) {
             if (first < 0)
                 first = index;
             ++keys;
@@ -142,9 +143,9 @@ TEST_F(calculatorwindow, openingshowsnoughtandforgetsthelastcalculation)
                             "calcbutton1", "calcbuttonequals", "calcbuttonundo"})
         presskey(key);
     EXPECT_EQ(caption("calcbuttonmem2"), "7");
-    hideform(calculatorformid);
+    hideform(form::calculator);
     opencalculatorwindow();
-    EXPECT_TRUE(formvisible(calculatorformid));
+    EXPECT_TRUE(formvisible(form::calculator));
     EXPECT_EQ(itemtext("calcresultscreen"), "0");
     EXPECT_EQ(itemtext("calcequationscreen"), "");
     EXPECT_EQ(caption("calcbuttonmem1"), "M1");
@@ -263,7 +264,7 @@ TEST_F(calculatorwindow, alongequationshowsonlythetokensthatfit)
 
 TEST_F(calculatorwindow, titlebanddragsbutnotpasttheedgesandthebackgrounddoesnothing)
 {
-    moveform(calculatorformid, 100, 100);
+    moveform(form::calculator, 100, 100);
     const int band = skinsettings[skinline::dragstripheight].number;
     // Below the band, on no key: nothing.
     calculatorformimageMouseDown(mousebutton::left, 100, std::int16_t(band + 40 > 95 ? 95 : band + 40));
@@ -274,29 +275,29 @@ TEST_F(calculatorwindow, titlebanddragsbutnotpasttheedgesandthebackgrounddoesnot
     calculatorformimageMouseDown(mousebutton::left, 100, 5);
     ASSERT_EQ(calculatordragging, 1);
     calculatorformimageMouseMove(60, 8);
-    EXPECT_EQ(formleft(calculatorformid), 60);
-    EXPECT_EQ(formtop(calculatorformid), 103);
+    EXPECT_EQ(formleft(form::calculator), 60);
+    EXPECT_EQ(formtop(form::calculator), 103);
     calculatorformimageMouseMove(-400, -400);
-    EXPECT_EQ(formleft(calculatorformid), 0);
-    EXPECT_EQ(formtop(calculatorformid), 0);
+    EXPECT_EQ(formleft(form::calculator), 0);
+    EXPECT_EQ(formtop(form::calculator), 0);
     calculatorformimageMouseUp(mousebutton::left, 0, 0);
     EXPECT_EQ(calculatordragging, 0);
 }
 
 TEST_F(calculatorwindow, docksagainstthemainwindowsrightedge)
 {
-    moveform(0, 30, 40);
-    moveform(calculatorformid, 500, 500);
+    moveform(form::mainwindow, 30, 40);
+    moveform(form::calculator, 500, 500);
     dockcalculatorwindow();
-    EXPECT_EQ(formleft(calculatorformid), 30 + formwidth(0));
-    EXPECT_EQ(formtop(calculatorformid), 40);
+    EXPECT_EQ(formleft(form::calculator), 30 + formwidth(form::mainwindow));
+    EXPECT_EQ(formtop(form::calculator), 40);
 }
 
 TEST_F(calculatorwindow, closekeyhidesthewindow)
 {
     presskey("calcbutton3");
     presskey("closecalculatorform");
-    EXPECT_FALSE(formvisible(calculatorformid));
+    EXPECT_FALSE(formvisible(form::calculator));
 }
 
 TEST_F(calculatorwindow, converterconvertsfromitsmenusandinserts)
@@ -329,9 +330,9 @@ TEST_F(calculatorwindow, converterconvertsfromitsmenusandinserts)
     actions->enter(std::uint16_t(findtextfield("converteramount")));
     EXPECT_EQ(itemtext("converterresult"), "212");
 
-    hideform(calculatorformid);
+    hideform(form::calculator);
     clickmain("insert");
-    EXPECT_TRUE(formvisible(calculatorformid));
+    EXPECT_TRUE(formvisible(form::calculator));
     EXPECT_EQ(itemtext("calcequationscreen"), "212");
     presskey("calcbuttonplus");
     presskey("calcbutton8");

@@ -2,6 +2,7 @@
 #include "calculator/calckeys.h"
 #include "calculator/converter.h"
 #include "calculator/equation.h"
+#include "skin/formids.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
 
@@ -162,11 +163,14 @@ class calcconvertertest : public ::testing::Test
             mywindows[id].defined = 1;
             mywindows[id].selecteditem = 0;
         }
-        addtextitem(0, converterwindow, "categoryname", "Time", 0, 0, 0, 0, 0, 0, 12);
-        addtextitem(0, converterwindow, "converterresult", "0.00", 0, 0, 0, 0, 0, 1, 12);
-        addtextfield(0, converterwindow, "converteramount", 0, 0, 115, "1", 12, -999999999, 999999999, 6, 1, 1, 1);
-        addskinelement(0, converterwindow, "convertfrom", anchorplain, 0, 0, 4, 4, 0, 1, togglepush, "hours");
-        addskinelement(0, converterwindow, "convertto", anchorplain, 0, 0, 4, 4, 0, 1, togglepush, "mins");
+        addtextitem(form::mainwindow, converterwindow, "categoryname", "Time", 0, 0, 0, 0, 0, 0, 12);
+        addtextitem(form::mainwindow, converterwindow, "converterresult", "0.00", 0, 0, 0, 0, 0, 1, 12);
+        addtextfield(form::mainwindow, converterwindow, "converteramount", 0, 0, 115, "1", 12, -999999999, 999999999, 6,
+                     1, 1, 1);
+        addskinelement(form::mainwindow, converterwindow, "convertfrom", anchorplain, 0, 0, 4, 4, 0, 1, togglepush,
+                       "hours");
+        addskinelement(form::mainwindow, converterwindow, "convertto", anchorplain, 0, 0, 4, 4, 0, 1, togglepush,
+                       "mins");
         resetcalculator();
     }
     void TearDown() override

@@ -6,6 +6,7 @@
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
 #include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -147,7 +148,7 @@ class DeferredActionBodies : public ::testing::Test
 
     static std::int16_t addlist(const char *name, std::uint16_t view)
     {
-        addlistbox(0, noid, view, noid, name, 30, 200, 400, 15, 14, 6, 0, -5, 0, 1);
+        addlistbox(form::mainwindow, noid, view, noid, name, 30, 200, 400, 15, 14, 6, 0, -5, 0, 1);
         return findlistbox(name);
     }
 };
@@ -286,9 +287,8 @@ TEST_F(DeferredActionBodies, CopyTimeHintShowsOnEveryOtherRun)
 // the 100 ms timer goes on ticking while it is open.
 TEST_F(DeferredActionBodies, ModalWindowOpensAfterTheTickAndTimersKeepRunning)
 {
-    constexpr int greetingform = 3;
-    if (!formexists(greetingform))
-        createform(greetingform, "New Day", {});
+    if (!formexists(form::newdaygreeting))
+        createform(form::newdaygreeting, "New Day", {});
     settimerhandler(programtimer::generalpurpose, rundeferredactions);
     reminderwaitingwhilelocked = 1;
     scheduledeferredaction(deferredaction::waitingblink, 1000);
@@ -296,20 +296,20 @@ TEST_F(DeferredActionBodies, ModalWindowOpensAfterTheTickAndTimersKeepRunning)
     bool openedatonce = false;
     int blinkswhileopen = 0;
     bool closed = false;
-    showformmodallater(greetingform, [&] { closed = true; });
-    openedatonce = formvisible(greetingform);
+    showformmodallater(form::newdaygreeting, [&] { closed = true; });
+    openedatonce = formvisible(form::newdaygreeting);
 
     std::uint8_t lastphase = reminderblinkphase;
     QEventLoop loop;
     QTimer watcher;
     watcher.setInterval(50);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (formvisible(greetingform) && reminderblinkphase != lastphase) {
+        if (formvisible(form::newdaygreeting) && reminderblinkphase != lastphase) {
             ++blinkswhileopen;
             lastphase = reminderblinkphase;
         }
         if (blinkswhileopen >= 2)
-            hideform(greetingform);
+            hideform(form::newdaygreeting);
         if (closed)
             loop.quit();
     });
@@ -322,7 +322,7 @@ TEST_F(DeferredActionBodies, ModalWindowOpensAfterTheTickAndTimersKeepRunning)
     EXPECT_FALSE(openedatonce);
     EXPECT_GE(blinkswhileopen, 2);
     EXPECT_TRUE(closed);
-    EXPECT_FALSE(formvisible(greetingform));
+    EXPECT_FALSE(formvisible(form::newdaygreeting));
 }
 
 } // namespace

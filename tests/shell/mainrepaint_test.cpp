@@ -20,6 +20,7 @@
 #include "shell/viewheadings.h"
 #include "skin/dates.h"
 #include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
 #include "skin/messageboxes.h"
 #include "skin/skinlines.h"
@@ -112,8 +113,8 @@ class mainrepaint : public realskin
 
     void TearDown() override
     {
-        if (formexists(7))
-            hideform(7);
+        if (formexists(form::splash))
+            hideform(form::splash);
         if (openmywindow != noid)
             hidemywindow(openmywindow);
         openmywindow = noid;
@@ -300,27 +301,28 @@ TEST_F(mainrepaint, EveryViewDrawsItsPartsInsideTheWindow)
         EXPECT_EQ(skinbitmaps.controlpanel.height() + skinbitmaps.mainview.height(), mainwindowheight);
 
         for (const skinelement &record : skinelements) {
-            if (record.inuse && record.formid == 0 && record.mywindowid == noid && record.shown) {
+            if (record.inuse && record.formid == form::mainwindow && record.mywindowid == noid && record.shown) {
                 EXPECT_TRUE(
                     inside(record.x, record.y, skinimagewidth(record.image), skinimageheight(record.image), picture))
                     << record.name << " at " << record.x << "," << record.y;
             }
         }
         for (const textfield &field : textfields) {
-            if (!field.name.empty() && field.formid == 0 && field.mywindowid == noid && field.shown) {
+            if (!field.name.empty() && field.formid == form::mainwindow && field.mywindowid == noid && field.shown) {
                 EXPECT_TRUE(inside(field.x, field.y, field.width, skinbitmaps.myeditbox.height(), picture))
                     << field.name;
             }
         }
         for (const listbox &box : listboxes)
-            if (box.inuse && box.formid == 0 && box.mywindowid == noid && box.viewid == currentview &&
+            if (box.inuse && box.formid == form::mainwindow && box.mywindowid == noid && box.viewid == currentview &&
                 box.subview == contactsubview) {
                 EXPECT_TRUE(inside(box.x, box.y, box.width, box.height, picture)) << box.name;
                 // The scroll column left of the rows.
                 EXPECT_GE(box.x + box.arrowxoffset - skinimagewidth(14), 0) << box.name;
             }
         for (const textarea &area : textareas) {
-            if (area.inuse && area.formid == 0 && area.mywindowid == noid && area.viewid == currentview) {
+            if (area.inuse && area.formid == form::mainwindow && area.mywindowid == noid &&
+                area.viewid == currentview) {
                 EXPECT_TRUE(inside(area.x - 5, area.y, line(skinline::listwidth), 1, picture)) << area.name;
             }
         }
@@ -847,15 +849,15 @@ TEST_F(mainrepaint, HeadingTexts)
 
 TEST_F(mainrepaint, AboutWindowFoldsItsTextAndCloses)
 {
-    if (!formexists(7))
-        createform(7, "About Orvane", splashscreenhandlers());
-    setformpicture(7, [] { return &splashscreenformimage.image(); });
+    if (!formexists(form::splash))
+        createform(form::splash, "About Orvane", splashscreenhandlers());
+    setformpicture(form::splash, [] { return &splashscreenformimage.image(); });
     firstrunpending = 1;
     firstruntip = 1;
     aboutmode = 1;
     showskinelement("splashscreenok");
     showskinelement("splashscreeninfo");
-    showform(7);
+    showform(form::splash);
     drawaboutwindow();
     canvas &picture = splashscreenformimage;
     keepsplash("about");
@@ -884,11 +886,11 @@ TEST_F(mainrepaint, AboutWindowFoldsItsTextAndCloses)
     // A right press on OK does nothing; a left press released elsewhere still closes.
     splashscreenformimageMouseDown(mousebutton::right, ox, oy);
     splashscreenformimageMouseUp(mousebutton::right, ox, oy);
-    EXPECT_TRUE(formvisible(7));
+    EXPECT_TRUE(formvisible(form::splash));
     splashscreenformimageMouseDown(mousebutton::left, ox, oy);
     EXPECT_EQ(ok.state, 1);
     splashscreenformimageMouseUp(mousebutton::left, 1, 1);
-    EXPECT_FALSE(formvisible(7));
+    EXPECT_FALSE(formvisible(form::splash));
     EXPECT_EQ(ok.state, 0);
     EXPECT_EQ(firstrunpending, 0);
     EXPECT_EQ(deferredactions[deferredaction::duereminders].active, 1);
@@ -899,7 +901,7 @@ TEST_F(mainrepaint, AboutWindowFoldsItsTextAndCloses)
     openmywindow = noid;
 
     // The tip comes once.
-    showform(7);
+    showform(form::splash);
     splashscreenformimageMouseDown(mousebutton::left, ox, oy);
     splashscreenformimageMouseUp(mousebutton::left, ox, oy);
     EXPECT_EQ(mywindows[generalmessagemywindow].visible, 0);
@@ -914,14 +916,14 @@ TEST_F(mainrepaint, AboutTextHasItsSeventeenLines)
 
 TEST_F(mainrepaint, CreditsSequenceRestartsOnItsFirstCharacter)
 {
-    if (!formexists(7))
-        createform(7, "About Orvane", splashscreenhandlers());
-    showform(7);
+    if (!formexists(form::splash))
+        createform(form::splash, "About Orvane", splashscreenhandlers());
+    showform(form::splash);
     for (char c : std::string("xyzorvorv4ne"))
         splashscreenFormKeyPress(c);
-    EXPECT_TRUE(formvisible(7));
+    EXPECT_TRUE(formvisible(form::splash));
     splashscreenFormKeyPress('7');
-    EXPECT_FALSE(formvisible(7));
+    EXPECT_FALSE(formvisible(form::splash));
     EXPECT_EQ(mywindows[generalmessagemywindow].title, "Design & Development");
     EXPECT_EQ(typedkeybuffer, "");
     hidemywindow(generalmessagemywindow);

@@ -9,6 +9,7 @@
 #include "shell/deferredactions.h"
 #include "shell/startup.h"
 #include "shell/viewheadings.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -138,7 +139,7 @@ void expecttotals(bool desktop)
     EXPECT_EQ(countof(textitems, [](const textitem &t) { return !t.name.empty(); }), 87);
     EXPECT_EQ(countof(textareas, [](const textarea &a) { return a.inuse == 1; }), 54);
     EXPECT_EQ(countof(areacaptions, [](const areacaption &c) { return !c.text.empty(); }), desktop ? 292 : 291);
-    EXPECT_EQ(countof(listboxes, [](const listbox &l) { return l.inuse == 1 && l.formid == 0; }), 10);
+    EXPECT_EQ(countof(listboxes, [](const listbox &l) { return l.inuse == 1 && l.formid == form::mainwindow; }), 10);
     EXPECT_EQ(mywindows[6].height, desktop ? 180 : 160);
     EXPECT_EQ(findskinelement("runonstartup") >= 0, desktop);
     for (int id = 0; id < mywindowcount; ++id) {
@@ -295,7 +296,7 @@ void expecteverypartinside(int mainviewwidth, int fieldheight)
 {
     for (int id = 0; id < 65; ++id) {
         const mywindow &box = mywindows[id];
-        if (!box.defined || box.formid != 0)
+        if (!box.defined || box.formid != form::mainwindow)
             continue;
         SCOPED_TRACE("mywindow " + std::to_string(id));
         EXPECT_GE(box.x, 0);
@@ -305,7 +306,7 @@ void expecteverypartinside(int mainviewwidth, int fieldheight)
     }
     for (const skinelement &part : skinelements) {
         // The never-opened id 8 and the day cells (placed when drawn) have no place yet.
-        if (!part.inuse || part.formid != 0 || part.mywindowid == 8 || part.x == -1)
+        if (!part.inuse || part.formid != form::mainwindow || part.mywindowid == 8 || part.x == -1)
             continue;
         SCOPED_TRACE(part.name);
         const int right = part.x + skinimagewidth(part.image);
@@ -322,7 +323,7 @@ void expecteverypartinside(int mainviewwidth, int fieldheight)
         }
     }
     for (const textfield &field : textfields) {
-        if (field.name.empty() || field.formid != 0)
+        if (field.name.empty() || field.formid != form::mainwindow)
             continue;
         SCOPED_TRACE(field.name);
         const int left = field.mywindowid == noid ? 0 : mywindows[field.mywindowid].x;

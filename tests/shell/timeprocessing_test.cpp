@@ -16,6 +16,7 @@
 #include "shell/views.h"
 #include "skin/dates.h"
 #include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 
@@ -354,7 +355,7 @@ TEST_F(timeprocessing, ReadingTheClock)
 
 TEST_F(timeprocessing, AMPMSwitchesFollowTheHalfOfTheDay)
 {
-    addskinelement(0, noid, "dailyreminderampm", anchorplain, 0, 0, 6, -1, 0, 1, togglepush, "AM");
+    addskinelement(form::mainwindow, noid, "dailyreminderampm", anchorplain, 0, 0, 6, -1, 0, 1, togglepush, "AM");
     startat({2026, 6, 15, 11, 59});
     tickat({2026, 6, 15, 12, 0});
     EXPECT_EQ(skinelements[findskinelement("dailyreminderampm")].caption, "PM");
@@ -380,10 +381,10 @@ TEST_F(timeprocessing, WeekStripStaysInsideTheYear)
     for (const stripcase &c : cases) {
         clearparttables();
         for (int k = 0; k < 7; ++k)
-            addskinelement(0, noid, "weekday" + std::to_string(k), anchorplain, std::int16_t(40 + 55 * k), 100, 16, -1,
-                           0, 0, togglepush, "");
-        addskinelement(0, noid, "previousweek", anchorplain, 10, 100, 18, 30, 0, 1, togglepush, "");
-        addskinelement(0, noid, "nextweek", anchorplain, 420, 100, 20, 31, 0, 1, togglepush, "");
+            addskinelement(form::mainwindow, noid, "weekday" + std::to_string(k), anchorplain,
+                           std::int16_t(40 + 55 * k), 100, 16, -1, 0, 0, togglepush, "");
+        addskinelement(form::mainwindow, noid, "previousweek", anchorplain, 10, 100, 18, 30, 0, 1, togglepush, "");
+        addskinelement(form::mainwindow, noid, "nextweek", anchorplain, 420, 100, 20, 31, 0, 1, togglepush, "");
         startat({c.year, c.month + 1, c.day, 9, 0});
         selectedday = finddayrecord(c.day, c.month);
         setweekdays();
@@ -412,8 +413,8 @@ TEST_F(timeprocessing, WeekStripStaysInsideTheYear)
 TEST_F(timeprocessing, MonthlyViewLeavesTheWeekButtonsHidden)
 {
     for (int k = 0; k < 7; ++k)
-        addskinelement(0, noid, "weekday" + std::to_string(k), anchorplain, std::int16_t(40 + 55 * k), 100, 16, -1, 0,
-                       0, togglepush, "");
+        addskinelement(form::mainwindow, noid, "weekday" + std::to_string(k), anchorplain, std::int16_t(40 + 55 * k),
+                       100, 16, -1, 0, 0, togglepush, "");
     startat({2026, 6, 15, 9, 0});
     currentview = 2;
     setweekdays();

@@ -12,6 +12,7 @@
 #include "shell/tray.h"
 #include "shell/waysout.h"
 #include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "skin/messageboxes.h"
 #include "skin/textfields.h"
 
@@ -167,15 +168,15 @@ TEST_F(waysout, asignalreachestheendofthesession)
 
 TEST_F(waysout, minimisingwithouttraynevertakesthewindowaway)
 {
-    if (!formexists(0))
-        createform(0, "Orvane", {});
-    showform(0);
+    if (!formexists(form::mainwindow))
+        createform(form::mainwindow, "Orvane", {});
+    showform(form::mainwindow);
     minimisetotray = 1;
     ASSERT_FALSE(trayiconshown());
     minimiseprogram();
-    EXPECT_TRUE(formvisible(0)) << "hidden with no tray icon to bring it back";
+    EXPECT_TRUE(formvisible(form::mainwindow)) << "hidden with no tray icon to bring it back";
     minimisetotray = 0;
     showprogramwindow();
-    EXPECT_FALSE(formminimised(0));
-    hideform(0);
+    EXPECT_FALSE(formminimised(form::mainwindow));
+    hideform(form::mainwindow);
 }

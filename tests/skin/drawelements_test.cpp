@@ -5,6 +5,7 @@
 
 #include "drawfixture.h"
 #include "skin/dates.h"
+#include "skin/formids.h"
 #include "skin/skinlines.h"
 
 using namespace drawtest;
@@ -102,7 +103,7 @@ TEST_F(elementdrawing, MainElementsAreTheFreeStandingOnesOfTheMainWindow)
 {
     definemywindow(4, 200, 200, 100, 100);
     addbutton("free", 10, 10);
-    addskinelement(0, 4, "inbox", anchorplain, 20, 20, buttonimage, disabledimage, 0, 1, 0, "");
+    addskinelement(form::mainwindow, 4, "inbox", anchorplain, 20, 20, buttonimage, disabledimage, 0, 1, 0, "");
     calculatorformimage = canvas(100, 100);
     calculatorformimage.fill(white);
     addbutton("calculatorkey", 10, 10, "", buttonimage, 1);

@@ -2,6 +2,7 @@
 // separators, the fitting of main-window items, the unlock window's chosen
 // row, field texts, and the parts that belong to the mywindow.
 #include "skin/drawmywindows.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
 #include "skin/skinlines.h"
 #include "skin/textareas.h"
@@ -143,8 +144,8 @@ TEST_F(mywindowdrawing, UnlockWindowKeepsItsChosenRowOnTheBar)
 TEST_F(mywindowdrawing, PasswordFieldShowsStarsAndEmptyFieldsNothing)
 {
     definemenu(50, 0, {});
-    addtextfield(0, 50, "updatepasswordnewpassword", 20, 40, 150, "abcde", 20, -1, -1, 2, 0, 1, 1);
-    addtextfield(0, 50, "updatepasswordhint", 20, 80, 150, "", 20, -1, -1, 2, 0, 1, 1);
+    addtextfield(form::mainwindow, 50, "updatepasswordnewpassword", 20, 40, 150, "abcde", 20, -1, -1, 2, 0, 1, 1);
+    addtextfield(form::mainwindow, 50, "updatepasswordhint", 20, 80, 150, "", 20, -1, -1, 2, 0, 1, 1);
     drawmywindow(50);
     canvas reference = handdrawn(programformimage, 0, 0, "", framecolour);
     reference.font.height = skinsettings[skinline::fieldfontheight].number;
@@ -167,14 +168,14 @@ TEST_F(mywindowdrawing, PartsOfTheMywindowAreDrawnAndOthersNot)
     mywindows[2].x = 0;
     mywindows[2].y = 0;
     mywindows[2].frame = canvas();
-    addskinelement(0, 1, "mine", anchorplain, 20, 20, buttonimage, disabledimage, 0, 1, 0, "");
-    addskinelement(0, 2, "theirs", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 0, "");
-    addskinelement(0, 1, "hidden", anchorplain, 100, 20, buttonimage, disabledimage, 0, 0, 0, "");
-    addtextitem(0, 1, "label", "Label", 10, 150, 0, 0, red, 0, 14);
+    addskinelement(form::mainwindow, 1, "mine", anchorplain, 20, 20, buttonimage, disabledimage, 0, 1, 0, "");
+    addskinelement(form::mainwindow, 2, "theirs", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 0, "");
+    addskinelement(form::mainwindow, 1, "hidden", anchorplain, 100, 20, buttonimage, disabledimage, 0, 0, 0, "");
+    addtextitem(form::mainwindow, 1, "label", "Label", 10, 150, 0, 0, red, 0, 14);
     skinbitmaps.mywindowtopsection = canvas(200, 20);
-    addtextarea(0, 1, noid, "area", 10, 60, 1, 2, 50, 5, 0, 0);
-    addlistbox(0, 1, noid, noid, "rows", 10, 10, 100, 3, 12, 4, 1, 0, 0, 0);
-    addlistbox(0, 2, noid, noid, "otherrows", 10, 10, 100, 3, 12, 4, 1, 0, 0, 0);
+    addtextarea(form::mainwindow, 1, noid, "area", 10, 60, 1, 2, 50, 5, 0, 0);
+    addlistbox(form::mainwindow, 1, noid, noid, "rows", 10, 10, 100, 3, 12, 4, 1, 0, 0, 0);
+    addlistbox(form::mainwindow, 2, noid, noid, "otherrows", 10, 10, 100, 3, 12, 4, 1, 0, 0, 0);
 
     paintedlists.clear();
     mywindowlistpainter = recordlist;
@@ -197,7 +198,7 @@ TEST_F(mywindowdrawing, OtherWindowsMywindowsGetOnlyTheirParts)
     calculatorformimage = canvas(300, 300);
     calculatorformimage.fill(white);
     definemenu(7, 1, {"Item"});
-    addskinelement(1, 7, "key", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 0, "");
+    addskinelement(form::calculator, 7, "key", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 0, "");
     drawmywindow(7);
     EXPECT_EQ(calculatorformimage.pixel(100, 100), buttoncolour) << "the element";
     EXPECT_EQ(calculatorformimage.pixel(250, 250), white) << "no frame";

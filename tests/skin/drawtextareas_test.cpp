@@ -2,6 +2,7 @@
 // heading leaves in the top line, areas inside mywindows, the deeper frame of
 // "transaction2", and which captions belong to the area.
 #include "skin/drawtextareas.h"
+#include "skin/formids.h"
 #include "skin/skinlines.h"
 #include "skin/textareas.h"
 
@@ -35,7 +36,7 @@ class textareadrawing : public drawtables
 TEST_F(textareadrawing, FrameEnclosesTheRowsBelowAHalfLineTop)
 {
     // Line 23 = 12 and line 27 = 4: the frame of 3 rows runs from y + 6 to y + 6 + 16 x 4.
-    addtextarea(0, noid, noid, "plain", 50, 100, 1, 3, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, noid, "plain", 50, 100, 1, 3, 80, 5, 0, 0);
     drawtextarea(area("plain"));
     const int xl = 45, xr = 50 + skinsettings[skinline::listwidth].number - 6, ytop = 106, yb = 170;
     struct {
@@ -59,7 +60,7 @@ TEST_F(textareadrawing, FrameEnclosesTheRowsBelowAHalfLineTop)
 
 TEST_F(textareadrawing, HeadingRunsFillTheGapInTheTopLine)
 {
-    addtextarea(0, noid, noid, "headed", 50, 100, 1, 2, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, noid, "headed", 50, 100, 1, 2, 80, 5, 0, 0);
     addareatextrun("headed", "Heading", fontbold);
     const textarea &record = textareas[area("headed")];
     ASSERT_GT(record.runningx, 60);
@@ -88,9 +89,9 @@ TEST_F(textareadrawing, AreaInAMywindowKeepsTheSameDistanceFromBothSides)
     definemywindow(9, 40, 50, 300, 400);
     definemywindow(10, 40, 50, 300, 400);
     // At the mywindow's x + 15: left side at its x + 10, right side at its x + width - 11.
-    addtextarea(0, 9, noid, "details", 15, 30, 1, 1, 80, 5, 0, 0);
-    addtextarea(0, 10, noid, "transaction2", 15, 200, 1, 1, 80, 5, 0, 0);
-    addtextarea(0, noid, noid, "transaction2free", 55, 450, 1, 1, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, 9, noid, "details", 15, 30, 1, 1, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, 10, noid, "transaction2", 15, 200, 1, 1, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, noid, "transaction2free", 55, 450, 1, 1, 80, 5, 0, 0);
     for (const char *name : {"details", "transaction2", "transaction2free"})
         drawtextarea(area(name));
 
@@ -112,8 +113,8 @@ TEST_F(textareadrawing, AreaInAMywindowKeepsTheSameDistanceFromBothSides)
 
 TEST_F(textareadrawing, OnlyTheAreasOwnCaptionsAreDrawn)
 {
-    addtextarea(0, noid, noid, "first", 20, 50, 1, 2, 100, 5, 0, 0);
-    addtextarea(0, noid, noid, "second", 20, 300, 1, 2, 100, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, noid, "first", 20, 50, 1, 2, 100, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, noid, "second", 20, 300, 1, 2, 100, 5, 0, 0);
     addareacaption("first", "Name", 0, 0, 0);
     addareacaption("second", "Other", 0, 0, 0);
     drawtextarea(area("first"));
@@ -136,7 +137,7 @@ TEST_F(textareadrawing, SmallWindowsUseTheirOwnWidthAndColour)
     newdaygreetingformimage = canvas(300, 200);
     newdaygreetingformimage.fill(white);
     skinsettings[skinline::itemcolour].colour = red;
-    addtextarea(3, noid, noid, "greeting", 20, 20, 1, 2, 100, 5, 0, 0);
+    addtextarea(form::newdaygreeting, noid, noid, "greeting", 20, 20, 1, 2, 100, 5, 0, 0);
     drawtextarea(area("greeting"));
     // xl = 15, xr = width - xl - 1.
     EXPECT_EQ(newdaygreetingformimage.pixel(15, 40), red);
@@ -147,7 +148,7 @@ TEST_F(textareadrawing, SmallWindowsUseTheirOwnWidthAndColour)
     // The calculator has no areas.
     calculatorformimage = canvas(300, 200);
     calculatorformimage.fill(white);
-    addtextarea(1, noid, noid, "none", 20, 20, 1, 2, 100, 5, 0, 0);
+    addtextarea(form::calculator, noid, noid, "none", 20, 20, 1, 2, 100, 5, 0, 0);
     drawtextarea(area("none"));
     EXPECT_FALSE(findnot(calculatorformimage, wholeof(calculatorformimage), white).any());
     calculatorformimage = canvas();
@@ -163,10 +164,10 @@ TEST_F(dailyviewdrawing, DailyViewPartsLandWhereTheSkinPutsThem)
 {
     // The daily view's parts, shown, drawn over a plain picture.
     for (skinelement &element : skinelements)
-        if (element.inuse && element.formid == 0 && element.mywindowid == noid && element.viewid == 1)
+        if (element.inuse && element.formid == form::mainwindow && element.mywindowid == noid && element.viewid == 1)
             element.shown = 1;
     for (textfield &field : textfields)
-        if (!field.name.empty() && field.formid == 0 && field.mywindowid == noid && field.viewid == 1)
+        if (!field.name.empty() && field.formid == form::mainwindow && field.mywindowid == noid && field.viewid == 1)
             field.shown = 1;
     programformimage.fill(white);
     drawmainelements();

@@ -2,6 +2,7 @@
 
 #include "qtapp.h"
 #include "shell/views.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
 
 #include <string>
@@ -20,7 +21,7 @@ protected:
     // a track of exactly 100 pixels.
     std::int16_t addlist(const char *name = "dailyreminders", std::uint16_t view = 1)
     {
-        addlistbox(0, noid, view, noid, name, 40, 60, 300, 5, 20, 4, 1, 2, 0, 0);
+        addlistbox(form::mainwindow, noid, view, noid, name, 40, 60, 300, 5, 20, 4, 1, 2, 0, 0);
         return findlistbox(name);
     }
 
@@ -51,7 +52,7 @@ TEST_F(skinlistboxes, addingalistsetsitsgeometryandarrows)
     EXPECT_EQ(up.anchormode, anchorscrollarrow);
     EXPECT_EQ(up.shown, 0);
 
-    addlistbox(0, noid, 1, noid, "leftarrows", 40, 60, 300, 5, 20, 4, 0, 2, 0, 0);
+    addlistbox(form::mainwindow, noid, 1, noid, "leftarrows", 40, 60, 300, 5, 20, 4, 0, 2, 0, 0);
     EXPECT_EQ(skinelements[findskinelement("leftarrowsscrollup")].x, 40 + 2 - 19);
 }
 
@@ -260,7 +261,7 @@ TEST_F(skinlistboxes, rowbackgroundsspanarow)
     ensureqtapplication();
     skinbitmaps.entrybackground1 = canvas(400, 30);
     skinbitmaps.entrybackground2 = canvas(400, 30);
-    addlistbox(0, noid, 1, noid, "todos", 40, 60, 300, 5, 20, 4, 1, 2, 0, 1);
+    addlistbox(form::mainwindow, noid, 1, noid, "todos", 40, 60, 300, 5, 20, 4, 1, 2, 0, 1);
     const listbox &box = listboxes[findlistbox("todos")];
     EXPECT_EQ(box.rowbackground1.width(), 299);
     EXPECT_EQ(box.rowbackground1.height(), 24);

@@ -1,6 +1,7 @@
 #include "skinfixture.h"
 
 #include "profiles/removabledrives.h"
+#include "skin/formids.h"
 #include "skin/messageboxes.h"
 #include "skin/textfields.h"
 
@@ -13,13 +14,15 @@ protected:
         skintables::SetUp();
         // The two boxes as the main window defines them.
         definemywindow(generalmessagemywindow, 200, 150, 400, 75);
-        addtextitem(0, generalmessagemywindow, "generalmessage", "", 0, 30, 1, 0, 0, 0, 12);
-        addskinelement(0, generalmessagemywindow, "generalmessagewindowok", anchorplain, 0, 45, 4, -1, 1, 0,
-                       togglepush, "Ok");
+        addtextitem(form::mainwindow, generalmessagemywindow, "generalmessage", "", 0, 30, 1, 0, 0, 0, 12);
+        addskinelement(form::mainwindow, generalmessagemywindow, "generalmessagewindowok", anchorplain, 0, 45, 4, -1, 1,
+                       0, togglepush, "Ok");
         definemywindow(promptmywindow, 200, 150, 400, 75);
-        addtextitem(0, promptmywindow, "promptmessage", "", 0, 30, 1, 0, 0, 0, 12);
-        addskinelement(0, promptmywindow, "promptwindowyes", anchorplain, 100, 45, 4, -1, 0, 0, togglepush, "Yes");
-        addskinelement(0, promptmywindow, "promptwindowno", anchorplain, 200, 45, 4, -1, 0, 0, togglepush, "No");
+        addtextitem(form::mainwindow, promptmywindow, "promptmessage", "", 0, 30, 1, 0, 0, 0, 12);
+        addskinelement(form::mainwindow, promptmywindow, "promptwindowyes", anchorplain, 100, 45, 4, -1, 0, 0,
+                       togglepush, "Yes");
+        addskinelement(form::mainwindow, promptmywindow, "promptwindowno", anchorplain, 200, 45, 4, -1, 0, 0,
+                       togglepush, "No");
         for (std::string &drive : drivelettertable)
             drive.clear();
     }

@@ -1,6 +1,7 @@
 #include "skinfixture.h"
 
 #include "platform/timers.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
@@ -36,7 +37,8 @@ TEST_F(skinelementtables, placementfollowsanchorandcentreflag)
         {"freestanding", noid, anchorplain, 0, 4, 3, 20, 3, 20},
     };
     for (const placementcase &c : cases) {
-        addskinelement(0, c.mywindowid, c.name, c.anchormode, c.x, c.y, c.image, -1, c.centre, 1, togglepush, "");
+        addskinelement(form::mainwindow, c.mywindowid, c.name, c.anchormode, c.x, c.y, c.image, -1, c.centre, 1,
+                       togglepush, "");
         const std::int16_t index = findskinelement(c.name);
         ASSERT_GE(index, 0) << c.name;
         EXPECT_EQ(skinelements[index].x, c.expectedx) << c.name;
@@ -49,14 +51,14 @@ TEST_F(skinelementtables, centringtruncatesbothhalves)
 {
     skinimagesizes[4] = {40, 17};
     definemywindow(5, 0, 0, 101, 80);
-    addskinelement(0, 5, "centred", anchorplain, 0, 0, 4, -1, 1, 1, togglepush, "");
+    addskinelement(form::mainwindow, 5, "centred", anchorplain, 0, 0, 4, -1, 1, 1, togglepush, "");
     EXPECT_EQ(skinelements[findskinelement("centred")].x, 50 - 20);
 }
 
 TEST_F(skinelementtables, samenamereachesonlythefirst)
 {
-    addskinelement(0, noid, "twin", anchorplain, 1, 1, 4, -1, 0, 0, togglepush, "first");
-    addskinelement(0, noid, "twin", anchorplain, 2, 2, 4, -1, 0, 0, togglepush, "second");
+    addskinelement(form::mainwindow, noid, "twin", anchorplain, 1, 1, 4, -1, 0, 0, togglepush, "first");
+    addskinelement(form::mainwindow, noid, "twin", anchorplain, 2, 2, 4, -1, 0, 0, togglepush, "second");
     EXPECT_EQ(findskinelement("twin"), 0);
     showskinelement("twin");
     EXPECT_EQ(skinelements[0].shown, 1);
@@ -68,16 +70,17 @@ TEST_F(skinelementtables, samenamereachesonlythefirst)
     // With the first gone, the second one is found.
     EXPECT_EQ(findskinelement("twin"), 1);
     // And a new element takes the freed first slot.
-    addskinelement(0, noid, "newcomer", anchorplain, 0, 0, 4, -1, 0, 0, togglepush, "");
+    addskinelement(form::mainwindow, noid, "newcomer", anchorplain, 0, 0, 4, -1, 0, 0, togglepush, "");
     EXPECT_EQ(findskinelement("newcomer"), 0);
 }
 
 TEST_F(skinelementtables, fulltableaddsnothing)
 {
     for (int i = 0; i < skinelementcount; ++i)
-        addskinelement(0, noid, "element" + std::to_string(i), anchorplain, 0, 0, 4, -1, 0, 0, togglepush, "");
+        addskinelement(form::mainwindow, noid, "element" + std::to_string(i), anchorplain, 0, 0, 4, -1, 0, 0,
+                       togglepush, "");
     EXPECT_EQ(findskinelement("element549"), 549);
-    EXPECT_EQ(addskinelement(0, noid, "onetoomany", anchorplain, 0, 0, 4, -1, 0, 0, togglepush, ""), -1);
+    EXPECT_EQ(addskinelement(form::mainwindow, noid, "onetoomany", anchorplain, 0, 0, 4, -1, 0, 0, togglepush, ""), -1);
     EXPECT_EQ(findskinelement("onetoomany"), -1);
 }
 
@@ -96,8 +99,8 @@ TEST_F(skinelementtables, emptyandunknownnamesfindnothing)
 TEST_F(skinelementtables, showingamywindowleavesitsscrollarrowshidden)
 {
     definemywindow(7, 10, 10, 200, 100);
-    addskinelement(0, 7, "button", anchorplain, 5, 5, 4, -1, 0, 0, togglepush, "");
-    addskinelement(0, 7, "arrow", anchorscrollarrow, 5, 5, 14, -1, 0, 0, togglepush, "");
+    addskinelement(form::mainwindow, 7, "button", anchorplain, 5, 5, 4, -1, 0, 0, togglepush, "");
+    addskinelement(form::mainwindow, 7, "arrow", anchorscrollarrow, 5, 5, 14, -1, 0, 0, togglepush, "");
     highlightedmywindowitem = 3;
     mywindowopenedflag = 0;
     showmywindow(7);
@@ -122,7 +125,7 @@ TEST_F(skinelementtables, showingamywindowleavesitsscrollarrowshidden)
 
 TEST_F(skinelementtables, hidingnomywindowonlyclosestheopenone)
 {
-    addskinelement(0, noid, "free", anchorplain, 0, 0, 4, -1, 0, 1, togglepush, "");
+    addskinelement(form::mainwindow, noid, "free", anchorplain, 0, 0, 4, -1, 0, 1, togglepush, "");
     openmywindow = 3;
     hidemywindow(noid);
     EXPECT_EQ(openmywindow, noid);
@@ -130,7 +133,7 @@ TEST_F(skinelementtables, hidingnomywindowonlyclosestheopenone)
     // Ids past the table are refused by every mywindow operation.
     showmywindow(200);
     removemywindow(200);
-    EXPECT_EQ(addskinelement(0, 200, "lost", anchorplain, 0, 0, 4, -1, 0, 1, togglepush, ""), -1);
+    EXPECT_EQ(addskinelement(form::mainwindow, 200, "lost", anchorplain, 0, 0, 4, -1, 0, 1, togglepush, ""), -1);
 }
 
 TEST_F(skinelementtables, removingamywindowtakeseverythinginit)
@@ -142,13 +145,13 @@ TEST_F(skinelementtables, removingamywindowtakeseverythinginit)
     mywindows[51].frame = canvas(150, 55);
     definemywindow(52, 0, 0, 100, 100);
 
-    addskinelement(0, 51, "inside", anchorplain, 0, 0, 4, -1, 0, 1, togglepush, "x");
-    addskinelement(0, 52, "elsewhere", anchorplain, 0, 0, 4, -1, 0, 1, togglepush, "");
-    addtextfield(0, 51, "insidefield", 0, 0, 50, "text", 10, -1, -1, 1, 0, 1, 1);
-    addtextfield(0, 52, "otherfield", 0, 0, 50, "text", 10, -1, -1, 1, 0, 1, 1);
-    addtextitem(0, 51, "insideitem", "hello", 0, 0, 0, 0, 0, 0, 12);
-    addlistbox(0, 51, noid, noid, "insidelist", 0, 0, 100, 5, 20, 4, 1, 0, 0, 0);
-    addtextarea(0, 51, noid, "insidearea", 0, 0, 1, 2, 60, 5, 0, 0);
+    addskinelement(form::mainwindow, 51, "inside", anchorplain, 0, 0, 4, -1, 0, 1, togglepush, "x");
+    addskinelement(form::mainwindow, 52, "elsewhere", anchorplain, 0, 0, 4, -1, 0, 1, togglepush, "");
+    addtextfield(form::mainwindow, 51, "insidefield", 0, 0, 50, "text", 10, -1, -1, 1, 0, 1, 1);
+    addtextfield(form::mainwindow, 52, "otherfield", 0, 0, 50, "text", 10, -1, -1, 1, 0, 1, 1);
+    addtextitem(form::mainwindow, 51, "insideitem", "hello", 0, 0, 0, 0, 0, 0, 12);
+    addlistbox(form::mainwindow, 51, noid, noid, "insidelist", 0, 0, 100, 5, 20, 4, 1, 0, 0, 0);
+    addtextarea(form::mainwindow, 51, noid, "insidearea", 0, 0, 1, 2, 60, 5, 0, 0);
     areacaptions[0] = {0, 0, "caption", "insidearea"};
     areacaptions[1] = {0, 0, "kept", "otherarea"};
 
@@ -201,11 +204,11 @@ TEST_F(skinelementtables, resetemptieseverytableandstartsthetimer)
     mywindows[3].items[4] = "Load Profile";
     mywindows[65].title = "never touched";
     mywindows[30].selecteditem = 7;
-    addskinelement(0, noid, "exitprogram", anchorplain, 0, 0, 2, -1, 0, 1, togglepush, "");
-    addtextfield(0, noid, "search", 0, 0, 50, "", 10, -1, -1, 1, 0, 1, 1);
-    addtextitem(0, noid, "clock", "12:00", 0, 0, 0, 0, 0, 0, 12);
-    addlistbox(0, noid, 1, noid, "dailyreminders", 0, 0, 100, 5, 20, 4, 1, 0, 0, 0);
-    addtextarea(0, noid, 1, "converter", 0, 0, 1, 2, 60, 5, 0, 0);
+    addskinelement(form::mainwindow, noid, "exitprogram", anchorplain, 0, 0, 2, -1, 0, 1, togglepush, "");
+    addtextfield(form::mainwindow, noid, "search", 0, 0, 50, "", 10, -1, -1, 1, 0, 1, 1);
+    addtextitem(form::mainwindow, noid, "clock", "12:00", 0, 0, 0, 0, 0, 0, 12);
+    addlistbox(form::mainwindow, noid, 1, noid, "dailyreminders", 0, 0, 100, 5, 20, 4, 1, 0, 0, 0);
+    addtextarea(form::mainwindow, noid, 1, "converter", 0, 0, 1, 2, 60, 5, 0, 0);
     enabletimer(programtimer::generalpurpose, false);
 
     resetskintables();

@@ -5,6 +5,7 @@
 #include "skin/textentry.h"
 
 #include "platform/forms.h"
+#include "skin/formids.h"
 
 #include "drawfixture.h"
 
@@ -204,7 +205,7 @@ TEST_F(textentry, MywindowFieldsRunTheirFollowUps)
     definemywindow(53, 50, 100, 350, 250);
     const std::int16_t birthday = field("pbirthday", 20, 40, "", 1, 31, 0, 18, 53);
     const std::int16_t name = field("pname", 20, 10, "", -1, 0, 0, 18, 53);
-    const std::int16_t suffix = addtextitem(0, 53, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
+    const std::int16_t suffix = addtextitem(form::mainwindow, 53, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
     openmywindow = 53;
 
     focusmywindowtextfield(0, 75, 145);
@@ -239,8 +240,8 @@ TEST_F(textentry, MywindowFieldsRunTheirFollowUps)
 TEST_F(textentry, FocusFollowUpsChooseTheOptionBesideTheField)
 {
     definemywindow(12, 0, 0, 400, 400);
-    const std::int16_t select =
-        addskinelement(0, 12, "repeatndaysselect", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 2, "");
+    const std::int16_t select = addskinelement(form::mainwindow, 12, "repeatndaysselect", anchorplain, 0, 0,
+                                               buttonimage, disabledimage, 0, 1, 2, "");
     field("repeatndays", 50, 50, "2", 1, 31, 0, 7, 12);
     openmywindow = 12;
     focusmywindowtextfield(0, 55, 55);
@@ -338,7 +339,7 @@ TEST_F(textentry, TabRunsThePressFollowUpsAndMasksOnlyPasswordFields)
     definemywindow(53, 50, 100, 350, 250);
     const std::int16_t birthday = field("pbirthday", 20, 40, "", 1, 31, 0, 18, 53);
     const std::int16_t year = field("pbirthyear", 80, 40, "", -1, 0, 0, 18, 53);
-    const std::int16_t suffix = addtextitem(0, 53, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
+    const std::int16_t suffix = addtextitem(form::mainwindow, 53, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
     openmywindow = 53;
     for (const auto &[typed, stored, wanted] : {std::tuple{"22", "22", "nd"}, std::tuple{"40", "31", "st"}}) {
         placeeditboxoverfield(std::uint16_t(birthday), 7, 0);
@@ -353,8 +354,8 @@ TEST_F(textentry, TabRunsThePressFollowUpsAndMasksOnlyPasswordFields)
 
     // Tabbing into a number of days chooses the option beside it.
     definemywindow(12, 0, 0, 400, 400);
-    const std::int16_t select =
-        addskinelement(0, 12, "repeatndaysselect", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 2, "");
+    const std::int16_t select = addskinelement(form::mainwindow, 12, "repeatndaysselect", anchorplain, 0, 0,
+                                               buttonimage, disabledimage, 0, 1, 2, "");
     const std::int16_t fromday = field("repeatfromday", 50, 20, "1", 1, 31, 0, 7, 12);
     field("repeatndays", 50, 50, "2", 1, 31, 0, 7, 12);
     openmywindow = 12;
