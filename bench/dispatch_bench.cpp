@@ -11,6 +11,7 @@
 #include "skin/skinimages.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
+#include "skin/viewids.h"
 
 #include "skinload.h"
 
@@ -44,8 +45,8 @@ bool openmainwindow(benchmark::State &state)
     setformsize(form::mainwindow, programformimage.width(), programformimage.height());
     showform(form::mainwindow);
     hidemainviewelements(currentview);
-    currentview = 1;
-    showmainview(1);
+    currentview = view::daily;
+    showmainview(view::daily);
     openmywindow = noid;
     return true;
 }

@@ -14,6 +14,7 @@
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
+#include "skin/viewids.h"
 
 #include <string_view>
 
@@ -108,14 +109,14 @@ void blinkwaitingmarks()
 const char *flashlistname()
 {
     switch (currentview) {
-    case 1:
+    case view::daily:
         return "dailyreminders";
-    case 3:
+    case view::general:
         return "generalreminders";
-    case 4:
+    case view::todos:
         return "todos";
-    case 5:
-        return contactsubview == 6 ? "personalcontacts" : "businesscontacts";
+    case view::contacts:
+        return contactsubview == view::personalcontacts ? "personalcontacts" : "businesscontacts";
     default:
         return nullptr;
     }

@@ -14,12 +14,14 @@
 #include "shell/viewheadings.h"
 #include "shell/views.h"
 #include "skin/dates.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <string>
 #include <string_view>
@@ -27,11 +29,6 @@
 namespace
 {
 
-constexpr std::uint16_t monthlyview = 2;
-constexpr std::uint16_t todoview = 4;
-constexpr std::uint16_t transactionsview = 12;
-constexpr std::uint16_t searchview = 15;
-constexpr std::uint16_t reminderlogview = 16;
 constexpr std::uint16_t currentbillsmode = 14;
 
 // Skin images the heading draws.
@@ -178,7 +175,7 @@ void drawscrollcolumn(canvas &picture, const listbox &box)
 int rowicon(std::uint16_t view, std::uint16_t source)
 {
     switch (view) {
-    case 1: {
+    case view::daily: {
         if (!selecteddayvalid() || source >= dailyslotcount)
             return -1;
         const dailyreminder &slot = daytable[selectedday].daily[source];
@@ -186,7 +183,7 @@ int rowicon(std::uint16_t view, std::uint16_t source)
             return -1;
         return slot.enabled ? tickedimage : untickedimage;
     }
-    case 3: {
+    case view::general: {
         if (!selecteddayvalid() || source >= generalslotcount)
             return -1;
         const generalreminder &slot = daytable[selectedday].general[source];
@@ -194,7 +191,7 @@ int rowicon(std::uint16_t view, std::uint16_t source)
             return -1;
         return slot.deletepressed ? deletepressedimage : deleteimage;
     }
-    case todoview: {
+    case view::todos: {
         if (source >= todocount)
             return -1;
         const todoitem &item = todotable[source];
@@ -202,8 +199,8 @@ int rowicon(std::uint16_t view, std::uint16_t source)
             return -1;
         return item.deletepressed ? tickedimage : untickedimage;
     }
-    case 5:
-        if (contactsubview == 6) {
+    case view::contacts:
+        if (contactsubview == view::personalcontacts) {
             if (source >= personalcontactcount || personalcontacttable[source].firstname.empty())
                 return -1;
             return personalcontacttable[source].deletemark ? deletepressedimage : deleteimage;
@@ -211,7 +208,7 @@ int rowicon(std::uint16_t view, std::uint16_t source)
         if (source >= businesscontactcount || businesscontacttable[source].companyname.empty())
             return -1;
         return businesscontacttable[source].deletemark ? deletepressedimage : deleteimage;
-    case 11: {
+    case view::bills: {
         if (billlistmode != currentbillsmode || source >= billcount)
             return -1;
         const bill &record = billtable[source];
@@ -220,7 +217,7 @@ int rowicon(std::uint16_t view, std::uint16_t source)
             return -1;
         return record.pressed ? paypressedimage : payimage;
     }
-    case transactionsview: {
+    case view::transactions: {
         if (selectedrecord >= billcount || source >= transactioncount)
             return -1;
         const transaction &entry = billtable[selectedrecord].transactions[source];
@@ -239,17 +236,17 @@ int rowicon(std::uint16_t view, std::uint16_t source)
 int kindicon(std::int16_t kind)
 {
     switch (kind) {
-    case 1:
-        return 81;
-    case 3:
-        return 82;
-    case 4:
-        return 83;
-    case 11:
-        return 84;
-    case 6:
-    case 7:
-        return 85;
+    case view::daily:
+        return imageslot::dailyicon;
+    case view::general:
+        return imageslot::generalicon;
+    case view::todos:
+        return imageslot::todoicon;
+    case view::bills:
+        return imageslot::billsicon;
+    case view::personalcontacts:
+    case view::businesscontacts:
+        return imageslot::contactsicon;
     default:
         return -1;
     }
@@ -257,7 +254,7 @@ int kindicon(std::int16_t kind)
 
 int kindiconofrow(std::uint16_t view, std::uint16_t source)
 {
-    if (view == searchview) {
+    if (view == view::search) {
         if (source >= searchresultlimit || searchresulttable[source].displaytext.empty())
             return -1;
         return kindicon(searchresulttable[source].kind);
@@ -271,7 +268,7 @@ int kindiconofrow(std::uint16_t view, std::uint16_t source)
 // icon follows the record the row shows.
 void drawrowicons(canvas &picture, const listbox &box, std::uint16_t view, int xline)
 {
-    const bool kinds = view == searchview || view == reminderlogview;
+    const bool kinds = view == view::search || view == view::reminderlog;
     const int pitch = box.rowheight + box.rowgap;
     const int x = line(xline);
     for (int row = box.toprow; row < box.toprow + box.visiblerows && row < box.count && row < listboxrowcount; ++row) {
@@ -483,7 +480,7 @@ void drawviewheading()
     if (paintingsuspended || programformimage.empty())
         return;
     canvas &picture = programformimage;
-    if (currentview == monthlyview) {
+    if (currentview == view::monthlycalendar) {
         drawmonthlyheading(picture);
         return;
     }
@@ -498,15 +495,15 @@ void drawviewheading()
     if (heading->band == headingband::list)
         drawlistband(picture);
     switch (currentview) {
-    case 1:
+    case view::daily:
         skinimagelist.draw(picture, line(skinline::dailyiconx) + line(skinline::headingiconx) + dailyiconx, dailyicony,
                            showpopupicon);
         drawdaytitle(picture, *heading);
         break;
-    case 3:
+    case view::general:
         drawdaytitle(picture, *heading);
         break;
-    case todoview:
+    case view::todos:
         skinimagelist.draw(picture, line(skinline::dailyiconx) + line(skinline::headingiconx) + todoiconx, todoicony,
                            crosstodoicon);
         drawcentredtitle(picture, heading->title, heading->titleshift, false);
@@ -518,10 +515,10 @@ void drawviewheading()
                             7,
                         todocountsline());
         break;
-    case searchview:
+    case view::search:
         drawsearchheading(picture, box);
         break;
-    case transactionsview:
+    case view::transactions:
         drawcentredtitle(picture, heading->title, heading->titleshift, true);
         drawtransactionsummary(picture);
         break;

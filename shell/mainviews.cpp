@@ -9,6 +9,7 @@
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/textareas.h"
+#include "skin/viewids.h"
 
 #include <string>
 
@@ -42,7 +43,7 @@ void defineentryareas()
     const int entrywidth = skinnumberline(skinline::listwidth) - 100;
 
     const areawriter daily =
-        openarea(form::mainwindow, noid, dailyview, "dailyreminders", x, y, 1, 2, 120, 10, dailyentrytab);
+        openarea(form::mainwindow, noid, view::daily, "dailyreminders", x, y, 1, 2, 120, 10, dailyentrytab);
     daily.run("New Daily Reminder", fontbold);
     datecells(daily, "dailyreminder");
     daily.caption("@", 0, 0);
@@ -54,14 +55,14 @@ void defineentryareas()
     daily.push("adddailyreminder", "Add", 0, 1);
 
     const areawriter general =
-        openarea(form::mainwindow, noid, generalview, "generalreminders", x, y, 1, 2, 120, 10, generalentrytab);
+        openarea(form::mainwindow, noid, view::general, "generalreminders", x, y, 1, 2, 120, 10, generalentrytab);
     general.run("New General Reminder", fontbold);
     datecells(general, "generalreminder");
     general.field("generalremindertext2", "New General Reminder", 0, 1,
                   {.width = std::int16_t(entrywidth), .maxlength = 70});
     general.push("addgeneralreminder", "Add", 0, 1);
 
-    const areawriter todos = openarea(form::mainwindow, noid, todoview, "todos", x, y, 1, 2, 120, 10, todoentrytab);
+    const areawriter todos = openarea(form::mainwindow, noid, view::todos, "todos", x, y, 1, 2, 120, 10, todoentrytab);
     todos.run("New ToDo Item", fontbold);
     todos.field("todotext", "New ToDo Item", 0, 0, {.width = std::int16_t(entrywidth), .maxlength = 80});
     todos.push("addtodo", "Add", 0, 0);
@@ -75,7 +76,7 @@ void definesearchareas()
     const int x = skinnumberline(skinline::listleft) + 5;
     const std::uint32_t textcolour = skincolourline(skinline::textcolour);
 
-    const areawriter scope = openarea(form::mainwindow, noid, searchview, "searchscope", x, 165, 1, 4, 360, 10, 0);
+    const areawriter scope = openarea(form::mainwindow, noid, view::search, "searchscope", x, 165, 1, 4, 360, 10, 0);
     scope.run("Search Scope", fontbold);
     scope.option("searchscopethisweek", 0, 0);
     scope.caption("This Week", 0, 0);
@@ -93,7 +94,7 @@ void definesearchareas()
 
     // The kinds to search, shown by the view buttons' own pictures.
     const areawriter include =
-        openarea(form::mainwindow, noid, searchview, "searchinclude", x, stacked() - 5, 5, 1, 75, 10, 0, -6, 30);
+        openarea(form::mainwindow, noid, view::search, "searchinclude", x, stacked() - 5, 5, 1, 75, 10, 0, -6, 30);
     include.run("Include", fontbold);
     const char *const kinds[5] = {"searchdaily", "searchgeneral", "searchtodos", "searchbills", "searchcontacts"};
     const std::int16_t pictures[5] = {24, 26, 36, 38, 50};
@@ -104,7 +105,7 @@ void definesearchareas()
 void definereminderlogarea()
 {
     const areawriter types =
-        openarea(form::mainwindow, noid, reminderlogview, "showremindertypes", skinnumberline(skinline::listleft) + 5,
+        openarea(form::mainwindow, noid, view::reminderlog, "showremindertypes", skinnumberline(skinline::listleft) + 5,
                  skinnumberline(skinline::contenttop), 4, 1, 75, 10, 0, -6, 40);
     types.run("Include", fontbold);
     const char *const kinds[4] = {"showdailyreminderlogs", "showgeneralreminderlogs", "showtodoreminderlogs",
@@ -268,15 +269,15 @@ void definemainlists()
     const int top = skinnumberline(skinline::contenttop);
     const int width = skinnumberline(skinline::listwidth);
     const list lists[] = {
-        {"dailyreminders", noid, dailyview, noid, left, top + 60, width, 15},
-        {"searchresults", noid, searchview, noid, left, top + 150, width, 10},
-        {"todos", noid, todoview, noid, left, top + 60, width, 14},
-        {"generalreminders", noid, generalview, noid, left, top + 60, width, 15},
-        {"personalcontacts", noid, contactsview, personalsubview, left, top + 15, width, 17},
-        {"businesscontacts", noid, contactsview, businesssubview, left, top + 15, width, 17},
-        {"bills", noid, billsview, noid, left, top + 15, width, 17},
-        {"billtransactions", noid, transactionsview, noid, left, top + 70, width, 15},
-        {"reminderlogs", noid, reminderlogview, noid, left, top + 60, width, 15},
+        {"dailyreminders", noid, view::daily, noid, left, top + 60, width, 15},
+        {"searchresults", noid, view::search, noid, left, top + 150, width, 10},
+        {"todos", noid, view::todos, noid, left, top + 60, width, 14},
+        {"generalreminders", noid, view::general, noid, left, top + 60, width, 15},
+        {"personalcontacts", noid, view::contacts, view::personalcontacts, left, top + 15, width, 17},
+        {"businesscontacts", noid, view::contacts, view::businesscontacts, left, top + 15, width, 17},
+        {"bills", noid, view::bills, noid, left, top + 15, width, 17},
+        {"billtransactions", noid, view::transactions, noid, left, top + 70, width, 15},
+        {"reminderlogs", noid, view::reminderlog, noid, left, top + 60, width, 15},
         {"purgedtransactions", purgedtransactionsmywindow, noid, noid, 10, 115, width + 10, 15},
     };
     for (const list &entry : lists) {

@@ -34,6 +34,7 @@
 #include "skin/textareas.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <QImage>
 #include <utility>
@@ -57,7 +58,6 @@ constexpr formdefinition programforms[] = {
     {5, "Unlock"}, {6, "New Year"},   {7, "About Orvane"}, {8, "Event Manager"},
 };
 
-constexpr std::uint16_t monthlycalendarview = 2;
 constexpr std::uint16_t skinchooser = 2;
 constexpr int quietmodeimage = 90;
 // Shadows fall this many pixels right of and below what casts them.
@@ -337,7 +337,7 @@ void drawtitlebar()
         return;
     canvas &picture = programformimage;
     picture.draw(0, 0, skinbitmaps.controlpanel);
-    if (currentview == monthlycalendarview && skinsettings[skinline::calendartitlebackground].flag != 0)
+    if (currentview == view::monthlycalendar && skinsettings[skinline::calendartitlebackground].flag != 0)
         picture.draw(line(skinline::calendartitlebackgroundx), line(skinline::calendartitlebackgroundy),
                      skinbitmaps.controlpanelcalendarbg);
 

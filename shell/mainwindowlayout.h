@@ -4,6 +4,7 @@
 #pragma once
 
 #include "skin/formids.h"
+#include "skin/viewids.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -16,16 +17,6 @@ namespace mainparts
 // Host windows of the parts the main window's definition adds.
 
 // View ids of the main window.
-constexpr std::uint16_t dailyview = 1;
-constexpr std::uint16_t generalview = 3;
-constexpr std::uint16_t todoview = 4;
-constexpr std::uint16_t contactsview = 5;
-constexpr std::uint16_t personalsubview = 6;
-constexpr std::uint16_t businesssubview = 7;
-constexpr std::uint16_t billsview = 11;
-constexpr std::uint16_t transactionsview = 12;
-constexpr std::uint16_t searchview = 15;
-constexpr std::uint16_t reminderlogview = 16;
 
 // Skin images the definition names.
 constexpr std::int16_t deleteimage = 0;

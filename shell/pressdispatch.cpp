@@ -24,6 +24,7 @@
 #include "skin/skinvalues.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <string>
 
@@ -33,11 +34,6 @@ dragpoint dragorigin;
 namespace
 {
 
-constexpr std::uint16_t reminderlogview = 16;
-constexpr std::uint16_t personalcontacts = 6;
-constexpr std::uint16_t businesscontacts = 7;
-constexpr std::uint16_t currentbills = 14;
-constexpr std::uint16_t paidbills = 13;
 constexpr std::uint16_t fileoptionsmenu = 3;
 constexpr std::uint16_t lockedfileoptionsmenu = 4;
 constexpr std::uint16_t optionmenu = 51;
@@ -90,18 +86,18 @@ void dailyview(std::int16_t)
 void contactsview(std::int16_t)
 {
     hidemainviewelements(currentview);
-    contactsubview = personalcontacts;
-    currentview = 5;
-    returnview = 5;
-    showmainview(5);
+    contactsubview = view::personalcontacts;
+    currentview = view::contacts;
+    returnview = view::contacts;
+    showmainview(view::contacts);
 }
 
 void monthlyview(std::int16_t)
 {
     hidemainviewelements(currentview);
     returnview = currentview;
-    currentview = 2;
-    showmainview(2);
+    currentview = view::monthlycalendar;
+    showmainview(view::monthlycalendar);
 }
 
 void generalview(std::int16_t)
@@ -120,10 +116,10 @@ void billsview(std::int16_t)
 {
     contactsubview = noid;
     hidemainviewelements(currentview);
-    currentview = 11;
-    billlistmode = currentbills;
-    returnview = 11;
-    showmainview(11);
+    currentview = view::bills;
+    billlistmode = view::currentbills;
+    returnview = view::bills;
+    showmainview(view::bills);
 }
 
 void setstate(const char *name, std::uint16_t state)
@@ -143,25 +139,25 @@ void showcontactsubview(std::uint16_t subview, const char *other)
 
 void viewpersonalcontacts(std::int16_t)
 {
-    showcontactsubview(personalcontacts, "viewbusinesscontacts");
+    showcontactsubview(view::personalcontacts, "viewbusinesscontacts");
 }
 
 void viewbusinesscontacts(std::int16_t)
 {
-    showcontactsubview(businesscontacts, "viewpersonalcontacts");
+    showcontactsubview(view::businesscontacts, "viewpersonalcontacts");
 }
 
 void paidbillsview(std::int16_t)
 {
     setstate("currentbillsview", 0);
-    billlistmode = paidbills;
+    billlistmode = view::paidbills;
     refreshlist("bills");
 }
 
 void currentbillsview(std::int16_t)
 {
     setstate("paidbillsview", 0);
-    billlistmode = currentbills;
+    billlistmode = view::currentbills;
     refreshlist("bills");
 }
 
@@ -223,7 +219,7 @@ void clearreminderlogs(std::int16_t)
 // lays the week strip out anew, sets the entry date and refills the list.
 void showselectedday()
 {
-    if (currentview == 1 || currentview == 3)
+    if (currentview == view::daily || currentview == view::general)
         showmainview(currentview);
     else
         setweekdays();
@@ -576,7 +572,7 @@ const char *pressactionname(int entry)
 
 void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y)
 {
-    if (currentview == reminderlogview)
+    if (currentview == view::reminderlog)
         for (reminderpopup &entry : reminderlog)
             if (entry.inuse)
                 entry.urgentmark = 0;

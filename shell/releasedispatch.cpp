@@ -10,12 +10,12 @@
 #include "shell/waysout.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
+#include "skin/viewids.h"
 
 namespace
 {
 
 constexpr std::uint16_t skinchoosermywindow = 2;
-constexpr std::uint16_t billsview = 11;
 
 enum class releaserule { always, unclosed };
 
@@ -34,9 +34,9 @@ void closeopenmywindow()
 void backtobills()
 {
     hidemainviewelements(currentview);
-    currentview = billsview;
-    returnview = billsview;
-    showmainview(billsview);
+    currentview = view::bills;
+    returnview = view::bills;
+    showmainview(view::bills);
 }
 
 // "Group": the converter's group menu opens over the converter, which it

@@ -22,6 +22,7 @@
 #include "skin/formids.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
+#include "skin/viewids.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -170,9 +171,9 @@ void showstartupview(std::uint8_t newdayflag)
     selectedday = finddayrecord(currentdate.todayday, currentdate.todaymonth);
     setweekdays();
     hidemainviewelements(currentview);
-    currentview = 1;
-    returnview = 1;
-    showmainview(1);
+    currentview = view::daily;
+    returnview = view::daily;
+    showmainview(view::daily);
     refreshmainwindow();
 }
 

@@ -17,6 +17,7 @@
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <limits>
 #include <string_view>
@@ -42,8 +43,6 @@ namespace
 
 // The preference mywindows whose edit an autosave cancels.
 constexpr std::uint16_t preferencemywindows[] = {16, 17, 6};
-
-constexpr std::uint16_t monthlycalendarview = 2;
 
 // The tick reads the clock once, so the time and the date always agree.
 datetime tickreading;
@@ -328,7 +327,7 @@ void setweekdays()
         const bool inyear = d >= 0 && d <= lastday;
         if (inyear) {
             weekstrip[k] = {std::uint16_t(d), std::uint16_t(daytable[d].dayofmonth), std::uint16_t(daytable[d].month)};
-            if (buttons && currentview != monthlycalendarview)
+            if (buttons && currentview != view::monthlycalendar)
                 skinelements[first + k].shown = 1;
         } else {
             weekstrip[k] = {};

@@ -13,14 +13,13 @@
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 namespace
 {
 
 constexpr std::uint16_t repeatmywindow = 12;
 constexpr std::uint16_t ignoremywindow = 13;
-constexpr std::uint16_t dailyview = 1;
-constexpr std::uint16_t generalview = 3;
 
 // The parts of one tab of the Advanced Copy and Delete window whose dates are kept in step.
 struct daterange {
@@ -169,10 +168,10 @@ void drawtextitem(std::int16_t index)
     keepcopydatesinstep(textitems[index].mywindowid);
 
     textitem &item = textitems[index];
-    if (item.viewid == generalview) {
+    if (item.viewid == view::general) {
         if (const textfield *field = fieldnamed("generalreminderdate"))
             item.text = ordinalsuffixoftext(field->text);
-    } else if (item.viewid == dailyview) {
+    } else if (item.viewid == view::daily) {
         if (const textfield *field = fieldnamed("dailyreminderdate"))
             item.text = ordinalsuffixoftext(field->text);
     }

@@ -28,6 +28,7 @@
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 std::uint8_t paintingsuspended = 0;
 std::int16_t currentskinindex = 0;
@@ -203,8 +204,8 @@ void showfirstview()
     setelementstate("dailyview", 1);
     setelementstate("profilepreferencesgeneralgeneral", 1);
     setelementstate("profilepreferencesgeneralprofile", 1);
-    currentview = 1;
-    showmainview(1);
+    currentview = view::daily;
+    showmainview(view::daily);
     for (const char *name : {"dailyreminderampm", "fromampm", "toampm"})
         setelementcaption(name, currenttime.ampmtext);
 }

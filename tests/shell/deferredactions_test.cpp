@@ -12,6 +12,7 @@
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
+#include "skin/viewids.h"
 
 #include <gtest/gtest.h>
 
@@ -118,8 +119,8 @@ class DeferredActionBodies : public ::testing::Test
             action = {};
         clearparttables();
         paintingsuspended = 1;
-        currentview = 1;
-        contactsubview = 6;
+        currentview = view::daily;
+        contactsubview = view::personalcontacts;
         flashcount = 0;
         folderclickcount = 0;
         reminderwaitingwhilelocked = 0;

@@ -6,6 +6,7 @@
 #include "platform/tray.h"
 #include "skin/deferredactionids.h"
 #include "skin/skinlines.h"
+#include "skin/viewids.h"
 
 #include "organiser/reminderlog.h"
 #include "shell/keyboard.h"
@@ -83,8 +84,8 @@ class dispatch : public realskin
     {
         realskin::SetUp();
         hidemainviewelements(currentview);
-        currentview = 1;
-        showmainview(1);
+        currentview = view::daily;
+        showmainview(view::daily);
         openmywindow = noid;
         programended = 0;
         windowdragging = 0;
@@ -400,7 +401,7 @@ TEST_F(dispatch, weekstepsstayinsidetheyear)
     for (const stepcase &c : cases) {
         selectedday = finddayrecord(c.day, c.month);
         hidemainviewelements(currentview);
-        showmainview(1);
+        showmainview(view::daily);
         clickon(c.button);
         EXPECT_EQ(selectedday, finddayrecord(c.expectday, c.expectmonth)) << c.button << " from " << c.day;
     }

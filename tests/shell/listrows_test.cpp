@@ -4,6 +4,7 @@
 #include "shell/listrows.h"
 #include "skin/dates.h"
 #include "skin/skinlines.h"
+#include "skin/viewids.h"
 
 #include "bills/bills.h"
 #include "organiser/contacts.h"
@@ -332,7 +333,7 @@ TEST_F(listrows, BillRows)
         EXPECT_EQ(pieces[5].colour, c.duecolour);
     }
     EXPECT_EQ(formatmoney(1234 * moneyscale + moneyscale / 2), "1,234.50");
-    billlistmode = 14;
+    billlistmode = view::currentbills;
 }
 
 TEST_F(listrows, TransactionRows)

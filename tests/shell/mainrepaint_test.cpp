@@ -27,6 +27,7 @@
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ class mainrepaint : public realskin
         quietmodeblinkphase = 0;
         countdowntimer = {};
         skinpreviewmode = 0;
-        billlistmode = 14;
+        billlistmode = view::currentbills;
         profileoptions = options{};
         aboutinfovisible = 0;
         aboutmode = 0;
@@ -786,11 +787,11 @@ TEST_F(mainrepaint, ViewChangesShowTheirOwnButtons)
 
     // The paid bills' tab alone is ticked, whatever was ticked before.
     skinelements[findskinelement("currentbillsview")].state = 1;
-    billlistmode = 13;
+    billlistmode = view::paidbills;
     switchview(11);
     EXPECT_EQ(element("paidbillsview")->state, 1);
     EXPECT_EQ(element("currentbillsview")->state, 0);
-    billlistmode = 14;
+    billlistmode = view::currentbills;
     switchview(11);
     EXPECT_EQ(element("paidbillsview")->state, 0);
     EXPECT_EQ(element("currentbillsview")->state, 1);

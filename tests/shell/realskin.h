@@ -16,6 +16,7 @@
 #include "shell/views.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
+#include "skin/viewids.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ class realskin : public ::testing::Test
         paintingsuspended = 0;
         firstskinload = 0;
         tempprofileactive = 0;
-        currentview = 1;
+        currentview = view::daily;
         contactsubview = 0xFFFF;
         setclocksource({});
     }

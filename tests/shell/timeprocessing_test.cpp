@@ -19,6 +19,7 @@
 #include "skin/formids.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
+#include "skin/viewids.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ class timeprocessing : public ::testing::Test
         tempprofileactive = 1;
         firstrunpending = 0;
         programlocked = 0;
-        currentview = 1;
+        currentview = view::daily;
         clearparttables();
         disarmalldeferredactions();
     }
@@ -416,11 +417,11 @@ TEST_F(timeprocessing, MonthlyViewLeavesTheWeekButtonsHidden)
         addskinelement(form::mainwindow, noid, "weekday" + std::to_string(k), anchorplain, std::int16_t(40 + 55 * k),
                        100, 16, -1, 0, 0, togglepush, "");
     startat({2026, 6, 15, 9, 0});
-    currentview = 2;
+    currentview = view::monthlycalendar;
     setweekdays();
     for (int k = 0; k < 7; ++k)
         EXPECT_EQ(skinelements[findskinelement("weekday" + std::to_string(k))].shown, 0) << k;
-    currentview = 1;
+    currentview = view::daily;
 }
 
 TEST_F(timeprocessing, IdleCountersStopRatherThanWrap)

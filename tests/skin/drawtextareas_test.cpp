@@ -5,6 +5,7 @@
 #include "skin/formids.h"
 #include "skin/skinlines.h"
 #include "skin/textareas.h"
+#include "skin/viewids.h"
 
 #include "drawfixture.h"
 #include "skin/drawelements.h"
@@ -164,10 +165,12 @@ TEST_F(dailyviewdrawing, DailyViewPartsLandWhereTheSkinPutsThem)
 {
     // The daily view's parts, shown, drawn over a plain picture.
     for (skinelement &element : skinelements)
-        if (element.inuse && element.formid == form::mainwindow && element.mywindowid == noid && element.viewid == 1)
+        if (element.inuse && element.formid == form::mainwindow && element.mywindowid == noid &&
+            element.viewid == view::daily)
             element.shown = 1;
     for (textfield &field : textfields)
-        if (!field.name.empty() && field.formid == form::mainwindow && field.mywindowid == noid && field.viewid == 1)
+        if (!field.name.empty() && field.formid == form::mainwindow && field.mywindowid == noid &&
+            field.viewid == view::daily)
             field.shown = 1;
     programformimage.fill(white);
     drawmainelements();

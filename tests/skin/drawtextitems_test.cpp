@@ -6,6 +6,7 @@
 #include "skin/drawtextitems.h"
 #include "skin/formids.h"
 #include "skin/skinlines.h"
+#include "skin/viewids.h"
 
 #include "calculator/equation.h"
 #include "platform/forms.h"
@@ -132,8 +133,8 @@ TEST_F(textitemdrawing, EntryLineSuffixFollowsTheDayField)
         addtextitem(form::mainwindow, noid, "dailyreminderdateth", "st", 50, 10, 0, 0, blue, 0, 12);
     const std::int16_t general =
         addtextitem(form::mainwindow, noid, "generalreminderdateth", "st", 50, 40, 0, 0, blue, 0, 12);
-    textitems[daily].viewid = 1;
-    textitems[general].viewid = 3;
+    textitems[daily].viewid = view::daily;
+    textitems[general].viewid = view::general;
     drawtextitem(daily);
     drawtextitem(general);
     EXPECT_EQ(textitems[daily].text, "nd");

@@ -4,6 +4,7 @@
 #include "shell/views.h"
 #include "skin/formids.h"
 #include "skin/listboxes.h"
+#include "skin/viewids.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         skintables::SetUp();
-        currentview = 1;
+        currentview = view::daily;
     }
 
     // Five visible rows of 20 + 4 pixels: height 130, and with arrows 15 high
@@ -52,7 +53,7 @@ TEST_F(skinlistboxes, addingalistsetsitsgeometryandarrows)
     EXPECT_EQ(up.anchormode, anchorscrollarrow);
     EXPECT_EQ(up.shown, 0);
 
-    addlistbox(form::mainwindow, noid, 1, noid, "leftarrows", 40, 60, 300, 5, 20, 4, 0, 2, 0, 0);
+    addlistbox(form::mainwindow, noid, view::daily, noid, "leftarrows", 40, 60, 300, 5, 20, 4, 0, 2, 0, 0);
     EXPECT_EQ(skinelements[findskinelement("leftarrowsscrollup")].x, 40 + 2 - 19);
 }
 
@@ -173,10 +174,10 @@ TEST_F(skinlistboxes, arrowsshowonlywhenthelistoverflowsinitsview)
     addlistitem(list, 5, "one more");
     updatelistscrollbar(list);
     EXPECT_TRUE(arrowsshown());
-    currentview = 3;
+    currentview = view::general;
     updatelistscrollbar(list);
     EXPECT_FALSE(arrowsshown());
-    currentview = 1;
+    currentview = view::daily;
     updatelistscrollbar(list);
     clearlist(list, 1);
     EXPECT_FALSE(arrowsshown());
@@ -261,7 +262,7 @@ TEST_F(skinlistboxes, rowbackgroundsspanarow)
     ensureqtapplication();
     skinbitmaps.entrybackground1 = canvas(400, 30);
     skinbitmaps.entrybackground2 = canvas(400, 30);
-    addlistbox(form::mainwindow, noid, 1, noid, "todos", 40, 60, 300, 5, 20, 4, 1, 2, 0, 1);
+    addlistbox(form::mainwindow, noid, view::daily, noid, "todos", 40, 60, 300, 5, 20, 4, 1, 2, 0, 1);
     const listbox &box = listboxes[findlistbox("todos")];
     EXPECT_EQ(box.rowbackground1.width(), 299);
     EXPECT_EQ(box.rowbackground1.height(), 24);

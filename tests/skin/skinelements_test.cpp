@@ -5,6 +5,7 @@
 #include "skin/listboxes.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <string>
 
@@ -207,8 +208,8 @@ TEST_F(skinelementtables, resetemptieseverytableandstartsthetimer)
     addskinelement(form::mainwindow, noid, "exitprogram", anchorplain, 0, 0, 2, -1, 0, 1, togglepush, "");
     addtextfield(form::mainwindow, noid, "search", 0, 0, 50, "", 10, -1, -1, 1, 0, 1, 1);
     addtextitem(form::mainwindow, noid, "clock", "12:00", 0, 0, 0, 0, 0, 0, 12);
-    addlistbox(form::mainwindow, noid, 1, noid, "dailyreminders", 0, 0, 100, 5, 20, 4, 1, 0, 0, 0);
-    addtextarea(form::mainwindow, noid, 1, "converter", 0, 0, 1, 2, 60, 5, 0, 0);
+    addlistbox(form::mainwindow, noid, view::daily, noid, "dailyreminders", 0, 0, 100, 5, 20, 4, 1, 0, 0, 0);
+    addtextarea(form::mainwindow, noid, view::daily, "converter", 0, 0, 1, 2, 60, 5, 0, 0);
     enabletimer(programtimer::generalpurpose, false);
 
     resetskintables();

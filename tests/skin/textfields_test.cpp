@@ -2,6 +2,7 @@
 
 #include "skin/formids.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <string>
 
@@ -65,7 +66,7 @@ TEST_F(skintextfields, afieldaloneinitsgrouphasnotarget)
 
 TEST_F(skintextfields, addersfillthefirstfreeslot)
 {
-    textfields[0].viewid = 3;  // a view id the slot held is left as it is
+    textfields[0].viewid = view::general; // a view id the slot held is left as it is
     ASSERT_EQ(addtextfield(form::calculator, 6, "amount", 10, 20, 100, "0.00", 8, 0, 99999, 2, 1, 0, 1), 0);
     const textfield &field = textfields[0];
     EXPECT_EQ(field.formid, 1);
