@@ -12,6 +12,7 @@
 #include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/hittest.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -49,48 +50,48 @@ struct calculatorkey {
 // In table order after the close button: the hit test tries them in this
 // order, and the digit keys must follow one another from "calcbutton0".
 constexpr calculatorkey calculatorkeys[] = {
-    {"calcbuttonshoworvane", "Show", 15, 366, 4},
-    {"calcbuttonmem1", "M1", 15, 119, 16},
-    {"calcbuttonmem2", "M2", 64, 119, 16},
-    {"calcbuttonmem3", "M3", 113, 119, 16},
-    {"calcbuttonstore", "M+", 162, 119, 42},
-    {"calcbutton0", "0", 64, 334, 16},
-    {"calcbutton1", "1", 15, 305, 16},
-    {"calcbutton2", "2", 64, 305, 16},
-    {"calcbutton3", "3", 113, 305, 16},
-    {"calcbutton4", "4", 15, 276, 16},
-    {"calcbutton5", "5", 64, 276, 16},
-    {"calcbutton6", "6", 113, 276, 16},
-    {"calcbutton7", "7", 15, 247, 16},
-    {"calcbutton8", "8", 64, 247, 16},
-    {"calcbutton9", "9", 113, 247, 16},
-    {"calcbuttonpercent", "%", 15, 334, 16},
-    {"calcbuttondecimal", ".", 113, 334, 16},
-    {"calcbuttonequals", "=", 142, 366, 16},
-    {"calcbuttonplus", "+", 162, 247, 42},
-    {"calcbuttonminus", "-", 162, 276, 42},
-    {"calcbuttonmultiply", "x", 162, 305, 42},
-    {"calcbuttondivide", "", 162, 334, 54},
-    {"calcbuttonsin", "", 16, 151, 68},
-    {"calcbuttoncos", "", 45, 151, 70},
-    {"calcbuttontan", "", 74, 151, 72},
-    {"calcbuttonexp", "", 103, 151, 66},
-    {"calcbuttonroot", "", 132, 151, 46},
-    {"calcbuttonxyroot", "", 161, 151, 64},
-    {"calcbuttonnatlog", "", 16, 183, 60},
-    {"calcbuttonlog", "", 45, 183, 62},
-    {"calcbuttoninverse", "", 74, 183, 58},
-    {"calcbuttonfactorial", "n!", 103, 183, 42},
-    {"calcbuttondegrad", "DEG", 132, 183, 42},
-    {"calcbuttonbase", "DEC", 161, 183, 42},
-    {"calcbuttonundo", "<", 16, 215, 42},
-    {"calcbuttonredo", ">", 45, 215, 42},
-    {"calcbuttonconvert", "A2B", 74, 215, 42},
-    {"calcbuttonleftbracket", "(", 103, 215, 42},
-    {"calcbuttonrightbracket", ")", 132, 215, 42},
-    {"calcbuttonclear", "C", 161, 215, 44},
-    {"calcbuttonsecondfunction", "", 15, 100, 56},
-    {"calcbuttonsign", "+/-", 142, 100, 4},
+    {"calcbuttonshoworvane", "Show", 15, 366, imageslot::largerectangle},
+    {"calcbuttonmem1", "M1", 15, 119, imageslot::hugerectangle},
+    {"calcbuttonmem2", "M2", 64, 119, imageslot::hugerectangle},
+    {"calcbuttonmem3", "M3", 113, 119, imageslot::hugerectangle},
+    {"calcbuttonstore", "M+", 162, 119, imageslot::largesquare},
+    {"calcbutton0", "0", 64, 334, imageslot::hugerectangle},
+    {"calcbutton1", "1", 15, 305, imageslot::hugerectangle},
+    {"calcbutton2", "2", 64, 305, imageslot::hugerectangle},
+    {"calcbutton3", "3", 113, 305, imageslot::hugerectangle},
+    {"calcbutton4", "4", 15, 276, imageslot::hugerectangle},
+    {"calcbutton5", "5", 64, 276, imageslot::hugerectangle},
+    {"calcbutton6", "6", 113, 276, imageslot::hugerectangle},
+    {"calcbutton7", "7", 15, 247, imageslot::hugerectangle},
+    {"calcbutton8", "8", 64, 247, imageslot::hugerectangle},
+    {"calcbutton9", "9", 113, 247, imageslot::hugerectangle},
+    {"calcbuttonpercent", "%", 15, 334, imageslot::hugerectangle},
+    {"calcbuttondecimal", ".", 113, 334, imageslot::hugerectangle},
+    {"calcbuttonequals", "=", 142, 366, imageslot::hugerectangle},
+    {"calcbuttonplus", "+", 162, 247, imageslot::largesquare},
+    {"calcbuttonminus", "-", 162, 276, imageslot::largesquare},
+    {"calcbuttonmultiply", "x", 162, 305, imageslot::largesquare},
+    {"calcbuttondivide", "", 162, 334, imageslot::calculatordivide},
+    {"calcbuttonsin", "", 16, 151, imageslot::calculatorsine},
+    {"calcbuttoncos", "", 45, 151, imageslot::calculatorcosine},
+    {"calcbuttontan", "", 74, 151, imageslot::calculatortangent},
+    {"calcbuttonexp", "", 103, 151, imageslot::calculatorexp},
+    {"calcbuttonroot", "", 132, 151, imageslot::calculatorroot},
+    {"calcbuttonxyroot", "", 161, 151, imageslot::calculatorxyroot},
+    {"calcbuttonnatlog", "", 16, 183, imageslot::calculatornaturallog},
+    {"calcbuttonlog", "", 45, 183, imageslot::calculatorlog},
+    {"calcbuttoninverse", "", 74, 183, imageslot::calculatorinverse},
+    {"calcbuttonfactorial", "n!", 103, 183, imageslot::largesquare},
+    {"calcbuttondegrad", "DEG", 132, 183, imageslot::largesquare},
+    {"calcbuttonbase", "DEC", 161, 183, imageslot::largesquare},
+    {"calcbuttonundo", "<", 16, 215, imageslot::largesquare},
+    {"calcbuttonredo", ">", 45, 215, imageslot::largesquare},
+    {"calcbuttonconvert", "A2B", 74, 215, imageslot::largesquare},
+    {"calcbuttonleftbracket", "(", 103, 215, imageslot::largesquare},
+    {"calcbuttonrightbracket", ")", 132, 215, imageslot::largesquare},
+    {"calcbuttonclear", "C", 161, 215, imageslot::calculatorclear},
+    {"calcbuttonsecondfunction", "", 15, 100, imageslot::calculatorsecond},
+    {"calcbuttonsign", "+/-", 142, 100, imageslot::largerectangle},
 };
 
 std::int16_t line(int n)
@@ -158,7 +159,7 @@ void buildcalculatorwindow()
                 line(skinline::calcresulty), 0, 1, screencolour, fontbold, screensize);
 
     addcalculatorkey("closecalculatorform", "", line(skinline::calcclosex), line(skinline::calcclosey),
-                     closebuttonimage);
+                     imageslot::closemywindow);
     for (const calculatorkey &key : calculatorkeys)
         addcalculatorkey(key.name, key.caption, key.x, key.y, key.image);
 

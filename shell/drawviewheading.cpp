@@ -32,16 +32,6 @@ namespace
 constexpr std::uint16_t currentbillsmode = 14;
 
 // Skin images the heading draws.
-constexpr int calendardayimage = 8;
-constexpr int uparrowpicture = 14;
-constexpr int showpopupicon = 80;
-constexpr int crosstodoicon = 86;
-constexpr int untickedimage = 10;
-constexpr int tickedimage = 11;
-constexpr int deleteimage = 0;
-constexpr int deletepressedimage = 1;
-constexpr int payimage = 48;
-constexpr int paypressedimage = 49;
 
 // Fixed places of the two view icons in the headings of the daily and to-do lists.
 constexpr int dailyiconx = 0;
@@ -159,7 +149,7 @@ void drawdaytitle(canvas &picture, const viewheading &heading)
 // filled inside.
 void drawscrollcolumn(canvas &picture, const listbox &box)
 {
-    const int left = box.x + box.arrowxoffset - skinimagewidth(uparrowpicture);
+    const int left = box.x + box.arrowxoffset - skinimagewidth(imageslot::uparrow);
     const int right = box.x + box.arrowxoffset - 1;
     const int top = box.y;
     const int bottom = box.y + box.height;
@@ -181,7 +171,7 @@ int rowicon(std::uint16_t view, std::uint16_t source)
         const dailyreminder &slot = daytable[selectedday].daily[source];
         if (slot.time == freeslottime)
             return -1;
-        return slot.enabled ? tickedimage : untickedimage;
+        return slot.enabled ? imageslot::tickbox + 1 : imageslot::tickbox;
     }
     case view::general: {
         if (!selecteddayvalid() || source >= generalslotcount)
@@ -189,7 +179,7 @@ int rowicon(std::uint16_t view, std::uint16_t source)
         const generalreminder &slot = daytable[selectedday].general[source];
         if (slot.text.empty() || slot.specialevent)
             return -1;
-        return slot.deletepressed ? deletepressedimage : deleteimage;
+        return slot.deletepressed ? imageslot::deletebutton + 1 : imageslot::deletebutton;
     }
     case view::todos: {
         if (source >= todocount)
@@ -197,17 +187,17 @@ int rowicon(std::uint16_t view, std::uint16_t source)
         const todoitem &item = todotable[source];
         if (item.text.empty() || item.isfolder)
             return -1;
-        return item.deletepressed ? tickedimage : untickedimage;
+        return item.deletepressed ? imageslot::tickbox + 1 : imageslot::tickbox;
     }
     case view::contacts:
         if (contactsubview == view::personalcontacts) {
             if (source >= personalcontactcount || personalcontacttable[source].firstname.empty())
                 return -1;
-            return personalcontacttable[source].deletemark ? deletepressedimage : deleteimage;
+            return personalcontacttable[source].deletemark ? imageslot::deletebutton + 1 : imageslot::deletebutton;
         }
         if (source >= businesscontactcount || businesscontacttable[source].companyname.empty())
             return -1;
-        return businesscontacttable[source].deletemark ? deletepressedimage : deleteimage;
+        return businesscontacttable[source].deletemark ? imageslot::deletebutton + 1 : imageslot::deletebutton;
     case view::bills: {
         if (billlistmode != currentbillsmode || source >= billcount)
             return -1;
@@ -215,7 +205,7 @@ int rowicon(std::uint16_t view, std::uint16_t source)
         if (!record.inuse || record.name.empty() ||
             !(record.currentbalance > 0 || record.billtype == regularpaymentsbill))
             return -1;
-        return record.pressed ? paypressedimage : payimage;
+        return record.pressed ? imageslot::payment + 1 : imageslot::payment;
     }
     case view::transactions: {
         if (selectedrecord >= billcount || source >= transactioncount)
@@ -225,7 +215,7 @@ int rowicon(std::uint16_t view, std::uint16_t source)
         if (entry.details.empty() || type == noticetransaction || type == statementtransaction ||
             type == duetransaction)
             return -1;
-        return entry.pressed ? deletepressedimage : deleteimage;
+        return entry.pressed ? imageslot::deletebutton + 1 : imageslot::deletebutton;
     }
     default:
         return -1;
@@ -298,8 +288,8 @@ void drawcolumncaptions(canvas &picture, const viewheading &heading, const listb
 // month placed in its cell, numbered and shown.
 void drawmonthlyheading(canvas &picture)
 {
-    const int cellwidth = skinimagewidth(calendardayimage);
-    const int cellheight = skinimageheight(calendardayimage);
+    const int cellwidth = skinimagewidth(imageslot::calendarday);
+    const int cellheight = skinimageheight(imageslot::calendarday);
     const int bandwidth = skinbitmaps.entrybackground1.width();
     const int x1 =
         centreoffset(std::int16_t(picture.width()), std::int16_t(bandwidth)) + line(skinline::calendarbandshift);
@@ -497,7 +487,7 @@ void drawviewheading()
     switch (currentview) {
     case view::daily:
         skinimagelist.draw(picture, line(skinline::dailyiconx) + line(skinline::headingiconx) + dailyiconx, dailyicony,
-                           showpopupicon);
+                           imageslot::showpopupicon);
         drawdaytitle(picture, *heading);
         break;
     case view::general:
@@ -505,7 +495,7 @@ void drawviewheading()
         break;
     case view::todos:
         skinimagelist.draw(picture, line(skinline::dailyiconx) + line(skinline::headingiconx) + todoiconx, todoicony,
-                           crosstodoicon);
+                           imageslot::crosstodoicon);
         drawcentredtitle(picture, heading->title, heading->titleshift, false);
         picture.font.height = line(skinline::commonfontheight);
         picture.font.style = 0;

@@ -2,16 +2,12 @@
 
 #include "shell/mainwindow.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textentry.h"
 
 namespace
 {
-
-constexpr std::uint16_t convertermywindow = 22;
-constexpr std::uint16_t firstconvertermenu = 23;
-constexpr std::uint16_t lastconvertermenu = 47;
-constexpr std::uint16_t optionmenu = 51;
 
 constexpr const char *selectablelists[] = {
     "dailyreminders",   "generalreminders", "todos",         "bills",       "personalcontacts",
@@ -20,8 +16,8 @@ constexpr const char *selectablelists[] = {
 void closeconvertermenu(std::uint16_t id)
 {
     hidemywindow(id);
-    openmywindow = convertermywindow;
-    showmywindow(convertermywindow);
+    openmywindow = mywindowid::converter;
+    showmywindow(mywindowid::converter);
 }
 
 void closeoptionmenu(std::uint16_t id)
@@ -55,8 +51,8 @@ constexpr escapeentry escapetable[] = {
     {14, 15, closemenu},
     {48, 48, closemenu},
     {19, 19, closemenu},
-    {firstconvertermenu, lastconvertermenu, closeconvertermenu},
-    {optionmenu, optionmenu, closeoptionmenu},
+    {mywindowid::convertergroup, mywindowid::lastconverterto, closeconvertermenu},
+    {mywindowid::optionsmenu, mywindowid::optionsmenu, closeoptionmenu},
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "skin/dates.h"
 #include "skin/formids.h"
 #include "skin/formpictures.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -22,9 +23,6 @@
 
 namespace
 {
-
-constexpr std::int16_t closedfolderimage = 88;
-constexpr std::int16_t openfolderimage = 89;
 
 // Room for the widest time and half of the day a daily row can show.
 constexpr std::string_view dailytimecolumn = "88:881";
@@ -316,7 +314,7 @@ void layouttodo(rowlayout &row, std::uint16_t index)
         row.pieces.push_back({row.mx + row.box.x + 3,
                               row.my + row.box.y + 6 + row.k * row.p,
                               {},
-                              item.folderopen ? openfolderimage : closedfolderimage,
+                              std::int16_t(item.folderopen ? imageslot::folderopenicon : imageslot::folderclosedicon),
                               0,
                               0});
     row.text(row.mx + row.box.x + 30 + row.indent, fitbyskipping(row.picture, shown, row.box.width - 30, row.indent),
@@ -404,9 +402,9 @@ void drawthumb(canvas &picture, const listbox &box, int mx, int my)
     const canvas &thumb = box.thumbgrabbed ? box.pressedthumb : box.thumb;
     if (thumb.empty())
         return;
-    const int y = my + box.y + skinimageheight(uparrowimage) + int(std::lround(box.thumbposition));
+    const int y = my + box.y + skinimageheight(imageslot::uparrow) + int(std::lround(box.thumbposition));
     const int x = box.scrollmode == 1 ? mx + box.x + box.width + box.arrowxoffset + 1
-                                      : mx + box.x + box.arrowxoffset + 1 - skinimagewidth(uparrowimage);
+                                      : mx + box.x + box.arrowxoffset + 1 - skinimagewidth(imageslot::uparrow);
     picture.draw(x, y, thumb);
 }
 

@@ -4,7 +4,9 @@
 #include "shell/mainwindowlayout.h"
 #include "skin/dates.h"
 #include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -21,7 +23,6 @@ namespace
 constexpr std::int32_t dailyentrytab = 9;
 constexpr std::int32_t generalentrytab = 10;
 constexpr std::int32_t todoentrytab = 11;
-constexpr std::uint16_t purgedtransactionsmywindow = 61;
 
 // The splash and about window as it is laid out before the skin sizes it.
 constexpr int splashdesignwidth = 439;
@@ -50,7 +51,7 @@ void defineentryareas()
     daily.field("dailyreminderhour", "7", 0, 0, {.width = 25, .maxlength = 2, .minimum = 1, .maximum = 12});
     daily.caption(":", 0, 0);
     daily.field("dailyremindermin", "00", 0, 0, {.width = 25, .maxlength = 2, .minimum = 0, .maximum = 59});
-    daily.push("dailyreminderampm", "AM", 0, 0, smallrectangle);
+    daily.push("dailyreminderampm", "AM", 0, 0, imageslot::smallrectangle);
     daily.field("dailyremindertext2", "New Daily Reminder", 0, 1, {.width = std::int16_t(entrywidth), .maxlength = 70});
     daily.push("adddailyreminder", "Add", 0, 1);
 
@@ -128,7 +129,7 @@ struct looseelement {
 void definetoolbar()
 {
     const int w = mainwidth();
-    const int w4 = imagew(largerectangle);
+    const int w4 = imagew(imageslot::largerectangle);
     const int left = skinnumberline(skinline::listleft);
     const int rightmost = w - left - w4;
     const int secondright = rightmost - 65;
@@ -156,42 +157,42 @@ void definetoolbar()
         // The skin chooses the exit button's picture.
         {"exitprogram", togglepush, skinnumberline(skinline::exitimage), noimage, "", skinnumberline(skinline::exitx),
          skinnumberline(skinline::exity), 1},
-        {"previousweek", togglepush, previousitem, 30, "", skinnumberline(skinline::previousweekx),
+        {"previousweek", togglepush, imageslot::previousitem, 30, "", skinnumberline(skinline::previousweekx),
          skinnumberline(skinline::previousweeky), 1},
-        {"nextweek", togglepush, nextitem, 31, "", skinnumberline(skinline::nextweekx),
+        {"nextweek", togglepush, imageslot::nextitem, 31, "", skinnumberline(skinline::nextweekx),
          skinnumberline(skinline::nextweeky), 1},
-        {"timerdropdown", togglepush, largerectangle, noimage, "Select", skinnumberline(skinline::timermenux),
-         skinnumberline(skinline::timermenuy), 1},
-        {"file", togglepush, largerectangle, noimage, "File", skinnumberline(skinline::filebuttonx),
+        {"timerdropdown", togglepush, imageslot::largerectangle, noimage, "Select",
+         skinnumberline(skinline::timermenux), skinnumberline(skinline::timermenuy), 1},
+        {"file", togglepush, imageslot::largerectangle, noimage, "File", skinnumberline(skinline::filebuttonx),
          skinnumberline(skinline::filebuttony), 1},
-        {"search", togglepush, largerectangle, noimage, "Search", skinnumberline(skinline::searchbuttonx),
+        {"search", togglepush, imageslot::largerectangle, noimage, "Search", skinnumberline(skinline::searchbuttonx),
          skinnumberline(skinline::searchbuttony), 1},
-        {"today", togglepush, largerectangle, noimage, "Today", skinnumberline(skinline::todayx),
+        {"today", togglepush, imageslot::largerectangle, noimage, "Today", skinnumberline(skinline::todayx),
          skinnumberline(skinline::todayy), 1},
         {"minimiseprogram", togglepush, 74, noimage, "", skinnumberline(skinline::minimisex),
          skinnumberline(skinline::exity), 1},
-        {"searchfiltertime", togglecheck, tickbox, noimage, "", 170, filtery, 0},
-        {"searchfilterday", togglecheck, tickbox, noimage, "", 235, filtery, 0},
-        {"searchfilterdate", togglecheck, tickbox, noimage, "", 311, filtery, 0},
-        {"searchfiltertext", togglecheck, tickbox, noimage, "", 390, filtery, 0},
-        {"paidbillsview", toggleoption, largerectangle, noimage, "Paid", left, row, 0},
-        {"billtransactionsback", togglepush, largerectangle, noimage, "Back", left, row, 0},
-        {"currentbillsview", toggleoption, largerectangle, noimage, "Cur", left + 65, row, 0},
-        {"deletebill", togglepush, largerectangle, noimage, "Delete", secondright, row, 0},
-        {"newbill", togglepush, largerectangle, noimage, "New", rightmost, row, 0},
-        {"sortbills", togglepush, largerectangle, noimage, "Sort", secondright, row, 0},
-        {"billinfo", togglepush, largerectangle, noimage, "Info", rightmost, row, 0},
-        {"loadpurgedtransactions", togglepush, largerectangle, noimage, "Load", left + 65, row, 0},
-        {"viewbusinesscontacts", toggleoption, largerectangle, noimage, "Bus", left, row, 0},
-        {"viewpersonalcontacts", toggleoption, largerectangle, noimage, "Per", left + 65, row, 0},
-        {"newcontact", togglepush, largerectangle, noimage, "New", rightmost, row, 0},
-        {"sortcontacts", togglepush, largerectangle, noimage, "Sort", secondright, row, 0},
-        {"searchmax", togglepush, largerectangle, noimage, "MAX", 381, 560, 0},
-        {"sortreminderlogs", togglepush, largerectangle, noimage, "Sort", left + 345, 228, 0},
-        {"clearreminderlogs", togglepush, largerectangle, noimage, "Clear", left + 345, 210, 0},
-        {"edit", togglepush, largerectangle, noimage, "Edit", skinnumberline(skinline::filebuttonx) + w4 + 5,
+        {"searchfiltertime", togglecheck, imageslot::tickbox, noimage, "", 170, filtery, 0},
+        {"searchfilterday", togglecheck, imageslot::tickbox, noimage, "", 235, filtery, 0},
+        {"searchfilterdate", togglecheck, imageslot::tickbox, noimage, "", 311, filtery, 0},
+        {"searchfiltertext", togglecheck, imageslot::tickbox, noimage, "", 390, filtery, 0},
+        {"paidbillsview", toggleoption, imageslot::largerectangle, noimage, "Paid", left, row, 0},
+        {"billtransactionsback", togglepush, imageslot::largerectangle, noimage, "Back", left, row, 0},
+        {"currentbillsview", toggleoption, imageslot::largerectangle, noimage, "Cur", left + 65, row, 0},
+        {"deletebill", togglepush, imageslot::largerectangle, noimage, "Delete", secondright, row, 0},
+        {"newbill", togglepush, imageslot::largerectangle, noimage, "New", rightmost, row, 0},
+        {"sortbills", togglepush, imageslot::largerectangle, noimage, "Sort", secondright, row, 0},
+        {"billinfo", togglepush, imageslot::largerectangle, noimage, "Info", rightmost, row, 0},
+        {"loadpurgedtransactions", togglepush, imageslot::largerectangle, noimage, "Load", left + 65, row, 0},
+        {"viewbusinesscontacts", toggleoption, imageslot::largerectangle, noimage, "Bus", left, row, 0},
+        {"viewpersonalcontacts", toggleoption, imageslot::largerectangle, noimage, "Per", left + 65, row, 0},
+        {"newcontact", togglepush, imageslot::largerectangle, noimage, "New", rightmost, row, 0},
+        {"sortcontacts", togglepush, imageslot::largerectangle, noimage, "Sort", secondright, row, 0},
+        {"searchmax", togglepush, imageslot::largerectangle, noimage, "MAX", 381, 560, 0},
+        {"sortreminderlogs", togglepush, imageslot::largerectangle, noimage, "Sort", left + 345, 228, 0},
+        {"clearreminderlogs", togglepush, imageslot::largerectangle, noimage, "Clear", left + 345, 210, 0},
+        {"edit", togglepush, imageslot::largerectangle, noimage, "Edit", skinnumberline(skinline::filebuttonx) + w4 + 5,
          skinnumberline(skinline::filebuttony), 1},
-        {"saveprofile", togglepush, largerectangle, noimage, "Save",
+        {"saveprofile", togglepush, imageslot::largerectangle, noimage, "Save",
          skinnumberline(skinline::filebuttonx) + 2 * w4 + 10, skinnumberline(skinline::filebuttony), 1},
     };
     for (const looseelement &element : elements)
@@ -207,37 +208,38 @@ void definecalendar()
     for (int k = 0; k < 7; ++k)
         addskinelement(form::mainwindow, noid, "weekday" + std::to_string(k), anchorplain,
                        std::int16_t(skinnumberline(skinline::weekstripx) +
-                                    k * (imagew(hugerectangle) + skinnumberline(skinline::weekstripgap))),
-                       skinnumberline(skinline::weekstripy), hugerectangle, noimage, 0, 1, togglepush, "");
+                                    k * (imagew(imageslot::hugerectangle) + skinnumberline(skinline::weekstripgap))),
+                       skinnumberline(skinline::weekstripy), imageslot::hugerectangle, noimage, 0, 1, togglepush, "");
 
-    const int pitch = imagew(largerectangle) + skinnumberline(skinline::monthbuttongap);
+    const int pitch = imagew(imageslot::largerectangle) + skinnumberline(skinline::monthbuttongap);
     for (int month = 0; month < 12; ++month) {
         std::string caption;
         getmonthname(std::int16_t(month), 0, caption);
         const int column = month % 6;
         const int y = month < 6 ? skinnumberline(skinline::monthbuttony)
                                 : skinnumberline(skinline::monthbuttony) + skinnumberline(skinline::monthbuttongap) +
-                                      imageh(largerectangle);
+                                      imageh(imageslot::largerectangle);
         addskinelement(form::mainwindow, noid, "monthselector" + std::to_string(month), anchorplain,
                        std::int16_t(skinnumberline(skinline::monthbuttonx) + column * pitch), std::int16_t(y),
-                       largerectangle, noimage, 0, 0, togglepush, caption);
+                       imageslot::largerectangle, noimage, 0, 0, togglepush, caption);
     }
 
     // Placed and numbered by the monthly view each time it is drawn.
     for (int day = 0; day < 31; ++day)
         addskinelement(form::mainwindow, noid, "calendardayselector" + std::to_string(day), anchorplain, -1, -1,
-                       calendardayimage, noimage, 0, 0, togglepush, "");
+                       imageslot::calendarday, noimage, 0, 0, togglepush, "");
 }
 
 void definesplashbuttons()
 {
     const int width = splashscreenformimage.empty() ? splashdesignwidth : splashscreenformimage.width();
     const int height = splashscreenformimage.empty() ? splashdesignheight : splashscreenformimage.height();
-    const int okx = centreoffset(std::int16_t(width), imagew(largerectangle)) - 5;
+    const int okx = centreoffset(std::int16_t(width), imagew(imageslot::largerectangle)) - 5;
     addskinelement(form::splash, noid, "splashscreenok", anchorplain, std::int16_t(okx), std::int16_t(height - 30),
-                   largerectangle, noimage, 0, 0, togglepush, "OK");
-    addskinelement(form::splash, noid, "splashscreeninfo", anchorplain, std::int16_t(okx + imagew(largerectangle) + 5),
-                   std::int16_t(height - 30), smallrectangle, noimage, 0, 0, togglepush, ">");
+                   imageslot::largerectangle, noimage, 0, 0, togglepush, "OK");
+    addskinelement(form::splash, noid, "splashscreeninfo", anchorplain,
+                   std::int16_t(okx + imagew(imageslot::largerectangle) + 5), std::int16_t(height - 30),
+                   imageslot::smallrectangle, noimage, 0, 0, togglepush, ">");
 }
 
 } // namespace
@@ -278,7 +280,7 @@ void definemainlists()
         {"bills", noid, view::bills, noid, left, top + 15, width, 17},
         {"billtransactions", noid, view::transactions, noid, left, top + 70, width, 15},
         {"reminderlogs", noid, view::reminderlog, noid, left, top + 60, width, 15},
-        {"purgedtransactions", purgedtransactionsmywindow, noid, noid, 10, 115, width + 10, 15},
+        {"purgedtransactions", mywindowid::purgedtransactions, noid, noid, 10, 115, width + 10, 15},
     };
     for (const list &entry : lists) {
         // The main view's lists keep their arrows and slider left of the rows;

@@ -24,8 +24,10 @@
 #include "skin/drawtextitems.h"
 #include "skin/formids.h"
 #include "skin/formpictures.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
 #include "skin/skinlines.h"
@@ -59,7 +61,6 @@ constexpr formdefinition programforms[] = {
 };
 
 constexpr std::uint16_t skinchooser = 2;
-constexpr int quietmodeimage = 90;
 // Shadows fall this many pixels right of and below what casts them.
 constexpr int shadowoffset = 10;
 
@@ -106,9 +107,9 @@ bool exitprompt(std::uint16_t id)
 // The open message or prompt whose question concerns the whole window.
 bool dimswholewindow(std::uint16_t id)
 {
-    if (id == promptmywindow)
+    if (id == mywindowid::prompt)
         return exitprompt(promptid);
-    if (id != generalmessagemywindow)
+    if (id != mywindowid::generalmessage)
         return false;
     if (savingonthewayout())
         return true;
@@ -361,7 +362,7 @@ void drawtitlebar()
     if (quietmode && quietmodeblinkphase) {
         const std::int16_t save = findskinelement("saveprofile");
         skinimagelist.draw(picture, line(skinline::minimisex) - 25, save >= 0 ? skinelements[save].y : 0,
-                           quietmodeimage);
+                           imageslot::quietmodeicon);
     }
 }
 

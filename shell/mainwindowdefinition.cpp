@@ -4,7 +4,9 @@
 #include "platform/clock.h"
 #include "shell/mainwindowlayout.h"
 #include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
@@ -126,7 +128,7 @@ void addpair(std::uint16_t mywindowid, std::string_view left, std::string_view l
 {
     // An undefined record (id 8) has width 0: the pair is still registered against it.
     const std::int16_t span = mywindowid < mywindowcount ? mywindows[mywindowid].width : std::int16_t(0);
-    const std::int16_t w = imagew(largerectangle);
+    const std::int16_t w = imagew(imageslot::largerectangle);
     addpush(mywindowid, left, leftcaption, centreditemposition(2, 1, w, std::int16_t(gap), span, 0), y);
     addpush(mywindowid, right, rightcaption, centreditemposition(2, 2, w, std::int16_t(gap), span, 0), y);
 }
@@ -134,7 +136,7 @@ void addpair(std::uint16_t mywindowid, std::string_view left, std::string_view l
 void addtriple(std::uint16_t mywindowid, const std::string_view names[3], const std::string_view captions[3], int y)
 {
     const std::int16_t span = mywindowid < mywindowcount ? mywindows[mywindowid].width : std::int16_t(0);
-    const std::int16_t w = imagew(largerectangle);
+    const std::int16_t w = imagew(imageslot::largerectangle);
     for (int k = 1; k <= 3; ++k)
         addpush(mywindowid, names[k - 1], captions[k - 1], centreditemposition(3, std::int16_t(k), w, 50, span, 0), y);
 }
@@ -143,9 +145,9 @@ void addtab(std::uint16_t mywindowid, std::string_view name, std::string_view ca
             std::uint16_t togglekind)
 {
     // The skin loader works out the tab gap from the first two view buttons.
-    const int x = 10 + slot * (imagew(largerectangle) + ::tabgap);
-    addskinelement(formof(mywindowid), mywindowid, name, anchorplain, std::int16_t(x), std::int16_t(y), largerectangle,
-                   noimage, 0, 0, togglekind, caption);
+    const int x = 10 + slot * (imagew(imageslot::largerectangle) + ::tabgap);
+    addskinelement(formof(mywindowid), mywindowid, name, anchorplain, std::int16_t(x), std::int16_t(y),
+                   imageslot::largerectangle, noimage, 0, 0, togglekind, caption);
 }
 
 void addmywindowtext(std::uint16_t mywindowid, std::string_view name, std::string_view text, int x, int y,
@@ -188,7 +190,8 @@ void areawriter::check(std::string_view element, int column, int line, std::uint
 
 void areawriter::option(std::string_view element, int column, int line) const
 {
-    addareaelement(name, element, "", std::int16_t(column), std::int16_t(line), 0, anchorplain, tickbox, toggleoption);
+    addareaelement(name, element, "", std::int16_t(column), std::int16_t(line), 0, anchorplain, imageslot::tickbox,
+                   toggleoption);
 }
 
 void areawriter::run(std::string_view text, std::uint8_t style) const
@@ -210,17 +213,17 @@ void areawriter::headingfield(std::string_view fieldname, std::string_view text,
 
 void areawriter::headingoption(std::string_view element, int xoffset) const
 {
-    addareaelementflow(name, element, "", std::int16_t(xoffset), anchorplain, tickbox, toggleoption);
+    addareaelementflow(name, element, "", std::int16_t(xoffset), anchorplain, imageslot::tickbox, toggleoption);
 }
 
 void areawriter::headingcheck(std::string_view element, int xoffset) const
 {
-    addareaelementflow(name, element, "", std::int16_t(xoffset), anchorplain, tickbox, togglecheck);
+    addareaelementflow(name, element, "", std::int16_t(xoffset), anchorplain, imageslot::tickbox, togglecheck);
 }
 
 void areawriter::headingpush(std::string_view element, std::string_view caption) const
 {
-    addareaelementflow(name, element, caption, -1, anchorplain, largerectangle, togglepush);
+    addareaelementflow(name, element, caption, -1, anchorplain, imageslot::largerectangle, togglepush);
 }
 
 areawriter openarea(std::uint16_t form, std::uint16_t mywindowid, std::uint16_t viewid, std::string_view name, int x,
@@ -248,9 +251,10 @@ void buildeditoptionsmenu()
 {
     using namespace mainparts;
     // Drops down from "edit", which sits one button and 5 pixels right of "file".
-    definemywindow(editoptionsmywindow, form::mainwindow, "Edit Options",
-                   skinnumberline(skinline::filebuttonx) + imagew(largerectangle) + 5,
-                   skinnumberline(skinline::filebuttony) + imageh(largerectangle), 140, 75, {"Undo ", "Redo "});
+    definemywindow(mywindowid::editoptions, form::mainwindow, "Edit Options",
+                   skinnumberline(skinline::filebuttonx) + imagew(imageslot::largerectangle) + 5,
+                   skinnumberline(skinline::filebuttony) + imageh(imageslot::largerectangle), 140, 75,
+                   {"Undo ", "Redo "});
 }
 
 void setmywindowicon(std::int16_t mywindowid, std::int16_t iconx, std::int16_t icony, std::string_view filename)
@@ -258,7 +262,7 @@ void setmywindowicon(std::int16_t mywindowid, std::int16_t iconx, std::int16_t i
     if (mywindowid < 0 || mywindowid >= mywindowcount)
         return;
     mywindow &box = mywindows[mywindowid];
-    box.icon = mywindowid == skinchoosermywindow ? canvas(190, 60) : canvas();
+    box.icon = mywindowid == mywindowid::skinchooser ? canvas(190, 60) : canvas();
     box.iconx = std::uint16_t(iconx);
     box.icony = icony;
     if (!filename.empty())

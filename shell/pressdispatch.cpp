@@ -18,6 +18,7 @@
 #include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -34,13 +35,6 @@ dragpoint dragorigin;
 namespace
 {
 
-constexpr std::uint16_t fileoptionsmenu = 3;
-constexpr std::uint16_t lockedfileoptionsmenu = 4;
-constexpr std::uint16_t optionmenu = 51;
-constexpr std::uint16_t convertermywindow = 22;
-constexpr std::uint16_t firstconvertermenu = 23;
-constexpr std::uint16_t lastconvertermenu = 47;
-
 // The nine lists whose selection an option menu closed from outside clears.
 constexpr const char *selectablelists[] = {
     "dailyreminders",   "generalreminders", "todos",         "bills",       "personalcontacts",
@@ -53,7 +47,7 @@ bool closesonoutsidepress(std::uint16_t id)
     for (std::uint16_t menu : menus)
         if (menu == id)
             return true;
-    return id >= firstconvertermenu && id <= lastconvertermenu;
+    return id >= mywindowid::convertergroup && id <= mywindowid::lastconverterto;
 }
 
 bool idle()
@@ -163,7 +157,7 @@ void currentbillsview(std::int16_t)
 
 void fileoptions(std::int16_t)
 {
-    openmywindow = programlocked ? lockedfileoptionsmenu : fileoptionsmenu;
+    openmywindow = programlocked ? mywindowid::lockedfileoptions : mywindowid::fileoptions;
     mywindows[openmywindow].selecteditem = noid;
     showmywindow(openmywindow);
 }
@@ -291,12 +285,12 @@ void openconverterunitmenu(std::uint16_t firstmenu)
 
 void convertfrom(std::int16_t)
 {
-    openconverterunitmenu(converterfrommenu);
+    openconverterunitmenu(mywindowid::firstconverterfrom);
 }
 
 void convertto(std::int16_t)
 {
-    openconverterunitmenu(convertertomenu);
+    openconverterunitmenu(mywindowid::firstconverterto);
 }
 
 void calculator(std::int16_t)
@@ -475,12 +469,12 @@ void closeonoutsidepress(std::int16_t x, std::int16_t y)
     if (inside)
         return;
     const std::uint16_t closing = openmywindow;
-    if (closing == optionmenu)
+    if (closing == mywindowid::optionsmenu)
         clearlistselections();
     hidemywindow(closing);
-    if (closing >= firstconvertermenu && closing <= lastconvertermenu) {
-        openmywindow = convertermywindow;
-        showmywindow(convertermywindow);
+    if (closing >= mywindowid::convertergroup && closing <= mywindowid::lastconverterto) {
+        openmywindow = mywindowid::converter;
+        showmywindow(mywindowid::converter);
     }
     // The drive selector's file selector repaint and the month selector's way
     // back join here with those windows.
@@ -496,12 +490,12 @@ void chooseopenmywindowitem()
     box.selecteditem = highlightedmywindowitem;
     // The converter's unit and group menus close back to the converter; the
     // month selector is answered here, before the menu commands, with its feature.
-    if (openmywindow >= firstconvertermenu && openmywindow <= lastconvertermenu) {
-        if (openmywindow == convertergroupmenu)
+    if (openmywindow >= mywindowid::convertergroup && openmywindow <= mywindowid::lastconverterto) {
+        if (openmywindow == mywindowid::convertergroup)
             selectconvertergroup(highlightedmywindowitem);
         else
             selectconverterunit(openmywindow, highlightedmywindowitem);
-        const std::uint16_t back = previousmywindow == noid ? convertermywindow : previousmywindow;
+        const std::uint16_t back = previousmywindow == noid ? mywindowid::converter : previousmywindow;
         hidemywindow(openmywindow);
         previousmywindow = noid;
         openmywindow = back;

@@ -7,6 +7,7 @@
 #include "skin/deferredactionids.h"
 #include "skin/errorlog.h"
 #include "skin/messageboxes.h"
+#include "skin/promptids.h"
 #include "skin/skinelements.h"
 
 #include <string>
@@ -14,8 +15,6 @@
 namespace
 {
 
-constexpr std::uint16_t snoozingprompt = 7;
-constexpr std::uint16_t saveprompt = 9;
 // The leaving actions wait this long so that the dimmed window is seen.
 constexpr std::uint16_t leavingdelayms = 500;
 
@@ -26,7 +25,7 @@ struct promptanswer {
 
 void askaboutsaving()
 {
-    showpromptmessage("Save", "Save active profile before exiting?", saveprompt);
+    showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
 }
 
 void leavewithoutsavingdata()
@@ -62,11 +61,11 @@ void saveandleave()
 // transaction purge (8) and the removable-drive profile (10) add theirs with
 // the features that ask them.
 constexpr promptanswer noanswers[] = {
-    {snoozingprompt, askaboutsaving},
-    {saveprompt, leavewithoutsavingdata},
+    {prompt::snoozing, askaboutsaving},
+    {prompt::saveprofile, leavewithoutsavingdata},
 };
 constexpr promptanswer yesanswers[] = {
-    {saveprompt, saveandleave},
+    {prompt::saveprofile, saveandleave},
 };
 
 } // namespace

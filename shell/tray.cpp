@@ -3,6 +3,7 @@
 #include "calculator/calculatorwindow.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
+#include "skin/mywindowids.h"
 
 #include "assets/programpictures.h"
 #include "platform/forms.h"
@@ -39,7 +40,7 @@ void setquietmodecaptions()
 {
     const char *caption = quietmode ? disablequietmodecaption : enablequietmodecaption;
     settraymenucaption(enablequietmodeitem, caption);
-    mywindow &menu = mywindows[fileoptionsmywindow];
+    mywindow &menu = mywindows[mywindowid::fileoptions];
     if (menu.itemcount > fileoptionsquietmodeitem)
         menu.items[fileoptionsquietmodeitem] = caption;
 }

@@ -10,6 +10,7 @@
 #include "skin/deferredactionids.h"
 #include "skin/errorlog.h"
 #include "skin/messageboxes.h"
+#include "skin/promptids.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 
@@ -17,9 +18,6 @@ std::uint8_t programended = 0;
 
 namespace
 {
-
-constexpr std::uint16_t snoozingprompt = 7;
-constexpr std::uint16_t saveprompt = 9;
 
 // Whether the countdown ran when the leaving stopped it, so that a save that
 // failed can let it go on.
@@ -68,12 +66,12 @@ void exitdecision()
     // Unlocking the profile first joins here with the profile lock.
     const int count = snoozingcount();
     if (count == 0) {
-        showpromptmessage("Save", "Save active profile before exiting?", saveprompt);
+        showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
         return;
     }
     if (openmywindow != noid)
         hidemywindow(openmywindow);
-    showpromptmessage("WARNING", snoozingquestion(count), snoozingprompt);
+    showpromptmessage("WARNING", snoozingquestion(count), prompt::snoozing);
 }
 
 bool profilestoragereachable()

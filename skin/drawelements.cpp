@@ -9,6 +9,7 @@
 #include "skin/drawtext.h"
 #include "skin/formids.h"
 #include "skin/formpictures.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -21,7 +22,6 @@
 namespace
 {
 
-constexpr int calendardayimage = 8;
 // Memory keys keep a short caption: six characters fit on the key.
 constexpr int memorycaptionlength = 6;
 constexpr int calendarnotewords = 5;
@@ -129,7 +129,7 @@ void drawcalendarnote(canvas &picture, const skinelement &element, int shift)
 
     std::string lines[calendarnotewords];
     splitnotewords(note->text, lines);
-    const int cellwidth = skinimagewidth(calendardayimage);
+    const int cellwidth = skinimagewidth(imageslot::calendarday);
     packnotelines(picture, lines, cellwidth - 10);
 
     const int lineheight = picture.textheight("A");

@@ -7,6 +7,7 @@
 #include "skin/drawtext.h"
 #include "skin/formids.h"
 #include "skin/formpictures.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -17,9 +18,6 @@
 
 namespace
 {
-
-constexpr std::uint16_t repeatmywindow = 12;
-constexpr std::uint16_t ignoremywindow = 13;
 
 // The parts of one tab of the Advanced Copy and Delete window whose dates are kept in step.
 struct daterange {
@@ -145,9 +143,9 @@ std::string cuttopopupwidth(const canvas &picture, std::string_view text)
 
 void keepcopydatesinstep(std::uint16_t mywindowid)
 {
-    const daterange *range = mywindowid == repeatmywindow   ? &repeatrange
-                             : mywindowid == ignoremywindow ? &ignorerange
-                                                            : nullptr;
+    const daterange *range = mywindowid == mywindowid::copy     ? &repeatrange
+                             : mywindowid == mywindowid::ignore ? &ignorerange
+                                                                : nullptr;
     if (!range)
         return;
     // Moving one day can call for moving the other; three rounds settle any range.

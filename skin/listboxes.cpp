@@ -3,6 +3,8 @@
 #include "platform/forms.h"
 #include "shell/views.h"
 #include "skin/formids.h"
+#include "skin/imageslots.h"
+#include "skin/mywindowids.h"
 #include "skin/skinvalues.h"
 
 #include <cmath>
@@ -13,7 +15,6 @@ namespace {
 
 // Forms whose lists show their arrows while the window is on screen.
 // The archive viewer's list shows its arrows while its mywindow is open.
-constexpr std::uint16_t archiveviewermywindow = 61;
 // The thumb is never shorter than this, however many rows there are.
 constexpr double shortestthumb = 10.0;
 // The middle piece of a thumb repeats every 3 pixels.
@@ -53,7 +54,7 @@ bool arrowsbelongonscreen(const listbox &box)
 {
     return box.viewid == currentview || (box.formid == form::fileselector && formvisible(form::fileselector)) ||
            (box.formid == form::eventselector && formvisible(form::eventselector)) ||
-           (box.name == "purgedtransactions" && openmywindow == archiveviewermywindow);
+           (box.name == "purgedtransactions" && openmywindow == mywindowid::purgedtransactions);
 }
 
 bool sameletters(std::string_view a, std::string_view b)
@@ -104,20 +105,21 @@ void addlistbox(std::uint16_t formid, std::uint16_t mywindowid, std::uint16_t vi
         box.thumb = canvas();
         box.pressedthumb = canvas();
 
-        const int arrowheight = skinimageheight(downarrowimage);
+        const int arrowheight = skinimageheight(imageslot::downarrow);
         box.height = std::int16_t((rowheight + rowgap) * visiblerows + 10);
         box.tracklength = box.height - 2.0 * arrowheight;
         box.thumblength = box.tracklength;
         box.freetrack = 0;
         box.step = 0;
 
-        const int arrowx = scrollmode == 1 ? x + width + arrowxoffset : x + arrowxoffset - skinimagewidth(uparrowimage);
+        const int arrowx =
+            scrollmode == 1 ? x + width + arrowxoffset : x + arrowxoffset - skinimagewidth(imageslot::uparrow);
         box.uparrowname = std::string(name) + "scrollup";
         box.downarrowname = std::string(name) + "scrolldown";
-        addskinelement(formid, mywindowid, box.uparrowname, anchorscrollarrow, std::int16_t(arrowx), y, uparrowimage,
-                       -1, 0, 0, togglepush, "");
+        addskinelement(formid, mywindowid, box.uparrowname, anchorscrollarrow, std::int16_t(arrowx), y,
+                       imageslot::uparrow, -1, 0, 0, togglepush, "");
         addskinelement(formid, mywindowid, box.downarrowname, anchorscrollarrow, std::int16_t(arrowx),
-                       std::int16_t(y + box.height - arrowheight + 1), downarrowimage, -1, 0, 0, togglepush, "");
+                       std::int16_t(y + box.height - arrowheight + 1), imageslot::downarrow, -1, 0, 0, togglepush, "");
         box.scrollmode = scrollmode;
         box.arrowxoffset = arrowxoffset;
 

@@ -2,7 +2,9 @@
 
 #include "profiles/removabledrives.h"
 #include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
@@ -41,12 +43,12 @@ void showgeneralmessage(std::string_view title, std::string_view message, std::u
 {
     // A message over a message keeps the box to come back to; remembering the
     // message itself would make its OK reopen it for ever.
-    if (openmywindow != generalmessagemywindow)
+    if (openmywindow != mywindowid::generalmessage)
         previousmywindow = openmywindow;
-    openmywindow = generalmessagemywindow;
+    openmywindow = mywindowid::generalmessage;
     settextitem("generalmessage", message);
-    mywindows[generalmessagemywindow].title = title;
-    showmywindow(generalmessagemywindow);
+    mywindows[mywindowid::generalmessage].title = title;
+    showmywindow(mywindowid::generalmessage);
     const std::int16_t ok = findskinelement("generalmessagewindowok");
     if (ok >= 0)
         skinelements[ok].shown = showok;
@@ -55,15 +57,15 @@ void showgeneralmessage(std::string_view title, std::string_view message, std::u
 void showpromptmessage(std::string_view title, std::string_view message, std::uint16_t id)
 {
     promptid = id;
-    openmywindow = promptmywindow;
-    mywindows[promptmywindow].title = title;
+    openmywindow = mywindowid::prompt;
+    mywindows[mywindowid::prompt].title = title;
     settextitem("promptmessage", message);
-    showmywindow(promptmywindow);
+    showmywindow(mywindowid::prompt);
 }
 
 void setupoptionsmenu()
 {
-    mywindow &box = mywindows[optionsmenumywindow];
+    mywindow &box = mywindows[mywindowid::optionsmenu];
     box.defined = 1;
     box.visible = 0;
     box.formid = form::mainwindow;
@@ -83,13 +85,13 @@ void setupoptionsmenu()
 
 void setupdriveselector()
 {
-    mywindow &box = mywindows[driveselectormywindow];
+    mywindow &box = mywindows[mywindowid::driveselector];
     box.defined = 1;
     box.visible = 0;
     box.formid = form::fileselector;
     box.x = 38;
     box.y = std::int16_t(contentstop() + skinbitmaps.myeditbox.height());
-    box.width = std::int16_t(skinimagewidth(downarrowimage) + 325);
+    box.width = std::int16_t(skinimagewidth(imageslot::downarrow) + 325);
     box.title = "Select A Drive";
     box.itemx = menuitemx;
     box.firstitemy = std::int16_t(contentstop());

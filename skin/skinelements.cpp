@@ -2,7 +2,9 @@
 
 #include "organiser/daytable.h"
 #include "shell/interaction.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
@@ -23,8 +25,6 @@ namespace {
 constexpr int lastresetmywindow = 64;
 
 // The unit converter's group and unit menus start on their first entry.
-constexpr int firstconvertermenu = 23;
-constexpr int lastconvertermenu = 47;
 
 bool validmywindow(std::uint16_t id)
 {
@@ -69,7 +69,8 @@ std::int16_t addskinelement(std::uint16_t formid, std::uint16_t mywindowid, std:
     if (mywindowid != noid) {
         const mywindow &box = mywindows[mywindowid];
         if (anchormode == anchorclosebutton) {
-            placedx = box.x + box.width - skinimagewidth(closebuttonimage) - skinsettings[skinline::closeright].number;
+            placedx = box.x + box.width - skinimagewidth(imageslot::closemywindow) -
+                      skinsettings[skinline::closeright].number;
             placedy = box.y + skinsettings[skinline::closetop].number;
         } else if (centre == 1) {
             placedx = box.x + box.width / 2 - skinimagewidth(image) / 2;
@@ -232,7 +233,7 @@ void clearparttables()
             freeskinelement(std::int16_t(element));
     for (int id = 0; id <= lastresetmywindow; ++id)
         clearmywindowrecord(mywindows[id]);
-    for (int id = firstconvertermenu; id <= lastconvertermenu; ++id)
+    for (int id = mywindowid::convertergroup; id <= mywindowid::lastconverterto; ++id)
         mywindows[id].selecteditem = 0;
     if (textfields.built())
         for (int field = 0; field < textfieldcount; ++field)

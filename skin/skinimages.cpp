@@ -1,7 +1,9 @@
 #include "skin/skinimages.h"
 
 #include "platform/bmpfile.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
@@ -139,7 +141,6 @@ constexpr skinbitmapfile skinbitmapfiles[] = {
 
 // Mywindows of the preference dialogs, which have two dividing lines under their tabs.
 constexpr std::uint16_t preferencedialogs[] = {6, 16, 17};
-constexpr std::uint16_t skinchoosermywindow = 2;
 
 // Draws a rectangle's outline as four lines, corner to corner.
 void outline(canvas &picture, int x1, int y1, int x2, int y2)
@@ -191,7 +192,7 @@ void drawlistframes(std::uint16_t id, canvas &frame)
             frame.fillrect({x + a + w + 1, y + 1, x + a + w + 18, y + h},
                            skinsettings[skinline::scrollcolumncolour].colour);
         } else {
-            outline(frame, x + a - skinimagewidth(uparrowimage), y, x + a, y + h);
+            outline(frame, x + a - skinimagewidth(imageslot::uparrow), y, x + a, y + h);
         }
     }
 }
@@ -348,7 +349,7 @@ void buildmywindowbitmaps(std::int16_t id)
         frame.line(10, 51, width - 10, 51);
     }
 
-    if (id == skinchoosermywindow && box.iconx != noid) {
+    if (id == mywindowid::skinchooser && box.iconx != noid) {
         frame.pen = {skinsettings[skinline::textcolour].colour, 1};
         const int top = skinbitmaps.mywindowtopsection.height() + skinsettings[skinline::firstitemy].number;
         const int x1 = int(box.iconx) - 5;

@@ -20,6 +20,7 @@
 #include "shell/views.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
@@ -181,7 +182,7 @@ void loadskinpictures()
 void applyskintowindows()
 {
     tabgap = std::int16_t(skinsettings[skinline::generalviewx].number -
-                          (skinsettings[skinline::dailyviewx].number + skinimagewidth(42)));
+                          (skinsettings[skinline::dailyviewx].number + skinimagewidth(imageslot::largesquare)));
     headingleft = skinsettings[skinline::listleft].number;
 
     const std::string &fieldfont = skinsettings[skinline::fontname].text;
@@ -195,7 +196,8 @@ void applyskintowindows()
     programformimage.font.colour = skinsettings[skinline::textcolour].colour;
     setformsize(form::mainwindow, mainwidth, mainwindowheight);
 
-    skinimagesizes[10] = {skinsettings[skinline::tickboxwidth].number, skinsettings[skinline::tickboxheight].number};
+    skinimagesizes[imageslot::tickbox] = {skinsettings[skinline::tickboxwidth].number,
+                                          skinsettings[skinline::tickboxheight].number};
 }
 
 void showfirstview()

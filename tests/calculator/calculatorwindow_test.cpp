@@ -3,6 +3,7 @@
 // the converter in the main window with its menus, "Go!" and "Insert".
 #include "shell/realskin.h"
 #include "skin/formids.h"
+#include "skin/mywindowids.h"
 #include "skin/skinlines.h"
 
 #include "calculator/calcdisplay.h"
@@ -303,21 +304,21 @@ TEST_F(calculatorwindow, closekeyhidesthewindow)
 TEST_F(calculatorwindow, converterconvertsfromitsmenusandinserts)
 {
     presskey("calcbuttonconvert");
-    ASSERT_EQ(openmywindow, converterwindow);
+    ASSERT_EQ(openmywindow, mywindowid::converter);
     textfields[findtextfield("converteramount")].text = "2";
     clickmain("convert");
     EXPECT_EQ(itemtext("converterresult"), "120");
 
     clickmain("categoryselect");
-    ASSERT_EQ(openmywindow, convertergroupmenu);
-    chooserow(convertergroupmenu, 2);
-    ASSERT_EQ(openmywindow, converterwindow);
+    ASSERT_EQ(openmywindow, mywindowid::convertergroup);
+    chooserow(mywindowid::convertergroup, 2);
+    ASSERT_EQ(openmywindow, mywindowid::converter);
     EXPECT_EQ(itemtext("categoryname"), "Temperature");
     EXPECT_EQ(caption("convertfrom"), "deg. C");
     clickmain("convertto");
-    ASSERT_EQ(openmywindow, convertertomenu + 2);
-    chooserow(std::uint16_t(convertertomenu + 2), 1);
-    ASSERT_EQ(openmywindow, converterwindow);
+    ASSERT_EQ(openmywindow, mywindowid::firstconverterto + 2);
+    chooserow(std::uint16_t(mywindowid::firstconverterto + 2), 1);
+    ASSERT_EQ(openmywindow, mywindowid::converter);
     EXPECT_EQ(caption("convertto"), "deg. F");
     // Negative amounts are taken: temperatures below nought.
     textfields[findtextfield("converteramount")].text = "-40";

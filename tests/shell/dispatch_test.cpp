@@ -5,6 +5,8 @@
 
 #include "platform/tray.h"
 #include "skin/deferredactionids.h"
+#include "skin/mywindowids.h"
+#include "skin/promptids.h"
 #include "skin/skinlines.h"
 #include "skin/viewids.h"
 
@@ -126,8 +128,8 @@ TEST_F(dispatch, aviewbuttondoesnothingwhileamenuisopen)
     bool found = false;
     clickon("file");
     ASSERT_EQ(openmywindow, 3);
-    const mywindow &menu = mywindows[3];
-    hidemywindow(3);
+    const mywindow &menu = mywindows[mywindowid::fileoptions];
+    hidemywindow(mywindowid::fileoptions);
     for (const char *button : {"billsview", "contactsview", "todoview", "generalview", "monthlyview"}) {
         const point at = pointon(button);
         if (at.x < menu.x || at.x > menu.x + menu.width || at.y < menu.y || at.y > menu.y + menu.height) {
@@ -150,16 +152,17 @@ TEST_F(dispatch, filemenuopenshighlightsandclosesonescape)
 {
     clickon("file");
     ASSERT_EQ(openmywindow, 3);
-    EXPECT_EQ(mywindows[3].visible, 1);
+    EXPECT_EQ(mywindows[mywindowid::fileoptions].visible, 1);
     const point first = itempoint(3, 0);
     programformimageMouseMove(first.x, first.y);
     EXPECT_EQ(highlightedmywindowitem, 0);
     // Off the menu nothing is chosen.
-    programformimageMouseMove(std::int16_t(mywindows[3].x + mywindows[3].width + 5), first.y);
+    programformimageMouseMove(
+        std::int16_t(mywindows[mywindowid::fileoptions].x + mywindows[mywindowid::fileoptions].width + 5), first.y);
     EXPECT_EQ(highlightedmywindowitem, noid);
     FormKeyDown(27);
     EXPECT_EQ(openmywindow, noid);
-    EXPECT_EQ(mywindows[3].visible, 0);
+    EXPECT_EQ(mywindows[mywindowid::fileoptions].visible, 0);
 }
 
 TEST_F(dispatch, aseparatorisnevertheitemunderthepointer)
@@ -176,19 +179,19 @@ TEST_F(dispatch, aseparatorisnevertheitemunderthepointer)
 
 TEST_F(dispatch, escapeleavesboxesoutsideitstableopen)
 {
-    showpromptmessage("Save", "Save active profile before exiting?", 9);
+    showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
     FormKeyDown(27);
-    EXPECT_EQ(openmywindow, promptmywindow);
+    EXPECT_EQ(openmywindow, mywindowid::prompt);
     FormKeyDown(112); // F1 with no bill feature changes nothing here
-    EXPECT_EQ(openmywindow, promptmywindow);
+    EXPECT_EQ(openmywindow, mywindowid::prompt);
 }
 
 TEST_F(dispatch, exitbuttonasksthesavequestion)
 {
     clickon("exitprogram");
-    EXPECT_EQ(openmywindow, promptmywindow);
-    EXPECT_EQ(promptid, 9);
-    EXPECT_EQ(mywindows[promptmywindow].title, "Save");
+    EXPECT_EQ(openmywindow, mywindowid::prompt);
+    EXPECT_EQ(promptid, prompt::saveprofile);
+    EXPECT_EQ(mywindows[mywindowid::prompt].title, "Save");
     EXPECT_EQ(textitemtext("promptmessage"), "Save active profile before exiting?");
 }
 
@@ -200,8 +203,8 @@ TEST_F(dispatch, filemenuexitasksthesamequestion)
     const point on = itempoint(3, exit);
     programformimageMouseMove(on.x, on.y);
     click(on);
-    EXPECT_EQ(openmywindow, promptmywindow);
-    EXPECT_EQ(promptid, 9);
+    EXPECT_EQ(openmywindow, mywindowid::prompt);
+    EXPECT_EQ(promptid, prompt::saveprofile);
 }
 
 TEST_F(dispatch, snoozingremindersareaskedaboutfirstandnoleadstothesavequestion)
@@ -221,14 +224,14 @@ TEST_F(dispatch, snoozingremindersareaskedaboutfirstandnoleadstothesavequestion)
             reminderlog[i].snoozestate = remindersnoozing;
         }
         clickon("exitprogram");
-        EXPECT_EQ(promptid, 7);
-        EXPECT_EQ(mywindows[promptmywindow].title, "WARNING");
+        EXPECT_EQ(promptid, prompt::snoozing);
+        EXPECT_EQ(mywindows[mywindowid::prompt].title, "WARNING");
         EXPECT_EQ(textitemtext("promptmessage"), c.question);
         // No is tried before Yes in one release: the new question must not be
         // answered by the same release.
         clickon("promptwindowno");
-        EXPECT_EQ(openmywindow, promptmywindow);
-        EXPECT_EQ(promptid, 9);
+        EXPECT_EQ(openmywindow, mywindowid::prompt);
+        EXPECT_EQ(promptid, prompt::saveprofile);
         EXPECT_EQ(deferredactions[deferredaction::quitsavingpreferences].active, 0);
         EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 0);
         hidemywindow(openmywindow);
@@ -254,7 +257,7 @@ TEST_F(dispatch, yesonthetemporaryprofileleaveswithoutwriting)
     clickon("exitprogram");
     clickon("promptwindowyes");
     EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 1);
-    EXPECT_EQ(openmywindow, generalmessagemywindow) << "the saving message shows";
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage) << "the saving message shows";
     EXPECT_EQ(tempprofileactive, 1);
     for (int tick = 0; tick < 6 && !programended; ++tick)
         rundeferredactions();
@@ -267,8 +270,8 @@ TEST_F(dispatch, releaseactsonthepressedelementwhereverthepointerisnow)
     programformimageMouseDown(mousebutton::left, exit.x, exit.y);
     EXPECT_EQ(skinelements[findskinelement("exitprogram")].state, 1);
     programformimageMouseUp(mousebutton::left, 5, 590);
-    EXPECT_EQ(promptid, 9);
-    EXPECT_EQ(openmywindow, promptmywindow);
+    EXPECT_EQ(promptid, prompt::saveprofile);
+    EXPECT_EQ(openmywindow, mywindowid::prompt);
     EXPECT_EQ(skinelements[findskinelement("exitprogram")].state, 0);
 }
 
@@ -311,12 +314,12 @@ TEST_F(dispatch, quietmodefromthemenuflipsbothcaptionsandtheblinking)
     ASSERT_EQ(quietmode, 0);
     EnableQuietMode1Click();
     EXPECT_EQ(quietmode, 1);
-    EXPECT_EQ(mywindows[fileoptionsmywindow].items[fileoptionsquietmodeitem], disablequietmodecaption);
+    EXPECT_EQ(mywindows[mywindowid::fileoptions].items[fileoptionsquietmodeitem], disablequietmodecaption);
     EXPECT_EQ(deferredactions[deferredaction::waitingblink].active, 1);
     reminderwaitingwhilelocked = 1;
     EnableQuietMode1Click();
     EXPECT_EQ(quietmode, 0);
-    EXPECT_EQ(mywindows[fileoptionsmywindow].items[fileoptionsquietmodeitem], enablequietmodecaption);
+    EXPECT_EQ(mywindows[mywindowid::fileoptions].items[fileoptionsquietmodeitem], enablequietmodecaption);
     EXPECT_EQ(deferredactions[deferredaction::waitingblink].active, 1)
         << "a reminder held back by the lock keeps blinking";
     EXPECT_EQ(timeupdatepending, 1);

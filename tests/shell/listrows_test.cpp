@@ -3,6 +3,7 @@
 // thumb) with the default skin.
 #include "shell/listrows.h"
 #include "skin/dates.h"
+#include "skin/imageslots.h"
 #include "skin/skinlines.h"
 #include "skin/viewids.h"
 
@@ -511,8 +512,8 @@ TEST_F(listrows, DrawnRowsBackgroundsBandAndThumb)
     ASSERT_EQ(todos.rowbackgrounds, 1);
     ASSERT_FALSE(todos.rowbackground1.empty());
     const int p = todos.rowheight + todos.rowgap;
-    const int thumbx = todos.x + todos.arrowxoffset + 1 - skinimagewidth(uparrowimage);
-    const int thumby = todos.y + skinimageheight(uparrowimage);
+    const int thumbx = todos.x + todos.arrowxoffset + 1 - skinimagewidth(imageslot::uparrow);
+    const int thumby = todos.y + skinimageheight(imageslot::uparrow);
     const std::uint32_t marker = makecolour(7, 8, 9);
 
     programformimage.fill(marker);

@@ -21,8 +21,10 @@
 #include "skin/dates.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
@@ -319,7 +321,7 @@ TEST_F(mainrepaint, EveryViewDrawsItsPartsInsideTheWindow)
                 box.subview == contactsubview) {
                 EXPECT_TRUE(inside(box.x, box.y, box.width, box.height, picture)) << box.name;
                 // The scroll column left of the rows.
-                EXPECT_GE(box.x + box.arrowxoffset - skinimagewidth(14), 0) << box.name;
+                EXPECT_GE(box.x + box.arrowxoffset - skinimagewidth(imageslot::uparrow), 0) << box.name;
             }
         for (const textarea &area : textareas) {
             if (area.inuse && area.formid == form::mainwindow && area.mywindowid == noid &&
@@ -494,7 +496,7 @@ TEST_F(mainrepaint, MonthlyViewPlacesAndNumbersTheDayCells)
     switchview(everyview[1]);
     const std::int16_t first = findskinelement("calendardayselector0");
     ASSERT_GE(first, 0);
-    const int w = skinimagewidth(8), h = skinimageheight(8);
+    const int w = skinimagewidth(imageslot::calendarday), h = skinimageheight(imageslot::calendarday);
     for (int d = 1; d <= 30; ++d) {
         const skinelement &cell = skinelements[first + d - 1];
         const calendarcell place = calendarcellofday(0, d);
@@ -671,7 +673,7 @@ TEST_F(mainrepaint, ShadowsAndDimmingBehindMywindows)
         showpromptmessage("Question", "Are you sure?", c.prompt);
         refreshmainwindow();
         keeppicture(("prompt" + std::to_string(c.prompt) + "-shadows" + std::to_string(c.shadows)).c_str());
-        const mywindow &box = mywindows[promptmywindow];
+        const mywindow &box = mywindows[mywindowid::prompt];
         ASSERT_EQ(box.visible, 1);
         const std::uint32_t now = programformimage.pixel(far.x, far.y);
         if (c.wholewindow)
@@ -680,7 +682,7 @@ TEST_F(mainrepaint, ShadowsAndDimmingBehindMywindows)
             EXPECT_EQ(now, plain);
         // Just below the box's bottom-right corner lies only its shadow.
         const int sx = box.x + box.width + 5, sy = box.y + box.height + 5;
-        hidemywindow(promptmywindow);
+        hidemywindow(mywindowid::prompt);
         openmywindow = noid;
         refreshmainwindow();
         const std::uint32_t undimmed = programformimage.pixel(sx, sy);
@@ -691,7 +693,7 @@ TEST_F(mainrepaint, ShadowsAndDimmingBehindMywindows)
             EXPECT_LT(channelsum(under), channelsum(undimmed));
         else
             EXPECT_EQ(under, undimmed);
-        hidemywindow(promptmywindow);
+        hidemywindow(mywindowid::prompt);
         openmywindow = noid;
     }
 
@@ -747,9 +749,9 @@ TEST_F(mainrepaint, TitleBarUpdateMatchesTheFullRepaint)
     EXPECT_EQ(programformimage.pixel(10, body), marker);
 
     // The edit menu drops from the title bar.
-    openmywindow = editoptionsmywindow;
-    showmywindow(editoptionsmywindow);
-    ASSERT_LT(mywindows[editoptionsmywindow].y, skinbitmaps.controlpanel.height());
+    openmywindow = mywindowid::editoptions;
+    showmywindow(mywindowid::editoptions);
+    ASSERT_LT(mywindows[mywindowid::editoptions].y, skinbitmaps.controlpanel.height());
     refreshtitlebar();
     EXPECT_NE(programformimage.pixel(10, body), marker);
 }
@@ -896,16 +898,16 @@ TEST_F(mainrepaint, AboutWindowFoldsItsTextAndCloses)
     EXPECT_EQ(firstrunpending, 0);
     EXPECT_EQ(deferredactions[deferredaction::duereminders].active, 1);
     EXPECT_EQ(firstruntip, 0);
-    EXPECT_EQ(mywindows[generalmessagemywindow].visible, 1);
-    EXPECT_EQ(mywindows[generalmessagemywindow].title, "Tip!");
-    hidemywindow(generalmessagemywindow);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].visible, 1);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Tip!");
+    hidemywindow(mywindowid::generalmessage);
     openmywindow = noid;
 
     // The tip comes once.
     showform(form::splash);
     splashscreenformimageMouseDown(mousebutton::left, ox, oy);
     splashscreenformimageMouseUp(mousebutton::left, ox, oy);
-    EXPECT_EQ(mywindows[generalmessagemywindow].visible, 0);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].visible, 0);
 }
 
 TEST_F(mainrepaint, AboutTextHasItsSeventeenLines)
@@ -925,9 +927,9 @@ TEST_F(mainrepaint, CreditsSequenceRestartsOnItsFirstCharacter)
     EXPECT_TRUE(formvisible(form::splash));
     splashscreenFormKeyPress('7');
     EXPECT_FALSE(formvisible(form::splash));
-    EXPECT_EQ(mywindows[generalmessagemywindow].title, "Design & Development");
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Design & Development");
     EXPECT_EQ(typedkeybuffer, "");
-    hidemywindow(generalmessagemywindow);
+    hidemywindow(mywindowid::generalmessage);
     openmywindow = noid;
 }
 

@@ -10,7 +10,9 @@
 #include "shell/startup.h"
 #include "shell/viewheadings.h"
 #include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -83,8 +85,10 @@ class mainwindowdefinition : public ::testing::Test
             skinimagesizes[size.image] = {std::int16_t(size.width), std::int16_t(size.height)};
             skinimagesizes[size.image + 1] = skinimagesizes[size.image];
         }
-        skinimagesizes[10] = {std::int16_t(line(skinline::tickboxwidth)), std::int16_t(line(skinline::tickboxheight))};
-        tabgap = std::int16_t(line(skinline::generalviewx) - (line(skinline::dailyviewx) + skinimagewidth(42)));
+        skinimagesizes[imageslot::tickbox] = {std::int16_t(line(skinline::tickboxwidth)),
+                                              std::int16_t(line(skinline::tickboxheight))};
+        tabgap = std::int16_t(line(skinline::generalviewx) -
+                              (line(skinline::dailyviewx) + skinimagewidth(imageslot::largesquare)));
         skinbitmaps = skinbitmapset{};
         skinbitmaps.mainview = canvas(standinwidth, windowheight - 110);
         skinbitmaps.mywindowtopsection = canvas(100, topheight);
@@ -140,7 +144,7 @@ void expecttotals(bool desktop)
     EXPECT_EQ(countof(textareas, [](const textarea &a) { return a.inuse == 1; }), 54);
     EXPECT_EQ(countof(areacaptions, [](const areacaption &c) { return !c.text.empty(); }), desktop ? 292 : 291);
     EXPECT_EQ(countof(listboxes, [](const listbox &l) { return l.inuse == 1 && l.formid == form::mainwindow; }), 10);
-    EXPECT_EQ(mywindows[6].height, desktop ? 180 : 160);
+    EXPECT_EQ(mywindows[mywindowid::globalpreferences].height, desktop ? 180 : 160);
     EXPECT_EQ(findskinelement("runonstartup") >= 0, desktop);
     for (int id = 0; id < mywindowcount; ++id) {
         const bool expected = id != 8 && id != 11 && id != 65;
@@ -164,7 +168,7 @@ TEST_F(mainwindowdefinition, chosenpartssitwheretheirwindowsputthem)
 {
     buildmainwindow();
     const int top = topheight + line(skinline::firstitemy);
-    const int w4 = skinimagewidth(4);
+    const int w4 = skinimagewidth(imageslot::largerectangle);
     // Relative to the mywindow for parts inside one, else absolute.
     struct placement {
         const char *name;
@@ -212,7 +216,7 @@ TEST_F(mainwindowdefinition, chosenpartssitwheretheirwindowsputthem)
     }
 
     // The reminder log's sort menu opens with its bottom edge on its button.
-    EXPECT_EQ(mywindows[48].y, element("sortreminderlogs").y - 75);
+    EXPECT_EQ(mywindows[mywindowid::reminderlogsort].y, element("sortreminderlogs").y - 75);
     // The timer menu's four labels share a name; the first is "Specify".
     ASSERT_GE(findtextitem("UNDEFINED"), 0);
     EXPECT_EQ(textitems[findtextitem("UNDEFINED")].text, "Specify");
@@ -237,7 +241,7 @@ TEST_F(mainwindowdefinition, unitmenuslisteachgroupsunitsonce)
     buildmainwindow();
     const int unitcounts[12] = {7, 21, 2, 10, 18, 14, 11, 6, 10, 7, 12, 9};
     const int pitch = line(skinline::menuitemheight) + line(skinline::menuitemgap);
-    EXPECT_EQ(mywindows[23].itemcount, 12);
+    EXPECT_EQ(mywindows[mywindowid::convertergroup].itemcount, 12);
     for (int group = 0; group < 12; ++group) {
         for (int menu : {24 + group, 36 + group}) {
             SCOPED_TRACE(menu);
@@ -249,9 +253,9 @@ TEST_F(mainwindowdefinition, unitmenuslisteachgroupsunitsonce)
             EXPECT_EQ(mywindows[menu].width, wide ? 155 : 140);
         }
     }
-    EXPECT_EQ(mywindows[24 + 8].items[5], "watt hours");
-    EXPECT_EQ(mywindows[36 + 8].items[5], "watt hours (Wh)");
-    EXPECT_EQ(mywindows[55].items[11], "December");
+    EXPECT_EQ(mywindows[mywindowid::firstconverterfrom + 8].items[5], "watt hours");
+    EXPECT_EQ(mywindows[mywindowid::firstconverterto + 8].items[5], "watt hours (Wh)");
+    EXPECT_EQ(mywindows[mywindowid::monthselector].items[11], "December");
 }
 
 TEST_F(mainwindowdefinition, tabwalkseachgroupinitsdefinitionorder)
@@ -306,7 +310,7 @@ void expecteverypartinside(int mainviewwidth, int fieldheight)
     }
     for (const skinelement &part : skinelements) {
         // The never-opened id 8 and the day cells (placed when drawn) have no place yet.
-        if (!part.inuse || part.formid != form::mainwindow || part.mywindowid == 8 || part.x == -1)
+        if (!part.inuse || part.formid != form::mainwindow || part.mywindowid == mywindowid::todoeditor || part.x == -1)
             continue;
         SCOPED_TRACE(part.name);
         const int right = part.x + skinimagewidth(part.image);

@@ -17,6 +17,7 @@
 #include "skin/dates.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 #include "skin/viewids.h"
@@ -356,7 +357,8 @@ TEST_F(timeprocessing, ReadingTheClock)
 
 TEST_F(timeprocessing, AMPMSwitchesFollowTheHalfOfTheDay)
 {
-    addskinelement(form::mainwindow, noid, "dailyreminderampm", anchorplain, 0, 0, 6, -1, 0, 1, togglepush, "AM");
+    addskinelement(form::mainwindow, noid, "dailyreminderampm", anchorplain, 0, 0, imageslot::smallrectangle, -1, 0, 1,
+                   togglepush, "AM");
     startat({2026, 6, 15, 11, 59});
     tickat({2026, 6, 15, 12, 0});
     EXPECT_EQ(skinelements[findskinelement("dailyreminderampm")].caption, "PM");
@@ -383,9 +385,11 @@ TEST_F(timeprocessing, WeekStripStaysInsideTheYear)
         clearparttables();
         for (int k = 0; k < 7; ++k)
             addskinelement(form::mainwindow, noid, "weekday" + std::to_string(k), anchorplain,
-                           std::int16_t(40 + 55 * k), 100, 16, -1, 0, 0, togglepush, "");
-        addskinelement(form::mainwindow, noid, "previousweek", anchorplain, 10, 100, 18, 30, 0, 1, togglepush, "");
-        addskinelement(form::mainwindow, noid, "nextweek", anchorplain, 420, 100, 20, 31, 0, 1, togglepush, "");
+                           std::int16_t(40 + 55 * k), 100, imageslot::hugerectangle, -1, 0, 0, togglepush, "");
+        addskinelement(form::mainwindow, noid, "previousweek", anchorplain, 10, 100, imageslot::previousitem,
+                       imageslot::previousitemdisabled, 0, 1, togglepush, "");
+        addskinelement(form::mainwindow, noid, "nextweek", anchorplain, 420, 100, imageslot::nextitem,
+                       imageslot::nextitemdisabled, 0, 1, togglepush, "");
         startat({c.year, c.month + 1, c.day, 9, 0});
         selectedday = finddayrecord(c.day, c.month);
         setweekdays();
@@ -415,7 +419,7 @@ TEST_F(timeprocessing, MonthlyViewLeavesTheWeekButtonsHidden)
 {
     for (int k = 0; k < 7; ++k)
         addskinelement(form::mainwindow, noid, "weekday" + std::to_string(k), anchorplain, std::int16_t(40 + 55 * k),
-                       100, 16, -1, 0, 0, togglepush, "");
+                       100, imageslot::hugerectangle, -1, 0, 0, togglepush, "");
     startat({2026, 6, 15, 9, 0});
     currentview = view::monthlycalendar;
     setweekdays();

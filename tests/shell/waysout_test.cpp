@@ -14,6 +14,8 @@
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
 #include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
+#include "skin/promptids.h"
 #include "skin/textfields.h"
 
 #include <QCoreApplication>
@@ -109,10 +111,10 @@ TEST_F(waysout, yeswithoutstoragesayssoandkeepsrunning)
 {
     activeprofilefile = "gone.pro";
     activedatafile = "gone.d26";
-    showpromptmessage("Save", "Save active profile before exiting?", 9);
+    showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
     promptwindowyesrelease();
-    EXPECT_EQ(openmywindow, generalmessagemywindow);
-    EXPECT_EQ(mywindows[generalmessagemywindow].title, "Unable to access profile storage device");
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Unable to access profile storage device");
     EXPECT_EQ(textitemtext("generalmessage"), "If stored on a flashdrive, ensure it is connected");
     EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 0);
     EXPECT_EQ(programended, 0);
@@ -122,7 +124,7 @@ TEST_F(waysout, asavethatfailsatthelastmomentkeepstheprogramrunning)
 {
     activeprofile("home.pro", "home.d26");
     enabletimer(programtimer::timeupdater, true);
-    showpromptmessage("Save", "Save active profile before exiting?", 9);
+    showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
     promptwindowyesrelease();
     ASSERT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 1);
     EXPECT_EQ(textitemtext("generalmessage"), "Saving profile \"home\"...");
@@ -132,8 +134,8 @@ TEST_F(waysout, asavethatfailsatthelastmomentkeepstheprogramrunning)
     for (int tick = 0; tick < 6 && deferredactions[deferredaction::quitsavingprofile].active; ++tick)
         rundeferredactions();
     EXPECT_EQ(programended, 0);
-    EXPECT_EQ(openmywindow, generalmessagemywindow);
-    EXPECT_EQ(mywindows[generalmessagemywindow].title, "Save Failed");
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Save Failed");
     EXPECT_TRUE(timerenabled(programtimer::timeupdater)) << "the clock goes on";
 }
 
@@ -145,7 +147,7 @@ TEST_F(waysout, nosavesthepreferencesfileandends)
         std::ofstream stale(folder / "home.pro");
         stale << "stale";
     }
-    showpromptmessage("Save", "Save active profile before exiting?", 9);
+    showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
     promptwindownorelease();
     ASSERT_EQ(deferredactions[deferredaction::quitsavingpreferences].active, 1);
     for (int tick = 0; tick < 6 && !programended; ++tick)

@@ -6,6 +6,7 @@
 #include "drawfixture.h"
 #include "skin/dates.h"
 #include "skin/formids.h"
+#include "skin/mywindowids.h"
 #include "skin/skinlines.h"
 
 using namespace drawtest;
@@ -101,9 +102,10 @@ TEST_F(elementdrawing, HiddenSuspendedAndWindowlessElementsDrawNothing)
 
 TEST_F(elementdrawing, MainElementsAreTheFreeStandingOnesOfTheMainWindow)
 {
-    definemywindow(4, 200, 200, 100, 100);
+    definemywindow(mywindowid::lockedfileoptions, 200, 200, 100, 100);
     addbutton("free", 10, 10);
-    addskinelement(form::mainwindow, 4, "inbox", anchorplain, 20, 20, buttonimage, disabledimage, 0, 1, 0, "");
+    addskinelement(form::mainwindow, mywindowid::lockedfileoptions, "inbox", anchorplain, 20, 20, buttonimage,
+                   disabledimage, 0, 1, 0, "");
     calculatorformimage = canvas(100, 100);
     calculatorformimage.fill(white);
     addbutton("calculatorkey", 10, 10, "", buttonimage, 1);

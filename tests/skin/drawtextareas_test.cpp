@@ -3,6 +3,7 @@
 // "transaction2", and which captions belong to the area.
 #include "skin/drawtextareas.h"
 #include "skin/formids.h"
+#include "skin/mywindowids.h"
 #include "skin/skinlines.h"
 #include "skin/textareas.h"
 #include "skin/viewids.h"
@@ -87,11 +88,11 @@ TEST_F(textareadrawing, HeadingRunsFillTheGapInTheTopLine)
 
 TEST_F(textareadrawing, AreaInAMywindowKeepsTheSameDistanceFromBothSides)
 {
-    definemywindow(9, 40, 50, 300, 400);
-    definemywindow(10, 40, 50, 300, 400);
+    definemywindow(mywindowid::transactioneditor, 40, 50, 300, 400);
+    definemywindow(mywindowid::billsort, 40, 50, 300, 400);
     // At the mywindow's x + 15: left side at its x + 10, right side at its x + width - 11.
-    addtextarea(form::mainwindow, 9, noid, "details", 15, 30, 1, 1, 80, 5, 0, 0);
-    addtextarea(form::mainwindow, 10, noid, "transaction2", 15, 200, 1, 1, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, mywindowid::transactioneditor, noid, "details", 15, 30, 1, 1, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, mywindowid::billsort, noid, "transaction2", 15, 200, 1, 1, 80, 5, 0, 0);
     addtextarea(form::mainwindow, noid, noid, "transaction2free", 55, 450, 1, 1, 80, 5, 0, 0);
     for (const char *name : {"details", "transaction2", "transaction2free"})
         drawtextarea(area(name));

@@ -5,6 +5,7 @@
 #include "skin/dates.h"
 #include "skin/drawtextitems.h"
 #include "skin/formids.h"
+#include "skin/mywindowids.h"
 #include "skin/skinlines.h"
 #include "skin/viewids.h"
 
@@ -34,16 +35,16 @@ class textitemdrawing : public drawtables
     static void definerepeattab(const std::string &frommonth, const std::string &fromday, const std::string &tomonth,
                                 const std::string &today)
     {
-        definemywindow(12, 0, 0, 450, 500);
-        addskinelement(form::mainwindow, 12, "repeatfrommonth", anchorplain, 10, 10, buttonimage, disabledimage, 0, 1,
-                       0, frommonth);
-        addskinelement(form::mainwindow, 12, "repeattomonth", anchorplain, 10, 40, buttonimage, disabledimage, 0, 1, 0,
-                       tomonth);
-        addtextfield(form::mainwindow, 12, "repeatfromday", 100, 10, 30, fromday, 2, 1, 31, 7, 0, 1, 1);
-        addtextfield(form::mainwindow, 12, "repeattoday", 100, 40, 30, today, 2, 1, 31, 7, 0, 1, 1);
-        addtextfield(form::mainwindow, 12, "repeatndays", 100, 70, 30, "2", 2, 1, 31, 7, 0, 1, 1);
+        definemywindow(mywindowid::copy, 0, 0, 450, 500);
+        addskinelement(form::mainwindow, mywindowid::copy, "repeatfrommonth", anchorplain, 10, 10, buttonimage,
+                       disabledimage, 0, 1, 0, frommonth);
+        addskinelement(form::mainwindow, mywindowid::copy, "repeattomonth", anchorplain, 10, 40, buttonimage,
+                       disabledimage, 0, 1, 0, tomonth);
+        addtextfield(form::mainwindow, mywindowid::copy, "repeatfromday", 100, 10, 30, fromday, 2, 1, 31, 7, 0, 1, 1);
+        addtextfield(form::mainwindow, mywindowid::copy, "repeattoday", 100, 40, 30, today, 2, 1, 31, 7, 0, 1, 1);
+        addtextfield(form::mainwindow, mywindowid::copy, "repeatndays", 100, 70, 30, "2", 2, 1, 31, 7, 0, 1, 1);
         for (const char *name : {"repeatfromdayth", "repeattodayth", "repeatndaysth", "repeatlabel"})
-            addtextitem(form::mainwindow, 12, name, "", 140, 10, 0, 0, blue, 0, 12);
+            addtextitem(form::mainwindow, mywindowid::copy, name, "", 140, 10, 0, 0, blue, 0, 12);
     }
 
     static std::string fieldtext(const char *name)
@@ -107,15 +108,15 @@ TEST_F(textitemdrawing, CopyTabDatesAreKeptInStepBeforeAnyOfItsItemsIsDrawn)
 TEST_F(textitemdrawing, IgnoreTabIsKeptInStepByItsOwnParts)
 {
     definerepeattab("Jan", "5", "Jan", "5");
-    definemywindow(13, 0, 0, 450, 500);
-    addskinelement(form::mainwindow, 13, "ignorefrommonth", anchorplain, 10, 10, buttonimage, disabledimage, 0, 1, 0,
-                   "Mar");
-    addskinelement(form::mainwindow, 13, "ignoretomonth", anchorplain, 10, 40, buttonimage, disabledimage, 0, 1, 0,
-                   "Feb");
-    addtextfield(form::mainwindow, 13, "ignorefromday", 100, 10, 30, "31", 2, 1, 31, 8, 0, 1, 1);
-    addtextfield(form::mainwindow, 13, "ignoretoday", 100, 40, 30, "31", 2, 1, 31, 8, 0, 1, 1);
-    addtextfield(form::mainwindow, 13, "ignorendays", 100, 70, 30, "3", 2, 1, 31, 8, 0, 1, 1);
-    addtextitem(form::mainwindow, 13, "ignorendaysth", "", 140, 10, 0, 0, blue, 0, 12);
+    definemywindow(mywindowid::ignore, 0, 0, 450, 500);
+    addskinelement(form::mainwindow, mywindowid::ignore, "ignorefrommonth", anchorplain, 10, 10, buttonimage,
+                   disabledimage, 0, 1, 0, "Mar");
+    addskinelement(form::mainwindow, mywindowid::ignore, "ignoretomonth", anchorplain, 10, 40, buttonimage,
+                   disabledimage, 0, 1, 0, "Feb");
+    addtextfield(form::mainwindow, mywindowid::ignore, "ignorefromday", 100, 10, 30, "31", 2, 1, 31, 8, 0, 1, 1);
+    addtextfield(form::mainwindow, mywindowid::ignore, "ignoretoday", 100, 40, 30, "31", 2, 1, 31, 8, 0, 1, 1);
+    addtextfield(form::mainwindow, mywindowid::ignore, "ignorendays", 100, 70, 30, "3", 2, 1, 31, 8, 0, 1, 1);
+    addtextitem(form::mainwindow, mywindowid::ignore, "ignorendaysth", "", 140, 10, 0, 0, blue, 0, 12);
     drawtextitem(findtextitem("ignorendaysth"));
     EXPECT_EQ(caption("ignoretomonth"), "Mar");
     EXPECT_EQ(fieldtext("ignorefromday"), "30");
@@ -147,7 +148,7 @@ TEST_F(textitemdrawing, PlacementFollowsTheItemsFlags)
     createform(form::mainwindow, "test", {});
     setformsize(form::mainwindow, 300, 600);
     ASSERT_EQ(formwidth(form::mainwindow), 300);
-    definemywindow(5, 100, 200, 201, 100);
+    definemywindow(mywindowid::generaleditor, 100, 200, 201, 100);
 
     struct {
         const char *name;

@@ -7,6 +7,7 @@
 #include "calculator/equation.h"
 #include "profiles/profileprefs.h"
 #include "skin/formids.h"
+#include "skin/mywindowids.h"
 
 #include "drawfixture.h"
 #include "skinloadfixture.h"
@@ -88,13 +89,13 @@ TEST_F(hittesting, StateDisabledAndHiddenElements)
 
 TEST_F(hittesting, OpenMywindowDecidesWhichElementsAnswer)
 {
-    definemywindow(57, 0, 0, 300, 200);
+    definemywindow(mywindowid::generalmessage, 0, 0, 300, 200);
     addbutton("toolbar", 10, 10);
-    addskinelement(form::mainwindow, 57, "generalmessagewindowok", anchorplain, 100, 100, buttonimage, disabledimage, 0,
-                   1, 0, "OK");
+    addskinelement(form::mainwindow, mywindowid::generalmessage, "generalmessagewindowok", anchorplain, 100, 100,
+                   buttonimage, disabledimage, 0, 1, 0, "OK");
     EXPECT_EQ(at(20, 20), "toolbar");
     EXPECT_EQ(at(110, 110), "") << "a closed mywindow's element";
-    openmywindow = 57;
+    openmywindow = mywindowid::generalmessage;
     EXPECT_EQ(at(20, 20), "");
     EXPECT_EQ(at(110, 110), "generalmessagewindowok");
 

@@ -3,7 +3,9 @@
 #include "qtapp.h"
 #include "shell/views.h"
 #include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/viewids.h"
 
 #include <string>
@@ -47,9 +49,9 @@ TEST_F(skinlistboxes, addingalistsetsitsgeometryandarrows)
     // Scroll mode 1: right of the list, by the arrow offset.
     EXPECT_EQ(up.x, 40 + 300 + 2);
     EXPECT_EQ(up.y, 60);
-    EXPECT_EQ(up.image, uparrowimage);
+    EXPECT_EQ(up.image, imageslot::uparrow);
     EXPECT_EQ(down.y, 60 + 130 - 15 + 1);
-    EXPECT_EQ(down.image, downarrowimage);
+    EXPECT_EQ(down.image, imageslot::downarrow);
     EXPECT_EQ(up.anchormode, anchorscrollarrow);
     EXPECT_EQ(up.shown, 0);
 
@@ -189,7 +191,7 @@ TEST_F(skinlistboxes, thearchivelistshowsitsarrowswhileitsmywindowisopen)
     fill(list, 10);
     updatelistscrollbar(list);
     EXPECT_EQ(skinelements[findskinelement("purgedtransactionsscrollup")].shown, 0);
-    openmywindow = 61;
+    openmywindow = mywindowid::purgedtransactions;
     updatelistscrollbar(list);
     EXPECT_EQ(skinelements[findskinelement("purgedtransactionsscrollup")].shown, 1);
 }

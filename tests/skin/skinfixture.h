@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
@@ -31,11 +32,11 @@ protected:
         skinsettings[skinline::timermenux].number = 250;
         for (imagesize &size : skinimagesizes)
             size = imagesize{};
-        skinimagesizes[4] = {50, 17};
-        skinimagesizes[10] = {20, 20};
-        skinimagesizes[12] = {19, 15};
-        skinimagesizes[14] = {19, 15};
-        skinimagesizes[34] = {20, 20};
+        skinimagesizes[imageslot::largerectangle] = {50, 17};
+        skinimagesizes[imageslot::tickbox] = {20, 20};
+        skinimagesizes[imageslot::downarrow] = {19, 15};
+        skinimagesizes[imageslot::uparrow] = {19, 15};
+        skinimagesizes[imageslot::closemywindow] = {20, 20};
         skinbitmaps = skinbitmapset{};
         skinbitmaps.mywindowtopsection = canvas(100, topsectionheight);
         skinbitmaps.myeditbox = canvas(40, editboxheight);

@@ -1,5 +1,6 @@
 // Frames of any size from narrow pieces: stacking, widening by strips, the
 // kept right edge, the highlight bar, and what is baked into a frame.
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
@@ -260,7 +261,7 @@ TEST(skinimagesizes, FixedSizesOfTheButtons)
         EXPECT_EQ(skinimagewidth(c.image), c.width);
         EXPECT_EQ(skinimageheight(c.image), c.height);
     }
-    EXPECT_EQ(skinimagewidth(80), 0);
+    EXPECT_EQ(skinimagewidth(imageslot::showpopupicon), 0);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "shell/deferredactions.h"
 #include "shell/startup.h"
 #include "skin/deferredactionids.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -205,8 +206,8 @@ TEST_F(skinloading, GeneratedSkinLoadsCleanly)
     EXPECT_TRUE(timerenabled(programtimer::timeupdater));
     EXPECT_FALSE(skinsettings[skinline::fontname].text.empty());
     EXPECT_EQ(programformimage.font.name, skinsettings[skinline::fontname].text);
-    EXPECT_EQ(skinimagesizes[10].width, skinsettings[skinline::tickboxwidth].number);
-    EXPECT_EQ(skinimagesizes[10].height, skinsettings[skinline::tickboxheight].number);
+    EXPECT_EQ(skinimagesizes[imageslot::tickbox].width, skinsettings[skinline::tickboxwidth].number);
+    EXPECT_EQ(skinimagesizes[imageslot::tickbox].height, skinsettings[skinline::tickboxheight].number);
     EXPECT_EQ(headingleft, skinsettings[skinline::listleft].number);
 
     // The images are the files, in index order.

@@ -2,6 +2,7 @@
 
 #include "qtapp.h"
 #include "skin/formids.h"
+#include "skin/mywindowids.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/textareas.h"
@@ -58,8 +59,8 @@ TEST_F(skintextareas, arightalignedpartclosesitscell)
 
 TEST_F(skintextareas, partsinamywindowholdtheirownkindofposition)
 {
-    definemywindow(9, 200, 60, 300, 200);
-    addtextarea(form::mainwindow, 9, noid, "transaction", 15, 20, 2, 5, 100, 5, 0, 10);
+    definemywindow(mywindowid::transactioneditor, 200, 60, 300, 200);
+    addtextarea(form::mainwindow, mywindowid::transactioneditor, noid, "transaction", 15, 20, 2, 5, 100, 5, 0, 10);
     const textarea &area = textareas[findtextarea("transaction")];
     // Areas in a mywindow start below its title band.
     EXPECT_EQ(area.x, 200 + 15);

@@ -6,6 +6,7 @@
 
 #include "platform/forms.h"
 #include "skin/formids.h"
+#include "skin/mywindowids.h"
 
 #include "drawfixture.h"
 
@@ -160,7 +161,7 @@ TEST_F(textentry, PressStoresTheEditedFieldAndMovesTheBox)
     textfields[findtextfield("hidden")].shown = 0;
     field("disabled", 10, 150, "1", 1, 12);
     textfields[findtextfield("disabled")].disabled = 1;
-    definemywindow(3, 300, 300, 100, 100);
+    definemywindow(mywindowid::fileoptions, 300, 300, 100, 100);
     field("boxed", 0, 0, "1", 1, 12, 0, 1, 3);
 
     // A press on the first field: the box over it, 7 pixels narrower, offset by lines 95 and 96.
@@ -202,11 +203,12 @@ TEST_F(textentry, PressStoresTheEditedFieldAndMovesTheBox)
 
 TEST_F(textentry, MywindowFieldsRunTheirFollowUps)
 {
-    definemywindow(53, 50, 100, 350, 250);
+    definemywindow(mywindowid::personalcontact, 50, 100, 350, 250);
     const std::int16_t birthday = field("pbirthday", 20, 40, "", 1, 31, 0, 18, 53);
     const std::int16_t name = field("pname", 20, 10, "", -1, 0, 0, 18, 53);
-    const std::int16_t suffix = addtextitem(form::mainwindow, 53, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
-    openmywindow = 53;
+    const std::int16_t suffix =
+        addtextitem(form::mainwindow, mywindowid::personalcontact, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
+    openmywindow = mywindowid::personalcontact;
 
     focusmywindowtextfield(0, 75, 145);
     ASSERT_EQ(editedtextfield, std::uint16_t(birthday));
@@ -239,11 +241,11 @@ TEST_F(textentry, MywindowFieldsRunTheirFollowUps)
 
 TEST_F(textentry, FocusFollowUpsChooseTheOptionBesideTheField)
 {
-    definemywindow(12, 0, 0, 400, 400);
-    const std::int16_t select = addskinelement(form::mainwindow, 12, "repeatndaysselect", anchorplain, 0, 0,
-                                               buttonimage, disabledimage, 0, 1, 2, "");
+    definemywindow(mywindowid::copy, 0, 0, 400, 400);
+    const std::int16_t select = addskinelement(form::mainwindow, mywindowid::copy, "repeatndaysselect", anchorplain, 0,
+                                               0, buttonimage, disabledimage, 0, 1, 2, "");
     field("repeatndays", 50, 50, "2", 1, 31, 0, 7, 12);
-    openmywindow = 12;
+    openmywindow = mywindowid::copy;
     focusmywindowtextfield(0, 55, 55);
     EXPECT_EQ(skinelements[select].state, 1);
 
@@ -318,10 +320,10 @@ TEST_F(textentry, TabWalksTheGroupSkippingDisabledFieldsAndFreeSlots)
 
 TEST_F(textentry, TabRunsThePressFollowUpsAndMasksOnlyPasswordFields)
 {
-    definemywindow(50, 50, 100, 350, 250);
+    definemywindow(mywindowid::password, 50, 100, 350, 250);
     const std::int16_t password = field("updatepasswordnewpassword", 20, 10, "", -1, 0, 0, 2, 50);
     const std::int16_t hint = field("updatepasswordhint", 20, 40, "", -1, 0, 0, 2, 50);
-    openmywindow = 50;
+    openmywindow = mywindowid::password;
     focusmywindowtextfield(0, 75, 115);
     ASSERT_EQ(editedtextfield, std::uint16_t(password));
     EXPECT_EQ(editboxwidget(0)->echoMode(), QLineEdit::Password);
@@ -336,11 +338,12 @@ TEST_F(textentry, TabRunsThePressFollowUpsAndMasksOnlyPasswordFields)
     EXPECT_EQ(editedtextfield, std::uint16_t(password));
 
     // Tabbing out of the birthday puts its suffix in step, a corrected day too.
-    definemywindow(53, 50, 100, 350, 250);
+    definemywindow(mywindowid::personalcontact, 50, 100, 350, 250);
     const std::int16_t birthday = field("pbirthday", 20, 40, "", 1, 31, 0, 18, 53);
     const std::int16_t year = field("pbirthyear", 80, 40, "", -1, 0, 0, 18, 53);
-    const std::int16_t suffix = addtextitem(form::mainwindow, 53, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
-    openmywindow = 53;
+    const std::int16_t suffix =
+        addtextitem(form::mainwindow, mywindowid::personalcontact, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
+    openmywindow = mywindowid::personalcontact;
     for (const auto &[typed, stored, wanted] : {std::tuple{"22", "22", "nd"}, std::tuple{"40", "31", "st"}}) {
         placeeditboxoverfield(std::uint16_t(birthday), 7, 0);
         type(typed);
@@ -353,12 +356,12 @@ TEST_F(textentry, TabRunsThePressFollowUpsAndMasksOnlyPasswordFields)
     }
 
     // Tabbing into a number of days chooses the option beside it.
-    definemywindow(12, 0, 0, 400, 400);
-    const std::int16_t select = addskinelement(form::mainwindow, 12, "repeatndaysselect", anchorplain, 0, 0,
-                                               buttonimage, disabledimage, 0, 1, 2, "");
+    definemywindow(mywindowid::copy, 0, 0, 400, 400);
+    const std::int16_t select = addskinelement(form::mainwindow, mywindowid::copy, "repeatndaysselect", anchorplain, 0,
+                                               0, buttonimage, disabledimage, 0, 1, 2, "");
     const std::int16_t fromday = field("repeatfromday", 50, 20, "1", 1, 31, 0, 7, 12);
     field("repeatndays", 50, 50, "2", 1, 31, 0, 7, 12);
-    openmywindow = 12;
+    openmywindow = mywindowid::copy;
     placeeditboxoverfield(std::uint16_t(fromday), 7, 0);
     cmdialogkeytab();
     EXPECT_EQ(skinelements[select].state, 1);

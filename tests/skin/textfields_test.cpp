@@ -1,6 +1,7 @@
 #include "skinfixture.h"
 
 #include "skin/formids.h"
+#include "skin/mywindowids.h"
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
@@ -21,8 +22,12 @@ protected:
 TEST_F(skintextfields, tabwrapsroundwithinitsgroup)
 {
     fillfirstfields();
-    ASSERT_EQ(addtextfield(form::mainwindow, 4, "hours", 0, 0, 30, "", 2, 1, 12, 13, 0, 1, 1), 40);
-    ASSERT_EQ(addtextfield(form::mainwindow, 4, "minutes", 0, 0, 30, "", 2, 0, 59, 13, 0, 1, 1), 41);
+    ASSERT_EQ(
+        addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "hours", 0, 0, 30, "", 2, 1, 12, 13, 0, 1, 1),
+        40);
+    ASSERT_EQ(
+        addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "minutes", 0, 0, 30, "", 2, 0, 59, 13, 0, 1, 1),
+        41);
     EXPECT_EQ(nexttextfield(40), 41);
     EXPECT_EQ(nexttextfield(41), 40);
     EXPECT_EQ(previoustextfield(40), 41);
@@ -32,9 +37,11 @@ TEST_F(skintextfields, tabwrapsroundwithinitsgroup)
 TEST_F(skintextfields, disabledfieldsareskippedandhiddenonesarenot)
 {
     fillfirstfields();
-    addtextfield(form::mainwindow, 4, "a", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 40
-    addtextfield(form::mainwindow, 4, "b", 0, 0, 30, "", 2, -1, -1, 13, 0, 0, 1); // 41, disabled
-    addtextfield(form::mainwindow, 4, "c", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 0); // 42, hidden
+    addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "a", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 40
+    addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "b", 0, 0, 30, "", 2, -1, -1, 13, 0, 0,
+                 1); // 41, disabled
+    addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "c", 0, 0, 30, "", 2, -1, -1, 13, 0, 1,
+                 0); // 42, hidden
     EXPECT_EQ(textfields[41].disabled, 1);
     EXPECT_EQ(nexttextfield(40), 42);
     EXPECT_EQ(previoustextfield(42), 40);
@@ -45,9 +52,9 @@ TEST_F(skintextfields, disabledfieldsareskippedandhiddenonesarenot)
 TEST_F(skintextfields, afreedslotisnottabbedintothoughitkeepsitsgroup)
 {
     fillfirstfields();
-    addtextfield(form::mainwindow, 4, "a", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 40
-    addtextfield(form::mainwindow, 4, "b", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 41
-    addtextfield(form::mainwindow, 4, "c", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 42
+    addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "a", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 40
+    addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "b", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 41
+    addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "c", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 42
     freetextfield(41);
     ASSERT_EQ(textfields[41].tabgroup, 13);
     EXPECT_EQ(nexttextfield(40), 42);
@@ -67,7 +74,9 @@ TEST_F(skintextfields, afieldaloneinitsgrouphasnotarget)
 TEST_F(skintextfields, addersfillthefirstfreeslot)
 {
     textfields[0].viewid = view::general; // a view id the slot held is left as it is
-    ASSERT_EQ(addtextfield(form::calculator, 6, "amount", 10, 20, 100, "0.00", 8, 0, 99999, 2, 1, 0, 1), 0);
+    ASSERT_EQ(addtextfield(form::calculator, mywindowid::globalpreferences, "amount", 10, 20, 100, "0.00", 8, 0, 99999,
+                           2, 1, 0, 1),
+              0);
     const textfield &field = textfields[0];
     EXPECT_EQ(field.formid, 1);
     EXPECT_EQ(field.mywindowid, 6);
