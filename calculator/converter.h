@@ -14,9 +14,6 @@ constexpr int convertergroupcount = 12;
 constexpr int convertergroupunitcount = 21; // slots per group in converterunitnames
 constexpr int converterunitcount = 127;
 
-// Mywindow ids of the main window: the converter, its group menu, and the
-// unit menus, "Convert From" 24 + group and "Convert To" 36 + group.
-
 // Decimals the converter window shows.
 constexpr int converterdecimals = 4;
 

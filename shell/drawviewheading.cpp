@@ -31,8 +31,6 @@ namespace
 
 constexpr std::uint16_t currentbillsmode = 14;
 
-// Skin images the heading draws.
-
 // Fixed places of the two view icons in the headings of the daily and to-do lists.
 constexpr int dailyiconx = 0;
 constexpr int dailyicony = 243;

@@ -15,10 +15,6 @@
 namespace mainparts
 {
 
-// Host windows of the parts the main window's definition adds.
-
-// View ids of the main window.
-
 // Skin images the definition names.
 constexpr std::int16_t noimage = -1;
 

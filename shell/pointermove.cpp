@@ -12,11 +12,6 @@
 
 pointerpoint pointerposition;
 
-namespace
-{
-
-} // namespace
-
 std::uint16_t mywindowitemat(std::uint16_t id, std::int16_t x, std::int16_t y)
 {
     if (id >= mywindowcount)

@@ -15,6 +15,7 @@
 #include "skin/errorlog.h"
 #include "skin/formids.h"
 #include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
 #include "skin/viewids.h"
@@ -39,10 +40,9 @@ weekstripslot weekstrip[7];
 namespace
 {
 
-// Windows the minute processing opens, closes or waits for.
-
 // The preference mywindows whose edit an autosave cancels.
-constexpr std::uint16_t preferencemywindows[] = {16, 17, 6};
+constexpr std::uint16_t preferencemywindows[] = {mywindowid::reminderpreferences, mywindowid::generalpreferences,
+                                                 mywindowid::globalpreferences};
 
 // The tick reads the clock once, so the time and the date always agree.
 datetime tickreading;

@@ -13,8 +13,6 @@ constinit fixedtable<listbox, listboxcount> listboxes;
 
 namespace {
 
-// Forms whose lists show their arrows while the window is on screen.
-// The archive viewer's list shows its arrows while its mywindow is open.
 // The thumb is never shorter than this, however many rows there are.
 constexpr double shortestthumb = 10.0;
 // The middle piece of a thumb repeats every 3 pixels.

@@ -15,8 +15,6 @@
 constexpr int listboxcount = 50;
 constexpr int listboxrowcount = 1000;
 
-// Images of the scroll arrows.
-
 struct listrow {
     std::string text;                  // empty = free row
     std::uint16_t indentlevel = 0;     // each level shifts the text 5 pixels right

@@ -28,8 +28,6 @@ constexpr std::uint16_t togglepush = 0;    // pressed at the press, up again at 
 constexpr std::uint16_t togglecheck = 1;   // each press flips it
 constexpr std::uint16_t toggleoption = 2;  // pressed at the press and stays so
 
-// Image of the close button of a mywindow.
-
 struct skinelement {
     std::int16_t x = 0;  // absolute on the host picture, also inside a mywindow
     std::int16_t y = 0;

@@ -140,7 +140,8 @@ constexpr skinbitmapfile skinbitmapfiles[] = {
 };
 
 // Mywindows of the preference dialogs, which have two dividing lines under their tabs.
-constexpr std::uint16_t preferencedialogs[] = {6, 16, 17};
+constexpr std::uint16_t preferencedialogs[] = {mywindowid::globalpreferences, mywindowid::reminderpreferences,
+                                               mywindowid::generalpreferences};
 
 // Draws a rectangle's outline as four lines, corner to corner.
 void outline(canvas &picture, int x1, int y1, int x2, int y2)

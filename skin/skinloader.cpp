@@ -54,7 +54,7 @@ constexpr int profileskinline = 4;
 
 // Forms whose edit box takes the skin's field font: main window, file
 // selector, event selector, unlock.
-constexpr int editboxforms[] = {0, 4, 8, 5};
+constexpr int editboxforms[] = {form::mainwindow, form::fileselector, form::eventselector, form::unlock};
 
 constexpr const char *criticalerrortitle = "Orvane Critical Error";
 constexpr const char *terminalerrortitle = "Orvane Terminal Error";
