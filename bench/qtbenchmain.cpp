@@ -1,6 +1,7 @@
 // The main of the benchmarks that draw or load a skin: they need one Qt
 // application, offscreen unless told otherwise, and no message box may wait.
 #include "platform/messagebox.h"
+#include "shell/programhooks.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     setsystemmessagesheadless(true);
+    registerprogramhooks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,6 +4,7 @@
 #include "organiser/daytable.h"
 #include "platform/messagebox.h"
 #include "profiles/profileprefs.h"
+#include "shell/skinload.h"
 #include "shell/startup.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"

@@ -10,6 +10,7 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/programhooks.h"
 #include "shell/timeprocessing.h"
 #include "skin/skinloader.h"
 
@@ -26,6 +27,7 @@ datetime benchclock{2026, 6, 15, 14, 30, 0, 0};
 void filltables()
 {
     setclocksource([] { return benchclock; });
+    registerprogramhooks();
     clearprofiledata();
     for (int index = 0; index < daytablesize; ++index) {
         day &record = daytable[index];

@@ -1,10 +1,9 @@
 #include "calculator/calcdisplay.h"
 
 #include "calculator/calckeys.h"
+#include "calculator/calculatorhost.h"
 #include "calculator/calculatorwindow.h"
 #include "platform/forms.h"
-#include "shell/mainwindow.h"
-#include "shell/tray.h"
 #include "skin/drawelements.h"
 #include "skin/drawtextitems.h"
 #include "skin/formids.h"
@@ -70,6 +69,6 @@ void drawcalculatorwindow()
 
 void showconverterinmainwindow()
 {
-    refreshmainwindow();
-    bringmainwindowtofront();
+    calculatorhost.refreshmainwindow();
+    calculatorhost.bringmainwindowtofront();
 }

@@ -2,13 +2,10 @@
 
 #include "calculator/calcdisplay.h"
 #include "calculator/calckeys.h"
+#include "calculator/calculatorhost.h"
 #include "calculator/converter.h"
 #include "platform/calculatorkeycodes.h"
 #include "profiles/profileprefs.h"
-#include "shell/mainwindow.h"
-#include "shell/pointermove.h"
-#include "shell/timeprocessing.h"
-#include "shell/tray.h"
 #include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/hittest.h"
@@ -130,7 +127,7 @@ void converteramountenter(std::uint16_t)
 {
     commitedittextfield(1);
     runconverterconversion();
-    refreshmainwindow();
+    calculatorhost.refreshmainwindow();
 }
 
 void releasecalculatorkey()
@@ -178,13 +175,13 @@ void opencalculatorwindow()
     moveform(form::calculator, formleft(form::mainwindow) + formwidth(form::mainwindow), formtop(form::mainwindow));
     resetcalculator();
     calculatordragging = 0;
-    refreshmainwindow();
+    calculatorhost.refreshmainwindow();
     drawcalculatorwindow();
     setformstayontop(form::calculator, true);
     showform(form::calculator);
     bringformtofront(form::calculator);
-    showprogramwindow();
-    bringmainwindowtofront();
+    calculatorhost.showprogramwindow();
+    calculatorhost.bringmainwindowtofront();
 }
 
 void calculatorformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y)
@@ -213,14 +210,12 @@ void calculatorformimageMouseDown(mousebutton button, std::int16_t x, std::int16
         calculatordragy = y;
     }
     if (profileoptions.keeporvaneontop)
-        bringmainwindowtofront();
+        calculatorhost.bringmainwindowtofront();
 }
 
 void calculatorformimageMouseMove(std::int16_t x, std::int16_t y)
 {
-    inactivityseconds = 0;
-    autosaveseconds = 0;
-    pointerposition = {x, y};
+    calculatorhost.pointermoved(x, y);
     if (!calculatordragging || (x == calculatordragx && y == calculatordragy))
         return;
     const int left = std::max(0, formleft(form::calculator) + x - calculatordragx);
@@ -237,9 +232,9 @@ void calculatorformimageMouseUp(mousebutton, std::int16_t, std::int16_t)
     releasecalculatorkey();
     if (released == "closecalculatorform") {
         hideform(form::calculator);
-        showprogramwindow();
+        calculatorhost.showprogramwindow();
     } else if (released == "calcbuttonshoworvane") {
-        showprogramwindow();
+        calculatorhost.showprogramwindow();
     }
     drawcalculatorwindow();
 }
@@ -283,7 +278,7 @@ formhandlers calculatorformhandlers()
     // The window manager's close hides the calculator as its close button does.
     handlers.closerequest = [] {
         hideform(form::calculator);
-        showprogramwindow();
+        calculatorhost.showprogramwindow();
     };
     return handlers;
 }

@@ -10,7 +10,6 @@
 #include "skin/dates.h"
 
 constinit fixedtable<day, daytablesize> daytable;
-std::int16_t monthlengths[12];
 constinit fixedtable<std::array<generalreminderbackupslot, generalslotcount>, daytablesize> generalreminderbackup;
 
 namespace
@@ -107,4 +106,19 @@ std::int16_t finddayrecord(int dayofmonth, int month)
         if (daytable[index].dayofmonth == dayofmonth && daytable[index].month == month)
             return std::int16_t(index);
     return nodayrecord;
+}
+
+int dailyreminderrowat(const day &record, std::int16_t time)
+{
+    int before = 0;
+    bool found = false;
+    for (const dailyreminder &slot : record.daily) {
+        if (slot.time == freeslottime)
+            continue;
+        if (slot.time < time)
+            ++before;
+        else if (slot.time == time)
+            found = true;
+    }
+    return found ? before : -1;
 }

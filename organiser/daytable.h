@@ -3,6 +3,7 @@
 // lengths; the lookup of a day by its date; the builds of an empty year.
 #pragma once
 
+#include "skin/dates.h"
 #include "skin/fixedtable.h"
 
 #include <array>
@@ -70,7 +71,6 @@ struct generalreminderbackupslot {
 
 // Record i is day i of the current year counted from 1 January (record 0).
 extern fixedtable<day, daytablesize> daytable;
-extern std::int16_t monthlengths[12]; // the current year's, February 29 in a leap year
 extern fixedtable<std::array<generalreminderbackupslot, generalslotcount>, daytablesize> generalreminderbackup;
 
 // Empties every profile table and builds an empty current year. Never fails.
@@ -82,3 +82,8 @@ void clearcalendar();
 // Index 0-399 of the first day record with that day (1-31) and month (0-11);
 // 400 (nodayrecord) when the date does not exist in the current year.
 std::int16_t finddayrecord(int dayofmonth, int month);
+
+// The row of the daily reminder set at time (HHMM) in the day's daily list,
+// whose rows come in time order, one per used slot: the number of used slots
+// before that time; -1 when no reminder is set at that time.
+int dailyreminderrowat(const day &record, std::int16_t time);

@@ -11,27 +11,8 @@ std::uint8_t popupstopflag = 0;
 
 void clearreminderlog()
 {
-    // Each field goes back to its default, so a log not built yet, all
-    // defaults, is left unbuilt.
-    if (reminderlog.built())
-        for (reminderpopup &entry : reminderlog) {
-            entry.spare = -1;
-            entry.kind = -1;
-            entry.item = -1;
-            entry.weekday = -1;
-            entry.day = -1;
-            entry.month = -1;
-            entry.time = 0;
-            entry.state = reminderqueued;
-            entry.snoozestate = -1;
-            entry.text.clear();
-            entry.inuse = 0;
-            entry.active = 0;
-            entry.weeklyoverdue = 0;
-            entry.advancewarning = 0;
-            entry.urgentmark = 0;
-            entry.snoozeuntil = 0;
-        }
+    // A free entry is a default one; a log not built yet is left unbuilt.
+    reminderlog.reset();
     pendingdailycount = 0;
     pendinggeneralcount = 0;
     pendingbillcount = 0;

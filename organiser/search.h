@@ -30,3 +30,5 @@ extern std::int16_t searchresultcount;
 
 // Every result free, the count 0.
 void clearsearchresults();
+// The count line of the search view for n results found and a limit of m.
+std::string searchcountline(int found, int limit);

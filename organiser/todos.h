@@ -31,3 +31,5 @@ void cleartodos();
 
 // True when an entry with exactly that text is a folder that is open.
 bool istodofolderopen(std::string_view foldername);
+// The to-do counts line under the to-do list: "5 items, 2 folders, 1 highlighted".
+std::string todocountsline();

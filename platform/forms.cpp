@@ -140,9 +140,25 @@ int runapplication()
     return QApplication::exec();
 }
 
+namespace
+{
+bool quitrequested = false;
+} // namespace
+
 void quitapplication(int status)
 {
+    quitrequested = true;
     QCoreApplication::exit(status);
+}
+
+void forgetquitrequest()
+{
+    if (!std::exchange(quitrequested, false) || !QCoreApplication::instance())
+        return;
+    // The application's own loop clears the request as it starts and again as
+    // it ends; one run that ends at once leaves nothing asked for.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 void runlater(std::function<void()> action, int delayms)

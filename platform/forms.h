@@ -64,5 +64,9 @@ void setbusycursor(bool busy);
 void createapplication(int &argc, char **argv, const std::string &title);
 int runapplication();
 void quitapplication(int status = 0);
+// Forgets a quit asked for while the application's loop was not running (a
+// test that ended the program): Qt keeps it, and every event loop started
+// afterwards, a modal window's too, would return at once.
+void forgetquitrequest();
 // Runs a function on the GUI thread after the current handler returns.
 void runlater(std::function<void()> action, int delayms = 0);

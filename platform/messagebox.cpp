@@ -31,3 +31,8 @@ const std::string &lastsystemmessage()
 {
     return lastmessage;
 }
+
+void clearlastsystemmessage()
+{
+    lastmessage.clear();
+}

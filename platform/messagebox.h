@@ -10,3 +10,5 @@ void showsystemmessage(const std::string &caption, const std::string &text);
 // For tests and scenario runs: boxes are not shown but remembered.
 void setsystemmessagesheadless(bool headless);
 const std::string &lastsystemmessage();
+// Forgets the remembered box, as in a run that has shown none.
+void clearlastsystemmessage();

@@ -189,14 +189,36 @@ int listenforshowrequests(const std::string &socketpath)
     return fd;
 }
 
+// The instance this process holds. Letting it go at the end removes the
+// socket before the lock, so that it never removes the next holder's socket.
+struct heldinstance {
+    std::unique_ptr<QLockFile> lock;
+    std::string socketpath;
+    int listener = -1;
+
+    ~heldinstance()
+    {
+        if (listener >= 0)
+            ::unlink(socketpath.c_str());
+    }
+};
+
+// Made at the first claim, so that it is let go before anything the process
+// set up to run at exit before then (a test removing its runtime folder).
+heldinstance &held()
+{
+    static heldinstance instance;
+    return instance;
+}
+
 } // namespace
 
-instanceclaim claimsingleinstance(const std::string &name, std::function<void()> onshowrequest)
+instanceclaim claimsingleinstance(const std::string &name)
 {
+    heldinstance &instance = held();
     const std::string base = userruntimefolder() + '/' + name;
     const std::string socketpath = base + ".socket";
 
-    static std::unique_ptr<QLockFile> heldlock; // held for the life of the process
     auto candidate = std::make_unique<QLockFile>(QString::fromStdString(base + ".lock"));
     candidate->setStaleLockTime(0); // a lock is stale only when its process is gone
     if (!candidate->tryLock(0)) {
@@ -205,15 +227,24 @@ instanceclaim claimsingleinstance(const std::string &name, std::function<void()>
         askrunninginstancetoshow(socketpath);
         return instanceclaim::handedover;
     }
-    heldlock = std::move(candidate);
+    instance.lock = std::move(candidate);
 
-    // Only the holder of the lock may replace the socket.
-    const int listener = listenforshowrequests(socketpath);
+    // Only the holder of the lock may replace the socket. Failing that we
+    // still run; only the hand-over is lost.
+    instance.listener = listenforshowrequests(socketpath);
+    if (instance.listener >= 0)
+        instance.socketpath = socketpath;
+    return instanceclaim::first;
+}
+
+void serveshowrequests(std::function<void()> onshowrequest)
+{
+    const int listener = held().listener;
     if (listener < 0)
-        return instanceclaim::first; // we still run; only the hand-over is lost
-    // Listens for the life of the process, on the GUI thread.
+        return;
+    // Listens for the life of the process, on the GUI thread. Later starts
+    // that came before the application wait in the queue, which wakes it at once.
     auto *notifier = new QSocketNotifier(listener, QSocketNotifier::Read);
     QObject::connect(notifier, &QSocketNotifier::activated, notifier,
                      [listener, onshowrequest] { acceptshowrequests(listener, onshowrequest); });
-    return instanceclaim::first;
 }

@@ -2,16 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSysInfo>
+
+std::string exefilename;
+std::string programfolder;
 
 std::string programfilepath()
 {
     if (QCoreApplication::instance())
         return QCoreApplication::applicationFilePath().toStdString();
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
-}
-
-std::string platformname()
-{
-    return QSysInfo::prettyProductName().toStdString();
 }

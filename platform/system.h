@@ -3,8 +3,8 @@
 
 #include <string>
 
+extern std::string exefilename;   // file name of the running program, no folder
+extern std::string programfolder; // folder of the running program, no trailing "/"
+
 // Full path of the running program file.
 std::string programfilepath();
-
-// The name and version of the operating system, as it reports them.
-std::string platformname();

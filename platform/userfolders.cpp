@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -17,6 +19,15 @@ std::string locationorhome(QStandardPaths::StandardLocation location)
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
     return path.toStdString();
+}
+
+// A folder that is ours and that no one else may write to: anything another
+// user could place there (a lock file, a socket) would speak for our program.
+bool ourswithoutotherwriters(const QString &folder)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 } // namespace
@@ -33,8 +44,8 @@ std::string userdocumentslocation()
 
 std::string userruntimefolder()
 {
-    QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    if (!runtime.isEmpty() && QDir(runtime).exists())
+    const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty() && ourswithoutotherwriters(runtime))
         return runtime.toStdString();
     // Our own folder in the temp folder, used only when it is ours and user-only;
     // a folder someone else made there is passed over for one in the home folder.

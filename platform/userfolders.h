@@ -10,5 +10,6 @@ std::string userdatalocation();
 std::string userdocumentslocation();
 
 // A user-only folder for the program's sockets and lock files: the runtime
-// folder when the session has one, else a 0700 folder of ours in the temp folder.
+// folder when the session has one that is ours and writable by no one else,
+// else a 0700 folder of ours in the temp folder.
 std::string userruntimefolder();

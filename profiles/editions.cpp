@@ -2,7 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/userfolders.h"
-#include "shell/startup.h"
+#include "platform/system.h"
 
 std::string datafolder;
 std::string documentsfolder;

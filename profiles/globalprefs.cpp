@@ -1,11 +1,8 @@
 #include "profiles/globalprefs.h"
 
 #include "platform/files.h"
-#include "platform/forms.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
-#include "skin/formids.h"
-#include "skin/skinloader.h"
 
 // The start-up profile comes with the global preferences file; until it is
 // read, the organiser runs on the temporary profile in the documents folder.
@@ -17,6 +14,4 @@ void loadglobalpreferences()
     profilefolder = startupprofilefolder;
     startupprofilefile.clear();
     activeprofilefile.clear();
-    loadskinresources();
-    showform(form::splash);
 }

@@ -5,10 +5,9 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/soundplayer.h"
+#include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/password.h"
-#include "shell/startup.h"
-#include "shell/timeprocessing.h"
 #include "skin/dates.h"
 #include "skin/errorlog.h"
 #include "skin/formids.h"
@@ -32,6 +31,7 @@ std::string activedatafile;
 std::string startupprofilefile;
 std::string profileloaderrortext;
 
+double lastprocessedminute = 0;
 std::uint8_t programlocked = 0;
 std::uint8_t tempprofileactive = 0;
 std::uint8_t ignoreprofileskin = 0;

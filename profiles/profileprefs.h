@@ -28,6 +28,10 @@ extern std::string activedatafile;    // base name + ".d" + two year digits
 extern std::string startupprofilefile;
 extern std::string profileloaderrortext; // the pending error of the two profile readers
 
+// Minute count (year included) of the last minute processing; a later one
+// below it means the clock was put back. Kept in the preferences file.
+extern double lastprocessedminute;
+
 extern std::uint8_t programlocked;
 extern std::uint8_t tempprofileactive; // 1: the preferences file is neither read nor written
 extern std::uint8_t ignoreprofileskin; // 1: the next load ignores the profile's skin line

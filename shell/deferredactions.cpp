@@ -4,6 +4,7 @@
 #include "profiles/profileprefs.h"
 #include "shell/listrows.h"
 #include "shell/mainwindow.h"
+#include "shell/skinload.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/views.h"

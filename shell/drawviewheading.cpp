@@ -431,38 +431,6 @@ calendarcell calendarcellofday(int firstweekday, int day)
     return {place % 7, place / 7};
 }
 
-std::string searchcountline(int found, int limit)
-{
-    if (found < 1)
-        return "No matches found";
-    if (found > limit)
-        return ">" + std::to_string(found - 1) + (found - 1 < 2 ? " match found" : " matches found");
-    if (found == 1)
-        return "1 match found";
-    return std::to_string(found) + " matches found";
-}
-
-std::string todocountsline()
-{
-    int items = 0, folders = 0, highlighted = 0;
-    for (const todoitem &item : todotable) {
-        if (item.text.empty())
-            continue;
-        if (item.isfolder)
-            ++folders;
-        else
-            ++items;
-        if (item.highlighted)
-            ++highlighted;
-    }
-    const std::string folderstext = std::to_string(folders) + (folders == 1 ? " folder" : " folders");
-    std::string text =
-        items > 0 ? std::to_string(items) + (items == 1 ? " item, " : " items, ") + folderstext : folderstext;
-    if (highlighted > 0)
-        text += ", " + std::to_string(highlighted) + " highlighted";
-    return text;
-}
-
 void drawviewheading()
 {
     if (paintingsuspended || programformimage.empty())

@@ -11,11 +11,6 @@
 // before the parts and lists. Nothing while painting is suspended.
 void drawviewheading();
 
-// The to-do counts line under the to-do list: "5 items, 2 folders, 1 highlighted".
-std::string todocountsline();
-// The count line of the search view for n results found and a limit of m.
-std::string searchcountline(int found, int limit);
-
 // The monthly view's day cells: the column (0 Monday - 6 Sunday) and row of
 // day d of a month whose first day falls on weekday first.
 struct calendarcell {

@@ -1,6 +1,7 @@
 #include "shell/keyboard.h"
 
 #include "shell/mainwindow.h"
+#include "skin/elementactions.h"
 #include "skin/listboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
@@ -12,13 +13,6 @@ namespace
 constexpr const char *selectablelists[] = {
     "dailyreminders",   "generalreminders", "todos",         "bills",       "personalcontacts",
     "businesscontacts", "billtransactions", "searchresults", "reminderlogs"};
-
-void closeconvertermenu(std::uint16_t id)
-{
-    hidemywindow(id);
-    openmywindow = mywindowid::converter;
-    showmywindow(mywindowid::converter);
-}
 
 void closeoptionmenu(std::uint16_t id)
 {
@@ -43,7 +37,8 @@ struct escapeentry {
 
 // The mywindows Esc closes; every other box (editors, messages, prompts,
 // preference and bill windows) ignores it. The month selector (55) joins with
-// its feature.
+// its feature. The menus a feature closes its own way (the converter's) are
+// in the menu-closing table (skin/elementactions.h).
 constexpr escapeentry escapetable[] = {
     {0, 0, closemenu},
     {3, 4, closemenu},
@@ -51,7 +46,6 @@ constexpr escapeentry escapetable[] = {
     {14, 15, closemenu},
     {48, 48, closemenu},
     {19, 19, closemenu},
-    {mywindowid::convertergroup, mywindowid::lastconverterto, closeconvertermenu},
     {mywindowid::optionsmenu, mywindowid::optionsmenu, closeoptionmenu},
 };
 
@@ -69,4 +63,8 @@ void FormKeyDown(std::uint16_t key)
             refreshmainwindow();
             return;
         }
+    if (const menuclosing *entry = findmenuclosing(openmywindow)) {
+        entry->close(openmywindow);
+        refreshmainwindow();
+    }
 }

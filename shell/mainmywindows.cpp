@@ -1,7 +1,7 @@
-// The main window's menus, small editors, pickers, converter and message and
-// mywindowid::prompt boxes: their records, their texts and buttons, and the free-standing
-// text fields that live in them.
-#include "calculator/converter.h"
+// The main window's menus, small editors, pickers and message and prompt
+// boxes: their records, their texts and buttons, and the free-standing text
+// fields that live in them. The converter's come from calculator/converterwindow.
+#include "calculator/converterwindow.h"
 #include "platform/forms.h"
 #include "shell/fileoptionsmenu.h"
 #include "shell/mainwindowdefinition.h"
@@ -43,43 +43,6 @@ int hostwidth(int form, const canvas &background, int fallback)
     return width > 0 ? width : fallback;
 }
 
-// Groups whose unit names are long get menus 15 pixels wider, moved 5 pixels left.
-constexpr int narrowmenu = 140;
-constexpr int widemenu = 155;
-
-bool widegroup(int group)
-{
-    return group == 8 || group == 9 || group == 11; // Energy, Power, Coverage
-}
-
-// Item k of a unit menu stands for unit k of its group, so both menus of a
-// group list the converter's units of that group, once each, in its order.
-void defineunitmenus()
-{
-    const int rowpitch = skinnumberline(skinline::menuitemheight) + skinnumberline(skinline::menuitemgap);
-    const int y = imageh(imageslot::largerectangle) + 115;
-    for (int group = 0; group < convertergroupcount; ++group) {
-        const char *fromnames[convertergroupunitcount];
-        const char *tonames[convertergroupunitcount];
-        int count = 0;
-        for (const converterunit &unit : converterunits)
-            if (unit.group == group && count < convertergroupunitcount) {
-                fromnames[count] = unit.fromname;
-                tonames[count] = unit.toname;
-                ++count;
-            }
-        const int width = widegroup(group) ? widemenu : narrowmenu;
-        const int shift = widegroup(group) ? 5 : 0;
-        const int height = contentstop() + (count + 1) * rowpitch - 13;
-        const std::uint16_t from = std::uint16_t(mywindowid::firstconverterfrom + group);
-        const std::uint16_t to = std::uint16_t(mywindowid::firstconverterto + group);
-        definemywindow(from, form::mainwindow, "Convert From", 230 - shift, y, width, height);
-        setmywindowitems(from, fromnames, count);
-        definemywindow(to, form::mainwindow, "Convert To", 303 - shift, y, width, height);
-        setmywindowitems(to, tonames, count);
-    }
-}
-
 void definemenus()
 {
     const int belowheading = 3 * skinnumberline(skinline::headingfontheight) + skinnumberline(skinline::headingy);
@@ -102,9 +65,7 @@ void definemenus()
                    {"First Name <", "First Name >", "Surname <", "Surname >"});
     definemywindow(mywindowid::businesscontactsort, form::mainwindow, "Sort By", skinnumberline(skinline::timermenux),
                    belowheading - 5 - 75, 140, 75, {"Company Name <", "Company Name >"});
-    definemywindow(mywindowid::convertergroup, form::mainwindow, "Select Group", 35, 112, 140, 265);
-    setmywindowitems(mywindowid::convertergroup, convertergroupnames, convertergroupcount);
-    defineunitmenus();
+    defineconvertermenus();
 
     definemywindow(mywindowid::monthselector, form::mainwindow, "Month", 265, 59, 115, 260);
     std::string months[12];
@@ -119,8 +80,7 @@ void definemenus()
 void defineboxes()
 {
     const int w = mainwidth();
-    definemywindow(mywindowid::converter, form::mainwindow, "Converter", centreoffset(std::int16_t(w), 450), 50, 450,
-                   150);
+    defineconverterbox();
     definemywindow(mywindowid::dailyeditor, form::mainwindow, "Edit Daily Reminder", centreoffset(std::int16_t(w), 365),
                    150, 365, 120);
     definemywindow(mywindowid::generaleditor, form::mainwindow, "Edit General Reminder",
@@ -188,25 +148,6 @@ void definemywindowtexts()
     setmywindowicon(mywindowid::skinchooser, centreoffset(220, 190), std::int16_t(top + 54), "");
 }
 
-void defineconverterarea()
-{
-    const areawriter area =
-        openarea(form::mainwindow, mywindowid::converter, noid, "converter", 10, 0, 2, 3, 120, 5, 6);
-    const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
-    area.run("Convert The Following", fontbold);
-    area.push("categoryselect", "Group", 0, 0);
-    area.text("categoryname", "Time", 1, 0, itemcolour);
-    area.caption("Amount", 0, 1);
-    area.field("converteramount", "1", 1, 1,
-               {.width = 115, .maxlength = 12, .minimum = -999999999, .maximum = 999999999, .decimal = 1});
-    area.push("convertfrom", "hours", 1, 1);
-    area.caption("to", 1, 1);
-    area.push("convertto", "mins", 1, 1);
-    area.push("convert", "Go!", 1, 1);
-    area.caption("Result:", 0, 2);
-    area.text("converterresult", "0.00", 1, 2, itemcolour, fontbold);
-}
-
 void definemywindowbuttons()
 {
     const int top = contentstop();
@@ -214,10 +155,7 @@ void definemywindowbuttons()
 
     addcentredpush(mywindowid::timermenu, "acceptspecifictime", "Accept", mywindows[mywindowid::timermenu].height - 30);
 
-    const int converterbottom = mywindows[mywindowid::converter].height - 30;
-    addpush(mywindowid::converter, "cancelconverterwindow", "Close",
-            centreditemposition(1, 1, std::int16_t(w4), 100, 450, 0), converterbottom);
-    addpush(mywindowid::converter, "insert", "Insert", 387, converterbottom);
+    defineconverterbuttons();
 
     // Minute buttons 0, 5, ... 55 of the daily editor, in one row.
     for (int k = 0; k < 12; ++k)

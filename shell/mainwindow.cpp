@@ -43,7 +43,6 @@
 
 std::int16_t selectedday = 0;
 std::uint16_t selectedmonth = 0;
-std::string pressedelementname;
 
 namespace
 {

@@ -3,16 +3,14 @@
 // body, and the once-a-second update of the title bar.
 #pragma once
 
+#include "skin/hittest.h"
+#include "skin/skinloader.h"
+
 #include <cstdint>
 #include <string>
 
-constexpr int mainwindowheight = 600;
-
 extern std::int16_t selectedday;    // day record the views show
 extern std::uint16_t selectedmonth; // 0-11
-// The element a press hit, remembered for the release that acts on it; shared
-// by the press and release handlers of every window.
-extern std::string pressedelementname;
 
 // The line at the foot of the main window.
 inline constexpr const char *taglinetext = "Orvane - Get organised. Stay organised.";

@@ -2,7 +2,7 @@
 
 #include "calculator/calcdisplay.h"
 #include "calculator/calculatorwindow.h"
-#include "calculator/converter.h"
+#include "calculator/converterwindow.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderlog.h"
 #include "platform/forms.h"
@@ -15,6 +15,7 @@
 #include "shell/views.h"
 #include "skin/drawelements.h"
 #include "skin/drawmywindows.h"
+#include "skin/elementactions.h"
 #include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
@@ -40,14 +41,15 @@ constexpr const char *selectablelists[] = {
     "dailyreminders",   "generalreminders", "todos",         "bills",       "personalcontacts",
     "businesscontacts", "billtransactions", "searchresults", "reminderlogs"};
 
-// The menus and selectors a press outside closes.
+// The menus and selectors a press outside closes; with them, those a feature
+// closes its own way (skin/elementactions.h).
 bool closesonoutsidepress(std::uint16_t id)
 {
     constexpr std::uint16_t menus[] = {0, 3, 4, 10, 14, 15, 18, 19, 48, 51, 55};
     for (std::uint16_t menu : menus)
         if (menu == id)
             return true;
-    return id >= mywindowid::convertergroup && id <= mywindowid::lastconverterto;
+    return findmenuclosing(id) != nullptr;
 }
 
 bool idle()
@@ -263,60 +265,19 @@ void today(std::int16_t)
     showselectedday();
 }
 
-// "Insert": the converter's last result goes to the calculator, which opens
-// first when it is not showing.
-void insertintocalculator(std::int16_t)
-{
-    if (!formvisible(form::calculator))
-        opencalculatorwindow();
-    insertconverterresult();
-}
-
-// A unit menu of the converter's current group opens over the converter,
-// which it brings back when it closes.
-void openconverterunitmenu(std::uint16_t firstmenu)
-{
-    const std::uint16_t menu = std::uint16_t(firstmenu + convertercurrentgroup());
-    previousmywindow = openmywindow;
-    hidemywindow(openmywindow);
-    openmywindow = menu;
-    showmywindow(menu);
-}
-
-void convertfrom(std::int16_t)
-{
-    openconverterunitmenu(mywindowid::firstconverterfrom);
-}
-
-void convertto(std::int16_t)
-{
-    openconverterunitmenu(mywindowid::firstconverterto);
-}
-
 void calculator(std::int16_t)
 {
     opencalculatorwindow();
 }
 
-enum class pressrule { always, idle, nomywindow };
-
-struct pressaction {
-    const char *name;
-    const char *lastmember; // the last member of a family; nullptr for one element
-    pressrule rule;
-    void (*action)(std::int16_t member); // member number in a family, else the element
-};
-
-// In the order the press tries them; each name answers one entry. The entries
-// of the lock, the calculator, the converter, the to-do folder, the contact
+// In the order the press tries them, after the converter's (calculator/
+// converterwindow.h); each name answers one entry. The entries
+// of the lock, the calculator, the to-do folder, the contact
 // editor, the Advanced Copy window, the month selector, the search scope, the
 // log filters, the new-bill and transaction options, the sort menus, the Edit
 // menu, the countdown and the Skin Chooser join this table with their
 // features.
 constexpr pressaction pressactions[] = {
-    {"insert", nullptr, pressrule::always, insertintocalculator},
-    {"convertfrom", nullptr, pressrule::always, convertfrom},
-    {"convertto", nullptr, pressrule::always, convertto},
     {"dailyreminderampm", nullptr, pressrule::always, dailyreminderampm},
     {"genrandomnever", nullptr, pressrule::always, randomremindergroup},
     {"genrandomrarely", nullptr, pressrule::always, randomremindergroup},
@@ -374,7 +335,8 @@ void scrollarrowpress(const std::string &name)
 
 void runelementactions(std::int16_t element)
 {
-    for (const pressaction &entry : pressactions) {
+    for (int index = 0; index < pressactioncount(); ++index) {
+        const pressaction &entry = pressactionat(index);
         const std::int16_t first = findskinelement(entry.name);
         if (first < 0)
             continue;
@@ -471,11 +433,11 @@ void closeonoutsidepress(std::int16_t x, std::int16_t y)
     const std::uint16_t closing = openmywindow;
     if (closing == mywindowid::optionsmenu)
         clearlistselections();
-    hidemywindow(closing);
-    if (closing >= mywindowid::convertergroup && closing <= mywindowid::lastconverterto) {
-        openmywindow = mywindowid::converter;
-        showmywindow(mywindowid::converter);
-    }
+    // A feature's menu closes back to the box it was opened from.
+    if (const menuclosing *entry = findmenuclosing(closing))
+        entry->close(closing);
+    else
+        hidemywindow(closing);
     // The drive selector's file selector repaint and the month selector's way
     // back join here with those windows.
 }
@@ -490,18 +452,8 @@ void chooseopenmywindowitem()
     box.selecteditem = highlightedmywindowitem;
     // The converter's unit and group menus close back to the converter; the
     // month selector is answered here, before the menu commands, with its feature.
-    if (openmywindow >= mywindowid::convertergroup && openmywindow <= mywindowid::lastconverterto) {
-        if (openmywindow == mywindowid::convertergroup)
-            selectconvertergroup(highlightedmywindowitem);
-        else
-            selectconverterunit(openmywindow, highlightedmywindowitem);
-        const std::uint16_t back = previousmywindow == noid ? mywindowid::converter : previousmywindow;
-        hidemywindow(openmywindow);
-        previousmywindow = noid;
-        openmywindow = back;
-        showmywindow(back);
+    if (chooseconvertermenuitem())
         return;
-    }
     const std::string caption = box.items[highlightedmywindowitem];
     if (caption == "-")
         return;
@@ -554,14 +506,16 @@ void finishpress(std::int16_t x, std::int16_t y)
 
 } // namespace
 
-int pressactioncount()
+void registerpressactions()
 {
-    return int(std::size(pressactions));
+    registerconverterpressactions();
+    for (const pressaction &entry : pressactions)
+        addpressaction(entry);
 }
 
 const char *pressactionname(int entry)
 {
-    return entry >= 0 && entry < pressactioncount() ? pressactions[entry].name : nullptr;
+    return entry >= 0 && entry < pressactioncount() ? pressactionat(entry).name : nullptr;
 }
 
 void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/forms.h"
+#include "skin/elementactions.h"
 
 #include <cstdint>
 
@@ -17,7 +18,9 @@ extern dragpoint dragorigin; // pointer position on the window where the drag st
 
 void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y);
 
-// The element actions of the press, in the order they are tried: exposed so
-// that a test can see which entries answer a name.
-int pressactioncount();
+// Fills the press table (skin/elementactions.h): the converter's entries,
+// then the shell's, in the order the press tries them.
+void registerpressactions();
+// The name of entry k of the press table, in the order the entries are tried;
+// nullptr outside it.
 const char *pressactionname(int entry);

@@ -1,6 +1,6 @@
 #include "shell/releasedispatch.h"
 
-#include "calculator/converter.h"
+#include "calculator/converterwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/pressdispatch.h"
 #include "shell/promptanswers.h"
@@ -16,14 +16,6 @@
 namespace
 {
 
-enum class releaserule { always, unclosed };
-
-struct releaseaction {
-    const char *name;
-    releaserule rule;
-    void (*action)();
-};
-
 void closeopenmywindow()
 {
     hidemywindow(openmywindow);
@@ -38,28 +30,18 @@ void backtobills()
     showmainview(view::bills);
 }
 
-// "Group": the converter's group menu opens over the converter, which it
-// brings back when it closes.
-void categoryselect()
-{
-    previousmywindow = openmywindow;
-    hidemywindow(openmywindow);
-    openmywindow = mywindowid::convertergroup;
-    showmywindow(mywindowid::convertergroup);
-}
-
 // In the order the release tries them; every matching entry runs, an
 // unclosed one only while no mywindow has closed since the press began. The
 // special-event manager, the password, bill, transaction, converter, sound,
 // editor, Advanced Copy, contact, search, preference, profile, countdown,
 // date-pick and Skin Chooser entries join this table, in their places, with
 // their features; "exitprogram" stays last.
-constexpr releaseaction releaseactions[] = {
+constexpr releaseaction windowreleaseactions[] = {
     {"minimiseprogram", releaserule::always, minimiseprogram},
     {"closeaboutwindow", releaserule::always, closeopenmywindow},
-    {"categoryselect", releaserule::always, categoryselect},
-    {"convert", releaserule::always, runconverterconversion},
-    {"cancelconverterwindow", releaserule::unclosed, closeopenmywindow},
+};
+// The converter's entries come between the two parts.
+constexpr releaseaction releaseactions[] = {
     {"generalmessagewindowok", releaserule::always, generalmessagewindowokrelease},
     {"promptwindowno", releaserule::always, promptwindownorelease},
     {"promptwindowyes", releaserule::always, promptwindowyesrelease},
@@ -91,14 +73,18 @@ void finishrelease()
 
 } // namespace
 
-int releaseactioncount()
+void registerreleaseactions()
 {
-    return int(std::size(releaseactions));
+    for (const releaseaction &entry : windowreleaseactions)
+        addreleaseaction(entry);
+    registerconverterreleaseactions();
+    for (const releaseaction &entry : releaseactions)
+        addreleaseaction(entry);
 }
 
 const char *releaseactionname(int entry)
 {
-    return entry >= 0 && entry < releaseactioncount() ? releaseactions[entry].name : nullptr;
+    return entry >= 0 && entry < releaseactioncount() ? releaseactionat(entry).name : nullptr;
 }
 
 void programformimageMouseUp(mousebutton button, std::int16_t, std::int16_t)
@@ -125,7 +111,8 @@ void programformimageMouseUp(mousebutton button, std::int16_t, std::int16_t)
     const skinelement &pressed = skinelements[element];
     if (pressed.togglekind == togglepush && pressed.anchormode == anchorclosebutton)
         closebuttonrelease();
-    for (const releaseaction &entry : releaseactions) {
+    for (int index = 0; index < releaseactioncount(); ++index) {
+        const releaseaction &entry = releaseactionat(index);
         if (entry.rule == releaserule::unclosed && mywindowclosedflag)
             continue;
         if (findskinelement(entry.name) == element)

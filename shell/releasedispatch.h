@@ -4,11 +4,15 @@
 #pragma once
 
 #include "platform/forms.h"
+#include "skin/elementactions.h"
 
 #include <cstdint>
 
 void programformimageMouseUp(mousebutton button, std::int16_t x, std::int16_t y);
 
-// The element actions of the release in the order they are tried.
-int releaseactioncount();
+// Fills the release table (skin/elementactions.h): the window buttons, the
+// converter's entries, then the rest; "exitprogram" last.
+void registerreleaseactions();
+// The name of entry k of the release table, in the order the entries are
+// tried; nullptr outside it.
 const char *releaseactionname(int entry);

@@ -156,6 +156,13 @@ void loadabouttext()
     }
 }
 
+void clearabouttext()
+{
+    for (std::string &line : aboutinfo)
+        line.clear();
+    abouttextread = false;
+}
+
 void drawaboutwindow()
 {
     if (paintingsuspended)

@@ -23,6 +23,8 @@ inline constexpr const char *donationline = "This software relies on your genero
 // Reads the about text's 17 lines from the program's resources (missing
 // lines stay empty) and writes the edition line.
 void loadabouttext();
+// Every line of the about text empty, so that the next loadabouttext reads it again.
+void clearabouttext();
 
 // Paints the window: background with the logo, frame, divider, the "About"
 // title, its buttons and, when folded out, the about text. Nothing while

@@ -15,6 +15,8 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/programhooks.h"
+#include "shell/skinload.h"
 #include "shell/splash.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
@@ -24,17 +26,12 @@
 #include "skin/skinloader.h"
 #include "skin/viewids.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 std::uint8_t firstshowpending = 0;
 std::uint8_t firstskinload = 0;
-std::string windowsversionname;
-std::string exefilename;
-std::string programfolder;
-std::string skinnames[maxskinnames];
-std::uint16_t skincount = 0;
-std::uint16_t defaultskinindex = 0xFFFF;
 std::string startuperrortext;
 
 namespace
@@ -72,14 +69,6 @@ void finishfirstshow();
 
 } // namespace
 
-void detectwindowsversion()
-{
-    windowsversionname = "Unknown";
-    const std::string name = platformname();
-    if (!name.empty())
-        windowsversionname = name;
-}
-
 void scanskinfolders()
 {
     for (std::string &name : skinnames)
@@ -106,7 +95,6 @@ void scanskinfolders()
 
 void programstartup()
 {
-    detectwindowsversion();
     // No hourglass of our own while starting: the desktop's launch feedback
     // shows one already, and loading the cursor theme's animated watch costs
     // several milliseconds of a start that takes about a hundred.
@@ -141,12 +129,9 @@ void programstartup()
         clearprofiledata();
         createskinbitmaps();
         loadglobalpreferences();
+        loadskinresources();
+        showform(form::splash);
     }
-    // Every Linux release is supported; only the named old Windows releases were refused.
-    if (windowsversionname == "Windows 95" || windowsversionname == "Windows 98SE" ||
-        windowsversionname == "Windows 98" || windowsversionname == "Windows ME")
-        startuperrortext = "This version of Windows is not supported by Orvane";
-
     if (!startuperrortext.empty()) {
         reportterminalstartupfailure();
         return;
@@ -157,8 +142,16 @@ void programstartup()
     enabletimer(programtimer::countdown, false);
     if (startedbystartup) {
         // At session start the desktop is still settling: wait, but keep the
-        // event loop (and the splash) alive meanwhile.
-        runlater(finishfirstshow, startupwaitms);
+        // event loop (and the splash) alive meanwhile. The wait is told on
+        // the standard error, where a session keeps its programs' words.
+        std::fprintf(stderr, "Orvane: started with the session: waiting %d ms before the main window shows\n",
+                     startupwaitms);
+        runlater(
+            [] {
+                std::fprintf(stderr, "Orvane: the wait at session start is over\n");
+                finishfirstshow();
+            },
+            startupwaitms);
         return;
     }
     // The splash is seen before the skin load takes the thread.
@@ -228,16 +221,18 @@ void finishfirstshow()
 
 int programmain(int argc, char **argv)
 {
+    // A later start hands over before the application is made: it ends at
+    // once and never opens the display.
+    if (claimsingleinstance("orvane") == instanceclaim::handedover)
+        return 0;
     createapplication(argc, argv, "Orvane");
     applyclockfromenvironment();
     startedbystartup = argc > 1 && std::string(argv[1]) == runbystartupswitch;
-
-    const instanceclaim claim = claimsingleinstance("orvane", [] { bringformtofront(form::mainwindow); });
-    if (claim == instanceclaim::handedover)
-        return 0;
+    serveshowrequests([] { bringformtofront(form::mainwindow); });
     // Read while the windows are made and the skin is read; the first text waits for it.
     preparefonts();
 
+    registerprogramhooks();
     settimerhandler(programtimer::generalpurpose, generalpurposetimerTimer);
     settimerhandler(programtimer::timeupdater, timeupdatertimerTimer);
     createprogramwindows();

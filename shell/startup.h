@@ -2,25 +2,19 @@
 // of the main window.
 #pragma once
 
+#include "platform/system.h"
+#include "skin/skinloader.h"
+
 #include <cstdint>
 #include <string>
 
-constexpr int maxskinnames = 100;
-
 extern std::uint8_t firstshowpending;
 extern std::uint8_t firstskinload;
-extern std::string windowsversionname;
-extern std::string exefilename;   // file name of the running program, no folder
-extern std::string programfolder; // folder of the running program, no trailing "/"
-extern std::string skinnames[maxskinnames];
-extern std::uint16_t skincount;
-extern std::uint16_t defaultskinindex; // 0xFFFF when "RUrov" is missing
 extern std::string startuperrortext;   // any text stops the start-up
 
 // Runs the organiser; returns the process exit status.
 int programmain(int argc, char **argv);
 
-void detectwindowsversion();
 void programstartup();
 void mainformshow();
 void showstartupview(std::uint8_t newdayflag);

@@ -28,7 +28,6 @@ currentdatestate currentdate;
 lastprocessedstate lastprocessedtime;
 std::uint16_t nowhhmm = 0;
 std::string previousampmtext;
-double lastprocessedminute = 0;
 std::uint8_t timeupdatepending = 0;
 std::int16_t inactivityseconds = 0;
 std::int16_t autosaveseconds = 0;

@@ -3,6 +3,8 @@
 // new year, autosave, the greeting and the new-year setup), and the week strip.
 #pragma once
 
+#include "profiles/profileprefs.h"
+
 #include <cstdint>
 #include <string>
 
@@ -37,9 +39,6 @@ extern currentdatestate currentdate;
 extern lastprocessedstate lastprocessedtime;
 extern std::uint16_t nowhhmm; // the current time as 24-hour HHMM
 extern std::string previousampmtext;
-// Minute count (year included) of the last minute processing; a later one
-// below it means the clock was put back.
-extern double lastprocessedminute;
 extern std::uint8_t timeupdatepending; // 1: the next tick runs the minute processing anyway
 // Idle seconds: since the last pointer movement, and the same counted only
 // while autosave is on. They stop at 32767 rather than wrap.

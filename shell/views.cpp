@@ -109,21 +109,9 @@ void scrolldailylisttonoon()
         listboxes[list].rememberedrow = 0;
         return;
     }
-    // The rows come in time order, one per used slot: the noon row follows
-    // every slot before noon.
-    const day &record = daytable[selectedday];
-    int before = 0;
-    bool noonrow = false;
-    for (const dailyreminder &slot : record.daily) {
-        if (slot.time == freeslottime)
-            continue;
-        if (slot.time < noon)
-            ++before;
-        else if (slot.time == noon)
-            noonrow = true;
-    }
-    if (noonrow)
-        listboxes[list].rememberedrow = std::int16_t(before);
+    const int row = dailyreminderrowat(daytable[selectedday], noon);
+    if (row >= 0)
+        listboxes[list].rememberedrow = std::int16_t(row);
 }
 
 // The entry line's date: the day of the month in its field, the short month

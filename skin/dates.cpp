@@ -1,9 +1,9 @@
 #include "skin/dates.h"
 
-#include "organiser/daytable.h"
-
 #include <cmath>
 #include <cstdint>
+
+std::int16_t monthlengths[12];
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+extern std::int16_t monthlengths[12]; // the current year's, February 29 in a leap year; the day table sets it
+
 bool leapyear(int year);
 // Days in month 0-11 of that year on the real calendar; for year 0 (a date
 // without a year) the current year's table of the day table.

@@ -1,14 +1,10 @@
 #include "skin/drawelements.h"
 
-#include "organiser/calendarnotes.h"
-#include "organiser/daytable.h"
 #include "platform/forms.h"
-#include "shell/mainwindow.h"
-#include "shell/timeprocessing.h"
-#include "skin/dates.h"
 #include "skin/drawtext.h"
 #include "skin/formids.h"
 #include "skin/formpictures.h"
+#include "skin/hooks.h"
 #include "skin/imageslots.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -24,9 +20,6 @@ namespace
 
 // Memory keys keep a short caption: six characters fit on the key.
 constexpr int memorycaptionlength = 6;
-constexpr int calendarnotewords = 5;
-constexpr int calendarnotepoints = 7;
-constexpr const char *calendarnotefont = "Small Fonts";
 
 // Element families are known by their place in the table, between the first
 // and the last member; one scan finds them all.
@@ -84,93 +77,6 @@ bool calendardaycell(int index, const elementfamilies &families)
            index <= families.calendarday30;
 }
 
-// Splits a note into five word slots: every space starts the next word (two
-// in a row give an empty one). Words past the fifth are joined to the fifth,
-// so a long note is never lost and still fits in five lines.
-void splitnotewords(std::string_view text, std::string (&words)[calendarnotewords])
-{
-    int word = 0;
-    for (char c : text) {
-        if (c != ' ') {
-            words[word] += c;
-        } else if (word < calendarnotewords - 1) {
-            ++word;
-        } else {
-            words[word] += ' ';
-        }
-    }
-}
-
-// Joins neighbouring words while the pair fits the width.
-void packnotelines(const canvas &picture, std::string (&lines)[calendarnotewords], int limit)
-{
-    int i = 0;
-    while (i < calendarnotewords - 1) {
-        if (!lines[i + 1].empty() && measuredtextwidth(picture, lines[i] + " " + lines[i + 1]) <= limit) {
-            lines[i] += " " + lines[i + 1];
-            for (int later = i + 1; later < calendarnotewords - 1; ++later)
-                lines[later] = std::move(lines[later + 1]);
-            lines[calendarnotewords - 1].clear();
-        } else {
-            ++i;
-        }
-    }
-}
-
-void drawcalendarnote(canvas &picture, const skinelement &element, int shift)
-{
-    const calendarnote *note = findcalendarnote(safestrtoint(element.secondtext), selectedmonth);
-    if (!note || note->text.empty())
-        return;
-    picture.font.style = 0;
-    picture.font.colour = note->colour;
-    picture.font.name = calendarnotefont;
-    picture.setfontsize(calendarnotepoints);
-
-    std::string lines[calendarnotewords];
-    splitnotewords(note->text, lines);
-    const int cellwidth = skinimagewidth(imageslot::calendarday);
-    packnotelines(picture, lines, cellwidth - 10);
-
-    const int lineheight = picture.textheight("A");
-    int y = element.y + skinsettings[skinline::headingfontheight].number + shift;
-    for (const std::string &line : lines) {
-        if (line.empty())
-            continue;
-        picture.textout(element.x + cellwidth / 2 - measuredtextwidth(picture, line) / 2 + shift, y, line);
-        y += lineheight;
-    }
-    picture.font.name = skinsettings[skinline::fontname].text;
-}
-
-void drawweekstripslot(canvas &picture, const skinelement &element, int k, int shift)
-{
-    const weekstripslot &slot = weekstrip[k];
-    const int width = skinimagewidth(element.image);
-    const bool selectedweekday = selectedday >= 0 && selectedday < daytablesize && daytable[selectedday].weekday == k;
-    const bool today = slot.dayofmonth == currentdate.todayday && slot.month == currentdate.todaymonth;
-    picture.font.height = skinsettings[skinline::weekdayfontheight].number;
-    picture.font.style = selectedweekday ? fontbold : 0;
-    picture.font.colour =
-        today ? skinsettings[skinline::emphasiscolour].colour : skinsettings[skinline::textcolour].colour;
-    if (slot.dayindex >= daytablesize)
-        return;
-
-    std::string weekday;
-    getdayname(daytable[slot.dayindex].weekday, 0, weekday);
-    picture.textout(element.x + width / 2 - measuredtextwidth(picture, weekday) / 2 + shift,
-                    element.y + skinsettings[skinline::weekdayy].number + shift, weekday);
-
-    picture.font.height = skinsettings[skinline::weekdatefontheight].number;
-    const std::string dayofmonth = std::to_string(slot.dayofmonth);
-    const int margin = skinsettings[skinline::weekdatemargin].number;
-    picture.textout(element.x + width - measuredtextwidth(picture, dayofmonth) - margin + shift, element.y + 1 + shift,
-                    dayofmonth);
-    std::string month;
-    getmonthname(std::int16_t(slot.month), 0, month);
-    picture.textout(element.x + margin + shift, element.y + 1 + shift, month);
-}
-
 void drawelement(int index, std::uint8_t repaint, const elementfamilies &families)
 {
     if (paintingsuspended || index < 0 || index >= skinelementcount)
@@ -204,38 +110,25 @@ void drawelement(int index, std::uint8_t repaint, const elementfamilies &familie
         picture.font.height = skinsettings[skinline::captionfontheight].number;
         picture.font.style = 0;
         const int month = mainwindow ? familymember(index, families.monthselector0, 12) : -1;
-        if (month >= 0) {
-            if (month == currentdate.todaymonth)
-                picture.font.colour = skinsettings[skinline::emphasiscolour].colour;
-            if (month == selectedmonth)
-                picture.font.style = fontbold;
-        }
+        if (month >= 0 && elementpainterfor(elementkind::monthselector))
+            elementpainterfor(elementkind::monthselector)(picture, element, month, shift);
         picture.textout(element.x + width / 2 - measuredtextwidth(picture, element.caption) / 2 + shift,
                         element.y + height / 2 - picture.textheight(element.caption) / 2 + shift, element.caption);
     }
 
     const bool daycell = mainwindow && calendardaycell(index, families);
-    if (!element.secondtext.empty()) {
+    if (daycell && elementpainterfor(elementkind::calendarday)) {
+        elementpainterfor(elementkind::calendarday)(picture, element, index - families.calendarday0, shift);
+    } else if (!element.secondtext.empty()) {
         picture.font.height = skinsettings[skinline::headingfontheight].number;
-        if (daycell) {
-            const bool today =
-                safestrtoint(element.secondtext) == currentdate.todayday && currentdate.todaymonth == selectedmonth;
-            picture.font.style = skinsettings[skinline::daynumberstyle].style;
-            picture.font.colour =
-                today ? skinsettings[skinline::emphasiscolour].colour : skinsettings[skinline::daynumbercolour].colour;
-        } else {
-            picture.font.style = 0;
-            picture.font.colour = skinsettings[skinline::textcolour].colour;
-        }
+        picture.font.style = 0;
+        picture.font.colour = skinsettings[skinline::textcolour].colour;
         picture.textout(element.x + 5 + shift, element.y + 1 + shift, element.secondtext);
     }
 
-    if (daycell)
-        drawcalendarnote(picture, element, shift);
-
     const int weekday = mainwindow ? familymember(index, families.weekday0, 7) : -1;
-    if (weekday >= 0)
-        drawweekstripslot(picture, element, weekday, shift);
+    if (weekday >= 0 && elementpainterfor(elementkind::weekday))
+        elementpainterfor(elementkind::weekday)(picture, element, weekday, shift);
 
     if (mainwindow && repaint == 1)
         repaintform(form::mainwindow);

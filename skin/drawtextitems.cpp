@@ -1,12 +1,10 @@
 #include "skin/drawtextitems.h"
 
-#include "calculator/calckeys.h"
-#include "calculator/equation.h"
-#include "organiser/daytable.h"
 #include "skin/dates.h"
 #include "skin/drawtext.h"
 #include "skin/formids.h"
 #include "skin/formpictures.h"
+#include "skin/hooks.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -189,8 +187,8 @@ void drawtextitem(std::int16_t index)
     if (item.formid == form::reminderpopup && !inmywindow && item.name == "reminderpopupmessage")
         text = cuttopopupwidth(picture, text);
     const bool resultscreen = item.formid == form::calculator && !inmywindow && item.name == "calcresultscreen";
-    if (resultscreen)
-        text += calcoperatorsymbol(currentcalcequation().pendingoperation);
+    if (resultscreen && skinhooks.resultscreensuffix)
+        text += skinhooks.resultscreensuffix();
 
     const int textwidth = measuredtextwidth(picture, text);
     const int left = inmywindow ? mywindows[item.mywindowid].x : 0;

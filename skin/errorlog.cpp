@@ -2,8 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "profiles/editions.h"
-#include "profiles/profileprefs.h"
+#include "skin/hooks.h"
 
 void formattimestamp(std::string &text)
 {
@@ -13,7 +12,7 @@ void formattimestamp(std::string &text)
     // The hour as the clock shows it: 1-12 on the 12-hour clock; the 24-hour
     // clock keeps 13-23 and shows midnight as "00".
     std::string shownhour;
-    if (profileoptions.displaymilitarytime)
+    if (skinhooks.militaryclock && skinhooks.militaryclock())
         shownhour = hour == 0 ? "00" : std::to_string(hour);
     else
         shownhour = std::to_string(hour == 0 ? 12 : hour >= 13 ? hour - 12 : hour);
@@ -24,6 +23,9 @@ void formattimestamp(std::string &text)
 void writeerrorlog(std::string_view message)
 {
     // Without a data folder there is nowhere the log belongs.
+    if (!skinhooks.errorlogfolder)
+        return;
+    const std::string &datafolder = skinhooks.errorlogfolder();
     if (datafolder.empty())
         return;
     std::string line;

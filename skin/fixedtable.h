@@ -18,6 +18,19 @@ template <typename T, std::size_t N> class fixedtable
     // A global table has one home; a copy would be a second table.
     fixedtable(const fixedtable &) = delete;
     fixedtable &operator=(const fixedtable &) = delete;
+    // A table inside a record (a list box's rows) moves with its record, so
+    // the record can be put back to its defaults by assigning a fresh one.
+    fixedtable(fixedtable &&other) noexcept : items(other.items)
+    {
+        other.items = nullptr;
+    }
+    fixedtable &operator=(fixedtable &&other) noexcept
+    {
+        T *const mine = items;
+        items = other.items;
+        other.items = mine;
+        return *this;
+    }
     // Null afterwards, so a later destructor of another global that still
     // reads the table builds a fresh one instead of reading freed records.
     ~fixedtable()

@@ -1,11 +1,12 @@
 #include "skin/hittest.h"
 
-#include "calculator/equation.h"
-#include "profiles/profileprefs.h"
+#include "skin/hooks.h"
 #include "skin/skinelements.h"
 #include "skin/skinvalues.h"
 
 #include <string_view>
+
+std::string pressedelementname;
 
 namespace
 {
@@ -40,12 +41,12 @@ bool memorykey(std::string_view name)
 // The name a hit element gives under the lock and right-button rules.
 std::string_view answeringname(const skinelement &element, std::uint16_t rightbutton)
 {
-    if (programlocked == 1 && lockedelement(element.name))
+    if (skinhooks.profilelocked && skinhooks.profilelocked() && lockedelement(element.name))
         return {};
     if (rightbutton == 1) {
         if (element.name == "search")
             return element.name;
-        if (memorykey(element.name) && calcprompttext == "Select Memory")
+        if (memorykey(element.name) && skinhooks.choosingmemory && skinhooks.choosingmemory())
             return element.name;
         return {};
     }

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+// The element a press hit, remembered for the release that acts on it; shared
+// by the press and release handlers of every window.
+extern std::string pressedelementname;
+
 // Sets name to the element hit at (x, y) on the form's picture, or to the
 // empty text when nothing answers. rightbutton is 1 for a right press.
 void getskinelementat(std::uint16_t formid, std::int16_t x, std::int16_t y, std::uint16_t rightbutton,

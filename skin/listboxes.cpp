@@ -1,9 +1,8 @@
 #include "skin/listboxes.h"
 
 #include "platform/forms.h"
-#include "shell/views.h"
 #include "skin/formids.h"
-#include "skin/imageslots.h"
+#include "skin/hooks.h"
 #include "skin/mywindowids.h"
 #include "skin/skinvalues.h"
 
@@ -50,7 +49,8 @@ void buildrowbackground(canvas &background, const canvas &piece, const listbox &
 
 bool arrowsbelongonscreen(const listbox &box)
 {
-    return box.viewid == currentview || (box.formid == form::fileselector && formvisible(form::fileselector)) ||
+    const std::uint16_t activeview = skinhooks.activeview ? skinhooks.activeview() : 0;
+    return box.viewid == activeview || (box.formid == form::fileselector && formvisible(form::fileselector)) ||
            (box.formid == form::eventselector && formvisible(form::eventselector)) ||
            (box.name == "purgedtransactions" && openmywindow == mywindowid::purgedtransactions);
 }

@@ -1,6 +1,5 @@
 #include "skin/messageboxes.h"
 
-#include "profiles/removabledrives.h"
 #include "skin/formids.h"
 #include "skin/imageslots.h"
 #include "skin/listboxes.h"
@@ -83,7 +82,7 @@ void setupoptionsmenu()
     box.selecteditem = noid;
 }
 
-void setupdriveselector()
+void setupdriveselector(std::span<const std::string> drives)
 {
     mywindow &box = mywindows[mywindowid::driveselector];
     box.defined = 1;
@@ -97,8 +96,8 @@ void setupdriveselector()
     box.firstitemy = std::int16_t(contentstop());
     emptyitems(box);
     int count = 0;
-    while (count < drivelettercount && count < mywindowitemcount && !drivelettertable[count].empty()) {
-        box.items[count] = drivelettertable[count] + ":";
+    while (count < int(drives.size()) && count < mywindowitemcount && !drives[count].empty()) {
+        box.items[count] = drives[count] + ":";
         ++count;
     }
     box.itemcount = std::int16_t(count);

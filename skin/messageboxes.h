@@ -6,6 +6,8 @@
 #include "skin/mywindowids.h"
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 // Which question the prompt box asks; its Yes and No are acted on by this id.
@@ -19,5 +21,6 @@ void showpromptmessage(std::string_view title, std::string_view message, std::ui
 
 // Defines the option menu of the lists anew: "Options" with the one item "Delete".
 void setupoptionsmenu();
-// Defines the drive chooser "Select A Drive" anew from the known drives.
-void setupdriveselector();
+// Defines the drive chooser "Select A Drive" anew from the known drives, up to
+// the first empty name.
+void setupdriveselector(std::span<const std::string> drives);

@@ -1,7 +1,5 @@
 #include "skin/skinelements.h"
 
-#include "organiser/daytable.h"
-#include "shell/interaction.h"
 #include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/mywindowids.h"
@@ -31,16 +29,11 @@ bool validmywindow(std::uint16_t id)
     return id < mywindowcount;
 }
 
+// Every field, the pictures and their stale mark too, so that a box defined
+// afresh in the slot keeps nothing of the old one.
 void clearmywindowrecord(mywindow &box)
 {
-    box.defined = 0;
-    box.visible = 0;
-    box.title.clear();
-    box.itemcount = 0;
-    box.selecteditem = noid;
-    box.iconx = noid;
-    for (std::string &item : box.items)
-        item.clear();
+    box = mywindow{};
 }
 
 } // namespace
@@ -188,11 +181,7 @@ void removemywindow(std::uint16_t id)
 {
     if (!validmywindow(id))
         return;
-    mywindow &box = mywindows[id];
-    box.icon = canvas();
-    box.frame = canvas();
-    box.highlightbar = canvas();
-    clearmywindowrecord(box);
+    clearmywindowrecord(mywindows[id]);
 
     for (int field = 0; field < textfieldcount; ++field)
         if (textfields[field].mywindowid == id)
@@ -246,13 +235,6 @@ void clearparttables()
             freelistbox(std::int16_t(list));
     openmywindow = noid;
     highlightedmywindowitem = noid;
-}
-
-void resetskintables()
-{
-    clearprofiledata();
-    clearparttables();
-    resetinteractionstate();
 }
 
 std::int16_t centreoffset(std::int16_t a, std::int16_t b)

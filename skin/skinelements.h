@@ -103,10 +103,9 @@ void hidemywindow(std::uint16_t id);
 // Deletes a mywindow with its fields, lists, elements, areas and texts.
 void removemywindow(std::uint16_t id);
 
-// Empties every part table and puts back the interaction state.
-void resetskintables();
-// Only the toolkit's own tables (skin elements, mywindows, text fields, text
-// items, text areas and captions, list boxes), as resetskintables empties them.
+// The toolkit's own tables (skin elements, mywindows, text fields, text
+// items, text areas and captions, list boxes) emptied; the application's
+// reset (resetskintables, shell/skinload.h) calls it with its own.
 void clearparttables();
 
 // a div 2 - b div 2: the offset that centres a span of size b in one of size a.

@@ -3,7 +3,6 @@
 #include "assets/officialskin.h"
 #include "platform/bmpfile.h"
 #include "platform/files.h"
-#include "shell/startup.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
@@ -315,9 +314,8 @@ int readskinmappingtext(std::string_view contents)
     return linenumber < lastskinvalueline ? linenumber + 1 : 0;
 }
 
-void loadskinmapping()
+bool loadskinmapping()
 {
-    const bool defaultskin = currentskinindex == std::int16_t(defaultskinindex);
     bool loaded = false;
     const std::string folder = skinfolderpath(currentskinindex);
     if (!folder.empty()) {
@@ -327,10 +325,7 @@ void loadskinmapping()
             loaded = contents && readskinmappingtext(*contents) == 0;
         }
     }
-    if (loaded)
-        return;
-    startuperrortext = defaultskin ? "Error loading Skin Mapping Data. Orvane will now terminate..."
-                                   : "Error loading Skin Mapping Data. Attempting to load Default Skin...";
+    return loaded;
 }
 
 std::optional<std::string> combinedigitstrings(std::string_view a, std::string_view b)

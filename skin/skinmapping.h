@@ -8,11 +8,9 @@
 #include <string>
 #include <string_view>
 
-// Reads "Skin.mas" of the skin currentskinindex into skinsettings. On any
-// failure startuperrortext says so ("Error loading Skin Mapping Data. ..."),
-// with the default skin's text ending the program and any other skin's text
-// asking for the default skin.
-void loadskinmapping();
+// Reads "Skin.mas" of the skin currentskinindex into skinsettings; false on
+// any failure (no file, or a value line that cannot be read).
+bool loadskinmapping();
 
 // Reads the lines of a whole "Skin.mas" into skinsettings, in file order, up to
 // the first line that cannot be read. Returns 0 when every value line 7-150 is

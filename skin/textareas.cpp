@@ -174,17 +174,8 @@ std::int16_t findtextarea(std::string_view name)
 
 void cleartextarearecord(textarea &area)
 {
-    area.inuse = 0;
-    area.name.clear();
-    area.mywindowid = noid;
-    area.viewid = noid;
-    area.rows = 0;
-    area.runningx = 0;
-    for (textrun &run : area.textruns)
-        run.text.clear();
-    for (auto &column : area.cellx)
-        for (std::uint16_t &cell : column)
-            cell = 0;
+    // The whole record, so no field of the old area is left for the next.
+    area = textarea{};
 }
 
 void cleartextarea(std::string_view name)

@@ -4,9 +4,9 @@
 #include "skin/formids.h"
 #include "skin/skinlines.h"
 
-#include "shell/mainwindow.h"
 #include "skin/drawtextfields.h"
 #include "skin/drawtextitems.h"
+#include "skin/hooks.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
@@ -296,7 +296,8 @@ void cmdialogkeytab()
     else
         drawtextfield(std::int16_t(field));
     placeeditboxoverfield(std::uint16_t(next), tabnarrower, 1);
-    refreshmainwindow();
+    if (skinhooks.repaintmainwindow)
+        skinhooks.repaintmainwindow();
 }
 
 void globaleditboxKeyDown(std::uint16_t key)

@@ -2,7 +2,8 @@
 // listed from the built program folder, the tables emptied, the skin's
 // resources read, then the full load that defines every window's parts and
 // shows the daily view. For tests and benchmarks that work on the main window
-// as the user sees it. Needs a Qt application.
+// as the user sees it. Needs a Qt application; starts from the program's
+// reset state (resetprogramstate).
 #pragma once
 
 #include "organiser/daytable.h"
@@ -10,7 +11,8 @@
 #include "platform/timers.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
-#include "shell/deferredactions.h"
+#include "shell/skinload.h"
+#include "shell/programstate.h"
 #include "shell/startup.h"
 #include "skin/hittest.h"
 #include "skin/skinelements.h"
@@ -29,12 +31,8 @@ inline bool loadprogramskin(const std::string &programdir)
     programfolder = programdir;
     exefilename = "Orvane";
     profilefolder = programdir;
-    activeprofilefile.clear();
     // No profile file: the load keeps the defaults and the default skin.
     tempprofileactive = 1;
-    ignoreprofileskin = 0;
-    startuperrortext.clear();
-    disarmalldeferredactions();
 
     scanskinfolders();
     if (!startuperrortext.empty())
@@ -54,21 +52,7 @@ inline bool loadprogramskin(const std::string &programdir)
 // Everything the load made and started, undone.
 inline void unloadprogramskin()
 {
-    releaseskinresources();
-    clearparttables();
-    // Freed slots keep their Tab groups; tests that follow start from blank ones.
-    for (textfield &field : textfields)
-        field = textfield{};
-    disarmalldeferredactions();
-    for (programtimer timer : {programtimer::timeupdater, programtimer::countdown, programtimer::generalpurpose})
-        enabletimer(timer, false);
-    programformimage = canvas();
-    splashscreenformimage = canvas();
-    paintingsuspended = 0;
-    firstskinload = 0;
-    tempprofileactive = 0;
-    ignoreprofileskin = 0;
-    startuperrortext.clear();
+    resetprogramstate();
 }
 
 struct skinpoint {

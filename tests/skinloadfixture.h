@@ -19,9 +19,4 @@ class loadedskin : public ::testing::Test
             << "the generated default skin is missing (the build draws it)";
         ASSERT_TRUE(loadprogramskin(ORVANE_PROGRAM_DIR)) << startuperrortext;
     }
-
-    void TearDown() override
-    {
-        unloadprogramskin();
-    }
 };

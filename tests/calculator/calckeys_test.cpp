@@ -80,7 +80,6 @@ class calckeystest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        clearparttables();
         // The parts of the calculator window the keys read and write.
         const char *keys[] = {"calcbuttonmem1",   "calcbuttonmem2", "calcbuttonmem3",
                               "calcbuttondegrad", "calcbuttonplus", "calcbutton1"};
@@ -90,13 +89,7 @@ class calckeystest : public ::testing::Test
                            imageslot::hugerectangle, 0, 1, togglepush, captions[i]);
         addtextitem(form::calculator, noid, "calcresultscreen", "0", 190, 40, 0, 1, 0, 1, 12);
         addtextitem(form::calculator, noid, "calcequationscreen", "0", 190, 68, 0, 1, 0, 1, 12);
-        openmywindow = noid;
-        previousmywindow = noid;
         resetcalculator();
-    }
-    void TearDown() override
-    {
-        clearparttables();
     }
 
     static std::string caption(const char *element)

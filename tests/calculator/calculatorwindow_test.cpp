@@ -99,16 +99,12 @@ class calculatorwindow : public realskin
         if (!formexists(form::calculator))
             createform(form::calculator, "Calculator", calculatorformhandlers());
         hideform(form::calculator);
-        openmywindow = noid;
-        previousmywindow = noid;
-        pressedelementname.clear();
         opencalculatorwindow();
     }
 
     void TearDown() override
     {
         hideform(form::calculator);
-        realskin::TearDown();
     }
 };
 

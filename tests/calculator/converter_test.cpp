@@ -159,7 +159,6 @@ class calcconvertertest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        clearparttables();
         initconverterunitnames();
         for (std::uint16_t id = mywindowid::converter; id < mywindowid::firstconverterto + convertergroupcount; ++id) {
             mywindows[id].defined = 1;
@@ -174,10 +173,6 @@ class calcconvertertest : public ::testing::Test
         addskinelement(form::mainwindow, mywindowid::converter, "convertto", anchorplain, 0, 0,
                        imageslot::largerectangle, imageslot::largerectangle, 0, 1, togglepush, "mins");
         resetcalculator();
-    }
-    void TearDown() override
-    {
-        clearparttables();
     }
 
     static std::string caption(const char *element)

@@ -13,16 +13,6 @@ namespace
 class calcequationtest : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        clearparttables();
-        resetcalculator();
-    }
-    void TearDown() override
-    {
-        clearparttables();
-    }
-
     static void setscratch(std::initializer_list<const char *> texts)
     {
         for (std::string &entry : calcscratchtokens)

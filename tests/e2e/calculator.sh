@@ -1,44 +1,74 @@
 #!/usr/bin/env bash
 # The calculator: the main window's "calculator" button opens the skinned
-# calculator beside it; its keys answer clicks and typing, its close button
-# hides it again.
+# calculator beside it; its keys answer clicks and typing and show the right
+# results, its close button hides it again.
 source "$(dirname "$0")/lib.sh"
 startx
 
 "$programdir/Orvane" &
 pid=$!
 pids+=("$pid")
-win=$(waitwindow Orvane 30) || fail "main window never mapped"
-sleep 0.5
+win=$(waitwindow Orvane) || fail "main window never mapped"
+waitdrawn "$win" || fail "main window never drawn"
 
 # The "calculator" button stands at the skin's (222, 76); this pixel lies inside its picture.
 xdotool mousemove --window "$win" 234 88 click 1
-calc=$(waitwindow Calculator 10) || fail "the calculator never opened"
+calc=$(waitwindow Calculator) || fail "the calculator never opened"
+waitdrawn "$calc" || fail "the calculator shows nothing"
 eval "$(xdotool getwindowgeometry --shell "$calc")"
 [ "$WIDTH" = 206 ] && [ "$HEIGHT" = 412 ] || fail "the calculator is ${WIDTH}x${HEIGHT}, not 206x412"
 calcx=$X
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$calcx" -ge $((X + WIDTH)) ] || fail "the calculator covers the main window"
 
-# Keys 7, +, 5 and = by the pointer; then 2 * 3 typed and Enter.
-for key in "25 257" "172 257" "74 286" "152 376"; do
+# The two displays, as the user sees them: the equation being typed above,
+# the result below. A result is checked against the calculator's own picture
+# of the same number typed into the equation display: the displays share
+# their picture and text, so the same number looks the same in both.
+equation=174x26+16+38
+result=174x26+16+66
+declare -A keyat=([1]="25 315" [2]="74 315" [5]="74 286" [6]="123 286" [7]="25 257" [+]="172 257" [=]="152 376")
+press() {
   # shellcheck disable=SC2086
-  xdotool mousemove --window "$calc" $key click 1
-  sleep 0.1
-done
-xdotool type --delay 50 "2*3"
+  xdotool mousemove --window "$calc" ${keyat[$1]} click 1
+}
+grab "$calc" noequation "$equation" || fail "no picture of the calculator"
+grab "$calc" zero "$result" || fail "no picture of the calculator"
+# Delete clears the calculator: no equation, a result of 0.
+clearcalc() {
+  xdotool key Delete Delete
+  waitsame "$calc" noequation now "$equation" || fail "Delete did not clear the equation"
+  waitsame "$calc" zero now "$result" || fail "Delete did not clear the result"
+}
+
+# 12 and 6 typed, one key at a time, each seen before the next.
+press 1
+waitchange "$calc" noequation one "$equation" || fail "1 did not show"
+press 2
+waitchange "$calc" one twelve "$equation" || fail "2 did not show"
+clearcalc
+# Typed keys go to the window under the pointer, the calculator.
+xdotool type 6
+waitchange "$calc" noequation six "$equation" || fail "a typed 6 did not show"
+samepicture twelve six && fail "12 and 6 look the same"
+clearcalc
+
+# Keys 7, +, 5 and = by the pointer: 12.
+for key in 7 + 5 =; do press "$key"; done
+waitsame "$calc" twelve now "$result" || fail "7 + 5 = did not show 12"
+clearcalc
+# 2 * 3 typed and Enter: 6.
+xdotool type "2*3"
 xdotool key Return
-sleep 0.5
-shot=$work/calculator.png
-import -window root "$shot" || fail "no screenshot"
-[ -n "${ORVANE_E2E_SHOTS:-}" ] && cp "$shot" "$ORVANE_E2E_SHOTS/calculator.png"
-colours=$(import -window "$calc" png:- | identify -format %k -)
-[ "$colours" -gt 8 ] || fail "the calculator shows only $colours colours: nothing drawn"
+waitsame "$calc" six now "$result" || fail "2 * 3 Enter did not show 6"
+if [ -n "${ORVANE_E2E_SHOTS:-}" ]; then
+  import -window root "$ORVANE_E2E_SHOTS/calculator.png" || fail "no screenshot"
+fi
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 
 # The close button (skin's (180, 4)) hides the calculator.
 xdotool mousemove --window "$calc" 186 10 click 1
-sleep 0.5
-xwininfo -id "$calc" | grep -q 'Map State: IsViewable' && fail "the close button left the calculator showing"
+hidden() { ! xwininfo -id "$calc" | grep -q 'Map State: IsViewable'; }
+waituntil hidden || fail "the close button left the calculator showing"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
-echo "calculator opened, answered keys and closed"
+echo "calculator opened, computed 7 + 5 and 2 * 3 as typed, and closed"

@@ -5,50 +5,54 @@
 source "$(dirname "$0")/lib.sh"
 startx
 
+# The window's body below the clock, which changes by itself every minute.
+body=460x480+0+110
 start() {
   "$programdir/Orvane" &
   pid=$!
   pids+=("$pid")
-  win=$(waitwindow Orvane 30) || fail "main window never mapped"
-  sleep 0.5
+  win=$(waitwindow Orvane) || fail "main window never mapped"
+  waitdrawn "$win" || fail "main window never drawn"
+  grab "$win" daily "$body" || fail "no picture of the main window"
 }
 clickat() {
   xdotool mousemove --window "$win" "$1" "$2" click 1
-  sleep 0.4
+}
+# The exit button, and the question it asks.
+askexit() {
+  clickat 442 14
+  waitchange "$win" daily "$1" "$body" || fail "the exit button asked nothing"
+  kill -0 "$pid" 2>/dev/null || fail "the exit button ended the program without asking"
 }
 endsafter() {
-  waitexit "$pid" "$1" || fail "$2: the program did not end"
-  [ "$exitstatus" -eq 0 ] || fail "$2: ended with status $exitstatus"
+  waitexit "$pid" || fail "$1: the program did not end"
+  [ "$exitstatus" -eq 0 ] || fail "$1: ended with status $exitstatus"
 }
 
 # The exit button, then Yes.
 start
-clickat 442 14
-kill -0 "$pid" 2>/dev/null || fail "the exit button ended the program without asking"
-import -window "$win" "$work/prompt.png"
+askexit prompt
 clickat 265 203
-endsafter 5 "exit with Yes"
+endsafter "exit with Yes"
 
 # The File menu's "Exit", then No.
 start
 clickat 33 13
+waitchange "$win" daily menu "$body" || fail "the File menu did not open"
 xdotool mousemove --window "$win" 80 403
-sleep 0.3
+waitchange "$win" menu highlighted "$body" || fail "the File menu's Exit was not highlighted"
 clickat 80 403
+waitsame "$win" prompt prompt2 "$body" || fail "the File menu's Exit did not ask what the exit button asks"
 kill -0 "$pid" 2>/dev/null || fail "the File menu's Exit ended the program without asking"
-import -window "$win" "$work/prompt2.png"
-pixels=$(compare -metric AE "$work/prompt.png" "$work/prompt2.png" null: 2>&1 || true)
-# The clock may have turned a minute; the prompt itself must be the same.
-[ "${pixels%% *}" -lt 2000 ] || fail "the File menu's Exit asked something else ($pixels pixels differ)"
 clickat 195 203
-endsafter 5 "exit with No"
+endsafter "exit with No"
 
 # The end of the session, by each signal, also while the question is open.
 for signal in TERM HUP INT; do
   start
-  clickat 442 14
+  askexit question
   kill -s "$signal" "$pid"
-  endsafter 5 "SIG$signal"
+  endsafter "SIG$signal"
 done
 [ ! -s "$HOME/.local/share/Quillory/Orvane Standard Edition/ErrorLog.txt" ] || fail "an error was logged"
 echo "every way out ended the program"

@@ -7,10 +7,15 @@ startx
 "$programdir/Orvane" &
 pid=$!
 pids+=("$pid")
-win=$(waitwindow Orvane 30) || fail "main window never mapped"
-sleep 0.5
+win=$(waitwindow Orvane) || fail "main window never mapped"
+waitdrawn "$win" || fail "main window never drawn"
+body=460x480+0+110 # below the clock, which changes by itself every minute
+grab "$win" daily "$body" || fail "no picture of the main window"
 xdotool mousemove --window "$win" 416 14 click 1
-sleep 0.5
+# A click after it that changes the view shows that the minimise was dealt
+# with, and that the window is still there to be clicked.
+xdotool mousemove --window "$win" 58 91 click 1
+waitchange "$win" daily general "$body" || fail "the window did not answer after the minimise button"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 # Without a window manager a minimise request leaves the window mapped; a
 # window hidden to a tray would be unmapped.

@@ -1,8 +1,14 @@
 # Shared steps of the end-to-end scenarios: a private X server, a fresh home
-# folder, and waiting for windows. Source it; $1 of the scenario is the program folder.
+# folder, and waiting for what a step expects to see. Source it; $1 of the
+# scenario is the program folder.
 set -euo pipefail
 
 programdir=${1:?program folder}
+
+# How long a step may wait for what it expects before the scenario calls it a
+# hang. Only a hang: a loaded machine or a sanitizer build is slow, never wrong.
+hangseconds=60
+
 work=$(mktemp -d /tmp/orvane-e2e.XXXXXX)
 export HOME=$work/home
 export XDG_RUNTIME_DIR=$work/run
@@ -16,6 +22,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # A program ending on SIGTERM still saves into the home folder: let it finish first.
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   # Wait for the server to finish: it removes its socket on the way out, and a
   # server started by the next scenario may already have taken the same number.
   if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
@@ -24,18 +32,20 @@ cleanup() {
 trap cleanup EXIT
 
 startx() {
-  local fifo=$work/display attempt
-  for attempt in 1 2 3; do
+  local fifo=$work/display
+  answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+  for _ in 1 2 3; do
     rm -f "$fifo"
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" &
     xvfb=$!
+    displaynumber=
     read -r displaynumber <"$fifo" || true
-    export DISPLAY=":${displaynumber:-0}"
-    for _ in $(seq 50); do
-      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
+    # No number: the server did not start (another one took the number first).
+    if [ -n "$displaynumber" ]; then
+      export DISPLAY=":$displaynumber"
+      waituntil answers && return 0
+    fi
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
   done
@@ -47,26 +57,66 @@ fail() {
   exit 1
 }
 
-# waitwindow NAME [SECONDS]: prints the id of a mapped window with that title.
-waitwindow() {
-  local name=$1 seconds=${2:-20} id
-  for _ in $(seq $((seconds * 10))); do
-    id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-# waitexit PID SECONDS: waits for the process to end; its status in $exitstatus.
-waitexit() {
-  local pid=$1 seconds=$2
-  for _ in $(seq $((seconds * 20))); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid" && exitstatus=0 || exitstatus=$?
-      return 0
-    fi
+# waituntil COMMAND...: runs the command until it succeeds; fails after $hangseconds.
+waituntil() {
+  local deadline=$((SECONDS + hangseconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.05
   done
-  return 1
+}
+
+# waitwindow NAME: prints the id of a mapped window with that title.
+waitwindow() {
+  local id
+  findwindow() {
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+    [ -n "$id" ]
+  }
+  waituntil findwindow "$1" || return 1
+  echo "$id"
+}
+
+# waitexit PID: waits for the process to end; its status in $exitstatus.
+waitexit() {
+  gone() { ! kill -0 "$1" 2>/dev/null; }
+  waituntil gone "$1" || return 1
+  wait "$1" && exitstatus=0 || exitstatus=$?
+}
+
+# grab WINDOW NAME [WxH+X+Y]: saves what the window shows (or that part of it)
+# as $work/NAME.png.
+grab() {
+  import -window "$1" ${3:+-crop "$3" +repage} "$work/$2.png" 2>/dev/null
+}
+
+# samepicture NAME OTHER: the two saved pictures are the same, pixel for pixel.
+samepicture() {
+  local pixels
+  pixels=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
+  [ "${pixels%% *}" = 0 ]
+}
+
+# waitdrawn WINDOW: waits until the window shows a picture, not an empty fill.
+waitdrawn() {
+  drawn() {
+    local colours
+    colours=$(import -window "$1" png:- 2>/dev/null | identify -format %k - 2>/dev/null || true)
+    [ "${colours:-0}" -gt 8 ]
+  }
+  waituntil drawn "$1"
+}
+
+# waitchange WINDOW BEFORE AFTER [WxH+X+Y]: waits until the window (or that part)
+# no longer shows $work/BEFORE.png; what it shows then is kept as AFTER.
+waitchange() {
+  changed() { grab "$1" "$3" "${4:-}" && ! samepicture "$2" "$3"; }
+  waituntil changed "$@"
+}
+
+# waitsame WINDOW EXPECTED NOW [WxH+X+Y]: waits until the window (or that part)
+# shows $work/EXPECTED.png again; what it last showed is kept as NOW.
+waitsame() {
+  same() { grab "$1" "$3" "${4:-}" && samepicture "$2" "$3"; }
+  waituntil same "$@"
 }

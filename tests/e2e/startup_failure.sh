@@ -13,10 +13,10 @@ cp "$programdir/liborvane_sound.so" "$broken/"
 "$broken/OrvanePortable" &
 program=$!
 pids+=("$program")
-box=$(waitwindow "Orvane Terminal Error" 30) || fail "no terminal error box"
+box=$(waitwindow "Orvane Terminal Error") || fail "no terminal error box"
 xdotool windowfocus --sync "$box"
 xdotool key Return
-waitexit "$program" 5 || fail "program still running after OK"
+waitexit "$program" || fail "program still running after OK"
 [ -z "$(xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null || true)" ] || fail "main window left behind"
 [ ! -e "$HOME/.local/share/Quillory" ] || fail "portable edition wrote to the home folder"
 echo "terminal error ended the program"

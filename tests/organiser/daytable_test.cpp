@@ -11,11 +11,6 @@ namespace
 class DayTable : public ::testing::Test
 {
   protected:
-    void TearDown() override
-    {
-        setclocksource({});
-    }
-
     static void buildyear(int year)
     {
         setclocksource([year] { return datetime{year, 6, 15, 9, 30, 0, 0}; });
@@ -174,6 +169,23 @@ TEST_F(DayTable, theturnoftheyearbuildsthenewyear)
     EXPECT_EQ(daytable[0].weekday, 0); // Monday 1 January 2029
     EXPECT_EQ(finddayrecord(29, 1), 400);
     EXPECT_EQ(finddayrecord(31, 11), 364);
+}
+
+TEST(DayTableRows, adailyremindersrowcountstheusedslotsbeforeitstime)
+{
+    day record{};
+    // Used slots in no particular order, free slots between them.
+    record.daily[0].time = 1300;
+    record.daily[3].time = 915;
+    record.daily[5].time = 1200;
+    record.daily[7].time = 800;
+    struct rowcase {
+        std::int16_t time;
+        int row;
+    };
+    const rowcase cases[] = {{800, 0}, {915, 1}, {1200, 2}, {1300, 3}, {1000, -1}, {2359, -1}};
+    for (const rowcase &c : cases)
+        EXPECT_EQ(dailyreminderrowat(record, c.time), c.row) << c.time;
 }
 
 } // namespace

@@ -11,7 +11,6 @@ class Clock : public ::testing::Test
   protected:
     void TearDown() override
     {
-        setclocksource({});
         unsetenv("ORVANE_CLOCK");
     }
 };

@@ -17,7 +17,6 @@ class Files : public ::testing::Test
     }
     void TearDown() override
     {
-        setfilewritesfail(false);
         std::filesystem::remove_all(folder);
     }
     std::filesystem::path folder;

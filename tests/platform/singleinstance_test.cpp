@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -26,15 +28,15 @@ constexpr char instancename[] = "orvane-test";
 constexpr char secondstartvariable[] = "ORVANE_TEST_SECOND_START";
 
 // A later start is this test program started again with the variable set: it
-// claims the instance before any test runs and ends with 0 when it handed
-// over, 1 when it came first and 2 when the claim failed.
+// claims the instance before any test runs, with no application, and ends
+// with 0 when it handed over, 1 when it came first and 2 when the claim failed.
 [[maybe_unused]] const int secondstart = [] {
     const char *mode = std::getenv(secondstartvariable);
     if (!mode)
         return 0;
     // Too long a name for a socket address: the start must go on regardless.
     const std::string name = std::string(mode) == "longname" ? std::string(200, 'n') : std::string(instancename);
-    const instanceclaim claim = claimsingleinstance(name, {});
+    const instanceclaim claim = claimsingleinstance(name);
     std::exit(claim == instanceclaim::handedover ? 0 : claim == instanceclaim::first ? 1 : 2);
 }();
 
@@ -75,7 +77,6 @@ void leavedeadsocket(const std::string &path)
 instanceclaim claimedinstance()
 {
     static const instanceclaim claim = [] {
-        ensureqtapplication();
         char pattern[] = "/tmp/orvane-instance-XXXXXX";
         if (!mkdtemp(pattern))
             return instanceclaim::failed;
@@ -84,7 +85,10 @@ instanceclaim claimedinstance()
         std::atexit(removeruntimefolder);
         qputenv("XDG_RUNTIME_DIR", runtimefolder.c_str());
         leavedeadsocket(socketpath());
-        return claimsingleinstance(instancename, [] { ++showrequests; });
+        const instanceclaim claimed = claimsingleinstance(instancename);
+        ensureqtapplication();
+        serveshowrequests([] { ++showrequests; });
+        return claimed;
     }();
     return claim;
 }
@@ -137,11 +141,18 @@ bool sendandclose(const std::string &bytes)
     return sent;
 }
 
-int runsecondstart(const char *mode)
+struct environmentvariable {
+    const char *name;
+    std::string value;
+};
+
+int runsecondstart(const char *mode, const std::vector<environmentvariable> &settings = {})
 {
     QProcess later;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(secondstartvariable), QString::fromLatin1(mode));
+    for (const environmentvariable &setting : settings)
+        environment.insert(QString::fromLatin1(setting.name), QString::fromStdString(setting.value));
     later.setProcessEnvironment(environment);
     later.setProcessChannelMode(QProcess::ForwardedChannels);
     later.start(QStringLiteral("/proc/self/exe"), {});
@@ -233,6 +244,65 @@ TEST(SingleInstance, asocketpathtoolongforthesystemstillruns)
     ASSERT_EQ(claimedinstance(), instanceclaim::first);
     EXPECT_EQ(runsecondstart("longname"), 1);
     EXPECT_FALSE(std::filesystem::exists(runtimefolder + '/' + std::string(200, 'n') + ".socket"));
+}
+
+// With XDG_RUNTIME_DIR pointing at a folder that someone else could write to
+// (as "/tmp" would be), another user's copy there must not stand for ours: a
+// start keeps to a user-only folder of its own and comes first. It removes
+// its socket and lock there when it ends.
+TEST(SingleInstance, aruntimefolderwritablebyothersornotoursisnotused)
+{
+    ASSERT_EQ(claimedinstance(), instanceclaim::first);
+    char pattern[] = "/tmp/orvane-untrusted-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string base = pattern;
+    // Removed also when an assertion ends the test early.
+    const struct removedatend {
+        std::string path;
+        ~removedatend()
+        {
+            std::filesystem::remove_all(path);
+        }
+    } removal{base};
+    struct foldercase {
+        const char *what;
+        mode_t mode;
+        bool otheruser;
+    };
+    const foldercase cases[] = {
+        {"writable by everyone", 01777, false},
+        {"writable by the group", 0770, false},
+        {"another user's", 0700, true},
+    };
+    int number = 0;
+    for (const foldercase &c : cases) {
+        const std::string casefolder = base + '/' + std::to_string(++number);
+        std::string runtime = casefolder + "/runtime";
+        const std::string temporary = casefolder + "/temporary";
+        ASSERT_TRUE(std::filesystem::create_directories(runtime)) << c.what;
+        ASSERT_TRUE(std::filesystem::create_directories(temporary)) << c.what;
+        ASSERT_EQ(::chmod(runtime.c_str(), c.mode), 0) << c.what;
+        ASSERT_EQ(::chmod(temporary.c_str(), 0700), 0) << c.what;
+        if (c.otheruser) {
+            // Only root can give a folder away; anyone else finds one of root's.
+            if (::getuid() == 0)
+                ASSERT_EQ(::chown(runtime.c_str(), 65534, 65534), 0) << c.what;
+            else
+                runtime = "/";
+        }
+        // An earlier copy holds the instance there, as the other user's did.
+        QLockFile earlier(QString::fromStdString(runtime + '/' + instancename + ".lock"));
+        const bool held = earlier.tryLock(0);
+        EXPECT_TRUE(held || runtime == "/") << c.what;
+
+        EXPECT_EQ(runsecondstart("show", {{"XDG_RUNTIME_DIR", runtime}, {"TMPDIR", temporary}}), 1) << c.what;
+        const std::filesystem::path own = temporary + "/orvane-" + std::to_string(::getuid());
+        struct stat ownfolder;
+        ASSERT_EQ(::lstat(own.c_str(), &ownfolder), 0) << c.what << ": its own folder was not made";
+        EXPECT_TRUE(S_ISDIR(ownfolder.st_mode)) << c.what;
+        EXPECT_EQ(ownfolder.st_mode & 0777, 0700u) << c.what;
+        EXPECT_TRUE(std::filesystem::is_empty(own)) << c.what << ": the socket or the lock was left behind";
+    }
 }
 
 } // namespace

@@ -28,7 +28,6 @@ class SoundPlayer : public ::testing::Test
 
     void TearDown() override
     {
-        setaudiooutputdisabled(false);
         std::filesystem::remove_all(folder);
     }
 

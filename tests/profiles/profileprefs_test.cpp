@@ -126,7 +126,6 @@ class ProfilePrefs : public ::testing::Test
         skinnames[1] = "Ocean";
         skincount = 2;
         standat(2026, 6, 15, 14, 35);
-        setsystemmessagesheadless(true);
         setaudiooutputdisabled(true);
         resetprofile();
         showsystemmessage("test", "no message yet");
@@ -134,16 +133,6 @@ class ProfilePrefs : public ::testing::Test
 
     void TearDown() override
     {
-        resetprofile();
-        setclocksource({});
-        setfilewritesfail(false);
-        setaudiooutputdisabled(false);
-        for (std::string &name : skinnames)
-            name.clear();
-        skincount = 0;
-        profilefolder.clear();
-        programfolder.clear();
-        datafolder.clear();
         std::filesystem::remove_all(root);
     }
 

@@ -28,11 +28,6 @@ namespace
 class DeferredActions : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        for (deferredactiontimer &action : deferredactions)
-            action = {};
-    }
     // Ticks until the action is no longer armed; the number of ticks, or -1.
     static int ticksuntildisarmed(int id, int limit = 50)
     {
@@ -115,30 +110,8 @@ class DeferredActionBodies : public ::testing::Test
     void SetUp() override
     {
         ensureqtapplication();
-        for (deferredactiontimer &action : deferredactions)
-            action = {};
-        clearparttables();
         paintingsuspended = 1;
-        currentview = view::daily;
         contactsubview = view::personalcontacts;
-        flashcount = 0;
-        folderclickcount = 0;
-        reminderwaitingwhilelocked = 0;
-        reminderwaitinginquietmode = 0;
-        reminderblinkphase = 0;
-        quietmodeblinkphase = 0;
-        quietmode = 0;
-        copyhintphase = 0;
-        copytimepick = {};
-    }
-
-    void TearDown() override
-    {
-        clearparttables();
-        paintingsuspended = 0;
-        programformimage = canvas();
-        for (skinvalue &value : skinsettings)
-            value = skinvalue{};
     }
 
     static void tick(int times)

@@ -10,6 +10,7 @@
 #include "skin/skinlines.h"
 #include "skin/viewids.h"
 
+#include "calculator/converter.h"
 #include "organiser/reminderlog.h"
 #include "shell/keyboard.h"
 #include "shell/pointermove.h"
@@ -89,18 +90,8 @@ class dispatch : public realskin
         currentview = view::daily;
         showmainview(view::daily);
         openmywindow = noid;
-        programended = 0;
-        windowdragging = 0;
-        pressedelementname.clear();
         disarmalldeferredactions();
         clearreminderlog();
-    }
-    void TearDown() override
-    {
-        if (openmywindow != noid)
-            hidemywindow(openmywindow);
-        clearreminderlog();
-        realskin::TearDown();
     }
 };
 
@@ -184,6 +175,45 @@ TEST_F(dispatch, escapeleavesboxesoutsideitstableopen)
     EXPECT_EQ(openmywindow, mywindowid::prompt);
     FormKeyDown(112); // F1 with no bill feature changes nothing here
     EXPECT_EQ(openmywindow, mywindowid::prompt);
+}
+
+TEST_F(dispatch, escapeandapressoutsidecloseaunitmenubacktotheconverter)
+{
+    const int titleheight = skinsettings[skinline::dragstripheight].number;
+    for (const bool byescape : {true, false}) {
+        openconverterwindow();
+        ASSERT_EQ(openmywindow, mywindowid::converter);
+        clickon("convertfrom");
+        const std::uint16_t menu = openmywindow;
+        ASSERT_GE(menu, mywindowid::firstconverterfrom);
+        ASSERT_LT(menu, mywindowid::firstconverterto);
+        if (byescape) {
+            FormKeyDown(27);
+        } else {
+            // A spot below the title band, outside the menu, where no element answers.
+            const mywindow &box = mywindows[menu];
+            point outside{0, 0};
+            bool found = false;
+            for (int y = programformimage.height() - 2; y > titleheight && !found; y -= 3)
+                for (int x = 2; x < programformimage.width() && !found; x += 7) {
+                    if (x >= box.x && x <= box.x + box.width && y >= box.y && y <= box.y + box.height)
+                        continue;
+                    std::string name;
+                    getskinelementat(0, std::int16_t(x), std::int16_t(y), 0, name);
+                    if (name.empty()) {
+                        outside = {std::int16_t(x), std::int16_t(y)};
+                        found = true;
+                    }
+                }
+            ASSERT_TRUE(found);
+            click(outside);
+        }
+        EXPECT_EQ(openmywindow, mywindowid::converter) << (byescape ? "Esc" : "press outside");
+        EXPECT_EQ(mywindows[mywindowid::converter].visible, 1) << (byescape ? "Esc" : "press outside");
+        EXPECT_EQ(mywindows[menu].visible, 0) << (byescape ? "Esc" : "press outside");
+        hidemywindow(mywindowid::converter);
+        openmywindow = noid;
+    }
 }
 
 TEST_F(dispatch, exitbuttonasksthesavequestion)

@@ -109,35 +109,12 @@ class mainrepaint : public realskin
         profileoptions.drawwindowshadows = 1;
         profileoptions.displaymilitarytime = 0;
         programlocked = 0;
-        quietmode = 0;
-        countdowntimer = {};
-        skinpreviewmode = 0;
     }
 
     void TearDown() override
     {
         if (formexists(form::splash))
             hideform(form::splash);
-        if (openmywindow != noid)
-            hidemywindow(openmywindow);
-        openmywindow = noid;
-        programlocked = 0;
-        quietmode = 0;
-        quietmodeblinkphase = 0;
-        countdowntimer = {};
-        skinpreviewmode = 0;
-        billlistmode = view::currentbills;
-        profileoptions = options{};
-        aboutinfovisible = 0;
-        aboutmode = 0;
-        firstrunpending = 0;
-        firstruntip = 0;
-        clearbills();
-        clearcontacts();
-        cleartodos();
-        clearsearchresults();
-        clearreminderlog();
-        realskin::TearDown();
     }
 
     // A day, a to-do folder, contacts, two bills, search results and log

@@ -7,6 +7,7 @@
 #include "profiles/profileprefs.h"
 #include "qtapp.h"
 #include "shell/deferredactions.h"
+#include "shell/skinload.h"
 #include "shell/startup.h"
 #include "shell/viewheadings.h"
 #include "skin/formids.h"
@@ -72,15 +73,11 @@ class mainwindowdefinition : public ::testing::Test
     void SetUp() override
     {
         ensureqtapplication();
-        for (skinvalue &value : skinsettings)
-            value = skinvalue{};
         for (const skinnumber &value : defaultskin)
             skinsettings[value.line].number = std::int16_t(value.value);
         skinsettings[skinline::textcolour].colour = 0x524539;
         skinsettings[skinline::itemcolour].colour = 0x352A21;
         skinsettings[skinline::emphasiscolour].colour = 0xDB6F2F;
-        for (imagesize &size : skinimagesizes)
-            size = imagesize{};
         for (const imagesizeentry &size : buttonsizes) {
             skinimagesizes[size.image] = {std::int16_t(size.width), std::int16_t(size.height)};
             skinimagesizes[size.image + 1] = skinimagesizes[size.image];
@@ -89,7 +86,6 @@ class mainwindowdefinition : public ::testing::Test
                                               std::int16_t(line(skinline::tickboxheight))};
         tabgap = std::int16_t(line(skinline::generalviewx) -
                               (line(skinline::dailyviewx) + skinimagewidth(imageslot::largesquare)));
-        skinbitmaps = skinbitmapset{};
         skinbitmaps.mainview = canvas(standinwidth, windowheight - 110);
         skinbitmaps.mywindowtopsection = canvas(100, topheight);
         skinbitmaps.myeditbox = canvas(40, standinfieldheight);
@@ -99,15 +95,6 @@ class mainwindowdefinition : public ::testing::Test
         programformimage.font.name = "DejaVu Sans";
         splashscreenformimage = canvas(439, 493);
         exefilename = "Orvane";
-        clearparttables();
-    }
-
-    void TearDown() override
-    {
-        clearparttables();
-        skinbitmaps = skinbitmapset{};
-        programformimage = canvas();
-        splashscreenformimage = canvas();
     }
 
     static const skinelement &element(std::string_view name)
@@ -461,44 +448,22 @@ class mainwindowonthedefaultskin : public ::testing::Test
     void SetUp() override
     {
         ensureqtapplication();
-        setsystemmessagesheadless(true);
         programfolder = ORVANE_PROGRAM_DIR;
         exefilename = "Orvane";
         profilefolder = std::filesystem::temp_directory_path().string();
-        activeprofilefile.clear();
         tempprofileactive = 1;
-        ignoreprofileskin = 0;
-        startuperrortext.clear();
-        disarmalldeferredactions();
         scanskinfolders();
         ASSERT_EQ(startuperrortext, "") << "the generated default skin is missing under " << ORVANE_PROGRAM_DIR;
         releaseskinresources();
         resetskintables();
         clearprofiledata();
         createskinbitmaps();
-        firstskinload = 0;
-        for (std::uint8_t &saved : skinreloadsaved)
-            saved = 0;
         paintingsuspended = 1;
         loadskinresources();
         loadskin();
         ASSERT_EQ(startuperrortext, "");
         // Only the main window's parts, whatever else the load defined.
         clearparttables();
-    }
-
-    void TearDown() override
-    {
-        releaseskinresources();
-        clearparttables();
-        disarmalldeferredactions();
-        for (programtimer timer : {programtimer::timeupdater, programtimer::countdown, programtimer::generalpurpose})
-            enabletimer(timer, false);
-        programformimage = canvas();
-        splashscreenformimage = canvas();
-        paintingsuspended = 0;
-        tempprofileactive = 0;
-        startuperrortext.clear();
     }
 };
 

@@ -11,6 +11,7 @@
 #include "qtapp.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/skinload.h"
 #include "shell/startup.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
@@ -39,10 +40,7 @@ class realskin : public ::testing::Test
 
         programfolder = ORVANE_PROGRAM_DIR;
         exefilename = "Orvane";
-        activeprofilefile.clear();
         tempprofileactive = 1;
-        ignoreprofileskin = 0;
-        startuperrortext.clear();
         scanskinfolders();
         ASSERT_EQ(startuperrortext, "");
         releaseskinresources();
@@ -56,23 +54,5 @@ class realskin : public ::testing::Test
         ASSERT_EQ(startuperrortext, "");
         ASSERT_EQ(paintingsuspended, 0);
         selectedday = finddayrecord(currentdate.todayday, currentdate.todaymonth);
-    }
-
-    void TearDown() override
-    {
-        for (programtimer timer : {programtimer::timeupdater, programtimer::countdown, programtimer::generalpurpose})
-            enabletimer(timer, false);
-        releaseskinresources();
-        clearparttables();
-        clearprofiledata();
-        disarmalldeferredactions();
-        programformimage = canvas();
-        splashscreenformimage = canvas();
-        paintingsuspended = 0;
-        firstskinload = 0;
-        tempprofileactive = 0;
-        currentview = view::daily;
-        contactsubview = 0xFFFF;
-        setclocksource({});
     }
 };

@@ -46,28 +46,11 @@ class timeprocessing : public ::testing::Test
     void SetUp() override
     {
         ensureqtapplication();
-        setsystemmessagesheadless(true);
         setclocksource([this] { return clock; });
         // The main picture is somebody else's; these tests look at the state.
         paintingsuspended = 1;
-        profileoptions = options{};
         profileoptions.autosaveprofile = 0;
         tempprofileactive = 1;
-        firstrunpending = 0;
-        programlocked = 0;
-        currentview = view::daily;
-        clearparttables();
-        disarmalldeferredactions();
-    }
-
-    void TearDown() override
-    {
-        setclocksource({});
-        paintingsuspended = 0;
-        tempprofileactive = 0;
-        profileoptions = options{};
-        clearparttables();
-        disarmalldeferredactions();
     }
 
     void setclock(const moment &at, int second = 0)
@@ -479,7 +462,6 @@ class autosave : public timeprocessing
     {
         std::error_code ignored;
         fs::remove_all(folder, ignored);
-        timeprocessing::TearDown();
     }
 
     std::string errorlog() const

@@ -51,15 +51,11 @@ class waysout : public realskin
         std::filesystem::create_directories(folder);
         profilefolder = folder.string();
         tempprofileactive = 0;
-        programended = 0;
         disarmalldeferredactions();
     }
     void TearDown() override
     {
-        if (openmywindow != noid)
-            hidemywindow(openmywindow);
         std::filesystem::remove_all(folder);
-        realskin::TearDown();
     }
 
     // An active profile whose preferences file exists on disk.

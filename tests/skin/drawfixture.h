@@ -1,9 +1,9 @@
 // A small known skin for the drawing, hit-test and text-entry tests: each
 // colour line of "Skin.mas" a colour of its own, solid button images with
-// magenta where they are transparent, a white main picture, and empty part
-// tables. Text is checked by where its ink lies and by which colour it has,
-// compared with the same text drawn by hand, never against stored pictures:
-// fonts differ between machines.
+// magenta where they are transparent, a white main picture; the part tables
+// are empty after the reset every test starts from. Text is checked by where
+// its ink lies and by which colour it has, compared with the same text drawn
+// by hand, never against stored pictures: fonts differ between machines.
 #pragma once
 
 #include "organiser/calendarnotes.h"
@@ -146,14 +146,7 @@ class drawtables : public ::testing::Test
     void SetUp() override
     {
         ensureqtapplication();
-        clearparttables();
-        openmywindow = noid;
-        previousmywindow = noid;
-        highlightedmywindowitem = noid;
-        paintingsuspended = 0;
 
-        for (skinvalue &value : skinsettings)
-            value = skinvalue{};
         skinsettings[skinline::fontname].text = "DejaVu Sans";
         skinsettings[skinline::textcolour].colour = blue;        // captions, areas
         skinsettings[skinline::titlecolour].colour = blue;       // mywindow titles
@@ -181,8 +174,6 @@ class drawtables : public ::testing::Test
         skinsettings[skinline::editboxx].number = 3;
         skinsettings[skinline::editboxy].number = 2;
 
-        for (imagesize &size : skinimagesizes)
-            size = imagesize{};
         skinimagesizes[buttonimage] = {50, 20};
         skinimagesizes[buttonimage + 1] = {50, 20};
         skinimagesizes[dayimage] = {60, 60};
@@ -195,7 +186,6 @@ class drawtables : public ::testing::Test
                        {dayimage + 1, solidimage(60, 60, daycolour)},
                        {halfimage, solidimage(30, 30, halfcolour, 15)}});
 
-        skinbitmaps = skinbitmapset{};
         skinbitmaps.myeditbox = solidimage(40, 20, makecolour(240, 240, 240));
         skinbitmaps.mylisthighlight = solidimage(60, 18, makecolour(255, 255, 160));
 
@@ -208,19 +198,6 @@ class drawtables : public ::testing::Test
         selectedmonth = 0;
         clearcalendar();
         selectedday = 0;
-        clearcalendarnotes();
-    }
-
-    void TearDown() override
-    {
-        clearparttables();
-        clearcalendarnotes();
-        skinimagelist.clear();
-        skinbitmaps = skinbitmapset{};
-        programformimage = canvas();
-        openmywindow = noid;
-        highlightedmywindowitem = noid;
-        paintingsuspended = 0;
     }
 
     static void clearpicture()

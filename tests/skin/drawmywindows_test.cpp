@@ -10,6 +10,7 @@
 
 #include "drawfixture.h"
 
+#include <utility>
 #include <vector>
 
 using namespace drawtest;
@@ -183,9 +184,10 @@ TEST_F(mywindowdrawing, PartsOfTheMywindowAreDrawnAndOthersNot)
     addlistbox(form::mainwindow, mywindowid::skinchooser, noid, noid, "otherrows", 10, 10, 100, 3, 12, 4, 1, 0, 0, 0);
 
     paintedlists.clear();
-    mywindowlistpainter = recordlist;
+    // The painter is the program's wiring, which the reset leaves alone.
+    const auto programpainter = std::exchange(mywindowlistpainter, recordlist);
     drawmywindow(mywindowid::dailyeditor);
-    mywindowlistpainter = nullptr;
+    mywindowlistpainter = programpainter;
 
     // The element sits at its absolute place inside the box.
     EXPECT_EQ(programformimage.pixel(125, 125), buttoncolour);

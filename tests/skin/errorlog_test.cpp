@@ -29,10 +29,6 @@ protected:
 
     void TearDown() override
     {
-        setclocksource({});
-        setfilewritesfail(false);
-        profileoptions.displaymilitarytime = 0;
-        datafolder.clear();
         std::filesystem::remove_all(folder);
     }
 

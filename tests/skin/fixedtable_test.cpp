@@ -99,6 +99,29 @@ TEST(fixedtable, iterationcoverseveryrecord)
     EXPECT_EQ(total, recordcount * (recordcount + 1) / 2);
 }
 
+// A record holding a table (a list box and its rows) is put back to its
+// defaults by assigning a fresh record: the table moves with it.
+TEST(fixedtable, atableinsidearecordresetswithitsrecord)
+{
+    struct holder {
+        std::string name;
+        fixedtable<record, recordcount> rows;
+    };
+    fixedtable<holder, 3> holders;
+    holders[1].name = "list";
+    holders[1].rows[5].text = "row";
+
+    holders.reset();
+    EXPECT_TRUE(holders[1].name.empty());
+    EXPECT_FALSE(holders[1].rows.built());
+    for (const record &entry : holders[1].rows)
+        EXPECT_TRUE(isdefault(entry));
+
+    fixedtable<record, recordcount> moved(std::move(holders[1].rows));
+    EXPECT_TRUE(moved.built());
+    EXPECT_FALSE(holders[1].rows.built());
+}
+
 TEST(fixedtable, twodimensionaltablesindexasbefore)
 {
     fixedtable<std::array<record, 3>, 5> grid;

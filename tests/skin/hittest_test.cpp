@@ -20,13 +20,6 @@ namespace
 class hittesting : public drawtables
 {
   protected:
-    void TearDown() override
-    {
-        programlocked = 0;
-        calcprompttext.clear();
-        drawtables::TearDown();
-    }
-
     static std::string at(int x, int y, std::uint16_t form = 0, std::uint16_t right = 0)
     {
         std::string name = "stale";

@@ -25,8 +25,6 @@ protected:
                        imageslot::largerectangle, -1, 0, 0, togglepush, "Yes");
         addskinelement(form::mainwindow, mywindowid::prompt, "promptwindowno", anchorplain, 200, 45,
                        imageslot::largerectangle, -1, 0, 0, togglepush, "No");
-        for (std::string &drive : drivelettertable)
-            drive.clear();
     }
 };
 
@@ -80,7 +78,7 @@ TEST_F(skinmessageboxes, thedrivechooserliststheknowndrives)
     drivelettertable[1] = "D";
     drivelettertable[3] = "F";  // after the first empty entry: not listed
     mywindows[mywindowid::driveselector].items[5] = "stale";
-    setupdriveselector();
+    setupdriveselector(drivelettertable);
     const mywindow &box = mywindows[mywindowid::driveselector];
     EXPECT_EQ(box.defined, 1);
     EXPECT_EQ(box.visible, 0);
@@ -101,7 +99,7 @@ TEST_F(skinmessageboxes, thedrivechooserstopsatfiftyitems)
 {
     for (std::string &drive : drivelettertable)
         drive = "Z";
-    setupdriveselector();
+    setupdriveselector(drivelettertable);
     EXPECT_EQ(mywindows[mywindowid::driveselector].itemcount, 50);
 }
 

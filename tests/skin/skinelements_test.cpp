@@ -1,10 +1,12 @@
 #include "skinfixture.h"
 
 #include "platform/timers.h"
+#include "shell/skinload.h"
 #include "skin/formids.h"
 #include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/mywindowids.h"
+#include "skin/skinimages.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
 #include "skin/viewids.h"
@@ -192,6 +194,60 @@ TEST_F(skinelementtables, removingamywindowtakeseverythinginit)
     EXPECT_GE(findskinelement("elsewhere"), 0);
     EXPECT_GE(findtextfield("otherfield"), 0);
     EXPECT_EQ(mywindows[mywindowid::newbill].defined, 1);
+}
+
+// Both ways a slot is emptied leave nothing of the old box: a frame marked
+// stale once was otherwise rebuilt over the next box's own picture.
+TEST_F(skinelementtables, aclearedmywindowkeepsnothingoftheoldbox)
+{
+    const struct {
+        const char *how;
+        void (*clear)(std::uint16_t id);
+    } ways[] = {
+        {"removed", [](std::uint16_t id) { removemywindow(id); }},
+        {"all tables reset", [](std::uint16_t) { resetskintables(); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        constexpr std::uint16_t id = 9;
+        definemywindow(id, 20, 30, 150, 55, 4);
+        mywindow &box = mywindows[id];
+        box.visible = 1;
+        box.itemx = 8;
+        box.firstitemy = 12;
+        box.iconx = 3;
+        box.icony = 4;
+        box.icon = canvas(10, 10);
+        box.frame = canvas(150, 55);
+        box.highlightbar = canvas(100, 13);
+        box.bitmapsstale = 1;
+
+        way.clear(id);
+
+        EXPECT_EQ(box.defined, 0);
+        EXPECT_EQ(box.visible, 0);
+        EXPECT_EQ(box.formid, 0);
+        EXPECT_EQ(box.x, 0);
+        EXPECT_EQ(box.y, 0);
+        EXPECT_EQ(box.width, 0);
+        EXPECT_EQ(box.height, 0);
+        EXPECT_EQ(box.itemx, 0);
+        EXPECT_EQ(box.firstitemy, 0);
+        EXPECT_EQ(box.iconx, noid);
+        EXPECT_EQ(box.icony, 0);
+        EXPECT_TRUE(box.icon.empty());
+        EXPECT_TRUE(box.frame.empty());
+        EXPECT_TRUE(box.highlightbar.empty());
+        EXPECT_EQ(box.bitmapsstale, 0);
+
+        // A box made by hand in the slot is drawn with its own frame.
+        definemywindow(id, 0, 0, 30, 20);
+        box.frame = canvas(30, 20);
+        box.frame.fill(0x123456);
+        ensuremywindowbitmaps(id);
+        ASSERT_FALSE(box.frame.empty());
+        EXPECT_EQ(box.frame.pixel(15, 10), 0x123456u);
+    }
 }
 
 TEST_F(skinelementtables, centringarithmetic)

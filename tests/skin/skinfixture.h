@@ -1,5 +1,6 @@
 // A known skin for the part-table tests: the few values, image sizes and
-// pieces the layout reads, and empty part tables.
+// pieces the layout reads; the part tables are empty after the reset every
+// test starts from.
 #pragma once
 
 #include "platform/canvas.h"
@@ -17,9 +18,6 @@ protected:
 
     void SetUp() override
     {
-        clearparttables();
-        for (skinvalue &value : skinsettings)
-            value = skinvalue{};
         skinsettings[skinline::commonfontheight].number = 12; // common font height
         skinsettings[skinline::rowgap].number = 4;            // gap between rows
         skinsettings[skinline::headingy].number = 100;        // heading line
@@ -30,21 +28,14 @@ protected:
         skinsettings[skinline::closeright].number = 4;      // close button from the right edge
         skinsettings[skinline::closetop].number = 6;        // close button from the top
         skinsettings[skinline::timermenux].number = 250;
-        for (imagesize &size : skinimagesizes)
-            size = imagesize{};
         skinimagesizes[imageslot::largerectangle] = {50, 17};
         skinimagesizes[imageslot::tickbox] = {20, 20};
         skinimagesizes[imageslot::downarrow] = {19, 15};
         skinimagesizes[imageslot::uparrow] = {19, 15};
         skinimagesizes[imageslot::closemywindow] = {20, 20};
-        skinbitmaps = skinbitmapset{};
         skinbitmaps.mywindowtopsection = canvas(100, topsectionheight);
         skinbitmaps.myeditbox = canvas(40, editboxheight);
-        openmywindow = noid;
-        previousmywindow = noid;
     }
-
-    void TearDown() override { clearparttables(); }
 
     static void definemywindow(std::uint16_t id, int x, int y, int width, int height, std::uint16_t form = 0)
     {

@@ -44,20 +44,11 @@ class frames : public ::testing::Test
     void SetUp() override
     {
         ensureqtapplication();
-        clearparttables();
-        for (skinvalue &value : skinsettings)
-            value = skinvalue{};
-        skinbitmaps = skinbitmapset{};
         skinbitmaps.mywindowtopsection = codedpiece(100, 10, 1);
         skinbitmaps.mywindowmidsection = codedpiece(100, 7, 2);
         skinbitmaps.mywindowbotsection = codedpiece(100, 5, 3);
         skinbitmaps.mylisthighlight = codedpiece(60, 6, 4);
         fillskinimagesizes();
-    }
-    void TearDown() override
-    {
-        clearparttables();
-        skinbitmaps = skinbitmapset{};
     }
 
     static mywindow &define(std::uint16_t id, int width, int height, int itemx = 10)

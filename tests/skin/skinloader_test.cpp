@@ -9,6 +9,7 @@
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
+#include "shell/programstate.h"
 #include "shell/startup.h"
 #include "skin/deferredactionids.h"
 #include "skin/imageslots.h"
@@ -22,6 +23,7 @@
 #include "organiser/daytable.h"
 
 #include "qtapp.h"
+#include "shell/skinload.h"
 #include "skinload.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +117,6 @@ class skinloading : public ::testing::Test
     void SetUp() override
     {
         ensureqtapplication();
-        setsystemmessagesheadless(true);
         ASSERT_TRUE(fs::is_directory(generatedskin))
             << "the generated default skin is missing: " << generatedskin << " (the build draws it)";
         std::random_device random;
@@ -126,17 +127,12 @@ class skinloading : public ::testing::Test
         programfolder = root.string();
         exefilename = "Orvane";
         profilefolder = root.string();
-        activeprofilefile.clear();
         tempprofileactive = 1;
-        ignoreprofileskin = 0;
-        startuperrortext.clear();
-        disarmalldeferredactions();
         showsystemmessage("test", "no box yet");
     }
 
     void TearDown() override
     {
-        unloadprogramskin();
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }
@@ -170,10 +166,12 @@ class skinloading : public ::testing::Test
         loadskinresources();
     }
 
-    // A fresh program folder for the next case of a table.
+    // A fresh program folder for the next case of a table, and the program
+    // as a new test finds it.
     void restart()
     {
         TearDown();
+        resetprogramstate();
         SetUp();
     }
 

@@ -179,7 +179,7 @@ TEST_F(skintextareas, captionsarechangedbytextorbynumber)
 
 TEST_F(skintextareas, clearinganarealeavesitscaptions)
 {
-    addtextarea(form::mainwindow, noid, view::daily, "contact", 0, 0, 2, 5, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, view::daily, "contact", 30, 40, 2, 5, 80, 5, 0, 0);
     addareatextrun("contact", "Name", 0);
     addareacaption("contact", "Phone", 0, 0, 0);
     cleartextarea("contact");
@@ -187,6 +187,13 @@ TEST_F(skintextareas, clearinganarealeavesitscaptions)
     EXPECT_EQ(areacaptions[0].text, "Phone");
     EXPECT_TRUE(textareas[0].textruns[0].text.empty());
     EXPECT_EQ(textareas[0].cellx[0][0], 0);
+    // Nothing else of the old area stays in the slot either.
+    EXPECT_EQ(textareas[0].x, 0);
+    EXPECT_EQ(textareas[0].y, 0);
+    EXPECT_EQ(textareas[0].columnwidth, 0);
+    EXPECT_EQ(textareas[0].gap, 0);
+    EXPECT_EQ(textareas[0].viewid, noid);
+    EXPECT_EQ(textareas[0].textruns[0].x, 0);
 }
 
 } // namespace

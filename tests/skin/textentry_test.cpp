@@ -65,8 +65,6 @@ class textentry : public drawtables
             ASSERT_NE(editboxwidget(form), nullptr);
             parkeditbox(std::uint16_t(form));
         }
-        editedtextfield = noid;
-        shiftheld = 0;
         lastaction = noid;
         lastactionkind.clear();
     }
@@ -75,12 +73,10 @@ class textentry : public drawtables
     {
         for (int form : {0, 4})
             parkeditbox(std::uint16_t(form));
-        editedtextfield = noid;
-        shiftheld = 0;
+        // The action table is the program's wiring, which the reset leaves alone.
         for (textfieldactions &entry : textfieldactiontable)
             if (entry.fieldname == "testfield")
                 entry = textfieldactions{};
-        drawtables::TearDown();
     }
 
     // A bounded field outside mywindows (group 1 unless given).

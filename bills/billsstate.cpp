@@ -1,0 +1,11 @@
+#include "bills/billsstate.h"
+
+#include "bills/bills.h"
+
+void resetbillsstate()
+{
+    // Tables not built yet are left unbuilt: they hold only defaults.
+    billtable.reset();
+    purgedtransactiontable.reset();
+    purgetargetbill = -1;
+}

@@ -1,0 +1,3 @@
+#include "calculator/calculatorhost.h"
+
+calculatorhostset calculatorhost;

@@ -1,0 +1,41 @@
+#include "organiser/organiserstate.h"
+
+#include "organiser/calendarnotes.h"
+#include "organiser/contacts.h"
+#include "organiser/daytable.h"
+#include "organiser/reminderlog.h"
+#include "organiser/search.h"
+#include "organiser/todos.h"
+
+#include <algorithm>
+#include <iterator>
+
+void resetorganiserstate()
+{
+    // Tables not built yet are left unbuilt: they hold only defaults.
+    daytable.reset();
+    std::fill(std::begin(monthlengths), std::end(monthlengths), std::int16_t(0));
+    generalreminderbackup.reset();
+    calendarnotetable.reset();
+
+    todotable.reset();
+    currenttodofolder.clear();
+    todoeditoldtext.clear();
+
+    personalcontacttable.reset();
+    businesscontacttable.reset();
+    contactbirthmonth = 0;
+    contacteditormode = contactnewmode;
+
+    reminderlog.reset();
+    std::fill(std::begin(alertedlist), std::end(alertedlist), alertedentry{});
+    pendingdailycount = 0;
+    pendinggeneralcount = 0;
+    pendingbillcount = 0;
+    currentpopupentry = nopopupentry;
+    popuprunning = 0;
+    popupstopflag = 0;
+
+    searchresulttable.reset();
+    searchresultcount = 0;
+}

@@ -1,0 +1,24 @@
+#include "platform/platformstate.h"
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/messagebox.h"
+#include "platform/soundplayer.h"
+#include "platform/system.h"
+#include "platform/timers.h"
+
+void resetplatformstate()
+{
+    // First, so that what the loop still runs finds the state it was queued for.
+    forgetquitrequest();
+    for (programtimer timer : {programtimer::timeupdater, programtimer::countdown, programtimer::generalpurpose})
+        enabletimer(timer, false);
+    setclocksource({});
+    setfilewritesfail(false);
+    stopsoundfile();
+    setaudiooutputdisabled(false);
+    clearlastsystemmessage();
+    exefilename.clear();
+    programfolder.clear();
+}

@@ -1,0 +1,12 @@
+#include "profiles/profilehooks.h"
+
+#include "profiles/editions.h"
+#include "profiles/profileprefs.h"
+#include "skin/hooks.h"
+
+void registerprofilehooks()
+{
+    skinhooks.profilelocked = [] { return programlocked == 1; };
+    skinhooks.errorlogfolder = []() -> const std::string & { return datafolder; };
+    skinhooks.militaryclock = [] { return profileoptions.displaymilitarytime != 0; };
+}

@@ -1,0 +1,5 @@
+// What the profiles tell the toolkit: the lock, the error log's folder and the
+// clock the log's time stamps follow.
+#pragma once
+
+void registerprofilehooks();

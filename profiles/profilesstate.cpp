@@ -1,0 +1,25 @@
+#include "profiles/profilesstate.h"
+
+#include "profiles/editions.h"
+#include "profiles/password.h"
+#include "profiles/profileprefs.h"
+#include "profiles/removabledrives.h"
+
+void resetprofilesstate()
+{
+    clearprofilepassword();
+    profileoptions = options{};
+    optionsbackup = options{};
+    lastcheckstamp = checkstamp{};
+    lastprocessedminute = 0;
+    sevendaycounter = 0;
+
+    for (std::string *name : {&activeprofilefile, &activedatafile, &startupprofilefile, &profileloaderrortext,
+                              &datafolder, &documentsfolder, &profilefolder, &startupprofilefolder})
+        name->clear();
+    for (std::uint8_t *word : {&programlocked, &tempprofileactive, &ignoreprofileskin, &lockonload, &firstrunpending,
+                               &firstruntip, &audiounavailable, &minimisetotray})
+        *word = 0;
+    for (std::string &drive : drivelettertable)
+        drive.clear();
+}

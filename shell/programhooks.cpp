@@ -1,0 +1,34 @@
+#include "shell/programhooks.h"
+
+#include "calculator/calculatorhooks.h"
+#include "calculator/calculatorhost.h"
+#include "profiles/profilehooks.h"
+#include "shell/calendarpainters.h"
+#include "shell/mainwindow.h"
+#include "shell/pointermove.h"
+#include "shell/pressdispatch.h"
+#include "shell/releasedispatch.h"
+#include "shell/timeprocessing.h"
+#include "shell/tray.h"
+#include "shell/views.h"
+#include "skin/hooks.h"
+
+void registerprogramhooks()
+{
+    registerprofilehooks();
+    registercalculatorhooks();
+    registercalendarpainters();
+    registerpressactions();
+    registerreleaseactions();
+    skinhooks.repaintmainwindow = refreshmainwindow;
+    skinhooks.activeview = [] { return currentview; };
+
+    calculatorhost.refreshmainwindow = refreshmainwindow;
+    calculatorhost.bringmainwindowtofront = bringmainwindowtofront;
+    calculatorhost.showprogramwindow = showprogramwindow;
+    calculatorhost.pointermoved = [](std::int16_t x, std::int16_t y) {
+        inactivityseconds = 0;
+        autosaveseconds = 0;
+        pointerposition = {x, y};
+    };
+}

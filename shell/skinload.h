@@ -1,0 +1,31 @@
+// The load that makes a skin and a profile live: the skin's resources, the
+// profile, every window's parts and the first view, and the reload that does
+// it all again. A skin that cannot be used falls back to the default skin
+// "RUrov"; a default skin that cannot be used ends the program.
+#pragma once
+
+#include "skin/skinloader.h"
+
+#include <cstdint>
+
+// Written by whoever requests a reload, put back by loadskin: [1] deferred
+// action 11 armed, [2] time updater enabled, [3] countdown timer enabled,
+// [4] deferred action 12 armed. [0] is not used.
+extern std::uint8_t skinreloadsaved[5];
+
+// Chooses the skin (the active profile's, else the default), reads its value
+// file and composes the splash and about window's background.
+void loadskinresources();
+// Reads the active profile, loads every image and skin bitmap, defines every
+// window's parts and shows the first view; reports its own failures.
+void loadskin();
+
+// Empties every part table and the profile's data, and puts back the interaction state.
+void resetskintables();
+
+// Asks for a reload of the skin and profile half a second from now, keeping
+// the timers' and pending actions' states to put back afterwards.
+void requestskinreload();
+// The reload itself (deferred action 9): everything emptied, then the skin
+// named by the active profile (or the default one) and the profile loaded again.
+void reloadskinandprofile();

@@ -1,0 +1,76 @@
+#include "skin/elementactions.h"
+
+#include <string_view>
+
+namespace
+{
+
+pressaction pressactions[maxpressactions];
+int pressentries = 0;
+releaseaction releaseactions[maxreleaseactions];
+int releaseentries = 0;
+menuclosing menuclosings[maxmenuclosings];
+int menuclosingentries = 0;
+
+template <typename entrytype, int capacity>
+bool addentry(entrytype (&table)[capacity], int &count, const entrytype &entry)
+{
+    if (!entry.name || !*entry.name || count >= capacity)
+        return false;
+    for (int index = 0; index < count; ++index)
+        if (std::string_view(table[index].name) == entry.name)
+            return false;
+    table[count++] = entry;
+    return true;
+}
+
+} // namespace
+
+bool addpressaction(const pressaction &entry)
+{
+    return addentry(pressactions, pressentries, entry);
+}
+
+bool addreleaseaction(const releaseaction &entry)
+{
+    return addentry(releaseactions, releaseentries, entry);
+}
+
+int pressactioncount()
+{
+    return pressentries;
+}
+
+const pressaction &pressactionat(int entry)
+{
+    return pressactions[entry];
+}
+
+int releaseactioncount()
+{
+    return releaseentries;
+}
+
+const releaseaction &releaseactionat(int entry)
+{
+    return releaseactions[entry];
+}
+
+bool addmenuclosing(const menuclosing &entry)
+{
+    if (!entry.close || entry.first > entry.last || menuclosingentries >= maxmenuclosings)
+        return false;
+    for (int index = 0; index < menuclosingentries; ++index)
+        if (entry.first <= menuclosings[index].last && menuclosings[index].first <= entry.last)
+            return false;
+    menuclosings[menuclosingentries++] = entry;
+    return true;
+}
+
+const menuclosing *findmenuclosing(std::uint16_t id)
+{
+    for (int index = 0; index < menuclosingentries; ++index)
+        if (id >= menuclosings[index].first && id <= menuclosings[index].last)
+            return &menuclosings[index];
+    return nullptr;
+}

@@ -1,0 +1,56 @@
+// The press and release tables of the main window: element name to handler,
+// in the order the dispatch (shell/pressdispatch, shell/releasedispatch) tries
+// them. The shell adds its own entries and has each feature add the entries
+// of its windows from the feature's registration, in the order the behaviour
+// needs. A name already in a table is not added again, so registering twice
+// changes nothing. Beside them, the menus a feature closes its own way.
+#pragma once
+
+#include <cstdint>
+
+enum class pressrule : std::uint8_t { always, idle, nomywindow };
+
+struct pressaction {
+    const char *name;
+    const char *lastmember; // the last member of a family; nullptr for one element
+    pressrule rule;
+    void (*action)(std::int16_t member); // member number in a family, else the element
+};
+
+enum class releaserule : std::uint8_t { always, unclosed };
+
+struct releaseaction {
+    const char *name;
+    releaserule rule;
+    void (*action)();
+};
+
+constexpr int maxpressactions = 64;
+constexpr int maxreleaseactions = 64;
+
+// Appends the entry; false when its name is empty or already there, or the table is full.
+bool addpressaction(const pressaction &entry);
+bool addreleaseaction(const releaseaction &entry);
+
+int pressactioncount();
+const pressaction &pressactionat(int entry); // entry 0 .. pressactioncount() - 1
+int releaseactioncount();
+const releaseaction &releaseactionat(int entry); // entry 0 .. releaseactioncount() - 1
+
+// Menus that Esc and a press outside close through their feature's handler,
+// which hides the menu and shows again the box it was opened from (the
+// converter's unit menus). Ranges do not overlap; the menus the shell closes
+// by hiding them alone are in its own tables.
+struct menuclosing {
+    std::uint16_t first; // mywindow ids first .. last
+    std::uint16_t last;
+    void (*close)(std::uint16_t id);
+};
+
+constexpr int maxmenuclosings = 16;
+
+// Appends the entry; false when it has no handler, its range is empty or
+// overlaps one already there, or the table is full.
+bool addmenuclosing(const menuclosing &entry);
+// The entry whose range holds the mywindow; nullptr when none does.
+const menuclosing *findmenuclosing(std::uint16_t id);

@@ -1,0 +1,3 @@
+#include "skin/hooks.h"
+
+skinhookset skinhooks;

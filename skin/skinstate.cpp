@@ -1,0 +1,58 @@
+#include "skin/skinstate.h"
+
+#include "skin/formpictures.h"
+#include "skin/hittest.h"
+#include "skin/listboxes.h"
+#include "skin/messageboxes.h"
+#include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+#include "skin/textareas.h"
+#include "skin/textentry.h"
+#include "skin/textfields.h"
+
+#include <algorithm>
+#include <iterator>
+
+void resetskinstate()
+{
+    // Tables not built yet are left unbuilt: they hold only defaults.
+    skinelements.reset();
+    mywindows.reset();
+    textfields.reset();
+    textitems.reset();
+    textareas.reset();
+    areacaptions.reset();
+    listboxes.reset();
+    lasttextareabottom = 0;
+
+    openmywindow = noid;
+    previousmywindow = noid;
+    highlightedmywindowitem = noid;
+    mywindowclosedflag = 0;
+    mywindowopenedflag = 0;
+    promptid = 0;
+    editedtextfield = noid;
+    shiftheld = 0;
+
+    std::fill(std::begin(skinsettings), std::end(skinsettings), skinvalue{});
+    tabgap = 0;
+    headingleft = 0;
+    std::fill(std::begin(skinimagesizes), std::end(skinimagesizes), imagesize{});
+    skinimagelist = imagelist(skinimagecell, skinimagecell);
+    skinbitmaps = skinbitmapset{};
+
+    for (canvas *picture :
+         {&calculatorformimage, &newdaygreetingformimage, &fileselectorformimage, &unlockprogramformimage,
+          &newyearsetupformimage, &eventselectorformimage, &programformimage, &splashscreenformimage})
+        *picture = canvas();
+
+    // The loader's words.
+    paintingsuspended = 0;
+    currentskinindex = 0;
+    for (std::string &name : skinnames)
+        name.clear();
+    skincount = 0;
+    defaultskinindex = 0xFFFF;
+    pressedelementname.clear();
+}
