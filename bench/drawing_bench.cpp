@@ -58,7 +58,7 @@ void hittestmainwindow(benchmark::State &state)
     std::size_t next = 0;
     for (auto _ : state) {
         const auto [x, y] = points[next];
-        getskinelementat(0, x, y, 0, name);
+        getskinelementat(form::mainwindow, x, y, 0, name);
         benchmark::DoNotOptimize(name.data());
         if (++next == points.size())
             next = 0;
@@ -74,7 +74,7 @@ void drawmainwindowparts(benchmark::State &state)
     for (auto _ : state) {
         drawmainelements();
         for (std::uint16_t id = 0; id < mywindowcount; ++id)
-            drawmywindowelements(0, id);
+            drawmywindowelements(form::mainwindow, id);
         drawtextfields();
         for (int field = 0; field < textfieldcount; ++field)
             if (!textfields[field].name.empty() && textfields[field].formid == form::mainwindow &&

@@ -29,8 +29,6 @@
 namespace
 {
 
-constexpr std::uint16_t currentbillsmode = 14;
-
 // Fixed places of the two view icons in the headings of the daily and to-do lists.
 constexpr int dailyiconx = 0;
 constexpr int dailyicony = 243;
@@ -197,7 +195,7 @@ int rowicon(std::uint16_t view, std::uint16_t source)
             return -1;
         return businesscontacttable[source].deletemark ? imageslot::deletebutton + 1 : imageslot::deletebutton;
     case view::bills: {
-        if (billlistmode != currentbillsmode || source >= billcount)
+        if (billlistmode != view::currentbills || source >= billcount)
             return -1;
         const bill &record = billtable[source];
         if (!record.inuse || record.name.empty() ||

@@ -55,11 +55,12 @@ struct formdefinition {
 
 // Created in this order, main window first so it is the application's main form.
 constexpr formdefinition programforms[] = {
-    {0, "Orvane"}, {1, "Calculator"}, {3, "New Day"},      {4, "Select File"},
-    {5, "Unlock"}, {6, "New Year"},   {7, "About Orvane"}, {8, "Event Manager"},
+    {form::mainwindow, "Orvane"},      {form::calculator, "Calculator"},
+    {form::newdaygreeting, "New Day"}, {form::fileselector, "Select File"},
+    {form::unlock, "Unlock"},          {form::newyearsetup, "New Year"},
+    {form::splash, "About Orvane"},    {form::eventselector, "Event Manager"},
 };
 
-constexpr std::uint16_t skinchooser = 2;
 // Shadows fall this many pixels right of and below what casts them.
 constexpr int shadowoffset = 10;
 
@@ -255,7 +256,7 @@ void createprogramwindows()
                    : definition.form == 7 ? splashscreenhandlers()
                                           : formhandlers{});
     installsessionend();
-    createeditbox(0, maineditboxhandlers());
+    createeditbox(form::mainwindow, maineditboxhandlers());
     mywindowlistpainter = drawlistrows;
     setformpicture(form::mainwindow, [] { return pictureof(programformimage); });
     setformpicture(form::calculator, [] { return pictureof(calculatorformimage); });
@@ -371,7 +372,7 @@ void drawmainbackground()
         return;
     canvas &picture = programformimage;
     picture.draw(0, titlebarheight(), skinbitmaps.mainview);
-    const bool chooseropen = openmywindow == skinchooser || mywindows[skinchooser].visible == 1;
+    const bool chooseropen = openmywindow == mywindowid::skinchooser || mywindows[mywindowid::skinchooser].visible == 1;
     if (!chooseropen) {
         picture.font.style = fontbold;
         picture.font.height = line(skinline::commonfontheight);

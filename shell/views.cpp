@@ -24,7 +24,6 @@ std::uint16_t billlistmode = view::currentbills;
 namespace
 {
 
-constexpr std::uint16_t currentbillsmode = 14;
 constexpr std::int16_t noon = 1200;
 
 constexpr std::string_view toolbar[] = {
@@ -173,7 +172,7 @@ void showbillsview()
     setstate("paidbillsview", 0);
     setstate("currentbillsview", 0);
     setstate("newbill", 0);
-    setstate(billlistmode == currentbillsmode ? "currentbillsview" : "paidbillsview", 1);
+    setstate(billlistmode == view::currentbills ? "currentbillsview" : "paidbillsview", 1);
     tickviewbutton("billsview");
     refreshlist("bills");
 }

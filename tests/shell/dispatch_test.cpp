@@ -5,6 +5,7 @@
 
 #include "platform/tray.h"
 #include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "skin/mywindowids.h"
 #include "skin/promptids.h"
 #include "skin/skinlines.h"
@@ -199,7 +200,7 @@ TEST_F(dispatch, escapeandapressoutsidecloseaunitmenubacktotheconverter)
                     if (x >= box.x && x <= box.x + box.width && y >= box.y && y <= box.y + box.height)
                         continue;
                     std::string name;
-                    getskinelementat(0, std::int16_t(x), std::int16_t(y), 0, name);
+                    getskinelementat(form::mainwindow, std::int16_t(x), std::int16_t(y), 0, name);
                     if (name.empty()) {
                         outside = {std::int16_t(x), std::int16_t(y)};
                         found = true;
@@ -316,7 +317,7 @@ TEST_F(dispatch, thetitlebandstartsadragandabuttononitdoesnot)
     const std::int16_t titleheight = skinsettings[skinline::dragstripheight].number;
     programformimageMouseDown(mousebutton::left, 300, std::int16_t(titleheight / 2));
     std::string hit;
-    getskinelementat(0, 300, std::int16_t(titleheight / 2), 0, hit);
+    getskinelementat(form::mainwindow, 300, std::int16_t(titleheight / 2), 0, hit);
     ASSERT_EQ(hit, "") << "the test point lies on a button";
     EXPECT_EQ(windowdragging, 1);
     EXPECT_EQ(dragorigin.x, 300);

@@ -20,6 +20,7 @@
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <gtest/gtest.h>
 
@@ -435,10 +436,11 @@ TEST_F(mainwindowdefinition, everyheadingnamesalistofitsownview)
         ASSERT_GE(list, 0);
         EXPECT_EQ(listboxes[list].viewid, heading.view);
     }
-    EXPECT_STREQ(findviewheading(5, 7, 14)->title, "Business Contacts");
-    EXPECT_STREQ(findviewheading(11, 0xFFFF, 13)->title, "Paid Bills");
-    EXPECT_STREQ(findviewheading(11, 0xFFFF, 14)->title, "Current Bills");
-    EXPECT_EQ(findviewheading(9, 0xFFFF, 14), nullptr);
+    EXPECT_STREQ(findviewheading(view::contacts, view::businesscontacts, view::currentbills)->title,
+                 "Business Contacts");
+    EXPECT_STREQ(findviewheading(view::bills, 0xFFFF, view::paidbills)->title, "Paid Bills");
+    EXPECT_STREQ(findviewheading(view::bills, 0xFFFF, view::currentbills)->title, "Current Bills");
+    EXPECT_EQ(findviewheading(9, 0xFFFF, view::currentbills), nullptr);
 }
 
 // The same checks on the default skin as the real start-up loads it.

@@ -160,11 +160,11 @@ TEST_F(hittestmainwindow, ToolbarButtonsAnswerOverTheirOwnPictures)
         ASSERT_EQ(button.shown, 1) << name;
         const int w = skinimagewidth(button.image), h = skinimageheight(button.image);
         std::string hit;
-        getskinelementat(0, std::int16_t(button.x + w / 2), std::int16_t(button.y + h / 2), 0, hit);
+        getskinelementat(form::mainwindow, std::int16_t(button.x + w / 2), std::int16_t(button.y + h / 2), 0, hit);
         EXPECT_EQ(hit, name);
     }
     // The main view's empty background answers nothing.
     std::string hit = "stale";
-    getskinelementat(0, 200, 500, 0, hit);
+    getskinelementat(form::mainwindow, 200, 500, 0, hit);
     EXPECT_EQ(hit, "");
 }

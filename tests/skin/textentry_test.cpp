@@ -143,7 +143,7 @@ TEST_F(textentry, CommittedValuesAreCheckedAgainstTheFieldsBounds)
             EXPECT_EQ(boxtext(), c.stored);
         }
         textfields[c.field].text = before;
-        parkeditbox(0);
+        parkeditbox(form::mainwindow);
         editedtextfield = noid;
     }
     EXPECT_EQ(commitedittextfield(1), valueacceptable) << "nothing being edited";
@@ -206,7 +206,7 @@ TEST_F(textentry, MywindowFieldsRunTheirFollowUps)
         addtextitem(form::mainwindow, mywindowid::personalcontact, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
     openmywindow = mywindowid::personalcontact;
 
-    focusmywindowtextfield(0, 75, 145);
+    focusmywindowtextfield(form::mainwindow, 75, 145);
     ASSERT_EQ(editedtextfield, std::uint16_t(birthday));
     EXPECT_EQ(editboxwidget(0)->geometry().topLeft(), QPoint(50 + 20 + 3, 100 + 40 + 2));
 
@@ -218,11 +218,11 @@ TEST_F(textentry, MywindowFieldsRunTheirFollowUps)
                        {"23", "23", "rd"}, {"35", "31", "st"}, {"abc", "31", "st"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        focusmywindowtextfield(0, 75, 145);
+        focusmywindowtextfield(form::mainwindow, 75, 145);
         ASSERT_EQ(editedtextfield, std::uint16_t(birthday));
         type(c.typed);
         // A press elsewhere in the mywindow stores the text, corrected or not, and hides the box.
-        focusmywindowtextfield(0, 300, 300);
+        focusmywindowtextfield(form::mainwindow, 300, 300);
         EXPECT_EQ(textfields[birthday].text, c.stored);
         EXPECT_EQ(textitems[suffix].text, c.suffix);
         EXPECT_EQ(editedtextfield, noid);
@@ -230,8 +230,8 @@ TEST_F(textentry, MywindowFieldsRunTheirFollowUps)
     }
 
     // A press on the other field of the mywindow moves the box there.
-    focusmywindowtextfield(0, 75, 145);
-    focusmywindowtextfield(0, 75, 115);
+    focusmywindowtextfield(form::mainwindow, 75, 145);
+    focusmywindowtextfield(form::mainwindow, 75, 115);
     EXPECT_EQ(editedtextfield, std::uint16_t(name));
 }
 
@@ -242,7 +242,7 @@ TEST_F(textentry, FocusFollowUpsChooseTheOptionBesideTheField)
                                                0, buttonimage, disabledimage, 0, 1, 2, "");
     field("repeatndays", 50, 50, "2", 1, 31, 0, 7, 12);
     openmywindow = mywindowid::copy;
-    focusmywindowtextfield(0, 55, 55);
+    focusmywindowtextfield(form::mainwindow, 55, 55);
     EXPECT_EQ(skinelements[select].state, 1);
 
     // The file selector's fields have no follow-ups.
@@ -308,7 +308,7 @@ TEST_F(textentry, TabWalksTheGroupSkippingDisabledFieldsAndFreeSlots)
     cmdialogkeytab();
     EXPECT_EQ(editedtextfield, std::uint16_t(a));
     paintingsuspended = 0;
-    parkeditbox(0);
+    parkeditbox(form::mainwindow);
     editedtextfield = noid;
     cmdialogkeytab();
     EXPECT_EQ(editedtextfield, noid);
@@ -320,7 +320,7 @@ TEST_F(textentry, TabRunsThePressFollowUpsAndMasksOnlyPasswordFields)
     const std::int16_t password = field("updatepasswordnewpassword", 20, 10, "", -1, 0, 0, 2, 50);
     const std::int16_t hint = field("updatepasswordhint", 20, 40, "", -1, 0, 0, 2, 50);
     openmywindow = mywindowid::password;
-    focusmywindowtextfield(0, 75, 115);
+    focusmywindowtextfield(form::mainwindow, 75, 115);
     ASSERT_EQ(editedtextfield, std::uint16_t(password));
     EXPECT_EQ(editboxwidget(0)->echoMode(), QLineEdit::Password);
     type("secret");
