@@ -3,6 +3,8 @@
 // texts. The window's repaint is measured with the window.
 #include "calculator/calckeys.h"
 #include "calculator/equation.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
 
@@ -19,16 +21,18 @@ void buildparts()
 {
     clearparttables();
     for (int i = 0; i < skinelementcount - 50; ++i)
-        addskinelement(0, noid, "mainelement" + std::to_string(i), anchorplain, 0, 0, 4, 4, 0, 1, togglepush, "");
+        addskinelement(form::mainwindow, noid, "mainelement" + std::to_string(i), anchorplain, 0, 0,
+                       imageslot::largerectangle, imageslot::largerectangle, 0, 1, togglepush, "");
     const char *keys[] = {"calcbuttonmem1",   "calcbuttonmem2",        "calcbuttonmem3",
                           "calcbuttondegrad", "calcbutton1",           "calcbuttonplus",
                           "calcbuttonequals", "calcbuttonleftbracket", "calcbuttonrightbracket"};
     for (const char *key : keys)
-        addskinelement(1, noid, key, anchorplain, 0, 0, 16, 16, 0, 1, togglepush, "DEG");
+        addskinelement(form::calculator, noid, key, anchorplain, 0, 0, imageslot::hugerectangle,
+                       imageslot::hugerectangle, 0, 1, togglepush, "DEG");
     for (int i = 0; i < textitemcount - 10; ++i)
-        addtextitem(0, noid, "mainitem" + std::to_string(i), "", 0, 0, 0, 0, 0, 0, 12);
-    addtextitem(1, noid, "calcresultscreen", "0", 190, 40, 0, 1, 0, 1, 12);
-    addtextitem(1, noid, "calcequationscreen", "0", 190, 68, 0, 1, 0, 1, 12);
+        addtextitem(form::mainwindow, noid, "mainitem" + std::to_string(i), "", 0, 0, 0, 0, 0, 0, 12);
+    addtextitem(form::calculator, noid, "calcresultscreen", "0", 190, 40, 0, 1, 0, 1, 12);
+    addtextitem(form::calculator, noid, "calcequationscreen", "0", 190, 68, 0, 1, 0, 1, 12);
     resetcalculator();
 }
 

@@ -6,6 +6,7 @@
 #include "calculator/calculatorwindow.h"
 #include "calculator/equation.h"
 #include "platform/forms.h"
+#include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/skinelements.h"
 #include "skin/skinvalues.h"
@@ -34,8 +35,8 @@ bool opencalculator(benchmark::State &state)
         state.SkipWithError("the default skin did not load from the program folder");
         return false;
     }
-    if (!formexists(calculatorformid))
-        createform(calculatorformid, "Calculator", calculatorformhandlers());
+    if (!formexists(form::calculator))
+        createform(form::calculator, "Calculator", calculatorformhandlers());
     opencalculatorwindow();
     return true;
 }
@@ -67,7 +68,7 @@ void clickedkey(benchmark::State &state)
         next = (next + 1) % std::size(keys);
         freshhistoryifneeded(state);
     }
-    hideform(calculatorformid);
+    hideform(form::calculator);
     unloadprogramskin();
 }
 BENCHMARK(clickedkey)->Unit(benchmark::kMillisecond);
@@ -84,7 +85,7 @@ void typedkey(benchmark::State &state)
         next = (next + 1) % std::size(keys);
         freshhistoryifneeded(state);
     }
-    hideform(calculatorformid);
+    hideform(form::calculator);
     unloadprogramskin();
 }
 BENCHMARK(typedkey)->Unit(benchmark::kMillisecond);

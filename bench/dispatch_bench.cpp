@@ -6,9 +6,12 @@
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
 #include "shell/views.h"
+#include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/skinimages.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
+#include "skin/viewids.h"
 
 #include "skinload.h"
 
@@ -35,15 +38,15 @@ bool openmainwindow(benchmark::State &state)
         state.SkipWithError("the default skin did not load from the program folder");
         return false;
     }
-    if (!formexists(0)) {
-        createform(0, "Orvane", {});
-        setformpicture(0, [] { return programformimage.empty() ? nullptr : &programformimage.image(); });
+    if (!formexists(form::mainwindow)) {
+        createform(form::mainwindow, "Orvane", {});
+        setformpicture(form::mainwindow, [] { return programformimage.empty() ? nullptr : &programformimage.image(); });
     }
-    setformsize(0, programformimage.width(), programformimage.height());
-    showform(0);
+    setformsize(form::mainwindow, programformimage.width(), programformimage.height());
+    showform(form::mainwindow);
     hidemainviewelements(currentview);
-    currentview = 1;
-    showmainview(1);
+    currentview = view::daily;
+    showmainview(view::daily);
     openmywindow = noid;
     return true;
 }
@@ -93,10 +96,10 @@ void moveovermenu(benchmark::State &state)
     programformimageMouseDown(mousebutton::left, file.x, file.y);
     programformimageMouseUp(mousebutton::left, file.x, file.y);
     const mywindow &menu = mywindows[openmywindow == noid ? 0 : openmywindow];
-    const int pitch = skinsettings[39].number + skinsettings[40].number;
+    const int pitch = skinsettings[skinline::menuitemheight].number + skinsettings[skinline::menuitemgap].number;
     int item = 0;
     for (auto _ : state) {
-        const int y = menu.y + menu.firstitemy + pitch * item + skinsettings[39].number / 2;
+        const int y = menu.y + menu.firstitemy + pitch * item + skinsettings[skinline::menuitemheight].number / 2;
         programformimageMouseMove(std::int16_t(menu.x + menu.width / 2), std::int16_t(y));
         item = (item + 1) % 6;
     }

@@ -10,6 +10,7 @@
 #include "skin/drawtextareas.h"
 #include "skin/drawtextfields.h"
 #include "skin/drawtextitems.h"
+#include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
@@ -34,10 +35,10 @@ bool loadmainwindow(benchmark::State &state)
         return false;
     }
     for (skinelement &element : skinelements)
-        if (element.inuse && element.formid == 0)
+        if (element.inuse && element.formid == form::mainwindow)
             element.shown = 1;
     for (textfield &field : textfields)
-        if (!field.name.empty() && field.formid == 0)
+        if (!field.name.empty() && field.formid == form::mainwindow)
             field.shown = 1;
     return true;
 }
@@ -57,7 +58,7 @@ void hittestmainwindow(benchmark::State &state)
     std::size_t next = 0;
     for (auto _ : state) {
         const auto [x, y] = points[next];
-        getskinelementat(0, x, y, 0, name);
+        getskinelementat(form::mainwindow, x, y, 0, name);
         benchmark::DoNotOptimize(name.data());
         if (++next == points.size())
             next = 0;
@@ -73,17 +74,18 @@ void drawmainwindowparts(benchmark::State &state)
     for (auto _ : state) {
         drawmainelements();
         for (std::uint16_t id = 0; id < mywindowcount; ++id)
-            drawmywindowelements(0, id);
+            drawmywindowelements(form::mainwindow, id);
         drawtextfields();
         for (int field = 0; field < textfieldcount; ++field)
-            if (!textfields[field].name.empty() && textfields[field].formid == 0 &&
+            if (!textfields[field].name.empty() && textfields[field].formid == form::mainwindow &&
                 textfields[field].mywindowid != noid)
                 drawtextfield(std::int16_t(field));
         for (int item = 0; item < textitemcount; ++item)
-            if (!textitems[item].name.empty() && textitems[item].formid == 0 && !textitems[item].text.empty())
+            if (!textitems[item].name.empty() && textitems[item].formid == form::mainwindow &&
+                !textitems[item].text.empty())
                 drawtextitem(std::int16_t(item));
         for (int area = 0; area < textareacount; ++area)
-            if (textareas[area].inuse && textareas[area].formid == 0)
+            if (textareas[area].inuse && textareas[area].formid == form::mainwindow)
                 drawtextarea(std::int16_t(area));
         benchmark::DoNotOptimize(programformimage.rowbytes(0));
     }
@@ -97,7 +99,7 @@ void drawallmywindows(benchmark::State &state)
         return;
     for (auto _ : state) {
         for (std::uint16_t id = 0; id < mywindowcount; ++id)
-            if (mywindows[id].defined && mywindows[id].formid == 0)
+            if (mywindows[id].defined && mywindows[id].formid == form::mainwindow)
                 drawmywindow(id);
         benchmark::DoNotOptimize(programformimage.rowbytes(0));
     }

@@ -8,6 +8,7 @@
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 
 #include "skinload.h"
@@ -20,8 +21,6 @@
 
 namespace
 {
-
-constexpr std::uint16_t editoptionsmenu = 19;
 
 bool loadmainwindow(benchmark::State &state, std::uint16_t view)
 {
@@ -58,13 +57,13 @@ void fullrepaintwithmenu(benchmark::State &state)
 {
     if (!loadmainwindow(state, 1))
         return;
-    openmywindow = editoptionsmenu;
-    showmywindow(editoptionsmenu);
+    openmywindow = mywindowid::editoptions;
+    showmywindow(mywindowid::editoptions);
     for (auto _ : state) {
         refreshmainwindow();
         benchmark::DoNotOptimize(programformimage.rowbytes(0));
     }
-    hidemywindow(editoptionsmenu);
+    hidemywindow(mywindowid::editoptions);
     openmywindow = noid;
     unloadprogramskin();
 }

@@ -1,5 +1,7 @@
 // Throughput of the three-digit text code and the cost of finding a part by
 // name in full tables.
+#include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
 #include "skin/textcode.h"
 #include "skin/textfields.h"
@@ -67,12 +69,13 @@ void fillparttables()
 {
     clearparttables();
     for (int i = 0; i < skinelementcount; ++i)
-        addskinelement(0, noid, "calcbuttonelement" + std::to_string(i), anchorplain, 0, 0, 4, -1, 0, 1, togglepush,
-                       "");
+        addskinelement(form::mainwindow, noid, "calcbuttonelement" + std::to_string(i), anchorplain, 0, 0,
+                       imageslot::largerectangle, -1, 0, 1, togglepush, "");
     for (int i = 0; i < textfieldcount; ++i)
-        addtextfield(0, noid, "dailyreminderfield" + std::to_string(i), 0, 0, 50, "", 10, -1, -1, 0, 0, 1, 1);
+        addtextfield(form::mainwindow, noid, "dailyreminderfield" + std::to_string(i), 0, 0, 50, "", 10, -1, -1, 0, 0,
+                     1, 1);
     for (int i = 0; i < textitemcount; ++i)
-        addtextitem(0, noid, "reminderpopupitem" + std::to_string(i), "", 0, 0, 0, 0, 0, 0, 12);
+        addtextitem(form::mainwindow, noid, "reminderpopupitem" + std::to_string(i), "", 0, 0, 0, 0, 0, 0, 12);
 }
 
 void findlastskinelement(benchmark::State &state)

@@ -6,8 +6,10 @@
 #include "platform/forms.h"
 #include "skin/drawelements.h"
 #include "skin/drawtextitems.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
@@ -20,15 +22,17 @@ namespace
 // The title's y: the small windows framed like the calculator put it at line 122.
 int calculatortitley()
 {
-    return skinsettings[139].flag != 0 ? skinsettings[122].number : skinsettings[42].number;
+    return skinsettings[skinline::smallwindowsusecalculatorframe].flag != 0
+               ? skinsettings[skinline::smallwindowtitley].number
+               : skinsettings[skinline::titley].number;
 }
 
 void settitlefont(canvas &picture)
 {
-    picture.font.name = skinsettings[11].text;
+    picture.font.name = skinsettings[skinline::calculatorfontname].text;
     picture.font.style = fontbold;
-    picture.font.colour = skinsettings[14].colour;
-    picture.font.height = skinsettings[41].number;
+    picture.font.colour = skinsettings[skinline::titlecolour].colour;
+    picture.font.height = skinsettings[skinline::titlefontheight].number;
 }
 
 } // namespace
@@ -51,16 +55,16 @@ void drawcalculatorwindow()
 
     for (int item = 0; item < textitemcount; ++item) {
         const textitem &record = textitems[item];
-        if (!record.name.empty() && record.formid == calculatorformid && !record.text.empty())
+        if (!record.name.empty() && record.formid == form::calculator && !record.text.empty())
             drawtextitem(std::int16_t(item));
     }
     picture.font.style = 0;
     for (int index = 0; index < skinelementcount; ++index) {
         const skinelement &element = skinelements[index];
-        if (element.inuse == 1 && element.shown == 1 && element.formid == calculatorformid)
+        if (element.inuse == 1 && element.shown == 1 && element.formid == form::calculator)
             drawskinelement(std::int16_t(index), 0);
     }
-    repaintform(calculatorformid);
+    repaintform(form::calculator);
 }
 
 void showconverterinmainwindow()

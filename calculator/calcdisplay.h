@@ -2,10 +2,9 @@
 // window paints itself, and the main window shows the converter.
 #pragma once
 
-#include <cstdint>
+#include "skin/formids.h"
 
-// Form id of the calculator window.
-constexpr std::uint16_t calculatorformid = 1;
+#include <cstdint>
 
 // Paints the calculator window from the calculator's state.
 void drawcalculatorwindow();

@@ -4,6 +4,7 @@
 #include "calculator/calcfunctions.h"
 #include "calculator/converter.h"
 #include "calculator/equation.h"
+#include "skin/formids.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
 
@@ -394,7 +395,7 @@ void calculatorkeypressed(int virtualkey)
 void releasecalculatorkeys()
 {
     for (skinelement &element : skinelements)
-        if (element.inuse && element.formid == calculatorformid && element.name.starts_with("calcbutton"))
+        if (element.inuse && element.formid == form::calculator && element.name.starts_with("calcbutton"))
             element.state = 0;
 }
 

@@ -11,7 +11,7 @@
 //     where the parts belong, so every part keeps its slot:
 //         void defineconverterbox()
 //         {
-//             definemywindow(converterwindow, mainform, "Converter", ...);
+//             definemywindow(mywindowid::converter, form::mainwindow, "Converter", ...);
 //         }
 //   - Press and release handlers: short functions beside the definitions,
 //     added to the toolkit's tables (skin/elementactions.h) from a function

@@ -6,9 +6,12 @@
 #include "calculator/converter.h"
 #include "platform/calculatorkeycodes.h"
 #include "profiles/profileprefs.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/hittest.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textentry.h"
@@ -25,8 +28,6 @@ std::int16_t calculatordragy = 0;
 namespace
 {
 
-constexpr int mainform = 0;
-constexpr int titleheightline = 49;
 // How long a typed key keeps its pressed look; the window sees no key-up.
 constexpr int keyreleasedelayms = 120;
 
@@ -46,48 +47,48 @@ struct calculatorkey {
 // In table order after the close button: the hit test tries them in this
 // order, and the digit keys must follow one another from "calcbutton0".
 constexpr calculatorkey calculatorkeys[] = {
-    {"calcbuttonshoworvane", "Show", 15, 366, 4},
-    {"calcbuttonmem1", "M1", 15, 119, 16},
-    {"calcbuttonmem2", "M2", 64, 119, 16},
-    {"calcbuttonmem3", "M3", 113, 119, 16},
-    {"calcbuttonstore", "M+", 162, 119, 42},
-    {"calcbutton0", "0", 64, 334, 16},
-    {"calcbutton1", "1", 15, 305, 16},
-    {"calcbutton2", "2", 64, 305, 16},
-    {"calcbutton3", "3", 113, 305, 16},
-    {"calcbutton4", "4", 15, 276, 16},
-    {"calcbutton5", "5", 64, 276, 16},
-    {"calcbutton6", "6", 113, 276, 16},
-    {"calcbutton7", "7", 15, 247, 16},
-    {"calcbutton8", "8", 64, 247, 16},
-    {"calcbutton9", "9", 113, 247, 16},
-    {"calcbuttonpercent", "%", 15, 334, 16},
-    {"calcbuttondecimal", ".", 113, 334, 16},
-    {"calcbuttonequals", "=", 142, 366, 16},
-    {"calcbuttonplus", "+", 162, 247, 42},
-    {"calcbuttonminus", "-", 162, 276, 42},
-    {"calcbuttonmultiply", "x", 162, 305, 42},
-    {"calcbuttondivide", "", 162, 334, 54},
-    {"calcbuttonsin", "", 16, 151, 68},
-    {"calcbuttoncos", "", 45, 151, 70},
-    {"calcbuttontan", "", 74, 151, 72},
-    {"calcbuttonexp", "", 103, 151, 66},
-    {"calcbuttonroot", "", 132, 151, 46},
-    {"calcbuttonxyroot", "", 161, 151, 64},
-    {"calcbuttonnatlog", "", 16, 183, 60},
-    {"calcbuttonlog", "", 45, 183, 62},
-    {"calcbuttoninverse", "", 74, 183, 58},
-    {"calcbuttonfactorial", "n!", 103, 183, 42},
-    {"calcbuttondegrad", "DEG", 132, 183, 42},
-    {"calcbuttonbase", "DEC", 161, 183, 42},
-    {"calcbuttonundo", "<", 16, 215, 42},
-    {"calcbuttonredo", ">", 45, 215, 42},
-    {"calcbuttonconvert", "A2B", 74, 215, 42},
-    {"calcbuttonleftbracket", "(", 103, 215, 42},
-    {"calcbuttonrightbracket", ")", 132, 215, 42},
-    {"calcbuttonclear", "C", 161, 215, 44},
-    {"calcbuttonsecondfunction", "", 15, 100, 56},
-    {"calcbuttonsign", "+/-", 142, 100, 4},
+    {"calcbuttonshoworvane", "Show", 15, 366, imageslot::largerectangle},
+    {"calcbuttonmem1", "M1", 15, 119, imageslot::hugerectangle},
+    {"calcbuttonmem2", "M2", 64, 119, imageslot::hugerectangle},
+    {"calcbuttonmem3", "M3", 113, 119, imageslot::hugerectangle},
+    {"calcbuttonstore", "M+", 162, 119, imageslot::largesquare},
+    {"calcbutton0", "0", 64, 334, imageslot::hugerectangle},
+    {"calcbutton1", "1", 15, 305, imageslot::hugerectangle},
+    {"calcbutton2", "2", 64, 305, imageslot::hugerectangle},
+    {"calcbutton3", "3", 113, 305, imageslot::hugerectangle},
+    {"calcbutton4", "4", 15, 276, imageslot::hugerectangle},
+    {"calcbutton5", "5", 64, 276, imageslot::hugerectangle},
+    {"calcbutton6", "6", 113, 276, imageslot::hugerectangle},
+    {"calcbutton7", "7", 15, 247, imageslot::hugerectangle},
+    {"calcbutton8", "8", 64, 247, imageslot::hugerectangle},
+    {"calcbutton9", "9", 113, 247, imageslot::hugerectangle},
+    {"calcbuttonpercent", "%", 15, 334, imageslot::hugerectangle},
+    {"calcbuttondecimal", ".", 113, 334, imageslot::hugerectangle},
+    {"calcbuttonequals", "=", 142, 366, imageslot::hugerectangle},
+    {"calcbuttonplus", "+", 162, 247, imageslot::largesquare},
+    {"calcbuttonminus", "-", 162, 276, imageslot::largesquare},
+    {"calcbuttonmultiply", "x", 162, 305, imageslot::largesquare},
+    {"calcbuttondivide", "", 162, 334, imageslot::calculatordivide},
+    {"calcbuttonsin", "", 16, 151, imageslot::calculatorsine},
+    {"calcbuttoncos", "", 45, 151, imageslot::calculatorcosine},
+    {"calcbuttontan", "", 74, 151, imageslot::calculatortangent},
+    {"calcbuttonexp", "", 103, 151, imageslot::calculatorexp},
+    {"calcbuttonroot", "", 132, 151, imageslot::calculatorroot},
+    {"calcbuttonxyroot", "", 161, 151, imageslot::calculatorxyroot},
+    {"calcbuttonnatlog", "", 16, 183, imageslot::calculatornaturallog},
+    {"calcbuttonlog", "", 45, 183, imageslot::calculatorlog},
+    {"calcbuttoninverse", "", 74, 183, imageslot::calculatorinverse},
+    {"calcbuttonfactorial", "n!", 103, 183, imageslot::largesquare},
+    {"calcbuttondegrad", "DEG", 132, 183, imageslot::largesquare},
+    {"calcbuttonbase", "DEC", 161, 183, imageslot::largesquare},
+    {"calcbuttonundo", "<", 16, 215, imageslot::largesquare},
+    {"calcbuttonredo", ">", 45, 215, imageslot::largesquare},
+    {"calcbuttonconvert", "A2B", 74, 215, imageslot::largesquare},
+    {"calcbuttonleftbracket", "(", 103, 215, imageslot::largesquare},
+    {"calcbuttonrightbracket", ")", 132, 215, imageslot::largesquare},
+    {"calcbuttonclear", "C", 161, 215, imageslot::calculatorclear},
+    {"calcbuttonsecondfunction", "", 15, 100, imageslot::calculatorsecond},
+    {"calcbuttonsign", "+/-", 142, 100, imageslot::largerectangle},
 };
 
 std::int16_t line(int n)
@@ -117,7 +118,7 @@ void composecalculatorbackground()
 
 void addcalculatorkey(const char *name, const char *caption, std::int16_t x, std::int16_t y, std::int16_t image)
 {
-    addskinelement(calculatorformid, noid, name, anchorplain, x, y, image, 0, 0, 1, togglepush, caption);
+    addskinelement(form::calculator, noid, name, anchorplain, x, y, image, 0, 0, 1, togglepush, caption);
 }
 
 // Enter in the converter's amount: the typed amount is stored with its
@@ -134,7 +135,7 @@ void releasecalculatorkey()
     if (pressedelementname.empty())
         return;
     const std::int16_t element = findskinelement(pressedelementname);
-    if (element >= 0 && skinelements[element].formid == calculatorformid)
+    if (element >= 0 && skinelements[element].formid == form::calculator)
         skinelements[element].state = 0;
 }
 
@@ -144,17 +145,18 @@ void buildcalculatorwindow()
 {
     composecalculatorbackground();
     calculatorformimage = canvas(calculatorwindowwidth, calculatorwindowheight);
-    calculatorformimage.font.name = skinsettings[11].text;
-    setformsize(calculatorformid, calculatorwindowwidth, calculatorwindowheight);
+    calculatorformimage.font.name = skinsettings[skinline::calculatorfontname].text;
+    setformsize(form::calculator, calculatorwindowwidth, calculatorwindowheight);
 
-    const std::uint32_t screencolour = skinsettings[15].colour;
-    const std::int16_t screensize = line(23);
-    addtextitem(calculatorformid, noid, "calcequationscreen", "0", line(125), line(126), 0, 1, screencolour, fontbold,
-                screensize);
-    addtextitem(calculatorformid, noid, "calcresultscreen", "0", line(123), line(124), 0, 1, screencolour, fontbold,
-                screensize);
+    const std::uint32_t screencolour = skinsettings[skinline::itemcolour].colour;
+    const std::int16_t screensize = line(skinline::commonfontheight);
+    addtextitem(form::calculator, noid, "calcequationscreen", "0", line(skinline::calcequationx),
+                line(skinline::calcequationy), 0, 1, screencolour, fontbold, screensize);
+    addtextitem(form::calculator, noid, "calcresultscreen", "0", line(skinline::calcresultx),
+                line(skinline::calcresulty), 0, 1, screencolour, fontbold, screensize);
 
-    addcalculatorkey("closecalculatorform", "", line(127), line(128), closebuttonimage);
+    addcalculatorkey("closecalculatorform", "", line(skinline::calcclosex), line(skinline::calcclosey),
+                     imageslot::closemywindow);
     for (const calculatorkey &key : calculatorkeys)
         addcalculatorkey(key.name, key.caption, key.x, key.y, key.image);
 
@@ -163,21 +165,21 @@ void buildcalculatorwindow()
 
 void dockcalculatorwindow()
 {
-    if (formvisible(calculatorformid))
-        moveform(calculatorformid, formleft(mainform) + formwidth(mainform), formtop(mainform));
+    if (formvisible(form::calculator))
+        moveform(form::calculator, formleft(form::mainwindow) + formwidth(form::mainwindow), formtop(form::mainwindow));
 }
 
 void opencalculatorwindow()
 {
     // Beside the main window, where a restore docks it, so that it covers none of the main window.
-    moveform(calculatorformid, formleft(mainform) + formwidth(mainform), formtop(mainform));
+    moveform(form::calculator, formleft(form::mainwindow) + formwidth(form::mainwindow), formtop(form::mainwindow));
     resetcalculator();
     calculatordragging = 0;
     calculatorhost.refreshmainwindow();
     drawcalculatorwindow();
-    setformstayontop(calculatorformid, true);
-    showform(calculatorformid);
-    bringformtofront(calculatorformid);
+    setformstayontop(form::calculator, true);
+    showform(form::calculator);
+    bringformtofront(form::calculator);
     calculatorhost.showprogramwindow();
     calculatorhost.bringmainwindowtofront();
 }
@@ -189,7 +191,7 @@ void calculatorformimageMouseDown(mousebutton button, std::int16_t x, std::int16
     pressedelementname.clear();
     const std::uint8_t rightbutton = button == mousebutton::left ? 0 : 1;
     std::string name;
-    getskinelementat(calculatorformid, x, y, rightbutton, name);
+    getskinelementat(form::calculator, x, y, rightbutton, name);
     if (!name.empty()) {
         pressedelementname = name;
         // The close and show keys act at the release and are no calculator keys:
@@ -202,7 +204,7 @@ void calculatorformimageMouseDown(mousebutton button, std::int16_t x, std::int16
         } else {
             calculatorbuttonpressed(name, rightbutton);
         }
-    } else if (rightbutton == 0 && y >= 0 && y <= line(titleheightline)) {
+    } else if (rightbutton == 0 && y >= 0 && y <= line(skinline::dragstripheight)) {
         calculatordragging = 1;
         calculatordragx = x;
         calculatordragy = y;
@@ -216,9 +218,9 @@ void calculatorformimageMouseMove(std::int16_t x, std::int16_t y)
     calculatorhost.pointermoved(x, y);
     if (!calculatordragging || (x == calculatordragx && y == calculatordragy))
         return;
-    const int left = std::max(0, formleft(calculatorformid) + x - calculatordragx);
-    const int top = std::max(0, formtop(calculatorformid) + y - calculatordragy);
-    moveform(calculatorformid, left, top);
+    const int left = std::max(0, formleft(form::calculator) + x - calculatordragx);
+    const int top = std::max(0, formtop(form::calculator) + y - calculatordragy);
+    moveform(form::calculator, left, top);
 }
 
 void calculatorformimageMouseUp(mousebutton, std::int16_t, std::int16_t)
@@ -229,7 +231,7 @@ void calculatorformimageMouseUp(mousebutton, std::int16_t, std::int16_t)
     const std::string released = pressedelementname;
     releasecalculatorkey();
     if (released == "closecalculatorform") {
-        hideform(calculatorformid);
+        hideform(form::calculator);
         calculatorhost.showprogramwindow();
     } else if (released == "calcbuttonshoworvane") {
         calculatorhost.showprogramwindow();
@@ -275,7 +277,7 @@ formhandlers calculatorformhandlers()
     };
     // The window manager's close hides the calculator as its close button does.
     handlers.closerequest = [] {
-        hideform(calculatorformid);
+        hideform(form::calculator);
         calculatorhost.showprogramwindow();
     };
     return handlers;

@@ -2,6 +2,7 @@
 
 #include "calculator/calcdisplay.h"
 #include "calculator/calckeys.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
 
@@ -347,7 +348,7 @@ void runconverterconversion()
 
 int convertercurrentgroup()
 {
-    const std::uint16_t row = mywindows[convertergroupmenu].selecteditem;
+    const std::uint16_t row = mywindows[mywindowid::convertergroup].selecteditem;
     return row < convertergroupcount ? row : 0;
 }
 
@@ -355,30 +356,32 @@ void selectconvertergroup(int row)
 {
     if (row < 0 || row >= convertergroupcount)
         return;
-    mywindows[convertergroupmenu].selecteditem = std::uint16_t(row);
+    mywindows[mywindowid::convertergroup].selecteditem = std::uint16_t(row);
     const std::int16_t item = findtextitem("categoryname");
     if (item >= 0)
         textitems[item].text = convertergroupnames[row];
-    setcaption("convertfrom", converterunitnames[row][selectedrow(std::uint16_t(converterfrommenu + row), row)]);
-    setcaption("convertto", converterunitnames[row][selectedrow(std::uint16_t(convertertomenu + row), row)]);
+    setcaption("convertfrom",
+               converterunitnames[row][selectedrow(std::uint16_t(mywindowid::firstconverterfrom + row), row)]);
+    setcaption("convertto",
+               converterunitnames[row][selectedrow(std::uint16_t(mywindowid::firstconverterto + row), row)]);
 }
 
 void selectconverterunit(std::uint16_t menu, int row)
 {
-    if (menu < converterfrommenu || menu >= convertertomenu + convertergroupcount)
+    if (menu < mywindowid::firstconverterfrom || menu >= mywindowid::firstconverterto + convertergroupcount)
         return;
-    const int group = (menu - converterfrommenu) % convertergroupcount;
+    const int group = (menu - mywindowid::firstconverterfrom) % convertergroupcount;
     if (row < 0 || row >= convertergroupsize(group))
         return;
     mywindows[menu].selecteditem = std::uint16_t(row);
-    setcaption(menu < convertertomenu ? "convertfrom" : "convertto", converterunitnames[group][row]);
+    setcaption(menu < mywindowid::firstconverterto ? "convertfrom" : "convertto", converterunitnames[group][row]);
 }
 
 void openconverterwindow()
 {
     previousmywindow = openmywindow;
-    openmywindow = converterwindow;
-    showmywindow(converterwindow);
+    openmywindow = mywindowid::converter;
+    showmywindow(mywindowid::converter);
     showconverterinmainwindow();
 }
 

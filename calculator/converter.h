@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculator/calcnumber.h"
+#include "skin/mywindowids.h"
 
 #include <cstdint>
 #include <string>
@@ -12,13 +13,6 @@
 constexpr int convertergroupcount = 12;
 constexpr int convertergroupunitcount = 21; // slots per group in converterunitnames
 constexpr int converterunitcount = 127;
-
-// Mywindow ids of the main window: the converter, its group menu, and the
-// unit menus, "Convert From" 24 + group and "Convert To" 36 + group.
-constexpr std::uint16_t converterwindow = 22;
-constexpr std::uint16_t convertergroupmenu = 23;
-constexpr std::uint16_t converterfrommenu = 24;
-constexpr std::uint16_t convertertomenu = 36;
 
 // Decimals the converter window shows.
 constexpr int converterdecimals = 4;

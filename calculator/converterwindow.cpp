@@ -5,7 +5,11 @@
 #include "calculator/converter.h"
 #include "platform/forms.h"
 #include "skin/elementactions.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/windowlayout.h"
 
 using namespace mainparts;
@@ -13,14 +17,11 @@ using namespace mainparts;
 namespace
 {
 
-constexpr std::uint16_t firstconvertermenu = 23;
-constexpr std::uint16_t lastconvertermenu = 47;
-
 // "Insert": the converter's last result goes to the calculator, which opens
 // first when it is not showing.
 void insertintocalculator(std::int16_t)
 {
-    if (!formvisible(calculatorformid))
+    if (!formvisible(form::calculator))
         opencalculatorwindow();
     insertconverterresult();
 }
@@ -38,12 +39,12 @@ void openconverterunitmenu(std::uint16_t firstmenu)
 
 void convertfrom(std::int16_t)
 {
-    openconverterunitmenu(converterfrommenu);
+    openconverterunitmenu(mywindowid::firstconverterfrom);
 }
 
 void convertto(std::int16_t)
 {
-    openconverterunitmenu(convertertomenu);
+    openconverterunitmenu(mywindowid::firstconverterto);
 }
 
 // "Group": the converter's group menu opens over the converter, which it
@@ -52,8 +53,8 @@ void categoryselect()
 {
     previousmywindow = openmywindow;
     hidemywindow(openmywindow);
-    openmywindow = convertergroupmenu;
-    showmywindow(convertergroupmenu);
+    openmywindow = mywindowid::convertergroup;
+    showmywindow(mywindowid::convertergroup);
 }
 
 void closeconverterwindow()
@@ -75,8 +76,8 @@ bool widegroup(int group)
 // group list the converter's units of that group, once each, in its order.
 void defineunitmenus()
 {
-    const int rowpitch = skinline(39) + skinline(40);
-    const int y = imageh(largerectangle) + 115;
+    const int rowpitch = skinnumberline(skinline::menuitemheight) + skinnumberline(skinline::menuitemgap);
+    const int y = imageh(imageslot::largerectangle) + 115;
     for (int group = 0; group < convertergroupcount; ++group) {
         const char *fromnames[convertergroupunitcount];
         const char *tonames[convertergroupunitcount];
@@ -90,11 +91,11 @@ void defineunitmenus()
         const int width = widegroup(group) ? widemenu : narrowmenu;
         const int shift = widegroup(group) ? 5 : 0;
         const int height = contentstop() + (count + 1) * rowpitch - 13;
-        const std::uint16_t from = std::uint16_t(converterfrommenu + group);
-        const std::uint16_t to = std::uint16_t(convertertomenu + group);
-        definemywindow(from, mainform, "Convert From", 230 - shift, y, width, height);
+        const std::uint16_t from = std::uint16_t(mywindowid::firstconverterfrom + group);
+        const std::uint16_t to = std::uint16_t(mywindowid::firstconverterto + group);
+        definemywindow(from, form::mainwindow, "Convert From", 230 - shift, y, width, height);
         setmywindowitems(from, fromnames, count);
-        definemywindow(to, mainform, "Convert To", 303 - shift, y, width, height);
+        definemywindow(to, form::mainwindow, "Convert To", 303 - shift, y, width, height);
         setmywindowitems(to, tonames, count);
     }
 }
@@ -104,8 +105,8 @@ void defineunitmenus()
 void closeconvertermenu(std::uint16_t id)
 {
     hidemywindow(id);
-    openmywindow = converterwindow;
-    showmywindow(converterwindow);
+    openmywindow = mywindowid::converter;
+    showmywindow(mywindowid::converter);
 }
 
 } // namespace
@@ -126,17 +127,17 @@ void registerconverterreleaseactions()
 
 void registerconvertermenuclosing()
 {
-    addmenuclosing({firstconvertermenu, lastconvertermenu, closeconvertermenu});
+    addmenuclosing({mywindowid::convertergroup, mywindowid::lastconverterto, closeconvertermenu});
 }
 
 bool chooseconvertermenuitem()
 {
-    if (openmywindow >= firstconvertermenu && openmywindow <= lastconvertermenu) {
-        if (openmywindow == convertergroupmenu)
+    if (openmywindow >= mywindowid::convertergroup && openmywindow <= mywindowid::lastconverterto) {
+        if (openmywindow == mywindowid::convertergroup)
             selectconvertergroup(highlightedmywindowitem);
         else
             selectconverterunit(openmywindow, highlightedmywindowitem);
-        const std::uint16_t back = previousmywindow == noid ? converterwindow : previousmywindow;
+        const std::uint16_t back = previousmywindow == noid ? mywindowid::converter : previousmywindow;
         hidemywindow(openmywindow);
         previousmywindow = noid;
         openmywindow = back;
@@ -148,21 +149,23 @@ bool chooseconvertermenuitem()
 
 void defineconvertermenus()
 {
-    definemywindow(convertergroupmenu, mainform, "Select Group", 35, 112, 140, 265);
-    setmywindowitems(convertergroupmenu, convertergroupnames, convertergroupcount);
+    definemywindow(mywindowid::convertergroup, form::mainwindow, "Select Group", 35, 112, 140, 265);
+    setmywindowitems(mywindowid::convertergroup, convertergroupnames, convertergroupcount);
     defineunitmenus();
 }
 
 void defineconverterbox()
 {
     const int w = mainwidth();
-    definemywindow(converterwindow, mainform, "Converter", centreoffset(std::int16_t(w), 450), 50, 450, 150);
+    definemywindow(mywindowid::converter, form::mainwindow, "Converter", centreoffset(std::int16_t(w), 450), 50, 450,
+                   150);
 }
 
 void defineconverterarea()
 {
-    const areawriter area = openarea(mainform, converterwindow, noid, "converter", 10, 0, 2, 3, 120, 5, 6);
-    const std::uint32_t itemcolour = skincolourline(15);
+    const areawriter area =
+        openarea(form::mainwindow, mywindowid::converter, noid, "converter", 10, 0, 2, 3, 120, 5, 6);
+    const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
     area.run("Convert The Following", fontbold);
     area.push("categoryselect", "Group", 0, 0);
     area.text("categoryname", "Time", 1, 0, itemcolour);
@@ -179,9 +182,9 @@ void defineconverterarea()
 
 void defineconverterbuttons()
 {
-    const int w4 = imagew(largerectangle);
-    const int converterbottom = mywindows[converterwindow].height - 30;
-    addpush(converterwindow, "cancelconverterwindow", "Close", centreditemposition(1, 1, std::int16_t(w4), 100, 450, 0),
-            converterbottom);
-    addpush(converterwindow, "insert", "Insert", 387, converterbottom);
+    const int w4 = imagew(imageslot::largerectangle);
+    const int converterbottom = mywindows[mywindowid::converter].height - 30;
+    addpush(mywindowid::converter, "cancelconverterwindow", "Close",
+            centreditemposition(1, 1, std::int16_t(w4), 100, 450, 0), converterbottom);
+    addpush(mywindowid::converter, "insert", "Insert", 387, converterbottom);
 }

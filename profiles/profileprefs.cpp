@@ -5,11 +5,12 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/soundplayer.h"
+#include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/password.h"
-#include "platform/system.h"
 #include "skin/dates.h"
 #include "skin/errorlog.h"
+#include "skin/formids.h"
 #include "skin/skinloader.h"
 #include "skin/textcode.h"
 
@@ -579,10 +580,10 @@ bool formatprofilepreferences(bool tutorialform, std::string &text)
             addline(text, std::to_string(sevendaycounter));
             break;
         case linekind::windowleft:
-            addline(text, std::to_string(formleft(0)));
+            addline(text, std::to_string(formleft(form::mainwindow)));
             break;
         case linekind::windowtop:
-            addline(text, std::to_string(formtop(0)));
+            addline(text, std::to_string(formtop(form::mainwindow)));
             break;
         }
     }
@@ -660,7 +661,7 @@ void loadprofilepreferences()
     }
     sevendaycounter = read.sevenday;
     if (activeprofilefile != "tutorial.pro" && read.windowgood)
-        moveform(0, read.left, read.top);
+        moveform(form::mainwindow, read.left, read.top);
 
     if (read.soundrefused)
         writeerrorlog("Profile sound file name refused: not a plain file name in " + activeprofilefile);

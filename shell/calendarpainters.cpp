@@ -7,7 +7,9 @@
 #include "skin/dates.h"
 #include "skin/drawtext.h"
 #include "skin/hooks.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
 
@@ -17,7 +19,6 @@
 namespace
 {
 
-constexpr int calendardayimage = 8;
 constexpr int calendarnotewords = 5;
 constexpr int calendarnotepoints = 7;
 constexpr const char *calendarnotefont = "Small Fonts";
@@ -67,18 +68,18 @@ void drawcalendarnote(canvas &picture, const skinelement &element, int shift)
 
     std::string lines[calendarnotewords];
     splitnotewords(note->text, lines);
-    const int cellwidth = skinimagewidth(calendardayimage);
+    const int cellwidth = skinimagewidth(imageslot::calendarday);
     packnotelines(picture, lines, cellwidth - 10);
 
     const int lineheight = picture.textheight("A");
-    int y = element.y + skinsettings[35].number + shift;
+    int y = element.y + skinsettings[skinline::headingfontheight].number + shift;
     for (const std::string &line : lines) {
         if (line.empty())
             continue;
         picture.textout(element.x + cellwidth / 2 - measuredtextwidth(picture, line) / 2 + shift, y, line);
         y += lineheight;
     }
-    picture.font.name = skinsettings[10].text;
+    picture.font.name = skinsettings[skinline::fontname].text;
 }
 
 void drawweekstripslot(canvas &picture, const skinelement &element, int k, int shift)
@@ -87,20 +88,21 @@ void drawweekstripslot(canvas &picture, const skinelement &element, int k, int s
     const int width = skinimagewidth(element.image);
     const bool selectedweekday = selectedday >= 0 && selectedday < daytablesize && daytable[selectedday].weekday == k;
     const bool today = slot.dayofmonth == currentdate.todayday && slot.month == currentdate.todaymonth;
-    picture.font.height = skinsettings[58].number;
+    picture.font.height = skinsettings[skinline::weekdayfontheight].number;
     picture.font.style = selectedweekday ? fontbold : 0;
-    picture.font.colour = today ? skinsettings[19].colour : skinsettings[12].colour;
+    picture.font.colour =
+        today ? skinsettings[skinline::emphasiscolour].colour : skinsettings[skinline::textcolour].colour;
     if (slot.dayindex >= daytablesize)
         return;
 
     std::string weekday;
     getdayname(daytable[slot.dayindex].weekday, 0, weekday);
     picture.textout(element.x + width / 2 - measuredtextwidth(picture, weekday) / 2 + shift,
-                    element.y + skinsettings[61].number + shift, weekday);
+                    element.y + skinsettings[skinline::weekdayy].number + shift, weekday);
 
-    picture.font.height = skinsettings[59].number;
+    picture.font.height = skinsettings[skinline::weekdatefontheight].number;
     const std::string dayofmonth = std::to_string(slot.dayofmonth);
-    const int margin = skinsettings[60].number;
+    const int margin = skinsettings[skinline::weekdatemargin].number;
     picture.textout(element.x + width - measuredtextwidth(picture, dayofmonth) - margin + shift, element.y + 1 + shift,
                     dayofmonth);
     std::string month;
@@ -112,7 +114,7 @@ void drawweekstripslot(canvas &picture, const skinelement &element, int k, int s
 void stylemonthselector(canvas &picture, const skinelement &, int month, int)
 {
     if (month == currentdate.todaymonth)
-        picture.font.colour = skinsettings[19].colour;
+        picture.font.colour = skinsettings[skinline::emphasiscolour].colour;
     if (month == selectedmonth)
         picture.font.style = fontbold;
 }
@@ -121,11 +123,12 @@ void stylemonthselector(canvas &picture, const skinelement &, int month, int)
 void paintcalendarday(canvas &picture, const skinelement &element, int, int shift)
 {
     if (!element.secondtext.empty()) {
-        picture.font.height = skinsettings[35].number;
+        picture.font.height = skinsettings[skinline::headingfontheight].number;
         const bool today =
             safestrtoint(element.secondtext) == currentdate.todayday && currentdate.todaymonth == selectedmonth;
-        picture.font.style = skinsettings[93].style;
-        picture.font.colour = today ? skinsettings[19].colour : skinsettings[17].colour;
+        picture.font.style = skinsettings[skinline::daynumberstyle].style;
+        picture.font.colour =
+            today ? skinsettings[skinline::emphasiscolour].colour : skinsettings[skinline::daynumbercolour].colour;
         picture.textout(element.x + 5 + shift, element.y + 1 + shift, element.secondtext);
     }
     drawcalendarnote(picture, element, shift);

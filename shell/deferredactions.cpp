@@ -9,13 +9,17 @@
 #include "shell/tray.h"
 #include "shell/views.h"
 #include "shell/waysout.h"
+#include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
+#include "skin/viewids.h"
 
 #include <string_view>
 
-deferredaction deferredactions[deferredactioncount];
+deferredactiontimer deferredactions[deferredactioncount];
 
 std::uint16_t flashrow = 0;
 std::int16_t flashcount = 0;
@@ -44,7 +48,7 @@ void terminateprogram()
 // Start-up completion: the stay-on-top choice; the tray icon follows it.
 void completestartup()
 {
-    setformstayontop(0, profileoptions.keeporvaneontop != 0);
+    setformstayontop(form::mainwindow, profileoptions.keeporvaneontop != 0);
 }
 
 void reloadkeepingquietmode()
@@ -54,7 +58,7 @@ void reloadkeepingquietmode()
     // The reload disarmed every action; quiet mode's blinking comes back with it.
     quietmode = quietmodecopy;
     if (quietmode)
-        scheduledeferredaction(13, 1000);
+        scheduledeferredaction(deferredaction::waitingblink, 1000);
 }
 
 // Until the greeting window is built the new day is acknowledged at once, as
@@ -80,17 +84,17 @@ void blinkcopytimehint()
     if (paintingsuspended)
         return;
     canvas &picture = programformimage;
-    picture.font.colour = skinsettings[12].colour;
-    picture.font.height = skinsettings[23].number;
+    picture.font.colour = skinsettings[skinline::textcolour].colour;
+    picture.font.height = skinsettings[skinline::commonfontheight].number;
     picture.font.style = 0;
     const std::int16_t list = findlistbox("dailyreminders");
-    const int right = (list >= 0 ? listboxes[list].width : 0) + skinsettings[25].number;
+    const int right = (list >= 0 ? listboxes[list].width : 0) + skinsettings[skinline::listleft].number;
     const int y = picture.height() - copyhintbottomgap;
     for (const auto &[picking, text] : {std::pair{copytimepick.start, std::string_view("Select Copy Start Time...")},
                                         std::pair{copytimepick.finish, std::string_view("Select Copy Finish Time...")}})
         if (picking == 1)
             picture.textout(right - picture.textwidth(text), y, text);
-    repaintform(0);
+    repaintform(form::mainwindow);
 }
 
 void blinkwaitingmarks()
@@ -106,14 +110,14 @@ void blinkwaitingmarks()
 const char *flashlistname()
 {
     switch (currentview) {
-    case 1:
+    case view::daily:
         return "dailyreminders";
-    case 3:
+    case view::general:
         return "generalreminders";
-    case 4:
+    case view::todos:
         return "todos";
-    case 5:
-        return contactsubview == 6 ? "personalcontacts" : "businesscontacts";
+    case view::contacts:
+        return contactsubview == view::personalcontacts ? "personalcontacts" : "businesscontacts";
     default:
         return nullptr;
     }
@@ -123,7 +127,7 @@ const char *flashlistname()
 void flashlocatedrow()
 {
     if (flashcount >= rowflashruns) {
-        deferredactions[14].active = 0;
+        deferredactions[deferredaction::rowflash].active = 0;
         flashcount = 0;
         return;
     }
@@ -132,7 +136,7 @@ void flashlocatedrow()
         if (list >= 0) {
             listboxes[list].selected = flashcount % 2 == 0 ? flashrow : std::uint16_t(0xFFFF);
             drawlistrows(list);
-            repaintform(0);
+            repaintform(form::mainwindow);
         }
     }
     ++flashcount;
@@ -141,41 +145,41 @@ void flashlocatedrow()
 // The blinking and flashing actions stay armed until their feature cancels them.
 bool repeatingaction(int id)
 {
-    return id == 7 || id == 13 || id == 14;
+    return id == deferredaction::copytimehint || id == deferredaction::waitingblink || id == deferredaction::rowflash;
 }
 
 void runaction(int id)
 {
     switch (id) {
-    case 1:
+    case deferredaction::quitsavingpreferences:
         quitsavingpreferences();
         break;
-    case 2:
+    case deferredaction::quitsavingprofile:
         quitsavingprofile();
         break;
-    case 3:
+    case deferredaction::completestartup:
         completestartup();
         addprogramtosystemtray();
         break;
-    case 4:
+    case deferredaction::terminate:
         terminateprogram();
         break;
-    case 6:
+    case deferredaction::folderdoubleclick:
         folderclickcount = 0;
         break;
-    case 7:
+    case deferredaction::copytimehint:
         blinkcopytimehint();
         break;
-    case 9:
+    case deferredaction::reload:
         reloadkeepingquietmode();
         break;
-    case 11:
+    case deferredaction::newdaygreeting:
         acknowledgenewday();
         break;
-    case 13:
+    case deferredaction::waitingblink:
         blinkwaitingmarks();
         break;
-    case 14:
+    case deferredaction::rowflash:
         flashlocatedrow();
         break;
     default:
@@ -191,7 +195,7 @@ void scheduledeferredaction(std::int16_t id, std::uint16_t period)
 {
     if (id < 0 || id >= deferredactioncount)
         return;
-    deferredaction &action = deferredactions[id];
+    deferredactiontimer &action = deferredactions[id];
     action.active = 1;
     action.skipfirsttick = 1;
     action.period = period;
@@ -200,7 +204,7 @@ void scheduledeferredaction(std::int16_t id, std::uint16_t period)
 
 void disarmalldeferredactions()
 {
-    for (deferredaction &action : deferredactions)
+    for (deferredactiontimer &action : deferredactions)
         action.active = 0;
 }
 
@@ -212,7 +216,7 @@ void generalpurposetimerTimer()
 void rundeferredactions()
 {
     for (int id = 0; id < deferredactioncount; ++id) {
-        deferredaction &action = deferredactions[id];
+        deferredactiontimer &action = deferredactions[id];
         if (!action.active)
             continue;
         if (action.skipfirsttick) {
@@ -232,22 +236,22 @@ void rundeferredactions()
 
 void schedulereminderpopup()
 {
-    scheduledeferredaction(12, 100);
+    scheduledeferredaction(deferredaction::reminderpopup, 100);
 }
 
 void scheduleunlockwindow()
 {
-    scheduledeferredaction(5, 100);
+    scheduledeferredaction(deferredaction::unlockwindow, 100);
 }
 
 void schedulenewdaygreeting()
 {
-    scheduledeferredaction(11, 100);
+    scheduledeferredaction(deferredaction::newdaygreeting, 100);
 }
 
 void schedulenewyearsetup()
 {
-    scheduledeferredaction(10, 100);
+    scheduledeferredaction(deferredaction::newyearsetup, 100);
 }
 
 void showformmodallater(int form, std::function<void()> afterclose)

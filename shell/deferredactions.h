@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-struct deferredaction {
+struct deferredactiontimer {
     std::uint16_t period = 0;  // ms from arming to the run; only multiples of 100 fire
     std::uint16_t elapsed = 0; // ms counted so far
     std::uint8_t active = 0;   // 1 = armed; clearing it cancels
@@ -13,7 +13,7 @@ struct deferredaction {
 };
 
 constexpr int deferredactioncount = 16;
-extern deferredaction deferredactions[deferredactioncount];
+extern deferredactiontimer deferredactions[deferredactioncount];
 
 // The row flash: the row to flash and the runs so far (six in all).
 extern std::uint16_t flashrow;

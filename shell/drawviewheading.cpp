@@ -14,36 +14,20 @@
 #include "shell/viewheadings.h"
 #include "shell/views.h"
 #include "skin/dates.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <string>
 #include <string_view>
 
 namespace
 {
-
-constexpr std::uint16_t monthlyview = 2;
-constexpr std::uint16_t todoview = 4;
-constexpr std::uint16_t transactionsview = 12;
-constexpr std::uint16_t searchview = 15;
-constexpr std::uint16_t reminderlogview = 16;
-constexpr std::uint16_t currentbillsmode = 14;
-
-// Skin images the heading draws.
-constexpr int calendardayimage = 8;
-constexpr int uparrowpicture = 14;
-constexpr int showpopupicon = 80;
-constexpr int crosstodoicon = 86;
-constexpr int untickedimage = 10;
-constexpr int tickedimage = 11;
-constexpr int deleteimage = 0;
-constexpr int deletepressedimage = 1;
-constexpr int payimage = 48;
-constexpr int paypressedimage = 49;
 
 // Fixed places of the two view icons in the headings of the daily and to-do lists.
 constexpr int dailyiconx = 0;
@@ -73,25 +57,25 @@ int mainwidth()
 
 void headingfont(canvas &picture)
 {
-    picture.font.height = line(35);
-    picture.font.style = skinsettings[36].style;
-    picture.font.colour = colourline(37);
+    picture.font.height = line(skinline::headingfontheight);
+    picture.font.style = skinsettings[skinline::headingstyle].style;
+    picture.font.colour = colourline(skinline::headingcolour);
 }
 
 // A band with its corners cut by one pixel: the rounded rectangle of a 3 x 3
 // corner, filled and without an outline. x2 and y2 are just outside it.
 void drawband(canvas &picture, int x1, int x2)
 {
-    const int y1 = line(34) + line(99);
+    const int y1 = line(skinline::headingy) + line(skinline::headingbandy);
     const int y2 = y1 + skinbitmaps.entrybackground1.height() + 1;
-    const std::uint32_t fill = colourline(38);
+    const std::uint32_t fill = colourline(skinline::headingbandcolour);
     picture.fillrect({x1, y1 + 1, x2, y2 - 1}, fill);
     picture.fillrect({x1 + 1, y1, x2 - 1, y2}, fill);
 }
 
 void drawlistband(canvas &picture)
 {
-    drawband(picture, line(25) + 1, line(25) + line(26));
+    drawband(picture, line(skinline::listleft) + 1, line(skinline::listleft) + line(skinline::listwidth));
 }
 
 // The title centred on the window, shift pixels to the left, on a band of its
@@ -105,7 +89,7 @@ void drawcentredtitle(canvas &picture, std::string_view title, int shift, bool t
         drawband(picture, c - 10, c + t + 10);
         headingfont(picture);
     }
-    picture.textout(c - shift, line(34), title);
+    picture.textout(c - shift, line(skinline::headingy), title);
 }
 
 // "Daily Reminders for Tuesday 21st March": five texts on one line, the
@@ -123,19 +107,19 @@ void drawdatedtitle(canvas &picture, std::string_view words, const day &record, 
     const int w2 = picture.textwidth(weekday);
     const int w3 = picture.textwidth(number);
     const int w5 = picture.textwidth(month);
-    picture.font.height = line(35) - line(35) / 3;
+    picture.font.height = line(skinline::headingfontheight) - line(skinline::headingfontheight) / 3;
     const int w4 = picture.textwidth(suffix);
 
     const int total = w1 + titlegap + w2 + titlegap + w3 + w4 + titlegap + w5;
     const int x0 = centreoffset(std::int16_t(mainwidth()), std::int16_t(total)) - shift;
-    const int y = line(34);
+    const int y = line(skinline::headingy);
     headingfont(picture);
     picture.textout(x0, y, words);
     picture.textout(x0 + w1 + titlegap, y, weekday);
     const int numberx = x0 + w1 + titlegap + w2 + titlegap;
     picture.textout(numberx, y, number);
     picture.textout(numberx + w3 + w4 + titlegap, y, month);
-    picture.font.height = line(35) - line(35) / 3;
+    picture.font.height = line(skinline::headingfontheight) - line(skinline::headingfontheight) / 3;
     picture.textout(numberx + w3, y, suffix);
 }
 
@@ -161,65 +145,65 @@ void drawdaytitle(canvas &picture, const viewheading &heading)
 // filled inside.
 void drawscrollcolumn(canvas &picture, const listbox &box)
 {
-    const int left = box.x + box.arrowxoffset - skinimagewidth(uparrowpicture);
+    const int left = box.x + box.arrowxoffset - skinimagewidth(imageslot::uparrow);
     const int right = box.x + box.arrowxoffset - 1;
     const int top = box.y;
     const int bottom = box.y + box.height;
-    picture.pen = {colourline(136), 1};
+    picture.pen = {colourline(skinline::listframecolour), 1};
     picture.line(left, top, right, top);
     picture.line(right, top, right, bottom);
     picture.line(right, bottom, left, bottom);
     picture.line(left, bottom, left, top);
-    picture.fillrect({left + 1, top + 1, right, bottom - 1}, colourline(137));
+    picture.fillrect({left + 1, top + 1, right, bottom - 1}, colourline(skinline::scrollcolumncolour));
 }
 
 // The icon image for a row's record; -1 for none.
 int rowicon(std::uint16_t view, std::uint16_t source)
 {
     switch (view) {
-    case 1: {
+    case view::daily: {
         if (!selecteddayvalid() || source >= dailyslotcount)
             return -1;
         const dailyreminder &slot = daytable[selectedday].daily[source];
         if (slot.time == freeslottime)
             return -1;
-        return slot.enabled ? tickedimage : untickedimage;
+        return slot.enabled ? imageslot::tickbox + 1 : imageslot::tickbox;
     }
-    case 3: {
+    case view::general: {
         if (!selecteddayvalid() || source >= generalslotcount)
             return -1;
         const generalreminder &slot = daytable[selectedday].general[source];
         if (slot.text.empty() || slot.specialevent)
             return -1;
-        return slot.deletepressed ? deletepressedimage : deleteimage;
+        return slot.deletepressed ? imageslot::deletebutton + 1 : imageslot::deletebutton;
     }
-    case todoview: {
+    case view::todos: {
         if (source >= todocount)
             return -1;
         const todoitem &item = todotable[source];
         if (item.text.empty() || item.isfolder)
             return -1;
-        return item.deletepressed ? tickedimage : untickedimage;
+        return item.deletepressed ? imageslot::tickbox + 1 : imageslot::tickbox;
     }
-    case 5:
-        if (contactsubview == 6) {
+    case view::contacts:
+        if (contactsubview == view::personalcontacts) {
             if (source >= personalcontactcount || personalcontacttable[source].firstname.empty())
                 return -1;
-            return personalcontacttable[source].deletemark ? deletepressedimage : deleteimage;
+            return personalcontacttable[source].deletemark ? imageslot::deletebutton + 1 : imageslot::deletebutton;
         }
         if (source >= businesscontactcount || businesscontacttable[source].companyname.empty())
             return -1;
-        return businesscontacttable[source].deletemark ? deletepressedimage : deleteimage;
-    case 11: {
-        if (billlistmode != currentbillsmode || source >= billcount)
+        return businesscontacttable[source].deletemark ? imageslot::deletebutton + 1 : imageslot::deletebutton;
+    case view::bills: {
+        if (billlistmode != view::currentbills || source >= billcount)
             return -1;
         const bill &record = billtable[source];
         if (!record.inuse || record.name.empty() ||
             !(record.currentbalance > 0 || record.billtype == regularpaymentsbill))
             return -1;
-        return record.pressed ? paypressedimage : payimage;
+        return record.pressed ? imageslot::payment + 1 : imageslot::payment;
     }
-    case transactionsview: {
+    case view::transactions: {
         if (selectedrecord >= billcount || source >= transactioncount)
             return -1;
         const transaction &entry = billtable[selectedrecord].transactions[source];
@@ -227,7 +211,7 @@ int rowicon(std::uint16_t view, std::uint16_t source)
         if (entry.details.empty() || type == noticetransaction || type == statementtransaction ||
             type == duetransaction)
             return -1;
-        return entry.pressed ? deletepressedimage : deleteimage;
+        return entry.pressed ? imageslot::deletebutton + 1 : imageslot::deletebutton;
     }
     default:
         return -1;
@@ -238,17 +222,17 @@ int rowicon(std::uint16_t view, std::uint16_t source)
 int kindicon(std::int16_t kind)
 {
     switch (kind) {
-    case 1:
-        return 81;
-    case 3:
-        return 82;
-    case 4:
-        return 83;
-    case 11:
-        return 84;
-    case 6:
-    case 7:
-        return 85;
+    case view::daily:
+        return imageslot::dailyicon;
+    case view::general:
+        return imageslot::generalicon;
+    case view::todos:
+        return imageslot::todoicon;
+    case view::bills:
+        return imageslot::billsicon;
+    case view::personalcontacts:
+    case view::businesscontacts:
+        return imageslot::contactsicon;
     default:
         return -1;
     }
@@ -256,7 +240,7 @@ int kindicon(std::int16_t kind)
 
 int kindiconofrow(std::uint16_t view, std::uint16_t source)
 {
-    if (view == searchview) {
+    if (view == view::search) {
         if (source >= searchresultlimit || searchresulttable[source].displaytext.empty())
             return -1;
         return kindicon(searchresulttable[source].kind);
@@ -270,7 +254,7 @@ int kindiconofrow(std::uint16_t view, std::uint16_t source)
 // icon follows the record the row shows.
 void drawrowicons(canvas &picture, const listbox &box, std::uint16_t view, int xline)
 {
-    const bool kinds = view == searchview || view == reminderlogview;
+    const bool kinds = view == view::search || view == view::reminderlog;
     const int pitch = box.rowheight + box.rowgap;
     const int x = line(xline);
     for (int row = box.toprow; row < box.toprow + box.visiblerows && row < box.count && row < listboxrowcount; ++row) {
@@ -278,16 +262,16 @@ void drawrowicons(canvas &picture, const listbox &box, std::uint16_t view, int x
         const int image = kinds ? kindiconofrow(view, source) : rowicon(view, source);
         if (image < 0)
             continue;
-        const int y = (row - box.toprow) * pitch + box.y + rowicontop + (kinds ? 0 : line(131));
+        const int y = (row - box.toprow) * pitch + box.y + rowicontop + (kinds ? 0 : line(skinline::rowicony));
         skinimagelist.draw(picture, x, y, image);
     }
 }
 
 void drawcolumncaptions(canvas &picture, const viewheading &heading, const listbox &box)
 {
-    picture.font.height = line(23);
+    picture.font.height = line(skinline::commonfontheight);
     picture.font.style = fontbold;
-    picture.font.colour = colourline(12);
+    picture.font.colour = colourline(skinline::textcolour);
     const int y = box.y - picture.textheight("A");
     for (const columncaption &caption : heading.captions) {
         if (!caption.text)
@@ -300,17 +284,19 @@ void drawcolumncaptions(canvas &picture, const viewheading &heading, const listb
 // month placed in its cell, numbered and shown.
 void drawmonthlyheading(canvas &picture)
 {
-    const int cellwidth = skinimagewidth(calendardayimage);
-    const int cellheight = skinimageheight(calendardayimage);
+    const int cellwidth = skinimagewidth(imageslot::calendarday);
+    const int cellheight = skinimageheight(imageslot::calendarday);
     const int bandwidth = skinbitmaps.entrybackground1.width();
-    const int x1 = centreoffset(std::int16_t(picture.width()), std::int16_t(bandwidth)) + line(98);
+    const int x1 =
+        centreoffset(std::int16_t(picture.width()), std::int16_t(bandwidth)) + line(skinline::calendarbandshift);
     drawband(picture, x1, x1 + bandwidth);
 
     headingfont(picture);
     for (int k = 0; k < 7; ++k) {
         std::string name;
         getdayname(std::int16_t(k), 0, name);
-        picture.textout(k * cellwidth + line(92) - 7 + cellwidth / 2 - picture.textwidth(name) / 2, line(34), name);
+        picture.textout(k * cellwidth + line(skinline::calendarx) - 7 + cellwidth / 2 - picture.textwidth(name) / 2,
+                        line(skinline::headingy), name);
     }
 
     if (selectedmonth > 11)
@@ -327,8 +313,8 @@ void drawmonthlyheading(canvas &picture)
             break;
         const calendarcell cell = calendarcellofday(firstweekday, d);
         skinelement &element = skinelements[index];
-        element.x = std::int16_t(cell.column * cellwidth + line(92));
-        element.y = std::int16_t(cell.row * cellheight + line(24));
+        element.x = std::int16_t(cell.column * cellwidth + line(skinline::calendarx));
+        element.y = std::int16_t(cell.row * cellheight + line(skinline::contenttop));
         element.shown = 1;
         element.secondtext = std::to_string(d);
     }
@@ -372,12 +358,12 @@ void drawtransactionsummary(canvas &picture)
     if (selectedrecord >= billcount)
         return;
     const bill &record = billtable[selectedrecord];
-    picture.font.height = line(23);
+    picture.font.height = line(skinline::commonfontheight);
     picture.font.style = fontbold;
-    picture.font.colour = colourline(12);
+    picture.font.colour = colourline(skinline::textcolour);
     const int ha = picture.textheight("A");
-    const int x = line(25);
-    const int y1 = line(24);
+    const int x = line(skinline::listleft);
+    const int y1 = line(skinline::contenttop);
     const int y2 = y1 + ha + 5;
     const int y3 = y1 + 2 * (ha + 5);
 
@@ -399,37 +385,37 @@ void drawtransactionsummary(canvas &picture)
     }
     picture.textout(x, y3, third);
     if (record.arrears > 0) {
-        picture.font.colour = colourline(19);
+        picture.font.colour = colourline(skinline::emphasiscolour);
         picture.textout(x + picture.textwidth(third), y3, " (Overdue: $" + formatmoney(record.arrears) + ")");
-        picture.font.colour = colourline(12);
+        picture.font.colour = colourline(skinline::textcolour);
     }
 }
 
 void drawsearchheading(canvas &picture, const listbox &box)
 {
-    picture.font.height = line(23);
-    picture.font.colour = colourline(14);
-    const int filtery = skinbitmaps.controlpanel.height() + line(107);
+    picture.font.height = line(skinline::commonfontheight);
+    picture.font.colour = colourline(skinline::titlecolour);
+    const int filtery = skinbitmaps.controlpanel.height() + line(skinline::searchfiltery);
     bool first = true;
     for (const columncaption &caption : searchfiltercaptions) {
         picture.font.style = first ? fontbold : 0;
         first = false;
-        picture.textout(line(25) + caption.x, filtery, caption.text);
+        picture.textout(line(skinline::listleft) + caption.x, filtery, caption.text);
     }
 
-    picture.font.colour = colourline(12);
+    picture.font.colour = colourline(skinline::textcolour);
     picture.font.style = 0;
     const int found = searchresultcount;
-    const int liney =
-        18 * (line(23) + line(27)) + line(24) - (found > 1 && found <= profileoptions.maxsearchresults ? 4 : 2);
-    picture.textout(line(25), liney, searchcountline(found, profileoptions.maxsearchresults));
+    const int liney = 18 * (line(skinline::commonfontheight) + line(skinline::rowgap)) + line(skinline::contenttop) -
+                      (found > 1 && found <= profileoptions.maxsearchresults ? 4 : 2);
+    picture.textout(line(skinline::listleft), liney, searchcountline(found, profileoptions.maxsearchresults));
 
-    picture.font.height = line(35);
+    picture.font.height = line(skinline::headingfontheight);
     const int titley = box.y - picture.textheight("S") + 2;
     constexpr std::string_view words = "Search Results for";
-    picture.textout(line(25), titley, words);
+    picture.textout(line(skinline::listleft), titley, words);
     picture.font.style = fontitalic;
-    const int x = line(25) + picture.textwidth(std::string(words) + " ");
+    const int x = line(skinline::listleft) + picture.textwidth(std::string(words) + " ");
     const std::int16_t field = findtextfield("search");
     const std::string &typed = field >= 0 ? textfields[field].text : std::string();
     picture.textout(x, titley, typed.empty() ? std::string("(Find Everything)") : typed);
@@ -448,7 +434,7 @@ void drawviewheading()
     if (paintingsuspended || programformimage.empty())
         return;
     canvas &picture = programformimage;
-    if (currentview == monthlyview) {
+    if (currentview == view::monthlycalendar) {
         drawmonthlyheading(picture);
         return;
     }
@@ -463,25 +449,30 @@ void drawviewheading()
     if (heading->band == headingband::list)
         drawlistband(picture);
     switch (currentview) {
-    case 1:
-        skinimagelist.draw(picture, line(31) + line(135) + dailyiconx, dailyicony, showpopupicon);
+    case view::daily:
+        skinimagelist.draw(picture, line(skinline::dailyiconx) + line(skinline::headingiconx) + dailyiconx, dailyicony,
+                           imageslot::showpopupicon);
         drawdaytitle(picture, *heading);
         break;
-    case 3:
+    case view::general:
         drawdaytitle(picture, *heading);
         break;
-    case todoview:
-        skinimagelist.draw(picture, line(31) + line(135) + todoiconx, todoicony, crosstodoicon);
+    case view::todos:
+        skinimagelist.draw(picture, line(skinline::dailyiconx) + line(skinline::headingiconx) + todoiconx, todoicony,
+                           imageslot::crosstodoicon);
         drawcentredtitle(picture, heading->title, heading->titleshift, false);
-        picture.font.height = line(23);
+        picture.font.height = line(skinline::commonfontheight);
         picture.font.style = 0;
-        picture.font.colour = colourline(12);
-        picture.textout(line(25), 18 * (line(23) + line(27)) + line(24) - 7, todocountsline());
+        picture.font.colour = colourline(skinline::textcolour);
+        picture.textout(line(skinline::listleft),
+                        18 * (line(skinline::commonfontheight) + line(skinline::rowgap)) + line(skinline::contenttop) -
+                            7,
+                        todocountsline());
         break;
-    case searchview:
+    case view::search:
         drawsearchheading(picture, box);
         break;
-    case transactionsview:
+    case view::transactions:
         drawcentredtitle(picture, heading->title, heading->titleshift, true);
         drawtransactionsummary(picture);
         break;

@@ -4,7 +4,11 @@
 // with their date pickers.
 #include "profiles/editions.h"
 #include "shell/mainwindowlayout.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
@@ -15,23 +19,6 @@ using namespace mainparts;
 
 namespace
 {
-
-constexpr std::uint16_t globalpreferences = 6;
-constexpr std::uint16_t transactioneditor = 9;
-constexpr std::uint16_t copywindow = 12;
-constexpr std::uint16_t ignorewindow = 13;
-constexpr std::uint16_t reminderpreferences = 16;
-constexpr std::uint16_t generalpreferences = 17;
-constexpr std::uint16_t copydates = 20;
-constexpr std::uint16_t ignoredates = 21;
-constexpr std::uint16_t passwordbox = 50;
-constexpr std::uint16_t newbilleditor = 52;
-constexpr std::uint16_t personalcontacteditor = 53;
-constexpr std::uint16_t businesscontacteditor = 54;
-constexpr std::uint16_t billinfogeneral = 59;
-constexpr std::uint16_t billinforepayments = 60;
-constexpr std::uint16_t purgedtransactions = 61;
-constexpr std::uint16_t repaymentguide = 62;
 
 // Tab groups: the fields of one box form one Tab cycle.
 constexpr std::int32_t passwordtab = 2;
@@ -60,7 +47,7 @@ std::string lowercase(std::string text)
 areawriter formarea(std::uint16_t mywindowid, std::string_view name, int x, int y, int columns, int rows,
                     int columnwidth, int gap, std::int32_t tabgroup)
 {
-    return openarea(mainform, mywindowid, noid, name, x, y, columns, rows, columnwidth, gap, tabgroup);
+    return openarea(form::mainwindow, mywindowid, noid, name, x, y, columns, rows, columnwidth, gap, tabgroup);
 }
 
 fieldlimits numberfield(int width, int maxlength, std::int32_t minimum, std::int32_t maximum)
@@ -97,8 +84,8 @@ int globalpreferencesheight()
 void defineglobalpreferencesarea()
 {
     const bool desktop = isdesktopedition();
-    const areawriter area =
-        formarea(globalpreferences, "globalpreferencesglobal", 10, 30, 2, desktop ? 3 : 2, 360, 10, globaltab);
+    const areawriter area = formarea(mywindowid::globalpreferences, "globalpreferencesglobal", 10, 30, 2,
+                                     desktop ? 3 : 2, 360, 10, globaltab);
     area.run("Global Preferences", fontbold);
     area.caption("Startup profile to use", 0, 0);
     area.field("startupprofile", "", 0, 0, plainfield(140, 25, 0));
@@ -145,7 +132,8 @@ void definereminderpreferencesareas()
     };
     int y = 50;
     for (const warningrow &row : rows) {
-        const areawriter area = formarea(reminderpreferences, row.area, 10, y, 3, 1, 155, 10, reminderpreferencestab);
+        const areawriter area =
+            formarea(mywindowid::reminderpreferences, row.area, 10, y, 3, 1, 155, 10, reminderpreferencestab);
         area.run(row.heading, fontbold);
         for (int column = 0; column < 3; ++column) {
             area.caption(row.kinds[column].caption, column, 0);
@@ -155,15 +143,15 @@ void definereminderpreferencesareas()
         y = stacked();
     }
 
-    const areawriter priority = formarea(reminderpreferences, "profilepreferencesreminders3", 10, stacked(), 3, 1, 155,
-                                         10, reminderpreferencestab);
+    const areawriter priority = formarea(mywindowid::reminderpreferences, "profilepreferencesreminders3", 10, stacked(),
+                                         3, 1, 155, 10, reminderpreferencestab);
     priority.run("Priority Reminders", fontbold);
     priority.caption("Show once per day starting", 0, 0);
     priority.field("priorityreminderpreevent", "3", 0, 0, numberfield(25, 2, 1, 99));
     priority.caption("days prior to event", 0, 0);
 
-    const areawriter special = formarea(reminderpreferences, "profilepreferencesreminders4", 10, stacked(), 5, 1, 135,
-                                        5, reminderpreferencestab);
+    const areawriter special = formarea(mywindowid::reminderpreferences, "profilepreferencesreminders4", 10, stacked(),
+                                        5, 1, 135, 5, reminderpreferencestab);
     special.run("Special Day Reminders", fontbold);
     special.check("showcontactbirthdays", 0, 0);
     special.caption("Contact Birthdays", 0, 0);
@@ -172,8 +160,8 @@ void definereminderpreferencesareas()
     special.caption("Special Events", 2, 0);
     special.push("selectspecialevents", "Select", 2, 0);
 
-    const areawriter random = formarea(reminderpreferences, "profilepreferencesreminders5", 10, stacked(), 4, 2, 100, 5,
-                                       reminderpreferencestab);
+    const areawriter random = formarea(mywindowid::reminderpreferences, "profilepreferencesreminders5", 10, stacked(),
+                                       4, 2, 100, 5, reminderpreferencestab);
     random.run("Random Reminders", fontbold);
     const char *const sources[4][2] = {{"usegeneralasrandom", "General"},
                                        {"usebillsasrandom", "Bills"},
@@ -192,8 +180,8 @@ void definereminderpreferencesareas()
         random.caption(frequencies[column][1], column, 1);
     }
 
-    const areawriter sounds = formarea(reminderpreferences, "profilepreferencesreminders6", 10, stacked(), 3, 5, 117, 5,
-                                       reminderpreferencestab);
+    const areawriter sounds = formarea(mywindowid::reminderpreferences, "profilepreferencesreminders6", 10, stacked(),
+                                       3, 5, 117, 5, reminderpreferencestab);
     sounds.run("Reminder Sounds ", fontbold);
     sounds.run("(");
     sounds.headingcheck("repeatremindersound");
@@ -219,14 +207,15 @@ void definereminderpreferencesareas()
         sounds.field(std::string(soundrows[line].kind) + "sound", soundrows[line].file, 1, line,
                      plainfield(155, 25, 0));
     for (int line = 0; line < 5; ++line)
-        sounds.push(std::string("select") + soundrows[line].kind + "sound", "Select", 2, line, largerectangle, 1);
+        sounds.push(std::string("select") + soundrows[line].kind + "sound", "Select", 2, line,
+                    imageslot::largerectangle, 1);
 }
 
 void definegeneralpreferencesareas()
 {
     // Seventeen lines: the frame also encloses the search and password frames set into it.
-    const areawriter general =
-        formarea(generalpreferences, "profilepreferencesgeneral", 10, 50, 2, 17, 50, 5, generalpreferencestab);
+    const areawriter general = formarea(mywindowid::generalpreferences, "profilepreferencesgeneral", 10, 50, 2, 17, 50,
+                                        5, generalpreferencestab);
     general.run("General", fontbold);
     general.check("showremindersiflocked", 0, 0);
     general.caption("Show reminders if program is locked?", 0, 0);
@@ -241,7 +230,7 @@ void definegeneralpreferencesareas()
     general.check("autolockprogramatusertime", 0, 4);
     general.caption("Autolock profile at", 0, 4);
     general.field("autolocktime", "5", 0, 4, numberfield(25, 2, 1, 12));
-    general.push("autolockampm", "PM", 0, 4, smallrectangle);
+    general.push("autolockampm", "PM", 0, 4, imageslot::smallrectangle);
     general.caption("?", 0, 4);
     general.check("autolockprofileafterinactivity", 0, 5);
     general.caption("Autolock profile after", 0, 5);
@@ -254,8 +243,8 @@ void definegeneralpreferencesareas()
     general.check("drawwindowshadows", 0, 8);
     general.caption("Draw window shadows?", 0, 8);
 
-    const areawriter search =
-        formarea(generalpreferences, "profilepreferencesgeneralsearch", 20, 255, 1, 3, 50, 5, generalpreferencestab);
+    const areawriter search = formarea(mywindowid::generalpreferences, "profilepreferencesgeneralsearch", 20, 255, 1, 3,
+                                       50, 5, generalpreferencestab);
     search.run("Search Results", fontbold);
     search.option("showallsearchresults", 0, 0);
     search.caption("Show All", 0, 0);
@@ -266,15 +255,15 @@ void definegeneralpreferencesareas()
     search.check("showfullcontactinfo", 0, 2);
     search.caption("Show full Contact info on hyperlink?", 0, 2);
 
-    const areawriter password = formarea(generalpreferences, "profilepreferencesgeneralpassword", 20, stacked(), 1, 1,
-                                         50, 5, generalpreferencestab);
+    const areawriter password = formarea(mywindowid::generalpreferences, "profilepreferencesgeneralpassword", 20,
+                                         stacked(), 1, 1, 50, 5, generalpreferencestab);
     password.run("Profile Password", fontbold);
     password.push("updatepassword", "Update", 0, 0);
 }
 
 void definepasswordarea()
 {
-    const areawriter area = formarea(passwordbox, "updatepassword", 10, 10, 2, 6, 125, 10, passwordtab);
+    const areawriter area = formarea(mywindowid::password, "updatepassword", 10, 10, 2, 6, 125, 10, passwordtab);
     area.run("Password", fontbold);
     area.caption("Profile Name", 0, 0);
     area.field("updatepasswordprofilename", "", 1, 0, plainfield(200, 25, 0));
@@ -309,14 +298,16 @@ void keepinsideframe(std::string_view fieldname, std::string_view areaname)
 
 void definetransactionareas()
 {
-    const std::uint32_t itemcolour = skincolourline(15);
-    const areawriter outer = formarea(transactioneditor, "transaction1", 15, 10, 1, 24, 600, 5, transactiontab);
+    const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
+    const areawriter outer =
+        formarea(mywindowid::transactioneditor, "transaction1", 15, 10, 1, 24, 600, 5, transactiontab);
     outer.run("Bill Name", fontbold);
-    const areawriter kinds = formarea(transactioneditor, "transaction2", 25, 25, 1, 20, 233, 5, transactiontab);
+    const areawriter kinds =
+        formarea(mywindowid::transactioneditor, "transaction2", 25, 25, 1, 20, 233, 5, transactiontab);
     kinds.run("Type", fontbold);
 
     auto kind = [](std::string_view name, int y, int rows, std::string_view option, std::string_view heading) {
-        const areawriter area = formarea(transactioneditor, name, 35, y, 1, rows, 600, 5, transactiontab);
+        const areawriter area = formarea(mywindowid::transactioneditor, name, 35, y, 1, rows, 600, 5, transactiontab);
         area.headingoption(option);
         area.run(heading);
         return area;
@@ -372,9 +363,9 @@ void definetransactionareas()
 
 void definenewbillareas()
 {
-    const std::uint32_t itemcolour = skincolourline(15);
+    const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
     auto area = [](std::string_view name, int x, int y, int rows) {
-        return formarea(newbilleditor, name, x, y, 1, rows, 600, 5, newbilltab);
+        return formarea(mywindowid::newbill, name, x, y, 1, rows, 600, 5, newbilltab);
     };
     // A date readout, its "Select" button and its year field, one after another.
     auto dateline = [&](const areawriter &in, int line, std::string_view readout, std::string_view button,
@@ -457,7 +448,7 @@ void defineinfoarea(std::uint16_t mywindowid, std::string_view name, int y, int 
     area.run(heading, fontbold);
     for (int line = 0; line < count; ++line) {
         area.caption(rows[line].caption, 0, line);
-        area.text(rows[line].item, "New Bill", 1, line, skincolourline(15));
+        area.text(rows[line].item, "New Bill", 1, line, skincolourline(skinline::itemcolour));
     }
 }
 
@@ -496,10 +487,10 @@ void definebillinfoareas()
                                   {"# Missed Repayments:", "billinfonummissedrepayments"},
                                   {"# Repayments Remaining:", "billinfonumrepaymentsremaining"},
                                   {"Total Repayments To Date:", "billinforepaymentstodate"}};
-    defineinfoarea(billinfogeneral, "billinfodetails", 30, 170, "Details", details, 9);
-    defineinfoarea(billinfogeneral, "billinfointerest", stacked(), 170, "Interest", interest, 8);
-    defineinfoarea(billinfogeneral, "billinfofeesandcharges", stacked(), 170, "Fees & Charges", fees, 2);
-    defineinfoarea(billinforepayments, "billinforepayments", 30, 220, "Repayments", repayments, 14);
+    defineinfoarea(mywindowid::billinfogeneral, "billinfodetails", 30, 170, "Details", details, 9);
+    defineinfoarea(mywindowid::billinfogeneral, "billinfointerest", stacked(), 170, "Interest", interest, 8);
+    defineinfoarea(mywindowid::billinfogeneral, "billinfofeesandcharges", stacked(), 170, "Fees & Charges", fees, 2);
+    defineinfoarea(mywindowid::billinforepayments, "billinforepayments", 30, 220, "Repayments", repayments, 14);
 }
 
 // One half of the repayment guide: the mode's heading with its amount field,
@@ -508,7 +499,8 @@ void defineguidehalf(std::string_view mode, std::string_view outername, int oute
                      int innery, std::string_view headingtext, bool years, const char *const results[5])
 {
     const std::string prefix = "repaymentguide" + std::string(mode);
-    const areawriter outer = formarea(repaymentguide, outername, 15, outery, 2, 11, 220, 5, repaymentguidetab);
+    const areawriter outer =
+        formarea(mywindowid::repaymentguide, outername, 15, outery, 2, 11, 220, 5, repaymentguidetab);
     outer.headingoption(prefix + "select");
     outer.run(headingtext, fontbold);
     outer.headingfield(prefix, "0.00", decimalfield(50, 6, 99999));
@@ -516,10 +508,11 @@ void defineguidehalf(std::string_view mode, std::string_view outername, int oute
         outer.run("years", fontbold);
     outer.headingpush(prefix + "go", "Go!");
 
-    const areawriter frequency = formarea(repaymentguide, innername, 25, innery, 1, 4, 600, 5, repaymentguidetab);
+    const areawriter frequency =
+        formarea(mywindowid::repaymentguide, innername, 25, innery, 1, 4, 600, 5, repaymentguidetab);
     frequency.run("Payment Freq");
     frequency.run("(Starting:");
-    frequency.headingtext(prefix + "startdate", "31st Sep", 0, skincolourline(12));
+    frequency.headingtext(prefix + "startdate", "31st Sep", 0, skincolourline(skinline::textcolour));
     frequency.headingfield(prefix + "startyear", "2006", numberfield(50, 4, 2000, 2100));
     frequency.headingpush(prefix + "startdate", "Select");
     frequency.run(")");
@@ -538,7 +531,7 @@ void defineguidehalf(std::string_view mode, std::string_view outername, int oute
                                            "Expected repayment date:", "Total interest paid:", "Total Fees & Charges:"};
     for (int line = 0; line < 5; ++line) {
         outer.caption(resultcaptions[line], 0, 6 + line);
-        outer.text(results[line], "0.00", 1, 6 + line, skincolourline(15));
+        outer.text(results[line], "0.00", 1, 6 + line, skincolourline(skinline::itemcolour));
     }
 }
 
@@ -557,12 +550,12 @@ void definerepaymentguideareas()
 
 void definepurgedtransactionsarea()
 {
-    const areawriter area = formarea(purgedtransactions, "purge1", 15, 10, 2, 2, 100, 5, 0);
+    const areawriter area = formarea(mywindowid::purgedtransactions, "purge1", 15, 10, 2, 2, 100, 5, 0);
     area.run("Details", fontbold);
     area.caption("Bill:", 0, 0);
-    area.text("purgedtransactionsbill", "New Bill", 1, 0, skincolourline(15));
+    area.text("purgedtransactionsbill", "New Bill", 1, 0, skincolourline(skinline::itemcolour));
     area.caption("Date Range:", 0, 1);
-    area.text("purgedtransactionsdate", "New Bill", 1, 1, skincolourline(15));
+    area.text("purgedtransactionsdate", "New Bill", 1, 1, skincolourline(skinline::itemcolour));
 }
 
 // -- Contacts ------------------------------------------------------------------
@@ -582,7 +575,8 @@ void definecontactareas()
     const fieldlimits medium = plainfield(300, 50);
     const fieldlimits comments = plainfield(400, 60);
 
-    const areawriter personal = formarea(personalcontacteditor, "personalcontact", 15, 10, 4, 9, 100, 5, personaltab);
+    const areawriter personal =
+        formarea(mywindowid::personalcontact, "personalcontact", 15, 10, 4, 9, 100, 5, personaltab);
     contactheading(personal, "personal");
     personal.caption("Name", 0, 0);
     personal.field("pname", "", 1, 0, name);
@@ -598,16 +592,17 @@ void definecontactareas()
     personal.field("pmobilephone", "", 1, 4, name);
     personal.caption("Birthday", 0, 5);
     personal.field("pbirthday", "", 1, 5, numberfield(30, 2, 1, 31));
-    personal.text("birthdayth", "st ", 1, 5, skincolourline(15));
-    personal.text("birthmonth", "September", 1, 5, skincolourline(15));
-    personal.push("birthmonth", "", 1, 5, downarrow);
+    personal.text("birthdayth", "st ", 1, 5, skincolourline(skinline::itemcolour));
+    personal.text("birthmonth", "September", 1, 5, skincolourline(skinline::itemcolour));
+    personal.push("birthmonth", "", 1, 5, imageslot::downarrow);
     personal.field("pbirthyear", "", 1, 5, numberfield(60, 4, 1900, 2100));
     personal.caption("Email", 0, 6);
     personal.field("pemail", "", 1, 6, medium);
     personal.caption("Comments", 0, 7);
     personal.field("pcomments", "", 0, 8, comments);
 
-    const areawriter business = formarea(businesscontacteditor, "businesscontact", 15, 10, 4, 16, 100, 5, businesstab);
+    const areawriter business =
+        formarea(mywindowid::businesscontact, "businesscontact", 15, 10, 4, 16, 100, 5, businesstab);
     contactheading(business, "business");
     business.caption("Company Name", 0, 0);
     business.field("bname", "", 0, 1, wide);
@@ -643,7 +638,7 @@ void definecontactareas()
 void definerepeatareas(std::uint16_t mywindowid, const std::string &word, std::int32_t tabgroup,
                        std::string_view rangearea)
 {
-    const std::uint32_t itemcolour = skincolourline(15);
+    const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
     const areawriter every = formarea(mywindowid, word + "every", 10, 25, 3, 4, 120, 5, tabgroup);
     every.headingoption(word + "everyselect");
     every.run("Every", fontbold);
@@ -700,9 +695,9 @@ void definerepeatareas(std::uint16_t mywindowid, const std::string &word, std::i
 
 void defineusingarea()
 {
-    const std::uint32_t itemcolour = skincolourline(15);
-    const areawriter area = formarea(copywindow, "using", 10, stacked(), 1, 3, 120, 5, copytab);
-    area.headingtext("usingordelete", "Copy Daily Reminder using", fontbold, skincolourline(12));
+    const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
+    const areawriter area = formarea(mywindowid::copy, "using", 10, stacked(), 1, 3, 120, 5, copytab);
+    area.headingtext("usingordelete", "Copy Daily Reminder using", fontbold, skincolourline(skinline::textcolour));
     area.headingcheck("matchingtext", 180);
     area.run("With matching text");
     area.option("usingthisreminder", 0, 0);
@@ -740,26 +735,26 @@ void defineformmywindowrecords()
         int width, height, y;
     };
     const record records[] = {
-        {globalpreferences, "Global Preferences", 450, globalpreferencesheight(), 5},
-        {reminderpreferences, "Profile Preferences - Reminders", 450, 560, 5},
-        {generalpreferences, "Profile Preferences - General", 450, 480, 5},
-        {passwordbox, "Update Profile Password", 365, 220, 150},
-        {transactioneditor, "New Transaction Details", 300, 575, 5},
-        {newbilleditor, "New Bill", 420, 580, 5},
-        {billinfogeneral, "Detailed Bill Info - General", 400, 580, 5},
-        {billinforepayments, "Detailed Bill Info - Repayments", 400, 400, 5},
-        {repaymentguide, "Repayment Guide", 400, 580, 5},
-        {purgedtransactions, "Purged Transactions History", 450, 465, 5},
-        {personalcontacteditor, "Personal Contact Details", 450, 280, 150},
-        {businesscontacteditor, "Business Contact Details", 450, 420, 150},
-        {copywindow, "Copy Daily Reminder", 450, 555, 10},
-        {ignorewindow, "Ignore The Following", 450, 455, 10},
-        {copydates, "Select Target Dates", 350, 250, 60},
-        {ignoredates, "Select Dates To Ignore", 350, 250, 60},
+        {mywindowid::globalpreferences, "Global Preferences", 450, globalpreferencesheight(), 5},
+        {mywindowid::reminderpreferences, "Profile Preferences - Reminders", 450, 560, 5},
+        {mywindowid::generalpreferences, "Profile Preferences - General", 450, 480, 5},
+        {mywindowid::password, "Update Profile Password", 365, 220, 150},
+        {mywindowid::transactioneditor, "New Transaction Details", 300, 575, 5},
+        {mywindowid::newbill, "New Bill", 420, 580, 5},
+        {mywindowid::billinfogeneral, "Detailed Bill Info - General", 400, 580, 5},
+        {mywindowid::billinforepayments, "Detailed Bill Info - Repayments", 400, 400, 5},
+        {mywindowid::repaymentguide, "Repayment Guide", 400, 580, 5},
+        {mywindowid::purgedtransactions, "Purged Transactions History", 450, 465, 5},
+        {mywindowid::personalcontact, "Personal Contact Details", 450, 280, 150},
+        {mywindowid::businesscontact, "Business Contact Details", 450, 420, 150},
+        {mywindowid::copy, "Copy Daily Reminder", 450, 555, 10},
+        {mywindowid::ignore, "Ignore The Following", 450, 455, 10},
+        {mywindowid::targetdates, "Select Target Dates", 350, 250, 60},
+        {mywindowid::ignoredates, "Select Dates To Ignore", 350, 250, 60},
     };
     for (const record &box : records)
-        definemywindow(box.id, mainform, box.title, centreoffset(std::int16_t(w), std::int16_t(box.width)), box.y,
-                       box.width, box.height);
+        definemywindow(box.id, form::mainwindow, box.title, centreoffset(std::int16_t(w), std::int16_t(box.width)),
+                       box.y, box.width, box.height);
 }
 
 void defineformareas()
@@ -774,11 +769,11 @@ void defineformareas()
     definerepaymentguideareas();
     definepurgedtransactionsarea();
     definecontactareas();
-    definerepeatareas(copywindow, "repeat", copytab, "range");
+    definerepeatareas(mywindowid::copy, "repeat", copytab, "range");
     defineusingarea();
-    definerepeatareas(ignorewindow, "ignore", ignoretab, "ignorerange");
-    definedatepickerarea(copydates, "repeat", "Include");
-    definedatepickerarea(ignoredates, "ignore", "Ignore");
+    definerepeatareas(mywindowid::ignore, "ignore", ignoretab, "ignorerange");
+    definedatepickerarea(mywindowid::targetdates, "repeat", "Include");
+    definedatepickerarea(mywindowid::ignoredates, "ignore", "Ignore");
 }
 
 void defineformbuttons()
@@ -786,10 +781,10 @@ void defineformbuttons()
     const int htop = mywindowtopheight();
     auto bottom = [](std::uint16_t id, int above) { return mywindows[id].height - above; };
 
-    addtab(globalpreferences, "globalpreferencesglobal", "Global", 0, htop + 5, toggleoption);
-    addtab(globalpreferences, "globalpreferencesprofile", "Profile", 1, htop + 5, toggleoption);
-    addpair(globalpreferences, "cancelglobalpreferences", "Cancel", "acceptglobalpreferences", "Apply",
-            bottom(globalpreferences, 30));
+    addtab(mywindowid::globalpreferences, "globalpreferencesglobal", "Global", 0, htop + 5, toggleoption);
+    addtab(mywindowid::globalpreferences, "globalpreferencesprofile", "Profile", 1, htop + 5, toggleoption);
+    addpair(mywindowid::globalpreferences, "cancelglobalpreferences", "Cancel", "acceptglobalpreferences", "Apply",
+            bottom(mywindowid::globalpreferences, 30));
 
     // Both profile pages carry the global/profile row and a second row for their two pages.
     struct profilepage {
@@ -799,9 +794,9 @@ void defineformbuttons()
         const char *accept;
     };
     const profilepage pages[] = {
-        {reminderpreferences, "profilepreferencesreminders", "cancelprofilepreferencesreminders",
+        {mywindowid::reminderpreferences, "profilepreferencesreminders", "cancelprofilepreferencesreminders",
          "acceptprofilepreferencesreminders"},
-        {generalpreferences, "profilepreferencesgeneral", "cancelprofilepreferencesgeneral",
+        {mywindowid::generalpreferences, "profilepreferencesgeneral", "cancelprofilepreferencesgeneral",
          "acceptprofilepreferencesgeneral"},
     };
     for (const profilepage &page : pages) {
@@ -813,15 +808,15 @@ void defineformbuttons()
         addpair(page.id, page.cancel, "Cancel", page.accept, "Apply", bottom(page.id, 30));
     }
 
-    addpair(passwordbox, "cancelpasswordupdate", "Cancel", "acceptpasswordupdate", "OK",
-            bottom(passwordbox, imageh(largerectangle) + 10));
-    addpair(transactioneditor, "canceltransaction", "Cancel", "accepttransaction", "Accept",
-            bottom(transactioneditor, 25), 50);
-    addpair(newbilleditor, "cancelnewbill", "Cancel", "acceptnewbill", "OK", bottom(newbilleditor, 25));
+    addpair(mywindowid::password, "cancelpasswordupdate", "Cancel", "acceptpasswordupdate", "OK",
+            bottom(mywindowid::password, imageh(imageslot::largerectangle) + 10));
+    addpair(mywindowid::transactioneditor, "canceltransaction", "Cancel", "accepttransaction", "Accept",
+            bottom(mywindowid::transactioneditor, 25), 50);
+    addpair(mywindowid::newbill, "cancelnewbill", "Cancel", "acceptnewbill", "OK", bottom(mywindowid::newbill, 25));
 
     // The bill information pages switch with plain push buttons.
     const char *const infoprefixes[2] = {"billinfogeneral", "billinforepayments"};
-    const std::uint16_t infoids[2] = {billinfogeneral, billinforepayments};
+    const std::uint16_t infoids[2] = {mywindowid::billinfogeneral, mywindowid::billinforepayments};
     for (int page = 0; page < 2; ++page) {
         const std::string prefix = infoprefixes[page];
         addtab(infoids[page], prefix + "general", "GEN", 0, htop + 5, togglepush);
@@ -830,31 +825,35 @@ void defineformbuttons()
         addcentredpush(infoids[page], prefix + "ok", "OK", bottom(infoids[page], 30));
     }
 
-    addcentredpush(repaymentguide, "repaymentguideok", "OK", bottom(repaymentguide, 30));
-    addcentredpush(purgedtransactions, "purgedtransactionsok", "OK", bottom(purgedtransactions, 30));
-    addpair(personalcontacteditor, "cancelpersonalcontactedit", "Cancel", "storepersonalcontact", "Add",
-            bottom(personalcontacteditor, 30));
-    addpair(businesscontacteditor, "cancelbusinesscontactedit", "Cancel", "storebusinesscontact", "Add",
-            bottom(businesscontacteditor, 30));
+    addcentredpush(mywindowid::repaymentguide, "repaymentguideok", "OK", bottom(mywindowid::repaymentguide, 30));
+    addcentredpush(mywindowid::purgedtransactions, "purgedtransactionsok", "OK",
+                   bottom(mywindowid::purgedtransactions, 30));
+    addpair(mywindowid::personalcontact, "cancelpersonalcontactedit", "Cancel", "storepersonalcontact", "Add",
+            bottom(mywindowid::personalcontact, 30));
+    addpair(mywindowid::businesscontact, "cancelbusinesscontactedit", "Cancel", "storebusinesscontact", "Add",
+            bottom(mywindowid::businesscontact, 30));
 
-    addtab(copywindow, "repeatrepeat", "Copy", 0, htop + 5, toggleoption);
-    addtab(copywindow, "repeatignore", "Ignore", 1, htop + 5, toggleoption);
-    const int overwritex = 15 + 2 * imagew(largerectangle) + ::tabgap;
-    addskinelement(mainform, copywindow, "repeatoverwrite", anchorplain, std::int16_t(overwritex),
-                   std::int16_t(htop + 5), tickbox, noimage, 0, 0, togglecheck, "");
-    addmywindowtext(copywindow, "overwriteexisting", "Overwrite Existing Reminders", overwritex + skinline(133) + 5,
-                    htop + 5, 0, skincolourline(15));
-    addpair(copywindow, "cancelrepeatwindow", "Cancel", "acceptrepeatwindow", "Go!", bottom(copywindow, 25));
+    addtab(mywindowid::copy, "repeatrepeat", "Copy", 0, htop + 5, toggleoption);
+    addtab(mywindowid::copy, "repeatignore", "Ignore", 1, htop + 5, toggleoption);
+    const int overwritex = 15 + 2 * imagew(imageslot::largerectangle) + ::tabgap;
+    addskinelement(form::mainwindow, mywindowid::copy, "repeatoverwrite", anchorplain, std::int16_t(overwritex),
+                   std::int16_t(htop + 5), imageslot::tickbox, noimage, 0, 0, togglecheck, "");
+    addmywindowtext(mywindowid::copy, "overwriteexisting", "Overwrite Existing Reminders",
+                    overwritex + skinnumberline(skinline::tickboxwidth) + 5, htop + 5, 0,
+                    skincolourline(skinline::itemcolour));
+    addpair(mywindowid::copy, "cancelrepeatwindow", "Cancel", "acceptrepeatwindow", "Go!",
+            bottom(mywindowid::copy, 25));
 
-    addtab(ignorewindow, "ignorerepeat", "Copy", 0, htop + 5, toggleoption);
-    addtab(ignorewindow, "ignoreignore", "Ignore", 1, htop + 5, toggleoption);
-    addpair(ignorewindow, "cancelignorewindow", "Cancel", "clearallignoreoptions", "Clear", bottom(ignorewindow, 25));
+    addtab(mywindowid::ignore, "ignorerepeat", "Copy", 0, htop + 5, toggleoption);
+    addtab(mywindowid::ignore, "ignoreignore", "Ignore", 1, htop + 5, toggleoption);
+    addpair(mywindowid::ignore, "cancelignorewindow", "Cancel", "clearallignoreoptions", "Clear",
+            bottom(mywindowid::ignore, 25));
 
     const std::string_view pickercaptions[3] = {"None", "All", "OK"};
     const std::string_view copypicker[3] = {"selectnonerepeatdateswindow", "selectallrepeatdateswindow",
                                             "acceptselectrepeatdateswindow"};
     const std::string_view ignorepicker[3] = {"selectnoneignoredateswindow", "selectallignoredateswindow",
                                               "acceptselectignoredateswindow"};
-    addtriple(copydates, copypicker, pickercaptions, bottom(copydates, 30));
-    addtriple(ignoredates, ignorepicker, pickercaptions, bottom(ignoredates, 30));
+    addtriple(mywindowid::targetdates, copypicker, pickercaptions, bottom(mywindowid::targetdates, 30));
+    addtriple(mywindowid::ignoredates, ignorepicker, pickercaptions, bottom(mywindowid::ignoredates, 30));
 }

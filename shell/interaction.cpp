@@ -11,6 +11,7 @@
 #include "shell/views.h"
 #include "skin/skinelements.h"
 #include "skin/textentry.h"
+#include "skin/viewids.h"
 
 void resetinteractionstate()
 {
@@ -18,7 +19,7 @@ void resetinteractionstate()
     editedtextfield = 0xFFFF;
     openmywindow = 0xFFFF;
     contactsubview = 0xFFFF;
-    billlistmode = 14;
+    billlistmode = view::currentbills;
     contactbirthmonth = 0;
     currentpopupentry = 0xFFFF;
     countdowntimer.hours = 0;

@@ -3,13 +3,12 @@
 #include "shell/mainwindow.h"
 #include "skin/elementactions.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textentry.h"
 
 namespace
 {
-
-constexpr std::uint16_t optionmenu = 51;
 
 constexpr const char *selectablelists[] = {
     "dailyreminders",   "generalreminders", "todos",         "bills",       "personalcontacts",
@@ -47,7 +46,7 @@ constexpr escapeentry escapetable[] = {
     {14, 15, closemenu},
     {48, 48, closemenu},
     {19, 19, closemenu},
-    {optionmenu, optionmenu, closeoptionmenu},
+    {mywindowid::optionsmenu, mywindowid::optionsmenu, closeoptionmenu},
 };
 
 } // namespace

@@ -10,8 +10,11 @@
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
 #include "skin/dates.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
@@ -20,13 +23,6 @@
 
 namespace
 {
-
-constexpr std::uint16_t mainform = 0;
-constexpr std::uint16_t fileselectorform = 4;
-constexpr std::uint16_t eventselectorform = 8;
-
-constexpr std::int16_t closedfolderimage = 88;
-constexpr std::int16_t openfolderimage = 89;
 
 // Room for the widest time and half of the day a daily row can show.
 constexpr std::string_view dailytimecolumn = "88:881";
@@ -76,7 +72,7 @@ bool validdate(int day, int month)
 
 bool drawnform(std::uint16_t form)
 {
-    return form == mainform || form == fileselectorform || form == eventselectorform;
+    return form == form::mainwindow || form == form::fileselector || form == form::eventselector;
 }
 
 // One row being laid out: where its columns start and the colour it is drawn in.
@@ -191,7 +187,7 @@ void layoutbill(rowlayout &row, std::uint16_t index)
     const bool due = record.currentbalance > 0 &&
                      datetominutes(next.year, next.month, next.day, 0) <=
                          datetominutes(currentdate.todayyear, currentdate.todaymonth, currentdate.todayday, 0);
-    row.date(320, next.day, next.month, due ? colourline(19) : row.rowcolour, 0);
+    row.date(320, next.day, next.month, due ? colourline(skinline::emphasiscolour) : row.rowcolour, 0);
 }
 
 // "#" switches bold on and off and is not drawn; bold characters sit a pixel
@@ -200,7 +196,8 @@ void layoutstatementline(rowlayout &row, const transaction &entry, std::uint8_t 
 {
     const std::string_view details = entry.details;
     const std::string_view firstword = details.substr(0, details.find(' '));
-    const std::uint32_t colour = firstword == "#Statement" ? colourline(19) : colourline(15);
+    const std::uint32_t colour =
+        firstword == "#Statement" ? colourline(skinline::emphasiscolour) : colourline(skinline::itemcolour);
     bool bold = false;
     int x = row.tx;
     for (std::size_t at = 0; at < details.size();) {
@@ -220,7 +217,7 @@ void layoutstatementline(rowlayout &row, const transaction &entry, std::uint8_t 
 
 void layouttransaction(rowlayout &row, const transaction &entry, bool fitdetails)
 {
-    const std::uint8_t style = styleline(29);
+    const std::uint8_t style = styleline(skinline::transactionstyle);
     if (entry.transactiontype == statementtransaction) {
         layoutstatementline(row, entry, style);
         return;
@@ -240,7 +237,7 @@ void layouttransaction(rowlayout &row, const transaction &entry, bool fitdetails
     row.picture.font.style = style;
     const std::string details =
         fitdetails ? fitwithdots(row.picture, entry.details, row.box.width - 305, row.indent) : entry.details;
-    row.text(row.tx + 300, details, colourline(15), style);
+    row.text(row.tx + 300, details, colourline(skinline::itemcolour), style);
 }
 
 void layoutdailyreminder(rowlayout &row, std::uint16_t slot)
@@ -251,14 +248,15 @@ void layoutdailyreminder(rowlayout &row, std::uint16_t slot)
     row.text(row.tx, listtimetext(reminder.time), row.rowcolour, 0);
     row.text(row.tx + row.width(dailytimecolumn, 0), listhalfofday(reminder.time), row.rowcolour, 0);
 
-    const std::uint8_t style = styleline(30);
-    const std::uint32_t colour = reminder.highpriority && !row.selected ? colourline(19) : row.rowcolour;
+    const std::uint8_t style = styleline(skinline::dailytextstyle);
+    const std::uint32_t colour =
+        reminder.highpriority && !row.selected ? colourline(skinline::emphasiscolour) : row.rowcolour;
     if (reminder.text.empty())
         return;
     const int column = row.width(dailytextcolumn, style);
     const std::string shown =
         fitbyskipping(row.picture, reminder.text, row.box.width - column, 0, fieldmaxlength("dailyremindertext"));
-    row.text(row.tx + column + numberline(100), shown, colour, style);
+    row.text(row.tx + column + numberline(skinline::dailytextgap), shown, colour, style);
 }
 
 void layoutgeneralreminder(rowlayout &row, std::uint16_t slot)
@@ -267,7 +265,8 @@ void layoutgeneralreminder(rowlayout &row, std::uint16_t slot)
         return;
     const generalreminder &reminder = daytable[selectedday].general[slot];
     const std::uint8_t style = reminder.specialevent ? fontbold : 0;
-    const std::uint32_t colour = reminder.highpriority && !row.selected ? colourline(19) : row.rowcolour;
+    const std::uint32_t colour =
+        reminder.highpriority && !row.selected ? colourline(skinline::emphasiscolour) : row.rowcolour;
     row.picture.font.style = style;
     row.text(row.tx, fitbyskipping(row.picture, row.box.rows[row.row].text, row.box.width - 5, row.indent), colour,
              style);
@@ -278,7 +277,7 @@ void layoutsearchresult(rowlayout &row, std::uint16_t index)
     if (index >= searchresultlimit)
         return;
     const searchresult &result = searchresulttable[index];
-    const std::uint32_t highlight = colourline(19), plain = row.rowcolour;
+    const std::uint32_t highlight = colourline(skinline::emphasiscolour), plain = row.rowcolour;
     row.runningtext(
         weekdaydateprefix(result.kind, result.weekday, result.day, result.month, result.time), result.displaytext, 0,
         [&](int position) { return position >= result.matchstart && position < result.matchend ? highlight : plain; });
@@ -289,7 +288,7 @@ void layoutreminderlogentry(rowlayout &row, std::uint16_t index)
     if (index >= reminderlogcount)
         return;
     const reminderpopup &entry = reminderlog[index];
-    const std::uint32_t colour = entry.urgentmark ? colourline(19) : row.rowcolour;
+    const std::uint32_t colour = entry.urgentmark ? colourline(skinline::emphasiscolour) : row.rowcolour;
     const std::uint8_t style = entry.urgentmark ? fontbold : 0;
     row.runningtext(weekdaydateprefix(entry.kind, entry.weekday, entry.day, entry.month, entry.time), entry.text, style,
                     [colour](int) { return colour; });
@@ -301,7 +300,9 @@ void layouttodo(rowlayout &row, std::uint16_t index)
     if (index >= todocount)
         return;
     const todoitem &item = todotable[index];
-    const std::uint32_t colour = row.selected ? colourline(113) : item.highlighted ? colourline(19) : colourline(15);
+    const std::uint32_t colour = row.selected       ? colourline(skinline::selectedtextcolour)
+                                 : item.highlighted ? colourline(skinline::emphasiscolour)
+                                                    : colourline(skinline::itemcolour);
     const std::uint8_t style = item.crossedmark ? fontstrikeout : 0;
     const std::string &shown = row.box.rows[row.row].text;
     row.picture.font.style = style;
@@ -313,7 +314,7 @@ void layouttodo(rowlayout &row, std::uint16_t index)
         row.pieces.push_back({row.mx + row.box.x + 3,
                               row.my + row.box.y + 6 + row.k * row.p,
                               {},
-                              item.folderopen ? openfolderimage : closedfolderimage,
+                              std::int16_t(item.folderopen ? imageslot::folderopenicon : imageslot::folderclosedicon),
                               0,
                               0});
     row.text(row.mx + row.box.x + 30 + row.indent, fitbyskipping(row.picture, shown, row.box.width - 30, row.indent),
@@ -360,12 +361,12 @@ void mywindowoffset(const listbox &box, int &mx, int &my)
 
 int rowtexty(const listbox &box, int my, int k, int p)
 {
-    return my + box.y + (box.formid == mainform ? numberline(28) : 7) + k * p;
+    return my + box.y + (box.formid == form::mainwindow ? numberline(skinline::rowtexty) : 7) + k * p;
 }
 
 int rowbandtop(const listbox &box, int my, int k, int p)
 {
-    return my + box.y + (box.formid == mainform ? 5 : numberline(141)) + k * p;
+    return my + box.y + (box.formid == form::mainwindow ? 5 : numberline(skinline::selectorrowbandy)) + k * p;
 }
 
 std::vector<listrowpiece> layoutrow(canvas &picture, const listbox &box, int row)
@@ -381,10 +382,10 @@ std::vector<listrowpiece> layoutrow(canvas &picture, const listbox &box, int row
     layout.tx = layout.mx + box.x + 5 + layout.indent;
     layout.ty = rowtexty(box, layout.my, layout.k, layout.p);
     layout.selected = box.selected == row;
-    layout.rowcolour = layout.selected ? colourline(113) : colourline(15);
+    layout.rowcolour = layout.selected ? colourline(skinline::selectedtextcolour) : colourline(skinline::itemcolour);
     picture.font.height = box.rowheight;
 
-    if (box.formid == mainform) {
+    if (box.formid == form::mainwindow) {
         layoutmainrow(layout);
     } else {
         picture.font.style = 0;
@@ -401,9 +402,9 @@ void drawthumb(canvas &picture, const listbox &box, int mx, int my)
     const canvas &thumb = box.thumbgrabbed ? box.pressedthumb : box.thumb;
     if (thumb.empty())
         return;
-    const int y = my + box.y + skinimageheight(uparrowimage) + int(std::lround(box.thumbposition));
+    const int y = my + box.y + skinimageheight(imageslot::uparrow) + int(std::lround(box.thumbposition));
     const int x = box.scrollmode == 1 ? mx + box.x + box.width + box.arrowxoffset + 1
-                                      : mx + box.x + box.arrowxoffset + 1 - skinimagewidth(uparrowimage);
+                                      : mx + box.x + box.arrowxoffset + 1 - skinimagewidth(imageslot::uparrow);
     picture.draw(x, y, thumb);
 }
 
@@ -509,7 +510,8 @@ void drawlistrows(std::int16_t list)
         }
         if (box.selected == row) {
             const int top = rowbandtop(box, my, k, p);
-            picture.fillrect({mx + box.x + 1, top, mx + box.x + box.width, top + p}, colourline(112));
+            picture.fillrect({mx + box.x + 1, top, mx + box.x + box.width, top + p},
+                             colourline(skinline::selectioncolour));
         }
         for (const listrowpiece &piece : layoutrow(picture, box, row)) {
             if (piece.image >= 0) {

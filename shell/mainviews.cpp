@@ -3,10 +3,15 @@
 // buttons under the lists, the ten lists, and the splash window's two buttons.
 #include "shell/mainwindowlayout.h"
 #include "skin/dates.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/textareas.h"
+#include "skin/viewids.h"
 
 #include <string>
 
@@ -18,7 +23,6 @@ namespace
 constexpr std::int32_t dailyentrytab = 9;
 constexpr std::int32_t generalentrytab = 10;
 constexpr std::int32_t todoentrytab = 11;
-constexpr std::uint16_t purgedtransactionsmywindow = 61;
 
 // The splash and about window as it is laid out before the skin sizes it.
 constexpr int splashdesignwidth = 439;
@@ -29,50 +33,51 @@ void datecells(const areawriter &area, std::string_view prefix)
 {
     const std::string word(prefix);
     area.field(word + "date", "1", 0, 0, {.width = 25, .maxlength = 2, .minimum = 1, .maximum = 31});
-    area.text(word + "dateth", "st", 0, 0, skincolourline(12));
+    area.text(word + "dateth", "st", 0, 0, skincolourline(skinline::textcolour));
     area.push(word + "month", "Jan", 0, 0);
 }
 
 void defineentryareas()
 {
-    const int x = skinline(25) + 5;
-    const int y = skinline(24) - 10;
-    const int entrywidth = skinline(26) - 100;
+    const int x = skinnumberline(skinline::listleft) + 5;
+    const int y = skinnumberline(skinline::contenttop) - 10;
+    const int entrywidth = skinnumberline(skinline::listwidth) - 100;
 
-    const areawriter daily = openarea(mainform, noid, dailyview, "dailyreminders", x, y, 1, 2, 120, 10, dailyentrytab);
+    const areawriter daily =
+        openarea(form::mainwindow, noid, view::daily, "dailyreminders", x, y, 1, 2, 120, 10, dailyentrytab);
     daily.run("New Daily Reminder", fontbold);
     datecells(daily, "dailyreminder");
     daily.caption("@", 0, 0);
     daily.field("dailyreminderhour", "7", 0, 0, {.width = 25, .maxlength = 2, .minimum = 1, .maximum = 12});
     daily.caption(":", 0, 0);
     daily.field("dailyremindermin", "00", 0, 0, {.width = 25, .maxlength = 2, .minimum = 0, .maximum = 59});
-    daily.push("dailyreminderampm", "AM", 0, 0, smallrectangle);
+    daily.push("dailyreminderampm", "AM", 0, 0, imageslot::smallrectangle);
     daily.field("dailyremindertext2", "New Daily Reminder", 0, 1, {.width = std::int16_t(entrywidth), .maxlength = 70});
     daily.push("adddailyreminder", "Add", 0, 1);
 
     const areawriter general =
-        openarea(mainform, noid, generalview, "generalreminders", x, y, 1, 2, 120, 10, generalentrytab);
+        openarea(form::mainwindow, noid, view::general, "generalreminders", x, y, 1, 2, 120, 10, generalentrytab);
     general.run("New General Reminder", fontbold);
     datecells(general, "generalreminder");
     general.field("generalremindertext2", "New General Reminder", 0, 1,
                   {.width = std::int16_t(entrywidth), .maxlength = 70});
     general.push("addgeneralreminder", "Add", 0, 1);
 
-    const areawriter todos = openarea(mainform, noid, todoview, "todos", x, y, 1, 2, 120, 10, todoentrytab);
+    const areawriter todos = openarea(form::mainwindow, noid, view::todos, "todos", x, y, 1, 2, 120, 10, todoentrytab);
     todos.run("New ToDo Item", fontbold);
     todos.field("todotext", "New ToDo Item", 0, 0, {.width = std::int16_t(entrywidth), .maxlength = 80});
     todos.push("addtodo", "Add", 0, 0);
     todos.caption("Folder", 0, 1);
-    todos.field("todofolder", "", 0, 1, {.width = skinline(142), .maxlength = 25});
+    todos.field("todofolder", "", 0, 1, {.width = skinnumberline(skinline::folderfieldwidth), .maxlength = 25});
     todos.push("cleartodofolder", "Clear", 0, 1);
 }
 
 void definesearchareas()
 {
-    const int x = skinline(25) + 5;
-    const std::uint32_t textcolour = skincolourline(12);
+    const int x = skinnumberline(skinline::listleft) + 5;
+    const std::uint32_t textcolour = skincolourline(skinline::textcolour);
 
-    const areawriter scope = openarea(mainform, noid, searchview, "searchscope", x, 165, 1, 4, 360, 10, 0);
+    const areawriter scope = openarea(form::mainwindow, noid, view::search, "searchscope", x, 165, 1, 4, 360, 10, 0);
     scope.run("Search Scope", fontbold);
     scope.option("searchscopethisweek", 0, 0);
     scope.caption("This Week", 0, 0);
@@ -90,7 +95,7 @@ void definesearchareas()
 
     // The kinds to search, shown by the view buttons' own pictures.
     const areawriter include =
-        openarea(mainform, noid, searchview, "searchinclude", x, stacked() - 5, 5, 1, 75, 10, 0, -6, 30);
+        openarea(form::mainwindow, noid, view::search, "searchinclude", x, stacked() - 5, 5, 1, 75, 10, 0, -6, 30);
     include.run("Include", fontbold);
     const char *const kinds[5] = {"searchdaily", "searchgeneral", "searchtodos", "searchbills", "searchcontacts"};
     const std::int16_t pictures[5] = {24, 26, 36, 38, 50};
@@ -100,8 +105,9 @@ void definesearchareas()
 
 void definereminderlogarea()
 {
-    const areawriter types = openarea(mainform, noid, reminderlogview, "showremindertypes", skinline(25) + 5,
-                                      skinline(24), 4, 1, 75, 10, 0, -6, 40);
+    const areawriter types =
+        openarea(form::mainwindow, noid, view::reminderlog, "showremindertypes", skinnumberline(skinline::listleft) + 5,
+                 skinnumberline(skinline::contenttop), 4, 1, 75, 10, 0, -6, 40);
     types.run("Include", fontbold);
     const char *const kinds[4] = {"showdailyreminderlogs", "showgeneralreminderlogs", "showtodoreminderlogs",
                                   "showbillreminderlogs"};
@@ -123,58 +129,76 @@ struct looseelement {
 void definetoolbar()
 {
     const int w = mainwidth();
-    const int w4 = imagew(largerectangle);
-    const int left = skinline(25);
+    const int w4 = imagew(imageslot::largerectangle);
+    const int left = skinnumberline(skinline::listleft);
     const int rightmost = w - left - w4;
     const int secondright = rightmost - 65;
-    const int row = skinline(140);
-    const int filtery = skinline(109) + skinline(132);
+    const int row = skinnumberline(skinline::listbuttonsy);
+    const int filtery = skinnumberline(skinline::todayy) + skinnumberline(skinline::searchfilterboxy);
     // Buttons of one bottom row share places: those of one place are never shown together.
     const looseelement elements[] = {
-        {"lockprogram", togglepush, 28, noimage, "", skinline(67), skinline(68), 1},
-        {"dailyview", toggleoption, 24, noimage, "", skinline(69), skinline(70), 1},
-        {"generalview", toggleoption, 26, noimage, "", skinline(71), skinline(72), 1},
-        {"monthlyview", toggleoption, 22, noimage, "", skinline(73), skinline(74), 1},
-        {"todoview", toggleoption, 36, noimage, "", skinline(114), skinline(115), 1},
-        {"billsview", toggleoption, 38, noimage, "", skinline(116), skinline(117), 1},
-        {"contactsview", toggleoption, 50, noimage, "", skinline(129), skinline(130), 1},
-        {"calculator", togglepush, 40, noimage, "", skinline(118), skinline(119), 1},
-        {"timer", togglepush, 32, noimage, "", skinline(75), skinline(76), 1},
+        {"lockprogram", togglepush, 28, noimage, "", skinnumberline(skinline::lockx), skinnumberline(skinline::locky),
+         1},
+        {"dailyview", toggleoption, 24, noimage, "", skinnumberline(skinline::dailyviewx),
+         skinnumberline(skinline::dailyviewy), 1},
+        {"generalview", toggleoption, 26, noimage, "", skinnumberline(skinline::generalviewx),
+         skinnumberline(skinline::generalviewy), 1},
+        {"monthlyview", toggleoption, 22, noimage, "", skinnumberline(skinline::monthlyviewx),
+         skinnumberline(skinline::monthlyviewy), 1},
+        {"todoview", toggleoption, 36, noimage, "", skinnumberline(skinline::todoviewx),
+         skinnumberline(skinline::todoviewy), 1},
+        {"billsview", toggleoption, 38, noimage, "", skinnumberline(skinline::billsviewx),
+         skinnumberline(skinline::billsviewy), 1},
+        {"contactsview", toggleoption, 50, noimage, "", skinnumberline(skinline::contactsviewx),
+         skinnumberline(skinline::contactsviewy), 1},
+        {"calculator", togglepush, 40, noimage, "", skinnumberline(skinline::calculatorx),
+         skinnumberline(skinline::calculatory), 1},
+        {"timer", togglepush, 32, noimage, "", skinnumberline(skinline::timerx), skinnumberline(skinline::timery), 1},
         // The skin chooses the exit button's picture.
-        {"exitprogram", togglepush, skinline(65), noimage, "", skinline(63), skinline(64), 1},
-        {"previousweek", togglepush, previousitem, 30, "", skinline(82), skinline(83), 1},
-        {"nextweek", togglepush, nextitem, 31, "", skinline(84), skinline(85), 1},
-        {"timerdropdown", togglepush, largerectangle, noimage, "Select", skinline(80), skinline(81), 1},
-        {"file", togglepush, largerectangle, noimage, "File", skinline(21), skinline(22), 1},
-        {"search", togglepush, largerectangle, noimage, "Search", skinline(105), skinline(106), 1},
-        {"today", togglepush, largerectangle, noimage, "Today", skinline(108), skinline(109), 1},
-        {"minimiseprogram", togglepush, 74, noimage, "", skinline(66), skinline(64), 1},
-        {"searchfiltertime", togglecheck, tickbox, noimage, "", 170, filtery, 0},
-        {"searchfilterday", togglecheck, tickbox, noimage, "", 235, filtery, 0},
-        {"searchfilterdate", togglecheck, tickbox, noimage, "", 311, filtery, 0},
-        {"searchfiltertext", togglecheck, tickbox, noimage, "", 390, filtery, 0},
-        {"paidbillsview", toggleoption, largerectangle, noimage, "Paid", left, row, 0},
-        {"billtransactionsback", togglepush, largerectangle, noimage, "Back", left, row, 0},
-        {"currentbillsview", toggleoption, largerectangle, noimage, "Cur", left + 65, row, 0},
-        {"deletebill", togglepush, largerectangle, noimage, "Delete", secondright, row, 0},
-        {"newbill", togglepush, largerectangle, noimage, "New", rightmost, row, 0},
-        {"sortbills", togglepush, largerectangle, noimage, "Sort", secondright, row, 0},
-        {"billinfo", togglepush, largerectangle, noimage, "Info", rightmost, row, 0},
-        {"loadpurgedtransactions", togglepush, largerectangle, noimage, "Load", left + 65, row, 0},
-        {"viewbusinesscontacts", toggleoption, largerectangle, noimage, "Bus", left, row, 0},
-        {"viewpersonalcontacts", toggleoption, largerectangle, noimage, "Per", left + 65, row, 0},
-        {"newcontact", togglepush, largerectangle, noimage, "New", rightmost, row, 0},
-        {"sortcontacts", togglepush, largerectangle, noimage, "Sort", secondright, row, 0},
-        {"searchmax", togglepush, largerectangle, noimage, "MAX", 381, 560, 0},
-        {"sortreminderlogs", togglepush, largerectangle, noimage, "Sort", left + 345, 228, 0},
-        {"clearreminderlogs", togglepush, largerectangle, noimage, "Clear", left + 345, 210, 0},
-        {"edit", togglepush, largerectangle, noimage, "Edit", skinline(21) + w4 + 5, skinline(22), 1},
-        {"saveprofile", togglepush, largerectangle, noimage, "Save", skinline(21) + 2 * w4 + 10, skinline(22), 1},
+        {"exitprogram", togglepush, skinnumberline(skinline::exitimage), noimage, "", skinnumberline(skinline::exitx),
+         skinnumberline(skinline::exity), 1},
+        {"previousweek", togglepush, imageslot::previousitem, 30, "", skinnumberline(skinline::previousweekx),
+         skinnumberline(skinline::previousweeky), 1},
+        {"nextweek", togglepush, imageslot::nextitem, 31, "", skinnumberline(skinline::nextweekx),
+         skinnumberline(skinline::nextweeky), 1},
+        {"timerdropdown", togglepush, imageslot::largerectangle, noimage, "Select",
+         skinnumberline(skinline::timermenux), skinnumberline(skinline::timermenuy), 1},
+        {"file", togglepush, imageslot::largerectangle, noimage, "File", skinnumberline(skinline::filebuttonx),
+         skinnumberline(skinline::filebuttony), 1},
+        {"search", togglepush, imageslot::largerectangle, noimage, "Search", skinnumberline(skinline::searchbuttonx),
+         skinnumberline(skinline::searchbuttony), 1},
+        {"today", togglepush, imageslot::largerectangle, noimage, "Today", skinnumberline(skinline::todayx),
+         skinnumberline(skinline::todayy), 1},
+        {"minimiseprogram", togglepush, 74, noimage, "", skinnumberline(skinline::minimisex),
+         skinnumberline(skinline::exity), 1},
+        {"searchfiltertime", togglecheck, imageslot::tickbox, noimage, "", 170, filtery, 0},
+        {"searchfilterday", togglecheck, imageslot::tickbox, noimage, "", 235, filtery, 0},
+        {"searchfilterdate", togglecheck, imageslot::tickbox, noimage, "", 311, filtery, 0},
+        {"searchfiltertext", togglecheck, imageslot::tickbox, noimage, "", 390, filtery, 0},
+        {"paidbillsview", toggleoption, imageslot::largerectangle, noimage, "Paid", left, row, 0},
+        {"billtransactionsback", togglepush, imageslot::largerectangle, noimage, "Back", left, row, 0},
+        {"currentbillsview", toggleoption, imageslot::largerectangle, noimage, "Cur", left + 65, row, 0},
+        {"deletebill", togglepush, imageslot::largerectangle, noimage, "Delete", secondright, row, 0},
+        {"newbill", togglepush, imageslot::largerectangle, noimage, "New", rightmost, row, 0},
+        {"sortbills", togglepush, imageslot::largerectangle, noimage, "Sort", secondright, row, 0},
+        {"billinfo", togglepush, imageslot::largerectangle, noimage, "Info", rightmost, row, 0},
+        {"loadpurgedtransactions", togglepush, imageslot::largerectangle, noimage, "Load", left + 65, row, 0},
+        {"viewbusinesscontacts", toggleoption, imageslot::largerectangle, noimage, "Bus", left, row, 0},
+        {"viewpersonalcontacts", toggleoption, imageslot::largerectangle, noimage, "Per", left + 65, row, 0},
+        {"newcontact", togglepush, imageslot::largerectangle, noimage, "New", rightmost, row, 0},
+        {"sortcontacts", togglepush, imageslot::largerectangle, noimage, "Sort", secondright, row, 0},
+        {"searchmax", togglepush, imageslot::largerectangle, noimage, "MAX", 381, 560, 0},
+        {"sortreminderlogs", togglepush, imageslot::largerectangle, noimage, "Sort", left + 345, 228, 0},
+        {"clearreminderlogs", togglepush, imageslot::largerectangle, noimage, "Clear", left + 345, 210, 0},
+        {"edit", togglepush, imageslot::largerectangle, noimage, "Edit", skinnumberline(skinline::filebuttonx) + w4 + 5,
+         skinnumberline(skinline::filebuttony), 1},
+        {"saveprofile", togglepush, imageslot::largerectangle, noimage, "Save",
+         skinnumberline(skinline::filebuttonx) + 2 * w4 + 10, skinnumberline(skinline::filebuttony), 1},
     };
     for (const looseelement &element : elements)
-        addskinelement(mainform, noid, element.name, anchorplain, std::int16_t(element.x), std::int16_t(element.y),
-                       std::int16_t(element.image), std::int16_t(element.alternateimage), 0, element.shown,
-                       element.togglekind, element.caption);
+        addskinelement(form::mainwindow, noid, element.name, anchorplain, std::int16_t(element.x),
+                       std::int16_t(element.y), std::int16_t(element.image), std::int16_t(element.alternateimage), 0,
+                       element.shown, element.togglekind, element.caption);
 }
 
 // The week strip, the month buttons and the day cells; each family is added in
@@ -182,36 +206,40 @@ void definetoolbar()
 void definecalendar()
 {
     for (int k = 0; k < 7; ++k)
-        addskinelement(mainform, noid, "weekday" + std::to_string(k), anchorplain,
-                       std::int16_t(skinline(86) + k * (imagew(hugerectangle) + skinline(88))), skinline(87),
-                       hugerectangle, noimage, 0, 1, togglepush, "");
+        addskinelement(form::mainwindow, noid, "weekday" + std::to_string(k), anchorplain,
+                       std::int16_t(skinnumberline(skinline::weekstripx) +
+                                    k * (imagew(imageslot::hugerectangle) + skinnumberline(skinline::weekstripgap))),
+                       skinnumberline(skinline::weekstripy), imageslot::hugerectangle, noimage, 0, 1, togglepush, "");
 
-    const int pitch = imagew(largerectangle) + skinline(91);
+    const int pitch = imagew(imageslot::largerectangle) + skinnumberline(skinline::monthbuttongap);
     for (int month = 0; month < 12; ++month) {
         std::string caption;
         getmonthname(std::int16_t(month), 0, caption);
         const int column = month % 6;
-        const int y = month < 6 ? skinline(90) : skinline(90) + skinline(91) + imageh(largerectangle);
-        addskinelement(mainform, noid, "monthselector" + std::to_string(month), anchorplain,
-                       std::int16_t(skinline(89) + column * pitch), std::int16_t(y), largerectangle, noimage, 0, 0,
-                       togglepush, caption);
+        const int y = month < 6 ? skinnumberline(skinline::monthbuttony)
+                                : skinnumberline(skinline::monthbuttony) + skinnumberline(skinline::monthbuttongap) +
+                                      imageh(imageslot::largerectangle);
+        addskinelement(form::mainwindow, noid, "monthselector" + std::to_string(month), anchorplain,
+                       std::int16_t(skinnumberline(skinline::monthbuttonx) + column * pitch), std::int16_t(y),
+                       imageslot::largerectangle, noimage, 0, 0, togglepush, caption);
     }
 
     // Placed and numbered by the monthly view each time it is drawn.
     for (int day = 0; day < 31; ++day)
-        addskinelement(mainform, noid, "calendardayselector" + std::to_string(day), anchorplain, -1, -1,
-                       calendardayimage, noimage, 0, 0, togglepush, "");
+        addskinelement(form::mainwindow, noid, "calendardayselector" + std::to_string(day), anchorplain, -1, -1,
+                       imageslot::calendarday, noimage, 0, 0, togglepush, "");
 }
 
 void definesplashbuttons()
 {
     const int width = splashscreenformimage.empty() ? splashdesignwidth : splashscreenformimage.width();
     const int height = splashscreenformimage.empty() ? splashdesignheight : splashscreenformimage.height();
-    const int okx = centreoffset(std::int16_t(width), imagew(largerectangle)) - 5;
-    addskinelement(splashform, noid, "splashscreenok", anchorplain, std::int16_t(okx), std::int16_t(height - 30),
-                   largerectangle, noimage, 0, 0, togglepush, "OK");
-    addskinelement(splashform, noid, "splashscreeninfo", anchorplain, std::int16_t(okx + imagew(largerectangle) + 5),
-                   std::int16_t(height - 30), smallrectangle, noimage, 0, 0, togglepush, ">");
+    const int okx = centreoffset(std::int16_t(width), imagew(imageslot::largerectangle)) - 5;
+    addskinelement(form::splash, noid, "splashscreenok", anchorplain, std::int16_t(okx), std::int16_t(height - 30),
+                   imageslot::largerectangle, noimage, 0, 0, togglepush, "OK");
+    addskinelement(form::splash, noid, "splashscreeninfo", anchorplain,
+                   std::int16_t(okx + imagew(imageslot::largerectangle) + 5), std::int16_t(height - 30),
+                   imageslot::smallrectangle, noimage, 0, 0, togglepush, ">");
 }
 
 } // namespace
@@ -239,27 +267,28 @@ void definemainlists()
         std::uint16_t subview;
         int x, y, width, visiblerows;
     };
-    const int left = skinline(25);
-    const int top = skinline(24);
-    const int width = skinline(26);
+    const int left = skinnumberline(skinline::listleft);
+    const int top = skinnumberline(skinline::contenttop);
+    const int width = skinnumberline(skinline::listwidth);
     const list lists[] = {
-        {"dailyreminders", noid, dailyview, noid, left, top + 60, width, 15},
-        {"searchresults", noid, searchview, noid, left, top + 150, width, 10},
-        {"todos", noid, todoview, noid, left, top + 60, width, 14},
-        {"generalreminders", noid, generalview, noid, left, top + 60, width, 15},
-        {"personalcontacts", noid, contactsview, personalsubview, left, top + 15, width, 17},
-        {"businesscontacts", noid, contactsview, businesssubview, left, top + 15, width, 17},
-        {"bills", noid, billsview, noid, left, top + 15, width, 17},
-        {"billtransactions", noid, transactionsview, noid, left, top + 70, width, 15},
-        {"reminderlogs", noid, reminderlogview, noid, left, top + 60, width, 15},
-        {"purgedtransactions", purgedtransactionsmywindow, noid, noid, 10, 115, width + 10, 15},
+        {"dailyreminders", noid, view::daily, noid, left, top + 60, width, 15},
+        {"searchresults", noid, view::search, noid, left, top + 150, width, 10},
+        {"todos", noid, view::todos, noid, left, top + 60, width, 14},
+        {"generalreminders", noid, view::general, noid, left, top + 60, width, 15},
+        {"personalcontacts", noid, view::contacts, view::personalcontacts, left, top + 15, width, 17},
+        {"businesscontacts", noid, view::contacts, view::businesscontacts, left, top + 15, width, 17},
+        {"bills", noid, view::bills, noid, left, top + 15, width, 17},
+        {"billtransactions", noid, view::transactions, noid, left, top + 70, width, 15},
+        {"reminderlogs", noid, view::reminderlog, noid, left, top + 60, width, 15},
+        {"purgedtransactions", mywindowid::purgedtransactions, noid, noid, 10, 115, width + 10, 15},
     };
     for (const list &entry : lists) {
         // The main view's lists keep their arrows and slider left of the rows;
         // the purged transactions list inside its mywindow keeps them beside it.
         const bool inmywindow = entry.mywindowid != noid;
-        addlistbox(mainform, entry.mywindowid, entry.viewid, entry.subview, entry.name, std::int16_t(entry.x),
-                   std::int16_t(entry.y), std::int16_t(entry.width), std::int16_t(entry.visiblerows), skinline(23),
-                   skinline(27), inmywindow ? 1 : 0, std::int16_t(inmywindow ? 0 : -5), 0, 1);
+        addlistbox(form::mainwindow, entry.mywindowid, entry.viewid, entry.subview, entry.name, std::int16_t(entry.x),
+                   std::int16_t(entry.y), std::int16_t(entry.width), std::int16_t(entry.visiblerows),
+                   skinnumberline(skinline::commonfontheight), skinnumberline(skinline::rowgap), inmywindow ? 1 : 0,
+                   std::int16_t(inmywindow ? 0 : -5), 0, 1);
     }
 }

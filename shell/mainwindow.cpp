@@ -15,22 +15,28 @@
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
 #include "skin/dates.h"
+#include "skin/deferredactionids.h"
 #include "skin/dimming.h"
 #include "skin/drawelements.h"
 #include "skin/drawmywindows.h"
 #include "skin/drawtextareas.h"
 #include "skin/drawtextfields.h"
 #include "skin/drawtextitems.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
-#include "skin/textentry.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
+#include "skin/textentry.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <QImage>
 #include <utility>
@@ -49,16 +55,12 @@ struct formdefinition {
 
 // Created in this order, main window first so it is the application's main form.
 constexpr formdefinition programforms[] = {
-    {0, "Orvane"}, {1, "Calculator"}, {3, "New Day"},      {4, "Select File"},
-    {5, "Unlock"}, {6, "New Year"},   {7, "About Orvane"}, {8, "Event Manager"},
+    {form::mainwindow, "Orvane"},      {form::calculator, "Calculator"},
+    {form::newdaygreeting, "New Day"}, {form::fileselector, "Select File"},
+    {form::unlock, "Unlock"},          {form::newyearsetup, "New Year"},
+    {form::splash, "About Orvane"},    {form::eventselector, "Event Manager"},
 };
 
-constexpr std::uint16_t mainform = 0;
-constexpr std::uint16_t monthlycalendarview = 2;
-constexpr std::uint16_t skinchooser = 2;
-constexpr int fileselectorform = 4;
-constexpr int eventselectorform = 8;
-constexpr int quietmodeimage = 90;
 // Shadows fall this many pixels right of and below what casts them.
 constexpr int shadowoffset = 10;
 
@@ -90,7 +92,8 @@ std::uint8_t styleline(int n)
 // Deferred actions 1 and 2 save the profile on the program's way out.
 bool savingonthewayout()
 {
-    return deferredactions[1].active != 0 || deferredactions[2].active != 0;
+    return deferredactions[deferredaction::quitsavingpreferences].active != 0 ||
+           deferredactions[deferredaction::quitsavingprofile].active != 0;
 }
 
 bool exitprompt(std::uint16_t id)
@@ -104,9 +107,9 @@ bool exitprompt(std::uint16_t id)
 // The open message or prompt whose question concerns the whole window.
 bool dimswholewindow(std::uint16_t id)
 {
-    if (id == promptmywindow)
+    if (id == mywindowid::prompt)
         return exitprompt(promptid);
-    if (id != generalmessagemywindow)
+    if (id != mywindowid::generalmessage)
         return false;
     if (savingonthewayout())
         return true;
@@ -124,13 +127,14 @@ void drawmywindows(canvas &picture)
     const bool shadows = profileoptions.drawwindowshadows != 0;
     for (std::uint16_t id = 0; id < mywindowcount; ++id) {
         const mywindow &box = mywindows[id];
-        if (box.formid != mainform || box.visible != 1)
+        if (box.formid != form::mainwindow || box.visible != 1)
             continue;
         if (shadows) {
             if (dimswholewindow(id))
-                dimcanvasarea(picture, 0, 0, picture.width(), picture.height(), line(149));
+                dimcanvasarea(picture, 0, 0, picture.width(), picture.height(), line(skinline::dimlevel));
             else
-                dimcanvasarea(picture, box.x + shadowoffset, box.y + shadowoffset, box.width, box.height, line(148));
+                dimcanvasarea(picture, box.x + shadowoffset, box.y + shadowoffset, box.width, box.height,
+                              line(skinline::shadowlevel));
         }
         drawmywindow(id);
     }
@@ -140,11 +144,12 @@ void drawmywindows(canvas &picture)
 // window; their shadows fall on its picture.
 void drawwindowshadows(canvas &picture)
 {
-    for (int form : {fileselectorform, eventselectorform}) {
+    for (int form : {form::fileselector, form::eventselector}) {
         if (!formvisible(form))
             continue;
-        dimcanvasarea(picture, formleft(form) - formleft(mainform) + shadowoffset,
-                      formtop(form) - formtop(mainform) + shadowoffset, formwidth(form), formheight(form), line(148));
+        dimcanvasarea(picture, formleft(form) - formleft(form::mainwindow) + shadowoffset,
+                      formtop(form) - formtop(form::mainwindow) + shadowoffset, formwidth(form), formheight(form),
+                      line(skinline::shadowlevel));
     }
 }
 
@@ -165,18 +170,19 @@ void drawviewparts()
 {
     for (int list = 0; list < listboxcount; ++list) {
         const listbox &box = listboxes[list];
-        if (box.inuse && box.formid == mainform && box.mywindowid == noid && box.viewid == currentview &&
+        if (box.inuse && box.formid == form::mainwindow && box.mywindowid == noid && box.viewid == currentview &&
             box.subview == contactsubview)
             drawlistrows(std::int16_t(list));
     }
     for (int area = 0; area < textareacount; ++area) {
         const textarea &record = textareas[area];
-        if (record.inuse && record.formid == mainform && record.mywindowid == noid && record.viewid == currentview)
+        if (record.inuse && record.formid == form::mainwindow && record.mywindowid == noid &&
+            record.viewid == currentview)
             drawtextarea(std::int16_t(area));
     }
     for (int item = 0; item < textitemcount; ++item) {
         const textitem &record = textitems[item];
-        if (!record.name.empty() && record.formid == mainform && record.mywindowid == noid &&
+        if (!record.name.empty() && record.formid == form::mainwindow && record.mywindowid == noid &&
             record.viewid == currentview && !record.text.empty())
             drawtextitem(std::int16_t(item));
     }
@@ -195,11 +201,11 @@ bool titlebarcovered()
     const int band = titlebarheight();
     for (std::uint16_t id = 0; id < mywindowcount; ++id) {
         const mywindow &box = mywindows[id];
-        if (box.formid == mainform && box.visible == 1 && (box.y < band || dimswholewindow(id)))
+        if (box.formid == form::mainwindow && box.visible == 1 && (box.y < band || dimswholewindow(id)))
             return true;
     }
     if (profileoptions.drawwindowshadows != 0 &&
-        (savingonthewayout() || formvisible(fileselectorform) || formvisible(eventselectorform)))
+        (savingonthewayout() || formvisible(form::fileselector) || formvisible(form::eventselector)))
         return true;
     return false;
 }
@@ -211,24 +217,24 @@ void drawtitlebarparts(canvas &picture)
     const int band = titlebarheight();
     for (int index = 0; index < skinelementcount; ++index) {
         const skinelement &element = skinelements[index];
-        if (element.inuse == 1 && element.formid == mainform && element.mywindowid == noid && element.shown == 1 &&
-            element.y < band)
+        if (element.inuse == 1 && element.formid == form::mainwindow && element.mywindowid == noid &&
+            element.shown == 1 && element.y < band)
             drawskinelement(std::int16_t(index), 0);
     }
     for (const textfield &field : textfields) {
-        if (field.name.empty() || field.formid != mainform || field.mywindowid != noid || field.shown != 1 ||
+        if (field.name.empty() || field.formid != form::mainwindow || field.mywindowid != noid || field.shown != 1 ||
             field.y >= band)
             continue;
         picture.font.style = 0;
-        picture.font.colour = colourline(47);
-        picture.font.height = line(46);
+        picture.font.colour = colourline(skinline::fieldtextcolour);
+        picture.font.height = line(skinline::fieldfontheight);
         drawtransparent(picture, field.x, field.y, field.imagelist);
         if (!field.text.empty())
             drawfieldtext(picture, field, 0, 0, maskedtextfield(field));
     }
     for (int item = 0; item < textitemcount; ++item) {
         const textitem &record = textitems[item];
-        if (!record.name.empty() && record.formid == mainform && record.mywindowid == noid &&
+        if (!record.name.empty() && record.formid == form::mainwindow && record.mywindowid == noid &&
             record.viewid == currentview && !record.text.empty() && record.y < band)
             drawtextitem(std::int16_t(item));
     }
@@ -250,11 +256,11 @@ void createprogramwindows()
                    : definition.form == 7 ? splashscreenhandlers()
                                           : formhandlers{});
     installsessionend();
-    createeditbox(0, maineditboxhandlers());
+    createeditbox(form::mainwindow, maineditboxhandlers());
     mywindowlistpainter = drawlistrows;
-    setformpicture(0, [] { return pictureof(programformimage); });
-    setformpicture(1, [] { return pictureof(calculatorformimage); });
-    setformpicture(7, [] { return pictureof(splashscreenformimage); });
+    setformpicture(form::mainwindow, [] { return pictureof(programformimage); });
+    setformpicture(form::calculator, [] { return pictureof(calculatorformimage); });
+    setformpicture(form::splash, [] { return pictureof(splashscreenformimage); });
     firstshowpending = 1;
 }
 
@@ -290,7 +296,7 @@ void refreshmainwindow()
     if (picture.empty())
         return;
     // The readouts take the skin's font; the other painters set the same one.
-    picture.font.name = skinsettings[10].text;
+    picture.font.name = skinsettings[skinline::fontname].text;
 
     if (skinpreviewmode == 1) {
         drawpreview(picture);
@@ -305,10 +311,10 @@ void refreshmainwindow()
     drawmywindows(picture);
     if (profileoptions.drawwindowshadows != 0) {
         if (openmywindow == noid && savingonthewayout())
-            dimcanvasarea(picture, 0, 0, picture.width(), picture.height(), line(149));
+            dimcanvasarea(picture, 0, 0, picture.width(), picture.height(), line(skinline::dimlevel));
         drawwindowshadows(picture);
     }
-    repaintform(mainform);
+    repaintform(form::mainwindow);
 }
 
 void refreshtitlebar()
@@ -320,10 +326,10 @@ void refreshtitlebar()
         return;
     }
     canvas &picture = programformimage;
-    picture.font.name = skinsettings[10].text;
+    picture.font.name = skinsettings[skinline::fontname].text;
     drawtitlebar();
     drawtitlebarparts(picture);
-    repaintform(mainform);
+    repaintform(form::mainwindow);
 }
 
 void drawtitlebar()
@@ -332,29 +338,31 @@ void drawtitlebar()
         return;
     canvas &picture = programformimage;
     picture.draw(0, 0, skinbitmaps.controlpanel);
-    if (currentview == monthlycalendarview && skinsettings[145].flag != 0)
-        picture.draw(line(146), line(147), skinbitmaps.controlpanelcalendarbg);
+    if (currentview == view::monthlycalendar && skinsettings[skinline::calendartitlebackground].flag != 0)
+        picture.draw(line(skinline::calendartitlebackgroundx), line(skinline::calendartitlebackgroundy),
+                     skinbitmaps.controlpanelcalendarbg);
 
     drawdate();
     drawclock();
     drawtimerreadout();
 
-    picture.font.height = line(46);
+    picture.font.height = line(skinline::fieldfontheight);
     const bool blinking = (reminderwaitingwhilelocked || reminderwaitinginquietmode) && reminderblinkphase == 1;
-    picture.font.colour = blinking ? colourline(19) : colourline(150);
+    picture.font.colour = blinking ? colourline(skinline::emphasiscolour) : colourline(skinline::profilenamecolour);
     picture.font.style = fontbold;
     const std::string name = titlebarprofiletext();
-    int x = line(66) - 10 - picture.textwidth(name);
+    int x = line(skinline::minimisex) - 10 - picture.textwidth(name);
     if (quietmode)
         x -= 20;
-    picture.textout(x, line(20), name);
+    picture.textout(x, line(skinline::profilenamey), name);
 
     picture.font.style = 0;
-    picture.font.colour = colourline(12);
+    picture.font.colour = colourline(skinline::textcolour);
 
     if (quietmode && quietmodeblinkphase) {
         const std::int16_t save = findskinelement("saveprofile");
-        skinimagelist.draw(picture, line(66) - 25, save >= 0 ? skinelements[save].y : 0, quietmodeimage);
+        skinimagelist.draw(picture, line(skinline::minimisex) - 25, save >= 0 ? skinelements[save].y : 0,
+                           imageslot::quietmodeicon);
     }
 }
 
@@ -364,13 +372,15 @@ void drawmainbackground()
         return;
     canvas &picture = programformimage;
     picture.draw(0, titlebarheight(), skinbitmaps.mainview);
-    const bool chooseropen = openmywindow == skinchooser || mywindows[skinchooser].visible == 1;
+    const bool chooseropen = openmywindow == mywindowid::skinchooser || mywindows[mywindowid::skinchooser].visible == 1;
     if (!chooseropen) {
         picture.font.style = fontbold;
-        picture.font.height = line(23);
-        picture.font.colour = colourline(7);
+        picture.font.height = line(skinline::commonfontheight);
+        picture.font.colour = colourline(skinline::taglinecolour);
         if (!programlocked)
-            picture.textout(line(8), picture.height() - line(23) - line(9), taglinetext);
+            picture.textout(line(skinline::taglinex),
+                            picture.height() - line(skinline::commonfontheight) - line(skinline::taglinebottom),
+                            taglinetext);
     }
     drawviewheading();
 }
@@ -378,57 +388,57 @@ void drawmainbackground()
 void drawdate()
 {
     canvas &picture = programformimage;
-    picture.font.style = styleline(57);
-    picture.font.height = line(56);
-    picture.font.colour = colourline(13);
+    picture.font.style = styleline(skinline::datestyle);
+    picture.font.height = line(skinline::datefontheight);
+    picture.font.colour = colourline(skinline::clockcolour);
 
     const int day = currentdate.todayday;
     std::string weekday;
     getdayname(weekdayofdate(day, currentdate.todaymonth, currentdate.todayyear), 1, weekday);
     const std::string first = weekday + " " + std::to_string(day);
-    picture.textout(line(54), line(55), first);
+    picture.textout(line(skinline::datex), line(skinline::datey), first);
 
     // The suffix follows the number directly: pulled 5 pixels back it ran into
     // the last digit in the installed fonts.
-    int x = line(54) + picture.textwidth(first);
-    picture.font.height = line(56) - line(56) / 3;
+    int x = line(skinline::datex) + picture.textwidth(first);
+    picture.font.height = line(skinline::datefontheight) - line(skinline::datefontheight) / 3;
     const std::string suffix = ordinalsuffix(day);
-    picture.textout(x, line(55) + line(102), suffix);
+    picture.textout(x, line(skinline::datey) + line(skinline::smalltexty), suffix);
 
     x += picture.textwidth(suffix) + 5;
-    picture.font.height = line(56);
+    picture.font.height = line(skinline::datefontheight);
     std::string month;
     getmonthname(std::int16_t(currentdate.todaymonth), 1, month);
-    picture.textout(x, line(55), month + " " + std::to_string(currentdate.todayyear));
+    picture.textout(x, line(skinline::datey), month + " " + std::to_string(currentdate.todayyear));
 }
 
 void drawclock()
 {
     canvas &picture = programformimage;
-    picture.font.style = styleline(53);
-    picture.font.colour = colourline(13);
+    picture.font.style = styleline(skinline::clockstyle);
+    picture.font.colour = colourline(skinline::clockcolour);
 
     const int hour = currenttime.currenthour;
     const bool military = profileoptions.displaymilitarytime != 0;
     const std::string text = clockreadouttext(hour, currenttime.currentminute, military);
-    picture.font.height = line(52);
+    picture.font.height = line(skinline::clockfontheight);
     // A two-digit hour starts one "1" further left, so the colon stays put.
     const bool twodigithour = military || hour == 0 || hour > 9;
     const int offset = twodigithour ? picture.textwidth("1") : 0;
-    picture.textout(line(50) - offset, line(51), text);
+    picture.textout(line(skinline::clockx) - offset, line(skinline::clocky), text);
 
-    const int x = line(50) + picture.textwidth(text) - offset;
-    picture.font.height = line(52) / 2;
-    picture.textout(x, line(51) + line(102), currenttime.ampmtext);
+    const int x = line(skinline::clockx) + picture.textwidth(text) - offset;
+    picture.font.height = line(skinline::clockfontheight) / 2;
+    picture.textout(x, line(skinline::clocky) + line(skinline::smalltexty), currenttime.ampmtext);
 }
 
 void drawtimerreadout()
 {
     canvas &picture = programformimage;
-    picture.font.style = styleline(79);
-    picture.font.height = line(62);
-    picture.font.colour = colourline(12);
-    picture.textout(line(77), line(78),
+    picture.font.style = styleline(skinline::countdownstyle);
+    picture.font.height = line(skinline::countdownfontheight);
+    picture.font.colour = colourline(skinline::textcolour);
+    picture.textout(line(skinline::countdownx), line(skinline::countdowny),
                     countdownreadouttext(countdowntimer.hours, countdowntimer.minutes, countdowntimer.seconds));
 }
 

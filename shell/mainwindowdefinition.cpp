@@ -4,8 +4,12 @@
 #include "platform/bmpfile.h"
 #include "profiles/removabledrives.h"
 #include "shell/mainwindowlayout.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 
 #include <string>
 
@@ -13,8 +17,10 @@ void buildeditoptionsmenu()
 {
     using namespace mainparts;
     // Drops down from "edit", which sits one button and 5 pixels right of "file".
-    definemywindow(editoptionsmywindow, mainform, "Edit Options", skinline(21) + imagew(largerectangle) + 5,
-                   skinline(22) + imageh(largerectangle), 140, 75, {"Undo ", "Redo "});
+    definemywindow(mywindowid::editoptions, form::mainwindow, "Edit Options",
+                   skinnumberline(skinline::filebuttonx) + imagew(imageslot::largerectangle) + 5,
+                   skinnumberline(skinline::filebuttony) + imageh(imageslot::largerectangle), 140, 75,
+                   {"Undo ", "Redo "});
 }
 
 void setmywindowicon(std::int16_t mywindowid, std::int16_t iconx, std::int16_t icony, std::string_view filename)
@@ -22,7 +28,7 @@ void setmywindowicon(std::int16_t mywindowid, std::int16_t iconx, std::int16_t i
     if (mywindowid < 0 || mywindowid >= mywindowcount)
         return;
     mywindow &box = mywindows[mywindowid];
-    box.icon = mywindowid == skinchoosermywindow ? canvas(190, 60) : canvas();
+    box.icon = mywindowid == mywindowid::skinchooser ? canvas(190, 60) : canvas();
     box.iconx = std::uint16_t(iconx);
     box.icony = icony;
     if (!filename.empty())

@@ -4,11 +4,10 @@
 // defined afresh from the loaded skin at every skin load.
 #pragma once
 
+#include "skin/mywindowids.h"
+
 #include <cstdint>
 #include <string_view>
-
-constexpr std::uint16_t editoptionsmywindow = 19;
-constexpr std::uint16_t skinchoosermywindow = 2;
 
 // Fills the part tables for the main window. Runs once per skin load, after the
 // tables were emptied and after the other windows' definitions; the same skin

@@ -4,20 +4,13 @@
 #include "shell/pressdispatch.h"
 #include "shell/timeprocessing.h"
 #include "skin/drawmywindows.h"
+#include "skin/formids.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 
 pointerpoint pointerposition;
-
-namespace
-{
-
-constexpr int mainform = 0;
-constexpr int itemheightline = 39;
-constexpr int itemgapline = 40;
-
-} // namespace
 
 std::uint16_t mywindowitemat(std::uint16_t id, std::int16_t x, std::int16_t y)
 {
@@ -26,8 +19,8 @@ std::uint16_t mywindowitemat(std::uint16_t id, std::int16_t x, std::int16_t y)
     const mywindow &box = mywindows[id];
     if (!(x > box.x && x < box.x + box.width))
         return noid;
-    const int height = skinsettings[itemheightline].number;
-    const int gap = skinsettings[itemgapline].number;
+    const int height = skinsettings[skinline::menuitemheight].number;
+    const int gap = skinsettings[skinline::menuitemgap].number;
     for (int item = 0; item < box.itemcount && item < mywindowitemcount; ++item) {
         const int top = box.y + box.firstitemy + (height + gap) * item;
         if (y > top && y < top + height)
@@ -44,9 +37,9 @@ void programformimageMouseMove(std::int16_t x, std::int16_t y)
         return;
     pointerposition = {x, y};
     if (windowdragging == 1) {
-        int left = formleft(mainform) + x - dragorigin.x;
-        int top = formtop(mainform) + y - dragorigin.y;
-        moveform(mainform, left < 0 ? 0 : left, top < 0 ? 0 : top);
+        int left = formleft(form::mainwindow) + x - dragorigin.x;
+        int top = formtop(form::mainwindow) + y - dragorigin.y;
+        moveform(form::mainwindow, left < 0 ? 0 : left, top < 0 ? 0 : top);
     }
     if (openmywindow != noid && openmywindow < mywindowcount && mywindows[openmywindow].itemcount > 0) {
         const mywindow &box = mywindows[openmywindow];
@@ -54,8 +47,8 @@ void programformimageMouseMove(std::int16_t x, std::int16_t y)
         // Redrawn only over an item (a separator counts): moving off the menu
         // leaves the last bar on screen while nothing is chosen.
         bool overitem = false;
-        const int height = skinsettings[itemheightline].number;
-        const int gap = skinsettings[itemgapline].number;
+        const int height = skinsettings[skinline::menuitemheight].number;
+        const int gap = skinsettings[skinline::menuitemgap].number;
         if (x > box.x && x < box.x + box.width)
             for (int i = 0; i < box.itemcount && i < mywindowitemcount && !overitem; ++i) {
                 const int top = box.y + box.firstitemy + (height + gap) * i;
@@ -65,7 +58,7 @@ void programformimageMouseMove(std::int16_t x, std::int16_t y)
         highlightedmywindowitem = item;
         if (overitem && changed) {
             drawmywindow(openmywindow);
-            repaintform(mainform);
+            repaintform(form::mainwindow);
         }
     }
     // The list thumb drag joins here with the list presses.

@@ -16,13 +16,17 @@
 #include "skin/drawelements.h"
 #include "skin/drawmywindows.h"
 #include "skin/elementactions.h"
+#include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <string>
 
@@ -31,17 +35,6 @@ dragpoint dragorigin;
 
 namespace
 {
-
-constexpr std::uint16_t mainform = 0;
-constexpr std::uint16_t reminderlogview = 16;
-constexpr std::uint16_t personalcontacts = 6;
-constexpr std::uint16_t businesscontacts = 7;
-constexpr std::uint16_t currentbills = 14;
-constexpr std::uint16_t paidbills = 13;
-constexpr std::uint16_t fileoptionsmenu = 3;
-constexpr std::uint16_t lockedfileoptionsmenu = 4;
-constexpr std::uint16_t optionmenu = 51;
-constexpr int titleheightline = 49;
 
 // The nine lists whose selection an option menu closed from outside clears.
 constexpr const char *selectablelists[] = {
@@ -89,18 +82,18 @@ void dailyview(std::int16_t)
 void contactsview(std::int16_t)
 {
     hidemainviewelements(currentview);
-    contactsubview = personalcontacts;
-    currentview = 5;
-    returnview = 5;
-    showmainview(5);
+    contactsubview = view::personalcontacts;
+    currentview = view::contacts;
+    returnview = view::contacts;
+    showmainview(view::contacts);
 }
 
 void monthlyview(std::int16_t)
 {
     hidemainviewelements(currentview);
     returnview = currentview;
-    currentview = 2;
-    showmainview(2);
+    currentview = view::monthlycalendar;
+    showmainview(view::monthlycalendar);
 }
 
 void generalview(std::int16_t)
@@ -119,10 +112,10 @@ void billsview(std::int16_t)
 {
     contactsubview = noid;
     hidemainviewelements(currentview);
-    currentview = 11;
-    billlistmode = currentbills;
-    returnview = 11;
-    showmainview(11);
+    currentview = view::bills;
+    billlistmode = view::currentbills;
+    returnview = view::bills;
+    showmainview(view::bills);
 }
 
 void setstate(const char *name, std::uint16_t state)
@@ -142,31 +135,31 @@ void showcontactsubview(std::uint16_t subview, const char *other)
 
 void viewpersonalcontacts(std::int16_t)
 {
-    showcontactsubview(personalcontacts, "viewbusinesscontacts");
+    showcontactsubview(view::personalcontacts, "viewbusinesscontacts");
 }
 
 void viewbusinesscontacts(std::int16_t)
 {
-    showcontactsubview(businesscontacts, "viewpersonalcontacts");
+    showcontactsubview(view::businesscontacts, "viewpersonalcontacts");
 }
 
 void paidbillsview(std::int16_t)
 {
     setstate("currentbillsview", 0);
-    billlistmode = paidbills;
+    billlistmode = view::paidbills;
     refreshlist("bills");
 }
 
 void currentbillsview(std::int16_t)
 {
     setstate("paidbillsview", 0);
-    billlistmode = currentbills;
+    billlistmode = view::currentbills;
     refreshlist("bills");
 }
 
 void fileoptions(std::int16_t)
 {
-    openmywindow = programlocked ? lockedfileoptionsmenu : fileoptionsmenu;
+    openmywindow = programlocked ? mywindowid::lockedfileoptions : mywindowid::fileoptions;
     mywindows[openmywindow].selecteditem = noid;
     showmywindow(openmywindow);
 }
@@ -222,7 +215,7 @@ void clearreminderlogs(std::int16_t)
 // lays the week strip out anew, sets the entry date and refills the list.
 void showselectedday()
 {
-    if (currentview == 1 || currentview == 3)
+    if (currentview == view::daily || currentview == view::general)
         showmainview(currentview);
     else
         setweekdays();
@@ -404,16 +397,16 @@ void pushelement(std::int16_t element)
         pressed.state = 1;
     }
     const bool inopenbox = pressed.mywindowid == openmywindow;
-    if (pressed.formid == mainform && inopenbox && pressed.shown)
+    if (pressed.formid == form::mainwindow && inopenbox && pressed.shown)
         drawskinelement(element, 1);
 }
 
 void startwindowdrag(std::int16_t x, std::int16_t y)
 {
-    if (y < 0 || y > skinsettings[titleheightline].number)
+    if (y < 0 || y > skinsettings[skinline::dragstripheight].number)
         return;
     std::string name;
-    getskinelementat(mainform, x, y, 0, name);
+    getskinelementat(form::mainwindow, x, y, 0, name);
     if (!name.empty())
         return;
     windowdragging = 1;
@@ -438,7 +431,7 @@ void closeonoutsidepress(std::int16_t x, std::int16_t y)
     if (inside)
         return;
     const std::uint16_t closing = openmywindow;
-    if (closing == optionmenu)
+    if (closing == mywindowid::optionsmenu)
         clearlistselections();
     // A feature's menu closes back to the box it was opened from.
     if (const menuclosing *entry = findmenuclosing(closing))
@@ -474,7 +467,7 @@ void rightpress(std::int16_t x, std::int16_t y)
     if (copytimepick.start || copytimepick.finish)
         return;
     std::string name;
-    getskinelementat(mainform, x, y, 1, name);
+    getskinelementat(form::mainwindow, x, y, 1, name);
     if (name.empty())
         return;
     pressedelementname = name;
@@ -488,7 +481,7 @@ void rightpress(std::int16_t x, std::int16_t y)
 void copytimepickpress(std::int16_t x, std::int16_t y)
 {
     std::string name;
-    getskinelementat(mainform, x, y, 0, name);
+    getskinelementat(form::mainwindow, x, y, 0, name);
     pressedelementname = name;
     const std::int16_t list = findlistbox("dailyreminders");
     if (name == "dailyremindersscrollup" || name == "dailyremindersscrolldown") {
@@ -505,7 +498,7 @@ void finishpress(std::int16_t x, std::int16_t y)
     closeonoutsidepress(x, y);
     if (openmywindow != noid && !mywindowopenedflag && !mywindowclosedflag) {
         drawmywindow(openmywindow);
-        repaintform(mainform);
+        repaintform(form::mainwindow);
     } else {
         refreshmainwindow();
     }
@@ -527,7 +520,7 @@ const char *pressactionname(int entry)
 
 void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y)
 {
-    if (currentview == reminderlogview)
+    if (currentview == view::reminderlog)
         for (reminderpopup &entry : reminderlog)
             if (entry.inuse)
                 entry.urgentmark = 0;
@@ -537,9 +530,9 @@ void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t 
     mywindowclosedflag = 0;
     mywindowopenedflag = 0;
     if (openmywindow == noid)
-        focusmaintextfield(mainform, x, y);
+        focusmaintextfield(form::mainwindow, x, y);
     else
-        focusmywindowtextfield(mainform, x, y);
+        focusmywindowtextfield(form::mainwindow, x, y);
 
     if (button == mousebutton::right) {
         rightpress(x, y);
@@ -560,7 +553,7 @@ void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t 
     chooseopenmywindowitem();
 
     std::string name;
-    getskinelementat(mainform, x, y, 0, name);
+    getskinelementat(form::mainwindow, x, y, 0, name);
     pressedelementname = name;
     if (!name.empty() && !mywindowclosedflag) {
         const std::int16_t element = findskinelement(name);

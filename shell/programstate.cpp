@@ -19,6 +19,7 @@
 #include "shell/views.h"
 #include "shell/waysout.h"
 #include "skin/skinstate.h"
+#include "skin/viewids.h"
 
 #include <algorithm>
 #include <iterator>
@@ -46,12 +47,12 @@ void resetshellstate()
     selectedday = 0;
     selectedmonth = 0;
     selectedrecord = 0;
-    currentview = 1;
-    returnview = 1;
+    currentview = view::daily;
+    returnview = view::daily;
     contactsubview = 0xFFFF;
-    billlistmode = 14;
+    billlistmode = view::currentbills;
 
-    std::fill(std::begin(deferredactions), std::end(deferredactions), deferredaction{});
+    std::fill(std::begin(deferredactions), std::end(deferredactions), deferredactiontimer{});
     flashrow = 0;
     flashcount = 0;
     copyhintphase = 0;

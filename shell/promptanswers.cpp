@@ -4,8 +4,10 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/waysout.h"
+#include "skin/deferredactionids.h"
 #include "skin/errorlog.h"
 #include "skin/messageboxes.h"
+#include "skin/promptids.h"
 #include "skin/skinelements.h"
 
 #include <string>
@@ -13,12 +15,8 @@
 namespace
 {
 
-constexpr std::uint16_t snoozingprompt = 7;
-constexpr std::uint16_t saveprompt = 9;
 // The leaving actions wait this long so that the dimmed window is seen.
 constexpr std::uint16_t leavingdelayms = 500;
-constexpr int leavesavingpreferences = 1;
-constexpr int leavesavingprofile = 2;
 
 struct promptanswer {
     std::uint16_t promptid;
@@ -27,13 +25,13 @@ struct promptanswer {
 
 void askaboutsaving()
 {
-    showpromptmessage("Save", "Save active profile before exiting?", saveprompt);
+    showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
 }
 
 void leavewithoutsavingdata()
 {
     stopforleaving();
-    scheduledeferredaction(leavesavingpreferences, leavingdelayms);
+    scheduledeferredaction(deferredaction::quitsavingpreferences, leavingdelayms);
 }
 
 void saveandleave()
@@ -56,18 +54,18 @@ void saveandleave()
                                      : activeprofilefile;
         showgeneralmessage("Please Wait", "Saving profile \"" + name + "\"...", 0);
     }
-    scheduledeferredaction(leavesavingprofile, leavingdelayms);
+    scheduledeferredaction(deferredaction::quitsavingprofile, leavingdelayms);
 }
 
 // The answers whose questions exist; the delete questions (1, 2, 3, 6), the
 // transaction purge (8) and the removable-drive profile (10) add theirs with
 // the features that ask them.
 constexpr promptanswer noanswers[] = {
-    {snoozingprompt, askaboutsaving},
-    {saveprompt, leavewithoutsavingdata},
+    {prompt::snoozing, askaboutsaving},
+    {prompt::saveprofile, leavewithoutsavingdata},
 };
 constexpr promptanswer yesanswers[] = {
-    {saveprompt, saveandleave},
+    {prompt::saveprofile, saveandleave},
 };
 
 } // namespace

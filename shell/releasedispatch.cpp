@@ -8,14 +8,13 @@
 #include "shell/tray.h"
 #include "shell/views.h"
 #include "shell/waysout.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
+#include "skin/viewids.h"
 
 namespace
 {
-
-constexpr std::uint16_t skinchoosermywindow = 2;
-constexpr std::uint16_t billsview = 11;
 
 void closeopenmywindow()
 {
@@ -26,9 +25,9 @@ void closeopenmywindow()
 void backtobills()
 {
     hidemainviewelements(currentview);
-    currentview = billsview;
-    returnview = billsview;
-    showmainview(billsview);
+    currentview = view::bills;
+    returnview = view::bills;
+    showmainview(view::bills);
 }
 
 // In the order the release tries them; every matching entry runs, an
@@ -59,7 +58,7 @@ void setelementstate(std::int16_t element, std::uint16_t state)
 // The close button at a mywindow's top-right corner.
 void closebuttonrelease()
 {
-    if (openmywindow == skinchoosermywindow)
+    if (openmywindow == mywindowid::skinchooser)
         skinpreviewmode = 0;
     // The preference windows' way back to their backup joins here with the
     // preference buttons.

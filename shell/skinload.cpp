@@ -19,13 +19,18 @@
 #include "shell/startup.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
+#include "skin/deferredactionids.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
+#include "skin/skinlines.h"
 #include "skin/skinmapping.h"
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 std::uint8_t skinreloadsaved[5] = {};
 
@@ -40,8 +45,7 @@ constexpr int profileskinline = 4;
 
 // Forms whose edit box takes the skin's field font: main window, file
 // selector, event selector, unlock.
-constexpr int editboxforms[] = {0, 4, 8, 5};
-constexpr int unlockform = 5;
+constexpr int editboxforms[] = {form::mainwindow, form::fileselector, form::eventselector, form::unlock};
 
 constexpr const char *criticalerrortitle = "Orvane Critical Error";
 constexpr const char *terminalerrortitle = "Orvane Terminal Error";
@@ -166,32 +170,34 @@ void setelementcaption(std::string_view name, const std::string &caption)
 // Every image and skin bitmap of the skin, or the failure text.
 void loadskinpictures()
 {
-    if (formvisible(1))
-        hideform(1);
+    if (formvisible(form::calculator))
+        hideform(form::calculator);
     const std::string folder = skinfolderpath(currentskinindex);
-    const bool loaded =
-        !folder.empty() && loadskinimages(folder) && loadskinbitmaps(folder, skinsettings[145].flag != 0);
+    const bool loaded = !folder.empty() && loadskinimages(folder) &&
+                        loadskinbitmaps(folder, skinsettings[skinline::calendartitlebackground].flag != 0);
     if (!loaded)
         startuperrortext = currentskinindex == defaultskin() ? skinpicturesterminal : skinpicturesfallback;
 }
 
 void applyskintowindows()
 {
-    tabgap = std::int16_t(skinsettings[71].number - (skinsettings[69].number + skinimagewidth(42)));
-    headingleft = skinsettings[25].number;
+    tabgap = std::int16_t(skinsettings[skinline::generalviewx].number -
+                          (skinsettings[skinline::dailyviewx].number + skinimagewidth(imageslot::largesquare)));
+    headingleft = skinsettings[skinline::listleft].number;
 
-    const std::string &fieldfont = skinsettings[10].text;
+    const std::string &fieldfont = skinsettings[skinline::fontname].text;
     for (int form : editboxforms)
-        seteditboxfont(form, installedfontname(fieldfont), skinsettings[46].number);
-    seteditboxpassword(unlockform, true);
+        seteditboxfont(form, installedfontname(fieldfont), skinsettings[skinline::fieldfontheight].number);
+    seteditboxpassword(form::unlock, true);
 
     const int mainwidth = skinbitmaps.mainview.width();
     programformimage = canvas(mainwidth, mainwindowheight);
     programformimage.font.name = fieldfont;
-    programformimage.font.colour = skinsettings[12].colour;
-    setformsize(0, mainwidth, mainwindowheight);
+    programformimage.font.colour = skinsettings[skinline::textcolour].colour;
+    setformsize(form::mainwindow, mainwidth, mainwindowheight);
 
-    skinimagesizes[10] = {skinsettings[133].number, skinsettings[134].number};
+    skinimagesizes[imageslot::tickbox] = {skinsettings[skinline::tickboxwidth].number,
+                                          skinsettings[skinline::tickboxheight].number};
 }
 
 void showfirstview()
@@ -200,8 +206,8 @@ void showfirstview()
     setelementstate("dailyview", 1);
     setelementstate("profilepreferencesgeneralgeneral", 1);
     setelementstate("profilepreferencesgeneralprofile", 1);
-    currentview = 1;
-    showmainview(1);
+    currentview = view::daily;
+    showmainview(view::daily);
     for (const char *name : {"dailyreminderampm", "fromampm", "toampm"})
         setelementcaption(name, currenttime.ampmtext);
 }
@@ -214,10 +220,10 @@ void restoretimers()
         enabletimer(programtimer::timeupdater, true);
         return;
     }
-    deferredactions[11].active = skinreloadsaved[1];
+    deferredactions[deferredaction::newdaygreeting].active = skinreloadsaved[1];
     enabletimer(programtimer::timeupdater, skinreloadsaved[2] != 0);
     enabletimer(programtimer::countdown, skinreloadsaved[3] != 0);
-    deferredactions[12].active = skinreloadsaved[4];
+    deferredactions[deferredaction::reminderpopup].active = skinreloadsaved[4];
 }
 
 // A failed load: a skin other than the default gives way to the default skin
@@ -232,20 +238,20 @@ void reportskinfailure()
         ignoreprofileskin = 1;
         startuperrortext.clear();
         paintingsuspended = 1;
-        scheduledeferredaction(9, 500);
+        scheduledeferredaction(deferredaction::reload, 500);
         return;
     }
     showsystemmessage(terminalerrortitle, startuperrortext);
     // The end comes through the 100 ms timer, which must be running for it.
     enabletimer(programtimer::generalpurpose, true);
-    scheduledeferredaction(4, 100);
+    scheduledeferredaction(deferredaction::terminate, 100);
 }
 
 } // namespace
 
 void loadskinresources()
 {
-    setformsize(7, splashscreenformimage.width(), splashscreenformimage.height());
+    setformsize(form::splash, splashscreenformimage.width(), splashscreenformimage.height());
     skinbitmaps.aboutbackground = canvas(splashscreenformimage.width(), splashscreenformimage.height());
     startuperrortext.clear();
 
@@ -319,8 +325,8 @@ void loadskin()
 
     paintingsuspended = 0;
     setbusycursor(false);
-    hideform(4);
-    hideform(8);
+    hideform(form::fileselector);
+    hideform(form::eventselector);
     refreshmainwindow();
 
     restoretimers();
@@ -336,20 +342,20 @@ void resetskintables()
 
 void requestskinreload()
 {
-    skinreloadsaved[1] = deferredactions[11].active;
+    skinreloadsaved[1] = deferredactions[deferredaction::newdaygreeting].active;
     skinreloadsaved[2] = timerenabled(programtimer::timeupdater) ? 1 : 0;
     skinreloadsaved[3] = timerenabled(programtimer::countdown) ? 1 : 0;
-    skinreloadsaved[4] = deferredactions[12].active;
+    skinreloadsaved[4] = deferredactions[deferredaction::reminderpopup].active;
     ignoreprofileskin = 0;
     paintingsuspended = 1;
-    scheduledeferredaction(9, 500);
+    scheduledeferredaction(deferredaction::reload, 500);
 }
 
 void reloadskinandprofile()
 {
     enabletimer(programtimer::timeupdater, false);
     enabletimer(programtimer::countdown, false);
-    deferredactions[12].active = 0;
+    deferredactions[deferredaction::reminderpopup].active = 0;
     releaseskinresources();
     resetskintables();
     clearprofiledata();

@@ -6,10 +6,13 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "skin/deferredactionids.h"
 #include "skin/drawelements.h"
+#include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 
@@ -23,9 +26,6 @@ std::string typedkeybuffer;
 
 namespace
 {
-
-constexpr std::uint16_t splashform = 7;
-constexpr std::uint16_t mainform = 0;
 
 // The about text lies over the logo, as wide and as high as the logo's place.
 constexpr int aboutx = 8;
@@ -119,11 +119,11 @@ char typedcharacter(int key, bool shift)
 
 void closesplashscreen()
 {
-    hideform(splashform);
+    hideform(form::splash);
     aboutinfovisible = 0;
     firstrunpending = 0;
     typedkeybuffer.clear();
-    scheduledeferredaction(8, 100);
+    scheduledeferredaction(deferredaction::duereminders, 100);
     if (firstruntip) {
         showgeneralmessage(firstruntiptitle, firstruntiptext, 1);
         firstruntip = 0;
@@ -182,31 +182,33 @@ void drawaboutwindow()
     picture.line(right, bottom, 8, bottom);
     picture.line(8, bottom, 8, 29);
 
-    picture.pen = {skinsettings[12].colour, 1};
+    picture.pen = {skinsettings[skinline::textcolour].colour, 1};
     picture.line(8, dividery, picture.width() - 8, dividery);
 
-    picture.font.name = skinsettings[10].text;
+    picture.font.name = skinsettings[skinline::fontname].text;
     picture.font.style = fontbold;
-    picture.font.colour = skinsettings[14].colour;
-    picture.font.height = skinsettings[41].number;
+    picture.font.colour = skinsettings[skinline::titlecolour].colour;
+    picture.font.height = skinsettings[skinline::titlefontheight].number;
     // Framed like the calculator, the small windows put their titles at line 122.
-    const int titley = skinsettings[139].flag != 0 ? skinsettings[122].number : skinsettings[42].number;
+    const int titley = skinsettings[skinline::smallwindowsusecalculatorframe].flag != 0
+                           ? skinsettings[skinline::smallwindowtitley].number
+                           : skinsettings[skinline::titley].number;
     if (aboutmode == 1)
         picture.textout(titlex, titley, "About");
 
     picture.font.style = 0;
     for (int index = 0; index < skinelementcount; ++index) {
         const skinelement &element = skinelements[index];
-        if (element.shown == 1 && element.inuse == 1 && element.formid == splashform && element.mywindowid == noid)
+        if (element.shown == 1 && element.inuse == 1 && element.formid == form::splash && element.mywindowid == noid)
             drawskinelement(std::int16_t(index), 0);
     }
 
     if (aboutinfovisible) {
         loadabouttext();
         drawabouttext(picture);
-        picture.font.name = skinsettings[10].text;
+        picture.font.name = skinsettings[skinline::fontname].text;
     }
-    repaintform(splashform);
+    repaintform(form::splash);
 }
 
 void splashscreenformimageMouseDown(mousebutton button, int x, int y)
@@ -214,7 +216,7 @@ void splashscreenformimageMouseDown(mousebutton button, int x, int y)
     pressedelementname.clear();
     if (button != mousebutton::left)
         return;
-    getskinelementat(splashform, std::int16_t(x), std::int16_t(y), 0, pressedelementname);
+    getskinelementat(form::splash, std::int16_t(x), std::int16_t(y), 0, pressedelementname);
     const std::int16_t element = findskinelement(pressedelementname);
     if (pressedelementname.empty() || element < 0)
         return;
@@ -241,7 +243,7 @@ void splashscreenformimageMouseUp(mousebutton, int, int)
 
 void splashscreenFormKeyPress(char character)
 {
-    if (!formvisible(splashform))
+    if (!formvisible(form::splash))
         return;
     if (character == creditssequence.front())
         typedkeybuffer = character;
@@ -253,7 +255,7 @@ void splashscreenFormKeyPress(char character)
         return;
     typedkeybuffer.clear();
     // The default reminder sound joins here once the reminder sounds are in.
-    hideform(splashform);
+    hideform(form::splash);
     showgeneralmessage(creditstitle, creditstext, 1);
     refreshmainwindow();
 }
@@ -281,7 +283,7 @@ void showaboutwindow()
     aboutinfo[10] = donationline;
     refreshmainwindow();
     drawaboutwindow();
-    showformmodal(splashform);
-    showform(mainform);
-    bringformtofront(mainform);
+    showformmodal(form::splash);
+    showform(form::mainwindow);
+    bringformtofront(form::mainwindow);
 }

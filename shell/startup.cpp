@@ -20,8 +20,11 @@
 #include "shell/splash.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
+#include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
+#include "skin/viewids.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +52,7 @@ void reportterminalstartupfailure()
     setbusycursor(false);
     showsystemmessage("Orvane Terminal Error", startuperrortext);
     enabletimer(programtimer::generalpurpose, true);
-    scheduledeferredaction(4, 100);
+    scheduledeferredaction(deferredaction::terminate, 100);
 }
 
 void splitprogrampath(const std::string &path)
@@ -114,7 +117,7 @@ void programstartup()
     splitprogrampath(programfilepath());
     aboutinfo[7] = isdesktopedition() ? "Desktop Version 1.11" : "Portable Media Version 1.11";
     audiounavailable = 0;
-    setformsize(0, formwidth(0), mainwindowheight);
+    setformsize(form::mainwindow, formwidth(form::mainwindow), mainwindowheight);
 
     setdatafolder();
     setdocumentsfolder();
@@ -127,7 +130,7 @@ void programstartup()
         createskinbitmaps();
         loadglobalpreferences();
         loadskinresources();
-        showform(7);
+        showform(form::splash);
     }
     if (!startuperrortext.empty()) {
         reportterminalstartupfailure();
@@ -152,7 +155,7 @@ void programstartup()
         return;
     }
     // The splash is seen before the skin load takes the thread.
-    whenformpainted(7, finishfirstshow);
+    whenformpainted(form::splash, finishfirstshow);
 }
 
 void showstartupview(std::uint8_t newdayflag)
@@ -161,9 +164,9 @@ void showstartupview(std::uint8_t newdayflag)
     selectedday = finddayrecord(currentdate.todayday, currentdate.todaymonth);
     setweekdays();
     hidemainviewelements(currentview);
-    currentview = 1;
-    returnview = 1;
-    showmainview(1);
+    currentview = view::daily;
+    returnview = view::daily;
+    showmainview(view::daily);
     refreshmainwindow();
 }
 
@@ -206,11 +209,11 @@ void finishfirstshow()
 
     // Back in the show handler.
     if (!firstrunpending)
-        hideform(7);
+        hideform(form::splash);
     processtimeupdate();
     releasemainrepaints();
-    showform(0);
-    scheduledeferredaction(3, 100);
+    showform(form::mainwindow);
+    scheduledeferredaction(deferredaction::completestartup, 100);
     firstshowpending = 0;
 }
 
@@ -225,7 +228,7 @@ int programmain(int argc, char **argv)
     createapplication(argc, argv, "Orvane");
     applyclockfromenvironment();
     startedbystartup = argc > 1 && std::string(argv[1]) == runbystartupswitch;
-    serveshowrequests([] { bringformtofront(0); });
+    serveshowrequests([] { bringformtofront(form::mainwindow); });
     // Read while the windows are made and the skin is read; the first text waits for it.
     preparefonts();
 

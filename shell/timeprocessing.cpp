@@ -11,10 +11,14 @@
 #include "shell/startup.h"
 #include "shell/views.h"
 #include "skin/dates.h"
+#include "skin/deferredactionids.h"
 #include "skin/errorlog.h"
+#include "skin/formids.h"
 #include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <limits>
 #include <string_view>
@@ -35,16 +39,9 @@ weekstripslot weekstrip[7];
 namespace
 {
 
-// Windows the minute processing opens, closes or waits for.
-constexpr int newdaygreetingform = 3;
-constexpr int unlockform = 5;
-constexpr int newyearsetupform = 6;
-constexpr int splashform = 7;
-
 // The preference mywindows whose edit an autosave cancels.
-constexpr std::uint16_t preferencemywindows[] = {16, 17, 6};
-
-constexpr std::uint16_t monthlycalendarview = 2;
+constexpr std::uint16_t preferencemywindows[] = {mywindowid::reminderpreferences, mywindowid::generalpreferences,
+                                                 mywindowid::globalpreferences};
 
 // The tick reads the clock once, so the time and the date always agree.
 datetime tickreading;
@@ -235,12 +232,13 @@ void closepopupforwindow(bool showagain)
 
 void schedulegreetingifdue()
 {
-    if (firstrunpending || formvisible(splashform) || formvisible(newyearsetupform) || deferredactions[10].active ||
-        newyearpending || formvisible(newdaygreetingform) || deferredactions[11].active || !newdaygreetingpending)
+    if (firstrunpending || formvisible(form::splash) || formvisible(form::newyearsetup) ||
+        deferredactions[deferredaction::newyearsetup].active || newyearpending || formvisible(form::newdaygreeting) ||
+        deferredactions[deferredaction::newdaygreeting].active || !newdaygreetingpending)
         return;
-    if (formvisible(unlockform)) {
-        hideform(unlockform);
-        deferredactions[5].active = 0;
+    if (formvisible(form::unlock)) {
+        hideform(form::unlock);
+        deferredactions[deferredaction::unlockwindow].active = 0;
     }
     closepopupforwindow(true);
     const std::int16_t today = finddayrecord(currentdate.todayday, currentdate.todaymonth);
@@ -256,20 +254,20 @@ void schedulegreetingifdue()
 
 void schedulenewyearifdue()
 {
-    if (firstrunpending || formvisible(splashform) || !(profileoptions.showremindersiflocked || !programlocked) ||
-        formvisible(newyearsetupform) || deferredactions[10].active || !newyearpending)
+    if (firstrunpending || formvisible(form::splash) || !(profileoptions.showremindersiflocked || !programlocked) ||
+        formvisible(form::newyearsetup) || deferredactions[deferredaction::newyearsetup].active || !newyearpending)
         return;
-    deferredactions[13].active = 0;
+    deferredactions[deferredaction::waitingblink].active = 0;
     reminderwaitingwhilelocked = 0;
     reminderblinkphase = 0;
-    if (formvisible(unlockform)) {
-        hideform(unlockform);
-        deferredactions[5].active = 0;
+    if (formvisible(form::unlock)) {
+        hideform(form::unlock);
+        deferredactions[deferredaction::unlockwindow].active = 0;
     }
-    if (formvisible(newdaygreetingform)) {
-        hideform(newdaygreetingform);
+    if (formvisible(form::newdaygreeting)) {
+        hideform(form::newdaygreeting);
         newdaygreetingpending = 0;
-        deferredactions[11].active = 0;
+        deferredactions[deferredaction::newdaygreeting].active = 0;
     }
     closepopupforwindow(false);
     schedulenewyearsetup();
@@ -328,7 +326,7 @@ void setweekdays()
         const bool inyear = d >= 0 && d <= lastday;
         if (inyear) {
             weekstrip[k] = {std::uint16_t(d), std::uint16_t(daytable[d].dayofmonth), std::uint16_t(daytable[d].month)};
-            if (buttons && currentview != monthlycalendarview)
+            if (buttons && currentview != view::monthlycalendar)
                 skinelements[first + k].shown = 1;
         } else {
             weekstrip[k] = {};

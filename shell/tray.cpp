@@ -1,6 +1,9 @@
 #include "shell/tray.h"
 
 #include "calculator/calculatorwindow.h"
+#include "skin/deferredactionids.h"
+#include "skin/formids.h"
+#include "skin/mywindowids.h"
 
 #include "assets/programpictures.h"
 #include "platform/forms.h"
@@ -19,9 +22,6 @@
 namespace
 {
 
-constexpr int mainform = 0;
-constexpr int calculatorform = 1;
-constexpr int blinkaction = 13;
 constexpr std::uint16_t blinkperiodms = 1000;
 
 bool traypresent()
@@ -40,7 +40,7 @@ void setquietmodecaptions()
 {
     const char *caption = quietmode ? disablequietmodecaption : enablequietmodecaption;
     settraymenucaption(enablequietmodeitem, caption);
-    mywindow &menu = mywindows[fileoptionsmywindow];
+    mywindow &menu = mywindows[mywindowid::fileoptions];
     if (menu.itemcount > fileoptionsquietmodeitem)
         menu.items[fileoptionsquietmodeitem] = caption;
 }
@@ -57,23 +57,23 @@ void addprogramtosystemtray()
 
 void bringmainwindowtofront()
 {
-    bringformtofront(mainform);
+    bringformtofront(form::mainwindow);
 }
 
 void orvaneOnRestore()
 {
     dockcalculatorwindow();
-    if (minimisetotray && !formvisible(mainform))
-        showform(mainform);
+    if (minimisetotray && !formvisible(form::mainwindow))
+        showform(form::mainwindow);
     bringmainwindowtofront();
 }
 
 void showprogramwindow()
 {
-    if (!formvisible(mainform))
-        showform(mainform);
-    if (formminimised(mainform))
-        restoreform(mainform);
+    if (!formvisible(form::mainwindow))
+        showform(form::mainwindow);
+    if (formminimised(form::mainwindow))
+        restoreform(form::mainwindow);
     bringmainwindowtofront();
 }
 
@@ -81,11 +81,11 @@ void minimiseprogram()
 {
     // Hidden without a tray icon, the window could never be got back.
     if (minimisetotray && traypresent())
-        hideform(mainform);
+        hideform(form::mainwindow);
     else
-        minimiseform(mainform);
-    if (formvisible(calculatorform)) {
-        setformstayontop(calculatorform, true);
+        minimiseform(form::mainwindow);
+    if (formvisible(form::calculator)) {
+        setformstayontop(form::calculator, true);
         bringmainwindowtofront();
     }
 }
@@ -102,11 +102,11 @@ void EnableQuietMode1Click()
         reminderwaitinginquietmode = 0;
         // A reminder held back by the lock keeps its blinking.
         if (!reminderwaitingwhilelocked)
-            deferredactions[blinkaction].active = 0;
+            deferredactions[deferredaction::waitingblink].active = 0;
         timeupdatepending = 1;
     } else {
         quietmode = 1;
-        scheduledeferredaction(blinkaction, blinkperiodms);
+        scheduledeferredaction(deferredaction::waitingblink, blinkperiodms);
     }
     setquietmodecaptions();
     refreshmainwindow();

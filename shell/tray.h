@@ -3,6 +3,8 @@
 // window back.
 #pragma once
 
+#include "skin/mywindowids.h"
+
 #include <cstdint>
 #include <string>
 
@@ -12,7 +14,6 @@ constexpr const char *disablequietmodecaption = "Disable Quiet Mode";
 // carries the same quiet-mode caption.
 constexpr int downloadlatestversionitem = 0;
 constexpr int enablequietmodeitem = 2;
-constexpr std::uint16_t fileoptionsmywindow = 3;
 constexpr int fileoptionsquietmodeitem = 13;
 
 // The tip: "Orvane" for the desktop edition, "Orvane Portable Media" otherwise.

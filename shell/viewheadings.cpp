@@ -1,5 +1,7 @@
 #include "shell/viewheadings.h"
 
+#include "skin/viewids.h"
+
 namespace
 {
 
@@ -104,7 +106,7 @@ const viewheading *findviewheading(std::uint16_t view, std::uint16_t contactsubv
         if (view == 5 && heading.variant != contactsubview)
             continue;
         // Any mode but the current bills' shows the paid bills.
-        if (view == 11 && (heading.variant == 14) != (billlistmode == 14))
+        if (view == 11 && (heading.variant == 14) != (billlistmode == view::currentbills))
             continue;
         return &heading;
     }

@@ -6,26 +6,24 @@
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
 #include "skin/dates.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-std::uint16_t currentview = 1;
-std::uint16_t returnview = 1;
+std::uint16_t currentview = view::daily;
+std::uint16_t returnview = view::daily;
 std::uint16_t contactsubview = 0xFFFF;
-std::uint16_t billlistmode = 14;
+std::uint16_t billlistmode = view::currentbills;
 
 namespace
 {
 
-constexpr std::uint16_t mainform = 0;
-constexpr std::uint16_t personalsubview = 6;
-constexpr std::uint16_t businesssubview = 7;
-constexpr std::uint16_t currentbillsmode = 14;
 constexpr std::int16_t noon = 1200;
 
 constexpr std::string_view toolbar[] = {
@@ -159,10 +157,10 @@ void showcontactsview()
     tickviewbutton("contactsview");
     setstate("viewpersonalcontacts", 0);
     setstate("viewbusinesscontacts", 0);
-    setstate(contactsubview == personalsubview ? "viewpersonalcontacts" : "viewbusinesscontacts", 1);
-    if (contactsubview == personalsubview)
+    setstate(contactsubview == view::personalcontacts ? "viewpersonalcontacts" : "viewbusinesscontacts", 1);
+    if (contactsubview == view::personalcontacts)
         refreshlist("personalcontacts");
-    else if (contactsubview == businesssubview)
+    else if (contactsubview == view::businesscontacts)
         refreshlist("businesscontacts");
 }
 
@@ -174,7 +172,7 @@ void showbillsview()
     setstate("paidbillsview", 0);
     setstate("currentbillsview", 0);
     setstate("newbill", 0);
-    setstate(billlistmode == currentbillsmode ? "currentbillsview" : "paidbillsview", 1);
+    setstate(billlistmode == view::currentbills ? "currentbillsview" : "paidbillsview", 1);
     tickviewbutton("billsview");
     refreshlist("bills");
 }
@@ -209,10 +207,10 @@ void showreminderlogview()
 void hidemainviewelements(std::uint16_t)
 {
     for (skinelement &element : skinelements)
-        if (element.formid == mainform && element.mywindowid == noid)
+        if (element.formid == form::mainwindow && element.mywindowid == noid)
             element.shown = 0;
     for (textfield &field : textfields)
-        if (field.formid == mainform && field.mywindowid == noid)
+        if (field.formid == form::mainwindow && field.mywindowid == noid)
             field.shown = 0;
 }
 
@@ -221,34 +219,34 @@ void showmainview(std::uint16_t view)
     showtoolbar();
     showpartsofview(view);
     switch (view) {
-    case 1:
+    case view::daily:
         showdayview(true);
         break;
-    case 2:
+    case view::monthlycalendar:
         showmonthlyview();
         break;
-    case 3:
+    case view::general:
         showdayview(false);
         break;
-    case 4:
+    case view::todos:
         show({"previousweek", "nextweek"});
         setweekdays();
         tickviewbutton("todoview");
         refreshlist("todos");
         break;
-    case 5:
+    case view::contacts:
         showcontactsview();
         break;
-    case 11:
+    case view::bills:
         showbillsview();
         break;
-    case 12:
+    case view::transactions:
         showtransactionsview();
         break;
-    case 15:
+    case view::search:
         showsearchview();
         break;
-    case 16:
+    case view::reminderlog:
         showreminderlogview();
         break;
     default:

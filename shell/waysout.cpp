@@ -7,8 +7,10 @@
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
+#include "skin/deferredactionids.h"
 #include "skin/errorlog.h"
 #include "skin/messageboxes.h"
+#include "skin/promptids.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 
@@ -16,12 +18,6 @@ std::uint8_t programended = 0;
 
 namespace
 {
-
-constexpr std::uint16_t snoozingprompt = 7;
-constexpr std::uint16_t saveprompt = 9;
-constexpr int newyearaction = 10;
-constexpr int newdayaction = 11;
-constexpr int popupaction = 12;
 
 // Whether the countdown ran when the leaving stopped it, so that a save that
 // failed can let it go on.
@@ -70,12 +66,12 @@ void exitdecision()
     // Unlocking the profile first joins here with the profile lock.
     const int count = snoozingcount();
     if (count == 0) {
-        showpromptmessage("Save", "Save active profile before exiting?", saveprompt);
+        showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
         return;
     }
     if (openmywindow != noid)
         hidemywindow(openmywindow);
-    showpromptmessage("WARNING", snoozingquestion(count), snoozingprompt);
+    showpromptmessage("WARNING", snoozingquestion(count), prompt::snoozing);
 }
 
 bool profilestoragereachable()
@@ -85,12 +81,12 @@ bool profilestoragereachable()
 
 void stopforleaving()
 {
-    deferredactions[newdayaction].active = 0;
-    deferredactions[newyearaction].active = 0;
+    deferredactions[deferredaction::newdaygreeting].active = 0;
+    deferredactions[deferredaction::newyearsetup].active = 0;
     countdownwasrunning = timerenabled(programtimer::countdown);
     enabletimer(programtimer::timeupdater, false);
     enabletimer(programtimer::countdown, false);
-    deferredactions[popupaction].active = 0;
+    deferredactions[deferredaction::reminderpopup].active = 0;
 }
 
 void quitsavingpreferences()

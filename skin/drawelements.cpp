@@ -2,9 +2,12 @@
 
 #include "platform/forms.h"
 #include "skin/drawtext.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/hooks.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
@@ -96,15 +99,15 @@ void drawelement(int index, std::uint8_t repaint, const elementfamilies &familie
     const int shift = element.state != 0 ? 1 : 0;
     const int width = skinimagewidth(element.image);
     const int height = skinimageheight(element.image);
-    const bool mainwindow = element.formid == 0;
+    const bool mainwindow = element.formid == form::mainwindow;
 
     if (families.memory1 >= 0 && families.memory3 >= 0 && index >= families.memory1 && index <= families.memory3 &&
         !element.caption.empty())
         element.caption = firstcharacters(element.caption, memorycaptionlength);
 
     if (!element.caption.empty()) {
-        picture.font.colour = skinsettings[12].colour;
-        picture.font.height = skinsettings[48].number;
+        picture.font.colour = skinsettings[skinline::textcolour].colour;
+        picture.font.height = skinsettings[skinline::captionfontheight].number;
         picture.font.style = 0;
         const int month = mainwindow ? familymember(index, families.monthselector0, 12) : -1;
         if (month >= 0 && elementpainterfor(elementkind::monthselector))
@@ -117,9 +120,9 @@ void drawelement(int index, std::uint8_t repaint, const elementfamilies &familie
     if (daycell && elementpainterfor(elementkind::calendarday)) {
         elementpainterfor(elementkind::calendarday)(picture, element, index - families.calendarday0, shift);
     } else if (!element.secondtext.empty()) {
-        picture.font.height = skinsettings[35].number;
+        picture.font.height = skinsettings[skinline::headingfontheight].number;
         picture.font.style = 0;
-        picture.font.colour = skinsettings[12].colour;
+        picture.font.colour = skinsettings[skinline::textcolour].colour;
         picture.textout(element.x + 5 + shift, element.y + 1 + shift, element.secondtext);
     }
 
@@ -128,7 +131,7 @@ void drawelement(int index, std::uint8_t repaint, const elementfamilies &familie
         elementpainterfor(elementkind::weekday)(picture, element, weekday, shift);
 
     if (mainwindow && repaint == 1)
-        repaintform(0);
+        repaintform(form::mainwindow);
 }
 
 } // namespace
@@ -147,7 +150,7 @@ void drawmainelements()
     const elementfamilies families = findelementfamilies();
     for (int index = 0; index < skinelementcount; ++index) {
         const skinelement &element = skinelements[index];
-        if (element.inuse == 1 && element.formid == 0 && element.mywindowid == noid)
+        if (element.inuse == 1 && element.formid == form::mainwindow && element.mywindowid == noid)
             drawelement(index, 0, families);
     }
 }

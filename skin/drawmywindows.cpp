@@ -5,10 +5,12 @@
 #include "skin/drawtextareas.h"
 #include "skin/drawtextfields.h"
 #include "skin/drawtextitems.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
@@ -22,12 +24,10 @@ void (*mywindowlistpainter)(std::int16_t list) = nullptr;
 namespace
 {
 
-constexpr std::uint16_t unlockform = 5;
-
 // Windows whose mywindows get frame, title, icon, items and field texts.
 bool framedform(std::uint16_t form)
 {
-    return form == 0 || form == 4 || form == 8 || form == unlockform;
+    return form == 0 || form == 4 || form == 8 || form == form::unlock;
 }
 
 // On the main window an item keeps only the characters that fit its bar (a
@@ -54,18 +54,18 @@ void drawframeandtitle(canvas &picture, const mywindow &box)
 {
     drawtransparent(picture, box.x, box.y, box.frame);
     picture.font.style = fontbold;
-    picture.font.colour = skinsettings[14].colour;
-    picture.font.height = skinsettings[41].number;
-    picture.textout(box.x + 5, box.y + skinsettings[42].number, box.title);
+    picture.font.colour = skinsettings[skinline::titlecolour].colour;
+    picture.font.height = skinsettings[skinline::titlefontheight].number;
+    picture.textout(box.x + 5, box.y + skinsettings[skinline::titley].number, box.title);
     if (box.iconx != noid)
         drawtransparent(picture, box.x + std::int16_t(box.iconx), box.y + box.icony, box.icon);
 }
 
 void drawitems(canvas &picture, const mywindow &box)
 {
-    picture.font.height = skinsettings[39].number;
+    picture.font.height = skinsettings[skinline::menuitemheight].number;
     picture.font.style = 0;
-    const int pitch = skinsettings[39].number + skinsettings[40].number;
+    const int pitch = skinsettings[skinline::menuitemheight].number + skinsettings[skinline::menuitemgap].number;
     const int barwidth = box.highlightbar.width();
     const int count = box.itemcount < 0 ? 0 : (box.itemcount > mywindowitemcount ? mywindowitemcount : box.itemcount);
     for (int i = 0; i < count; ++i) {
@@ -73,15 +73,15 @@ void drawitems(canvas &picture, const mywindow &box)
         const int x = box.x + box.itemx;
         if (i == highlightedmywindowitem) {
             drawtransparent(picture, x, top, box.highlightbar);
-            picture.font.colour = skinsettings[113].colour;
+            picture.font.colour = skinsettings[skinline::selectedtextcolour].colour;
         } else {
-            picture.font.colour = skinsettings[15].colour;
+            picture.font.colour = skinsettings[skinline::itemcolour].colour;
         }
         const std::string &item = box.items[i];
         std::string shown = item;
-        if (box.formid == 0) {
+        if (box.formid == form::mainwindow) {
             if (item == "-") {
-                picture.pen = {skinsettings[15].colour, 1};
+                picture.pen = {skinsettings[skinline::itemcolour].colour, 1};
                 const int middle = top + picture.textheight("A") / 2;
                 picture.line(x, middle, x + barwidth, middle);
                 continue;
@@ -90,7 +90,7 @@ void drawitems(canvas &picture, const mywindow &box)
         }
         picture.textout(x, top, shown);
         // The unlock window keeps its chosen profile on the bar.
-        if (box.formid == unlockform && i == box.selecteditem) {
+        if (box.formid == form::unlock && i == box.selecteditem) {
             drawtransparent(picture, x, top, box.highlightbar);
             picture.textout(x, top, shown);
         }
@@ -103,9 +103,9 @@ void drawfieldtexts(canvas &picture, std::uint16_t id, const mywindow &box)
         if (field.name.empty() || field.mywindowid != id || field.text.empty())
             continue;
         picture.font.style = 0;
-        picture.font.colour = skinsettings[47].colour;
-        picture.font.height = skinsettings[46].number;
-        drawfieldtext(picture, field, box.x, box.y, box.formid == 0 && maskedtextfield(field));
+        picture.font.colour = skinsettings[skinline::fieldtextcolour].colour;
+        picture.font.height = skinsettings[skinline::fieldfontheight].number;
+        drawfieldtext(picture, field, box.x, box.y, box.formid == form::mainwindow && maskedtextfield(field));
     }
 }
 

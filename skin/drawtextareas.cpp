@@ -1,7 +1,9 @@
 #include "skin/drawtextareas.h"
 
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
@@ -64,35 +66,36 @@ void drawtextarea(std::int16_t index)
     canvas &picture = *target;
 
     const bool inmywindow = area.mywindowid < mywindowcount;
-    std::uint32_t colour = skinsettings[12].colour;
-    if (area.formid == 0) {
+    std::uint32_t colour = skinsettings[skinline::textcolour].colour;
+    if (area.formid == form::mainwindow) {
         if (inmywindow)
-            colour = skinsettings[16].colour;
+            colour = skinsettings[skinline::dividercolour].colour;
     } else {
-        picture.font.name = skinsettings[10].text;
-        if (area.formid != 2)
-            colour = skinsettings[15].colour;
+        picture.font.name = skinsettings[skinline::fontname].text;
+        if (area.formid != form::reminderpopup)
+            colour = skinsettings[skinline::itemcolour].colour;
     }
     picture.font.colour = colour;
     picture.pen = {colour, 1};
-    picture.font.height = skinsettings[23].number;
+    picture.font.height = skinsettings[skinline::commonfontheight].number;
 
-    const int pitch = skinsettings[23].number + skinsettings[27].number;
-    const int ytop = area.y + skinsettings[23].number / 2;
+    const int pitch = skinsettings[skinline::commonfontheight].number + skinsettings[skinline::rowgap].number;
+    const int ytop = area.y + skinsettings[skinline::commonfontheight].number / 2;
     const int ybottom = ytop + pitch * (area.rows + 1);
     const int xl = area.x - 5;
     int xr;
-    if (area.formid == 0 && inmywindow) {
+    if (area.formid == form::mainwindow && inmywindow) {
         // The same distance from both sides of the mywindow.
         const mywindow &box = mywindows[area.mywindowid];
         xr = box.x + box.width - (xl - box.x) - 1;
-    } else if (area.formid == 0) {
-        xr = area.x + skinsettings[26].number - 6;
+    } else if (area.formid == form::mainwindow) {
+        xr = area.x + skinsettings[skinline::listwidth].number - 6;
     } else {
         xr = picture.width() - xl - 1;
     }
-    const int yb =
-        area.formid == 0 && inmywindow && area.name == deeperframearea ? ybottom + deeperframedepth : ybottom;
+    const int yb = area.formid == form::mainwindow && inmywindow && area.name == deeperframearea
+                       ? ybottom + deeperframedepth
+                       : ybottom;
 
     frameline(picture, xl, ytop, xl + 3, ytop);
     frameline(picture, area.runningx, ytop, xr, ytop);

@@ -2,9 +2,11 @@
 
 #include "skin/drawmywindows.h"
 #include "skin/drawtext.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 
@@ -31,8 +33,8 @@ const bool builderinstalled = [] {
 void setfieldfont(canvas &picture)
 {
     picture.font.style = 0;
-    picture.font.colour = skinsettings[47].colour;
-    picture.font.height = skinsettings[46].number;
+    picture.font.colour = skinsettings[skinline::fieldtextcolour].colour;
+    picture.font.height = skinsettings[skinline::fieldfontheight].number;
 }
 
 int fieldwidth(const textfield &field)
@@ -72,9 +74,9 @@ void buildtextfieldimage(std::int16_t field)
 
 bool maskedtextfield(const textfield &field)
 {
-    if (field.formid == 5)
+    if (field.formid == form::unlock)
         return field.name == "unlockprogrampassword";
-    if (field.formid == 0)
+    if (field.formid == form::mainwindow)
         return field.name == "updatepasswordcurrentpassword" || field.name == "updatepasswordnewpassword" ||
                field.name == "updatepasswordconfirmpassword";
     return false;
@@ -147,7 +149,7 @@ void drawtextfield(std::int16_t field)
     if (paintingsuspended || field < 0 || field >= textfieldcount)
         return;
     const textfield &record = textfields[field];
-    if (record.name.empty() || record.formid != 0 || record.text.empty())
+    if (record.name.empty() || record.formid != form::mainwindow || record.text.empty())
         return;
     canvas &picture = programformimage;
     setfieldfont(picture);

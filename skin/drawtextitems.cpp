@@ -2,24 +2,20 @@
 
 #include "skin/dates.h"
 #include "skin/drawtext.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/hooks.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 namespace
 {
-
-constexpr std::uint16_t repeatmywindow = 12;
-constexpr std::uint16_t ignoremywindow = 13;
-constexpr std::uint16_t dailyview = 1;
-constexpr std::uint16_t generalview = 3;
-constexpr std::uint16_t calculatorform = 1;
-constexpr std::uint16_t popupform = 2;
-constexpr std::uint16_t newyearform = 6;
 
 // The parts of one tab of the Advanced Copy and Delete window whose dates are kept in step.
 struct daterange {
@@ -112,7 +108,7 @@ bool keepdaterangeinstep(const daterange &range)
 
 canvas *itemcanvas(std::uint16_t form)
 {
-    if (form == popupform)
+    if (form == form::reminderpopup)
         return &skinbitmaps.reminderpopuppicture;
     if (form == 7)
         return nullptr; // the splash and about window draws its own texts
@@ -122,7 +118,7 @@ canvas *itemcanvas(std::uint16_t form)
 // The font name of the new-year window: the skin's, with the old bitmap font's successor in its place.
 std::string newyearfontname()
 {
-    const std::string &name = skinsettings[10].text;
+    const std::string &name = skinsettings[skinline::fontname].text;
     return name == "MS Sans Serif" ? std::string("Microsoft Sans Serif") : name;
 }
 
@@ -145,9 +141,9 @@ std::string cuttopopupwidth(const canvas &picture, std::string_view text)
 
 void keepcopydatesinstep(std::uint16_t mywindowid)
 {
-    const daterange *range = mywindowid == repeatmywindow   ? &repeatrange
-                             : mywindowid == ignoremywindow ? &ignorerange
-                                                            : nullptr;
+    const daterange *range = mywindowid == mywindowid::copy     ? &repeatrange
+                             : mywindowid == mywindowid::ignore ? &ignorerange
+                                                                : nullptr;
     if (!range)
         return;
     // Moving one day can call for moving the other; three rounds settle any range.
@@ -168,10 +164,10 @@ void drawtextitem(std::int16_t index)
     keepcopydatesinstep(textitems[index].mywindowid);
 
     textitem &item = textitems[index];
-    if (item.viewid == generalview) {
+    if (item.viewid == view::general) {
         if (const textfield *field = fieldnamed("generalreminderdate"))
             item.text = ordinalsuffixoftext(field->text);
-    } else if (item.viewid == dailyview) {
+    } else if (item.viewid == view::daily) {
         if (const textfield *field = fieldnamed("dailyreminderdate"))
             item.text = ordinalsuffixoftext(field->text);
     }
@@ -180,7 +176,7 @@ void drawtextitem(std::int16_t index)
     if (!target || target->empty())
         return;
     canvas &picture = *target;
-    if (item.formid == newyearform)
+    if (item.formid == form::newyearsetup)
         picture.font.name = newyearfontname();
     picture.font.colour = item.colour;
     picture.font.height = item.fontheight;
@@ -188,9 +184,9 @@ void drawtextitem(std::int16_t index)
 
     const bool inmywindow = item.mywindowid < mywindowcount;
     std::string text = item.text;
-    if (item.formid == popupform && !inmywindow && item.name == "reminderpopupmessage")
+    if (item.formid == form::reminderpopup && !inmywindow && item.name == "reminderpopupmessage")
         text = cuttopopupwidth(picture, text);
-    const bool resultscreen = item.formid == calculatorform && !inmywindow && item.name == "calcresultscreen";
+    const bool resultscreen = item.formid == form::calculator && !inmywindow && item.name == "calcresultscreen";
     if (resultscreen && skinhooks.resultscreensuffix)
         text += skinhooks.resultscreensuffix();
 
@@ -201,13 +197,13 @@ void drawtextitem(std::int16_t index)
     if (item.centre) {
         const int span = inmywindow ? mywindows[item.mywindowid].width : formcentringwidth(item.formid);
         x = left + span / 2 - textwidth / 2;
-    } else if (item.formid == calculatorform && (item.rightalign == 1 || resultscreen)) {
+    } else if (item.formid == form::calculator && (item.rightalign == 1 || resultscreen)) {
         x = left + item.x - textwidth;
     } else {
         x = left + item.x;
     }
     picture.textout(x, top + item.y, text);
 
-    if (item.formid == newyearform)
-        picture.font.name = skinsettings[10].text;
+    if (item.formid == form::newyearsetup)
+        picture.font.name = skinsettings[skinline::fontname].text;
 }

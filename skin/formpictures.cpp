@@ -1,6 +1,7 @@
 #include "skin/formpictures.h"
 
 #include "platform/forms.h"
+#include "skin/formids.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 
@@ -37,7 +38,7 @@ canvas *formpicture(std::uint16_t formid)
 
 int formcentringwidth(std::uint16_t formid)
 {
-    if (formid == 2)
+    if (formid == form::reminderpopup)
         return skinbitmaps.reminderpopuppicture.width();
     const canvas *picture = formpicture(formid);
     if (!picture)

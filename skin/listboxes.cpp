@@ -1,7 +1,9 @@
 #include "skin/listboxes.h"
 
 #include "platform/forms.h"
+#include "skin/formids.h"
 #include "skin/hooks.h"
+#include "skin/mywindowids.h"
 #include "skin/skinvalues.h"
 
 #include <cmath>
@@ -10,11 +12,6 @@ constinit fixedtable<listbox, listboxcount> listboxes;
 
 namespace {
 
-// Forms whose lists show their arrows while the window is on screen.
-constexpr int fileselectorform = 4;
-constexpr int eventselectorform = 8;
-// The archive viewer's list shows its arrows while its mywindow is open.
-constexpr std::uint16_t archiveviewermywindow = 61;
 // The thumb is never shorter than this, however many rows there are.
 constexpr double shortestthumb = 10.0;
 // The middle piece of a thumb repeats every 3 pixels.
@@ -53,9 +50,9 @@ void buildrowbackground(canvas &background, const canvas &piece, const listbox &
 bool arrowsbelongonscreen(const listbox &box)
 {
     const std::uint16_t activeview = skinhooks.activeview ? skinhooks.activeview() : 0;
-    return box.viewid == activeview || (box.formid == fileselectorform && formvisible(fileselectorform)) ||
-           (box.formid == eventselectorform && formvisible(eventselectorform)) ||
-           (box.name == "purgedtransactions" && openmywindow == archiveviewermywindow);
+    return box.viewid == activeview || (box.formid == form::fileselector && formvisible(form::fileselector)) ||
+           (box.formid == form::eventselector && formvisible(form::eventselector)) ||
+           (box.name == "purgedtransactions" && openmywindow == mywindowid::purgedtransactions);
 }
 
 bool sameletters(std::string_view a, std::string_view b)
@@ -106,20 +103,21 @@ void addlistbox(std::uint16_t formid, std::uint16_t mywindowid, std::uint16_t vi
         box.thumb = canvas();
         box.pressedthumb = canvas();
 
-        const int arrowheight = skinimageheight(downarrowimage);
+        const int arrowheight = skinimageheight(imageslot::downarrow);
         box.height = std::int16_t((rowheight + rowgap) * visiblerows + 10);
         box.tracklength = box.height - 2.0 * arrowheight;
         box.thumblength = box.tracklength;
         box.freetrack = 0;
         box.step = 0;
 
-        const int arrowx = scrollmode == 1 ? x + width + arrowxoffset : x + arrowxoffset - skinimagewidth(uparrowimage);
+        const int arrowx =
+            scrollmode == 1 ? x + width + arrowxoffset : x + arrowxoffset - skinimagewidth(imageslot::uparrow);
         box.uparrowname = std::string(name) + "scrollup";
         box.downarrowname = std::string(name) + "scrolldown";
-        addskinelement(formid, mywindowid, box.uparrowname, anchorscrollarrow, std::int16_t(arrowx), y, uparrowimage,
-                       -1, 0, 0, togglepush, "");
+        addskinelement(formid, mywindowid, box.uparrowname, anchorscrollarrow, std::int16_t(arrowx), y,
+                       imageslot::uparrow, -1, 0, 0, togglepush, "");
         addskinelement(formid, mywindowid, box.downarrowname, anchorscrollarrow, std::int16_t(arrowx),
-                       std::int16_t(y + box.height - arrowheight + 1), downarrowimage, -1, 0, 0, togglepush, "");
+                       std::int16_t(y + box.height - arrowheight + 1), imageslot::downarrow, -1, 0, 0, togglepush, "");
         box.scrollmode = scrollmode;
         box.arrowxoffset = arrowxoffset;
 

@@ -5,6 +5,7 @@
 
 #include "platform/canvas.h"
 #include "skin/fixedtable.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
 
 #include <cstdint>
@@ -13,10 +14,6 @@
 
 constexpr int listboxcount = 50;
 constexpr int listboxrowcount = 1000;
-
-// Images of the scroll arrows.
-constexpr int downarrowimage = 12;
-constexpr int uparrowimage = 14;
 
 struct listrow {
     std::string text;                  // empty = free row

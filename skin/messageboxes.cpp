@@ -1,7 +1,11 @@
 #include "skin/messageboxes.h"
 
+#include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
 
@@ -11,8 +15,6 @@ std::uint16_t promptid = 0;
 
 namespace {
 
-constexpr std::uint16_t mainform = 0;
-constexpr std::uint16_t fileselectorform = 4;
 constexpr std::int16_t menuitemx = 10;
 
 void emptyitems(mywindow &box)
@@ -31,7 +33,7 @@ void settextitem(std::string_view name, std::string_view text)
 // Where the contents of a mywindow start below its top.
 int contentstop()
 {
-    return skinbitmaps.mywindowtopsection.height() + skinsettings[43].number;
+    return skinbitmaps.mywindowtopsection.height() + skinsettings[skinline::firstitemy].number;
 }
 
 } // namespace
@@ -40,12 +42,12 @@ void showgeneralmessage(std::string_view title, std::string_view message, std::u
 {
     // A message over a message keeps the box to come back to; remembering the
     // message itself would make its OK reopen it for ever.
-    if (openmywindow != generalmessagemywindow)
+    if (openmywindow != mywindowid::generalmessage)
         previousmywindow = openmywindow;
-    openmywindow = generalmessagemywindow;
+    openmywindow = mywindowid::generalmessage;
     settextitem("generalmessage", message);
-    mywindows[generalmessagemywindow].title = title;
-    showmywindow(generalmessagemywindow);
+    mywindows[mywindowid::generalmessage].title = title;
+    showmywindow(mywindowid::generalmessage);
     const std::int16_t ok = findskinelement("generalmessagewindowok");
     if (ok >= 0)
         skinelements[ok].shown = showok;
@@ -54,20 +56,21 @@ void showgeneralmessage(std::string_view title, std::string_view message, std::u
 void showpromptmessage(std::string_view title, std::string_view message, std::uint16_t id)
 {
     promptid = id;
-    openmywindow = promptmywindow;
-    mywindows[promptmywindow].title = title;
+    openmywindow = mywindowid::prompt;
+    mywindows[mywindowid::prompt].title = title;
     settextitem("promptmessage", message);
-    showmywindow(promptmywindow);
+    showmywindow(mywindowid::prompt);
 }
 
 void setupoptionsmenu()
 {
-    mywindow &box = mywindows[optionsmenumywindow];
+    mywindow &box = mywindows[mywindowid::optionsmenu];
     box.defined = 1;
     box.visible = 0;
-    box.formid = mainform;
-    box.x = skinsettings[80].number;
-    box.y = std::int16_t(skinsettings[34].number + 3 * skinsettings[35].number - 80);
+    box.formid = form::mainwindow;
+    box.x = skinsettings[skinline::timermenux].number;
+    box.y = std::int16_t(skinsettings[skinline::headingy].number +
+                         3 * skinsettings[skinline::headingfontheight].number - 80);
     box.width = 150;
     box.height = 55;
     box.itemx = menuitemx;
@@ -81,13 +84,13 @@ void setupoptionsmenu()
 
 void setupdriveselector(std::span<const std::string> drives)
 {
-    mywindow &box = mywindows[driveselectormywindow];
+    mywindow &box = mywindows[mywindowid::driveselector];
     box.defined = 1;
     box.visible = 0;
-    box.formid = fileselectorform;
+    box.formid = form::fileselector;
     box.x = 38;
     box.y = std::int16_t(contentstop() + skinbitmaps.myeditbox.height());
-    box.width = std::int16_t(skinimagewidth(downarrowimage) + 325);
+    box.width = std::int16_t(skinimagewidth(imageslot::downarrow) + 325);
     box.title = "Select A Drive";
     box.itemx = menuitemx;
     box.firstitemy = std::int16_t(contentstop());
@@ -98,5 +101,7 @@ void setupdriveselector(std::span<const std::string> drives)
         ++count;
     }
     box.itemcount = std::int16_t(count);
-    box.height = std::int16_t(box.firstitemy + (skinsettings[39].number + skinsettings[40].number) * count + 10);
+    box.height = std::int16_t(
+        box.firstitemy +
+        (skinsettings[skinline::menuitemheight].number + skinsettings[skinline::menuitemgap].number) * count + 10);
 }

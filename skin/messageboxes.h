@@ -3,15 +3,12 @@
 // selector's drive chooser.
 #pragma once
 
+#include "skin/mywindowids.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-
-constexpr std::uint16_t driveselectormywindow = 18;
-constexpr std::uint16_t optionsmenumywindow = 51;
-constexpr std::uint16_t generalmessagemywindow = 57;
-constexpr std::uint16_t promptmywindow = 58;
 
 // Which question the prompt box asks; its Yes and No are acted on by this id.
 extern std::uint16_t promptid;

@@ -1,6 +1,9 @@
 #include "skin/skinelements.h"
 
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
@@ -20,8 +23,6 @@ namespace {
 constexpr int lastresetmywindow = 64;
 
 // The unit converter's group and unit menus start on their first entry.
-constexpr int firstconvertermenu = 23;
-constexpr int lastconvertermenu = 47;
 
 bool validmywindow(std::uint16_t id)
 {
@@ -61,8 +62,9 @@ std::int16_t addskinelement(std::uint16_t formid, std::uint16_t mywindowid, std:
     if (mywindowid != noid) {
         const mywindow &box = mywindows[mywindowid];
         if (anchormode == anchorclosebutton) {
-            placedx = box.x + box.width - skinimagewidth(closebuttonimage) - skinsettings[44].number;
-            placedy = box.y + skinsettings[45].number;
+            placedx = box.x + box.width - skinimagewidth(imageslot::closemywindow) -
+                      skinsettings[skinline::closeright].number;
+            placedy = box.y + skinsettings[skinline::closetop].number;
         } else if (centre == 1) {
             placedx = box.x + box.width / 2 - skinimagewidth(image) / 2;
             placedy = box.y + y;
@@ -220,7 +222,7 @@ void clearparttables()
             freeskinelement(std::int16_t(element));
     for (int id = 0; id <= lastresetmywindow; ++id)
         clearmywindowrecord(mywindows[id]);
-    for (int id = firstconvertermenu; id <= lastconvertermenu; ++id)
+    for (int id = mywindowid::convertergroup; id <= mywindowid::lastconverterto; ++id)
         mywindows[id].selecteditem = 0;
     if (textfields.built())
         for (int field = 0; field < textfieldcount; ++field)

@@ -5,6 +5,7 @@
 
 #include "platform/canvas.h"
 #include "skin/fixedtable.h"
+#include "skin/imageslots.h"
 
 #include <cstdint>
 #include <string>
@@ -26,9 +27,6 @@ constexpr std::uint16_t anchorscrollarrow = 2;  // left hidden by showmywindow
 constexpr std::uint16_t togglepush = 0;    // pressed at the press, up again at the release
 constexpr std::uint16_t togglecheck = 1;   // each press flips it
 constexpr std::uint16_t toggleoption = 2;  // pressed at the press and stays so
-
-// Image of the close button of a mywindow.
-constexpr int closebuttonimage = 34;
 
 struct skinelement {
     std::int16_t x = 0;  // absolute on the host picture, also inside a mywindow

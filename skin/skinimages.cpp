@@ -1,8 +1,11 @@
 #include "skin/skinimages.h"
 
 #include "platform/bmpfile.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
 
@@ -137,8 +140,8 @@ constexpr skinbitmapfile skinbitmapfiles[] = {
 };
 
 // Mywindows of the preference dialogs, which have two dividing lines under their tabs.
-constexpr std::uint16_t preferencedialogs[] = {6, 16, 17};
-constexpr std::uint16_t skinchoosermywindow = 2;
+constexpr std::uint16_t preferencedialogs[] = {mywindowid::globalpreferences, mywindowid::reminderpreferences,
+                                               mywindowid::generalpreferences};
 
 // Draws a rectangle's outline as four lines, corner to corner.
 void outline(canvas &picture, int x1, int y1, int x2, int y2)
@@ -179,7 +182,7 @@ void buildhighlightbar(mywindow &box)
 
 void drawlistframes(std::uint16_t id, canvas &frame)
 {
-    frame.pen = {skinsettings[136].colour, 1};
+    frame.pen = {skinsettings[skinline::listframecolour].colour, 1};
     for (const listbox &list : listboxes) {
         if (!list.inuse || list.mywindowid != id)
             continue;
@@ -187,9 +190,10 @@ void drawlistframes(std::uint16_t id, canvas &frame)
         outline(frame, x, y, x + w, y + h);
         if (list.scrollmode == 1) {
             outline(frame, x + a + w, y, x + a + w + 18, y + h);
-            frame.fillrect({x + a + w + 1, y + 1, x + a + w + 18, y + h}, skinsettings[137].colour);
+            frame.fillrect({x + a + w + 1, y + 1, x + a + w + 18, y + h},
+                           skinsettings[skinline::scrollcolumncolour].colour);
         } else {
-            outline(frame, x + a - skinimagewidth(uparrowimage), y, x + a, y + h);
+            outline(frame, x + a - skinimagewidth(imageslot::uparrow), y, x + a, y + h);
         }
     }
 }
@@ -341,14 +345,14 @@ void buildmywindowbitmaps(std::int16_t id)
 
     if (std::find(std::begin(preferencedialogs), std::end(preferencedialogs), std::uint16_t(id)) !=
         std::end(preferencedialogs)) {
-        frame.pen = {skinsettings[16].colour, 1};
+        frame.pen = {skinsettings[skinline::dividercolour].colour, 1};
         frame.line(10, 50, width - 10, 50);
         frame.line(10, 51, width - 10, 51);
     }
 
-    if (id == skinchoosermywindow && box.iconx != noid) {
-        frame.pen = {skinsettings[12].colour, 1};
-        const int top = skinbitmaps.mywindowtopsection.height() + skinsettings[43].number;
+    if (id == mywindowid::skinchooser && box.iconx != noid) {
+        frame.pen = {skinsettings[skinline::textcolour].colour, 1};
+        const int top = skinbitmaps.mywindowtopsection.height() + skinsettings[skinline::firstitemy].number;
         const int x1 = int(box.iconx) - 5;
         const int x2 = int(box.iconx) + box.icon.width() + 5;
         outline(frame, x1, top, x2, top + 150);

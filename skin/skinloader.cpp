@@ -6,6 +6,7 @@
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 std::string skinnames[maxskinnames];
 std::uint16_t skincount = 0;

@@ -3,6 +3,7 @@
 #include "assets/officialskin.h"
 #include "platform/bmpfile.h"
 #include "platform/files.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
@@ -274,7 +275,7 @@ bool storeskinvalue(int line, std::string_view text)
             *number > std::numeric_limits<std::int16_t>::max())
             return false;
         // Shadow and dimming levels are percentages.
-        if ((line == 148 || line == 149) && (*number < 0 || *number > 100))
+        if ((line == skinline::shadowlevel || line == skinline::dimlevel) && (*number < 0 || *number > 100))
             return false;
         value.number = std::int16_t(*number);
         return true;

@@ -1,5 +1,7 @@
 #include "skin/skinvalues.h"
 
+#include "skin/skinlines.h"
+
 skinvalue skinsettings[skinvaluelines];
 std::int16_t tabgap = 0;
 std::int16_t headingleft = 0;
@@ -10,39 +12,39 @@ skinbitmapset skinbitmaps;
 skinvaluekind skinvaluekindofline(int line)
 {
     switch (line) {
-    case 7:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 37:
-    case 38:
-    case 47:
-    case 112:
-    case 113:
-    case 136:
-    case 137:
-    case 143:
-    case 144:
-    case 150:
+    case skinline::taglinecolour:
+    case skinline::textcolour:
+    case skinline::clockcolour:
+    case skinline::titlecolour:
+    case skinline::itemcolour:
+    case skinline::dividercolour:
+    case skinline::daynumbercolour:
+    case skinline::eventnotecolour:
+    case skinline::emphasiscolour:
+    case skinline::headingcolour:
+    case skinline::headingbandcolour:
+    case skinline::fieldtextcolour:
+    case skinline::selectioncolour:
+    case skinline::selectedtextcolour:
+    case skinline::listframecolour:
+    case skinline::scrollcolumncolour:
+    case skinline::birthdaynotecolour:
+    case skinline::popupgroupcolour:
+    case skinline::profilenamecolour:
         return skinvaluekind::colour;
-    case 29:
-    case 30:
-    case 36:
-    case 53:
-    case 57:
-    case 79:
-    case 93:
+    case skinline::transactionstyle:
+    case skinline::dailytextstyle:
+    case skinline::headingstyle:
+    case skinline::clockstyle:
+    case skinline::datestyle:
+    case skinline::countdownstyle:
+    case skinline::daynumberstyle:
         return skinvaluekind::style;
-    case 10:
-    case 11:
+    case skinline::fontname:
+    case skinline::calculatorfontname:
         return skinvaluekind::text;
-    case 139:
-    case 145:
+    case skinline::smallwindowsusecalculatorframe:
+    case skinline::calendartitlebackground:
         return skinvaluekind::flag;
     default:
         return skinvaluekind::number;

@@ -1,5 +1,7 @@
 #include "skin/textareas.h"
 
+#include "skin/formids.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
@@ -70,9 +72,9 @@ std::int16_t firstfreetextitem()
 void addareaitemat(const textarea &area, std::string_view itemname, std::string_view text, int x, int y,
                    std::uint32_t colour, std::uint8_t style)
 {
-    const std::int16_t item =
-        addtextitem(area.formid, area.mywindowid, itemname, text, std::int16_t(x - mywindowleft(area)),
-                    std::int16_t(y - mywindowtop(area)), 0, 0, colour, style, skinsettings[23].number);
+    const std::int16_t item = addtextitem(area.formid, area.mywindowid, itemname, text,
+                                          std::int16_t(x - mywindowleft(area)), std::int16_t(y - mywindowtop(area)), 0,
+                                          0, colour, style, skinsettings[skinline::commonfontheight].number);
     if (item >= 0)
         textitems[item].viewid = area.viewid;
 }
@@ -117,12 +119,12 @@ void addareaelementat(const textarea &area, std::string_view elementname, std::s
 
 std::int16_t textarealinepitch()
 {
-    return std::int16_t(skinsettings[23].number + skinsettings[27].number);
+    return std::int16_t(skinsettings[skinline::commonfontheight].number + skinsettings[skinline::rowgap].number);
 }
 
 std::int16_t areatextwidth(std::string_view text, std::uint8_t style)
 {
-    programformimage.font.height = skinsettings[23].number;
+    programformimage.font.height = skinsettings[skinline::commonfontheight].number;
     programformimage.font.style = style;
     return std::int16_t(programformimage.textwidth(text));
 }
@@ -240,7 +242,7 @@ void addareaelement(std::string_view areaname, std::string_view elementname, std
         return;
     // On the main window the element waits for its view or mywindow to show it.
     addareaelementat(*area, elementname, caption, x, y, anchormode, image, togglekind,
-                     std::uint8_t(area->formid == 0 ? 0 : 1));
+                     std::uint8_t(area->formid == form::mainwindow ? 0 : 1));
 }
 
 void addareatextrun(std::string_view areaname, std::string_view text, std::uint8_t style)

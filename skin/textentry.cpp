@@ -1,6 +1,8 @@
 #include "skin/textentry.h"
 
 #include "platform/keys.h"
+#include "skin/formids.h"
+#include "skin/skinlines.h"
 
 #include "skin/drawtextfields.h"
 #include "skin/drawtextitems.h"
@@ -19,7 +21,6 @@ std::uint8_t shiftheld = 0;
 namespace
 {
 
-constexpr std::uint16_t mainform = 0;
 // The edit box is this much narrower than the field it covers when a press
 // places it, and one pixel less when Tab does.
 constexpr std::int16_t pressnarrower = 7;
@@ -60,7 +61,7 @@ bool validfield(std::uint16_t field)
 int editboxheight()
 {
     const int pieceheight = skinbitmaps.myeditbox.height();
-    const int inset = skinsettings[96].number > 0 ? skinsettings[96].number : 0;
+    const int inset = skinsettings[skinline::editboxy].number > 0 ? skinsettings[skinline::editboxy].number : 0;
     const int height = pieceheight - 2 * inset;
     return height > 0 ? height : pieceheight;
 }
@@ -216,7 +217,7 @@ std::int16_t commitedittextfield(std::uint8_t followups)
         parkeditbox(form);
         editedtextfield = noid;
     }
-    if (followups == 1 && form == mainform) {
+    if (followups == 1 && form == form::mainwindow) {
         const textfieldactions *actions = findtextfieldactions(record.name);
         if (actions && actions->commit && (result == valueacceptable || actions->commitaftercorrection))
             actions->commit(field);
@@ -231,17 +232,18 @@ void placeeditboxoverfield(std::uint16_t field, std::int16_t narrower, std::uint
     editedtextfield = field;
     const textfield &record = textfields[field];
     const std::uint16_t form = record.formid;
-    if (form == mainform)
+    if (form == form::mainwindow)
         seteditboxpassword(form, maskedtextfield(record));
     int originx, originy;
     fieldorigin(record, originx, originy);
-    placeeditbox(form, originx + record.x + skinsettings[95].number, originy + record.y + skinsettings[96].number,
-                 record.width - narrower, editboxheight());
+    placeeditbox(form, originx + record.x + skinsettings[skinline::editboxx].number,
+                 originy + record.y + skinsettings[skinline::editboxy].number, record.width - narrower,
+                 editboxheight());
     seteditboxmaxlength(form, record.maxlength);
     seteditboxtext(form, record.text);
     showeditbox(form, true);
     focuseditbox(form);
-    if (followups == 1 && form == mainform)
+    if (followups == 1 && form == form::mainwindow)
         runfocusaction(field);
 }
 
@@ -254,7 +256,7 @@ void focusfieldatpress(std::uint16_t formid, std::int16_t x, std::int16_t y, boo
 {
     const int hit = fieldatpoint(formid, x, y, inmywindow);
     if (editingonform(formid)) {
-        storeeditedfield(formid == mainform ? 1 : 0);
+        storeeditedfield(formid == form::mainwindow ? 1 : 0);
         // The text stays as stored, corrected or not; the box goes with the press.
         if (hit < 0 && editingonform(formid)) {
             parkeditbox(formid);
@@ -262,7 +264,7 @@ void focusfieldatpress(std::uint16_t formid, std::int16_t x, std::int16_t y, boo
         }
     }
     if (hit >= 0)
-        placeeditboxoverfield(std::uint16_t(hit), pressnarrower, formid == mainform ? 1 : 0);
+        placeeditboxoverfield(std::uint16_t(hit), pressnarrower, formid == form::mainwindow ? 1 : 0);
 }
 
 } // namespace
@@ -279,7 +281,7 @@ void focusmywindowtextfield(std::uint16_t formid, std::int16_t x, std::int16_t y
 
 void cmdialogkeytab()
 {
-    if (paintingsuspended || !editingonform(mainform))
+    if (paintingsuspended || !editingonform(form::mainwindow))
         return;
     const std::uint16_t field = editedtextfield;
     const std::int16_t next =

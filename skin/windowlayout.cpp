@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
@@ -19,12 +20,12 @@ constexpr std::int16_t menuitemx = 10;
 
 std::uint16_t formof(std::uint16_t mywindowid)
 {
-    return mywindowid < mywindowcount ? mywindows[mywindowid].formid : mainform;
+    return mywindowid < mywindowcount ? mywindows[mywindowid].formid : form::mainwindow;
 }
 
 } // namespace
 
-std::int16_t skinline(int line)
+std::int16_t skinnumberline(int line)
 {
     return line > 0 && line < skinvaluelines ? skinsettings[line].number : std::int16_t(0);
 }
@@ -51,7 +52,7 @@ std::int16_t mywindowtopheight()
 
 std::int16_t contentstop()
 {
-    return std::int16_t(mywindowtopheight() + skinline(43));
+    return std::int16_t(mywindowtopheight() + skinnumberline(skinline::firstitemy));
 }
 
 std::int16_t mainwidth()
@@ -121,7 +122,7 @@ void addpair(std::uint16_t mywindowid, std::string_view left, std::string_view l
 {
     // An undefined record (id 8) has width 0: the pair is still registered against it.
     const std::int16_t span = mywindowid < mywindowcount ? mywindows[mywindowid].width : std::int16_t(0);
-    const std::int16_t w = imagew(largerectangle);
+    const std::int16_t w = imagew(imageslot::largerectangle);
     addpush(mywindowid, left, leftcaption, centreditemposition(2, 1, w, std::int16_t(gap), span, 0), y);
     addpush(mywindowid, right, rightcaption, centreditemposition(2, 2, w, std::int16_t(gap), span, 0), y);
 }
@@ -129,7 +130,7 @@ void addpair(std::uint16_t mywindowid, std::string_view left, std::string_view l
 void addtriple(std::uint16_t mywindowid, const std::string_view names[3], const std::string_view captions[3], int y)
 {
     const std::int16_t span = mywindowid < mywindowcount ? mywindows[mywindowid].width : std::int16_t(0);
-    const std::int16_t w = imagew(largerectangle);
+    const std::int16_t w = imagew(imageslot::largerectangle);
     for (int k = 1; k <= 3; ++k)
         addpush(mywindowid, names[k - 1], captions[k - 1], centreditemposition(3, std::int16_t(k), w, 50, span, 0), y);
 }
@@ -138,16 +139,16 @@ void addtab(std::uint16_t mywindowid, std::string_view name, std::string_view ca
             std::uint16_t togglekind)
 {
     // The skin loader works out the tab gap from the first two view buttons.
-    const int x = 10 + slot * (imagew(largerectangle) + ::tabgap);
-    addskinelement(formof(mywindowid), mywindowid, name, anchorplain, std::int16_t(x), std::int16_t(y), largerectangle,
-                   noimage, 0, 0, togglekind, caption);
+    const int x = 10 + slot * (imagew(imageslot::largerectangle) + ::tabgap);
+    addskinelement(formof(mywindowid), mywindowid, name, anchorplain, std::int16_t(x), std::int16_t(y),
+                   imageslot::largerectangle, noimage, 0, 0, togglekind, caption);
 }
 
 void addmywindowtext(std::uint16_t mywindowid, std::string_view name, std::string_view text, int x, int y,
                      std::uint8_t centre, std::uint32_t colour, std::uint8_t style)
 {
     addtextitem(formof(mywindowid), mywindowid, name, text, std::int16_t(x), std::int16_t(y), centre, 0, colour, style,
-                skinline(23));
+                skinnumberline(skinline::commonfontheight));
 }
 
 void areawriter::caption(std::string_view text, int column, int line, std::uint8_t right) const
@@ -183,7 +184,8 @@ void areawriter::check(std::string_view element, int column, int line, std::uint
 
 void areawriter::option(std::string_view element, int column, int line) const
 {
-    addareaelement(name, element, "", std::int16_t(column), std::int16_t(line), 0, anchorplain, tickbox, toggleoption);
+    addareaelement(name, element, "", std::int16_t(column), std::int16_t(line), 0, anchorplain, imageslot::tickbox,
+                   toggleoption);
 }
 
 void areawriter::run(std::string_view text, std::uint8_t style) const
@@ -205,17 +207,17 @@ void areawriter::headingfield(std::string_view fieldname, std::string_view text,
 
 void areawriter::headingoption(std::string_view element, int xoffset) const
 {
-    addareaelementflow(name, element, "", std::int16_t(xoffset), anchorplain, tickbox, toggleoption);
+    addareaelementflow(name, element, "", std::int16_t(xoffset), anchorplain, imageslot::tickbox, toggleoption);
 }
 
 void areawriter::headingcheck(std::string_view element, int xoffset) const
 {
-    addareaelementflow(name, element, "", std::int16_t(xoffset), anchorplain, tickbox, togglecheck);
+    addareaelementflow(name, element, "", std::int16_t(xoffset), anchorplain, imageslot::tickbox, togglecheck);
 }
 
 void areawriter::headingpush(std::string_view element, std::string_view caption) const
 {
-    addareaelementflow(name, element, caption, -1, anchorplain, largerectangle, togglepush);
+    addareaelementflow(name, element, caption, -1, anchorplain, imageslot::largerectangle, togglepush);
 }
 
 areawriter openarea(std::uint16_t form, std::uint16_t mywindowid, std::uint16_t viewid, std::string_view name, int x,

@@ -4,6 +4,10 @@
 // rows and text areas the same way everywhere.
 #pragma once
 
+#include "skin/formids.h"
+#include "skin/imageslots.h"
+#include "skin/viewids.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -12,40 +16,11 @@
 namespace mainparts
 {
 
-// Host windows of the parts the main window's definition adds.
-constexpr std::uint16_t mainform = 0;
-constexpr std::uint16_t fileselectorform = 4;
-constexpr std::uint16_t unlockform = 5;
-constexpr std::uint16_t splashform = 7;
-constexpr std::uint16_t eventselectorform = 8;
-
-// View ids of the main window.
-constexpr std::uint16_t dailyview = 1;
-constexpr std::uint16_t generalview = 3;
-constexpr std::uint16_t todoview = 4;
-constexpr std::uint16_t contactsview = 5;
-constexpr std::uint16_t personalsubview = 6;
-constexpr std::uint16_t businesssubview = 7;
-constexpr std::uint16_t billsview = 11;
-constexpr std::uint16_t transactionsview = 12;
-constexpr std::uint16_t searchview = 15;
-constexpr std::uint16_t reminderlogview = 16;
-
 // Skin images the definition names.
-constexpr std::int16_t deleteimage = 0;
-constexpr std::int16_t largerectangle = 4;
-constexpr std::int16_t smallrectangle = 6;
-constexpr std::int16_t calendardayimage = 8;
-constexpr std::int16_t tickbox = 10;
-constexpr std::int16_t downarrow = 12;
-constexpr std::int16_t hugerectangle = 16;
-constexpr std::int16_t previousitem = 18;
-constexpr std::int16_t nextitem = 20;
-constexpr std::int16_t closemywindow = 34;
 constexpr std::int16_t noimage = -1;
 
 // Skin.mas line n as a number, and as a colour.
-std::int16_t skinline(int line);
+std::int16_t skinnumberline(int line);
 std::uint32_t skincolourline(int line);
 // Width and height of skin image k.
 std::int16_t imagew(int image);
@@ -68,9 +43,9 @@ void setmywindowitems(std::uint16_t id, const char *const *items, int count);
 // Buttons inside a mywindow, at positions relative to it; they start hidden
 // until the mywindow is shown.
 void addpush(std::uint16_t mywindowid, std::string_view name, std::string_view caption, int x, int y,
-             std::int16_t image = largerectangle);
+             std::int16_t image = imageslot::largerectangle);
 void addcentredpush(std::uint16_t mywindowid, std::string_view name, std::string_view caption, int y,
-                    std::int16_t image = largerectangle);
+                    std::int16_t image = imageslot::largerectangle);
 // Two push buttons centred along the bottom with a gap between them.
 void addpair(std::uint16_t mywindowid, std::string_view left, std::string_view leftcaption, std::string_view right,
              std::string_view rightcaption, int y, int gap = 100);
@@ -107,8 +82,9 @@ struct areawriter {
     void field(std::string_view name, std::string_view text, int column, int line, fieldlimits limits,
                std::uint8_t right = 0) const;
     void push(std::string_view name, std::string_view caption, int column, int line,
-              std::int16_t image = largerectangle, std::uint8_t right = 0) const;
-    void check(std::string_view name, int column, int line, std::uint8_t right = 0, std::int16_t image = tickbox) const;
+              std::int16_t image = imageslot::largerectangle, std::uint8_t right = 0) const;
+    void check(std::string_view name, int column, int line, std::uint8_t right = 0,
+               std::int16_t image = imageslot::tickbox) const;
     void option(std::string_view name, int column, int line) const;
 
     // Heading parts, from the running x (or at xoffset from the area's left edge).

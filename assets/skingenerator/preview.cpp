@@ -2,6 +2,7 @@
 #include "assets/skingenerator/pictures.h"
 #include "assets/skingenerator/skinmas.h"
 #include "shell/fileoptionsmenu.h"
+#include "skin/skinlines.h"
 
 #include <algorithm>
 #include <iterator>
@@ -28,7 +29,7 @@ std::uint8_t styleof(int line)
 
 void setfont(canvas &onto, int height, std::uint8_t style, const QColor &colour)
 {
-    onto.font.name = skintext(10);
+    onto.font.name = skintext(skinline::fontname);
     onto.font.height = height;
     onto.font.style = style;
     onto.font.colour = colourof(colour);
@@ -55,7 +56,7 @@ void button(canvas &onto, const picturebook &book, const std::string &name, int 
     drawmasked(onto, x, y, picture);
     if (caption.empty())
         return;
-    setfont(onto, skinnumber(48), 0, skincolour(12));
+    setfont(onto, skinnumber(skinline::captionfontheight), 0, skincolour(skinline::textcolour));
     const int shift = pressed ? 1 : 0;
     onto.textout(x + picture.width() / 2 - onto.textwidth(caption) / 2 + shift,
                  y + picture.height() / 2 - onto.textheight(caption) / 2 + shift, caption);
@@ -74,7 +75,7 @@ void field(canvas &onto, const picturebook &book, int x, int y, int width, const
     background.copyrect({width - 10, 0, width, piece.height()}, piece,
                         {piece.width() - 10, 0, piece.width(), piece.height()});
     drawmasked(onto, x, y, background);
-    setfont(onto, skinnumber(46), 0, skincolour(47));
+    setfont(onto, skinnumber(skinline::fieldfontheight), 0, skincolour(skinline::fieldtextcolour));
     onto.textout(x + 4, y + piece.height() / 2 - onto.textheight(words) / 2, words);
 }
 
@@ -137,89 +138,107 @@ struct reminder {
 
 void drawtitlebarparts(canvas &onto, const picturebook &book)
 {
-    button(onto, book, "butlargerect", skinnumber(21), skinnumber(22), false, "File");
-    button(onto, book, "butlargerect", skinnumber(21) + 55, skinnumber(22), false, "Edit");
-    button(onto, book, "butlargerect", skinnumber(21) + 110, skinnumber(22), false, "Save");
+    button(onto, book, "butlargerect", skinnumber(skinline::filebuttonx), skinnumber(skinline::filebuttony), false,
+           "File");
+    button(onto, book, "butlargerect", skinnumber(skinline::filebuttonx) + 55, skinnumber(skinline::filebuttony), false,
+           "Edit");
+    button(onto, book, "butlargerect", skinnumber(skinline::filebuttonx) + 110, skinnumber(skinline::filebuttony),
+           false, "Save");
     const std::string profile = "myprofile";
-    const int profilewidth = widthof(onto, profile, skinnumber(46), fontbold);
-    text(onto, skinnumber(66) - 10 - profilewidth, skinnumber(20), profile, skinnumber(46), fontbold, skincolour(150));
-    button(onto, book, "butminimiseprogram", skinnumber(66), skinnumber(64));
-    button(onto, book, "butexitprogram", skinnumber(63), skinnumber(64));
+    const int profilewidth = widthof(onto, profile, skinnumber(skinline::fieldfontheight), fontbold);
+    text(onto, skinnumber(skinline::minimisex) - 10 - profilewidth, skinnumber(skinline::profilenamey), profile,
+         skinnumber(skinline::fieldfontheight), fontbold, skincolour(skinline::profilenamecolour));
+    button(onto, book, "butminimiseprogram", skinnumber(skinline::minimisex), skinnumber(skinline::exity));
+    button(onto, book, "butexitprogram", skinnumber(skinline::exitx), skinnumber(skinline::exity));
 
     // Clock and date at 9:41 on Tuesday 21 October.
     const std::string clock = "9:41";
-    text(onto, skinnumber(50), skinnumber(51), clock, skinnumber(52), styleof(53), skincolour(13));
-    const int clockwidth = widthof(onto, clock, skinnumber(52), styleof(53));
-    text(onto, skinnumber(50) + clockwidth, skinnumber(51) + skinnumber(102), "AM", skinnumber(52) / 2, styleof(53),
-         skincolour(13));
-    const int datesize = skinnumber(56), small = datesize - datesize / 3;
+    text(onto, skinnumber(skinline::clockx), skinnumber(skinline::clocky), clock, skinnumber(skinline::clockfontheight),
+         styleof(skinline::clockstyle), skincolour(skinline::clockcolour));
+    const int clockwidth = widthof(onto, clock, skinnumber(skinline::clockfontheight), styleof(skinline::clockstyle));
+    text(onto, skinnumber(skinline::clockx) + clockwidth,
+         skinnumber(skinline::clocky) + skinnumber(skinline::smalltexty), "AM",
+         skinnumber(skinline::clockfontheight) / 2, styleof(skinline::clockstyle), skincolour(skinline::clockcolour));
+    const int datesize = skinnumber(skinline::datefontheight), small = datesize - datesize / 3;
     const std::string first = "Tuesday 21";
-    text(onto, skinnumber(54), skinnumber(55), first, datesize, styleof(57), skincolour(13));
-    int x = skinnumber(54) + widthof(onto, first, datesize, styleof(57)) - 5;
-    text(onto, x, skinnumber(55) + skinnumber(102), "st", small, styleof(57), skincolour(13));
-    x += widthof(onto, "st", small, styleof(57)) + 5;
-    text(onto, x, skinnumber(55), "October 2025", datesize, styleof(57), skincolour(13));
+    text(onto, skinnumber(skinline::datex), skinnumber(skinline::datey), first, datesize, styleof(skinline::datestyle),
+         skincolour(skinline::clockcolour));
+    int x = skinnumber(skinline::datex) + widthof(onto, first, datesize, styleof(skinline::datestyle)) - 5;
+    text(onto, x, skinnumber(skinline::datey) + skinnumber(skinline::smalltexty), "st", small,
+         styleof(skinline::datestyle), skincolour(skinline::clockcolour));
+    x += widthof(onto, "st", small, styleof(skinline::datestyle)) + 5;
+    text(onto, x, skinnumber(skinline::datey), "October 2025", datesize, styleof(skinline::datestyle),
+         skincolour(skinline::clockcolour));
 
-    button(onto, book, "butlargerect", skinnumber(108), skinnumber(109), false, "Today");
-    text(onto, skinnumber(77), skinnumber(78), "00:25:00", skinnumber(62), styleof(79), skincolour(12));
-    button(onto, book, "butlargerect", skinnumber(80), skinnumber(81), false, "Select");
-    button(onto, book, "butlockprogram", skinnumber(67), skinnumber(68));
+    button(onto, book, "butlargerect", skinnumber(skinline::todayx), skinnumber(skinline::todayy), false, "Today");
+    text(onto, skinnumber(skinline::countdownx), skinnumber(skinline::countdowny), "00:25:00",
+         skinnumber(skinline::countdownfontheight), styleof(skinline::countdownstyle),
+         skincolour(skinline::textcolour));
+    button(onto, book, "butlargerect", skinnumber(skinline::timermenux), skinnumber(skinline::timermenuy), false,
+           "Select");
+    button(onto, book, "butlockprogram", skinnumber(skinline::lockx), skinnumber(skinline::locky));
 
-    button(onto, book, "butdailyview", skinnumber(69), skinnumber(70), true);
-    button(onto, book, "butgeneralview", skinnumber(71), skinnumber(72));
-    button(onto, book, "butmonthlyview", skinnumber(73), skinnumber(74));
-    button(onto, book, "buttodoview", skinnumber(114), skinnumber(115));
-    button(onto, book, "butbillsview", skinnumber(116), skinnumber(117));
-    button(onto, book, "butcontactsview", skinnumber(129), skinnumber(130));
-    button(onto, book, "butcalc", skinnumber(118), skinnumber(119));
-    button(onto, book, "buttimer", skinnumber(75), skinnumber(76));
-    field(onto, book, skinnumber(103), skinnumber(104), 95, "Search Text");
-    button(onto, book, "butlargerect", skinnumber(105), skinnumber(106), false, "Search");
+    button(onto, book, "butdailyview", skinnumber(skinline::dailyviewx), skinnumber(skinline::dailyviewy), true);
+    button(onto, book, "butgeneralview", skinnumber(skinline::generalviewx), skinnumber(skinline::generalviewy));
+    button(onto, book, "butmonthlyview", skinnumber(skinline::monthlyviewx), skinnumber(skinline::monthlyviewy));
+    button(onto, book, "buttodoview", skinnumber(skinline::todoviewx), skinnumber(skinline::todoviewy));
+    button(onto, book, "butbillsview", skinnumber(skinline::billsviewx), skinnumber(skinline::billsviewy));
+    button(onto, book, "butcontactsview", skinnumber(skinline::contactsviewx), skinnumber(skinline::contactsviewy));
+    button(onto, book, "butcalc", skinnumber(skinline::calculatorx), skinnumber(skinline::calculatory));
+    button(onto, book, "buttimer", skinnumber(skinline::timerx), skinnumber(skinline::timery));
+    field(onto, book, skinnumber(skinline::searchfieldx), skinnumber(skinline::searchfieldy), 95, "Search Text");
+    button(onto, book, "butlargerect", skinnumber(skinline::searchbuttonx), skinnumber(skinline::searchbuttony), false,
+           "Search");
 }
 
 void drawweekstrip(canvas &onto, const picturebook &book)
 {
-    button(onto, book, "butpreviousitem", skinnumber(82), skinnumber(83));
-    button(onto, book, "butnextitem", skinnumber(84), skinnumber(85));
+    button(onto, book, "butpreviousitem", skinnumber(skinline::previousweekx), skinnumber(skinline::previousweeky));
+    button(onto, book, "butnextitem", skinnumber(skinline::nextweekx), skinnumber(skinline::nextweeky));
     const char *days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     for (int k = 0; k < 7; ++k) {
-        const int x = skinnumber(86) + k * (50 + skinnumber(88)), y = skinnumber(87);
+        const int x = skinnumber(skinline::weekstripx) + k * (50 + skinnumber(skinline::weekstripgap)),
+                  y = skinnumber(skinline::weekstripy);
         button(onto, book, "buthugerect", x, y);
         const bool today = k == 1;
-        const QColor colour = today ? skincolour(19) : skincolour(12);
+        const QColor colour = today ? skincolour(skinline::emphasiscolour) : skincolour(skinline::textcolour);
         const std::string name = days[k];
-        const int nameheight = skinnumber(58);
+        const int nameheight = skinnumber(skinline::weekdayfontheight);
         const std::uint8_t style = today ? fontbold : 0;
-        text(onto, x + 25 - widthof(onto, name, nameheight, style) / 2, y + skinnumber(61), name, nameheight, style,
-             colour);
+        text(onto, x + 25 - widthof(onto, name, nameheight, style) / 2, y + skinnumber(skinline::weekdayy), name,
+             nameheight, style, colour);
         const std::string day = std::to_string(20 + k);
-        const int dateheight = skinnumber(59);
-        text(onto, x + 50 - widthof(onto, day, dateheight, 0) - skinnumber(60), y + 1, day, dateheight, 0, colour);
-        text(onto, x + skinnumber(60), y + 1, "Oct", dateheight, 0, colour);
+        const int dateheight = skinnumber(skinline::weekdatefontheight);
+        text(onto, x + 50 - widthof(onto, day, dateheight, 0) - skinnumber(skinline::weekdatemargin), y + 1, day,
+             dateheight, 0, colour);
+        text(onto, x + skinnumber(skinline::weekdatemargin), y + 1, "Oct", dateheight, 0, colour);
     }
 }
 
 void drawdailyview(canvas &onto, const picturebook &book)
 {
-    const int common = skinnumber(23), pitch = common + skinnumber(27);
-    const int listx = skinnumber(25), listy = skinnumber(24) + 60, listwidth = skinnumber(26);
+    const int common = skinnumber(skinline::commonfontheight), pitch = common + skinnumber(skinline::rowgap);
+    const int listx = skinnumber(skinline::listleft), listy = skinnumber(skinline::contenttop) + 60,
+              listwidth = skinnumber(skinline::listwidth);
     const int rows = 15, listheight = pitch * rows + 10;
 
     // Heading band over the list's column and the title.
-    const int bandtop = skinnumber(34) + skinnumber(99);
+    const int bandtop = skinnumber(skinline::headingy) + skinnumber(skinline::headingbandy);
     band(onto, listx + 1, bandtop, listx + listwidth, bandtop + book.get("Misc/entrybackground1.bmp").height() + 1,
-         skincolour(38));
+         skincolour(skinline::headingbandcolour));
     const std::string title = "Today's Daily Reminders";
-    const int titlewidth = widthof(onto, title, skinnumber(35), styleof(36));
-    text(onto, mainwidth / 2 - titlewidth / 2 - 12, skinnumber(34), title, skinnumber(35), styleof(36), skincolour(37));
+    const int titlewidth =
+        widthof(onto, title, skinnumber(skinline::headingfontheight), styleof(skinline::headingstyle));
+    text(onto, mainwidth / 2 - titlewidth / 2 - 12, skinnumber(skinline::headingy), title,
+         skinnumber(skinline::headingfontheight), styleof(skinline::headingstyle), skincolour(skinline::headingcolour));
 
     // The entry area above the list.
-    const int areax = listx + 5, areay = skinnumber(24) - 10;
+    const int areax = listx + 5, areay = skinnumber(skinline::contenttop) - 10;
     const int ytop = areay + common / 2, ybottom = ytop + pitch * 3, xl = areax - 5, xr = areax + listwidth - 6;
     const std::string heading = "New Daily Reminder";
-    text(onto, areax, areay, heading, common, fontbold, skincolour(12));
+    text(onto, areax, areay, heading, common, fontbold, skincolour(skinline::textcolour));
     const int running = areax + widthof(onto, heading, common, fontbold) + 10;
-    onto.pen.colour = colourof(skincolour(12));
+    onto.pen.colour = colourof(skincolour(skinline::textcolour));
     onto.line(xl, ytop, xl + 3, ytop);
     onto.line(running, ytop, xr, ytop);
     onto.line(xr, ytop, xr, ybottom);
@@ -229,15 +248,15 @@ void drawdailyview(canvas &onto, const picturebook &book)
     const int line0 = areay + pitch, line1 = areay + 2 * pitch;
     field(onto, book, x, line0, 25, "21");
     x += 35;
-    text(onto, x, line0, "st", common, 0, skincolour(12));
+    text(onto, x, line0, "st", common, 0, skincolour(skinline::textcolour));
     x += widthof(onto, "st", common, 0) + 10;
     button(onto, book, "butlargerect", x, line0, false, "Oct");
     x += 60;
-    text(onto, x, line0, "@", common, 0, skincolour(15));
+    text(onto, x, line0, "@", common, 0, skincolour(skinline::itemcolour));
     x += widthof(onto, "@", common, 0) + 10;
     field(onto, book, x, line0, 25, "7");
     x += 35;
-    text(onto, x, line0, ":", common, 0, skincolour(15));
+    text(onto, x, line0, ":", common, 0, skincolour(skinline::itemcolour));
     x += widthof(onto, ":", common, 0) + 10;
     field(onto, book, x, line0, 25, "00");
     x += 35;
@@ -245,12 +264,14 @@ void drawdailyview(canvas &onto, const picturebook &book)
     field(onto, book, areax + 10, line1, listwidth - 100, "New Daily Reminder");
     button(onto, book, "butlargerect", areax + 10 + listwidth - 100 + 10, line1, false, "Add");
 
-    drawmasked(onto, skinnumber(31) + skinnumber(135), 243, book.get("Icons/iconshowpopup.bmp"));
+    drawmasked(onto, skinnumber(skinline::dailyiconx) + skinnumber(skinline::headingiconx), 243,
+               book.get("Icons/iconshowpopup.bmp"));
 
     // Scroll column left of the list.
     const int columnleft = listx - 5 - 19, columnright = listx - 5 - 1;
-    outline(onto, columnleft, listy, columnright, listy + listheight, skincolour(136));
-    onto.fillrect({columnleft + 1, listy + 1, columnright, listy + listheight - 1}, colourof(skincolour(137)));
+    outline(onto, columnleft, listy, columnright, listy + listheight, skincolour(skinline::listframecolour));
+    onto.fillrect({columnleft + 1, listy + 1, columnright, listy + listheight - 1},
+                  colourof(skincolour(skinline::scrollcolumncolour)));
 
     const std::vector<reminder> reminders = {
         {"7:00", "am", "Morning run along the river", false, true},
@@ -265,24 +286,27 @@ void drawdailyview(canvas &onto, const picturebook &book)
     const int selected = 2;
     setfont(onto, common, 0, Qt::black);
     const int ampmx = widthof(onto, "88:881", common, 0),
-              textx = widthof(onto, "88:881 XX", common, 0) + skinnumber(100);
+              textx = widthof(onto, "88:881 XX", common, 0) + skinnumber(skinline::dailytextgap);
     for (int k = 0; k < rows; ++k) {
         const int rowtop = listy + 5 + k * pitch;
         onto.copyrect({listx + 1, rowtop, listx + listwidth, rowtop + pitch},
                       book.get(k % 2 ? "Misc/entrybackground2.bmp" : "Misc/entrybackground1.bmp"),
                       {0, 0, listwidth - 1, pitch});
         if (k == selected)
-            onto.fillrect({listx + 1, rowtop, listx + listwidth, rowtop + pitch}, colourof(skincolour(112)));
+            onto.fillrect({listx + 1, rowtop, listx + listwidth, rowtop + pitch},
+                          colourof(skincolour(skinline::selectioncolour)));
         if (k >= int(reminders.size()))
             continue;
         const reminder &item = reminders[std::size_t(k)];
-        const QColor rowcolour = k == selected ? skincolour(113) : skincolour(15);
-        const int ty = listy + skinnumber(28) + k * pitch, tx = listx + 5;
+        const QColor rowcolour =
+            k == selected ? skincolour(skinline::selectedtextcolour) : skincolour(skinline::itemcolour);
+        const int ty = listy + skinnumber(skinline::rowtexty) + k * pitch, tx = listx + 5;
         text(onto, tx, ty, item.time, common, 0, rowcolour);
         text(onto, tx + ampmx, ty, item.half, common, 0, rowcolour);
-        text(onto, tx + textx, ty, item.words, common, styleof(30),
-             item.priority && k != selected ? skincolour(19) : rowcolour);
-        button(onto, book, "butoptionselect", skinnumber(31), listy + 6 + skinnumber(131) + k * pitch, item.enabled);
+        text(onto, tx + textx, ty, item.words, common, styleof(skinline::dailytextstyle),
+             item.priority && k != selected ? skincolour(skinline::emphasiscolour) : rowcolour);
+        button(onto, book, "butoptionselect", skinnumber(skinline::dailyiconx),
+               listy + 6 + skinnumber(skinline::rowicony) + k * pitch, item.enabled);
     }
 }
 
@@ -306,11 +330,12 @@ namespace
 void drawmenu(canvas &onto, const picturebook &book, int x, int y, int width, int height, const std::string &title,
               const std::vector<std::string> &items, int hovered)
 {
-    dim(onto, x + 10, y + 10, width, height, skinnumber(148));
+    dim(onto, x + 10, y + 10, width, height, skinnumber(skinline::shadowlevel));
     onto.draw(x, y, frame(book, "mywindow", width, height));
-    text(onto, x + 5, y + skinnumber(42), title, skinnumber(41), fontbold, skincolour(14));
+    text(onto, x + 5, y + skinnumber(skinline::titley), title, skinnumber(skinline::titlefontheight), fontbold,
+         skincolour(skinline::titlecolour));
     const int top = book.get("Window/mywindowtopsection.bmp").height();
-    const int pitch = skinnumber(39) + skinnumber(40);
+    const int pitch = skinnumber(skinline::menuitemheight) + skinnumber(skinline::menuitemgap);
     const canvas &piece = book.get("Misc/mylisthighlight.bmp");
     canvas bar(width - 20, piece.height());
     bar.draw(0, 0, piece);
@@ -320,36 +345,41 @@ void drawmenu(canvas &onto, const picturebook &book, int x, int y, int width, in
     bar.copyrect({bar.width() - 20, 0, bar.width(), bar.height()}, piece,
                  {piece.width() - 20, 0, piece.width(), piece.height()});
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const int rowtop = y + top + skinnumber(43) + pitch * int(i);
+        const int rowtop = y + top + skinnumber(skinline::firstitemy) + pitch * int(i);
         if (items[i] == "-") {
-            onto.pen.colour = colourof(skincolour(15));
+            onto.pen.colour = colourof(skincolour(skinline::itemcolour));
             onto.line(x + 10, rowtop + 7, x + 10 + bar.width(), rowtop + 7);
             continue;
         }
         if (int(i) == hovered)
             onto.draw(x + 10, rowtop, bar);
-        text(onto, x + 10, rowtop, items[i], skinnumber(39), 0, int(i) == hovered ? skincolour(113) : skincolour(15));
+        text(onto, x + 10, rowtop, items[i], skinnumber(skinline::menuitemheight), 0,
+             int(i) == hovered ? skincolour(skinline::selectedtextcolour) : skincolour(skinline::itemcolour));
     }
-    button(onto, book, "butclosemywindow", x + width - 20 - skinnumber(44), y + skinnumber(45));
+    button(onto, book, "butclosemywindow", x + width - 20 - skinnumber(skinline::closeright),
+           y + skinnumber(skinline::closetop));
 }
 
 void drawmessage(canvas &onto, const picturebook &book, int x, int y)
 {
     const int width = 400, height = 75;
-    dim(onto, x + 10, y + 10, width, height, skinnumber(148));
+    dim(onto, x + 10, y + 10, width, height, skinnumber(skinline::shadowlevel));
     onto.draw(x, y, frame(book, "mywindow", width, height));
-    text(onto, x + 5, y + skinnumber(42), "Message", skinnumber(41), fontbold, skincolour(14));
+    text(onto, x + 5, y + skinnumber(skinline::titley), "Message", skinnumber(skinline::titlefontheight), fontbold,
+         skincolour(skinline::titlecolour));
     const int top = book.get("Window/mywindowtopsection.bmp").height();
     const std::string words = "Your profile has been saved.";
-    text(onto, x + width / 2 - widthof(onto, words, skinnumber(23), 0) / 2, y + top, words, skinnumber(23), 0,
-         skincolour(15));
+    text(onto, x + width / 2 - widthof(onto, words, skinnumber(skinline::commonfontheight), 0) / 2, y + top, words,
+         skinnumber(skinline::commonfontheight), 0, skincolour(skinline::itemcolour));
     button(onto, book, "butlargerect", x + width / 2 - 25, y + 45, false, "Ok");
 }
 
 void drawtagline(canvas &onto)
 {
-    text(onto, skinnumber(8), mainheight - skinnumber(23) - skinnumber(9), "Orvane - Get organised. Stay organised.",
-         skinnumber(23), fontbold, skincolour(7));
+    text(onto, skinnumber(skinline::taglinex),
+         mainheight - skinnumber(skinline::commonfontheight) - skinnumber(skinline::taglinebottom),
+         "Orvane - Get organised. Stay organised.", skinnumber(skinline::commonfontheight), fontbold,
+         skincolour(skinline::taglinecolour));
 }
 
 canvas composecalculator(const picturebook &book)
@@ -358,13 +388,15 @@ canvas composecalculator(const picturebook &book)
     // The calculator is not widened: its pieces are its own width.
     calc.draw(16, 38, book.get("Misc/calculatorscreen.bmp"));
     calc.draw(16, 66, book.get("Misc/calculatorscreen.bmp"));
-    text(calc, 10, skinnumber(122), "Orcalc", skinnumber(41), fontbold, skincolour(14));
-    button(calc, book, "butclosemywindow", skinnumber(127), skinnumber(128));
+    text(calc, 10, skinnumber(skinline::smallwindowtitley), "Orcalc", skinnumber(skinline::titlefontheight), fontbold,
+         skincolour(skinline::titlecolour));
+    button(calc, book, "butclosemywindow", skinnumber(skinline::calcclosex), skinnumber(skinline::calcclosey));
     auto right = [&calc](int x, int y, const std::string &words, std::uint8_t style) {
-        text(calc, x - widthof(calc, words, skinnumber(23), style), y, words, skinnumber(23), style, skincolour(15));
+        text(calc, x - widthof(calc, words, skinnumber(skinline::commonfontheight), style), y, words,
+             skinnumber(skinline::commonfontheight), style, skincolour(skinline::itemcolour));
     };
-    right(skinnumber(125), skinnumber(126), "12 + 7 x", 0);
-    right(skinnumber(123), skinnumber(124), "19", fontbold);
+    right(skinnumber(skinline::calcequationx), skinnumber(skinline::calcequationy), "12 + 7 x", 0);
+    right(skinnumber(skinline::calcresultx), skinnumber(skinline::calcresulty), "19", fontbold);
     struct key {
         const char *image;
         int x, y;
@@ -403,9 +435,8 @@ canvas composecontactsheet(const picturebook &book, const canvas &preview)
     sheet.draw(gap, gap, shown);
 
     canvas withmenu = shown;
-    drawmenu(withmenu, book, skinnumber(21), skinnumber(22) + 17, 150, 415, "File Options",
-             {std::begin(fileoptionsitems), std::end(fileoptionsitems)},
-             2);
+    drawmenu(withmenu, book, skinnumber(skinline::filebuttonx), skinnumber(skinline::filebuttony) + 17, 150, 415,
+             "File Options", {std::begin(fileoptionsitems), std::end(fileoptionsitems)}, 2);
     drawmessage(withmenu, book, 30, 330);
     sheet.draw(2 * gap + mainwidth, gap, withmenu);
     sheet.draw(3 * gap + 2 * mainwidth, gap, composecalculator(book));
@@ -445,11 +476,13 @@ namespace
 
 void drawlistrows(canvas &onto, const picturebook &book, int listy, int rows, int selected)
 {
-    const int pitch = skinnumber(23) + skinnumber(27), listx = skinnumber(25), listwidth = skinnumber(26);
+    const int pitch = skinnumber(skinline::commonfontheight) + skinnumber(skinline::rowgap),
+              listx = skinnumber(skinline::listleft), listwidth = skinnumber(skinline::listwidth);
     const int listheight = pitch * rows + 10;
     const int columnleft = listx - 5 - 19, columnright = listx - 5 - 1;
-    outline(onto, columnleft, listy, columnright, listy + listheight, skincolour(136));
-    onto.fillrect({columnleft + 1, listy + 1, columnright, listy + listheight - 1}, colourof(skincolour(137)));
+    outline(onto, columnleft, listy, columnright, listy + listheight, skincolour(skinline::listframecolour));
+    onto.fillrect({columnleft + 1, listy + 1, columnright, listy + listheight - 1},
+                  colourof(skincolour(skinline::scrollcolumncolour)));
     button(onto, book, "butuparrow", columnleft, listy);
     button(onto, book, "butdownarrow", columnleft, listy + listheight - 17 + 1);
     const canvas &top = book.get("Misc/scrollsliderdowntop.bmp");
@@ -468,17 +501,21 @@ void drawlistrows(canvas &onto, const picturebook &book, int listy, int rows, in
                       book.get(k % 2 ? "Misc/entrybackground2.bmp" : "Misc/entrybackground1.bmp"),
                       {0, 0, listwidth - 1, pitch});
         if (k == selected)
-            onto.fillrect({listx + 1, rowtop, listx + listwidth, rowtop + pitch}, colourof(skincolour(112)));
+            onto.fillrect({listx + 1, rowtop, listx + listwidth, rowtop + pitch},
+                          colourof(skincolour(skinline::selectioncolour)));
     }
 }
 
 void titleband(canvas &onto, const std::string &title)
 {
-    const int width = widthof(onto, title, skinnumber(35), styleof(36));
+    const int width = widthof(onto, title, skinnumber(skinline::headingfontheight), styleof(skinline::headingstyle));
     const int c = mainwidth / 2 - width / 2;
-    const int bandtop = skinnumber(34) + skinnumber(99);
-    band(onto, c - 10, bandtop, c + width + 10, bandtop + skinnumber(23) + skinnumber(27) + 1, skincolour(38));
-    text(onto, c, skinnumber(34), title, skinnumber(35), styleof(36), skincolour(37));
+    const int bandtop = skinnumber(skinline::headingy) + skinnumber(skinline::headingbandy);
+    band(onto, c - 10, bandtop, c + width + 10,
+         bandtop + skinnumber(skinline::commonfontheight) + skinnumber(skinline::rowgap) + 1,
+         skincolour(skinline::headingbandcolour));
+    text(onto, c, skinnumber(skinline::headingy), title, skinnumber(skinline::headingfontheight),
+         styleof(skinline::headingstyle), skincolour(skinline::headingcolour));
 }
 
 canvas composemonthly(const picturebook &book, const canvas &preview)
@@ -487,38 +524,47 @@ canvas composemonthly(const picturebook &book, const canvas &preview)
     view.draw(0, 0, preview);
     view.draw(0, titlebarheight, book.get("Window/mainview.bmp"));
     drawtagline(view);
-    view.draw(skinnumber(146), skinnumber(147), book.get("Misc/controlpanelcalendarbg.bmp"));
+    view.draw(skinnumber(skinline::calendartitlebackgroundx), skinnumber(skinline::calendartitlebackgroundy),
+              book.get("Misc/controlpanelcalendarbg.bmp"));
     const char *months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (int k = 0; k < 12; ++k) {
-        const int x = skinnumber(89) + (k % 6) * (50 + skinnumber(91));
-        const int y = skinnumber(90) + (k / 6) * (skinnumber(91) + 17);
+        const int x = skinnumber(skinline::monthbuttonx) + (k % 6) * (50 + skinnumber(skinline::monthbuttongap));
+        const int y = skinnumber(skinline::monthbuttony) + (k / 6) * (skinnumber(skinline::monthbuttongap) + 17);
         button(view, book, "butlargerect", x, y, false, "");
-        setfont(view, skinnumber(48), k == 9 ? fontbold : 0, k == 9 ? skincolour(19) : skincolour(12));
+        setfont(view, skinnumber(skinline::captionfontheight), k == 9 ? fontbold : 0,
+                k == 9 ? skincolour(skinline::emphasiscolour) : skincolour(skinline::textcolour));
         view.textout(x + 25 - view.textwidth(months[k]) / 2, y + 8 - view.textheight(months[k]) / 2, months[k]);
     }
-    const int w8 = 60, x1 = mainwidth / 2 - 420 / 2 + skinnumber(98);
-    const int bandtop = skinnumber(34) + skinnumber(99);
-    band(view, x1, bandtop, x1 + 420, bandtop + skinnumber(23) + skinnumber(27) + 1, skincolour(38));
+    const int w8 = 60, x1 = mainwidth / 2 - 420 / 2 + skinnumber(skinline::calendarbandshift);
+    const int bandtop = skinnumber(skinline::headingy) + skinnumber(skinline::headingbandy);
+    band(view, x1, bandtop, x1 + 420,
+         bandtop + skinnumber(skinline::commonfontheight) + skinnumber(skinline::rowgap) + 1,
+         skincolour(skinline::headingbandcolour));
     const char *days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     for (int k = 0; k < 7; ++k) {
-        const int width = widthof(view, days[k], skinnumber(35), styleof(36));
-        text(view, k * w8 + skinnumber(92) - 7 + w8 / 2 - width / 2, skinnumber(34), days[k], skinnumber(35),
-             styleof(36), skincolour(37));
+        const int width =
+            widthof(view, days[k], skinnumber(skinline::headingfontheight), styleof(skinline::headingstyle));
+        text(view, k * w8 + skinnumber(skinline::calendarx) - 7 + w8 / 2 - width / 2, skinnumber(skinline::headingy),
+             days[k], skinnumber(skinline::headingfontheight), styleof(skinline::headingstyle),
+             skincolour(skinline::headingcolour));
     }
     // October 2025 starts on a Wednesday; today is the 21st.
     int column = 2, row = 0;
     for (int d = 1; d <= 31; ++d) {
-        const int x = column * w8 + skinnumber(92), y = row * w8 + skinnumber(24);
+        const int x = column * w8 + skinnumber(skinline::calendarx), y = row * w8 + skinnumber(skinline::contenttop);
         button(view, book, "butcalendarday", x, y, d == 14);
         const int shift = d == 14 ? 1 : 0;
-        text(view, x + 5 + shift, y + 1 + shift, std::to_string(d), skinnumber(35), styleof(93),
-             d == 21 ? skincolour(19) : skincolour(17));
+        text(view, x + 5 + shift, y + 1 + shift, std::to_string(d), skinnumber(skinline::headingfontheight),
+             styleof(skinline::daynumberstyle),
+             d == 21 ? skincolour(skinline::emphasiscolour) : skincolour(skinline::daynumbercolour));
         if (d == 14 || d == 27) {
-            setfont(view, 0, 0, d == 14 ? skincolour(18) : skincolour(143));
+            setfont(view, 0, 0,
+                    d == 14 ? skincolour(skinline::eventnotecolour) : skincolour(skinline::birthdaynotecolour));
             view.font.name = "Small Fonts";
             view.setfontsize(7);
             const std::string note = d == 14 ? "Dentist" : "Mum's birthday";
-            view.textout(x + 30 - view.textwidth(note) / 2 + shift, y + skinnumber(35) + shift, note);
+            view.textout(x + 30 - view.textwidth(note) / 2 + shift, y + skinnumber(skinline::headingfontheight) + shift,
+                         note);
         }
         if (++column == 7) {
             column = 0;
@@ -536,16 +582,18 @@ canvas composebills(const picturebook &book, const canvas &preview)
     drawtagline(view);
     drawweekstrip(view, book);
     titleband(view, "Current Bills");
-    const int y = skinnumber(140), left = skinnumber(25), right = mainwidth - skinnumber(25) - 50;
+    const int y = skinnumber(skinline::listbuttonsy), left = skinnumber(skinline::listleft),
+              right = mainwidth - skinnumber(skinline::listleft) - 50;
     button(view, book, "butlargerect", left, y, false, "Paid");
     button(view, book, "butlargerect", left + 65, y, true, "Cur");
     button(view, book, "butlargerect", right - 65, y, false, "Sort");
     button(view, book, "butlargerect", right, y, false, "New");
-    const int listy = skinnumber(24) + 15, common = skinnumber(23), pitch = common + skinnumber(27);
-    setfont(view, common, fontbold, skincolour(12));
+    const int listy = skinnumber(skinline::contenttop) + 15, common = skinnumber(skinline::commonfontheight),
+              pitch = common + skinnumber(skinline::rowgap);
+    setfont(view, common, fontbold, skincolour(skinline::textcolour));
     const int captiony = listy - view.textheight("A");
     for (auto [x, caption] : {std::pair{0, "Name"}, {140, "Balance"}, {240, "Rec"}, {320, "Due"}})
-        text(view, left + x, captiony, caption, common, fontbold, skincolour(12));
+        text(view, left + x, captiony, caption, common, fontbold, skincolour(skinline::textcolour));
     drawlistrows(view, book, listy, 17, 1);
     struct bill {
         const char *name, *balance, *received, *due;
@@ -557,13 +605,15 @@ canvas composebills(const picturebook &book, const canvas &preview)
                           {"Home Loan", "$212,900.00", "1st Oct", "1st Nov", false},
                           {"Water", "$76.15", "5th Oct", "29th Oct", false}};
     for (int k = 0; k < 5; ++k) {
-        const QColor colour = k == 1 ? skincolour(113) : skincolour(15);
-        const int ty = listy + skinnumber(28) + k * pitch, tx = left + 5;
+        const QColor colour = k == 1 ? skincolour(skinline::selectedtextcolour) : skincolour(skinline::itemcolour);
+        const int ty = listy + skinnumber(skinline::rowtexty) + k * pitch, tx = left + 5;
         text(view, tx, ty, bills[k].name, common, 0, colour);
         text(view, tx + 140, ty, bills[k].balance, common, 0, colour);
         text(view, tx + 240, ty, bills[k].received, common, 0, colour);
-        text(view, tx + 320, ty, bills[k].due, common, 0, bills[k].overdue ? skincolour(19) : colour);
-        button(view, book, "butpayment", skinnumber(32), listy + 6 + skinnumber(131) + k * pitch, k == 3);
+        text(view, tx + 320, ty, bills[k].due, common, 0,
+             bills[k].overdue ? skincolour(skinline::emphasiscolour) : colour);
+        button(view, book, "butpayment", skinnumber(skinline::listiconx),
+               listy + 6 + skinnumber(skinline::rowicony) + k * pitch, k == 3);
     }
     return view;
 }

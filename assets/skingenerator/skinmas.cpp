@@ -23,9 +23,9 @@ int textwidthin(int cellheight, std::uint8_t style, const std::string &text)
     return measure.textwidth(text);
 }
 
-skinline colourline(int line, const char *key, const QColor &colour)
+skinmasvalue colourline(int line, const char *key, const QColor &colour)
 {
-    skinline value;
+    skinmasvalue value;
     value.line = line;
     value.key = key;
     value.kind = valuekind::colour;
@@ -33,9 +33,9 @@ skinline colourline(int line, const char *key, const QColor &colour)
     return value;
 }
 
-skinline numberline(int line, const char *key, int number)
+skinmasvalue numberline(int line, const char *key, int number)
 {
-    skinline value;
+    skinmasvalue value;
     value.line = line;
     value.key = key;
     value.kind = valuekind::number;
@@ -43,9 +43,9 @@ skinline numberline(int line, const char *key, int number)
     return value;
 }
 
-skinline textline(int line, const char *key, valuekind kind, const std::string &text)
+skinmasvalue textline(int line, const char *key, valuekind kind, const std::string &text)
 {
-    skinline value;
+    skinmasvalue value;
     value.line = line;
     value.key = key;
     value.kind = kind;
@@ -58,7 +58,7 @@ skinline textline(int line, const char *key, valuekind kind, const std::string &
 constexpr int countdownleft = 241;
 constexpr int countdownwidth = 62;
 
-std::vector<skinline> buildvalues()
+std::vector<skinmasvalue> buildvalues()
 {
     using namespace palette;
     const int commonheight = 14;
@@ -68,7 +68,7 @@ std::vector<skinline> buildvalues()
 
     const QColor headingband(0xDD, 0xE4, 0xEC);
 
-    std::vector<skinline> values = {
+    std::vector<skinmasvalue> values = {
         colourline(7, "TaglineColour", slate500),                            // tagline at the foot of the main window
         numberline(8, "TaglineX", taglinex),                                 // tagline x (centred)
         numberline(9, "TaglineBottom", 6),                                   // y = window height - line 23 - this
@@ -222,7 +222,7 @@ std::vector<skinline> buildvalues()
     return values;
 }
 
-const skinline &lineof(int line)
+const skinmasvalue &lineof(int line)
 {
     const auto &values = rurovvalues();
     if (line < 7 || line > 150)
@@ -230,7 +230,7 @@ const skinline &lineof(int line)
     return values[std::size_t(line - 7)];
 }
 
-std::string valuetext(const skinline &value)
+std::string valuetext(const skinmasvalue &value)
 {
     switch (value.kind) {
     case valuekind::colour:
@@ -244,9 +244,9 @@ std::string valuetext(const skinline &value)
 
 } // namespace
 
-const std::vector<skinline> &rurovvalues()
+const std::vector<skinmasvalue> &rurovvalues()
 {
-    static const std::vector<skinline> values = buildvalues();
+    static const std::vector<skinmasvalue> values = buildvalues();
     return values;
 }
 
@@ -302,7 +302,7 @@ std::string skinmasfile(const skinheader &header)
     add("Author", header.author);
     add("Signature", officialsignature(header.name));
     add("Description", header.description);
-    for (const skinline &value : rurovvalues())
+    for (const skinmasvalue &value : rurovvalues())
         add(value.key, valuetext(value));
     return file;
 }

@@ -9,7 +9,7 @@
 
 enum class valuekind { colour, number, style, text, flag };
 
-struct skinline {
+struct skinmasvalue {
     int line = 0;         // position in the file, 7-150
     const char *key = ""; // written before "=", never read back
     valuekind kind = valuekind::number;
@@ -34,7 +34,7 @@ constexpr int titlebarheight = 110;
 
 // The 144 value lines in file order. Some positions are measured (the tagline
 // is centred in the skin's own font), so this needs the fonts installed.
-const std::vector<skinline> &rurovvalues();
+const std::vector<skinmasvalue> &rurovvalues();
 
 // One value by its line number (7-150).
 int skinnumber(int line);

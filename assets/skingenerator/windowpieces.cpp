@@ -1,6 +1,7 @@
 #include "assets/skingenerator/palette.h"
 #include "assets/skingenerator/pictures.h"
 #include "assets/skingenerator/skinmas.h"
+#include "skin/skinlines.h"
 
 #include <string>
 
@@ -26,7 +27,7 @@ void fillcolumns(QImage &art, int left, int right, int top, int bottom, const QC
 void drawtitlebar(picturebook &book)
 {
     QImage art = solidart(mainwidth, titlebarheight, palette::slate800);
-    const int strip = skinnumber(49);
+    const int strip = skinnumber(skinline::dragstripheight);
     fillrows(art, 0, strip, palette::slate900);
     fillrows(art, strip, strip + 1, palette::slate950);
     fillrows(art, titlebarheight - 1, titlebarheight, palette::slate950);
@@ -36,14 +37,14 @@ void drawtitlebar(picturebook &book)
 
     // Countdown display: the readout (line 77, 78) centred in it, in the
     // standard text colour, so the display is light.
-    const QRect display(241, skinnumber(78) - 1, 62, 17);
+    const QRect display(241, skinnumber(skinline::countdowny) - 1, 62, 17);
     drawopaqueface(art, display, palette::slate100, palette::slate400, palette::slate800);
     fillcolumns(art, display.left() + 2, display.right() - 1, display.top() + 1, display.top() + 2, palette::slate200);
 
     // Hairlines between the view buttons, the tools and the search field.
-    const int rowtop = skinnumber(70) + 4, rowbottom = skinnumber(70) + 26;
-    const int afterviews = (skinnumber(129) + 29 + skinnumber(118)) / 2;
-    const int aftertools = (skinnumber(75) + 29 + skinnumber(103)) / 2;
+    const int rowtop = skinnumber(skinline::dailyviewy) + 4, rowbottom = skinnumber(skinline::dailyviewy) + 26;
+    const int afterviews = (skinnumber(skinline::contactsviewx) + 29 + skinnumber(skinline::calculatorx)) / 2;
+    const int aftertools = (skinnumber(skinline::timerx) + 29 + skinnumber(skinline::searchfieldx)) / 2;
     fillcolumns(art, afterviews, afterviews + 1, rowtop, rowbottom, palette::slate650);
     fillcolumns(art, aftertools, aftertools + 1, rowtop, rowbottom, palette::slate650);
     book.add("Window/controlpanel.bmp", opaquepicture(art));
@@ -97,7 +98,7 @@ void drawframepieces(picturebook &book, const std::string &prefix, int width, co
 // pixels in the card's white, so it reads as rounded.
 void drawhighlight(picturebook &book)
 {
-    QImage art = solidart(60, skinnumber(39) + 2, palette::accenttint);
+    QImage art = solidart(60, skinnumber(skinline::menuitemheight) + 2, palette::accenttint);
     for (QPoint corner : {QPoint(0, 0), QPoint(59, 0), QPoint(0, art.height() - 1), QPoint(59, art.height() - 1)})
         art.setPixel(corner, palette::white.rgba());
     book.add("Misc/mylisthighlight.bmp", opaquepicture(art));
@@ -116,7 +117,7 @@ void draweditbox(picturebook &book)
 // heading band (which takes its width from the first one).
 void drawrowbackgrounds(picturebook &book)
 {
-    const int rowheight = skinnumber(23) + skinnumber(27);
+    const int rowheight = skinnumber(skinline::commonfontheight) + skinnumber(skinline::rowgap);
     const int width = 7 * 60;
     book.add("Misc/entrybackground1.bmp", opaquepicture(solidart(width, rowheight, palette::white)));
     book.add("Misc/entrybackground2.bmp", opaquepicture(solidart(width, rowheight, palette::rowalt)));
@@ -144,7 +145,7 @@ void drawpopupandcalculator(picturebook &book)
 // the column's fill, slate while idle and blue while held.
 void drawsliderpieces(picturebook &book)
 {
-    const QColor column = skincolour(137);
+    const QColor column = skincolour(skinline::scrollcolumncolour);
     for (bool held : {false, true}) {
         const QColor bar = held ? palette::accent : palette::slate400;
         const std::string state = held ? "down" : "up";

@@ -1,5 +1,7 @@
 #include "calculator/calcfunctions.h"
 #include "calculator/calckeys.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
 
 #include <gtest/gtest.h>
@@ -181,8 +183,8 @@ TEST(calcfunctions, anglemodeisthecaptionofthedegradkey)
 {
     clearparttables();
     EXPECT_TRUE(calcdegreemode()); // before the window makes the key
-    const std::int16_t key =
-        addskinelement(1, noid, "calcbuttondegrad", anchorplain, 132, 183, 42, 42, 0, 1, togglepush, "DEG");
+    const std::int16_t key = addskinelement(form::calculator, noid, "calcbuttondegrad", anchorplain, 132, 183,
+                                            imageslot::largesquare, imageslot::largesquare, 0, 1, togglepush, "DEG");
     ASSERT_GE(key, 0);
     EXPECT_TRUE(calcdegreemode());
     skinelements[key].caption = "RAD";

@@ -2,6 +2,9 @@
 #include "calculator/calckeys.h"
 #include "calculator/converter.h"
 #include "calculator/equation.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
 
@@ -82,9 +85,10 @@ class calckeystest : public ::testing::Test
                               "calcbuttondegrad", "calcbuttonplus", "calcbutton1"};
         const char *captions[] = {"M1", "M2", "M3", "DEG", "+", "1"};
         for (int i = 0; i < 6; ++i)
-            addskinelement(calculatorformid, noid, keys[i], anchorplain, 0, 0, 16, 16, 0, 1, togglepush, captions[i]);
-        addtextitem(calculatorformid, noid, "calcresultscreen", "0", 190, 40, 0, 1, 0, 1, 12);
-        addtextitem(calculatorformid, noid, "calcequationscreen", "0", 190, 68, 0, 1, 0, 1, 12);
+            addskinelement(form::calculator, noid, keys[i], anchorplain, 0, 0, imageslot::hugerectangle,
+                           imageslot::hugerectangle, 0, 1, togglepush, captions[i]);
+        addtextitem(form::calculator, noid, "calcresultscreen", "0", 190, 40, 0, 1, 0, 1, 12);
+        addtextitem(form::calculator, noid, "calcequationscreen", "0", 190, 68, 0, 1, 0, 1, 12);
         resetcalculator();
     }
 
@@ -454,9 +458,9 @@ TEST_F(calckeystest, equationtextleavesoutwhatdoesnotfit)
 
 TEST_F(calckeystest, convertkeyopenstheconverter)
 {
-    openmywindow = 5;
+    openmywindow = mywindowid::generaleditor;
     press("2nd convert");
-    EXPECT_EQ(openmywindow, converterwindow);
+    EXPECT_EQ(openmywindow, mywindowid::converter);
     EXPECT_EQ(previousmywindow, 5);
     EXPECT_EQ(calcsecondfunction, 0);
 }

@@ -2,6 +2,9 @@
 // presses and typed keys through the keys' pixels, the title-band drag, and
 // the converter in the main window with its menus, "Go!" and "Insert".
 #include "shell/realskin.h"
+#include "skin/formids.h"
+#include "skin/mywindowids.h"
+#include "skin/skinlines.h"
 
 #include "calculator/calcdisplay.h"
 #include "calculator/calckeys.h"
@@ -60,8 +63,8 @@ void clickmain(const char *name)
 void chooserow(std::uint16_t id, int row)
 {
     const mywindow &box = mywindows[id];
-    const int height = skinsettings[39].number;
-    const int gap = skinsettings[40].number;
+    const int height = skinsettings[skinline::menuitemheight].number;
+    const int gap = skinsettings[skinline::menuitemgap].number;
     const auto x = std::int16_t(box.x + box.width / 2);
     const auto y = std::int16_t(box.y + box.firstitemy + (height + gap) * row + height / 2);
     programformimageMouseMove(x, y);
@@ -91,17 +94,17 @@ class calculatorwindow : public realskin
     {
         realskin::SetUp();
         initconverterunitnames();
-        if (!formexists(0))
-            createform(0, "Orvane", {});
-        if (!formexists(calculatorformid))
-            createform(calculatorformid, "Calculator", calculatorformhandlers());
-        hideform(calculatorformid);
+        if (!formexists(form::mainwindow))
+            createform(form::mainwindow, "Orvane", {});
+        if (!formexists(form::calculator))
+            createform(form::calculator, "Calculator", calculatorformhandlers());
+        hideform(form::calculator);
         opencalculatorwindow();
     }
 
     void TearDown() override
     {
-        hideform(calculatorformid);
+        hideform(form::calculator);
     }
 };
 
@@ -113,7 +116,7 @@ TEST_F(calculatorwindow, isbuiltwithitskeysinorderandthebackgroundsize)
     int keys = 0;
     int first = -1;
     for (int index = 0; index < skinelementcount; ++index)
-        if (skinelements[index].inuse && skinelements[index].formid == calculatorformid) {
+        if (skinelements[index].inuse && skinelements[index].formid == form::calculator) {
             if (first < 0)
                 first = index;
             ++keys;
@@ -137,9 +140,9 @@ TEST_F(calculatorwindow, openingshowsnoughtandforgetsthelastcalculation)
                             "calcbutton1", "calcbuttonequals", "calcbuttonundo"})
         presskey(key);
     EXPECT_EQ(caption("calcbuttonmem2"), "7");
-    hideform(calculatorformid);
+    hideform(form::calculator);
     opencalculatorwindow();
-    EXPECT_TRUE(formvisible(calculatorformid));
+    EXPECT_TRUE(formvisible(form::calculator));
     EXPECT_EQ(itemtext("calcresultscreen"), "0");
     EXPECT_EQ(itemtext("calcequationscreen"), "");
     EXPECT_EQ(caption("calcbuttonmem1"), "M1");
@@ -247,9 +250,9 @@ TEST_F(calculatorwindow, alongequationshowsonlythetokensthatfit)
         for (const char *key : {"calcbutton1", "calcbutton2", "calcbutton3", "calcbutton4", "calcbuttonplus"})
             presskey(key);
     canvas &picture = calculatorformimage;
-    picture.font.name = skinsettings[11].text;
+    picture.font.name = skinsettings[skinline::calculatorfontname].text;
     picture.font.style = fontbold;
-    picture.font.height = skinsettings[41].number;
+    picture.font.height = skinsettings[skinline::titlefontheight].number;
     const std::string shown = itemtext("calcequationscreen");
     EXPECT_FALSE(shown.empty());
     EXPECT_LT(picture.textwidth(shown), calcequationdisplaywidth);
@@ -258,8 +261,8 @@ TEST_F(calculatorwindow, alongequationshowsonlythetokensthatfit)
 
 TEST_F(calculatorwindow, titlebanddragsbutnotpasttheedgesandthebackgrounddoesnothing)
 {
-    moveform(calculatorformid, 100, 100);
-    const int band = skinsettings[49].number;
+    moveform(form::calculator, 100, 100);
+    const int band = skinsettings[skinline::dragstripheight].number;
     // Below the band, on no key: nothing.
     calculatorformimageMouseDown(mousebutton::left, 100, std::int16_t(band + 40 > 95 ? 95 : band + 40));
     EXPECT_EQ(calculatordragging, 0);
@@ -269,49 +272,49 @@ TEST_F(calculatorwindow, titlebanddragsbutnotpasttheedgesandthebackgrounddoesnot
     calculatorformimageMouseDown(mousebutton::left, 100, 5);
     ASSERT_EQ(calculatordragging, 1);
     calculatorformimageMouseMove(60, 8);
-    EXPECT_EQ(formleft(calculatorformid), 60);
-    EXPECT_EQ(formtop(calculatorformid), 103);
+    EXPECT_EQ(formleft(form::calculator), 60);
+    EXPECT_EQ(formtop(form::calculator), 103);
     calculatorformimageMouseMove(-400, -400);
-    EXPECT_EQ(formleft(calculatorformid), 0);
-    EXPECT_EQ(formtop(calculatorformid), 0);
+    EXPECT_EQ(formleft(form::calculator), 0);
+    EXPECT_EQ(formtop(form::calculator), 0);
     calculatorformimageMouseUp(mousebutton::left, 0, 0);
     EXPECT_EQ(calculatordragging, 0);
 }
 
 TEST_F(calculatorwindow, docksagainstthemainwindowsrightedge)
 {
-    moveform(0, 30, 40);
-    moveform(calculatorformid, 500, 500);
+    moveform(form::mainwindow, 30, 40);
+    moveform(form::calculator, 500, 500);
     dockcalculatorwindow();
-    EXPECT_EQ(formleft(calculatorformid), 30 + formwidth(0));
-    EXPECT_EQ(formtop(calculatorformid), 40);
+    EXPECT_EQ(formleft(form::calculator), 30 + formwidth(form::mainwindow));
+    EXPECT_EQ(formtop(form::calculator), 40);
 }
 
 TEST_F(calculatorwindow, closekeyhidesthewindow)
 {
     presskey("calcbutton3");
     presskey("closecalculatorform");
-    EXPECT_FALSE(formvisible(calculatorformid));
+    EXPECT_FALSE(formvisible(form::calculator));
 }
 
 TEST_F(calculatorwindow, converterconvertsfromitsmenusandinserts)
 {
     presskey("calcbuttonconvert");
-    ASSERT_EQ(openmywindow, converterwindow);
+    ASSERT_EQ(openmywindow, mywindowid::converter);
     textfields[findtextfield("converteramount")].text = "2";
     clickmain("convert");
     EXPECT_EQ(itemtext("converterresult"), "120");
 
     clickmain("categoryselect");
-    ASSERT_EQ(openmywindow, convertergroupmenu);
-    chooserow(convertergroupmenu, 2);
-    ASSERT_EQ(openmywindow, converterwindow);
+    ASSERT_EQ(openmywindow, mywindowid::convertergroup);
+    chooserow(mywindowid::convertergroup, 2);
+    ASSERT_EQ(openmywindow, mywindowid::converter);
     EXPECT_EQ(itemtext("categoryname"), "Temperature");
     EXPECT_EQ(caption("convertfrom"), "deg. C");
     clickmain("convertto");
-    ASSERT_EQ(openmywindow, convertertomenu + 2);
-    chooserow(std::uint16_t(convertertomenu + 2), 1);
-    ASSERT_EQ(openmywindow, converterwindow);
+    ASSERT_EQ(openmywindow, mywindowid::firstconverterto + 2);
+    chooserow(std::uint16_t(mywindowid::firstconverterto + 2), 1);
+    ASSERT_EQ(openmywindow, mywindowid::converter);
     EXPECT_EQ(caption("convertto"), "deg. F");
     // Negative amounts are taken: temperatures below nought.
     textfields[findtextfield("converteramount")].text = "-40";
@@ -324,9 +327,9 @@ TEST_F(calculatorwindow, converterconvertsfromitsmenusandinserts)
     actions->enter(std::uint16_t(findtextfield("converteramount")));
     EXPECT_EQ(itemtext("converterresult"), "212");
 
-    hideform(calculatorformid);
+    hideform(form::calculator);
     clickmain("insert");
-    EXPECT_TRUE(formvisible(calculatorformid));
+    EXPECT_TRUE(formvisible(form::calculator));
     EXPECT_EQ(itemtext("calcequationscreen"), "212");
     presskey("calcbuttonplus");
     presskey("calcbutton8");

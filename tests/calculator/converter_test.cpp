@@ -2,6 +2,9 @@
 #include "calculator/calckeys.h"
 #include "calculator/converter.h"
 #include "calculator/equation.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
 
@@ -157,15 +160,18 @@ class calcconvertertest : public ::testing::Test
     void SetUp() override
     {
         initconverterunitnames();
-        for (std::uint16_t id = converterwindow; id < convertertomenu + convertergroupcount; ++id) {
+        for (std::uint16_t id = mywindowid::converter; id < mywindowid::firstconverterto + convertergroupcount; ++id) {
             mywindows[id].defined = 1;
             mywindows[id].selecteditem = 0;
         }
-        addtextitem(0, converterwindow, "categoryname", "Time", 0, 0, 0, 0, 0, 0, 12);
-        addtextitem(0, converterwindow, "converterresult", "0.00", 0, 0, 0, 0, 0, 1, 12);
-        addtextfield(0, converterwindow, "converteramount", 0, 0, 115, "1", 12, -999999999, 999999999, 6, 1, 1, 1);
-        addskinelement(0, converterwindow, "convertfrom", anchorplain, 0, 0, 4, 4, 0, 1, togglepush, "hours");
-        addskinelement(0, converterwindow, "convertto", anchorplain, 0, 0, 4, 4, 0, 1, togglepush, "mins");
+        addtextitem(form::mainwindow, mywindowid::converter, "categoryname", "Time", 0, 0, 0, 0, 0, 0, 12);
+        addtextitem(form::mainwindow, mywindowid::converter, "converterresult", "0.00", 0, 0, 0, 0, 0, 1, 12);
+        addtextfield(form::mainwindow, mywindowid::converter, "converteramount", 0, 0, 115, "1", 12, -999999999,
+                     999999999, 6, 1, 1, 1);
+        addskinelement(form::mainwindow, mywindowid::converter, "convertfrom", anchorplain, 0, 0,
+                       imageslot::largerectangle, imageslot::largerectangle, 0, 1, togglepush, "hours");
+        addskinelement(form::mainwindow, mywindowid::converter, "convertto", anchorplain, 0, 0,
+                       imageslot::largerectangle, imageslot::largerectangle, 0, 1, togglepush, "mins");
         resetcalculator();
     }
 
@@ -235,9 +241,9 @@ TEST_F(calcconvertertest, choosingagroupsetsbothunits)
     EXPECT_EQ(textitems[findtextitem("categoryname")].text, "Area");
     EXPECT_EQ(caption("convertfrom"), "sq.mm");
     EXPECT_EQ(caption("convertto"), "sq.mm");
-    selectconverterunit(convertertomenu + 3, 2);
+    selectconverterunit(mywindowid::firstconverterto + 3, 2);
     EXPECT_EQ(caption("convertto"), "sq.m");
-    selectconverterunit(converterfrommenu + 3, 6);
+    selectconverterunit(mywindowid::firstconverterfrom + 3, 6);
     EXPECT_EQ(caption("convertfrom"), "sq.mi");
     // The group's menus remember their rows.
     selectconvertergroup(0);
@@ -246,13 +252,13 @@ TEST_F(calcconvertertest, choosingagroupsetsbothunits)
     EXPECT_EQ(caption("convertfrom"), "sq.mi");
     EXPECT_EQ(caption("convertto"), "sq.m");
     // Rows and menus that do not exist change nothing.
-    selectconverterunit(convertertomenu + 3, 10);
+    selectconverterunit(mywindowid::firstconverterto + 3, 10);
     selectconverterunit(48, 0);
     selectconvertergroup(12);
     EXPECT_EQ(convertercurrentgroup(), 3);
     EXPECT_EQ(caption("convertto"), "sq.m");
     // A remembered row past the group's units falls back to its first.
-    mywindows[converterfrommenu + 2].selecteditem = 9;
+    mywindows[mywindowid::firstconverterfrom + 2].selecteditem = 9;
     selectconvertergroup(2);
     EXPECT_EQ(caption("convertfrom"), "deg. C");
 }

@@ -10,6 +10,7 @@
 #include "shell/startup.h"
 #include "shell/timeprocessing.h"
 #include "skin/dates.h"
+#include "skin/formids.h"
 #include "skin/skinloader.h"
 #include "skin/textcode.h"
 
@@ -419,14 +420,14 @@ TEST_F(ProfilePrefs, thetutorialhas51lines)
 TEST_F(ProfilePrefs, thewindowpositionisappliedandwrittenbutnotthetutorials)
 {
     ensureqtapplication();
-    createform(0, "orvanemainprogramform", {});
-    moveform(0, 10, 20);
+    createform(form::mainwindow, "orvanemainprogramform", {});
+    moveform(form::mainwindow, 10, 20);
     lines file = samplefile();
     file[54] = "1700";
     file[55] = "-30";
     load("myprofile.pro", joined(file));
-    EXPECT_EQ(formleft(0), 1700);
-    EXPECT_EQ(formtop(0), -30);
+    EXPECT_EQ(formleft(form::mainwindow), 1700);
+    EXPECT_EQ(formtop(form::mainwindow), -30);
     ASSERT_TRUE(saveprofilepreferences("myprofile.pro"));
     EXPECT_EQ(contents("myprofile.pro"), joined(file));
 
@@ -434,9 +435,9 @@ TEST_F(ProfilePrefs, thewindowpositionisappliedandwrittenbutnotthetutorials)
     file[49] = "5";
     file[50] = "5";
     load("tutorial.pro", joined(file));
-    EXPECT_EQ(formleft(0), 1700);
-    EXPECT_EQ(formtop(0), -30);
-    moveform(0, 0, 0);
+    EXPECT_EQ(formleft(form::mainwindow), 1700);
+    EXPECT_EQ(formtop(form::mainwindow), -30);
+    moveform(form::mainwindow, 0, 0);
 }
 
 TEST_F(ProfilePrefs, flagsareoffonlyforFALSE)

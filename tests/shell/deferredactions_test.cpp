@@ -5,10 +5,14 @@
 #include "qtapp.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
+#include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
+#include "skin/viewids.h"
 
 #include <gtest/gtest.h>
 
@@ -44,53 +48,53 @@ TEST_F(DeferredActions, OneShotRunsOnTheTickAfterItsPeriod)
     };
     // Armed with period P, an action runs on the (P/100 + 1)-th tick.
     for (const periodcase c : {periodcase{100, 2}, {500, 6}, {1000, 11}}) {
-        scheduledeferredaction(6, c.period);
-        EXPECT_EQ(ticksuntildisarmed(6), c.ticks) << c.period;
+        scheduledeferredaction(deferredaction::folderdoubleclick, c.period);
+        EXPECT_EQ(ticksuntildisarmed(deferredaction::folderdoubleclick), c.ticks) << c.period;
     }
 }
 
 TEST_F(DeferredActions, PeriodNotAMultipleOfAHundredNeverFires)
 {
-    scheduledeferredaction(6, 150);
-    EXPECT_EQ(ticksuntildisarmed(6, 100), -1);
+    scheduledeferredaction(deferredaction::folderdoubleclick, 150);
+    EXPECT_EQ(ticksuntildisarmed(deferredaction::folderdoubleclick, 100), -1);
 }
 
 TEST_F(DeferredActions, RearmingRestartsTheWait)
 {
-    scheduledeferredaction(6, 500);
+    scheduledeferredaction(deferredaction::folderdoubleclick, 500);
     for (int tick = 0; tick < 4; ++tick)
         rundeferredactions();
-    scheduledeferredaction(6, 500);
-    EXPECT_EQ(ticksuntildisarmed(6), 6);
+    scheduledeferredaction(deferredaction::folderdoubleclick, 500);
+    EXPECT_EQ(ticksuntildisarmed(deferredaction::folderdoubleclick), 6);
 }
 
 TEST_F(DeferredActions, BlinkingActionsStayArmed)
 {
-    scheduledeferredaction(13, 1000);
+    scheduledeferredaction(deferredaction::waitingblink, 1000);
     for (int tick = 0; tick < 40; ++tick)
         rundeferredactions();
-    EXPECT_EQ(deferredactions[13].active, 1);
-    EXPECT_LT(deferredactions[13].elapsed, 1000);
+    EXPECT_EQ(deferredactions[deferredaction::waitingblink].active, 1);
+    EXPECT_LT(deferredactions[deferredaction::waitingblink].elapsed, 1000);
 }
 
 TEST_F(DeferredActions, CancelledActionKeepsItsCountForLater)
 {
-    scheduledeferredaction(6, 500);
+    scheduledeferredaction(deferredaction::folderdoubleclick, 500);
     for (int tick = 0; tick < 3; ++tick)
         rundeferredactions();
-    deferredactions[6].active = 0;
+    deferredactions[deferredaction::folderdoubleclick].active = 0;
     for (int tick = 0; tick < 10; ++tick)
         rundeferredactions();
-    EXPECT_EQ(deferredactions[6].elapsed, 200);
-    deferredactions[6].active = 1;
-    EXPECT_EQ(ticksuntildisarmed(6), 3);
+    EXPECT_EQ(deferredactions[deferredaction::folderdoubleclick].elapsed, 200);
+    deferredactions[deferredaction::folderdoubleclick].active = 1;
+    EXPECT_EQ(ticksuntildisarmed(deferredaction::folderdoubleclick), 3);
 }
 
 TEST_F(DeferredActions, OutOfRangeIdsAreIgnored)
 {
     scheduledeferredaction(-1, 100);
     scheduledeferredaction(16, 100);
-    for (const deferredaction &action : deferredactions)
+    for (const deferredactiontimer &action : deferredactions)
         EXPECT_EQ(action.active, 0);
 }
 
@@ -107,7 +111,7 @@ class DeferredActionBodies : public ::testing::Test
     {
         ensureqtapplication();
         paintingsuspended = 1;
-        contactsubview = 6;
+        contactsubview = view::personalcontacts;
     }
 
     static void tick(int times)
@@ -118,17 +122,17 @@ class DeferredActionBodies : public ::testing::Test
 
     static std::int16_t addlist(const char *name, std::uint16_t view)
     {
-        addlistbox(0, noid, view, noid, name, 30, 200, 400, 15, 14, 6, 0, -5, 0, 1);
+        addlistbox(form::mainwindow, noid, view, noid, name, 30, 200, 400, 15, 14, 6, 0, -5, 0, 1);
         return findlistbox(name);
     }
 };
 
 TEST_F(DeferredActionBodies, RearmedOneShotRunsOnceAfterTheNewWait)
 {
-    scheduledeferredaction(6, 500);
+    scheduledeferredaction(deferredaction::folderdoubleclick, 500);
     folderclickcount = 2;
     tick(4);
-    scheduledeferredaction(6, 500);
+    scheduledeferredaction(deferredaction::folderdoubleclick, 500);
     tick(5);
     EXPECT_EQ(folderclickcount, 2) << "ran before the new wait was over";
     tick(1);
@@ -141,15 +145,15 @@ TEST_F(DeferredActionBodies, RearmedOneShotRunsOnceAfterTheNewWait)
 TEST_F(DeferredActionBodies, ActionRestoredAfterAReloadRunsWhenItsKeptCountReachesItsPeriod)
 {
     newdaygreetingpending = 1;
-    scheduledeferredaction(11, 100);
+    scheduledeferredaction(deferredaction::newdaygreeting, 100);
     tick(1); // only clears the skip flag
-    deferredactions[11].active = 0;
+    deferredactions[deferredaction::newdaygreeting].active = 0;
     tick(5);
     EXPECT_EQ(newdaygreetingpending, 1);
-    deferredactions[11].active = 1; // as the reload's restore sets it
+    deferredactions[deferredaction::newdaygreeting].active = 1; // as the reload's restore sets it
     tick(1);
     EXPECT_EQ(newdaygreetingpending, 0);
-    EXPECT_EQ(deferredactions[11].active, 0);
+    EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, 0);
 }
 
 TEST_F(DeferredActionBodies, BlinkTogglesOnlyWhatIsWaiting)
@@ -167,14 +171,14 @@ TEST_F(DeferredActionBodies, BlinkTogglesOnlyWhatIsWaiting)
         quietmode = c.quietmodeon;
         reminderblinkphase = 0;
         quietmodeblinkphase = 0;
-        scheduledeferredaction(13, 1000);
+        scheduledeferredaction(deferredaction::waitingblink, 1000);
         tick(11);
         EXPECT_EQ(reminderblinkphase, c.reminderphase) << int(c.locked) << int(c.quiet) << int(c.quietmodeon);
         EXPECT_EQ(quietmodeblinkphase, c.quietphase) << int(c.locked) << int(c.quiet) << int(c.quietmodeon);
         tick(10);
         EXPECT_EQ(reminderblinkphase, 0);
         EXPECT_EQ(quietmodeblinkphase, 0);
-        EXPECT_EQ(deferredactions[13].active, 1);
+        EXPECT_EQ(deferredactions[deferredaction::waitingblink].active, 1);
     }
 }
 
@@ -196,15 +200,15 @@ TEST_F(DeferredActionBodies, RowFlashSelectsAndUnselectsThreeTimesAndEndsUnselec
         contactsubview = c.subview;
         flashrow = 4;
         flashcount = 0;
-        scheduledeferredaction(14, 200);
+        scheduledeferredaction(deferredaction::rowflash, 200);
         tick(1);
         std::vector<std::uint16_t> seen;
-        for (int run = 0; run < 8 && deferredactions[14].active; ++run) {
+        for (int run = 0; run < 8 && deferredactions[deferredaction::rowflash].active; ++run) {
             tick(2);
             if (c.list)
                 seen.push_back(listboxes[findlistbox(c.list)].selected);
         }
-        EXPECT_EQ(deferredactions[14].active, 0) << c.view;
+        EXPECT_EQ(deferredactions[deferredaction::rowflash].active, 0) << c.view;
         EXPECT_EQ(flashcount, 0);
         if (c.list) {
             const std::vector<std::uint16_t> expected = {4, noid, 4, noid, 4, noid, noid};
@@ -221,9 +225,9 @@ TEST_F(DeferredActionBodies, CopyTimeHintShowsOnEveryOtherRun)
 {
     paintingsuspended = 0;
     programformimage = canvas(460, 600);
-    skinsettings[12].colour = makecolour(0x12, 0x99, 0x34);
-    skinsettings[23].number = 14;
-    skinsettings[25].number = 30;
+    skinsettings[skinline::textcolour].colour = makecolour(0x12, 0x99, 0x34);
+    skinsettings[skinline::commonfontheight].number = 14;
+    skinsettings[skinline::listleft].number = 30;
     addlist("dailyreminders", 1);
     copytimepick.start = 1;
 
@@ -235,7 +239,7 @@ TEST_F(DeferredActionBodies, CopyTimeHintShowsOnEveryOtherRun)
                 pixels.push_back(programformimage.pixel(x, y));
         return pixels;
     };
-    scheduledeferredaction(7, 500);
+    scheduledeferredaction(deferredaction::copytimehint, 500);
     std::vector<std::vector<std::uint32_t>> hint, beyond;
     for (int run = 0; run < 4; ++run) {
         // What the previous run drew goes, as the window's own painting covers it.
@@ -250,37 +254,36 @@ TEST_F(DeferredActionBodies, CopyTimeHintShowsOnEveryOtherRun)
     EXPECT_NE(hint[0], hint[1]);
     for (int run = 1; run < 4; ++run)
         EXPECT_EQ(beyond[run], beyond[0]) << run;
-    EXPECT_EQ(deferredactions[7].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::copytimehint].active, 1);
 }
 
 // A window an action opens modally comes up after the tick has returned, and
 // the 100 ms timer goes on ticking while it is open.
 TEST_F(DeferredActionBodies, ModalWindowOpensAfterTheTickAndTimersKeepRunning)
 {
-    constexpr int greetingform = 3;
-    if (!formexists(greetingform))
-        createform(greetingform, "New Day", {});
+    if (!formexists(form::newdaygreeting))
+        createform(form::newdaygreeting, "New Day", {});
     settimerhandler(programtimer::generalpurpose, rundeferredactions);
     reminderwaitingwhilelocked = 1;
-    scheduledeferredaction(13, 1000);
+    scheduledeferredaction(deferredaction::waitingblink, 1000);
 
     bool openedatonce = false;
     int blinkswhileopen = 0;
     bool closed = false;
-    showformmodallater(greetingform, [&] { closed = true; });
-    openedatonce = formvisible(greetingform);
+    showformmodallater(form::newdaygreeting, [&] { closed = true; });
+    openedatonce = formvisible(form::newdaygreeting);
 
     std::uint8_t lastphase = reminderblinkphase;
     QEventLoop loop;
     QTimer watcher;
     watcher.setInterval(50);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (formvisible(greetingform) && reminderblinkphase != lastphase) {
+        if (formvisible(form::newdaygreeting) && reminderblinkphase != lastphase) {
             ++blinkswhileopen;
             lastphase = reminderblinkphase;
         }
         if (blinkswhileopen >= 2)
-            hideform(greetingform);
+            hideform(form::newdaygreeting);
         if (closed)
             loop.quit();
     });
@@ -293,7 +296,7 @@ TEST_F(DeferredActionBodies, ModalWindowOpensAfterTheTickAndTimersKeepRunning)
     EXPECT_FALSE(openedatonce);
     EXPECT_GE(blinkswhileopen, 2);
     EXPECT_TRUE(closed);
-    EXPECT_FALSE(formvisible(greetingform));
+    EXPECT_FALSE(formvisible(form::newdaygreeting));
 }
 
 } // namespace

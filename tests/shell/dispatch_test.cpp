@@ -4,6 +4,12 @@
 #include "realskin.h"
 
 #include "platform/tray.h"
+#include "skin/deferredactionids.h"
+#include "skin/formids.h"
+#include "skin/mywindowids.h"
+#include "skin/promptids.h"
+#include "skin/skinlines.h"
+#include "skin/viewids.h"
 
 #include "calculator/converter.h"
 #include "organiser/reminderlog.h"
@@ -53,8 +59,8 @@ void clickon(const char *name)
 point itempoint(std::uint16_t id, int item)
 {
     const mywindow &box = mywindows[id];
-    const int height = skinsettings[39].number;
-    const int gap = skinsettings[40].number;
+    const int height = skinsettings[skinline::menuitemheight].number;
+    const int gap = skinsettings[skinline::menuitemgap].number;
     return {std::int16_t(box.x + box.width / 2),
             std::int16_t(box.y + box.firstitemy + (height + gap) * item + height / 2)};
 }
@@ -82,8 +88,8 @@ class dispatch : public realskin
     {
         realskin::SetUp();
         hidemainviewelements(currentview);
-        currentview = 1;
-        showmainview(1);
+        currentview = view::daily;
+        showmainview(view::daily);
         openmywindow = noid;
         disarmalldeferredactions();
         clearreminderlog();
@@ -114,8 +120,8 @@ TEST_F(dispatch, aviewbuttondoesnothingwhileamenuisopen)
     bool found = false;
     clickon("file");
     ASSERT_EQ(openmywindow, 3);
-    const mywindow &menu = mywindows[3];
-    hidemywindow(3);
+    const mywindow &menu = mywindows[mywindowid::fileoptions];
+    hidemywindow(mywindowid::fileoptions);
     for (const char *button : {"billsview", "contactsview", "todoview", "generalview", "monthlyview"}) {
         const point at = pointon(button);
         if (at.x < menu.x || at.x > menu.x + menu.width || at.y < menu.y || at.y > menu.y + menu.height) {
@@ -138,16 +144,17 @@ TEST_F(dispatch, filemenuopenshighlightsandclosesonescape)
 {
     clickon("file");
     ASSERT_EQ(openmywindow, 3);
-    EXPECT_EQ(mywindows[3].visible, 1);
+    EXPECT_EQ(mywindows[mywindowid::fileoptions].visible, 1);
     const point first = itempoint(3, 0);
     programformimageMouseMove(first.x, first.y);
     EXPECT_EQ(highlightedmywindowitem, 0);
     // Off the menu nothing is chosen.
-    programformimageMouseMove(std::int16_t(mywindows[3].x + mywindows[3].width + 5), first.y);
+    programformimageMouseMove(
+        std::int16_t(mywindows[mywindowid::fileoptions].x + mywindows[mywindowid::fileoptions].width + 5), first.y);
     EXPECT_EQ(highlightedmywindowitem, noid);
     FormKeyDown(27);
     EXPECT_EQ(openmywindow, noid);
-    EXPECT_EQ(mywindows[3].visible, 0);
+    EXPECT_EQ(mywindows[mywindowid::fileoptions].visible, 0);
 }
 
 TEST_F(dispatch, aseparatorisnevertheitemunderthepointer)
@@ -164,23 +171,23 @@ TEST_F(dispatch, aseparatorisnevertheitemunderthepointer)
 
 TEST_F(dispatch, escapeleavesboxesoutsideitstableopen)
 {
-    showpromptmessage("Save", "Save active profile before exiting?", 9);
+    showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
     FormKeyDown(27);
-    EXPECT_EQ(openmywindow, promptmywindow);
+    EXPECT_EQ(openmywindow, mywindowid::prompt);
     FormKeyDown(112); // F1 with no bill feature changes nothing here
-    EXPECT_EQ(openmywindow, promptmywindow);
+    EXPECT_EQ(openmywindow, mywindowid::prompt);
 }
 
 TEST_F(dispatch, escapeandapressoutsidecloseaunitmenubacktotheconverter)
 {
-    const int titleheight = skinsettings[49].number;
+    const int titleheight = skinsettings[skinline::dragstripheight].number;
     for (const bool byescape : {true, false}) {
         openconverterwindow();
-        ASSERT_EQ(openmywindow, converterwindow);
+        ASSERT_EQ(openmywindow, mywindowid::converter);
         clickon("convertfrom");
         const std::uint16_t menu = openmywindow;
-        ASSERT_GE(menu, converterfrommenu);
-        ASSERT_LT(menu, convertertomenu);
+        ASSERT_GE(menu, mywindowid::firstconverterfrom);
+        ASSERT_LT(menu, mywindowid::firstconverterto);
         if (byescape) {
             FormKeyDown(27);
         } else {
@@ -193,7 +200,7 @@ TEST_F(dispatch, escapeandapressoutsidecloseaunitmenubacktotheconverter)
                     if (x >= box.x && x <= box.x + box.width && y >= box.y && y <= box.y + box.height)
                         continue;
                     std::string name;
-                    getskinelementat(0, std::int16_t(x), std::int16_t(y), 0, name);
+                    getskinelementat(form::mainwindow, std::int16_t(x), std::int16_t(y), 0, name);
                     if (name.empty()) {
                         outside = {std::int16_t(x), std::int16_t(y)};
                         found = true;
@@ -202,10 +209,10 @@ TEST_F(dispatch, escapeandapressoutsidecloseaunitmenubacktotheconverter)
             ASSERT_TRUE(found);
             click(outside);
         }
-        EXPECT_EQ(openmywindow, converterwindow) << (byescape ? "Esc" : "press outside");
-        EXPECT_EQ(mywindows[converterwindow].visible, 1) << (byescape ? "Esc" : "press outside");
+        EXPECT_EQ(openmywindow, mywindowid::converter) << (byescape ? "Esc" : "press outside");
+        EXPECT_EQ(mywindows[mywindowid::converter].visible, 1) << (byescape ? "Esc" : "press outside");
         EXPECT_EQ(mywindows[menu].visible, 0) << (byescape ? "Esc" : "press outside");
-        hidemywindow(converterwindow);
+        hidemywindow(mywindowid::converter);
         openmywindow = noid;
     }
 }
@@ -213,9 +220,9 @@ TEST_F(dispatch, escapeandapressoutsidecloseaunitmenubacktotheconverter)
 TEST_F(dispatch, exitbuttonasksthesavequestion)
 {
     clickon("exitprogram");
-    EXPECT_EQ(openmywindow, promptmywindow);
-    EXPECT_EQ(promptid, 9);
-    EXPECT_EQ(mywindows[promptmywindow].title, "Save");
+    EXPECT_EQ(openmywindow, mywindowid::prompt);
+    EXPECT_EQ(promptid, prompt::saveprofile);
+    EXPECT_EQ(mywindows[mywindowid::prompt].title, "Save");
     EXPECT_EQ(textitemtext("promptmessage"), "Save active profile before exiting?");
 }
 
@@ -227,8 +234,8 @@ TEST_F(dispatch, filemenuexitasksthesamequestion)
     const point on = itempoint(3, exit);
     programformimageMouseMove(on.x, on.y);
     click(on);
-    EXPECT_EQ(openmywindow, promptmywindow);
-    EXPECT_EQ(promptid, 9);
+    EXPECT_EQ(openmywindow, mywindowid::prompt);
+    EXPECT_EQ(promptid, prompt::saveprofile);
 }
 
 TEST_F(dispatch, snoozingremindersareaskedaboutfirstandnoleadstothesavequestion)
@@ -248,16 +255,16 @@ TEST_F(dispatch, snoozingremindersareaskedaboutfirstandnoleadstothesavequestion)
             reminderlog[i].snoozestate = remindersnoozing;
         }
         clickon("exitprogram");
-        EXPECT_EQ(promptid, 7);
-        EXPECT_EQ(mywindows[promptmywindow].title, "WARNING");
+        EXPECT_EQ(promptid, prompt::snoozing);
+        EXPECT_EQ(mywindows[mywindowid::prompt].title, "WARNING");
         EXPECT_EQ(textitemtext("promptmessage"), c.question);
         // No is tried before Yes in one release: the new question must not be
         // answered by the same release.
         clickon("promptwindowno");
-        EXPECT_EQ(openmywindow, promptmywindow);
-        EXPECT_EQ(promptid, 9);
-        EXPECT_EQ(deferredactions[1].active, 0);
-        EXPECT_EQ(deferredactions[2].active, 0);
+        EXPECT_EQ(openmywindow, mywindowid::prompt);
+        EXPECT_EQ(promptid, prompt::saveprofile);
+        EXPECT_EQ(deferredactions[deferredaction::quitsavingpreferences].active, 0);
+        EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 0);
         hidemywindow(openmywindow);
     }
 }
@@ -268,8 +275,8 @@ TEST_F(dispatch, noleavessavingthepreferencesonly)
     clickon("exitprogram");
     clickon("promptwindowno");
     EXPECT_EQ(openmywindow, noid);
-    EXPECT_EQ(deferredactions[1].active, 1);
-    EXPECT_EQ(deferredactions[2].active, 0);
+    EXPECT_EQ(deferredactions[deferredaction::quitsavingpreferences].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 0);
     EXPECT_FALSE(timerenabled(programtimer::timeupdater));
     for (int tick = 0; tick < 6 && !programended; ++tick)
         rundeferredactions();
@@ -280,8 +287,8 @@ TEST_F(dispatch, yesonthetemporaryprofileleaveswithoutwriting)
 {
     clickon("exitprogram");
     clickon("promptwindowyes");
-    EXPECT_EQ(deferredactions[2].active, 1);
-    EXPECT_EQ(openmywindow, generalmessagemywindow) << "the saving message shows";
+    EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 1);
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage) << "the saving message shows";
     EXPECT_EQ(tempprofileactive, 1);
     for (int tick = 0; tick < 6 && !programended; ++tick)
         rundeferredactions();
@@ -294,8 +301,8 @@ TEST_F(dispatch, releaseactsonthepressedelementwhereverthepointerisnow)
     programformimageMouseDown(mousebutton::left, exit.x, exit.y);
     EXPECT_EQ(skinelements[findskinelement("exitprogram")].state, 1);
     programformimageMouseUp(mousebutton::left, 5, 590);
-    EXPECT_EQ(promptid, 9);
-    EXPECT_EQ(openmywindow, promptmywindow);
+    EXPECT_EQ(promptid, prompt::saveprofile);
+    EXPECT_EQ(openmywindow, mywindowid::prompt);
     EXPECT_EQ(skinelements[findskinelement("exitprogram")].state, 0);
 }
 
@@ -307,10 +314,10 @@ TEST_F(dispatch, arightclickrunsnobuttonaction)
 
 TEST_F(dispatch, thetitlebandstartsadragandabuttononitdoesnot)
 {
-    const std::int16_t titleheight = skinsettings[49].number;
+    const std::int16_t titleheight = skinsettings[skinline::dragstripheight].number;
     programformimageMouseDown(mousebutton::left, 300, std::int16_t(titleheight / 2));
     std::string hit;
-    getskinelementat(0, 300, std::int16_t(titleheight / 2), 0, hit);
+    getskinelementat(form::mainwindow, 300, std::int16_t(titleheight / 2), 0, hit);
     ASSERT_EQ(hit, "") << "the test point lies on a button";
     EXPECT_EQ(windowdragging, 1);
     EXPECT_EQ(dragorigin.x, 300);
@@ -338,18 +345,19 @@ TEST_F(dispatch, quietmodefromthemenuflipsbothcaptionsandtheblinking)
     ASSERT_EQ(quietmode, 0);
     EnableQuietMode1Click();
     EXPECT_EQ(quietmode, 1);
-    EXPECT_EQ(mywindows[fileoptionsmywindow].items[fileoptionsquietmodeitem], disablequietmodecaption);
-    EXPECT_EQ(deferredactions[13].active, 1);
+    EXPECT_EQ(mywindows[mywindowid::fileoptions].items[fileoptionsquietmodeitem], disablequietmodecaption);
+    EXPECT_EQ(deferredactions[deferredaction::waitingblink].active, 1);
     reminderwaitingwhilelocked = 1;
     EnableQuietMode1Click();
     EXPECT_EQ(quietmode, 0);
-    EXPECT_EQ(mywindows[fileoptionsmywindow].items[fileoptionsquietmodeitem], enablequietmodecaption);
-    EXPECT_EQ(deferredactions[13].active, 1) << "a reminder held back by the lock keeps blinking";
+    EXPECT_EQ(mywindows[mywindowid::fileoptions].items[fileoptionsquietmodeitem], enablequietmodecaption);
+    EXPECT_EQ(deferredactions[deferredaction::waitingblink].active, 1)
+        << "a reminder held back by the lock keeps blinking";
     EXPECT_EQ(timeupdatepending, 1);
     reminderwaitingwhilelocked = 0;
     EnableQuietMode1Click();
     EnableQuietMode1Click();
-    EXPECT_EQ(deferredactions[13].active, 0);
+    EXPECT_EQ(deferredactions[deferredaction::waitingblink].active, 0);
     timeupdatepending = 0;
 }
 
@@ -427,7 +435,7 @@ TEST_F(dispatch, weekstepsstayinsidetheyear)
     for (const stepcase &c : cases) {
         selectedday = finddayrecord(c.day, c.month);
         hidemainviewelements(currentview);
-        showmainview(1);
+        showmainview(view::daily);
         clickon(c.button);
         EXPECT_EQ(selectedday, finddayrecord(c.expectday, c.expectmonth)) << c.button << " from " << c.day;
     }

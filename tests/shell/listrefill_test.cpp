@@ -10,6 +10,7 @@
 #include "organiser/todos.h"
 #include "realskin.h"
 #include "skin/listboxes.h"
+#include "skin/viewids.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ TEST_F(listrefill, BillListModesShowCurrentOrPaidBills)
         refreshlist("bills");
         EXPECT_EQ(rowsof("bills"), expected) << mode;
     }
-    billlistmode = 14;
+    billlistmode = view::currentbills;
 }
 
 TEST_F(listrefill, TransactionsOfTheSelectedBillAndTheArchive)

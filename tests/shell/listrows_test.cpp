@@ -3,6 +3,9 @@
 // thumb) with the default skin.
 #include "shell/listrows.h"
 #include "skin/dates.h"
+#include "skin/imageslots.h"
+#include "skin/skinlines.h"
+#include "skin/viewids.h"
 
 #include "bills/bills.h"
 #include "organiser/contacts.h"
@@ -56,7 +59,7 @@ class listrows : public realskin
 
     int ty(int k) const
     {
-        return box().y + skinsettings[28].number + k * (box().rowheight + box().rowgap);
+        return box().y + skinsettings[skinline::rowtexty].number + k * (box().rowheight + box().rowgap);
     }
 
     static std::string alltext(const std::vector<listrowpiece> &pieces)
@@ -164,9 +167,10 @@ TEST_F(listrows, DailyRows)
         std::uint32_t textcolour;
     };
     const dailycase cases[] = {
-        {0, "12:05", "am", "Late call", false, colour(15)},
-        {12, "12:00", "pm", "Lunch", false, colour(19)},
-        {12, "12:00", "pm", "Lunch", true, colour(113)}, // the band's colour wins over the highlight
+        {0, "12:05", "am", "Late call", false, colour(skinline::itemcolour)},
+        {12, "12:00", "pm", "Lunch", false, colour(skinline::emphasiscolour)},
+        {12, "12:00", "pm", "Lunch", true,
+         colour(skinline::selectedtextcolour)}, // the band's colour wins over the highlight
         {13, "1:07", "pm", nullptr, false, 0},
     };
     for (const dailycase &c : cases) {
@@ -178,12 +182,12 @@ TEST_F(listrows, DailyRows)
         EXPECT_EQ(pieces[0].y, ty(c.row));
         EXPECT_EQ(pieces[1].text, c.half);
         EXPECT_EQ(pieces[1].x, tx() + textwidth("88:881"));
-        EXPECT_EQ(pieces[0].colour, c.selected ? colour(113) : colour(15));
+        EXPECT_EQ(pieces[0].colour, c.selected ? colour(skinline::selectedtextcolour) : colour(skinline::itemcolour));
         if (!c.text)
             continue;
-        const std::uint8_t style = skinsettings[30].style;
+        const std::uint8_t style = skinsettings[skinline::dailytextstyle].style;
         EXPECT_EQ(pieces[2].text, c.text);
-        EXPECT_EQ(pieces[2].x, tx() + textwidth("88:881 XX", style) + skinsettings[100].number);
+        EXPECT_EQ(pieces[2].x, tx() + textwidth("88:881 XX", style) + skinsettings[skinline::dailytextgap].number);
         EXPECT_EQ(pieces[2].colour, c.textcolour) << c.row << " " << c.selected;
         EXPECT_EQ(pieces[2].style, style);
     }
@@ -194,7 +198,8 @@ TEST_F(listrows, DailyRows)
     const std::vector<listrowpiece> longrow = layoutlistrow(list, 14);
     ASSERT_EQ(longrow.size(), 3u);
     EXPECT_LT(longrow[2].text.size(), 200u);
-    EXPECT_LT(textwidth(longrow[2].text, skinsettings[30].style), box().width - textwidth("88:881 XX"));
+    EXPECT_LT(textwidth(longrow[2].text, skinsettings[skinline::dailytextstyle].style),
+              box().width - textwidth("88:881 XX"));
 }
 
 TEST_F(listrows, GeneralRows)
@@ -208,11 +213,11 @@ TEST_F(listrows, GeneralRows)
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0].text, "Holiday");
     EXPECT_EQ(pieces[0].style, fontbold);
-    EXPECT_EQ(pieces[0].colour, colour(15));
+    EXPECT_EQ(pieces[0].colour, colour(skinline::itemcolour));
     pieces = layoutlistrow(list, 1);
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0].style, 0);
-    EXPECT_EQ(pieces[0].colour, colour(19));
+    EXPECT_EQ(pieces[0].colour, colour(skinline::emphasiscolour));
     EXPECT_EQ(pieces[0].x, tx());
     EXPECT_EQ(pieces[0].y, ty(1));
 }
@@ -236,10 +241,10 @@ TEST_F(listrows, ToDoRows)
         std::uint8_t style;
     };
     const todocase cases[] = {
-        {0, 89, box().x + 30, "Home", colour(15), 0},
-        {1, -1, box().x + 30, "Paint fence", colour(15), fontstrikeout},
-        {2, 88, box().x + 30, "Work", colour(15), 0},
-        {3, -1, tx(), "Buy milk", colour(19), 0},
+        {0, 89, box().x + 30, "Home", colour(skinline::itemcolour), 0},
+        {1, -1, box().x + 30, "Paint fence", colour(skinline::itemcolour), fontstrikeout},
+        {2, 88, box().x + 30, "Work", colour(skinline::itemcolour), 0},
+        {3, -1, tx(), "Buy milk", colour(skinline::emphasiscolour), 0},
     };
     for (const todocase &c : cases) {
         const std::vector<listrowpiece> pieces = layoutlistrow(list, c.row);
@@ -256,7 +261,7 @@ TEST_F(listrows, ToDoRows)
         EXPECT_EQ(text.style, c.style) << c.row;
     }
     listboxes[list].selected = 3;
-    EXPECT_EQ(layoutlistrow(list, 3).back().colour, colour(113));
+    EXPECT_EQ(layoutlistrow(list, 3).back().colour, colour(skinline::selectedtextcolour));
 }
 
 TEST_F(listrows, ContactRows)
@@ -299,10 +304,10 @@ TEST_F(listrows, BillRows)
         std::uint32_t duecolour;
     };
     const billcase cases[] = {
-        {1234 * moneyscale + moneyscale / 2, {20, 5, 2026}, colour(15)}, // due later
-        {100, {15, 5, 2026}, colour(19)},                                // 0.01 owing, due today
-        {0, {15, 5, 2026}, colour(15)},                                  // paid
-        {100, {14, 5, 2026}, colour(19)},                                // overdue
+        {1234 * moneyscale + moneyscale / 2, {20, 5, 2026}, colour(skinline::itemcolour)}, // due later
+        {100, {15, 5, 2026}, colour(skinline::emphasiscolour)},                            // 0.01 owing, due today
+        {0, {15, 5, 2026}, colour(skinline::itemcolour)},                                  // paid
+        {100, {14, 5, 2026}, colour(skinline::emphasiscolour)},                            // overdue
     };
     for (const billcase &c : cases) {
         bill &record = billtable[0];
@@ -329,7 +334,7 @@ TEST_F(listrows, BillRows)
         EXPECT_EQ(pieces[5].colour, c.duecolour);
     }
     EXPECT_EQ(formatmoney(1234 * moneyscale + moneyscale / 2), "1,234.50");
-    billlistmode = 14;
+    billlistmode = view::currentbills;
 }
 
 TEST_F(listrows, TransactionRows)
@@ -378,14 +383,14 @@ TEST_F(listrows, TransactionRows)
         }
         ASSERT_NE(pieceat(pieces, tx() + 300), nullptr);
         EXPECT_EQ(pieceat(pieces, tx() + 300)->text, c.details);
-        EXPECT_EQ(pieces.front().style, skinsettings[29].style);
+        EXPECT_EQ(pieces.front().style, skinsettings[skinline::transactionstyle].style);
     }
 
     // Details that do not fit end in dots.
     record.transactions[0].details = "Payment received with thanks, reference 0042";
     const std::string details = pieceat(layoutlistrow(list, 0), tx() + 300)->text;
     EXPECT_EQ(details.substr(details.size() - 3), "...");
-    EXPECT_LT(textwidth(details, skinsettings[29].style), box().width - 305);
+    EXPECT_LT(textwidth(details, skinsettings[skinline::transactionstyle].style), box().width - 305);
 }
 
 TEST_F(listrows, StatementLinesMarkBoldPassages)
@@ -407,7 +412,7 @@ TEST_F(listrows, StatementLinesMarkBoldPassages)
     EXPECT_EQ(alltext(heading), "Statement for June paid in full");
     int x = tx();
     for (const listrowpiece &piece : heading) {
-        EXPECT_EQ(piece.colour, colour(19));
+        EXPECT_EQ(piece.colour, colour(skinline::emphasiscolour));
         const bool isbold = (piece.style & fontbold) != 0;
         EXPECT_EQ(piece.x, x) << piece.text;
         x += textwidth(piece.text, piece.style) - (isbold ? 1 : 0);
@@ -421,7 +426,7 @@ TEST_F(listrows, StatementLinesMarkBoldPassages)
     EXPECT_EQ(alltext(plain), "Balance carried");
     for (const listrowpiece &piece : plain) {
         EXPECT_FALSE(piece.style & fontbold);
-        EXPECT_EQ(piece.colour, colour(15));
+        EXPECT_EQ(piece.colour, colour(skinline::itemcolour));
     }
 }
 
@@ -449,7 +454,9 @@ TEST_F(listrows, SearchResultsHighlightTheMatch)
     EXPECT_EQ(pieces[0].x, tx());
     for (int i = 1; i <= 8; ++i) {
         const bool matched = i >= 3 && i < 6;
-        EXPECT_EQ(pieces[std::size_t(i)].colour, matched ? colour(19) : colour(15)) << i;
+        EXPECT_EQ(pieces[std::size_t(i)].colour,
+                  matched ? colour(skinline::emphasiscolour) : colour(skinline::itemcolour))
+            << i;
         EXPECT_EQ(pieces[std::size_t(i)].x,
                   tx() + textwidth("Mon 15th Jun " + result.displaytext.substr(0, std::size_t(i - 1))));
     }
@@ -483,13 +490,13 @@ TEST_F(listrows, ReminderLogRows)
     std::vector<listrowpiece> pieces = rowof("reminderlogs", 0);
     EXPECT_EQ(alltext(pieces), "Mon 15th Jun 3:30 pmCall");
     for (const listrowpiece &piece : pieces) {
-        EXPECT_EQ(piece.colour, colour(19));
+        EXPECT_EQ(piece.colour, colour(skinline::emphasiscolour));
         EXPECT_EQ(piece.style, fontbold);
     }
     pieces = layoutlistrow(list, 1);
     EXPECT_EQ(alltext(pieces), "Hi");
     EXPECT_EQ(pieces[0].x, tx());
-    EXPECT_EQ(pieces[0].colour, colour(15));
+    EXPECT_EQ(pieces[0].colour, colour(skinline::itemcolour));
     EXPECT_EQ(pieces[0].style, 0);
 }
 
@@ -505,8 +512,8 @@ TEST_F(listrows, DrawnRowsBackgroundsBandAndThumb)
     ASSERT_EQ(todos.rowbackgrounds, 1);
     ASSERT_FALSE(todos.rowbackground1.empty());
     const int p = todos.rowheight + todos.rowgap;
-    const int thumbx = todos.x + todos.arrowxoffset + 1 - skinimagewidth(uparrowimage);
-    const int thumby = todos.y + skinimageheight(uparrowimage);
+    const int thumbx = todos.x + todos.arrowxoffset + 1 - skinimagewidth(imageslot::uparrow);
+    const int thumby = todos.y + skinimageheight(imageslot::uparrow);
     const std::uint32_t marker = makecolour(7, 8, 9);
 
     programformimage.fill(marker);
@@ -518,7 +525,7 @@ TEST_F(listrows, DrawnRowsBackgroundsBandAndThumb)
         const canvas &background = k % 2 == 0 ? todos.rowbackground1 : todos.rowbackground2;
         const int y = todos.y + 5 + k * p;
         if (k == 1)
-            EXPECT_EQ(programformimage.pixel(todos.x + 1 + bx, y + 1), colour(112));
+            EXPECT_EQ(programformimage.pixel(todos.x + 1 + bx, y + 1), colour(skinline::selectioncolour));
         else
             EXPECT_EQ(programformimage.pixel(todos.x + 1 + bx, y + 1), background.pixel(bx, 1)) << k;
     }
@@ -539,8 +546,8 @@ TEST_F(listrows, DrawnRowsBackgroundsBandAndThumb)
         int farthest = 0;
         for (int y = ty(k); y < ty(k) + todos.rowheight; ++y)
             for (int x = tx(); x < tx() + 60; ++x) {
-                const std::uint32_t under =
-                    k == 1 ? colour(112) : background.pixel(x - todos.x - 1, y - todos.y - 5 - k * p);
+                const std::uint32_t under = k == 1 ? colour(skinline::selectioncolour)
+                                                   : background.pixel(x - todos.x - 1, y - todos.y - 5 - k * p);
                 const std::uint32_t drawn = programformimage.pixel(x, y);
                 if (distance(drawn, under) > farthest) {
                     farthest = distance(drawn, under);
@@ -552,8 +559,10 @@ TEST_F(listrows, DrawnRowsBackgroundsBandAndThumb)
     const std::uint32_t selectedink = ink(1), plainink = ink(0);
     ASSERT_NE(selectedink, invalidcolour);
     ASSERT_NE(plainink, invalidcolour);
-    EXPECT_LT(distance(selectedink, colour(113)), distance(selectedink, colour(15)));
-    EXPECT_LT(distance(plainink, colour(15)), distance(plainink, colour(113)));
+    EXPECT_LT(distance(selectedink, colour(skinline::selectedtextcolour)),
+              distance(selectedink, colour(skinline::itemcolour)));
+    EXPECT_LT(distance(plainink, colour(skinline::itemcolour)),
+              distance(plainink, colour(skinline::selectedtextcolour)));
     EXPECT_EQ(ink(3), invalidcolour); // a place without a row shows its background only
 
     for (int i = 3; i < 40; ++i)

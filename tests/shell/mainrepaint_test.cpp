@@ -19,11 +19,17 @@
 #include "shell/splash.h"
 #include "shell/viewheadings.h"
 #include "skin/dates.h"
+#include "skin/deferredactionids.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +113,8 @@ class mainrepaint : public realskin
 
     void TearDown() override
     {
-        if (formexists(7))
-            hideform(7);
+        if (formexists(form::splash))
+            hideform(form::splash);
     }
 
     // A day, a to-do folder, contacts, two bills, search results and log
@@ -275,28 +281,29 @@ TEST_F(mainrepaint, EveryViewDrawsItsPartsInsideTheWindow)
         EXPECT_EQ(skinbitmaps.controlpanel.height() + skinbitmaps.mainview.height(), mainwindowheight);
 
         for (const skinelement &record : skinelements) {
-            if (record.inuse && record.formid == 0 && record.mywindowid == noid && record.shown) {
+            if (record.inuse && record.formid == form::mainwindow && record.mywindowid == noid && record.shown) {
                 EXPECT_TRUE(
                     inside(record.x, record.y, skinimagewidth(record.image), skinimageheight(record.image), picture))
                     << record.name << " at " << record.x << "," << record.y;
             }
         }
         for (const textfield &field : textfields) {
-            if (!field.name.empty() && field.formid == 0 && field.mywindowid == noid && field.shown) {
+            if (!field.name.empty() && field.formid == form::mainwindow && field.mywindowid == noid && field.shown) {
                 EXPECT_TRUE(inside(field.x, field.y, field.width, skinbitmaps.myeditbox.height(), picture))
                     << field.name;
             }
         }
         for (const listbox &box : listboxes)
-            if (box.inuse && box.formid == 0 && box.mywindowid == noid && box.viewid == currentview &&
+            if (box.inuse && box.formid == form::mainwindow && box.mywindowid == noid && box.viewid == currentview &&
                 box.subview == contactsubview) {
                 EXPECT_TRUE(inside(box.x, box.y, box.width, box.height, picture)) << box.name;
                 // The scroll column left of the rows.
-                EXPECT_GE(box.x + box.arrowxoffset - skinimagewidth(14), 0) << box.name;
+                EXPECT_GE(box.x + box.arrowxoffset - skinimagewidth(imageslot::uparrow), 0) << box.name;
             }
         for (const textarea &area : textareas) {
-            if (area.inuse && area.formid == 0 && area.mywindowid == noid && area.viewid == currentview) {
-                EXPECT_TRUE(inside(area.x - 5, area.y, line(26), 1, picture)) << area.name;
+            if (area.inuse && area.formid == form::mainwindow && area.mywindowid == noid &&
+                area.viewid == currentview) {
+                EXPECT_TRUE(inside(area.x - 5, area.y, line(skinline::listwidth), 1, picture)) << area.name;
             }
         }
 
@@ -304,9 +311,10 @@ TEST_F(mainrepaint, EveryViewDrawsItsPartsInsideTheWindow)
         // monthly view adds the calendar's strip at its foot.
         const pixelspot spot = plaintitlebarspot();
         EXPECT_EQ(picture.pixel(spot.x, spot.y), skinbitmaps.controlpanel.pixel(spot.x, spot.y));
-        const int strip = line(147);
+        const int strip = line(skinline::calendartitlebackgroundy);
         if (c.view == 2)
-            EXPECT_EQ(picture.pixel(spot.x, strip), skinbitmaps.controlpanelcalendarbg.pixel(spot.x - line(146), 0));
+            EXPECT_EQ(picture.pixel(spot.x, strip),
+                      skinbitmaps.controlpanelcalendarbg.pixel(spot.x - line(skinline::calendartitlebackgroundx), 0));
         else
             EXPECT_EQ(picture.pixel(spot.x, strip), skinbitmaps.controlpanel.pixel(spot.x, strip));
 
@@ -328,8 +336,8 @@ TEST_F(mainrepaint, EveryViewDrawsItsPartsInsideTheWindow)
 TEST_F(mainrepaint, HeadingBandsSitWhereTheViewSaysAndTitlesAreCentred)
 {
     canvas &picture = programformimage;
-    const int bandy = line(34) + line(99) + 1;
-    const std::uint32_t band = colourline(38);
+    const int bandy = line(skinline::headingy) + line(skinline::headingbandy) + 1;
+    const std::uint32_t band = colourline(skinline::headingbandcolour);
     for (const viewcase &c : everyview) {
         SCOPED_TRACE(c.name);
         switchview(c);
@@ -345,11 +353,12 @@ TEST_F(mainrepaint, HeadingBandsSitWhereTheViewSaysAndTitlesAreCentred)
         const headingband kind = c.view == 2 ? headingband::calendar : heading->band;
         switch (kind) {
         case headingband::list:
-            EXPECT_EQ(left, line(25) + 1);
-            EXPECT_EQ(right, line(25) + line(26) - 1);
+            EXPECT_EQ(left, line(skinline::listleft) + 1);
+            EXPECT_EQ(right, line(skinline::listleft) + line(skinline::listwidth) - 1);
             break;
         case headingband::calendar: {
-            const int x1 = picture.width() / 2 - skinbitmaps.entrybackground1.width() / 2 + line(98);
+            const int x1 =
+                picture.width() / 2 - skinbitmaps.entrybackground1.width() / 2 + line(skinline::calendarbandshift);
             EXPECT_EQ(left, x1);
             EXPECT_EQ(right, x1 + skinbitmaps.entrybackground1.width() - 1);
             break;
@@ -377,10 +386,11 @@ TEST_F(mainrepaint, RowIconsFollowTheRowsRecords)
     for (int row = box.toprow; row < box.toprow + box.visiblerows && row < box.count; ++row) {
         const std::uint16_t slot = box.rows[row].sourceindex;
         const int image = daytable[selectedday].daily[slot].enabled ? 11 : 10;
-        const int y = (row - box.toprow) * pitch + box.y + 6 + line(131);
+        const int y = (row - box.toprow) * pitch + box.y + 6 + line(skinline::rowicony);
         const pixelspot at = pressedspot(10);
         ASSERT_GE(at.x, 0);
-        EXPECT_EQ(programformimage.pixel(line(31) + at.x, y + at.y), skinimagelist.pixel(image, at.x, at.y))
+        EXPECT_EQ(programformimage.pixel(line(skinline::dailyiconx) + at.x, y + at.y),
+                  skinimagelist.pixel(image, at.x, at.y))
             << "row " << row << " slot " << slot;
     }
 
@@ -391,20 +401,20 @@ TEST_F(mainrepaint, RowIconsFollowTheRowsRecords)
     ASSERT_EQ(generalbox.count, 2);
     const pixelspot at = pressedspot(0);
     ASSERT_GE(at.x, 0);
-    const int y0 = generalbox.y + 6 + line(131);
-    EXPECT_EQ(programformimage.pixel(line(32) + at.x, y0 + at.y), skinimagelist.pixel(0, at.x, at.y));
+    const int y0 = generalbox.y + 6 + line(skinline::rowicony);
+    EXPECT_EQ(programformimage.pixel(line(skinline::listiconx) + at.x, y0 + at.y), skinimagelist.pixel(0, at.x, at.y));
     const int y1 = y0 + generalbox.rowheight + generalbox.rowgap;
-    EXPECT_NE(programformimage.pixel(line(32) + at.x, y1 + at.y), skinimagelist.pixel(0, at.x, at.y));
+    EXPECT_NE(programformimage.pixel(line(skinline::listiconx) + at.x, y1 + at.y), skinimagelist.pixel(0, at.x, at.y));
 }
 
 // The title's ink, in the heading colour on the band's row, sits 12 pixels left
 // of the window's centre, dated or not.
 TEST_F(mainrepaint, DayTitlesAreCentredTwelvePixelsLeft)
 {
-    const std::uint32_t ink = colourline(37);
+    const std::uint32_t ink = colourline(skinline::headingcolour);
     auto inkcentre = [&](int &width) {
         int left = -1, right = -1;
-        for (int y = line(34); y < line(34) + line(35); ++y)
+        for (int y = line(skinline::headingy); y < line(skinline::headingy) + line(skinline::headingfontheight); ++y)
             for (int x = 0; x < programformimage.width(); ++x)
                 if (programformimage.pixel(x, y) == ink) {
                     left = left < 0 ? x : std::min(left, x);
@@ -440,12 +450,12 @@ TEST_F(mainrepaint, LongestDatedTitleFitsTheBand)
         std::string weekday, month;
         getdayname(date.weekday, 1, weekday);
         getmonthname(date.month, 1, month);
-        picture.font.height = line(35);
-        picture.font.style = skinsettings[36].style;
+        picture.font.height = line(skinline::headingfontheight);
+        picture.font.style = skinsettings[skinline::headingstyle].style;
         const std::string number = std::to_string(date.dayofmonth);
         int width = picture.textwidth("General Reminders for") + 5 + picture.textwidth(weekday) + 5 +
                     picture.textwidth(number) + 5 + picture.textwidth(month);
-        picture.font.height = line(35) - line(35) / 3;
+        picture.font.height = line(skinline::headingfontheight) - line(skinline::headingfontheight) / 3;
         width += picture.textwidth("th");
         if (width > widest) {
             widest = width;
@@ -453,8 +463,8 @@ TEST_F(mainrepaint, LongestDatedTitleFitsTheBand)
         }
     }
     const int centre = picture.width() / 2 - 10;
-    EXPECT_GE(centre - widest / 2, line(25) + 1) << widesttitle << " is " << widest << " pixels wide";
-    EXPECT_LE(centre + widest / 2, line(25) + line(26)) << widesttitle;
+    EXPECT_GE(centre - widest / 2, line(skinline::listleft) + 1) << widesttitle << " is " << widest << " pixels wide";
+    EXPECT_LE(centre + widest / 2, line(skinline::listleft) + line(skinline::listwidth)) << widesttitle;
 }
 
 TEST_F(mainrepaint, MonthlyViewPlacesAndNumbersTheDayCells)
@@ -463,13 +473,13 @@ TEST_F(mainrepaint, MonthlyViewPlacesAndNumbersTheDayCells)
     switchview(everyview[1]);
     const std::int16_t first = findskinelement("calendardayselector0");
     ASSERT_GE(first, 0);
-    const int w = skinimagewidth(8), h = skinimageheight(8);
+    const int w = skinimagewidth(imageslot::calendarday), h = skinimageheight(imageslot::calendarday);
     for (int d = 1; d <= 30; ++d) {
         const skinelement &cell = skinelements[first + d - 1];
         const calendarcell place = calendarcellofday(0, d);
         EXPECT_EQ(cell.shown, 1) << d;
-        EXPECT_EQ(cell.x, place.column * w + line(92)) << d;
-        EXPECT_EQ(cell.y, place.row * h + line(24)) << d;
+        EXPECT_EQ(cell.x, place.column * w + line(skinline::calendarx)) << d;
+        EXPECT_EQ(cell.y, place.row * h + line(skinline::contenttop)) << d;
         EXPECT_EQ(cell.secondtext, std::to_string(d));
     }
     EXPECT_EQ(skinelements[first + 30].shown, 0);
@@ -542,15 +552,15 @@ TEST_F(mainrepaint, ClockIsDrawnAtTheSkinsPlace)
 
         keeppicture((std::string("clock-") + c.text + (c.military ? "-military" : "")).c_str());
         canvas hand = skinbitmaps.controlpanel;
-        hand.font.name = skinsettings[10].text;
-        hand.font.style = skinsettings[53].style;
-        hand.font.colour = colourline(13);
-        hand.font.height = line(52);
+        hand.font.name = skinsettings[skinline::fontname].text;
+        hand.font.style = skinsettings[skinline::clockstyle].style;
+        hand.font.colour = colourline(skinline::clockcolour);
+        hand.font.height = line(skinline::clockfontheight);
         const int offset = c.shifted ? hand.textwidth("1") : 0;
-        hand.textout(line(50) - offset, line(51), c.text);
-        const int right = line(50) - offset + hand.textwidth(c.text);
+        hand.textout(line(skinline::clockx) - offset, line(skinline::clocky), c.text);
+        const int right = line(skinline::clockx) - offset + hand.textwidth(c.text);
         int differing = 0;
-        for (int y = line(51); y < line(51) + line(52); ++y)
+        for (int y = line(skinline::clocky); y < line(skinline::clocky) + line(skinline::clockfontheight); ++y)
             for (int x = 0; x < right; ++x)
                 if (hand.pixel(x, y) != programformimage.pixel(x, y))
                     ++differing;
@@ -581,22 +591,22 @@ TEST_F(mainrepaint, ProfileNameQuietMarkAndLockedTitleBar)
     }
     switchview(everyview[0]);
     keeppicture("titlebar-locked");
-    const int taglinetop = programformimage.height() - line(23) - line(9);
+    const int taglinetop = programformimage.height() - line(skinline::commonfontheight) - line(skinline::taglinebottom);
     const int body = skinbitmaps.controlpanel.height();
-    for (int y = taglinetop; y < taglinetop + line(23); ++y)
-        for (int x = line(8); x < line(8) + 100; ++x)
+    for (int y = taglinetop; y < taglinetop + line(skinline::commonfontheight); ++y)
+        for (int x = line(skinline::taglinex); x < line(skinline::taglinex) + 100; ++x)
             ASSERT_EQ(programformimage.pixel(x, y), skinbitmaps.mainview.pixel(x, y - body)) << x << "," << y;
     programlocked = 0;
     refreshmainwindow();
     int inked = 0;
-    for (int y = taglinetop; y < taglinetop + line(23); ++y)
-        for (int x = line(8); x < line(8) + 100; ++x)
+    for (int y = taglinetop; y < taglinetop + line(skinline::commonfontheight); ++y)
+        for (int x = line(skinline::taglinex); x < line(skinline::taglinex) + 100; ++x)
             inked += programformimage.pixel(x, y) != skinbitmaps.mainview.pixel(x, y - body);
     EXPECT_GT(inked, 20);
 
     // Quiet mode: the name moves 20 pixels left, the mark blinks beside it.
     const std::int16_t save = findskinelement("saveprofile");
-    const int markx = line(66) - 25, marky = skinelements[save].y;
+    const int markx = line(skinline::minimisex) - 25, marky = skinelements[save].y;
     auto markshown = [&] {
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x) {
@@ -640,7 +650,7 @@ TEST_F(mainrepaint, ShadowsAndDimmingBehindMywindows)
         showpromptmessage("Question", "Are you sure?", c.prompt);
         refreshmainwindow();
         keeppicture(("prompt" + std::to_string(c.prompt) + "-shadows" + std::to_string(c.shadows)).c_str());
-        const mywindow &box = mywindows[promptmywindow];
+        const mywindow &box = mywindows[mywindowid::prompt];
         ASSERT_EQ(box.visible, 1);
         const std::uint32_t now = programformimage.pixel(far.x, far.y);
         if (c.wholewindow)
@@ -649,7 +659,7 @@ TEST_F(mainrepaint, ShadowsAndDimmingBehindMywindows)
             EXPECT_EQ(now, plain);
         // Just below the box's bottom-right corner lies only its shadow.
         const int sx = box.x + box.width + 5, sy = box.y + box.height + 5;
-        hidemywindow(promptmywindow);
+        hidemywindow(mywindowid::prompt);
         openmywindow = noid;
         refreshmainwindow();
         const std::uint32_t undimmed = programformimage.pixel(sx, sy);
@@ -660,13 +670,13 @@ TEST_F(mainrepaint, ShadowsAndDimmingBehindMywindows)
             EXPECT_LT(channelsum(under), channelsum(undimmed));
         else
             EXPECT_EQ(under, undimmed);
-        hidemywindow(promptmywindow);
+        hidemywindow(mywindowid::prompt);
         openmywindow = noid;
     }
 
     // Saving on the way out darkens the window with no mywindow open, unless shadows are off.
     profileoptions.drawwindowshadows = 1;
-    scheduledeferredaction(1, 500);
+    scheduledeferredaction(deferredaction::quitsavingpreferences, 500);
     refreshmainwindow();
     EXPECT_LT(channelsum(programformimage.pixel(far.x, far.y)), channelsum(plain));
     profileoptions.drawwindowshadows = 0;
@@ -716,9 +726,9 @@ TEST_F(mainrepaint, TitleBarUpdateMatchesTheFullRepaint)
     EXPECT_EQ(programformimage.pixel(10, body), marker);
 
     // The edit menu drops from the title bar.
-    openmywindow = editoptionsmywindow;
-    showmywindow(editoptionsmywindow);
-    ASSERT_LT(mywindows[editoptionsmywindow].y, skinbitmaps.controlpanel.height());
+    openmywindow = mywindowid::editoptions;
+    showmywindow(mywindowid::editoptions);
+    ASSERT_LT(mywindows[mywindowid::editoptions].y, skinbitmaps.controlpanel.height());
     refreshtitlebar();
     EXPECT_NE(programformimage.pixel(10, body), marker);
 }
@@ -756,11 +766,11 @@ TEST_F(mainrepaint, ViewChangesShowTheirOwnButtons)
 
     // The paid bills' tab alone is ticked, whatever was ticked before.
     skinelements[findskinelement("currentbillsview")].state = 1;
-    billlistmode = 13;
+    billlistmode = view::paidbills;
     switchview(11);
     EXPECT_EQ(element("paidbillsview")->state, 1);
     EXPECT_EQ(element("currentbillsview")->state, 0);
-    billlistmode = 14;
+    billlistmode = view::currentbills;
     switchview(11);
     EXPECT_EQ(element("paidbillsview")->state, 0);
     EXPECT_EQ(element("currentbillsview")->state, 1);
@@ -819,20 +829,20 @@ TEST_F(mainrepaint, HeadingTexts)
 
 TEST_F(mainrepaint, AboutWindowFoldsItsTextAndCloses)
 {
-    if (!formexists(7))
-        createform(7, "About Orvane", splashscreenhandlers());
-    setformpicture(7, [] { return &splashscreenformimage.image(); });
+    if (!formexists(form::splash))
+        createform(form::splash, "About Orvane", splashscreenhandlers());
+    setformpicture(form::splash, [] { return &splashscreenformimage.image(); });
     firstrunpending = 1;
     firstruntip = 1;
     aboutmode = 1;
     showskinelement("splashscreenok");
     showskinelement("splashscreeninfo");
-    showform(7);
+    showform(form::splash);
     drawaboutwindow();
     canvas &picture = splashscreenformimage;
     keepsplash("about");
     EXPECT_EQ(picture.pixel(100, 29), 0u);
-    EXPECT_EQ(picture.pixel(100, 360), colourline(12));
+    EXPECT_EQ(picture.pixel(100, 360), colourline(skinline::textcolour));
 
     const skinelement &info = skinelements[findskinelement("splashscreeninfo")];
     const skinelement &ok = skinelements[findskinelement("splashscreenok")];
@@ -856,25 +866,25 @@ TEST_F(mainrepaint, AboutWindowFoldsItsTextAndCloses)
     // A right press on OK does nothing; a left press released elsewhere still closes.
     splashscreenformimageMouseDown(mousebutton::right, ox, oy);
     splashscreenformimageMouseUp(mousebutton::right, ox, oy);
-    EXPECT_TRUE(formvisible(7));
+    EXPECT_TRUE(formvisible(form::splash));
     splashscreenformimageMouseDown(mousebutton::left, ox, oy);
     EXPECT_EQ(ok.state, 1);
     splashscreenformimageMouseUp(mousebutton::left, 1, 1);
-    EXPECT_FALSE(formvisible(7));
+    EXPECT_FALSE(formvisible(form::splash));
     EXPECT_EQ(ok.state, 0);
     EXPECT_EQ(firstrunpending, 0);
-    EXPECT_EQ(deferredactions[8].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::duereminders].active, 1);
     EXPECT_EQ(firstruntip, 0);
-    EXPECT_EQ(mywindows[generalmessagemywindow].visible, 1);
-    EXPECT_EQ(mywindows[generalmessagemywindow].title, "Tip!");
-    hidemywindow(generalmessagemywindow);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].visible, 1);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Tip!");
+    hidemywindow(mywindowid::generalmessage);
     openmywindow = noid;
 
     // The tip comes once.
-    showform(7);
+    showform(form::splash);
     splashscreenformimageMouseDown(mousebutton::left, ox, oy);
     splashscreenformimageMouseUp(mousebutton::left, ox, oy);
-    EXPECT_EQ(mywindows[generalmessagemywindow].visible, 0);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].visible, 0);
 }
 
 TEST_F(mainrepaint, AboutTextHasItsSeventeenLines)
@@ -886,17 +896,17 @@ TEST_F(mainrepaint, AboutTextHasItsSeventeenLines)
 
 TEST_F(mainrepaint, CreditsSequenceRestartsOnItsFirstCharacter)
 {
-    if (!formexists(7))
-        createform(7, "About Orvane", splashscreenhandlers());
-    showform(7);
+    if (!formexists(form::splash))
+        createform(form::splash, "About Orvane", splashscreenhandlers());
+    showform(form::splash);
     for (char c : std::string("xyzorvorv4ne"))
         splashscreenFormKeyPress(c);
-    EXPECT_TRUE(formvisible(7));
+    EXPECT_TRUE(formvisible(form::splash));
     splashscreenFormKeyPress('7');
-    EXPECT_FALSE(formvisible(7));
-    EXPECT_EQ(mywindows[generalmessagemywindow].title, "Design & Development");
+    EXPECT_FALSE(formvisible(form::splash));
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Design & Development");
     EXPECT_EQ(typedkeybuffer, "");
-    hidemywindow(generalmessagemywindow);
+    hidemywindow(mywindowid::generalmessage);
     openmywindow = noid;
 }
 

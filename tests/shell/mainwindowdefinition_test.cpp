@@ -10,12 +10,17 @@
 #include "shell/skinload.h"
 #include "shell/startup.h"
 #include "shell/viewheadings.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <gtest/gtest.h>
 
@@ -71,15 +76,17 @@ class mainwindowdefinition : public ::testing::Test
         ensureqtapplication();
         for (const skinnumber &value : defaultskin)
             skinsettings[value.line].number = std::int16_t(value.value);
-        skinsettings[12].colour = 0x524539;
-        skinsettings[15].colour = 0x352A21;
-        skinsettings[19].colour = 0xDB6F2F;
+        skinsettings[skinline::textcolour].colour = 0x524539;
+        skinsettings[skinline::itemcolour].colour = 0x352A21;
+        skinsettings[skinline::emphasiscolour].colour = 0xDB6F2F;
         for (const imagesizeentry &size : buttonsizes) {
             skinimagesizes[size.image] = {std::int16_t(size.width), std::int16_t(size.height)};
             skinimagesizes[size.image + 1] = skinimagesizes[size.image];
         }
-        skinimagesizes[10] = {std::int16_t(line(133)), std::int16_t(line(134))};
-        tabgap = std::int16_t(line(71) - (line(69) + skinimagewidth(42)));
+        skinimagesizes[imageslot::tickbox] = {std::int16_t(line(skinline::tickboxwidth)),
+                                              std::int16_t(line(skinline::tickboxheight))};
+        tabgap = std::int16_t(line(skinline::generalviewx) -
+                              (line(skinline::dailyviewx) + skinimagewidth(imageslot::largesquare)));
         skinbitmaps.mainview = canvas(standinwidth, windowheight - 110);
         skinbitmaps.mywindowtopsection = canvas(100, topheight);
         skinbitmaps.myeditbox = canvas(40, standinfieldheight);
@@ -124,8 +131,8 @@ void expecttotals(bool desktop)
     EXPECT_EQ(countof(textitems, [](const textitem &t) { return !t.name.empty(); }), 87);
     EXPECT_EQ(countof(textareas, [](const textarea &a) { return a.inuse == 1; }), 54);
     EXPECT_EQ(countof(areacaptions, [](const areacaption &c) { return !c.text.empty(); }), desktop ? 292 : 291);
-    EXPECT_EQ(countof(listboxes, [](const listbox &l) { return l.inuse == 1 && l.formid == 0; }), 10);
-    EXPECT_EQ(mywindows[6].height, desktop ? 180 : 160);
+    EXPECT_EQ(countof(listboxes, [](const listbox &l) { return l.inuse == 1 && l.formid == form::mainwindow; }), 10);
+    EXPECT_EQ(mywindows[mywindowid::globalpreferences].height, desktop ? 180 : 160);
     EXPECT_EQ(findskinelement("runonstartup") >= 0, desktop);
     for (int id = 0; id < mywindowcount; ++id) {
         const bool expected = id != 8 && id != 11 && id != 65;
@@ -148,8 +155,8 @@ TEST_F(mainwindowdefinition, definesthestatedtotalsineachedition)
 TEST_F(mainwindowdefinition, chosenpartssitwheretheirwindowsputthem)
 {
     buildmainwindow();
-    const int top = topheight + line(43);
-    const int w4 = skinimagewidth(4);
+    const int top = topheight + line(skinline::firstitemy);
+    const int w4 = skinimagewidth(imageslot::largerectangle);
     // Relative to the mywindow for parts inside one, else absolute.
     struct placement {
         const char *name;
@@ -159,20 +166,24 @@ TEST_F(mainwindowdefinition, chosenpartssitwheretheirwindowsputthem)
         const char *caption;
     };
     const placement placements[] = {
-        {"closeskinchooserwindow", 2, noid, 220 - 20 - line(44), line(45), ""},
+        {"closeskinchooserwindow", 2, noid, 220 - 20 - line(skinline::closeright), line(skinline::closetop), ""},
         {"partialselector0", 1, noid, 5, top, "0"},
-        {"partialselector11", 1, noid, 5 + 11 * (25 + line(94)), top, "55"},
+        {"partialselector11", 1, noid, 5 + 11 * (25 + line(skinline::minutebuttongap)), top, "55"},
         {"promptwindowyes", 58, noid, 400 - 140 - w4, 45, "Yes"},
         {"fileselectorpromptwindowyes", 49, noid, 400 - 60 - w4, 45, "Yes"},
         {"generalmessagewindowok", 57, noid, 200 - w4 / 2, 45, "Ok"},
         {"acceptdailyedit", 1, noid, centreditemposition(2, 2, std::int16_t(w4), 100, 365, 0), 90, "OK"},
         {"globalpreferencesprofile", 6, noid, 10 + w4 + tabgap, topheight + 5, "Profile"},
-        {"exitprogram", noid, noid, line(63), line(64), ""},
-        {"newbill", noid, noid, standinwidth - line(25) - w4, line(140), "New"},
-        {"sortbills", noid, noid, standinwidth - line(25) - w4 - 65, line(140), "Sort"},
-        {"deletebill", noid, noid, standinwidth - line(25) - w4 - 65, line(140), "Delete"},
-        {"monthselector6", noid, noid, line(89), line(90) + line(91) + 17, "Jul"},
-        {"weekday6", noid, noid, line(86) + 6 * (50 + line(88)), line(87), ""},
+        {"exitprogram", noid, noid, line(skinline::exitx), line(skinline::exity), ""},
+        {"newbill", noid, noid, standinwidth - line(skinline::listleft) - w4, line(skinline::listbuttonsy), "New"},
+        {"sortbills", noid, noid, standinwidth - line(skinline::listleft) - w4 - 65, line(skinline::listbuttonsy),
+         "Sort"},
+        {"deletebill", noid, noid, standinwidth - line(skinline::listleft) - w4 - 65, line(skinline::listbuttonsy),
+         "Delete"},
+        {"monthselector6", noid, noid, line(skinline::monthbuttonx),
+         line(skinline::monthbuttony) + line(skinline::monthbuttongap) + 17, "Jul"},
+        {"weekday6", noid, noid, line(skinline::weekstripx) + 6 * (50 + line(skinline::weekstripgap)),
+         line(skinline::weekstripy), ""},
         {"adddailyreminder", noid, 1, -1, -1, "Add"},
         {"searchcontacts", noid, 15, -1, -1, ""},
         {"showbillreminderlogs", noid, 16, -1, -1, ""},
@@ -193,7 +204,7 @@ TEST_F(mainwindowdefinition, chosenpartssitwheretheirwindowsputthem)
     }
 
     // The reminder log's sort menu opens with its bottom edge on its button.
-    EXPECT_EQ(mywindows[48].y, element("sortreminderlogs").y - 75);
+    EXPECT_EQ(mywindows[mywindowid::reminderlogsort].y, element("sortreminderlogs").y - 75);
     // The timer menu's four labels share a name; the first is "Specify".
     ASSERT_GE(findtextitem("UNDEFINED"), 0);
     EXPECT_EQ(textitems[findtextitem("UNDEFINED")].text, "Specify");
@@ -217,21 +228,22 @@ TEST_F(mainwindowdefinition, unitmenuslisteachgroupsunitsonce)
 {
     buildmainwindow();
     const int unitcounts[12] = {7, 21, 2, 10, 18, 14, 11, 6, 10, 7, 12, 9};
-    const int pitch = line(39) + line(40);
-    EXPECT_EQ(mywindows[23].itemcount, 12);
+    const int pitch = line(skinline::menuitemheight) + line(skinline::menuitemgap);
+    EXPECT_EQ(mywindows[mywindowid::convertergroup].itemcount, 12);
     for (int group = 0; group < 12; ++group) {
         for (int menu : {24 + group, 36 + group}) {
             SCOPED_TRACE(menu);
             EXPECT_EQ(mywindows[menu].itemcount, unitcounts[group]);
-            EXPECT_EQ(mywindows[menu].height, topheight + line(43) + (unitcounts[group] + 1) * pitch - 13);
+            EXPECT_EQ(mywindows[menu].height,
+                      topheight + line(skinline::firstitemy) + (unitcounts[group] + 1) * pitch - 13);
             // Energy, Power and Coverage have the wider menus.
             const bool wide = group == 8 || group == 9 || group == 11;
             EXPECT_EQ(mywindows[menu].width, wide ? 155 : 140);
         }
     }
-    EXPECT_EQ(mywindows[24 + 8].items[5], "watt hours");
-    EXPECT_EQ(mywindows[36 + 8].items[5], "watt hours (Wh)");
-    EXPECT_EQ(mywindows[55].items[11], "December");
+    EXPECT_EQ(mywindows[mywindowid::firstconverterfrom + 8].items[5], "watt hours");
+    EXPECT_EQ(mywindows[mywindowid::firstconverterto + 8].items[5], "watt hours (Wh)");
+    EXPECT_EQ(mywindows[mywindowid::monthselector].items[11], "December");
 }
 
 TEST_F(mainwindowdefinition, tabwalkseachgroupinitsdefinitionorder)
@@ -276,7 +288,7 @@ void expecteverypartinside(int mainviewwidth, int fieldheight)
 {
     for (int id = 0; id < 65; ++id) {
         const mywindow &box = mywindows[id];
-        if (!box.defined || box.formid != 0)
+        if (!box.defined || box.formid != form::mainwindow)
             continue;
         SCOPED_TRACE("mywindow " + std::to_string(id));
         EXPECT_GE(box.x, 0);
@@ -286,7 +298,7 @@ void expecteverypartinside(int mainviewwidth, int fieldheight)
     }
     for (const skinelement &part : skinelements) {
         // The never-opened id 8 and the day cells (placed when drawn) have no place yet.
-        if (!part.inuse || part.formid != 0 || part.mywindowid == 8 || part.x == -1)
+        if (!part.inuse || part.formid != form::mainwindow || part.mywindowid == mywindowid::todoeditor || part.x == -1)
             continue;
         SCOPED_TRACE(part.name);
         const int right = part.x + skinimagewidth(part.image);
@@ -303,7 +315,7 @@ void expecteverypartinside(int mainviewwidth, int fieldheight)
         }
     }
     for (const textfield &field : textfields) {
-        if (field.name.empty() || field.formid != 0)
+        if (field.name.empty() || field.formid != form::mainwindow)
             continue;
         SCOPED_TRACE(field.name);
         const int left = field.mywindowid == noid ? 0 : mywindows[field.mywindowid].x;
@@ -324,8 +336,8 @@ void expecteverypartinside(int mainviewwidth, int fieldheight)
     }
     // The frames of the areas in one mywindow either nest (set in and ending
     // inside the outer frame) or follow one another without touching.
-    const int pitch = line(23) + line(27);
-    auto frametop = [](const textarea &area) { return area.y + line(23) / 2; };
+    const int pitch = line(skinline::commonfontheight) + line(skinline::rowgap);
+    auto frametop = [](const textarea &area) { return area.y + line(skinline::commonfontheight) / 2; };
     auto framebottom = [&](const textarea &area) { return frametop(area) + pitch * (area.rows + 1); };
     for (const textarea &upper : textareas) {
         if (!upper.inuse || upper.mywindowid == noid)
@@ -409,7 +421,8 @@ TEST_F(mainwindowdefinition, familiesandpickerslieinconsecutiveslots)
     }
     // The date picker's last line holds day 31 alone, in the first column.
     EXPECT_EQ(element("repeatdate30").x, element("repeatdate0").x);
-    EXPECT_EQ(element("repeatdate30").y, element("repeatdate0").y + 5 * (line(23) + line(27)));
+    EXPECT_EQ(element("repeatdate30").y,
+              element("repeatdate0").y + 5 * (line(skinline::commonfontheight) + line(skinline::rowgap)));
 }
 
 TEST_F(mainwindowdefinition, everyheadingnamesalistofitsownview)
@@ -423,10 +436,11 @@ TEST_F(mainwindowdefinition, everyheadingnamesalistofitsownview)
         ASSERT_GE(list, 0);
         EXPECT_EQ(listboxes[list].viewid, heading.view);
     }
-    EXPECT_STREQ(findviewheading(5, 7, 14)->title, "Business Contacts");
-    EXPECT_STREQ(findviewheading(11, 0xFFFF, 13)->title, "Paid Bills");
-    EXPECT_STREQ(findviewheading(11, 0xFFFF, 14)->title, "Current Bills");
-    EXPECT_EQ(findviewheading(9, 0xFFFF, 14), nullptr);
+    EXPECT_STREQ(findviewheading(view::contacts, view::businesscontacts, view::currentbills)->title,
+                 "Business Contacts");
+    EXPECT_STREQ(findviewheading(view::bills, 0xFFFF, view::paidbills)->title, "Paid Bills");
+    EXPECT_STREQ(findviewheading(view::bills, 0xFFFF, view::currentbills)->title, "Current Bills");
+    EXPECT_EQ(findviewheading(9, 0xFFFF, view::currentbills), nullptr);
 }
 
 // The same checks on the default skin as the real start-up loads it.

@@ -19,13 +19,18 @@
 #include "shell/startup.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
+#include "skin/deferredactionids.h"
 #include "skin/formpictures.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +59,9 @@ TEST_F(programstate, aresetputseveryfolderbackasbeforethefirstload)
     const std::int16_t list = findlistbox("dailyreminders");
     ASSERT_GE(list, 0);
     addlistitem(list, 0, "09:00 dentist");
-    showmywindow(2);
-    openmywindow = 2;
-    mywindows[2].bitmapsstale = 1;
+    showmywindow(mywindowid::skinchooser);
+    openmywindow = mywindowid::skinchooser;
+    mywindows[mywindowid::skinchooser].bitmapsstale = 1;
     daytable[0].daily[0].text = "dentist";
     todotable[0].text = "milk";
     personalcontacttable[0].firstname = "Ann";
@@ -68,10 +73,10 @@ TEST_F(programstate, aresetputseveryfolderbackasbeforethefirstload)
     calcmemory[0] = "7";
     profileoptions.drawwindowshadows = 0;
     programlocked = 1;
-    currentview = 5;
+    currentview = view::contacts;
     quietmode = 1;
     countdowntimer.minutes = 3;
-    scheduledeferredaction(3, 500);
+    scheduledeferredaction(deferredaction::completestartup, 500);
     enabletimer(programtimer::countdown, true);
     showsystemmessage("test", "a box");
     setfilewritesfail(true);
@@ -99,8 +104,9 @@ TEST_F(programstate, aresetputseveryfolderbackasbeforethefirstload)
         {"list boxes free and empty",
          alldefault(listboxes, [](const listbox &l) { return !l.inuse && l.count == 0 && !l.rows.built(); })},
         {"no mywindow open", openmywindow == noid && previousmywindow == noid},
-        {"skin values empty", skinsettings[10].text.empty() && skinsettings[23].number == 0},
-        {"no skin images", skinimagelist.count() == 0 && skinimagesizes[10].width == 0},
+        {"skin values empty",
+         skinsettings[skinline::fontname].text.empty() && skinsettings[skinline::commonfontheight].number == 0},
+        {"no skin images", skinimagelist.count() == 0 && skinimagesizes[imageslot::tickbox].width == 0},
         {"no window pictures", programformimage.empty() && calculatorformimage.empty() && skinbitmaps.mainview.empty()},
         {"painting not suspended", paintingsuspended == 0},
         {"no year built", daytable[0].daily[0].text.empty() && monthlengths[0] == 0},
@@ -110,9 +116,10 @@ TEST_F(programstate, aresetputseveryfolderbackasbeforethefirstload)
         {"calculator cleared", calcresulttext == "0" && calcmemory[0].empty()},
         {"profile options default", profileoptions.drawwindowshadows == 1 && programlocked == 0},
         {"start-up words empty", programfolder.empty() && skincount == 0 && startuperrortext.empty()},
-        {"first view", currentview == 1 && contactsubview == 0xFFFF && billlistmode == 14},
+        {"first view", currentview == view::daily && contactsubview == 0xFFFF && billlistmode == view::currentbills},
         {"no quiet mode or countdown", quietmode == 0 && countdowntimer.minutes == 0},
-        {"no deferred action armed", !deferredactions[3].active && deferredactions[3].period == 0},
+        {"no deferred action armed", !deferredactions[deferredaction::completestartup].active &&
+                                         deferredactions[deferredaction::completestartup].period == 0},
         {"timers stopped", !timerenabled(programtimer::timeupdater) && !timerenabled(programtimer::countdown) &&
                                !timerenabled(programtimer::generalpurpose)},
         {"system clock", currentdatetime().year != 1990},

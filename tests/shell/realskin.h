@@ -17,6 +17,7 @@
 #include "shell/views.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
+#include "skin/viewids.h"
 
 #include <gtest/gtest.h>
 

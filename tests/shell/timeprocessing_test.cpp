@@ -15,8 +15,12 @@
 #include "shell/mainwindow.h"
 #include "shell/views.h"
 #include "skin/dates.h"
+#include "skin/deferredactionids.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
+#include "skin/viewids.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +114,7 @@ TEST_F(timeprocessing, MidnightGivesExactlyOneNewDay)
     EXPECT_EQ(sevendaycounter, 1);
     EXPECT_EQ(newdaygreetingpending, 1);
     EXPECT_EQ(newyearpending, 0);
-    EXPECT_EQ(deferredactions[11].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, 1);
     EXPECT_EQ(selectedday, finddayrecord(16, 5));
     EXPECT_EQ(lastprocessedtime.day, 16);
 
@@ -123,7 +127,7 @@ TEST_F(timeprocessing, MidnightGivesExactlyOneNewDay)
             tickat({2026, 6, 16, 0, minute}, second);
     EXPECT_EQ(sevendaycounter, 1);
     EXPECT_EQ(newdaygreetingpending, 0);
-    EXPECT_EQ(deferredactions[11].active, 0);
+    EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, 0);
     EXPECT_EQ(selectedday, finddayrecord(3, 7));
     EXPECT_EQ(lastcheckstamp.day, 16);
     EXPECT_EQ(lastcheckstamp.month, 5);
@@ -147,13 +151,13 @@ TEST_F(timeprocessing, TheTurnOfTheYearAsksForTheNewYearSetupOnce)
     EXPECT_EQ(newdaygreetingpending, 0);
     EXPECT_EQ(sevendaycounter, 1);
     EXPECT_EQ(lastprocessedtime.year, 2027);
-    EXPECT_EQ(deferredactions[11].active, 0);
+    EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, 0);
     EXPECT_EQ(march.reminded, 1);
     EXPECT_EQ(lastminute.reminded, 1);
 
     setclock({2027, 1, 1, 0, 1});
     timeupdatertimerTimer();
-    EXPECT_EQ(deferredactions[10].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::newyearsetup].active, 1);
     for (int minute = 2; minute < 6; ++minute)
         tickat({2027, 1, 1, 0, minute});
     EXPECT_EQ(sevendaycounter, 1);
@@ -336,7 +340,8 @@ TEST_F(timeprocessing, ReadingTheClock)
 
 TEST_F(timeprocessing, AMPMSwitchesFollowTheHalfOfTheDay)
 {
-    addskinelement(0, noid, "dailyreminderampm", anchorplain, 0, 0, 6, -1, 0, 1, togglepush, "AM");
+    addskinelement(form::mainwindow, noid, "dailyreminderampm", anchorplain, 0, 0, imageslot::smallrectangle, -1, 0, 1,
+                   togglepush, "AM");
     startat({2026, 6, 15, 11, 59});
     tickat({2026, 6, 15, 12, 0});
     EXPECT_EQ(skinelements[findskinelement("dailyreminderampm")].caption, "PM");
@@ -362,10 +367,12 @@ TEST_F(timeprocessing, WeekStripStaysInsideTheYear)
     for (const stripcase &c : cases) {
         clearparttables();
         for (int k = 0; k < 7; ++k)
-            addskinelement(0, noid, "weekday" + std::to_string(k), anchorplain, std::int16_t(40 + 55 * k), 100, 16, -1,
-                           0, 0, togglepush, "");
-        addskinelement(0, noid, "previousweek", anchorplain, 10, 100, 18, 30, 0, 1, togglepush, "");
-        addskinelement(0, noid, "nextweek", anchorplain, 420, 100, 20, 31, 0, 1, togglepush, "");
+            addskinelement(form::mainwindow, noid, "weekday" + std::to_string(k), anchorplain,
+                           std::int16_t(40 + 55 * k), 100, imageslot::hugerectangle, -1, 0, 0, togglepush, "");
+        addskinelement(form::mainwindow, noid, "previousweek", anchorplain, 10, 100, imageslot::previousitem,
+                       imageslot::previousitemdisabled, 0, 1, togglepush, "");
+        addskinelement(form::mainwindow, noid, "nextweek", anchorplain, 420, 100, imageslot::nextitem,
+                       imageslot::nextitemdisabled, 0, 1, togglepush, "");
         startat({c.year, c.month + 1, c.day, 9, 0});
         selectedday = finddayrecord(c.day, c.month);
         setweekdays();
@@ -394,14 +401,14 @@ TEST_F(timeprocessing, WeekStripStaysInsideTheYear)
 TEST_F(timeprocessing, MonthlyViewLeavesTheWeekButtonsHidden)
 {
     for (int k = 0; k < 7; ++k)
-        addskinelement(0, noid, "weekday" + std::to_string(k), anchorplain, std::int16_t(40 + 55 * k), 100, 16, -1, 0,
-                       0, togglepush, "");
+        addskinelement(form::mainwindow, noid, "weekday" + std::to_string(k), anchorplain, std::int16_t(40 + 55 * k),
+                       100, imageslot::hugerectangle, -1, 0, 0, togglepush, "");
     startat({2026, 6, 15, 9, 0});
-    currentview = 2;
+    currentview = view::monthlycalendar;
     setweekdays();
     for (int k = 0; k < 7; ++k)
         EXPECT_EQ(skinelements[findskinelement("weekday" + std::to_string(k))].shown, 0) << k;
-    currentview = 1;
+    currentview = view::daily;
 }
 
 TEST_F(timeprocessing, IdleCountersStopRatherThanWrap)

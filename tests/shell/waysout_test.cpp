@@ -11,7 +11,11 @@
 #include "shell/promptanswers.h"
 #include "shell/tray.h"
 #include "shell/waysout.h"
+#include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
+#include "skin/promptids.h"
 #include "skin/textfields.h"
 
 #include <QCoreApplication>
@@ -81,12 +85,12 @@ TEST_F(waysout, theendofthesessionsavesunderthenamingrule)
         activeprofile(c.preferences, c.data);
         programended = 0;
         enabletimer(programtimer::generalpurpose, true);
-        scheduledeferredaction(5, 100);
+        scheduledeferredaction(deferredaction::unlockwindow, 100);
         endofsession();
         EXPECT_EQ(programended, 1) << c.data;
         EXPECT_TRUE(std::filesystem::exists(folder / c.written)) << c.written;
         EXPECT_EQ(activeprofilefile, c.written);
-        EXPECT_EQ(deferredactions[5].active, 0) << "pending window actions are dropped";
+        EXPECT_EQ(deferredactions[deferredaction::unlockwindow].active, 0) << "pending window actions are dropped";
         EXPECT_FALSE(timerenabled(programtimer::generalpurpose));
     }
 }
@@ -103,12 +107,12 @@ TEST_F(waysout, yeswithoutstoragesayssoandkeepsrunning)
 {
     activeprofilefile = "gone.pro";
     activedatafile = "gone.d26";
-    showpromptmessage("Save", "Save active profile before exiting?", 9);
+    showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
     promptwindowyesrelease();
-    EXPECT_EQ(openmywindow, generalmessagemywindow);
-    EXPECT_EQ(mywindows[generalmessagemywindow].title, "Unable to access profile storage device");
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Unable to access profile storage device");
     EXPECT_EQ(textitemtext("generalmessage"), "If stored on a flashdrive, ensure it is connected");
-    EXPECT_EQ(deferredactions[2].active, 0);
+    EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 0);
     EXPECT_EQ(programended, 0);
 }
 
@@ -116,18 +120,18 @@ TEST_F(waysout, asavethatfailsatthelastmomentkeepstheprogramrunning)
 {
     activeprofile("home.pro", "home.d26");
     enabletimer(programtimer::timeupdater, true);
-    showpromptmessage("Save", "Save active profile before exiting?", 9);
+    showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
     promptwindowyesrelease();
-    ASSERT_EQ(deferredactions[2].active, 1);
+    ASSERT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 1);
     EXPECT_EQ(textitemtext("generalmessage"), "Saving profile \"home\"...");
     EXPECT_FALSE(timerenabled(programtimer::timeupdater));
     // The storage goes away between the answer and the save.
     std::filesystem::remove_all(folder);
-    for (int tick = 0; tick < 6 && deferredactions[2].active; ++tick)
+    for (int tick = 0; tick < 6 && deferredactions[deferredaction::quitsavingprofile].active; ++tick)
         rundeferredactions();
     EXPECT_EQ(programended, 0);
-    EXPECT_EQ(openmywindow, generalmessagemywindow);
-    EXPECT_EQ(mywindows[generalmessagemywindow].title, "Save Failed");
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Save Failed");
     EXPECT_TRUE(timerenabled(programtimer::timeupdater)) << "the clock goes on";
 }
 
@@ -139,9 +143,9 @@ TEST_F(waysout, nosavesthepreferencesfileandends)
         std::ofstream stale(folder / "home.pro");
         stale << "stale";
     }
-    showpromptmessage("Save", "Save active profile before exiting?", 9);
+    showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
     promptwindownorelease();
-    ASSERT_EQ(deferredactions[1].active, 1);
+    ASSERT_EQ(deferredactions[deferredaction::quitsavingpreferences].active, 1);
     for (int tick = 0; tick < 6 && !programended; ++tick)
         rundeferredactions();
     EXPECT_EQ(programended, 1);
@@ -162,15 +166,15 @@ TEST_F(waysout, asignalreachestheendofthesession)
 
 TEST_F(waysout, minimisingwithouttraynevertakesthewindowaway)
 {
-    if (!formexists(0))
-        createform(0, "Orvane", {});
-    showform(0);
+    if (!formexists(form::mainwindow))
+        createform(form::mainwindow, "Orvane", {});
+    showform(form::mainwindow);
     minimisetotray = 1;
     ASSERT_FALSE(trayiconshown());
     minimiseprogram();
-    EXPECT_TRUE(formvisible(0)) << "hidden with no tray icon to bring it back";
+    EXPECT_TRUE(formvisible(form::mainwindow)) << "hidden with no tray icon to bring it back";
     minimisetotray = 0;
     showprogramwindow();
-    EXPECT_FALSE(formminimised(0));
-    hideform(0);
+    EXPECT_FALSE(formminimised(form::mainwindow));
+    hideform(form::mainwindow);
 }

@@ -5,6 +5,9 @@
 
 #include "drawfixture.h"
 #include "skin/dates.h"
+#include "skin/formids.h"
+#include "skin/mywindowids.h"
+#include "skin/skinlines.h"
 
 using namespace drawtest;
 
@@ -99,9 +102,10 @@ TEST_F(elementdrawing, HiddenSuspendedAndWindowlessElementsDrawNothing)
 
 TEST_F(elementdrawing, MainElementsAreTheFreeStandingOnesOfTheMainWindow)
 {
-    definemywindow(4, 200, 200, 100, 100);
+    definemywindow(mywindowid::lockedfileoptions, 200, 200, 100, 100);
     addbutton("free", 10, 10);
-    addskinelement(0, 4, "inbox", anchorplain, 20, 20, buttonimage, disabledimage, 0, 1, 0, "");
+    addskinelement(form::mainwindow, mywindowid::lockedfileoptions, "inbox", anchorplain, 20, 20, buttonimage,
+                   disabledimage, 0, 1, 0, "");
     calculatorformimage = canvas(100, 100);
     calculatorformimage.fill(white);
     addbutton("calculatorkey", 10, 10, "", buttonimage, 1);
@@ -169,7 +173,7 @@ TEST_F(elementdrawing, TodaysDayCellIsInTheTodayColourOnlyInTodaysMonth)
         const inkbox number = findhue(programformimage, box, c.colour);
         EXPECT_TRUE(number.any()) << c.shown;
         // At (x + 5, y + 1), as the day number is drawn by hand.
-        programformimage.font.height = skinsettings[35].number;
+        programformimage.font.height = skinsettings[skinline::headingfontheight].number;
         programformimage.font.style = fontbold;
         const inkbox reference =
             findhue(handdrawn(programformimage, skinelements[cell].x + 5, skinelements[cell].y + 1, "5", daycolour),
@@ -225,7 +229,8 @@ TEST_F(elementdrawing, CalendarNotesArePackedIntoCentredLinesBelowTheNumber)
     measure.font.colour = red;
     canvas reference = handdrawn(programformimage, 0, 0, "", daycolour);
     reference.font = measure.font;
-    reference.textout(x + 60 / 2 - measure.textwidth(oneline) / 2, y + skinsettings[35].number, oneline);
+    reference.textout(x + 60 / 2 - measure.textwidth(oneline) / 2, y + skinsettings[skinline::headingfontheight].number,
+                      oneline);
     const inkbox drawn = findhue(programformimage, notearea, hue::red);
     const inkbox expected = findhue(reference, notearea, hue::red);
     EXPECT_EQ(drawn.left, expected.left);
@@ -233,7 +238,7 @@ TEST_F(elementdrawing, CalendarNotesArePackedIntoCentredLinesBelowTheNumber)
     EXPECT_EQ(drawn.right, expected.right);
     EXPECT_EQ(drawn.count, expected.count);
     // The skin's font is back for whatever is drawn next.
-    EXPECT_EQ(programformimage.font.name, skinsettings[10].text);
+    EXPECT_EQ(programformimage.font.name, skinsettings[skinline::fontname].text);
 
     // The note of the same day in another month is not shown.
     selectedmonth = 7;
@@ -289,12 +294,12 @@ TEST_F(elementdrawing, WeekStripShowsNameDayAndMonthAndBoldsTheSelectedWeekday)
     const std::int16_t plain = findskinelement("weekday2");
     const int x = skinelements[plain].x;
     canvas reference = handdrawn(programformimage, 0, 0, "", daycolour);
-    reference.font.height = skinsettings[59].number;
+    reference.font.height = skinsettings[skinline::weekdatefontheight].number;
     reference.font.style = 0;
     reference.font.colour = blue;
-    reference.textout(x + skinsettings[60].number, 301, "Jan");
-    reference.textout(x + 60 - reference.textwidth("2") - skinsettings[60].number, 301, "2");
-    const canvasrect toprow = {x, 300, x + 60, 300 + skinsettings[61].number};
+    reference.textout(x + skinsettings[skinline::weekdatemargin].number, 301, "Jan");
+    reference.textout(x + 60 - reference.textwidth("2") - skinsettings[skinline::weekdatemargin].number, 301, "2");
+    const canvasrect toprow = {x, 300, x + 60, 300 + skinsettings[skinline::weekdayy].number};
     const inkbox drawn = findhue(programformimage, toprow, hue::blue);
     const inkbox expected = findhue(reference, toprow, hue::blue);
     EXPECT_EQ(drawn.left, expected.left);
@@ -305,18 +310,19 @@ TEST_F(elementdrawing, WeekStripShowsNameDayAndMonthAndBoldsTheSelectedWeekday)
     const auto nameink = [](int k) {
         const std::int16_t slot = findskinelement("weekday" + std::to_string(k));
         const int left = skinelements[slot].x;
-        return findink(programformimage, {left, 300 + skinsettings[61].number, left + 60, 360},
+        return findink(programformimage, {left, 300 + skinsettings[skinline::weekdayy].number, left + 60, 360},
                        [](std::uint32_t c) { return hueof(c) != hue::none; });
     };
     std::string name;
     getdayname(daytable[weekstrip[selectedslot].dayindex].weekday, 0, name);
     canvas boldname = handdrawn(programformimage, 0, 0, "", daycolour);
-    boldname.font.height = skinsettings[58].number;
+    boldname.font.height = skinsettings[skinline::weekdayfontheight].number;
     boldname.font.style = fontbold;
     boldname.font.colour = blue;
     const int left = skinelements[findskinelement("weekday3")].x;
-    boldname.textout(left + 30 - boldname.textwidth(name) / 2, 300 + skinsettings[61].number, name);
-    const inkbox expectedbold = findhue(boldname, {left, 300 + skinsettings[61].number, left + 60, 360}, hue::blue);
+    boldname.textout(left + 30 - boldname.textwidth(name) / 2, 300 + skinsettings[skinline::weekdayy].number, name);
+    const inkbox expectedbold =
+        findhue(boldname, {left, 300 + skinsettings[skinline::weekdayy].number, left + 60, 360}, hue::blue);
     EXPECT_EQ(nameink(selectedslot).left, expectedbold.left);
     EXPECT_EQ(nameink(selectedslot).count, expectedbold.count);
 }

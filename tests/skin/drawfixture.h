@@ -13,6 +13,7 @@
 #include "shell/timeprocessing.h"
 #include "skin/formpictures.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
@@ -146,32 +147,32 @@ class drawtables : public ::testing::Test
     {
         ensureqtapplication();
 
-        skinsettings[10].text = "DejaVu Sans";
-        skinsettings[12].colour = blue;  // captions, areas
-        skinsettings[14].colour = blue;  // mywindow titles
-        skinsettings[15].colour = blue;  // mywindow items
-        skinsettings[16].colour = green; // areas in mywindows
-        skinsettings[17].colour = green; // day numbers
-        skinsettings[19].colour = red;   // today
-        skinsettings[47].colour = blue;  // field texts
-        skinsettings[113].colour = red;  // hovered item
-        skinsettings[23].number = 12;
-        skinsettings[26].number = 300;
-        skinsettings[27].number = 4;
-        skinsettings[35].number = 16;
-        skinsettings[39].number = 14;
-        skinsettings[40].number = 4;
-        skinsettings[41].number = 16;
-        skinsettings[42].number = 4;
-        skinsettings[46].number = 14;
-        skinsettings[48].number = 14;
-        skinsettings[58].number = 13;
-        skinsettings[59].number = 12;
-        skinsettings[60].number = 5;
-        skinsettings[61].number = 14;
-        skinsettings[93].style = fontbold;
-        skinsettings[95].number = 3;
-        skinsettings[96].number = 2;
+        skinsettings[skinline::fontname].text = "DejaVu Sans";
+        skinsettings[skinline::textcolour].colour = blue;        // captions, areas
+        skinsettings[skinline::titlecolour].colour = blue;       // mywindow titles
+        skinsettings[skinline::itemcolour].colour = blue;        // mywindow items
+        skinsettings[skinline::dividercolour].colour = green;    // areas in mywindows
+        skinsettings[skinline::daynumbercolour].colour = green;  // day numbers
+        skinsettings[skinline::emphasiscolour].colour = red;     // today
+        skinsettings[skinline::fieldtextcolour].colour = blue;   // field texts
+        skinsettings[skinline::selectedtextcolour].colour = red; // hovered item
+        skinsettings[skinline::commonfontheight].number = 12;
+        skinsettings[skinline::listwidth].number = 300;
+        skinsettings[skinline::rowgap].number = 4;
+        skinsettings[skinline::headingfontheight].number = 16;
+        skinsettings[skinline::menuitemheight].number = 14;
+        skinsettings[skinline::menuitemgap].number = 4;
+        skinsettings[skinline::titlefontheight].number = 16;
+        skinsettings[skinline::titley].number = 4;
+        skinsettings[skinline::fieldfontheight].number = 14;
+        skinsettings[skinline::captionfontheight].number = 14;
+        skinsettings[skinline::weekdayfontheight].number = 13;
+        skinsettings[skinline::weekdatefontheight].number = 12;
+        skinsettings[skinline::weekdatemargin].number = 5;
+        skinsettings[skinline::weekdayy].number = 14;
+        skinsettings[skinline::daynumberstyle].style = fontbold;
+        skinsettings[skinline::editboxx].number = 3;
+        skinsettings[skinline::editboxy].number = 2;
 
         skinimagesizes[buttonimage] = {50, 20};
         skinimagesizes[buttonimage + 1] = {50, 20};
@@ -190,7 +191,7 @@ class drawtables : public ::testing::Test
 
         programformimage = canvas(460, 600);
         programformimage.fill(white);
-        programformimage.font.name = skinsettings[10].text;
+        programformimage.font.name = skinsettings[skinline::fontname].text;
 
         currentdate.todayday = 1;
         currentdate.todaymonth = 0;

@@ -2,7 +2,10 @@
 // separators, the fitting of main-window items, the unlock window's chosen
 // row, field texts, and the parts that belong to the mywindow.
 #include "skin/drawmywindows.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
+#include "skin/skinlines.h"
 #include "skin/textareas.h"
 
 #include "drawfixture.h"
@@ -39,8 +42,10 @@ class mywindowdrawing : public drawtables
     // The band of row i of a menu defined above.
     static canvasrect row(int i)
     {
-        const int top = 100 + 30 + (skinsettings[39].number + skinsettings[40].number) * i;
-        return {100, top, 300, top + skinsettings[39].number + skinsettings[40].number};
+        const int top =
+            100 + 30 + (skinsettings[skinline::menuitemheight].number + skinsettings[skinline::menuitemgap].number) * i;
+        return {100, top, 300,
+                top + skinsettings[skinline::menuitemheight].number + skinsettings[skinline::menuitemgap].number};
     }
 };
 
@@ -55,10 +60,10 @@ void recordlist(std::int16_t list)
 TEST_F(mywindowdrawing, EmptyMenuShowsFrameTitleAndIconOnly)
 {
     definemenu(0, 0, {});
-    mywindows[0].iconx = 150;
-    mywindows[0].icony = 5;
-    mywindows[0].icon = solidimage(20, 20, makecolour(1, 2, 3));
-    drawmywindow(0);
+    mywindows[mywindowid::timermenu].iconx = 150;
+    mywindows[mywindowid::timermenu].icony = 5;
+    mywindows[mywindowid::timermenu].icon = solidimage(20, 20, makecolour(1, 2, 3));
+    drawmywindow(mywindowid::timermenu);
     EXPECT_EQ(programformimage.pixel(100, 100), framecolour);
     EXPECT_EQ(programformimage.pixel(299, 299), framecolour);
     EXPECT_EQ(programformimage.pixel(300, 300), white);
@@ -67,9 +72,9 @@ TEST_F(mywindowdrawing, EmptyMenuShowsFrameTitleAndIconOnly)
     // The title: bold, 5 pixels in, line 42 below the top.
     canvas reference = handdrawn(programformimage, 0, 0, "", framecolour);
     reference.font.style = fontbold;
-    reference.font.height = skinsettings[41].number;
+    reference.font.height = skinsettings[skinline::titlefontheight].number;
     reference.font.colour = blue;
-    reference.textout(105, 100 + skinsettings[42].number, "Menu");
+    reference.textout(105, 100 + skinsettings[skinline::titley].number, "Menu");
     const inkbox drawn = findhue(programformimage, {100, 100, 250, 130}, hue::blue);
     const inkbox expected = findhue(reference, {100, 100, 250, 130}, hue::blue);
     ASSERT_TRUE(drawn.any());
@@ -83,7 +88,7 @@ TEST_F(mywindowdrawing, HoveredItemSitsOnTheBarInTheHoverColour)
 {
     definemenu(0, 0, {"One", "Two", "-", "Four"});
     highlightedmywindowitem = 1;
-    drawmywindow(0);
+    drawmywindow(mywindowid::timermenu);
     EXPECT_TRUE(findhue(programformimage, row(0), hue::blue).any());
     EXPECT_FALSE(findhue(programformimage, row(0), hue::red).any());
     EXPECT_TRUE(findhue(programformimage, row(1), hue::red).any());
@@ -93,7 +98,7 @@ TEST_F(mywindowdrawing, HoveredItemSitsOnTheBarInTheHoverColour)
     EXPECT_EQ(programformimage.pixel(110, row(0).top), framecolour);
 
     // The separator: a line in the item colour across the bar's width, half a text height down.
-    programformimage.font.height = skinsettings[39].number;
+    programformimage.font.height = skinsettings[skinline::menuitemheight].number;
     const int liney = row(2).top + programformimage.textheight("A") / 2;
     EXPECT_EQ(programformimage.pixel(110, liney), blue);
     EXPECT_EQ(programformimage.pixel(289, liney), blue);
@@ -103,7 +108,7 @@ TEST_F(mywindowdrawing, HoveredItemSitsOnTheBarInTheHoverColour)
     // Hover moved to the separator: every row in the item colour.
     clearpicture();
     highlightedmywindowitem = noid;
-    drawmywindow(0);
+    drawmywindow(mywindowid::timermenu);
     EXPECT_FALSE(findhue(programformimage, {100, 100, 300, 300}, hue::red).any());
 }
 
@@ -114,8 +119,8 @@ TEST_F(mywindowdrawing, LongItemsAreCutOnTheMainWindowOnly)
     fileselectorformimage.fill(white);
     definemenu(0, 0, {longitem});
     definemenu(1, 4, {longitem});
-    drawmywindow(0);
-    drawmywindow(1);
+    drawmywindow(mywindowid::timermenu);
+    drawmywindow(mywindowid::dailyeditor);
     const inkbox main = findhue(programformimage, row(0), hue::blue);
     const inkbox selector = findhue(fileselectorformimage, {100, row(0).top, 460, row(0).bottom}, hue::blue);
     ASSERT_TRUE(main.any());
@@ -130,8 +135,8 @@ TEST_F(mywindowdrawing, UnlockWindowKeepsItsChosenRowOnTheBar)
     unlockprogramformimage = canvas(400, 400);
     unlockprogramformimage.fill(white);
     definemenu(56, 5, {"home", "work"});
-    mywindows[56].selecteditem = 1;
-    drawmywindow(56);
+    mywindows[mywindowid::unlockmessage].selecteditem = 1;
+    drawmywindow(mywindowid::unlockmessage);
     EXPECT_EQ(unlockprogramformimage.pixel(110, row(1).top), barcolour);
     EXPECT_TRUE(findhue(unlockprogramformimage, row(1), hue::blue).any());
     EXPECT_EQ(unlockprogramformimage.pixel(110, row(0).top), framecolour);
@@ -141,11 +146,12 @@ TEST_F(mywindowdrawing, UnlockWindowKeepsItsChosenRowOnTheBar)
 TEST_F(mywindowdrawing, PasswordFieldShowsStarsAndEmptyFieldsNothing)
 {
     definemenu(50, 0, {});
-    addtextfield(0, 50, "updatepasswordnewpassword", 20, 40, 150, "abcde", 20, -1, -1, 2, 0, 1, 1);
-    addtextfield(0, 50, "updatepasswordhint", 20, 80, 150, "", 20, -1, -1, 2, 0, 1, 1);
-    drawmywindow(50);
+    addtextfield(form::mainwindow, mywindowid::password, "updatepasswordnewpassword", 20, 40, 150, "abcde", 20, -1, -1,
+                 2, 0, 1, 1);
+    addtextfield(form::mainwindow, mywindowid::password, "updatepasswordhint", 20, 80, 150, "", 20, -1, -1, 2, 0, 1, 1);
+    drawmywindow(mywindowid::password);
     canvas reference = handdrawn(programformimage, 0, 0, "", framecolour);
-    reference.font.height = skinsettings[46].number;
+    reference.font.height = skinsettings[skinline::fieldfontheight].number;
     reference.font.colour = blue;
     reference.textout(100 + 20 + 4, 100 + 40 + 20 / 2 - reference.textheight("abcde") / 2, "*****");
     const canvasrect field = {110, 135, 300, 165};
@@ -162,22 +168,25 @@ TEST_F(mywindowdrawing, PartsOfTheMywindowAreDrawnAndOthersNot)
 {
     definemenu(1, 0, {});
     definemenu(2, 0, {});
-    mywindows[2].x = 0;
-    mywindows[2].y = 0;
-    mywindows[2].frame = canvas();
-    addskinelement(0, 1, "mine", anchorplain, 20, 20, buttonimage, disabledimage, 0, 1, 0, "");
-    addskinelement(0, 2, "theirs", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 0, "");
-    addskinelement(0, 1, "hidden", anchorplain, 100, 20, buttonimage, disabledimage, 0, 0, 0, "");
-    addtextitem(0, 1, "label", "Label", 10, 150, 0, 0, red, 0, 14);
+    mywindows[mywindowid::skinchooser].x = 0;
+    mywindows[mywindowid::skinchooser].y = 0;
+    mywindows[mywindowid::skinchooser].frame = canvas();
+    addskinelement(form::mainwindow, mywindowid::dailyeditor, "mine", anchorplain, 20, 20, buttonimage, disabledimage,
+                   0, 1, 0, "");
+    addskinelement(form::mainwindow, mywindowid::skinchooser, "theirs", anchorplain, 0, 0, buttonimage, disabledimage,
+                   0, 1, 0, "");
+    addskinelement(form::mainwindow, mywindowid::dailyeditor, "hidden", anchorplain, 100, 20, buttonimage,
+                   disabledimage, 0, 0, 0, "");
+    addtextitem(form::mainwindow, mywindowid::dailyeditor, "label", "Label", 10, 150, 0, 0, red, 0, 14);
     skinbitmaps.mywindowtopsection = canvas(200, 20);
-    addtextarea(0, 1, noid, "area", 10, 60, 1, 2, 50, 5, 0, 0);
-    addlistbox(0, 1, noid, noid, "rows", 10, 10, 100, 3, 12, 4, 1, 0, 0, 0);
-    addlistbox(0, 2, noid, noid, "otherrows", 10, 10, 100, 3, 12, 4, 1, 0, 0, 0);
+    addtextarea(form::mainwindow, mywindowid::dailyeditor, noid, "area", 10, 60, 1, 2, 50, 5, 0, 0);
+    addlistbox(form::mainwindow, mywindowid::dailyeditor, noid, noid, "rows", 10, 10, 100, 3, 12, 4, 1, 0, 0, 0);
+    addlistbox(form::mainwindow, mywindowid::skinchooser, noid, noid, "otherrows", 10, 10, 100, 3, 12, 4, 1, 0, 0, 0);
 
     paintedlists.clear();
     // The painter is the program's wiring, which the reset leaves alone.
     const auto programpainter = std::exchange(mywindowlistpainter, recordlist);
-    drawmywindow(1);
+    drawmywindow(mywindowid::dailyeditor);
     mywindowlistpainter = programpainter;
 
     // The element sits at its absolute place inside the box.
@@ -196,8 +205,9 @@ TEST_F(mywindowdrawing, OtherWindowsMywindowsGetOnlyTheirParts)
     calculatorformimage = canvas(300, 300);
     calculatorformimage.fill(white);
     definemenu(7, 1, {"Item"});
-    addskinelement(1, 7, "key", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 0, "");
-    drawmywindow(7);
+    addskinelement(form::calculator, mywindowid::about, "key", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 0,
+                   "");
+    drawmywindow(mywindowid::about);
     EXPECT_EQ(calculatorformimage.pixel(100, 100), buttoncolour) << "the element";
     EXPECT_EQ(calculatorformimage.pixel(250, 250), white) << "no frame";
     EXPECT_FALSE(findhue(calculatorformimage, wholeof(calculatorformimage), hue::blue).any()) << "no title, no items";

@@ -2,7 +2,11 @@
 // heading leaves in the top line, areas inside mywindows, the deeper frame of
 // "transaction2", and which captions belong to the area.
 #include "skin/drawtextareas.h"
+#include "skin/formids.h"
+#include "skin/mywindowids.h"
+#include "skin/skinlines.h"
 #include "skin/textareas.h"
+#include "skin/viewids.h"
 
 #include "drawfixture.h"
 #include "skin/drawelements.h"
@@ -34,9 +38,9 @@ class textareadrawing : public drawtables
 TEST_F(textareadrawing, FrameEnclosesTheRowsBelowAHalfLineTop)
 {
     // Line 23 = 12 and line 27 = 4: the frame of 3 rows runs from y + 6 to y + 6 + 16 x 4.
-    addtextarea(0, noid, noid, "plain", 50, 100, 1, 3, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, noid, "plain", 50, 100, 1, 3, 80, 5, 0, 0);
     drawtextarea(area("plain"));
-    const int xl = 45, xr = 50 + skinsettings[26].number - 6, ytop = 106, yb = 170;
+    const int xl = 45, xr = 50 + skinsettings[skinline::listwidth].number - 6, ytop = 106, yb = 170;
     struct {
         int x, y;
         bool inked;
@@ -58,7 +62,7 @@ TEST_F(textareadrawing, FrameEnclosesTheRowsBelowAHalfLineTop)
 
 TEST_F(textareadrawing, HeadingRunsFillTheGapInTheTopLine)
 {
-    addtextarea(0, noid, noid, "headed", 50, 100, 1, 2, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, noid, "headed", 50, 100, 1, 2, 80, 5, 0, 0);
     addareatextrun("headed", "Heading", fontbold);
     const textarea &record = textareas[area("headed")];
     ASSERT_GT(record.runningx, 60);
@@ -69,7 +73,7 @@ TEST_F(textareadrawing, HeadingRunsFillTheGapInTheTopLine)
 
     // The heading is drawn at the area's top, through which the line runs.
     canvas reference = handdrawn(programformimage, 0, 0, "");
-    reference.font.height = skinsettings[23].number;
+    reference.font.height = skinsettings[skinline::commonfontheight].number;
     reference.font.style = fontbold;
     reference.font.colour = blue;
     reference.textout(50, 100, "Heading");
@@ -84,12 +88,12 @@ TEST_F(textareadrawing, HeadingRunsFillTheGapInTheTopLine)
 
 TEST_F(textareadrawing, AreaInAMywindowKeepsTheSameDistanceFromBothSides)
 {
-    definemywindow(9, 40, 50, 300, 400);
-    definemywindow(10, 40, 50, 300, 400);
+    definemywindow(mywindowid::transactioneditor, 40, 50, 300, 400);
+    definemywindow(mywindowid::billsort, 40, 50, 300, 400);
     // At the mywindow's x + 15: left side at its x + 10, right side at its x + width - 11.
-    addtextarea(0, 9, noid, "details", 15, 30, 1, 1, 80, 5, 0, 0);
-    addtextarea(0, 10, noid, "transaction2", 15, 200, 1, 1, 80, 5, 0, 0);
-    addtextarea(0, noid, noid, "transaction2free", 55, 450, 1, 1, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, mywindowid::transactioneditor, noid, "details", 15, 30, 1, 1, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, mywindowid::billsort, noid, "transaction2", 15, 200, 1, 1, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, noid, "transaction2free", 55, 450, 1, 1, 80, 5, 0, 0);
     for (const char *name : {"details", "transaction2", "transaction2free"})
         drawtextarea(area(name));
 
@@ -111,14 +115,14 @@ TEST_F(textareadrawing, AreaInAMywindowKeepsTheSameDistanceFromBothSides)
 
 TEST_F(textareadrawing, OnlyTheAreasOwnCaptionsAreDrawn)
 {
-    addtextarea(0, noid, noid, "first", 20, 50, 1, 2, 100, 5, 0, 0);
-    addtextarea(0, noid, noid, "second", 20, 300, 1, 2, 100, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, noid, "first", 20, 50, 1, 2, 100, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, noid, "second", 20, 300, 1, 2, 100, 5, 0, 0);
     addareacaption("first", "Name", 0, 0, 0);
     addareacaption("second", "Other", 0, 0, 0);
     drawtextarea(area("first"));
     const areacaption &own = areacaptions[0];
     canvas reference = handdrawn(programformimage, 0, 0, "");
-    reference.font.height = skinsettings[23].number;
+    reference.font.height = skinsettings[skinline::commonfontheight].number;
     reference.font.colour = blue;
     reference.textout(own.x, own.y, "Name");
     const canvasrect box = {own.x - 2, own.y - 2, own.x + 60, own.y + 16};
@@ -134,8 +138,8 @@ TEST_F(textareadrawing, SmallWindowsUseTheirOwnWidthAndColour)
 {
     newdaygreetingformimage = canvas(300, 200);
     newdaygreetingformimage.fill(white);
-    skinsettings[15].colour = red;
-    addtextarea(3, noid, noid, "greeting", 20, 20, 1, 2, 100, 5, 0, 0);
+    skinsettings[skinline::itemcolour].colour = red;
+    addtextarea(form::newdaygreeting, noid, noid, "greeting", 20, 20, 1, 2, 100, 5, 0, 0);
     drawtextarea(area("greeting"));
     // xl = 15, xr = width - xl - 1.
     EXPECT_EQ(newdaygreetingformimage.pixel(15, 40), red);
@@ -146,7 +150,7 @@ TEST_F(textareadrawing, SmallWindowsUseTheirOwnWidthAndColour)
     // The calculator has no areas.
     calculatorformimage = canvas(300, 200);
     calculatorformimage.fill(white);
-    addtextarea(1, noid, noid, "none", 20, 20, 1, 2, 100, 5, 0, 0);
+    addtextarea(form::calculator, noid, noid, "none", 20, 20, 1, 2, 100, 5, 0, 0);
     drawtextarea(area("none"));
     EXPECT_FALSE(findnot(calculatorformimage, wholeof(calculatorformimage), white).any());
     calculatorformimage = canvas();
@@ -162,10 +166,12 @@ TEST_F(dailyviewdrawing, DailyViewPartsLandWhereTheSkinPutsThem)
 {
     // The daily view's parts, shown, drawn over a plain picture.
     for (skinelement &element : skinelements)
-        if (element.inuse && element.formid == 0 && element.mywindowid == noid && element.viewid == 1)
+        if (element.inuse && element.formid == form::mainwindow && element.mywindowid == noid &&
+            element.viewid == view::daily)
             element.shown = 1;
     for (textfield &field : textfields)
-        if (!field.name.empty() && field.formid == 0 && field.mywindowid == noid && field.viewid == 1)
+        if (!field.name.empty() && field.formid == form::mainwindow && field.mywindowid == noid &&
+            field.viewid == view::daily)
             field.shown = 1;
     programformimage.fill(white);
     drawmainelements();
@@ -188,9 +194,9 @@ TEST_F(dailyviewdrawing, DailyViewPartsLandWhereTheSkinPutsThem)
 
     // The area's frame: its top line right of the heading and its right side, in the text colour.
     const textarea &area = textareas[entry];
-    const int ytop = area.y + skinsettings[23].number / 2;
-    const int xr = area.x + skinsettings[26].number - 6;
-    EXPECT_EQ(programformimage.pixel(xr - 1, ytop), skinsettings[12].colour);
-    EXPECT_EQ(programformimage.pixel(xr, ytop + 10), skinsettings[12].colour);
+    const int ytop = area.y + skinsettings[skinline::commonfontheight].number / 2;
+    const int xr = area.x + skinsettings[skinline::listwidth].number - 6;
+    EXPECT_EQ(programformimage.pixel(xr - 1, ytop), skinsettings[skinline::textcolour].colour);
+    EXPECT_EQ(programformimage.pixel(xr, ytop + 10), skinsettings[skinline::textcolour].colour);
     EXPECT_EQ(programformimage.pixel(xr + 1, ytop + 10), white);
 }

@@ -3,6 +3,8 @@
 // fields the window painters draw where.
 #include "skin/drawmywindows.h"
 #include "skin/drawtextfields.h"
+#include "skin/mywindowids.h"
+#include "skin/skinlines.h"
 
 #include "drawfixture.h"
 
@@ -48,8 +50,8 @@ class textfielddrawing : public drawtables
     {
         canvas reference = handdrawn(like, 0, 0, "", background);
         reference.font.style = 0;
-        reference.font.colour = skinsettings[47].colour;
-        reference.font.height = skinsettings[46].number;
+        reference.font.colour = skinsettings[skinline::fieldtextcolour].colour;
+        reference.font.height = skinsettings[skinline::fieldfontheight].number;
         reference.textout(x + 4, y + 20 / 2 - reference.textheight(whole) / 2, text);
         return reference;
     }
@@ -89,7 +91,7 @@ TEST_F(textfielddrawing, BackgroundRepeatsThePieceMiddleAndEndsWithItsRightCap)
 TEST_F(textfielddrawing, ShownTextKeepsWhatFitsWithinTheFieldAndItsLength)
 {
     canvas &picture = programformimage;
-    picture.font.height = skinsettings[46].number;
+    picture.font.height = skinsettings[skinline::fieldfontheight].number;
     picture.font.style = 0;
     // A field that takes "WWi" but not "WWW": the third W is left out, the narrower i after it still comes.
     const int width = picture.textwidth("WWi") + 5 + 1;
@@ -138,7 +140,7 @@ TEST_F(textfielddrawing, FreeStandingFieldsShowBackgroundAndText)
     const std::int16_t field = addfield("search", 50, 60, 120, "Find me");
     addfield("hidden", 50, 100, 120, "Hidden");
     textfields[findtextfield("hidden")].shown = 0;
-    definemywindow(3, 200, 200, 200, 100);
+    definemywindow(mywindowid::fileoptions, 200, 200, 200, 100);
     addfield("inbox", 10, 10, 120, "Boxed", 3);
     drawtextfields();
 
@@ -179,14 +181,14 @@ TEST_F(textfielddrawing, UnlockPasswordShowsOneStarPerCharacter)
 
 TEST_F(textfielddrawing, OpenPreferencesBoxLiesOverTheMainWindowsFields)
 {
-    definemywindow(6, 0, 0, 300, 200);
-    mywindows[6].frame = solidimage(300, 200, makecolour(10, 200, 10));
+    definemywindow(mywindowid::globalpreferences, 0, 0, 300, 200);
+    mywindows[mywindowid::globalpreferences].frame = solidimage(300, 200, makecolour(10, 200, 10));
     addfield("search", 50, 60, 120, "Find me");
     drawtextfields();
     EXPECT_EQ(programformimage.pixel(52, 62), makecolour(2, 7, 0)) << "the field's piece, column 2";
 
     clearpicture();
-    openmywindow = 6;
+    openmywindow = mywindowid::globalpreferences;
     drawtextfields();
     EXPECT_EQ(programformimage.pixel(52, 62), makecolour(10, 200, 10));
     EXPECT_EQ(programformimage.pixel(299, 199), makecolour(10, 200, 10));
@@ -195,7 +197,7 @@ TEST_F(textfielddrawing, OpenPreferencesBoxLiesOverTheMainWindowsFields)
 TEST_F(textfielddrawing, OneMywindowFieldIsDrawnAtItsPlaceWithoutBackground)
 {
     skinbitmaps.myeditbox = solidimage(40, 20, makecolour(240, 240, 240));
-    definemywindow(50, 100, 150, 250, 200);
+    definemywindow(mywindowid::password, 100, 150, 250, 200);
     const std::int16_t field = addfield("updatepasswordnewpassword", 20, 30, 150, "abcde", 50);
     programformimage.fill(makecolour(230, 230, 230));
     drawtextfield(field);

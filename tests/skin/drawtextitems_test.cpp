@@ -4,6 +4,10 @@
 // message cut to its background.
 #include "skin/dates.h"
 #include "skin/drawtextitems.h"
+#include "skin/formids.h"
+#include "skin/mywindowids.h"
+#include "skin/skinlines.h"
+#include "skin/viewids.h"
 
 #include "calculator/equation.h"
 #include "platform/forms.h"
@@ -31,14 +35,16 @@ class textitemdrawing : public drawtables
     static void definerepeattab(const std::string &frommonth, const std::string &fromday, const std::string &tomonth,
                                 const std::string &today)
     {
-        definemywindow(12, 0, 0, 450, 500);
-        addskinelement(0, 12, "repeatfrommonth", anchorplain, 10, 10, buttonimage, disabledimage, 0, 1, 0, frommonth);
-        addskinelement(0, 12, "repeattomonth", anchorplain, 10, 40, buttonimage, disabledimage, 0, 1, 0, tomonth);
-        addtextfield(0, 12, "repeatfromday", 100, 10, 30, fromday, 2, 1, 31, 7, 0, 1, 1);
-        addtextfield(0, 12, "repeattoday", 100, 40, 30, today, 2, 1, 31, 7, 0, 1, 1);
-        addtextfield(0, 12, "repeatndays", 100, 70, 30, "2", 2, 1, 31, 7, 0, 1, 1);
+        definemywindow(mywindowid::copy, 0, 0, 450, 500);
+        addskinelement(form::mainwindow, mywindowid::copy, "repeatfrommonth", anchorplain, 10, 10, buttonimage,
+                       disabledimage, 0, 1, 0, frommonth);
+        addskinelement(form::mainwindow, mywindowid::copy, "repeattomonth", anchorplain, 10, 40, buttonimage,
+                       disabledimage, 0, 1, 0, tomonth);
+        addtextfield(form::mainwindow, mywindowid::copy, "repeatfromday", 100, 10, 30, fromday, 2, 1, 31, 7, 0, 1, 1);
+        addtextfield(form::mainwindow, mywindowid::copy, "repeattoday", 100, 40, 30, today, 2, 1, 31, 7, 0, 1, 1);
+        addtextfield(form::mainwindow, mywindowid::copy, "repeatndays", 100, 70, 30, "2", 2, 1, 31, 7, 0, 1, 1);
         for (const char *name : {"repeatfromdayth", "repeattodayth", "repeatndaysth", "repeatlabel"})
-            addtextitem(0, 12, name, "", 140, 10, 0, 0, blue, 0, 12);
+            addtextitem(form::mainwindow, mywindowid::copy, name, "", 140, 10, 0, 0, blue, 0, 12);
     }
 
     static std::string fieldtext(const char *name)
@@ -102,13 +108,15 @@ TEST_F(textitemdrawing, CopyTabDatesAreKeptInStepBeforeAnyOfItsItemsIsDrawn)
 TEST_F(textitemdrawing, IgnoreTabIsKeptInStepByItsOwnParts)
 {
     definerepeattab("Jan", "5", "Jan", "5");
-    definemywindow(13, 0, 0, 450, 500);
-    addskinelement(0, 13, "ignorefrommonth", anchorplain, 10, 10, buttonimage, disabledimage, 0, 1, 0, "Mar");
-    addskinelement(0, 13, "ignoretomonth", anchorplain, 10, 40, buttonimage, disabledimage, 0, 1, 0, "Feb");
-    addtextfield(0, 13, "ignorefromday", 100, 10, 30, "31", 2, 1, 31, 8, 0, 1, 1);
-    addtextfield(0, 13, "ignoretoday", 100, 40, 30, "31", 2, 1, 31, 8, 0, 1, 1);
-    addtextfield(0, 13, "ignorendays", 100, 70, 30, "3", 2, 1, 31, 8, 0, 1, 1);
-    addtextitem(0, 13, "ignorendaysth", "", 140, 10, 0, 0, blue, 0, 12);
+    definemywindow(mywindowid::ignore, 0, 0, 450, 500);
+    addskinelement(form::mainwindow, mywindowid::ignore, "ignorefrommonth", anchorplain, 10, 10, buttonimage,
+                   disabledimage, 0, 1, 0, "Mar");
+    addskinelement(form::mainwindow, mywindowid::ignore, "ignoretomonth", anchorplain, 10, 40, buttonimage,
+                   disabledimage, 0, 1, 0, "Feb");
+    addtextfield(form::mainwindow, mywindowid::ignore, "ignorefromday", 100, 10, 30, "31", 2, 1, 31, 8, 0, 1, 1);
+    addtextfield(form::mainwindow, mywindowid::ignore, "ignoretoday", 100, 40, 30, "31", 2, 1, 31, 8, 0, 1, 1);
+    addtextfield(form::mainwindow, mywindowid::ignore, "ignorendays", 100, 70, 30, "3", 2, 1, 31, 8, 0, 1, 1);
+    addtextitem(form::mainwindow, mywindowid::ignore, "ignorendaysth", "", 140, 10, 0, 0, blue, 0, 12);
     drawtextitem(findtextitem("ignorendaysth"));
     EXPECT_EQ(caption("ignoretomonth"), "Mar");
     EXPECT_EQ(fieldtext("ignorefromday"), "30");
@@ -120,12 +128,14 @@ TEST_F(textitemdrawing, IgnoreTabIsKeptInStepByItsOwnParts)
 
 TEST_F(textitemdrawing, EntryLineSuffixFollowsTheDayField)
 {
-    addtextfield(0, noid, "dailyreminderdate", 10, 10, 30, "22", 2, 1, 31, 9, 0, 1, 1);
-    addtextfield(0, noid, "generalreminderdate", 10, 40, 30, "3", 2, 1, 31, 10, 0, 1, 1);
-    const std::int16_t daily = addtextitem(0, noid, "dailyreminderdateth", "st", 50, 10, 0, 0, blue, 0, 12);
-    const std::int16_t general = addtextitem(0, noid, "generalreminderdateth", "st", 50, 40, 0, 0, blue, 0, 12);
-    textitems[daily].viewid = 1;
-    textitems[general].viewid = 3;
+    addtextfield(form::mainwindow, noid, "dailyreminderdate", 10, 10, 30, "22", 2, 1, 31, 9, 0, 1, 1);
+    addtextfield(form::mainwindow, noid, "generalreminderdate", 10, 40, 30, "3", 2, 1, 31, 10, 0, 1, 1);
+    const std::int16_t daily =
+        addtextitem(form::mainwindow, noid, "dailyreminderdateth", "st", 50, 10, 0, 0, blue, 0, 12);
+    const std::int16_t general =
+        addtextitem(form::mainwindow, noid, "generalreminderdateth", "st", 50, 40, 0, 0, blue, 0, 12);
+    textitems[daily].viewid = view::daily;
+    textitems[general].viewid = view::general;
     drawtextitem(daily);
     drawtextitem(general);
     EXPECT_EQ(textitems[daily].text, "nd");
@@ -135,10 +145,10 @@ TEST_F(textitemdrawing, EntryLineSuffixFollowsTheDayField)
 TEST_F(textitemdrawing, PlacementFollowsTheItemsFlags)
 {
     // The main window is narrower than its picture: centring follows the window.
-    createform(0, "test", {});
-    setformsize(0, 300, 600);
-    ASSERT_EQ(formwidth(0), 300);
-    definemywindow(5, 100, 200, 201, 100);
+    createform(form::mainwindow, "test", {});
+    setformsize(form::mainwindow, 300, 600);
+    ASSERT_EQ(formwidth(form::mainwindow), 300);
+    definemywindow(mywindowid::generaleditor, 100, 200, 201, 100);
 
     struct {
         const char *name;
@@ -159,7 +169,7 @@ TEST_F(textitemdrawing, PlacementFollowsTheItemsFlags)
         SCOPED_TRACE(c.name);
         clearpicture();
         const std::int16_t item =
-            addtextitem(0, c.mywindowid, c.name, "Text", 40, 30, c.centre, c.rightalign, red, 0, 14);
+            addtextitem(form::mainwindow, c.mywindowid, c.name, "Text", 40, 30, c.centre, c.rightalign, red, 0, 14);
         drawtextitem(item);
         programformimage.font.height = 14;
         const int width = programformimage.textwidth("Text");
@@ -172,15 +182,17 @@ TEST_F(textitemdrawing, PlacementFollowsTheItemsFlags)
         EXPECT_EQ(drawn.top, expected.top);
         EXPECT_EQ(drawn.count, expected.count);
     }
-    setformsize(0, programformimage.width(), 600);
+    setformsize(form::mainwindow, programformimage.width(), 600);
 }
 
 TEST_F(textitemdrawing, CalculatorResultShowsThePendingOperationRightAligned)
 {
     calculatorformimage = canvas(300, 100);
     calculatorformimage.fill(white);
-    const std::int16_t result = addtextitem(1, noid, "calcresultscreen", "12", 250, 20, 0, 1, red, 0, 16);
-    const std::int16_t other = addtextitem(1, noid, "calcequationscreen", "7", 250, 60, 0, 1, red, 0, 16);
+    const std::int16_t result =
+        addtextitem(form::calculator, noid, "calcresultscreen", "12", 250, 20, 0, 1, red, 0, 16);
+    const std::int16_t other =
+        addtextitem(form::calculator, noid, "calcequationscreen", "7", 250, 60, 0, 1, red, 0, 16);
     calchistoryindex = 0;
     struct {
         const char *pending;
@@ -215,7 +227,8 @@ TEST_F(textitemdrawing, PopupMessageIsCutAtTheLastCharacterThatFits)
     // The background takes "WWW" but not "WWWW"; the "i" after the cut stays out too.
     skinbitmaps.reminderpopupbackground = canvas(picture.textwidth("WWW") + 1, 10);
     ASSERT_GE(picture.textwidth("WWWW"), skinbitmaps.reminderpopupbackground.width());
-    const std::int16_t message = addtextitem(2, noid, "reminderpopupmessage", "WWWWi", 0, 10, 1, 0, red, 0, 14);
+    const std::int16_t message =
+        addtextitem(form::reminderpopup, noid, "reminderpopupmessage", "WWWWi", 0, 10, 1, 0, red, 0, 14);
     drawtextitem(message);
     const int x = 450 / 2 - picture.textwidth("WWW") / 2;
     const canvas reference = handdrawn(picture, x, 10, "WWW");
@@ -231,9 +244,9 @@ TEST_F(textitemdrawing, NewYearWindowKeepsTheSkinsFontAfterwards)
 {
     newyearsetupformimage = canvas(300, 100);
     newyearsetupformimage.fill(white);
-    skinsettings[10].text = "MS Sans Serif";
+    skinsettings[skinline::fontname].text = "MS Sans Serif";
     newyearsetupformimage.font.name = "MS Sans Serif";
-    const std::int16_t item = addtextitem(6, noid, "newyeartitle", "Happy", 10, 10, 0, 0, red, 0, 14);
+    const std::int16_t item = addtextitem(form::newyearsetup, noid, "newyeartitle", "Happy", 10, 10, 0, 0, red, 0, 14);
     drawtextitem(item);
     EXPECT_TRUE(findhue(newyearsetupformimage, wholeof(newyearsetupformimage), hue::red).any());
     EXPECT_EQ(newyearsetupformimage.font.name, "MS Sans Serif");
@@ -242,14 +255,14 @@ TEST_F(textitemdrawing, NewYearWindowKeepsTheSkinsFontAfterwards)
 
 TEST_F(textitemdrawing, SplashItemsAndSuspendedPaintingDrawNothing)
 {
-    const std::int16_t splash = addtextitem(7, noid, "splashtext", "Text", 10, 10, 0, 0, red, 0, 14);
+    const std::int16_t splash = addtextitem(form::splash, noid, "splashtext", "Text", 10, 10, 0, 0, red, 0, 14);
     splashscreenformimage = canvas(200, 200);
     splashscreenformimage.fill(white);
     drawtextitem(splash);
     EXPECT_FALSE(findhue(splashscreenformimage, wholeof(splashscreenformimage), hue::red).any());
     splashscreenformimage = canvas();
 
-    const std::int16_t main = addtextitem(0, noid, "maintext", "Text", 10, 10, 0, 0, red, 0, 14);
+    const std::int16_t main = addtextitem(form::mainwindow, noid, "maintext", "Text", 10, 10, 0, 0, red, 0, 14);
     paintingsuspended = 1;
     drawtextitem(main);
     EXPECT_FALSE(findhue(programformimage, wholeof(programformimage), hue::red).any());

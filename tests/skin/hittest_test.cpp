@@ -6,6 +6,8 @@
 
 #include "calculator/equation.h"
 #include "profiles/profileprefs.h"
+#include "skin/formids.h"
+#include "skin/mywindowids.h"
 
 #include "drawfixture.h"
 #include "skinloadfixture.h"
@@ -80,12 +82,13 @@ TEST_F(hittesting, StateDisabledAndHiddenElements)
 
 TEST_F(hittesting, OpenMywindowDecidesWhichElementsAnswer)
 {
-    definemywindow(57, 0, 0, 300, 200);
+    definemywindow(mywindowid::generalmessage, 0, 0, 300, 200);
     addbutton("toolbar", 10, 10);
-    addskinelement(0, 57, "generalmessagewindowok", anchorplain, 100, 100, buttonimage, disabledimage, 0, 1, 0, "OK");
+    addskinelement(form::mainwindow, mywindowid::generalmessage, "generalmessagewindowok", anchorplain, 100, 100,
+                   buttonimage, disabledimage, 0, 1, 0, "OK");
     EXPECT_EQ(at(20, 20), "toolbar");
     EXPECT_EQ(at(110, 110), "") << "a closed mywindow's element";
-    openmywindow = 57;
+    openmywindow = mywindowid::generalmessage;
     EXPECT_EQ(at(20, 20), "");
     EXPECT_EQ(at(110, 110), "generalmessagewindowok");
 
@@ -157,11 +160,11 @@ TEST_F(hittestmainwindow, ToolbarButtonsAnswerOverTheirOwnPictures)
         ASSERT_EQ(button.shown, 1) << name;
         const int w = skinimagewidth(button.image), h = skinimageheight(button.image);
         std::string hit;
-        getskinelementat(0, std::int16_t(button.x + w / 2), std::int16_t(button.y + h / 2), 0, hit);
+        getskinelementat(form::mainwindow, std::int16_t(button.x + w / 2), std::int16_t(button.y + h / 2), 0, hit);
         EXPECT_EQ(hit, name);
     }
     // The main view's empty background answers nothing.
     std::string hit = "stale";
-    getskinelementat(0, 200, 500, 0, hit);
+    getskinelementat(form::mainwindow, 200, 500, 0, hit);
     EXPECT_EQ(hit, "");
 }

@@ -2,7 +2,11 @@
 
 #include "qtapp.h"
 #include "shell/views.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
+#include "skin/viewids.h"
 
 #include <string>
 
@@ -13,14 +17,14 @@ protected:
     void SetUp() override
     {
         skintables::SetUp();
-        currentview = 1;
+        currentview = view::daily;
     }
 
     // Five visible rows of 20 + 4 pixels: height 130, and with arrows 15 high
     // a track of exactly 100 pixels.
     std::int16_t addlist(const char *name = "dailyreminders", std::uint16_t view = 1)
     {
-        addlistbox(0, noid, view, noid, name, 40, 60, 300, 5, 20, 4, 1, 2, 0, 0);
+        addlistbox(form::mainwindow, noid, view, noid, name, 40, 60, 300, 5, 20, 4, 1, 2, 0, 0);
         return findlistbox(name);
     }
 
@@ -45,13 +49,13 @@ TEST_F(skinlistboxes, addingalistsetsitsgeometryandarrows)
     // Scroll mode 1: right of the list, by the arrow offset.
     EXPECT_EQ(up.x, 40 + 300 + 2);
     EXPECT_EQ(up.y, 60);
-    EXPECT_EQ(up.image, uparrowimage);
+    EXPECT_EQ(up.image, imageslot::uparrow);
     EXPECT_EQ(down.y, 60 + 130 - 15 + 1);
-    EXPECT_EQ(down.image, downarrowimage);
+    EXPECT_EQ(down.image, imageslot::downarrow);
     EXPECT_EQ(up.anchormode, anchorscrollarrow);
     EXPECT_EQ(up.shown, 0);
 
-    addlistbox(0, noid, 1, noid, "leftarrows", 40, 60, 300, 5, 20, 4, 0, 2, 0, 0);
+    addlistbox(form::mainwindow, noid, view::daily, noid, "leftarrows", 40, 60, 300, 5, 20, 4, 0, 2, 0, 0);
     EXPECT_EQ(skinelements[findskinelement("leftarrowsscrollup")].x, 40 + 2 - 19);
 }
 
@@ -172,10 +176,10 @@ TEST_F(skinlistboxes, arrowsshowonlywhenthelistoverflowsinitsview)
     addlistitem(list, 5, "one more");
     updatelistscrollbar(list);
     EXPECT_TRUE(arrowsshown());
-    currentview = 3;
+    currentview = view::general;
     updatelistscrollbar(list);
     EXPECT_FALSE(arrowsshown());
-    currentview = 1;
+    currentview = view::daily;
     updatelistscrollbar(list);
     clearlist(list, 1);
     EXPECT_FALSE(arrowsshown());
@@ -187,7 +191,7 @@ TEST_F(skinlistboxes, thearchivelistshowsitsarrowswhileitsmywindowisopen)
     fill(list, 10);
     updatelistscrollbar(list);
     EXPECT_EQ(skinelements[findskinelement("purgedtransactionsscrollup")].shown, 0);
-    openmywindow = 61;
+    openmywindow = mywindowid::purgedtransactions;
     updatelistscrollbar(list);
     EXPECT_EQ(skinelements[findskinelement("purgedtransactionsscrollup")].shown, 1);
 }
@@ -260,7 +264,7 @@ TEST_F(skinlistboxes, rowbackgroundsspanarow)
     ensureqtapplication();
     skinbitmaps.entrybackground1 = canvas(400, 30);
     skinbitmaps.entrybackground2 = canvas(400, 30);
-    addlistbox(0, noid, 1, noid, "todos", 40, 60, 300, 5, 20, 4, 1, 2, 0, 1);
+    addlistbox(form::mainwindow, noid, view::daily, noid, "todos", 40, 60, 300, 5, 20, 4, 1, 2, 0, 1);
     const listbox &box = listboxes[findlistbox("todos")];
     EXPECT_EQ(box.rowbackground1.width(), 299);
     EXPECT_EQ(box.rowbackground1.height(), 24);

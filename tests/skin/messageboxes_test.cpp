@@ -1,7 +1,10 @@
 #include "skinfixture.h"
 
 #include "profiles/removabledrives.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/textfields.h"
 
 namespace {
@@ -12,25 +15,27 @@ protected:
     {
         skintables::SetUp();
         // The two boxes as the main window defines them.
-        definemywindow(generalmessagemywindow, 200, 150, 400, 75);
-        addtextitem(0, generalmessagemywindow, "generalmessage", "", 0, 30, 1, 0, 0, 0, 12);
-        addskinelement(0, generalmessagemywindow, "generalmessagewindowok", anchorplain, 0, 45, 4, -1, 1, 0,
-                       togglepush, "Ok");
-        definemywindow(promptmywindow, 200, 150, 400, 75);
-        addtextitem(0, promptmywindow, "promptmessage", "", 0, 30, 1, 0, 0, 0, 12);
-        addskinelement(0, promptmywindow, "promptwindowyes", anchorplain, 100, 45, 4, -1, 0, 0, togglepush, "Yes");
-        addskinelement(0, promptmywindow, "promptwindowno", anchorplain, 200, 45, 4, -1, 0, 0, togglepush, "No");
+        definemywindow(mywindowid::generalmessage, 200, 150, 400, 75);
+        addtextitem(form::mainwindow, mywindowid::generalmessage, "generalmessage", "", 0, 30, 1, 0, 0, 0, 12);
+        addskinelement(form::mainwindow, mywindowid::generalmessage, "generalmessagewindowok", anchorplain, 0, 45,
+                       imageslot::largerectangle, -1, 1, 0, togglepush, "Ok");
+        definemywindow(mywindowid::prompt, 200, 150, 400, 75);
+        addtextitem(form::mainwindow, mywindowid::prompt, "promptmessage", "", 0, 30, 1, 0, 0, 0, 12);
+        addskinelement(form::mainwindow, mywindowid::prompt, "promptwindowyes", anchorplain, 100, 45,
+                       imageslot::largerectangle, -1, 0, 0, togglepush, "Yes");
+        addskinelement(form::mainwindow, mywindowid::prompt, "promptwindowno", anchorplain, 200, 45,
+                       imageslot::largerectangle, -1, 0, 0, togglepush, "No");
     }
 };
 
 TEST_F(skinmessageboxes, amessageremembersthecoveredbox)
 {
-    openmywindow = 1;  // "Edit Daily Reminder"
+    openmywindow = mywindowid::dailyeditor; // "Edit Daily Reminder"
     showgeneralmessage("Attention!", "Another reminder already exists at this time", 1);
     EXPECT_EQ(previousmywindow, 1);
-    EXPECT_EQ(openmywindow, generalmessagemywindow);
-    EXPECT_EQ(mywindows[generalmessagemywindow].title, "Attention!");
-    EXPECT_EQ(mywindows[generalmessagemywindow].visible, 1);
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Attention!");
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].visible, 1);
     EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "Another reminder already exists at this time");
     EXPECT_EQ(skinelements[findskinelement("generalmessagewindowok")].shown, 1);
     EXPECT_EQ(mywindowopenedflag, 1);
@@ -45,7 +50,7 @@ TEST_F(skinmessageboxes, amessagewithoutokhidesthebutton)
 
 TEST_F(skinmessageboxes, amessageoveramessagekeepstheboxtoreturnto)
 {
-    openmywindow = 1;
+    openmywindow = mywindowid::dailyeditor;
     showgeneralmessage("Attention!", "first", 1);
     showgeneralmessage("Attention!", "second", 1);
     // OK must bring back the editor, not the message itself.
@@ -55,13 +60,13 @@ TEST_F(skinmessageboxes, amessageoveramessagekeepstheboxtoreturnto)
 
 TEST_F(skinmessageboxes, apromptstoresitsquestionid)
 {
-    previousmywindow = 12;
-    openmywindow = 3;
+    previousmywindow = mywindowid::copy;
+    openmywindow = mywindowid::fileoptions;
     showpromptmessage("Exit Orvane?", "Save changes before exiting?", 4);
     EXPECT_EQ(promptid, 4);
-    EXPECT_EQ(openmywindow, promptmywindow);
+    EXPECT_EQ(openmywindow, mywindowid::prompt);
     EXPECT_EQ(previousmywindow, 12);
-    EXPECT_EQ(mywindows[promptmywindow].title, "Exit Orvane?");
+    EXPECT_EQ(mywindows[mywindowid::prompt].title, "Exit Orvane?");
     EXPECT_EQ(textitems[findtextitem("promptmessage")].text, "Save changes before exiting?");
     EXPECT_EQ(skinelements[findskinelement("promptwindowyes")].shown, 1);
     EXPECT_EQ(skinelements[findskinelement("promptwindowno")].shown, 1);
@@ -72,9 +77,9 @@ TEST_F(skinmessageboxes, thedrivechooserliststheknowndrives)
     drivelettertable[0] = "C";
     drivelettertable[1] = "D";
     drivelettertable[3] = "F";  // after the first empty entry: not listed
-    mywindows[driveselectormywindow].items[5] = "stale";
+    mywindows[mywindowid::driveselector].items[5] = "stale";
     setupdriveselector(drivelettertable);
-    const mywindow &box = mywindows[driveselectormywindow];
+    const mywindow &box = mywindows[mywindowid::driveselector];
     EXPECT_EQ(box.defined, 1);
     EXPECT_EQ(box.visible, 0);
     EXPECT_EQ(box.formid, 4);
@@ -95,13 +100,13 @@ TEST_F(skinmessageboxes, thedrivechooserstopsatfiftyitems)
     for (std::string &drive : drivelettertable)
         drive = "Z";
     setupdriveselector(drivelettertable);
-    EXPECT_EQ(mywindows[driveselectormywindow].itemcount, 50);
+    EXPECT_EQ(mywindows[mywindowid::driveselector].itemcount, 50);
 }
 
 TEST_F(skinmessageboxes, theoptionsmenustartsagainwithdelete)
 {
     setupoptionsmenu();
-    mywindow &box = mywindows[optionsmenumywindow];
+    mywindow &box = mywindows[mywindowid::optionsmenu];
     box.title = "Bill Options";
     box.items[1] = "Archive";
     box.itemcount = 2;

@@ -2,10 +2,14 @@
 
 #include "platform/timers.h"
 #include "shell/skinload.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinimages.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <string>
 
@@ -17,7 +21,7 @@ TEST_F(skinelementtables, placementfollowsanchorandcentreflag)
 {
     // Mywindow 5 at (100, 50), 101 wide: odd on purpose, so both halves of the
     // centring are truncated separately.
-    definemywindow(5, 100, 50, 101, 80);
+    definemywindow(mywindowid::generaleditor, 100, 50, 101, 80);
     struct placementcase {
         const char *name;
         std::uint16_t mywindowid;
@@ -38,7 +42,8 @@ TEST_F(skinelementtables, placementfollowsanchorandcentreflag)
         {"freestanding", noid, anchorplain, 0, 4, 3, 20, 3, 20},
     };
     for (const placementcase &c : cases) {
-        addskinelement(0, c.mywindowid, c.name, c.anchormode, c.x, c.y, c.image, -1, c.centre, 1, togglepush, "");
+        addskinelement(form::mainwindow, c.mywindowid, c.name, c.anchormode, c.x, c.y, c.image, -1, c.centre, 1,
+                       togglepush, "");
         const std::int16_t index = findskinelement(c.name);
         ASSERT_GE(index, 0) << c.name;
         EXPECT_EQ(skinelements[index].x, c.expectedx) << c.name;
@@ -49,16 +54,19 @@ TEST_F(skinelementtables, placementfollowsanchorandcentreflag)
 
 TEST_F(skinelementtables, centringtruncatesbothhalves)
 {
-    skinimagesizes[4] = {40, 17};
-    definemywindow(5, 0, 0, 101, 80);
-    addskinelement(0, 5, "centred", anchorplain, 0, 0, 4, -1, 1, 1, togglepush, "");
+    skinimagesizes[imageslot::largerectangle] = {40, 17};
+    definemywindow(mywindowid::generaleditor, 0, 0, 101, 80);
+    addskinelement(form::mainwindow, mywindowid::generaleditor, "centred", anchorplain, 0, 0, imageslot::largerectangle,
+                   -1, 1, 1, togglepush, "");
     EXPECT_EQ(skinelements[findskinelement("centred")].x, 50 - 20);
 }
 
 TEST_F(skinelementtables, samenamereachesonlythefirst)
 {
-    addskinelement(0, noid, "twin", anchorplain, 1, 1, 4, -1, 0, 0, togglepush, "first");
-    addskinelement(0, noid, "twin", anchorplain, 2, 2, 4, -1, 0, 0, togglepush, "second");
+    addskinelement(form::mainwindow, noid, "twin", anchorplain, 1, 1, imageslot::largerectangle, -1, 0, 0, togglepush,
+                   "first");
+    addskinelement(form::mainwindow, noid, "twin", anchorplain, 2, 2, imageslot::largerectangle, -1, 0, 0, togglepush,
+                   "second");
     EXPECT_EQ(findskinelement("twin"), 0);
     showskinelement("twin");
     EXPECT_EQ(skinelements[0].shown, 1);
@@ -70,16 +78,20 @@ TEST_F(skinelementtables, samenamereachesonlythefirst)
     // With the first gone, the second one is found.
     EXPECT_EQ(findskinelement("twin"), 1);
     // And a new element takes the freed first slot.
-    addskinelement(0, noid, "newcomer", anchorplain, 0, 0, 4, -1, 0, 0, togglepush, "");
+    addskinelement(form::mainwindow, noid, "newcomer", anchorplain, 0, 0, imageslot::largerectangle, -1, 0, 0,
+                   togglepush, "");
     EXPECT_EQ(findskinelement("newcomer"), 0);
 }
 
 TEST_F(skinelementtables, fulltableaddsnothing)
 {
     for (int i = 0; i < skinelementcount; ++i)
-        addskinelement(0, noid, "element" + std::to_string(i), anchorplain, 0, 0, 4, -1, 0, 0, togglepush, "");
+        addskinelement(form::mainwindow, noid, "element" + std::to_string(i), anchorplain, 0, 0,
+                       imageslot::largerectangle, -1, 0, 0, togglepush, "");
     EXPECT_EQ(findskinelement("element549"), 549);
-    EXPECT_EQ(addskinelement(0, noid, "onetoomany", anchorplain, 0, 0, 4, -1, 0, 0, togglepush, ""), -1);
+    EXPECT_EQ(addskinelement(form::mainwindow, noid, "onetoomany", anchorplain, 0, 0, imageslot::largerectangle, -1, 0,
+                             0, togglepush, ""),
+              -1);
     EXPECT_EQ(findskinelement("onetoomany"), -1);
 }
 
@@ -97,13 +109,15 @@ TEST_F(skinelementtables, emptyandunknownnamesfindnothing)
 
 TEST_F(skinelementtables, showingamywindowleavesitsscrollarrowshidden)
 {
-    definemywindow(7, 10, 10, 200, 100);
-    addskinelement(0, 7, "button", anchorplain, 5, 5, 4, -1, 0, 0, togglepush, "");
-    addskinelement(0, 7, "arrow", anchorscrollarrow, 5, 5, 14, -1, 0, 0, togglepush, "");
+    definemywindow(mywindowid::about, 10, 10, 200, 100);
+    addskinelement(form::mainwindow, mywindowid::about, "button", anchorplain, 5, 5, imageslot::largerectangle, -1, 0,
+                   0, togglepush, "");
+    addskinelement(form::mainwindow, mywindowid::about, "arrow", anchorscrollarrow, 5, 5, imageslot::uparrow, -1, 0, 0,
+                   togglepush, "");
     highlightedmywindowitem = 3;
     mywindowopenedflag = 0;
-    showmywindow(7);
-    EXPECT_EQ(mywindows[7].visible, 1);
+    showmywindow(mywindowid::about);
+    EXPECT_EQ(mywindows[mywindowid::about].visible, 1);
     EXPECT_EQ(skinelements[findskinelement("button")].shown, 1);
     EXPECT_EQ(skinelements[findskinelement("arrow")].shown, 0);
     EXPECT_EQ(mywindowopenedflag, 1);
@@ -112,10 +126,10 @@ TEST_F(skinelementtables, showingamywindowleavesitsscrollarrowshidden)
     EXPECT_EQ(openmywindow, noid);
 
     skinelements[findskinelement("arrow")].shown = 1;
-    openmywindow = 9;  // another box is recorded as open
+    openmywindow = mywindowid::transactioneditor; // another box is recorded as open
     mywindowclosedflag = 0;
-    hidemywindow(7);
-    EXPECT_EQ(mywindows[7].visible, 0);
+    hidemywindow(mywindowid::about);
+    EXPECT_EQ(mywindows[mywindowid::about].visible, 0);
     EXPECT_EQ(skinelements[findskinelement("button")].shown, 0);
     EXPECT_EQ(skinelements[findskinelement("arrow")].shown, 0);
     EXPECT_EQ(openmywindow, noid);
@@ -124,45 +138,50 @@ TEST_F(skinelementtables, showingamywindowleavesitsscrollarrowshidden)
 
 TEST_F(skinelementtables, hidingnomywindowonlyclosestheopenone)
 {
-    addskinelement(0, noid, "free", anchorplain, 0, 0, 4, -1, 0, 1, togglepush, "");
-    openmywindow = 3;
+    addskinelement(form::mainwindow, noid, "free", anchorplain, 0, 0, imageslot::largerectangle, -1, 0, 1, togglepush,
+                   "");
+    openmywindow = mywindowid::fileoptions;
     hidemywindow(noid);
     EXPECT_EQ(openmywindow, noid);
     EXPECT_EQ(skinelements[findskinelement("free")].shown, 1);
     // Ids past the table are refused by every mywindow operation.
     showmywindow(200);
     removemywindow(200);
-    EXPECT_EQ(addskinelement(0, 200, "lost", anchorplain, 0, 0, 4, -1, 0, 1, togglepush, ""), -1);
+    EXPECT_EQ(addskinelement(form::mainwindow, 200, "lost", anchorplain, 0, 0, imageslot::largerectangle, -1, 0, 1,
+                             togglepush, ""),
+              -1);
 }
 
 TEST_F(skinelementtables, removingamywindowtakeseverythinginit)
 {
-    definemywindow(51, 20, 30, 150, 55);
-    mywindows[51].title = "Options";
-    mywindows[51].items[0] = "Delete";
-    mywindows[51].itemcount = 1;
-    mywindows[51].frame = canvas(150, 55);
-    definemywindow(52, 0, 0, 100, 100);
+    definemywindow(mywindowid::optionsmenu, 20, 30, 150, 55);
+    mywindows[mywindowid::optionsmenu].title = "Options";
+    mywindows[mywindowid::optionsmenu].items[0] = "Delete";
+    mywindows[mywindowid::optionsmenu].itemcount = 1;
+    mywindows[mywindowid::optionsmenu].frame = canvas(150, 55);
+    definemywindow(mywindowid::newbill, 0, 0, 100, 100);
 
-    addskinelement(0, 51, "inside", anchorplain, 0, 0, 4, -1, 0, 1, togglepush, "x");
-    addskinelement(0, 52, "elsewhere", anchorplain, 0, 0, 4, -1, 0, 1, togglepush, "");
-    addtextfield(0, 51, "insidefield", 0, 0, 50, "text", 10, -1, -1, 1, 0, 1, 1);
-    addtextfield(0, 52, "otherfield", 0, 0, 50, "text", 10, -1, -1, 1, 0, 1, 1);
-    addtextitem(0, 51, "insideitem", "hello", 0, 0, 0, 0, 0, 0, 12);
-    addlistbox(0, 51, noid, noid, "insidelist", 0, 0, 100, 5, 20, 4, 1, 0, 0, 0);
-    addtextarea(0, 51, noid, "insidearea", 0, 0, 1, 2, 60, 5, 0, 0);
+    addskinelement(form::mainwindow, mywindowid::optionsmenu, "inside", anchorplain, 0, 0, imageslot::largerectangle,
+                   -1, 0, 1, togglepush, "x");
+    addskinelement(form::mainwindow, mywindowid::newbill, "elsewhere", anchorplain, 0, 0, imageslot::largerectangle, -1,
+                   0, 1, togglepush, "");
+    addtextfield(form::mainwindow, mywindowid::optionsmenu, "insidefield", 0, 0, 50, "text", 10, -1, -1, 1, 0, 1, 1);
+    addtextfield(form::mainwindow, mywindowid::newbill, "otherfield", 0, 0, 50, "text", 10, -1, -1, 1, 0, 1, 1);
+    addtextitem(form::mainwindow, mywindowid::optionsmenu, "insideitem", "hello", 0, 0, 0, 0, 0, 0, 12);
+    addlistbox(form::mainwindow, mywindowid::optionsmenu, noid, noid, "insidelist", 0, 0, 100, 5, 20, 4, 1, 0, 0, 0);
+    addtextarea(form::mainwindow, mywindowid::optionsmenu, noid, "insidearea", 0, 0, 1, 2, 60, 5, 0, 0);
     areacaptions[0] = {0, 0, "caption", "insidearea"};
     areacaptions[1] = {0, 0, "kept", "otherarea"};
 
-    removemywindow(51);
+    removemywindow(mywindowid::optionsmenu);
 
-    EXPECT_EQ(mywindows[51].defined, 0);
-    EXPECT_TRUE(mywindows[51].title.empty());
-    EXPECT_TRUE(mywindows[51].items[0].empty());
-    EXPECT_EQ(mywindows[51].itemcount, 0);
-    EXPECT_EQ(mywindows[51].selecteditem, noid);
-    EXPECT_EQ(mywindows[51].iconx, noid);
-    EXPECT_TRUE(mywindows[51].frame.empty());
+    EXPECT_EQ(mywindows[mywindowid::optionsmenu].defined, 0);
+    EXPECT_TRUE(mywindows[mywindowid::optionsmenu].title.empty());
+    EXPECT_TRUE(mywindows[mywindowid::optionsmenu].items[0].empty());
+    EXPECT_EQ(mywindows[mywindowid::optionsmenu].itemcount, 0);
+    EXPECT_EQ(mywindows[mywindowid::optionsmenu].selecteditem, noid);
+    EXPECT_EQ(mywindows[mywindowid::optionsmenu].iconx, noid);
+    EXPECT_TRUE(mywindows[mywindowid::optionsmenu].frame.empty());
     EXPECT_EQ(findskinelement("inside"), -1);
     EXPECT_EQ(findskinelement("insidelistscrollup"), -1);
     EXPECT_EQ(findtextfield("insidefield"), -1);
@@ -174,7 +193,7 @@ TEST_F(skinelementtables, removingamywindowtakeseverythinginit)
     // The neighbour keeps its parts.
     EXPECT_GE(findskinelement("elsewhere"), 0);
     EXPECT_GE(findtextfield("otherfield"), 0);
-    EXPECT_EQ(mywindows[52].defined, 1);
+    EXPECT_EQ(mywindows[mywindowid::newbill].defined, 1);
 }
 
 // Both ways a slot is emptied leave nothing of the old box: a frame marked
@@ -253,15 +272,16 @@ TEST_F(skinelementtables, centringarithmetic)
 
 TEST_F(skinelementtables, resetemptieseverytableandstartsthetimer)
 {
-    definemywindow(3, 0, 0, 10, 10);
-    mywindows[3].items[4] = "Load Profile";
+    definemywindow(mywindowid::fileoptions, 0, 0, 10, 10);
+    mywindows[mywindowid::fileoptions].items[4] = "Load Profile";
     mywindows[65].title = "never touched";
     mywindows[30].selecteditem = 7;
-    addskinelement(0, noid, "exitprogram", anchorplain, 0, 0, 2, -1, 0, 1, togglepush, "");
-    addtextfield(0, noid, "search", 0, 0, 50, "", 10, -1, -1, 1, 0, 1, 1);
-    addtextitem(0, noid, "clock", "12:00", 0, 0, 0, 0, 0, 0, 12);
-    addlistbox(0, noid, 1, noid, "dailyreminders", 0, 0, 100, 5, 20, 4, 1, 0, 0, 0);
-    addtextarea(0, noid, 1, "converter", 0, 0, 1, 2, 60, 5, 0, 0);
+    addskinelement(form::mainwindow, noid, "exitprogram", anchorplain, 0, 0, imageslot::exitprogram, -1, 0, 1,
+                   togglepush, "");
+    addtextfield(form::mainwindow, noid, "search", 0, 0, 50, "", 10, -1, -1, 1, 0, 1, 1);
+    addtextitem(form::mainwindow, noid, "clock", "12:00", 0, 0, 0, 0, 0, 0, 12);
+    addlistbox(form::mainwindow, noid, view::daily, noid, "dailyreminders", 0, 0, 100, 5, 20, 4, 1, 0, 0, 0);
+    addtextarea(form::mainwindow, noid, view::daily, "converter", 0, 0, 1, 2, 60, 5, 0, 0);
     enabletimer(programtimer::generalpurpose, false);
 
     resetskintables();
@@ -271,13 +291,13 @@ TEST_F(skinelementtables, resetemptieseverytableandstartsthetimer)
     EXPECT_EQ(findtextitem("clock"), -1);
     EXPECT_EQ(findlistbox("dailyreminders"), -1);
     EXPECT_EQ(findtextarea("converter"), -1);
-    EXPECT_EQ(mywindows[3].defined, 0);
-    EXPECT_TRUE(mywindows[3].items[4].empty());
-    EXPECT_EQ(mywindows[3].selecteditem, noid);
+    EXPECT_EQ(mywindows[mywindowid::fileoptions].defined, 0);
+    EXPECT_TRUE(mywindows[mywindowid::fileoptions].items[4].empty());
+    EXPECT_EQ(mywindows[mywindowid::fileoptions].selecteditem, noid);
     // The converter's group and unit menus start on their first entry.
     for (int id = 23; id <= 47; ++id)
         EXPECT_EQ(mywindows[id].selecteditem, 0) << id;
-    EXPECT_EQ(mywindows[48].selecteditem, noid);
+    EXPECT_EQ(mywindows[mywindowid::reminderlogsort].selecteditem, noid);
     EXPECT_EQ(mywindows[65].title, "never touched");
     EXPECT_EQ(openmywindow, noid);
     EXPECT_TRUE(timerenabled(programtimer::generalpurpose));

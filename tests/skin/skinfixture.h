@@ -4,7 +4,9 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +18,21 @@ protected:
 
     void SetUp() override
     {
-        skinsettings[23].number = 12;  // common font height
-        skinsettings[27].number = 4;   // gap between rows
-        skinsettings[34].number = 100; // heading line
-        skinsettings[35].number = 14;
-        skinsettings[39].number = 13;  // mywindow item height
-        skinsettings[40].number = 3;   // gap between items
-        skinsettings[43].number = 8;   // first item below the top piece
-        skinsettings[44].number = 4;   // close button from the right edge
-        skinsettings[45].number = 6;   // close button from the top
-        skinsettings[80].number = 250;
-        skinimagesizes[4] = {50, 17};
-        skinimagesizes[10] = {20, 20};
-        skinimagesizes[12] = {19, 15};
-        skinimagesizes[14] = {19, 15};
-        skinimagesizes[34] = {20, 20};
+        skinsettings[skinline::commonfontheight].number = 12; // common font height
+        skinsettings[skinline::rowgap].number = 4;            // gap between rows
+        skinsettings[skinline::headingy].number = 100;        // heading line
+        skinsettings[skinline::headingfontheight].number = 14;
+        skinsettings[skinline::menuitemheight].number = 13; // mywindow item height
+        skinsettings[skinline::menuitemgap].number = 3;     // gap between items
+        skinsettings[skinline::firstitemy].number = 8;      // first item below the top piece
+        skinsettings[skinline::closeright].number = 4;      // close button from the right edge
+        skinsettings[skinline::closetop].number = 6;        // close button from the top
+        skinsettings[skinline::timermenux].number = 250;
+        skinimagesizes[imageslot::largerectangle] = {50, 17};
+        skinimagesizes[imageslot::tickbox] = {20, 20};
+        skinimagesizes[imageslot::downarrow] = {19, 15};
+        skinimagesizes[imageslot::uparrow] = {19, 15};
+        skinimagesizes[imageslot::closemywindow] = {20, 20};
         skinbitmaps.mywindowtopsection = canvas(100, topsectionheight);
         skinbitmaps.myeditbox = canvas(40, editboxheight);
     }

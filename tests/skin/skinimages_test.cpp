@@ -1,8 +1,10 @@
 // Frames of any size from narrow pieces: stacking, widening by strips, the
 // kept right edge, the highlight bar, and what is baked into a frame.
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
 
@@ -177,7 +179,7 @@ TEST_F(frames, TextFieldBackgroundsAreBakedInWithoutMagenta)
 
 TEST_F(frames, PreferenceDialogsGetTwoDividingLines)
 {
-    skinsettings[16].colour = makecolour(9, 8, 7);
+    skinsettings[skinline::dividercolour].colour = makecolour(9, 8, 7);
     for (std::uint16_t id : {6, 16, 17, 5}) {
         SCOPED_TRACE(id);
         mywindow &box = define(id, 150, 80);
@@ -194,8 +196,8 @@ TEST_F(frames, ListBoxFramesAndTheirArrowColumn)
 {
     constexpr std::uint32_t outlinecolour = makecolour(9, 9, 9);
     constexpr std::uint32_t columnfill = makecolour(7, 7, 7);
-    skinsettings[136].colour = outlinecolour;
-    skinsettings[137].colour = columnfill;
+    skinsettings[skinline::listframecolour].colour = outlinecolour;
+    skinsettings[skinline::scrollcolumncolour].colour = columnfill;
     mywindow &box = define(testwindow, 150, 80);
     listbox &arrowsright = listboxes[0];
     arrowsright.inuse = 1;
@@ -250,7 +252,7 @@ TEST(skinimagesizes, FixedSizesOfTheButtons)
         EXPECT_EQ(skinimagewidth(c.image), c.width);
         EXPECT_EQ(skinimageheight(c.image), c.height);
     }
-    EXPECT_EQ(skinimagewidth(80), 0);
+    EXPECT_EQ(skinimagewidth(imageslot::showpopupicon), 0);
 }
 
 } // namespace

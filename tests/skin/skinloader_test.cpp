@@ -11,7 +11,10 @@
 #include "shell/deferredactions.h"
 #include "shell/programstate.h"
 #include "shell/startup.h"
+#include "skin/deferredactionids.h"
+#include "skin/imageslots.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
@@ -199,11 +202,11 @@ TEST_F(skinloading, GeneratedSkinLoadsCleanly)
     EXPECT_EQ(programformimage.height(), 600);
     EXPECT_EQ(firstskinload, 0);
     EXPECT_TRUE(timerenabled(programtimer::timeupdater));
-    EXPECT_FALSE(skinsettings[10].text.empty());
-    EXPECT_EQ(programformimage.font.name, skinsettings[10].text);
-    EXPECT_EQ(skinimagesizes[10].width, skinsettings[133].number);
-    EXPECT_EQ(skinimagesizes[10].height, skinsettings[134].number);
-    EXPECT_EQ(headingleft, skinsettings[25].number);
+    EXPECT_FALSE(skinsettings[skinline::fontname].text.empty());
+    EXPECT_EQ(programformimage.font.name, skinsettings[skinline::fontname].text);
+    EXPECT_EQ(skinimagesizes[imageslot::tickbox].width, skinsettings[skinline::tickboxwidth].number);
+    EXPECT_EQ(skinimagesizes[imageslot::tickbox].height, skinsettings[skinline::tickboxheight].number);
+    EXPECT_EQ(headingleft, skinsettings[skinline::listleft].number);
 
     // The images are the files, in index order.
     const auto icon = readbmpfile(skinfolder().string() + "/Icons/iconshowpopup.bmp");
@@ -290,8 +293,8 @@ TEST_F(skinloading, ProfileSkinMissingAButtonReloadsWithTheDefault)
     EXPECT_EQ(paintingsuspended, 1);
     EXPECT_EQ(currentskinindex, std::int16_t(defaultskinindex));
     EXPECT_EQ(ignoreprofileskin, 1);
-    EXPECT_EQ(deferredactions[9].active, 1);
-    EXPECT_EQ(deferredactions[9].period, 500);
+    EXPECT_EQ(deferredactions[deferredaction::reload].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::reload].period, 500);
 
     // Half a second later the 100 ms timer reloads everything with the default skin.
     tick(5);
@@ -373,9 +376,9 @@ TEST_F(skinloading, BrokenDefaultSkinEndsTheProgram)
         }
         loadskin();
         EXPECT_EQ(lastsystemmessage(), terminalbox + c.text);
-        EXPECT_EQ(deferredactions[4].active, 1);
-        EXPECT_EQ(deferredactions[4].period, 100);
-        EXPECT_EQ(deferredactions[9].active, 0);
+        EXPECT_EQ(deferredactions[deferredaction::terminate].active, 1);
+        EXPECT_EQ(deferredactions[deferredaction::terminate].period, 100);
+        EXPECT_EQ(deferredactions[deferredaction::reload].active, 0);
         EXPECT_EQ(paintingsuspended, 1);
     }
 }
@@ -444,17 +447,17 @@ TEST_F(skinloading, ReloadPutsBackTimersAndPendingActions)
 
     enabletimer(programtimer::countdown, true);
     enabletimer(programtimer::timeupdater, false);
-    deferredactions[11].active = 1;
-    deferredactions[12].active = 1;
+    deferredactions[deferredaction::newdaygreeting].active = 1;
+    deferredactions[deferredaction::reminderpopup].active = 1;
     requestskinreload();
     EXPECT_EQ(paintingsuspended, 1);
-    EXPECT_EQ(deferredactions[9].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::reload].active, 1);
     reloadskinandprofile();
     expectloaded();
     EXPECT_TRUE(timerenabled(programtimer::countdown));
     EXPECT_FALSE(timerenabled(programtimer::timeupdater));
-    EXPECT_EQ(deferredactions[11].active, 1);
-    EXPECT_EQ(deferredactions[12].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, 1);
+    EXPECT_EQ(deferredactions[deferredaction::reminderpopup].active, 1);
     EXPECT_EQ(lastsystemmessage(), nobox);
 }
 

@@ -2,6 +2,7 @@
 // cases (short file, bad colour word, numbers out of range, flags), and the
 // official-skin signature.
 #include "platform/files.h"
+#include "skin/skinlines.h"
 #include "skin/skinmapping.h"
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
@@ -24,7 +25,7 @@ std::string goodvalue(int line)
         return "$00102030";
     case skinvaluekind::number:
         // Shadow and dimming levels are percentages.
-        return line == 148 || line == 149 ? "50" : std::to_string(line);
+        return line == skinline::shadowlevel || line == skinline::dimlevel ? "50" : std::to_string(line);
     case skinvaluekind::style:
         return "[fsitalic]";
     case skinvaluekind::text:
@@ -74,21 +75,21 @@ TEST_F(skinmapping, CompleteFileStoresEveryKind)
     for (const char *lineend : {"\r\n", "\n"}) {
         SetUp();
         skinmasfile file;
-        file.set(7, "red");
-        file.set(10, "Verdana");
-        file.set(29, "[fsbold]");
-        file.set(139, "TRUE");
+        file.set(skinline::taglinecolour, "red");
+        file.set(skinline::fontname, "Verdana");
+        file.set(skinline::transactionstyle, "[fsbold]");
+        file.set(skinline::smallwindowsusecalculatorframe, "TRUE");
         ASSERT_EQ(readskinmappingtext(file.text(lineend)), 0);
-        EXPECT_EQ(skinsettings[7].colour, 0x0000FFu);
-        EXPECT_EQ(skinsettings[12].colour, 0x00102030u);
-        EXPECT_EQ(skinsettings[8].number, 8);
-        EXPECT_EQ(skinsettings[150].colour, 0x00102030u);
-        EXPECT_EQ(skinsettings[10].text, "Verdana");
-        EXPECT_EQ(skinsettings[11].text, "Tahoma");
-        EXPECT_EQ(skinsettings[29].style, fontbold);
-        EXPECT_EQ(skinsettings[30].style, fontitalic);
-        EXPECT_EQ(skinsettings[139].flag, 1);
-        EXPECT_EQ(skinsettings[145].flag, 0);
+        EXPECT_EQ(skinsettings[skinline::taglinecolour].colour, 0x0000FFu);
+        EXPECT_EQ(skinsettings[skinline::textcolour].colour, 0x00102030u);
+        EXPECT_EQ(skinsettings[skinline::taglinex].number, 8);
+        EXPECT_EQ(skinsettings[skinline::profilenamecolour].colour, 0x00102030u);
+        EXPECT_EQ(skinsettings[skinline::fontname].text, "Verdana");
+        EXPECT_EQ(skinsettings[skinline::calculatorfontname].text, "Tahoma");
+        EXPECT_EQ(skinsettings[skinline::transactionstyle].style, fontbold);
+        EXPECT_EQ(skinsettings[skinline::dailytextstyle].style, fontitalic);
+        EXPECT_EQ(skinsettings[skinline::smallwindowsusecalculatorframe].flag, 1);
+        EXPECT_EQ(skinsettings[skinline::calendartitlebackground].flag, 0);
     }
 }
 
@@ -104,37 +105,56 @@ struct linecase {
 TEST_F(skinmapping, ValueLines)
 {
     const std::vector<linecase> cases = {
-        {"word red", 12, "red", 0, [] { return skinsettings[12].colour == 0x0000FF; }},
-        {"word silver", 12, "silver", 0, [] { return skinsettings[12].colour == 0xC0C0C0; }},
-        {"Red is no colour word", 12, "Red", 12, nullptr},
-        {"identifier in small letters", 12, "clred", 0, [] { return skinsettings[12].colour == 0x0000FF; }},
-        {"identifier", 13, "clNavy", 0, [] { return skinsettings[13].colour == 0x800000; }},
-        {"system colour identifier", 13, "clBtnFace", 0, [] { return skinsettings[13].colour == 0xC8D0D4; }},
-        {"system colour as a number", 13, "$8000000F", 0, [] { return skinsettings[13].colour == 0xC8D0D4; }},
-        {"hexadecimal colour", 14, "$00FF8040", 0, [] { return skinsettings[14].colour == 0x00FF8040; }},
-        {"decimal colour", 14, "255", 0, [] { return skinsettings[14].colour == 0xFF; }},
-        {"colour without =", 14, std::nullopt, 14, nullptr},
-        {"colour word with a space", 14, "red ", 14, nullptr},
-        {"number", 8, "-12", 0, [] { return skinsettings[8].number == -12; }},
-        {"number in hexadecimal", 8, "$1F", 0, [] { return skinsettings[8].number == 31; }},
-        {"largest number", 8, "32767", 0, [] { return skinsettings[8].number == 32767; }},
-        {"smallest number", 8, "-32768", 0, [] { return skinsettings[8].number == -32768; }},
-        {"number past 16 bits", 8, "70000", 8, nullptr},
-        {"number just past 16 bits", 8, "32768", 8, nullptr},
-        {"number past 32 bits", 8, "99999999999", 8, nullptr},
-        {"number with letters", 8, "12a", 8, nullptr},
-        {"empty number", 8, "", 8, nullptr},
-        {"number without =", 8, std::nullopt, 8, nullptr},
-        {"shadow level 100", 148, "100", 0, [] { return skinsettings[148].number == 100; }},
-        {"shadow level past 100", 148, "101", 148, nullptr},
-        {"dimming level below 0", 149, "-1", 149, nullptr},
-        {"flag FALSE", 139, "FALSE", 0, [] { return skinsettings[139].flag == 0; }},
-        {"flag false in small letters", 139, "false", 0, [] { return skinsettings[139].flag == 1; }},
-        {"flag without =", 145, std::nullopt, 0, [] { return skinsettings[145].flag == 1; }},
-        {"style in capitals", 36, "[FSBOLD]", 0, [] { return skinsettings[36].style == 0; }},
-        {"style without =", 36, std::nullopt, 0, [] { return skinsettings[36].style == 0; }},
-        {"style underline", 36, "[fsunderline]", 0, [] { return skinsettings[36].style == fontunderline; }},
-        {"text kept as written", 11, "Small Fonts", 0, [] { return skinsettings[11].text == "Small Fonts"; }},
+        {"word red", skinline::textcolour, "red", 0,
+         [] { return skinsettings[skinline::textcolour].colour == 0x0000FF; }},
+        {"word silver", skinline::textcolour, "silver", 0,
+         [] { return skinsettings[skinline::textcolour].colour == 0xC0C0C0; }},
+        {"Red is no colour word", skinline::textcolour, "Red", skinline::textcolour, nullptr},
+        {"identifier in small letters", skinline::textcolour, "clred", 0,
+         [] { return skinsettings[skinline::textcolour].colour == 0x0000FF; }},
+        {"identifier", skinline::clockcolour, "clNavy", 0,
+         [] { return skinsettings[skinline::clockcolour].colour == 0x800000; }},
+        {"system colour identifier", skinline::clockcolour, "clBtnFace", 0,
+         [] { return skinsettings[skinline::clockcolour].colour == 0xC8D0D4; }},
+        {"system colour as a number", skinline::clockcolour, "$8000000F", 0,
+         [] { return skinsettings[skinline::clockcolour].colour == 0xC8D0D4; }},
+        {"hexadecimal colour", skinline::titlecolour, "$00FF8040", 0,
+         [] { return skinsettings[skinline::titlecolour].colour == 0x00FF8040; }},
+        {"decimal colour", skinline::titlecolour, "255", 0,
+         [] { return skinsettings[skinline::titlecolour].colour == 0xFF; }},
+        {"colour without =", skinline::titlecolour, std::nullopt, skinline::titlecolour, nullptr},
+        {"colour word with a space", skinline::titlecolour, "red ", skinline::titlecolour, nullptr},
+        {"number", skinline::taglinex, "-12", 0, [] { return skinsettings[skinline::taglinex].number == -12; }},
+        {"number in hexadecimal", skinline::taglinex, "$1F", 0,
+         [] { return skinsettings[skinline::taglinex].number == 31; }},
+        {"largest number", skinline::taglinex, "32767", 0,
+         [] { return skinsettings[skinline::taglinex].number == 32767; }},
+        {"smallest number", skinline::taglinex, "-32768", 0,
+         [] { return skinsettings[skinline::taglinex].number == -32768; }},
+        {"number past 16 bits", skinline::taglinex, "70000", skinline::taglinex, nullptr},
+        {"number just past 16 bits", skinline::taglinex, "32768", skinline::taglinex, nullptr},
+        {"number past 32 bits", skinline::taglinex, "99999999999", skinline::taglinex, nullptr},
+        {"number with letters", skinline::taglinex, "12a", skinline::taglinex, nullptr},
+        {"empty number", skinline::taglinex, "", skinline::taglinex, nullptr},
+        {"number without =", skinline::taglinex, std::nullopt, skinline::taglinex, nullptr},
+        {"shadow level 100", skinline::shadowlevel, "100", 0,
+         [] { return skinsettings[skinline::shadowlevel].number == 100; }},
+        {"shadow level past 100", skinline::shadowlevel, "101", skinline::shadowlevel, nullptr},
+        {"dimming level below 0", skinline::dimlevel, "-1", skinline::dimlevel, nullptr},
+        {"flag FALSE", skinline::smallwindowsusecalculatorframe, "FALSE", 0,
+         [] { return skinsettings[skinline::smallwindowsusecalculatorframe].flag == 0; }},
+        {"flag false in small letters", skinline::smallwindowsusecalculatorframe, "false", 0,
+         [] { return skinsettings[skinline::smallwindowsusecalculatorframe].flag == 1; }},
+        {"flag without =", skinline::calendartitlebackground, std::nullopt, 0,
+         [] { return skinsettings[skinline::calendartitlebackground].flag == 1; }},
+        {"style in capitals", skinline::headingstyle, "[FSBOLD]", 0,
+         [] { return skinsettings[skinline::headingstyle].style == 0; }},
+        {"style without =", skinline::headingstyle, std::nullopt, 0,
+         [] { return skinsettings[skinline::headingstyle].style == 0; }},
+        {"style underline", skinline::headingstyle, "[fsunderline]", 0,
+         [] { return skinsettings[skinline::headingstyle].style == fontunderline; }},
+        {"text kept as written", skinline::calculatorfontname, "Small Fonts", 0,
+         [] { return skinsettings[skinline::calculatorfontname].text == "Small Fonts"; }},
     };
     for (const linecase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,14 +183,14 @@ TEST_F(skinmapping, BrokenCodeFailsTheRead)
 
 TEST_F(skinmapping, ShortFileStoresWhatItHas)
 {
-    skinsettings[100].number = -5;
-    skinsettings[101].number = -5;
+    skinsettings[skinline::dailytextgap].number = -5;
+    skinsettings[skinline::popupmessagey].number = -5;
     skinmasfile file;
     file.lines.resize(100);
     EXPECT_EQ(readskinmappingtext(file.text()), 101);
-    EXPECT_EQ(skinsettings[7].colour, 0x00102030u);
-    EXPECT_EQ(skinsettings[100].number, 100);
-    EXPECT_EQ(skinsettings[101].number, -5);
+    EXPECT_EQ(skinsettings[skinline::taglinecolour].colour, 0x00102030u);
+    EXPECT_EQ(skinsettings[skinline::dailytextgap].number, 100);
+    EXPECT_EQ(skinsettings[skinline::popupmessagey].number, -5);
 }
 
 TEST_F(skinmapping, LastLineWithoutLineEndCounts)
@@ -185,13 +205,13 @@ TEST_F(skinmapping, LastLineWithoutLineEndCounts)
 
 TEST_F(skinmapping, FailureStopsAtTheBadLine)
 {
-    skinsettings[40].number = -5;
+    skinsettings[skinline::menuitemgap].number = -5;
     skinmasfile file;
-    file.set(30, "[fsbold]");
-    file.set(35, "Red"); // a number line
+    file.set(skinline::dailytextstyle, "[fsbold]");
+    file.set(skinline::headingfontheight, "Red"); // a number line
     EXPECT_EQ(readskinmappingtext(file.text()), 35);
-    EXPECT_EQ(skinsettings[30].style, fontbold);
-    EXPECT_EQ(skinsettings[40].number, -5);
+    EXPECT_EQ(skinsettings[skinline::dailytextstyle].style, fontbold);
+    EXPECT_EQ(skinsettings[skinline::menuitemgap].number, -5);
 }
 
 TEST_F(skinmapping, LinesAfterTheLastValueAreNotRead)

@@ -1,9 +1,13 @@
 #include "skinfixture.h"
 
 #include "qtapp.h"
+#include "skin/formids.h"
+#include "skin/mywindowids.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 namespace {
 
@@ -19,8 +23,8 @@ protected:
 
 TEST_F(skintextareas, linesfollowthelinepitch)
 {
-    skinsettings[27].number = 0;
-    addtextarea(0, noid, 1, "area", 40, 100, 2, 5, 80, 5, 3, 10);
+    skinsettings[skinline::rowgap].number = 0;
+    addtextarea(form::mainwindow, noid, view::daily, "area", 40, 100, 2, 5, 80, 5, 3, 10);
     addareacaption("area", "first", 0, 0, 0);
     addareacaption("area", "second", 0, 1, 0);
     // Line 0 lies one pitch (12) below the area's y plus its y offset, line 1 two.
@@ -32,7 +36,7 @@ TEST_F(skintextareas, linesfollowthelinepitch)
 
 TEST_F(skintextareas, partsofacellfollowoneanother)
 {
-    addtextarea(0, noid, 1, "area", 40, 100, 2, 5, 80, 5, 0, 10);
+    addtextarea(form::mainwindow, noid, view::daily, "area", 40, 100, 2, 5, 80, 5, 0, 10);
     addareacaption("area", "Name", 1, 0, 0);
     addareacaption("area", "Street", 1, 0, 0);
     const int width = areatextwidth("Name", 0);
@@ -44,7 +48,7 @@ TEST_F(skintextareas, partsofacellfollowoneanother)
 
 TEST_F(skintextareas, arightalignedpartclosesitscell)
 {
-    addtextarea(0, noid, 1, "area", 40, 100, 2, 5, 80, 5, 0, 10);
+    addtextarea(form::mainwindow, noid, view::daily, "area", 40, 100, 2, 5, 80, 5, 0, 10);
     addareacaption("area", "Total", 0, 2, 1);
     const int width = areatextwidth("Total", 0);
     EXPECT_EQ(areacaptions[0].x, 40 + 10 + 80 - (width + 5));
@@ -55,8 +59,8 @@ TEST_F(skintextareas, arightalignedpartclosesitscell)
 
 TEST_F(skintextareas, partsinamywindowholdtheirownkindofposition)
 {
-    definemywindow(9, 200, 60, 300, 200);
-    addtextarea(0, 9, noid, "transaction", 15, 20, 2, 5, 100, 5, 0, 10);
+    definemywindow(mywindowid::transactioneditor, 200, 60, 300, 200);
+    addtextarea(form::mainwindow, mywindowid::transactioneditor, noid, "transaction", 15, 20, 2, 5, 100, 5, 0, 10);
     const textarea &area = textareas[findtextarea("transaction")];
     // Areas in a mywindow start below its title band.
     EXPECT_EQ(area.x, 200 + 15);
@@ -85,7 +89,7 @@ TEST_F(skintextareas, partsinamywindowholdtheirownkindofposition)
 
 TEST_F(skintextareas, areapartstaketheareasviewandform)
 {
-    addtextarea(6, noid, 4, "greeting", 10, 10, 2, 3, 100, 5, 0, 0);
+    addtextarea(form::newyearsetup, noid, view::todos, "greeting", 10, 10, 2, 3, 100, 5, 0, 0);
     addareatext("greeting", "greetingtext", "Hello", 0, 0, 0, 0x123456, fontbold);
     addareaelement("greeting", "ok", "Ok", 0, 1, 0, anchorplain, 4, togglepush);
     addareatextfield("greeting", "year", "2009", 0, 2, 0, 1, 0, 50, 4, 1900, 2100, 1);
@@ -107,7 +111,7 @@ TEST_F(skintextareas, areapartstaketheareasviewandform)
 
 TEST_F(skintextareas, acelloutsidethegridplacesnothing)
 {
-    addtextarea(0, noid, 1, "area", 0, 0, 2, 5, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, view::daily, "area", 0, 0, 2, 5, 80, 5, 0, 0);
     addareacaption("area", "far", 10, 0, 0);
     addareacaption("area", "deep", 0, 25, 0);
     addareatext("area", "negative", "x", -1, 0, 0, 0, 0);
@@ -117,7 +121,7 @@ TEST_F(skintextareas, acelloutsidethegridplacesnothing)
 
 TEST_F(skintextareas, headingrunsandtheirreplacement)
 {
-    addtextarea(0, noid, 1, "repaymentguide", 30, 50, 2, 5, 80, 6, 0, 0);
+    addtextarea(form::mainwindow, noid, view::daily, "repaymentguide", 30, 50, 2, 5, 80, 6, 0, 0);
     addareatextrun("repaymentguide", "Making", fontbold);
     addareatextrun("repaymentguide", "repayments", 0);
     addareatextrun("repaymentguide", "of $", 0);
@@ -135,7 +139,7 @@ TEST_F(skintextareas, headingrunsandtheirreplacement)
 
 TEST_F(skintextareas, flowpartsfollowtherunningx)
 {
-    addtextarea(0, noid, 1, "search", 30, 50, 2, 5, 80, 6, 0, 0);
+    addtextarea(form::mainwindow, noid, view::daily, "search", 30, 50, 2, 5, 80, 6, 0, 0);
     addareatextrun("search", "Find", 0);
     const int afterrun = 30 + areatextwidth("Find", 0) + 6;
     addareatextfieldflow("search", "searchtext", "", -1, 120, 30, 3, -1, -1, 1, 1);
@@ -156,8 +160,8 @@ TEST_F(skintextareas, flowpartsfollowtherunningx)
 
 TEST_F(skintextareas, captionsarechangedbytextorbynumber)
 {
-    addtextarea(0, noid, 1, "one", 0, 0, 2, 5, 80, 5, 0, 0);
-    addtextarea(0, noid, 1, "two", 0, 0, 2, 5, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, view::daily, "one", 0, 0, 2, 5, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, view::daily, "two", 0, 0, 2, 5, 80, 5, 0, 0);
     addareacaption("one", "Jan", 0, 0, 0);
     addareacaption("two", "Jan", 0, 0, 0);
     addareacaption("two", "Feb", 0, 1, 0);
@@ -175,7 +179,7 @@ TEST_F(skintextareas, captionsarechangedbytextorbynumber)
 
 TEST_F(skintextareas, clearinganarealeavesitscaptions)
 {
-    addtextarea(0, noid, 1, "contact", 30, 40, 2, 5, 80, 5, 0, 0);
+    addtextarea(form::mainwindow, noid, view::daily, "contact", 30, 40, 2, 5, 80, 5, 0, 0);
     addareatextrun("contact", "Name", 0);
     addareacaption("contact", "Phone", 0, 0, 0);
     cleartextarea("contact");

@@ -5,6 +5,8 @@
 #include "skin/textentry.h"
 
 #include "platform/forms.h"
+#include "skin/formids.h"
+#include "skin/mywindowids.h"
 
 #include "drawfixture.h"
 
@@ -141,7 +143,7 @@ TEST_F(textentry, CommittedValuesAreCheckedAgainstTheFieldsBounds)
             EXPECT_EQ(boxtext(), c.stored);
         }
         textfields[c.field].text = before;
-        parkeditbox(0);
+        parkeditbox(form::mainwindow);
         editedtextfield = noid;
     }
     EXPECT_EQ(commitedittextfield(1), valueacceptable) << "nothing being edited";
@@ -155,7 +157,7 @@ TEST_F(textentry, PressStoresTheEditedFieldAndMovesTheBox)
     textfields[findtextfield("hidden")].shown = 0;
     field("disabled", 10, 150, "1", 1, 12);
     textfields[findtextfield("disabled")].disabled = 1;
-    definemywindow(3, 300, 300, 100, 100);
+    definemywindow(mywindowid::fileoptions, 300, 300, 100, 100);
     field("boxed", 0, 0, "1", 1, 12, 0, 1, 3);
 
     // A press on the first field: the box over it, 7 pixels narrower, offset by lines 95 and 96.
@@ -197,13 +199,14 @@ TEST_F(textentry, PressStoresTheEditedFieldAndMovesTheBox)
 
 TEST_F(textentry, MywindowFieldsRunTheirFollowUps)
 {
-    definemywindow(53, 50, 100, 350, 250);
+    definemywindow(mywindowid::personalcontact, 50, 100, 350, 250);
     const std::int16_t birthday = field("pbirthday", 20, 40, "", 1, 31, 0, 18, 53);
     const std::int16_t name = field("pname", 20, 10, "", -1, 0, 0, 18, 53);
-    const std::int16_t suffix = addtextitem(0, 53, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
-    openmywindow = 53;
+    const std::int16_t suffix =
+        addtextitem(form::mainwindow, mywindowid::personalcontact, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
+    openmywindow = mywindowid::personalcontact;
 
-    focusmywindowtextfield(0, 75, 145);
+    focusmywindowtextfield(form::mainwindow, 75, 145);
     ASSERT_EQ(editedtextfield, std::uint16_t(birthday));
     EXPECT_EQ(editboxwidget(0)->geometry().topLeft(), QPoint(50 + 20 + 3, 100 + 40 + 2));
 
@@ -215,11 +218,11 @@ TEST_F(textentry, MywindowFieldsRunTheirFollowUps)
                        {"23", "23", "rd"}, {"35", "31", "st"}, {"abc", "31", "st"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        focusmywindowtextfield(0, 75, 145);
+        focusmywindowtextfield(form::mainwindow, 75, 145);
         ASSERT_EQ(editedtextfield, std::uint16_t(birthday));
         type(c.typed);
         // A press elsewhere in the mywindow stores the text, corrected or not, and hides the box.
-        focusmywindowtextfield(0, 300, 300);
+        focusmywindowtextfield(form::mainwindow, 300, 300);
         EXPECT_EQ(textfields[birthday].text, c.stored);
         EXPECT_EQ(textitems[suffix].text, c.suffix);
         EXPECT_EQ(editedtextfield, noid);
@@ -227,19 +230,19 @@ TEST_F(textentry, MywindowFieldsRunTheirFollowUps)
     }
 
     // A press on the other field of the mywindow moves the box there.
-    focusmywindowtextfield(0, 75, 145);
-    focusmywindowtextfield(0, 75, 115);
+    focusmywindowtextfield(form::mainwindow, 75, 145);
+    focusmywindowtextfield(form::mainwindow, 75, 115);
     EXPECT_EQ(editedtextfield, std::uint16_t(name));
 }
 
 TEST_F(textentry, FocusFollowUpsChooseTheOptionBesideTheField)
 {
-    definemywindow(12, 0, 0, 400, 400);
-    const std::int16_t select =
-        addskinelement(0, 12, "repeatndaysselect", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 2, "");
+    definemywindow(mywindowid::copy, 0, 0, 400, 400);
+    const std::int16_t select = addskinelement(form::mainwindow, mywindowid::copy, "repeatndaysselect", anchorplain, 0,
+                                               0, buttonimage, disabledimage, 0, 1, 2, "");
     field("repeatndays", 50, 50, "2", 1, 31, 0, 7, 12);
-    openmywindow = 12;
-    focusmywindowtextfield(0, 55, 55);
+    openmywindow = mywindowid::copy;
+    focusmywindowtextfield(form::mainwindow, 55, 55);
     EXPECT_EQ(skinelements[select].state, 1);
 
     // The file selector's fields have no follow-ups.
@@ -305,7 +308,7 @@ TEST_F(textentry, TabWalksTheGroupSkippingDisabledFieldsAndFreeSlots)
     cmdialogkeytab();
     EXPECT_EQ(editedtextfield, std::uint16_t(a));
     paintingsuspended = 0;
-    parkeditbox(0);
+    parkeditbox(form::mainwindow);
     editedtextfield = noid;
     cmdialogkeytab();
     EXPECT_EQ(editedtextfield, noid);
@@ -313,11 +316,11 @@ TEST_F(textentry, TabWalksTheGroupSkippingDisabledFieldsAndFreeSlots)
 
 TEST_F(textentry, TabRunsThePressFollowUpsAndMasksOnlyPasswordFields)
 {
-    definemywindow(50, 50, 100, 350, 250);
+    definemywindow(mywindowid::password, 50, 100, 350, 250);
     const std::int16_t password = field("updatepasswordnewpassword", 20, 10, "", -1, 0, 0, 2, 50);
     const std::int16_t hint = field("updatepasswordhint", 20, 40, "", -1, 0, 0, 2, 50);
-    openmywindow = 50;
-    focusmywindowtextfield(0, 75, 115);
+    openmywindow = mywindowid::password;
+    focusmywindowtextfield(form::mainwindow, 75, 115);
     ASSERT_EQ(editedtextfield, std::uint16_t(password));
     EXPECT_EQ(editboxwidget(0)->echoMode(), QLineEdit::Password);
     type("secret");
@@ -331,11 +334,12 @@ TEST_F(textentry, TabRunsThePressFollowUpsAndMasksOnlyPasswordFields)
     EXPECT_EQ(editedtextfield, std::uint16_t(password));
 
     // Tabbing out of the birthday puts its suffix in step, a corrected day too.
-    definemywindow(53, 50, 100, 350, 250);
+    definemywindow(mywindowid::personalcontact, 50, 100, 350, 250);
     const std::int16_t birthday = field("pbirthday", 20, 40, "", 1, 31, 0, 18, 53);
     const std::int16_t year = field("pbirthyear", 80, 40, "", -1, 0, 0, 18, 53);
-    const std::int16_t suffix = addtextitem(0, 53, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
-    openmywindow = 53;
+    const std::int16_t suffix =
+        addtextitem(form::mainwindow, mywindowid::personalcontact, "birthdayth", "st", 130, 40, 0, 0, blue, 0, 12);
+    openmywindow = mywindowid::personalcontact;
     for (const auto &[typed, stored, wanted] : {std::tuple{"22", "22", "nd"}, std::tuple{"40", "31", "st"}}) {
         placeeditboxoverfield(std::uint16_t(birthday), 7, 0);
         type(typed);
@@ -348,12 +352,12 @@ TEST_F(textentry, TabRunsThePressFollowUpsAndMasksOnlyPasswordFields)
     }
 
     // Tabbing into a number of days chooses the option beside it.
-    definemywindow(12, 0, 0, 400, 400);
-    const std::int16_t select =
-        addskinelement(0, 12, "repeatndaysselect", anchorplain, 0, 0, buttonimage, disabledimage, 0, 1, 2, "");
+    definemywindow(mywindowid::copy, 0, 0, 400, 400);
+    const std::int16_t select = addskinelement(form::mainwindow, mywindowid::copy, "repeatndaysselect", anchorplain, 0,
+                                               0, buttonimage, disabledimage, 0, 1, 2, "");
     const std::int16_t fromday = field("repeatfromday", 50, 20, "1", 1, 31, 0, 7, 12);
     field("repeatndays", 50, 50, "2", 1, 31, 0, 7, 12);
-    openmywindow = 12;
+    openmywindow = mywindowid::copy;
     placeeditboxoverfield(std::uint16_t(fromday), 7, 0);
     cmdialogkeytab();
     EXPECT_EQ(skinelements[select].state, 1);

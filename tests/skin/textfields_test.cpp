@@ -1,6 +1,9 @@
 #include "skinfixture.h"
 
+#include "skin/formids.h"
+#include "skin/mywindowids.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <string>
 
@@ -12,15 +15,19 @@ protected:
     static void fillfirstfields()
     {
         for (int i = 0; i < 40; ++i)
-            addtextfield(0, noid, "filler" + std::to_string(i), 0, 0, 50, "", 5, -1, -1, 0, 0, 1, 1);
+            addtextfield(form::mainwindow, noid, "filler" + std::to_string(i), 0, 0, 50, "", 5, -1, -1, 0, 0, 1, 1);
     }
 };
 
 TEST_F(skintextfields, tabwrapsroundwithinitsgroup)
 {
     fillfirstfields();
-    ASSERT_EQ(addtextfield(0, 4, "hours", 0, 0, 30, "", 2, 1, 12, 13, 0, 1, 1), 40);
-    ASSERT_EQ(addtextfield(0, 4, "minutes", 0, 0, 30, "", 2, 0, 59, 13, 0, 1, 1), 41);
+    ASSERT_EQ(
+        addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "hours", 0, 0, 30, "", 2, 1, 12, 13, 0, 1, 1),
+        40);
+    ASSERT_EQ(
+        addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "minutes", 0, 0, 30, "", 2, 0, 59, 13, 0, 1, 1),
+        41);
     EXPECT_EQ(nexttextfield(40), 41);
     EXPECT_EQ(nexttextfield(41), 40);
     EXPECT_EQ(previoustextfield(40), 41);
@@ -30,9 +37,11 @@ TEST_F(skintextfields, tabwrapsroundwithinitsgroup)
 TEST_F(skintextfields, disabledfieldsareskippedandhiddenonesarenot)
 {
     fillfirstfields();
-    addtextfield(0, 4, "a", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1);  // 40
-    addtextfield(0, 4, "b", 0, 0, 30, "", 2, -1, -1, 13, 0, 0, 1);  // 41, disabled
-    addtextfield(0, 4, "c", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 0);  // 42, hidden
+    addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "a", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 40
+    addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "b", 0, 0, 30, "", 2, -1, -1, 13, 0, 0,
+                 1); // 41, disabled
+    addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "c", 0, 0, 30, "", 2, -1, -1, 13, 0, 1,
+                 0); // 42, hidden
     EXPECT_EQ(textfields[41].disabled, 1);
     EXPECT_EQ(nexttextfield(40), 42);
     EXPECT_EQ(previoustextfield(42), 40);
@@ -43,9 +52,9 @@ TEST_F(skintextfields, disabledfieldsareskippedandhiddenonesarenot)
 TEST_F(skintextfields, afreedslotisnottabbedintothoughitkeepsitsgroup)
 {
     fillfirstfields();
-    addtextfield(0, 4, "a", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 40
-    addtextfield(0, 4, "b", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 41
-    addtextfield(0, 4, "c", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 42
+    addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "a", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 40
+    addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "b", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 41
+    addtextfield(form::mainwindow, mywindowid::lockedfileoptions, "c", 0, 0, 30, "", 2, -1, -1, 13, 0, 1, 1); // 42
     freetextfield(41);
     ASSERT_EQ(textfields[41].tabgroup, 13);
     EXPECT_EQ(nexttextfield(40), 42);
@@ -54,8 +63,8 @@ TEST_F(skintextfields, afreedslotisnottabbedintothoughitkeepsitsgroup)
 
 TEST_F(skintextfields, afieldaloneinitsgrouphasnotarget)
 {
-    addtextfield(0, noid, "lonely", 0, 0, 30, "", 2, -1, -1, 99, 0, 1, 1);
-    addtextfield(0, noid, "mate", 0, 0, 30, "", 2, -1, -1, 99, 0, 0, 1);  // disabled
+    addtextfield(form::mainwindow, noid, "lonely", 0, 0, 30, "", 2, -1, -1, 99, 0, 1, 1);
+    addtextfield(form::mainwindow, noid, "mate", 0, 0, 30, "", 2, -1, -1, 99, 0, 0, 1); // disabled
     EXPECT_EQ(nexttextfield(0), -1);
     EXPECT_EQ(previoustextfield(0), -1);
     EXPECT_EQ(nexttextfield(-1), -1);
@@ -64,8 +73,10 @@ TEST_F(skintextfields, afieldaloneinitsgrouphasnotarget)
 
 TEST_F(skintextfields, addersfillthefirstfreeslot)
 {
-    textfields[0].viewid = 3;  // a view id the slot held is left as it is
-    ASSERT_EQ(addtextfield(1, 6, "amount", 10, 20, 100, "0.00", 8, 0, 99999, 2, 1, 0, 1), 0);
+    textfields[0].viewid = view::general; // a view id the slot held is left as it is
+    ASSERT_EQ(addtextfield(form::calculator, mywindowid::globalpreferences, "amount", 10, 20, 100, "0.00", 8, 0, 99999,
+                           2, 1, 0, 1),
+              0);
     const textfield &field = textfields[0];
     EXPECT_EQ(field.formid, 1);
     EXPECT_EQ(field.mywindowid, 6);
@@ -84,13 +95,13 @@ TEST_F(skintextfields, addersfillthefirstfreeslot)
 
     freetextfield(0);
     EXPECT_EQ(findtextfield("amount"), -1);
-    EXPECT_EQ(addtextfield(0, noid, "next", 0, 0, 10, "", 1, -1, -1, 0, 0, 1, 1), 0);
+    EXPECT_EQ(addtextfield(form::mainwindow, noid, "next", 0, 0, 10, "", 1, -1, -1, 0, 0, 1, 1), 0);
 }
 
 TEST_F(skintextfields, asecondtextitemofthesamenameisnotfound)
 {
-    addtextitem(0, noid, "clock", "first", 0, 0, 0, 0, 0, 0, 12);
-    ASSERT_EQ(addtextitem(0, noid, "clock", "second", 0, 0, 0, 0, 0, 0, 12), 1);
+    addtextitem(form::mainwindow, noid, "clock", "first", 0, 0, 0, 0, 0, 0, 12);
+    ASSERT_EQ(addtextitem(form::mainwindow, noid, "clock", "second", 0, 0, 0, 0, 0, 0, 12), 1);
     EXPECT_EQ(findtextitem("clock"), 0);
     EXPECT_EQ(textitems[findtextitem("clock")].text, "first");
 }
@@ -99,8 +110,8 @@ TEST_F(skintextfields, emptynamesneithertakenorfindaslot)
 {
     // An empty name marks a free slot: adding one would be overwritten by the
     // next addition, and finding one would hand out a free slot.
-    EXPECT_EQ(addtextfield(0, noid, "", 0, 0, 10, "text", 1, -1, -1, 0, 0, 1, 1), -1);
-    EXPECT_EQ(addtextitem(0, noid, "", "text", 0, 0, 0, 0, 0, 0, 12), -1);
+    EXPECT_EQ(addtextfield(form::mainwindow, noid, "", 0, 0, 10, "text", 1, -1, -1, 0, 0, 1, 1), -1);
+    EXPECT_EQ(addtextitem(form::mainwindow, noid, "", "text", 0, 0, 0, 0, 0, 0, 12), -1);
     EXPECT_EQ(findtextfield(""), -1);
     EXPECT_EQ(findtextitem(""), -1);
     EXPECT_TRUE(textfields[0].text.empty());
@@ -109,11 +120,11 @@ TEST_F(skintextfields, emptynamesneithertakenorfindaslot)
 TEST_F(skintextfields, fulltablesaddnothing)
 {
     for (int i = 0; i < textfieldcount; ++i)
-        addtextfield(0, noid, "field" + std::to_string(i), 0, 0, 10, "", 1, -1, -1, 0, 0, 1, 1);
+        addtextfield(form::mainwindow, noid, "field" + std::to_string(i), 0, 0, 10, "", 1, -1, -1, 0, 0, 1, 1);
     for (int i = 0; i < textitemcount; ++i)
-        addtextitem(0, noid, "item" + std::to_string(i), "", 0, 0, 0, 0, 0, 0, 12);
-    EXPECT_EQ(addtextfield(0, noid, "extra", 0, 0, 10, "", 1, -1, -1, 0, 0, 1, 1), -1);
-    EXPECT_EQ(addtextitem(0, noid, "extra", "", 0, 0, 0, 0, 0, 0, 12), -1);
+        addtextitem(form::mainwindow, noid, "item" + std::to_string(i), "", 0, 0, 0, 0, 0, 0, 12);
+    EXPECT_EQ(addtextfield(form::mainwindow, noid, "extra", 0, 0, 10, "", 1, -1, -1, 0, 0, 1, 1), -1);
+    EXPECT_EQ(addtextitem(form::mainwindow, noid, "extra", "", 0, 0, 0, 0, 0, 0, 12), -1);
     EXPECT_EQ(findtextfield("field199"), 199);
     EXPECT_EQ(findtextitem("item249"), 249);
     EXPECT_EQ(findtextfield("extra"), -1);

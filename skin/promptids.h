@@ -1,0 +1,14 @@
+// The prompt box's questions by name: the promptid its Yes and No act on.
+#pragma once
+
+namespace prompt
+{
+constexpr int deletetransaction = 1;
+constexpr int deletebill = 2;
+constexpr int deletecontact = 3;
+constexpr int deletegeneralreminder = 6;
+constexpr int snoozing = 7; // reminders are snoozing: show them before leaving?
+constexpr int purgetransactions = 8;
+constexpr int saveprofile = 9; // save the active profile before leaving?
+constexpr int removabledriveprofile = 10;
+} // namespace prompt
