@@ -20,6 +20,6 @@ void resetprofilesstate()
     for (std::uint8_t *word : {&programlocked, &tempprofileactive, &ignoreprofileskin, &lockonload, &firstrunpending,
                                &firstruntip, &audiounavailable, &minimisetotray})
         *word = 0;
-    for (std::string &drive : drivelettertable)
+    for (std::string &drive : volumenametable)
         drive.clear();
 }

@@ -1,3 +1,3 @@
 #include "profiles/removabledrives.h"
 
-std::string drivelettertable[drivelettercount];
+std::string volumenametable[volumenamecount];

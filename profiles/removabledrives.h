@@ -4,8 +4,9 @@
 
 #include <string>
 
-constexpr int drivelettercount = 50;
+constexpr int volumenamecount = 50;
 
-// The drives present at the last check, one name each; the first empty entry
-// ends the list.
-extern std::string drivelettertable[drivelettercount];
+// The mounted volumes present at the last check, by the name the user knows
+// them by (a volume's label, else its mount point); the first empty entry ends
+// the list. Linux has no drive letters: the volume's name stands in for one.
+extern std::string volumenametable[volumenamecount];

@@ -98,7 +98,8 @@ void definesearchareas()
         openarea(form::mainwindow, noid, view::search, "searchinclude", x, stacked() - 5, 5, 1, 75, 10, 0, -6, 30);
     include.run("Include", fontbold);
     const char *const kinds[5] = {"searchdaily", "searchgeneral", "searchtodos", "searchbills", "searchcontacts"};
-    const std::int16_t pictures[5] = {24, 26, 36, 38, 50};
+    const std::int16_t pictures[5] = {imageslot::dailyview, imageslot::generalview, imageslot::todoview,
+                                      imageslot::billsview, imageslot::contactsview};
     for (int column = 0; column < 5; ++column)
         include.check(kinds[column], column, 0, 0, pictures[column]);
 }
@@ -111,7 +112,8 @@ void definereminderlogarea()
     types.run("Include", fontbold);
     const char *const kinds[4] = {"showdailyreminderlogs", "showgeneralreminderlogs", "showtodoreminderlogs",
                                   "showbillreminderlogs"};
-    const std::int16_t pictures[4] = {24, 26, 36, 38};
+    const std::int16_t pictures[4] = {imageslot::dailyview, imageslot::generalview, imageslot::todoview,
+                                      imageslot::billsview};
     for (int column = 0; column < 4; ++column)
         types.check(kinds[column], column, 0, 0, pictures[column]);
 }
@@ -137,29 +139,29 @@ void definetoolbar()
     const int filtery = skinnumberline(skinline::todayy) + skinnumberline(skinline::searchfilterboxy);
     // Buttons of one bottom row share places: those of one place are never shown together.
     const looseelement elements[] = {
-        {"lockprogram", togglepush, 28, noimage, "", skinnumberline(skinline::lockx), skinnumberline(skinline::locky),
+        {"lockprogram", togglepush, imageslot::lockprogram, noimage, "", skinnumberline(skinline::lockx), skinnumberline(skinline::locky),
          1},
-        {"dailyview", toggleoption, 24, noimage, "", skinnumberline(skinline::dailyviewx),
+        {"dailyview", toggleoption, imageslot::dailyview, noimage, "", skinnumberline(skinline::dailyviewx),
          skinnumberline(skinline::dailyviewy), 1},
-        {"generalview", toggleoption, 26, noimage, "", skinnumberline(skinline::generalviewx),
+        {"generalview", toggleoption, imageslot::generalview, noimage, "", skinnumberline(skinline::generalviewx),
          skinnumberline(skinline::generalviewy), 1},
-        {"monthlyview", toggleoption, 22, noimage, "", skinnumberline(skinline::monthlyviewx),
+        {"monthlyview", toggleoption, imageslot::monthlyview, noimage, "", skinnumberline(skinline::monthlyviewx),
          skinnumberline(skinline::monthlyviewy), 1},
-        {"todoview", toggleoption, 36, noimage, "", skinnumberline(skinline::todoviewx),
+        {"todoview", toggleoption, imageslot::todoview, noimage, "", skinnumberline(skinline::todoviewx),
          skinnumberline(skinline::todoviewy), 1},
-        {"billsview", toggleoption, 38, noimage, "", skinnumberline(skinline::billsviewx),
+        {"billsview", toggleoption, imageslot::billsview, noimage, "", skinnumberline(skinline::billsviewx),
          skinnumberline(skinline::billsviewy), 1},
-        {"contactsview", toggleoption, 50, noimage, "", skinnumberline(skinline::contactsviewx),
+        {"contactsview", toggleoption, imageslot::contactsview, noimage, "", skinnumberline(skinline::contactsviewx),
          skinnumberline(skinline::contactsviewy), 1},
-        {"calculator", togglepush, 40, noimage, "", skinnumberline(skinline::calculatorx),
+        {"calculator", togglepush, imageslot::calculator, noimage, "", skinnumberline(skinline::calculatorx),
          skinnumberline(skinline::calculatory), 1},
-        {"timer", togglepush, 32, noimage, "", skinnumberline(skinline::timerx), skinnumberline(skinline::timery), 1},
+        {"timer", togglepush, imageslot::timer, noimage, "", skinnumberline(skinline::timerx), skinnumberline(skinline::timery), 1},
         // The skin chooses the exit button's picture.
         {"exitprogram", togglepush, skinnumberline(skinline::exitimage), noimage, "", skinnumberline(skinline::exitx),
          skinnumberline(skinline::exity), 1},
-        {"previousweek", togglepush, imageslot::previousitem, 30, "", skinnumberline(skinline::previousweekx),
+        {"previousweek", togglepush, imageslot::previousitem, imageslot::previousitemdisabled, "", skinnumberline(skinline::previousweekx),
          skinnumberline(skinline::previousweeky), 1},
-        {"nextweek", togglepush, imageslot::nextitem, 31, "", skinnumberline(skinline::nextweekx),
+        {"nextweek", togglepush, imageslot::nextitem, imageslot::nextitemdisabled, "", skinnumberline(skinline::nextweekx),
          skinnumberline(skinline::nextweeky), 1},
         {"timerdropdown", togglepush, imageslot::largerectangle, noimage, "Select",
          skinnumberline(skinline::timermenux), skinnumberline(skinline::timermenuy), 1},
@@ -169,7 +171,7 @@ void definetoolbar()
          skinnumberline(skinline::searchbuttony), 1},
         {"today", togglepush, imageslot::largerectangle, noimage, "Today", skinnumberline(skinline::todayx),
          skinnumberline(skinline::todayy), 1},
-        {"minimiseprogram", togglepush, 74, noimage, "", skinnumberline(skinline::minimisex),
+        {"minimiseprogram", togglepush, imageslot::minimiseprogram, noimage, "", skinnumberline(skinline::minimisex),
          skinnumberline(skinline::exity), 1},
         {"searchfiltertime", togglecheck, imageslot::tickbox, noimage, "", 170, filtery, 0},
         {"searchfilterday", togglecheck, imageslot::tickbox, noimage, "", 235, filtery, 0},

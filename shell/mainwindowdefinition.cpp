@@ -42,7 +42,7 @@ void buildmainwindow()
     definemainmywindowrecords();
     defineformmywindowrecords();
     definemywindowtexts();
-    setupdriveselector(drivelettertable);
+    setupdriveselector(volumenametable);
     setupoptionsmenu();
     buildeditoptionsmenu();
 

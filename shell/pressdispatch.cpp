@@ -52,17 +52,6 @@ bool closesonoutsidepress(std::uint16_t id)
     return findmenuclosing(id) != nullptr;
 }
 
-bool idle()
-{
-    // A date pick on the calendar joins this test with the date picking.
-    return openmywindow == noid;
-}
-
-bool nomywindowopen()
-{
-    return openmywindow == noid;
-}
-
 void changeview(std::uint16_t view)
 {
     hidemainviewelements(currentview);
@@ -288,18 +277,18 @@ constexpr pressaction pressactions[] = {
     {"viewbusinesscontacts", nullptr, pressrule::always, viewbusinesscontacts},
     {"paidbillsview", nullptr, pressrule::always, paidbillsview},
     {"currentbillsview", nullptr, pressrule::always, currentbillsview},
-    {"weekday0", "weekday6", pressrule::idle, weekdaypress},
+    {"weekday0", "weekday6", pressrule::nomywindow, weekdaypress},
     {"monthselector0", "monthselector11", pressrule::nomywindow, monthselector},
-    {"previousweek", nullptr, pressrule::idle, previousweek},
-    {"nextweek", nullptr, pressrule::idle, nextweek},
+    {"previousweek", nullptr, pressrule::nomywindow, previousweek},
+    {"nextweek", nullptr, pressrule::nomywindow, nextweek},
     {"clearreminderlogs", nullptr, pressrule::nomywindow, clearreminderlogs},
-    {"dailyview", nullptr, pressrule::idle, dailyview},
-    {"contactsview", nullptr, pressrule::idle, contactsview},
-    {"monthlyview", nullptr, pressrule::idle, monthlyview},
-    {"generalview", nullptr, pressrule::idle, generalview},
-    {"todoview", nullptr, pressrule::idle, todoview},
-    {"billsview", nullptr, pressrule::idle, billsview},
-    {"file", nullptr, pressrule::idle, fileoptions},
+    {"dailyview", nullptr, pressrule::nomywindow, dailyview},
+    {"contactsview", nullptr, pressrule::nomywindow, contactsview},
+    {"monthlyview", nullptr, pressrule::nomywindow, monthlyview},
+    {"generalview", nullptr, pressrule::nomywindow, generalview},
+    {"todoview", nullptr, pressrule::nomywindow, todoview},
+    {"billsview", nullptr, pressrule::nomywindow, billsview},
+    {"file", nullptr, pressrule::nomywindow, fileoptions},
     // Not while a date is picked: that joins here with the date picking.
     {"calculator", nullptr, pressrule::always, calculator},
     {"today", nullptr, pressrule::always, today},
@@ -308,10 +297,8 @@ constexpr pressaction pressactions[] = {
 bool ruleholds(pressrule rule)
 {
     switch (rule) {
-    case pressrule::idle:
-        return idle();
     case pressrule::nomywindow:
-        return nomywindowopen();
+        return openmywindow == noid;
     case pressrule::always:
         break;
     }

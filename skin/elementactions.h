@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-enum class pressrule : std::uint8_t { always, idle, nomywindow };
+// nomywindow: the entry acts only while no mywindow is open.
+enum class pressrule : std::uint8_t { always, nomywindow };
 
 struct pressaction {
     const char *name;

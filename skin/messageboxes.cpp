@@ -97,7 +97,7 @@ void setupdriveselector(std::span<const std::string> drives)
     emptyitems(box);
     int count = 0;
     while (count < int(drives.size()) && count < mywindowitemcount && !drives[count].empty()) {
-        box.items[count] = drives[count] + ":";
+        box.items[count] = drives[count];
         ++count;
     }
     box.itemcount = std::int16_t(count);

@@ -21,6 +21,6 @@ void showpromptmessage(std::string_view title, std::string_view message, std::ui
 
 // Defines the option menu of the lists anew: "Options" with the one item "Delete".
 void setupoptionsmenu();
-// Defines the drive chooser "Select A Drive" anew from the known drives, up to
-// the first empty name.
+// Defines the drive chooser "Select A Drive" anew from the mounted volumes'
+// names, up to the first empty name.
 void setupdriveselector(std::span<const std::string> drives);

@@ -153,17 +153,6 @@ std::uint32_t resolvecolour(std::uint32_t value)
     return value;
 }
 
-int hexdigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The lines of a text file without their line ends (LF or CRLF); a last line
 // without a line end counts, an empty remainder after the last line end does not.
 template <typename visitor> void foreachline(std::string_view contents, visitor &&visit)
@@ -202,7 +191,7 @@ std::optional<std::int32_t> integerfromtext(std::string_view text)
             return std::nullopt;
         std::uint32_t pattern = 0;
         for (; at < text.size(); ++at) {
-            const int digit = hexdigit(text[at]);
+            const int digit = hexdigitvalue(text[at]);
             if (digit < 0)
                 return std::nullopt;
             pattern = pattern << 4 | std::uint32_t(digit);

@@ -30,6 +30,8 @@ bool isblank(char c)
     return c == ' ' || c == '\t';
 }
 
+} // namespace
+
 int hexdigitvalue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -40,8 +42,6 @@ int hexdigitvalue(char c)
         return c - 'A' + 10;
     return -1;
 }
-
-} // namespace
 
 void encodefiletext(std::string_view text, std::string &encoded)
 {

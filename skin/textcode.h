@@ -30,6 +30,9 @@ std::string textbeforeseparator(std::string_view text, char separator);
 // The text less its first n bytes (fromstart 1) or its last n (fromstart 0).
 std::string removechars(std::string_view text, int n, std::uint8_t fromstart);
 
+// The value of a hexadecimal digit (either case); -1 for any other character.
+int hexdigitvalue(char c);
+
 // The whole text as a 32-bit integer: optional leading blanks, an optional
 // sign, then decimal digits or "$" and hexadecimal digits (a hexadecimal value
 // gives its 32-bit pattern). -1 for anything else, an out-of-range value

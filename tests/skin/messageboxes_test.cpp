@@ -74,19 +74,19 @@ TEST_F(skinmessageboxes, apromptstoresitsquestionid)
 
 TEST_F(skinmessageboxes, thedrivechooserliststheknowndrives)
 {
-    drivelettertable[0] = "C";
-    drivelettertable[1] = "D";
-    drivelettertable[3] = "F";  // after the first empty entry: not listed
+    volumenametable[0] = "/";
+    volumenametable[1] = "USB STICK";
+    volumenametable[3] = "Backup"; // after the first empty entry: not listed
     mywindows[mywindowid::driveselector].items[5] = "stale";
-    setupdriveselector(drivelettertable);
+    setupdriveselector(volumenametable);
     const mywindow &box = mywindows[mywindowid::driveselector];
     EXPECT_EQ(box.defined, 1);
     EXPECT_EQ(box.visible, 0);
     EXPECT_EQ(box.formid, 4);
     EXPECT_EQ(box.title, "Select A Drive");
     EXPECT_EQ(box.itemcount, 2);
-    EXPECT_EQ(box.items[0], "C:");
-    EXPECT_EQ(box.items[1], "D:");
+    EXPECT_EQ(box.items[0], "/");
+    EXPECT_EQ(box.items[1], "USB STICK");
     EXPECT_TRUE(box.items[5].empty());
     EXPECT_EQ(box.firstitemy, topsectionheight + 8);
     EXPECT_EQ(box.height - box.firstitemy, (13 + 3) * 2 + 10);
@@ -97,9 +97,9 @@ TEST_F(skinmessageboxes, thedrivechooserliststheknowndrives)
 
 TEST_F(skinmessageboxes, thedrivechooserstopsatfiftyitems)
 {
-    for (std::string &drive : drivelettertable)
+    for (std::string &drive : volumenametable)
         drive = "Z";
-    setupdriveselector(drivelettertable);
+    setupdriveselector(volumenametable);
     EXPECT_EQ(mywindows[mywindowid::driveselector].itemcount, 50);
 }
 
