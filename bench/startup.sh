@@ -16,7 +16,7 @@ work=$(mktemp -d)
 # A session's runtime folder is a memory file system, as /dev/shm is.
 runtime=$(mktemp -d /dev/shm/orvane-bench.XXXXXX)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work" "$runtime"' EXIT
-Xvfb :93 -screen 0 1280x1024x24 -nolisten tcp & xvfb=$!
+Xvfb :93 -screen 0 1280x1024x24 -nolisten tcp -noreset & xvfb=$!
 sleep 1
 export DISPLAY=:93 HOME=$work XDG_RUNTIME_DIR=$runtime XDG_DATA_HOME=$work/share
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"

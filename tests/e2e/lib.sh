@@ -37,7 +37,9 @@ startx() {
   for _ in 1 2 3; do
     rm -f "$fifo"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" &
+    # -noreset: by default the server resets when its last client leaves, and a
+    # program that connects during the reset (right after the check below) fails.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" &
     xvfb=$!
     displaynumber=
     read -r displaynumber <"$fifo" || true
