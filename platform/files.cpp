@@ -29,7 +29,10 @@ bool writefileatomic(const std::string &path, const std::string &contents)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(useronlyfile);
-    if (file.write(contents.data(), qint64(contents.size())) != qint64(contents.size())) {
+    // A small write only fills Qt's buffer, and commit() does not report a
+    // flush that failed (a full disk): the buffer is flushed and checked here,
+    // so a save that did not reach the disk never replaces the old file.
+    if (file.write(contents.data(), qint64(contents.size())) != qint64(contents.size()) || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -1,8 +1,12 @@
 #include "platform/files.h"
 
 #include <filesystem>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -53,6 +57,43 @@ TEST_F(Files, FailedWriteLeavesTheOldFileIntact)
     EXPECT_FALSE(appendtofile(path, "more"));
     setfilewritesfail(false);
     EXPECT_EQ(readwholefile(path).value_or(""), "old contents");
+}
+
+// A small file system filled to the last byte: a save that cannot be written
+// must fail and leave the old file as it was, however small the save is (a
+// small write is buffered and only fails when the buffer is flushed).
+TEST_F(Files, SaveOntoAFullFileSystemFailsAndKeepsTheOldFile)
+{
+    ASSERT_TRUE(makefolder(folder.string()));
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const std::string path = (folder / "profile.pro").string();
+    const std::string old = "old contents\r\n";
+    bool saved = writefileatomic(path, old);
+    // Pages first, then single bytes, until nothing more fits.
+    const int filler = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+    for (const std::size_t size : {std::size_t(4096), std::size_t(1)}) {
+        const std::string block(size, 'x');
+        while (::write(filler, block.data(), block.size()) == ssize_t(block.size())) {
+        }
+    }
+    ::close(filler);
+    struct result {
+        bool written;
+        std::string contents;
+    };
+    std::vector<result> results;
+    for (const std::string &contents : {std::string("new"), std::string(3000, 'n'), std::string(40000, 'n')})
+        results.push_back({writefileatomic(path, contents), readwholefile(path).value_or("<unreadable>")});
+    const auto leftovers = std::distance(std::filesystem::directory_iterator(folder), {});
+    ::umount(folder.c_str());
+
+    ASSERT_TRUE(saved);
+    for (const result &each : results) {
+        EXPECT_FALSE(each.written);
+        EXPECT_TRUE(each.contents == old) << each.contents.size() << " bytes where the old file was";
+    }
+    EXPECT_EQ(leftovers, 2) << "only the profile and the filler: no temporary copy is left behind";
 }
 
 TEST_F(Files, WriteIntoMissingFolderFails)
