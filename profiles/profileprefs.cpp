@@ -310,16 +310,23 @@ struct readpreferences {
 };
 
 // Reads the lines into `read`. False when the file is unreadable: a text line
-// whose code is broken or a number line that is not a number. Values out of
-// their range take their defaults; missing lines read as on, 0 or empty.
+// whose code is broken, a number line that is not a number, or fewer lines
+// than its form has (a file cut short, say by a full disk, is damaged: read as
+// defaults, its missing password line would unlock the profile). Values out of
+// their range take their defaults.
 bool parsepreferences(const std::vector<std::string_view> &lines, bool tutorialform, readpreferences &read)
 {
     const options defaults;
+    std::size_t formlines = 0;
+    for (const preferencesline &entry : preferenceslines)
+        formlines += tutorialform && tutorialonly(entry.kind) ? 0 : 1;
     std::size_t next = 0;
     for (const preferencesline &entry : preferenceslines) {
         if (tutorialform && tutorialonly(entry.kind))
             continue;
-        const std::string_view line = next < lines.size() ? lines[next] : std::string_view();
+        if (next >= lines.size())
+            break; // cut short: what is missing takes no effect
+        const std::string_view line = lines[next];
         ++next;
         std::string text;
         long long integer = 0;
@@ -411,7 +418,8 @@ bool parsepreferences(const std::vector<std::string_view> &lines, bool tutorialf
     if (read.stampgood && !tutorialform)
         read.stampgood =
             read.stamp.day <= daysinmonth(read.stamp.month, read.stamp.year) && validhhmm(read.stamp.hhmm, 2359);
-    return true;
+    // Line 4 still takes effect in a file cut after it, as in any damaged file.
+    return lines.size() >= formlines;
 }
 
 // Applies line 4: the skin's name and its place in the list of installed skins.

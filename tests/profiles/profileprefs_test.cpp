@@ -575,36 +575,29 @@ TEST_F(ProfilePrefs, linesendedbylfaloneorcraloneread)
     }
 }
 
-TEST_F(ProfilePrefs, afilecutshortloadswhatithas)
+// A file with fewer lines than its form is damaged (a save cut short by a full
+// disk, say): it is never read as defaults, which would drop its password, and
+// it is never overwritten.
+TEST_F(ProfilePrefs, afilecutshortisdamagedandkept)
 {
-    lines file = samplefile();
-    file.resize(30);
-    load("short.pro", joined(file));
-    EXPECT_TRUE(profileloaderrortext.empty());
-    EXPECT_EQ(profileoptions.dailypreevent, 20) << "line 30 is still there";
-    // Missing numbers read as 0 and then take their defaults where 0 is out of range.
-    EXPECT_EQ(profileoptions.generalpreevent, 0);
-    EXPECT_EQ(profileoptions.randomfrequency, 0);
-    EXPECT_EQ(profileoptions.remindersounddelay, 15);
-    EXPECT_EQ(profileoptions.billsort, 3);
-    EXPECT_EQ(profileoptions.logorder, 15);
-    EXPECT_EQ(lastcheckstamp.year, 2026);
-    EXPECT_EQ(lastcheckstamp.day, 15);
-    EXPECT_EQ(activedatafile, "short.d26");
-    // Missing texts are empty: no sound can be opened from an empty name.
-    EXPECT_TRUE(profileoptions.normalsound.empty());
-    EXPECT_EQ(lastsystemmessage(), "Orvane Critical Error: Error loading Profile Audio Resources");
-    EXPECT_EQ(audiounavailable, 1);
+    for (const std::size_t kept : {std::size_t(55), std::size_t(30), std::size_t(10), std::size_t(2), std::size_t(0)}) {
+        resetprofile();
+        for (const auto &entry : std::filesystem::directory_iterator(root / "Profiles"))
+            std::filesystem::remove(entry.path());
+        lines file = samplefile();
+        file[1] = enc("$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHRzYWx0$aGFzaGhhc2hoYXNoaGFzaA");
+        file.resize(kept);
+        const std::string cut = joined(file);
+        load("short.pro", cut);
 
-    // Cut inside the flags: the missing flags are on.
-    file.resize(10);
-    resetprofile();
-    load("short.pro", joined(file));
-    EXPECT_TRUE(profileloaderrortext.empty());
-    EXPECT_EQ(profileoptions.usetodosasrandom, 0) << "line 10";
-    EXPECT_EQ(profileoptions.playnormalsound, 1);
-    EXPECT_EQ(profileoptions.drawwindowshadows, 1);
-    EXPECT_EQ(profileoptions.showfullcontactinfo, 1);
+        EXPECT_EQ(profileloaderrortext, "Error loading Profile Preferences. Orvane will now revert to default settings")
+            << kept << " lines";
+        expectdefaults();
+        EXPECT_EQ(profileoptions.skinindex, kept >= 4 ? 1 : 0) << "line 4 keeps its effect: " << kept << " lines";
+        EXPECT_EQ(activeprofilefile, "short-recovered.pro") << kept << " lines";
+        ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
+        EXPECT_EQ(contents("short.pro"), cut) << "the cut file stays as it was: " << kept << " lines";
+    }
 }
 
 TEST_F(ProfilePrefs, anunreadablefilerevertstodefaultsandisneveroverwritten)
