@@ -57,8 +57,6 @@ constexpr int maxplainnamelength = 255;
 constexpr std::int16_t minstampyear = 1000; // four-digit years keep the data file's two-digit name
 constexpr std::int16_t maxstampyear = 9999;
 constexpr double minutesperday = 1440.0;
-// No stored minute count lies past the end of year 9999.
-constexpr double maxminutecount = 10000.0 * 366.0 * minutesperday;
 
 // What each line of the file holds, in file order. The flags are in a file
 // order of their own, different from the record's.
@@ -309,6 +307,20 @@ struct readpreferences {
     bool soundrefused = false;
 };
 
+// A last processed minute on the file's scale that the writer could have
+// written: a count within one year (older files), or year x 365 days plus the
+// minutes into that year for a four-digit year; 31 December of a leap year
+// reaches a day into the next year's number. Anything else (a year 1 or 2
+// date that would load as a count within a year) would not be written back
+// as it was read.
+bool writableminutecount(double count)
+{
+    constexpr double fileyear = 365.0 * minutesperday;
+    if (count >= 0.0 && count < 366.0 * minutesperday)
+        return true;
+    return count >= double(minstampyear) * fileyear && count < double(maxstampyear + 1) * fileyear + minutesperday;
+}
+
 // Reads the lines into `read`. False when the file is unreadable: a text line
 // whose code is broken, a number line that is not a number, or fewer lines
 // than its form has (a file cut short, say by a full disk, is damaged: read as
@@ -390,7 +402,7 @@ bool parsepreferences(const std::vector<std::string_view> &lines, bool tutorialf
             const numberread result = readreal(line, read.processedminute);
             if (result == numberread::notanumber)
                 return false;
-            if (result != numberread::value || read.processedminute < 0.0 || read.processedminute > maxminutecount)
+            if (result != numberread::value || !writableminutecount(read.processedminute))
                 read.processedminute = 0.0;
             break;
         }

@@ -376,6 +376,32 @@ TEST_F(ProfilePrefs, anoldyearlessminutecountisplacedinthestampsyear)
     EXPECT_EQ(lastprocessedminute, datetominutes(2026, 5, 12, 0));
 }
 
+// A count the writer could not have written is not read: it would load as
+// some other moment and be saved back as yet another number.
+TEST_F(ProfilePrefs, aminutecountthewritercouldnotwriteisnotread)
+{
+    struct countcase {
+        const char *line;
+        bool read;
+    };
+    const countcase cases[] = {
+        {" 5.65411000000000E+0005", false}, // a date in year 1 or 2: more than a year of minutes
+        {" 5.24999000000000E+0008", false}, // year 998
+        {" 5.25600000000000E+0008", true},  // 1 January 1000, 00:00
+        {" 5.25599999900000E+0009", true},  // 31 December 9999, 23:59
+        {" 5.25601440000000E+0009", false}, // past the end of year 9999
+        {" 5.27039000000000E+0005", true},  // the last minute of a leap year, in an old count within the year
+    };
+    for (const countcase &c : cases) {
+        resetprofile();
+        lines file = samplefile();
+        file[52] = c.line;
+        load("count.pro", joined(file));
+        EXPECT_TRUE(profileloaderrortext.empty()) << c.line;
+        EXPECT_EQ(lastprocessedminute != 0.0, c.read) << c.line;
+    }
+}
+
 TEST_F(ProfilePrefs, thetutorialhas51lines)
 {
     sevendaycounter = 2;
