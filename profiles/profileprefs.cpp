@@ -56,7 +56,6 @@ constexpr std::uint64_t maxpreferencesfilesize = 1u << 20;
 constexpr int maxplainnamelength = 255;
 constexpr std::int16_t minstampyear = 1000; // four-digit years keep the data file's two-digit name
 constexpr std::int16_t maxstampyear = 9999;
-constexpr double minutesperday = 1440.0;
 
 // What each line of the file holds, in file order. The flags are in a file
 // order of their own, different from the record's.
@@ -315,10 +314,10 @@ struct readpreferences {
 // as it was read.
 bool writableminutecount(double count)
 {
-    constexpr double fileyear = 365.0 * minutesperday;
     if (count >= 0.0 && count < 366.0 * minutesperday)
         return true;
-    return count >= double(minstampyear) * fileyear && count < double(maxstampyear + 1) * fileyear + minutesperday;
+    return count >= double(minstampyear) * minutesperfileyear &&
+           count < double(maxstampyear + 1) * minutesperfileyear + minutesperday;
 }
 
 // Reads the lines into `read`. False when the file is unreadable: a text line

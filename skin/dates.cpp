@@ -7,10 +7,6 @@ std::int16_t monthlengths[12];
 
 namespace {
 
-constexpr double minutesperday = 1440.0;
-// The scale of the files counts every year as 365 days.
-constexpr double minutesperfileyear = 365.0 * minutesperday;
-
 constexpr const char *shortmonthnames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr const char *longmonthnames[12] = {"January", "February", "March",     "April",   "May",      "June",

@@ -41,6 +41,10 @@ double datetominutes(double year, double month, double day, double hhmm);
 std::int16_t adddaystodate(std::int16_t day, std::int16_t month, std::int16_t year, std::int16_t n,
                            std::int16_t which);
 
+constexpr double minutesperday = 1440.0;
+// The scale of the files counts every year as 365 days.
+constexpr double minutesperfileyear = 365.0 * minutesperday;
+
 // The scale the profile files hold minute counts in: year x 525,600 plus the
 // minutes from the start of that year. A count within one year (year 0, below
 // two years' worth) is the same on both scales and passes unchanged.
