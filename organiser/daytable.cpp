@@ -3,6 +3,7 @@
 #include "bills/bills.h"
 #include "organiser/calendarnotes.h"
 #include "organiser/contacts.h"
+#include "organiser/eventpacks.h"
 #include "organiser/reminderlog.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
@@ -95,7 +96,7 @@ void clearprofiledata()
     clearreminderlog();
     emptyalertedlist();
     clearsearchresults();
-    // The installed event packs are emptied here too once they exist.
+    clearinstalledevents();
 }
 
 std::int16_t finddayrecord(int dayofmonth, int month)

@@ -3,6 +3,7 @@
 #include "organiser/calendarnotes.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
+#include "organiser/eventpacks.h"
 #include "organiser/reminderlog.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
@@ -35,6 +36,8 @@ void resetorganiserstate()
     currentpopupentry = nopopupentry;
     popuprunning = 0;
     popupstopflag = 0;
+
+    installedeventpacks.reset();
 
     searchresulttable.reset();
     searchresultcount = 0;

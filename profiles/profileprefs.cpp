@@ -184,18 +184,6 @@ std::int16_t nowhhmmofclock(const datetime &now)
     return std::int16_t(now.hour * 100 + now.minute);
 }
 
-std::string twoyeardigits(int year)
-{
-    const int digits = ((year % 100) + 100) % 100;
-    return std::string(1, char('0' + digits / 10)) + char('0' + digits % 10);
-}
-
-// The stem of a profile file name: the name less its last four characters (".pro").
-std::string profilestem(std::string_view filename)
-{
-    return std::string(filename.size() >= 4 ? filename.substr(0, filename.size() - 4) : filename);
-}
-
 // A real number in the fixed scientific form of width 23 the file has always
 // held: a space or "-", one digit, ".", fourteen digits, "E", a sign and four
 // exponent digits (" 1.06396992000000E+0009").
@@ -447,19 +435,6 @@ void applyskinline(const std::string &name)
     currentskinindex = index;
 }
 
-// A name for a profile whose preferences could not be read, so that its
-// defaults are saved beside the unreadable file and never over it.
-std::string recoveredprofilefile(const std::string &stem, const std::string &yeardigits)
-{
-    for (int n = 1; n < 1000; ++n) {
-        const std::string candidate = stem + "-recovered" + (n > 1 ? std::to_string(n) : std::string());
-        if (!fileexists(joinpath(profilefolder, candidate + ".pro")) &&
-            !fileexists(joinpath(profilefolder, candidate + ".d" + yeardigits)))
-            return candidate + ".pro";
-    }
-    return {};
-}
-
 // The fall-back of an unreadable preferences file.
 void revertpreferences()
 {
@@ -494,6 +469,28 @@ void revertpreferences()
 }
 
 } // namespace
+
+std::string twoyeardigits(int year)
+{
+    const int digits = ((year % 100) + 100) % 100;
+    return std::string(1, char('0' + digits / 10)) + char('0' + digits % 10);
+}
+
+std::string profilestem(std::string_view filename)
+{
+    return std::string(filename.size() >= 4 ? filename.substr(0, filename.size() - 4) : filename);
+}
+
+std::string recoveredprofilefile(const std::string &stem, const std::string &yeardigits)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const std::string candidate = stem + "-recovered" + (n > 1 ? std::to_string(n) : std::string());
+        if (!fileexists(joinpath(profilefolder, candidate + ".pro")) &&
+            !fileexists(joinpath(profilefolder, candidate + ".d" + yeardigits)))
+            return candidate + ".pro";
+    }
+    return {};
+}
 
 std::string profilebasename(std::string_view filename)
 {
@@ -696,18 +693,6 @@ void loadprofilepreferences()
     sevendaycounter = std::int16_t(std::clamp<long long>(sevendaycounter + days, 0, 32767));
 
     activedatafile = profilestem(activeprofilefile) + ".d" + twoyeardigits(lastcheckstamp.year);
-}
-
-// Until the data file format is in, a profile's data is neither read nor written.
-void loadprofiledata()
-{
-    if (tempprofileactive)
-        return;
-}
-
-bool saveprofiledata(const std::string &)
-{
-    return tempprofileactive != 0;
 }
 
 bool activeprofileaccessible()

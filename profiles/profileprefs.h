@@ -81,6 +81,15 @@ bool istutorialprofile(std::string_view filename);
 // control character.
 bool isplainfilename(std::string_view name);
 
-void loadprofiledata();
-bool saveprofiledata(const std::string &filename);
+// The two digits that name a year's data file ("26" for 2026).
+std::string twoyeardigits(int year);
+// A profile file name less its last four characters (the ".pro").
+std::string profilestem(std::string_view filename);
+// A name for a profile whose files could not be read, so that what it saves
+// goes beside the unreadable files and never over them: "<stem>-recovered.pro",
+// then "-recovered2" and on, the first whose preferences and data file (with
+// these year digits) are both absent from the profile folder. Empty when
+// none of 999 is free.
+std::string recoveredprofilefile(const std::string &stem, const std::string &yeardigits);
+
 bool activeprofileaccessible();

@@ -10,6 +10,7 @@
 #include "platform/messagebox.h"
 #include "platform/timers.h"
 #include "profiles/editions.h"
+#include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/interaction.h"

@@ -5,6 +5,7 @@
 #include "organiser/reminderlog.h"
 #include "platform/clock.h"
 #include "platform/forms.h"
+#include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"

@@ -3,6 +3,7 @@
 #include "organiser/reminderlog.h"
 #include "platform/forms.h"
 #include "platform/timers.h"
+#include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"

@@ -1,0 +1,919 @@
+#include "profiles/profiledata.h"
+
+#include "bills/bills.h"
+#include "bills/moneytext.h"
+#include "organiser/contacts.h"
+#include "organiser/daytable.h"
+#include "organiser/eventpacks.h"
+#include "organiser/todos.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/messagebox.h"
+#include "platform/system.h"
+#include "profiles/editions.h"
+#include "profiles/profileprefs.h"
+#include "skin/dates.h"
+#include "skin/errorlog.h"
+#include "skin/messageboxes.h"
+#include "skin/textcode.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace
+{
+
+constexpr const char *criticalerrortitle = "Orvane Critical Error";
+constexpr const char *datafileunreadable = "Error loading Profile Data - reverting to default profile";
+constexpr const char *savefailed = "Save profile data failed";
+// The shipped tutorial's data, in the program folder's "Profiles"; it serves
+// whatever year the tutorial is opened in.
+constexpr const char *shippedtutorialdatafile = "tutorial.dxx";
+// A full profile with long texts is tens of megabytes; anything far larger is not one.
+constexpr std::uint64_t maxdatafilesize = 256u << 20;
+
+constexpr const char *dailymarker = "CATEGORY=DAILY REMINDERS";
+constexpr const char *generalmarker = "CATEGORY=GENERAL REMINDERS";
+constexpr const char *todomarker = "CATEGORY=TODOS";
+constexpr const char *billmarker = "CATEGORY=BILLS";
+constexpr const char *personalmarker = "CATEGORY=PERSONAL CONTACTS";
+constexpr const char *businessmarker = "CATEGORY=BUSINESS CONTACTS";
+constexpr const char *packmarker = "CATEGORY=INSTALLED EVENTS";
+constexpr std::string_view sectionend = "END";
+constexpr std::string_view transactionsend = "END TRANSACTIONS";
+
+// The bill record's fields in file order.
+constexpr std::uint8_t bill::*billflags[] = {
+    &bill::inuse,          &bill::reserved1,           &bill::reminded, &bill::advancewarning, &bill::reserved2,
+    &bill::simpleinterest, &bill::minpaymentaspercent, &bill::ifp,      &bill::ifpendlogged,   &bill::payinginterest,
+    &bill::ifpactive,
+};
+constexpr money bill::*billamounts[] = {
+    &bill::amount,
+    &bill::originalbalance,
+    &bill::currentbalance,
+    &bill::creditlimit,
+    &bill::interestrate,
+    &bill::interestratio,
+    &bill::interestpaid,
+    &bill::initialinterestrate,
+    &bill::repaymentperiod,
+    &bill::repaymentperiodcopy,
+    &bill::minpaymentpercent,
+    &bill::fixedpayment,
+    &bill::paymentdue,
+    &bill::openingbalance,
+    &bill::regularfeesandcharges,
+    &bill::feesandchargestodate,
+    &bill::originalprinciple,
+    &bill::interestonprinciple,
+    &bill::repaymentstodate,
+    &bill::arrears,
+    &bill::reservedmoney,
+};
+
+// One entry of a numbers line: a date (three numbers: day, month, year) or one number.
+struct billword {
+    billdate bill::*date = nullptr;
+    std::int16_t bill::*number = nullptr;
+};
+constexpr billword dateword(billdate bill::*date)
+{
+    return {date, nullptr};
+}
+constexpr billword numberword(std::int16_t bill::*number)
+{
+    return {nullptr, number};
+}
+
+constexpr billword billwords[] = {
+    numberword(&bill::billtype),
+    dateword(&bill::receiveddate),
+    dateword(&bill::duedate),
+    dateword(&bill::firstpaymentdate),
+    dateword(&bill::paymentdate),
+    dateword(&bill::initialpaymentdate),
+    dateword(&bill::ifpexpirydate),
+    dateword(&bill::oldestpermitteddate),
+    numberword(&bill::numrepaymentsmade),
+    numberword(&bill::numrepaymentstomake),
+    numberword(&bill::numrepaymentsremaining),
+    numberword(&bill::numrepaymentsshouldhavemade),
+    numberword(&bill::nummissedrepayments),
+    numberword(&bill::numpartialrepayments),
+    dateword(&bill::expectedrepaymentdate),
+    dateword(&bill::lastmisseddate),
+    numberword(&bill::paymentfrequency),
+};
+
+// The two state snapshots: flags, amounts and a numbers line each.
+struct billsnapshot {
+    std::uint8_t bill::*flags[3];
+    money bill::*amounts[12];
+    billword words[7];
+};
+constexpr billsnapshot billsnapshots[2] = {
+    {{&bill::snapApayinginterest, &bill::snapAifpactive, &bill::snapAifpendlogged},
+     {&bill::snapAbalance, &bill::snapAarrears, &bill::snapAinterestratio, &bill::snapAfixedpayment,
+      &bill::snapAminpaymentpercent, &bill::snapApaymentdue, &bill::snapAregularfeesandcharges,
+      &bill::snapAinterestrate, &bill::snapArepaymentstodate, &bill::snapAinterestpaid,
+      &bill::snapAfeesandchargestodate, &bill::snapArepaymentperiod},
+     {dateword(&bill::snapAdate), dateword(&bill::snapApaymentdate), numberword(&bill::snapAnumrepaymentsremaining),
+      numberword(&bill::snapAnumrepaymentsmade), numberword(&bill::snapAnummissedrepayments),
+      numberword(&bill::snapAnumpartialrepayments), numberword(&bill::snapAnumrepaymentsshouldhavemade)}},
+    {{&bill::snapBpayinginterest, &bill::snapBifpactive, &bill::snapBifpendlogged},
+     {&bill::snapBbalance, &bill::snapBarrears, &bill::snapBinterestratio, &bill::snapBfixedpayment,
+      &bill::snapBminpaymentpercent, &bill::snapBpaymentdue, &bill::snapBregularfeesandcharges,
+      &bill::snapBinterestrate, &bill::snapBrepaymentstodate, &bill::snapBinterestpaid,
+      &bill::snapBfeesandchargestodate, &bill::snapBrepaymentperiod},
+     {dateword(&bill::snapBdate), dateword(&bill::snapBpaymentdate), numberword(&bill::snapBnumrepaymentsremaining),
+      numberword(&bill::snapBnumrepaymentsmade), numberword(&bill::snapBnummissedrepayments),
+      numberword(&bill::snapBnumpartialrepayments), numberword(&bill::snapBnumrepaymentsshouldhavemade)}},
+};
+
+// The dates the tutorial moves into the current year.
+constexpr billdate bill::*tutorialbilldates[] = {
+    &bill::receiveddate,       &bill::duedate,          &bill::firstpaymentdate,    &bill::paymentdate,
+    &bill::initialpaymentdate, &bill::ifpexpirydate,    &bill::oldestpermitteddate, &bill::lastmisseddate,
+    &bill::snapAdate,          &bill::snapApaymentdate, &bill::snapBdate,           &bill::snapBpaymentdate,
+};
+
+constexpr std::string personalcontact::*personaltexts[] = {
+    &personalcontact::firstname, &personalcontact::surname,     &personalcontact::address, &personalcontact::homephone,
+    &personalcontact::workphone, &personalcontact::mobilephone, &personalcontact::email,   &personalcontact::comments,
+};
+// The fax comes last, after the texts every older file has.
+constexpr std::string businesscontact::*businesstexts[] = {
+    &businesscontact::companyname,    &businesscontact::address,
+    &businesscontact::phone,          &businesscontact::email,
+    &businesscontact::contact1name,   &businesscontact::contact1phone,
+    &businesscontact::contact1mobile, &businesscontact::contact1email,
+    &businesscontact::contact2name,   &businesscontact::contact2phone,
+    &businesscontact::contact2mobile, &businesscontact::contact2email,
+    &businesscontact::comments,       &businesscontact::fax,
+};
+
+const bill &freshbill()
+{
+    static const bill record;
+    return record;
+}
+
+// ---- Writing ----
+
+void addline(std::string &text, std::string_view line)
+{
+    text += line;
+    text += "\r\n";
+}
+
+void addnumber(std::string &text, long long value)
+{
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, written.ptr);
+}
+
+void addnumberline(std::string &text, long long value)
+{
+    addnumber(text, value);
+    text += "\r\n";
+}
+
+void addflag(std::string &text, std::uint8_t flag)
+{
+    addline(text, flag ? "TRUE" : "FALSE");
+}
+
+void addencoded(std::string &text, std::string_view value, std::string &scratch)
+{
+    encodefiletext(value, scratch);
+    addline(text, scratch);
+}
+
+void addmoney(std::string &text, money amount, std::string &scratch)
+{
+    addencoded(text, moneyplaintext(amount), scratch);
+}
+
+template <std::size_t N> void addwords(std::string &text, const bill &record, const billword (&words)[N])
+{
+    bool first = true;
+    const auto add = [&](std::int16_t value) {
+        if (!first)
+            text += ' ';
+        first = false;
+        addnumber(text, value);
+    };
+    for (const billword &word : words) {
+        if (word.date) {
+            const billdate &date = record.*word.date;
+            add(date.day);
+            add(date.month);
+            add(date.year);
+        } else {
+            add(record.*word.number);
+        }
+    }
+    text += "\r\n";
+}
+
+void addtransaction(std::string &text, int index, const transaction &entry, std::string &scratch)
+{
+    addnumberline(text, index);
+    addencoded(text, entry.details, scratch);
+    addmoney(text, entry.amount, scratch);
+    addmoney(text, entry.runningbalance, scratch);
+    addflag(text, entry.generated);
+    for (const std::int16_t value : {entry.date.day, entry.date.month, entry.date.year, entry.seconddate.day,
+                                     entry.seconddate.month, entry.seconddate.year}) {
+        addnumber(text, value);
+        text += ' ';
+    }
+    addnumberline(text, entry.transactiontype);
+}
+
+void addbill(std::string &text, int index, const bill &record, std::string &scratch)
+{
+    addnumberline(text, index);
+    for (std::uint8_t bill::*flag : billflags)
+        addflag(text, record.*flag);
+    addencoded(text, record.name, scratch);
+    for (money bill::*amount : billamounts)
+        addmoney(text, record.*amount, scratch);
+    addwords(text, record, billwords);
+    for (const billsnapshot &snapshot : billsnapshots) {
+        for (std::uint8_t bill::*flag : snapshot.flags)
+            addflag(text, record.*flag);
+        for (money bill::*amount : snapshot.amounts)
+            addmoney(text, record.*amount, scratch);
+        addwords(text, record, snapshot.words);
+    }
+    for (int slot = 0; slot < transactioncount; ++slot)
+        if (!record.transactions[slot].details.empty())
+            addtransaction(text, slot, record.transactions[slot], scratch);
+    addline(text, transactionsend);
+}
+
+// ---- Reading ----
+
+// Reads a file's lines one at a time: ended by CR LF, LF or a lone CR; a file
+// ended by a line break has no empty line after its last one.
+struct datareader {
+    std::string_view text;
+    std::size_t position = 0;
+    bool tutorial = false;
+    int skipped = 0;   // records that could not be placed
+    int defaulted = 0; // values out of range that took their defaults
+    std::string scratch;
+
+    bool line(std::string_view &result)
+    {
+        if (position >= text.size())
+            return false;
+        const std::size_t end = text.find_first_of("\r\n", position);
+        if (end == std::string_view::npos) {
+            result = text.substr(position);
+            position = text.size();
+            return true;
+        }
+        result = text.substr(position, end - position);
+        position = end + 1;
+        if (text[end] == '\r' && position < text.size() && text[position] == '\n')
+            ++position;
+        return true;
+    }
+
+    bool flag(std::uint8_t &value)
+    {
+        std::string_view read;
+        if (!line(read))
+            return false;
+        value = read == "TRUE" ? 1 : 0;
+        return true;
+    }
+
+    bool encoded(std::string &value)
+    {
+        std::string_view read;
+        return line(read) && decodefiletext(read, value);
+    }
+
+    bool amount(money &value, money fallback)
+    {
+        if (!encoded(scratch))
+            return false;
+        switch (parsemoneytext(scratch, value)) {
+        case moneyread::value:
+            return true;
+        case moneyread::outofrange:
+            value = fallback;
+            ++defaulted;
+            return true;
+        case moneyread::notanumber:
+            break;
+        }
+        return false;
+    }
+
+    // count blank-separated integers; fewer, or a word that is not an
+    // integer, makes the line unreadable. A value too large for any field
+    // reads as one that every range check refuses. Further words are ignored.
+    bool numbers(long long *values, int count)
+    {
+        std::string_view read;
+        if (!line(read))
+            return false;
+        return numbersof(read, values, count);
+    }
+
+    static bool numbersof(std::string_view read, long long *values, int count)
+    {
+        std::size_t at = 0;
+        for (int i = 0; i < count; ++i) {
+            at = read.find_first_not_of(" \t", at);
+            if (at == std::string_view::npos)
+                return false;
+            std::size_t end = read.find_first_of(" \t", at);
+            if (end == std::string_view::npos)
+                end = read.size();
+            std::string_view word = read.substr(at, end - at);
+            at = end;
+            if (word.front() == '+')
+                word.remove_prefix(1);
+            const auto result = std::from_chars(word.data(), word.data() + word.size(), values[i]);
+            if (word.empty() || result.ptr != word.data() + word.size() || result.ec == std::errc::invalid_argument)
+                return false;
+            if (result.ec != std::errc())
+                values[i] = std::numeric_limits<long long>::min();
+        }
+        return true;
+    }
+
+    bool number(long long &value)
+    {
+        return numbers(&value, 1);
+    }
+
+    // A 16-bit field: the value when it lies in lowest..highest, else the default.
+    std::int16_t checked(long long value, long long lowest, long long highest, std::int16_t fallback)
+    {
+        if (value >= lowest && value <= highest)
+            return std::int16_t(value);
+        ++defaulted;
+        return fallback;
+    }
+};
+
+constexpr long long int16lowest = std::numeric_limits<std::int16_t>::min();
+constexpr long long int16highest = std::numeric_limits<std::int16_t>::max();
+
+bool validhhmm(long long hhmm)
+{
+    return hhmm >= 0 && hhmm <= 2359 && hhmm % 100 < 60;
+}
+
+// A date of the bills as the tables hold it: unset (all -1), the snapshots'
+// empty date (all 0), or a real date.
+bool validbilldate(long long day, long long month, long long year)
+{
+    if ((day == -1 && month == -1 && year == -1) || (day == 0 && month == 0 && year == 0))
+        return true;
+    return year >= 1 && year <= 9999 && month >= 0 && month <= 11 && day >= 1 &&
+           day <= daysinmonth(int(month), int(year));
+}
+
+billdate checkeddate(datareader &reader, const long long *values, const billdate &fallback)
+{
+    if (validbilldate(values[0], values[1], values[2]))
+        return {std::int16_t(values[0]), std::int16_t(values[1]), std::int16_t(values[2])};
+    ++reader.defaulted;
+    return fallback;
+}
+
+std::int16_t checkedbillnumber(datareader &reader, std::int16_t bill::*number, long long value)
+{
+    const std::int16_t fallback = freshbill().*number;
+    if (number == &bill::billtype)
+        return reader.checked(value, payasyougobill - 1, regularpaymentsbill, fallback);
+    if (number == &bill::paymentfrequency) {
+        for (const long long days : {-1, 7, 14, 31, 93})
+            if (value == days)
+                return std::int16_t(value);
+        ++reader.defaulted;
+        return fallback;
+    }
+    // The repayment counters: -1 unset, else a count.
+    return reader.checked(value, -1, int16highest, fallback);
+}
+
+template <std::size_t N> bool readwords(datareader &reader, bill &record, const billword (&words)[N])
+{
+    int count = 0;
+    for (const billword &word : words)
+        count += word.date ? 3 : 1;
+    long long values[std::size(billwords) * 3];
+    if (!reader.numbers(values, count))
+        return false;
+    const long long *next = values;
+    for (const billword &word : words) {
+        if (word.date) {
+            record.*word.date = checkeddate(reader, next, freshbill().*word.date);
+            next += 3;
+        } else {
+            record.*word.number = checkedbillnumber(reader, word.number, *next++);
+        }
+    }
+    return true;
+}
+
+// The tutorial's dates move into the current year; 29 February becomes the
+// 28th when the year has none.
+void moveintoyear(billdate &date, int year)
+{
+    if (date.month < 0 || date.month > 11 || date.day < 1)
+        return;
+    date.year = std::int16_t(year);
+    date.day = std::min<std::int16_t>(date.day, daysinmonth(date.month, year));
+}
+
+bool readtransaction(datareader &reader, long long index, bill &record)
+{
+    transaction entry;
+    long long words[7];
+    if (!reader.encoded(entry.details) || !reader.amount(entry.amount, moneyunset) ||
+        !reader.amount(entry.runningbalance, moneyunset) || !reader.flag(entry.generated) || !reader.numbers(words, 7))
+        return false;
+    const transaction fresh;
+    entry.date = checkeddate(reader, words, fresh.date);
+    entry.seconddate = checkeddate(reader, words + 3, fresh.seconddate);
+    entry.transactiontype = reader.checked(words[6], -1, duetransaction, fresh.transactiontype);
+    if (index < 0 || index >= transactioncount || entry.details.empty()) {
+        ++reader.skipped;
+        return true;
+    }
+    if (reader.tutorial) {
+        const int year = currentdatetime().year;
+        moveintoyear(entry.date, year);
+        moveintoyear(entry.seconddate, year);
+    }
+    record.transactions[index] = std::move(entry);
+    return true;
+}
+
+bool readbill(datareader &reader, long long index, std::unique_ptr<bill> &discarded)
+{
+    const bool placed = index >= 0 && index < billcount;
+    if (!placed && !discarded)
+        discarded = std::make_unique<bill>();
+    bill &record = placed ? billtable[std::size_t(index)] : *discarded;
+    for (std::uint8_t bill::*flag : billflags)
+        if (!reader.flag(record.*flag))
+            return false;
+    if (!reader.encoded(record.name))
+        return false;
+    for (money bill::*amount : billamounts)
+        if (!reader.amount(record.*amount, freshbill().*amount))
+            return false;
+    if (!readwords(reader, record, billwords))
+        return false;
+    for (const billsnapshot &snapshot : billsnapshots) {
+        for (std::uint8_t bill::*flag : snapshot.flags)
+            if (!reader.flag(record.*flag))
+                return false;
+        for (money bill::*amount : snapshot.amounts)
+            if (!reader.amount(record.*amount, freshbill().*amount))
+                return false;
+        if (!readwords(reader, record, snapshot.words))
+            return false;
+    }
+    std::string_view line;
+    if (!reader.line(line))
+        return false;
+    while (line != transactionsend) {
+        long long slot = 0;
+        if (!datareader::numbersof(line, &slot, 1) || !readtransaction(reader, slot, record) || !reader.line(line))
+            return false;
+    }
+    if (!placed) {
+        ++reader.skipped;
+        return true;
+    }
+    if (reader.tutorial && !record.name.empty()) {
+        record.reserved1 = 1;
+        record.reminded = 0;
+        const int year = currentdatetime().year;
+        for (billdate bill::*date : tutorialbilldates)
+            moveintoyear(record.*date, year);
+    }
+    return true;
+}
+
+bool readdaily(datareader &reader, long long dayindex, std::vector<std::uint64_t> &loaded)
+{
+    dailyreminder slot;
+    long long slotindex = 0, words[2];
+    if (!reader.number(slotindex) || !reader.flag(slot.enabled) || !reader.flag(slot.reminded) ||
+        !reader.flag(slot.highpriority) || !reader.flag(slot.reserved1) || !reader.flag(slot.reserved2) ||
+        !reader.flag(slot.reserved3) || !reader.numbers(words, 2) || !reader.encoded(slot.text))
+        return false;
+    // The time is the slot's key: a record without a time of day has no place.
+    if (dayindex < 0 || dayindex >= daytablesize || slotindex < 0 || slotindex >= dailyslotcount ||
+        !validhhmm(words[0])) {
+        ++reader.skipped;
+        return true;
+    }
+    slot.time = std::int16_t(words[0]);
+    slot.mark = reader.checked(words[1], int16lowest, int16highest, -1);
+    if (reader.tutorial && !slot.text.empty()) {
+        slot.enabled = 1;
+        slot.reminded = 0;
+        slot.reserved3 = 0;
+    }
+    daytable[std::size_t(dayindex)].daily[slotindex] = std::move(slot);
+    loaded[std::size_t(dayindex)] |= std::uint64_t(1) << slotindex;
+    return true;
+}
+
+// The daily slots of a day the file spoke of, put back in the shape every
+// day keeps: at most one slot a time, the 24 hour rows present, time order
+// with the free slots last. The file lists only the slots in use, so an empty
+// hour row that a reminder had moved up a slot is not in it and comes back here.
+void settledailyslots(day &record, std::uint64_t loaded, datareader &reader)
+{
+    std::vector<dailyreminder> slots;
+    slots.reserve(dailyslotcount + hourrowcount);
+    for (int index = 0; index < dailyslotcount; ++index)
+        if (loaded >> index & 1)
+            slots.push_back(std::move(record.daily[index]));
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const dailyreminder &a, const dailyreminder &b) { return a.time < b.time; });
+    const auto duplicate = std::unique(slots.begin(), slots.end(),
+                                       [](const dailyreminder &a, const dailyreminder &b) { return a.time == b.time; });
+    reader.skipped += int(slots.end() - duplicate);
+    slots.erase(duplicate, slots.end());
+    const std::size_t used = slots.size();
+    for (int hour = 0; hour < hourrowcount && slots.size() < dailyslotcount; ++hour) {
+        const std::int16_t time = std::int16_t(hour * 100);
+        if (std::none_of(slots.begin(), slots.begin() + std::ptrdiff_t(used),
+                         [time](const dailyreminder &slot) { return slot.time == time; })) {
+            dailyreminder row;
+            row.time = time;
+            slots.push_back(std::move(row));
+        }
+    }
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const dailyreminder &a, const dailyreminder &b) { return a.time < b.time; });
+    for (int index = 0; index < dailyslotcount; ++index)
+        record.daily[index] = index < int(slots.size()) ? std::move(slots[std::size_t(index)]) : dailyreminder{};
+}
+
+bool readgeneral(datareader &reader, long long dayindex)
+{
+    generalreminder slot;
+    long long slotindex = 0, mark = 0;
+    if (!reader.number(slotindex) || !reader.flag(slot.inuse) || !reader.flag(slot.reminded) ||
+        !reader.flag(slot.highpriority) || !reader.flag(slot.reserved2) || !reader.flag(slot.reserved3) ||
+        !reader.flag(slot.specialevent) || !reader.encoded(slot.text) || !reader.number(mark))
+        return false;
+    // A slot is used exactly when it has a text: a record without one holds nothing.
+    if (dayindex < 0 || dayindex >= daytablesize || slotindex < 0 || slotindex >= generalslotcount ||
+        slot.text.empty()) {
+        ++reader.skipped;
+        return true;
+    }
+    slot.mark = reader.checked(mark, int16lowest, int16highest, -1);
+    if (reader.tutorial) {
+        slot.inuse = 1;
+        slot.reminded = 0;
+    }
+    daytable[std::size_t(dayindex)].general[slotindex] = std::move(slot);
+    return true;
+}
+
+bool readtodo(datareader &reader, long long index)
+{
+    todoitem item;
+    long long pressed = 0;
+    std::string_view folder;
+    if (!reader.flag(item.resetflag) || !reader.encoded(item.text) || !reader.flag(item.crossedoff) ||
+        !reader.flag(item.crossedmark) || !reader.flag(item.isfolder) || !reader.flag(item.folderopen) ||
+        !reader.flag(item.highlighted) || !reader.number(pressed) || !reader.line(folder))
+        return false;
+    if (index < 0 || index >= todocount || item.text.empty()) {
+        ++reader.skipped;
+        return true;
+    }
+    item.deletepressed = reader.checked(pressed, 0, 1, 0);
+    item.folder = folder;
+    todotable[std::size_t(index)] = std::move(item);
+    return true;
+}
+
+bool readpersonal(datareader &reader, long long index)
+{
+    personalcontact contact;
+    long long words[4];
+    for (std::string personalcontact::*text : personaltexts)
+        if (!reader.encoded(contact.*text))
+            return false;
+    if (!reader.numbers(words, 4))
+        return false;
+    if (index < 0 || index >= personalcontactcount || contact.firstname.empty()) {
+        ++reader.skipped;
+        return true;
+    }
+    const personalcontact fresh;
+    contact.birthyear = reader.checked(words[2], 0, 9999, fresh.birthyear);
+    // Without a year a birthday may be 29 February.
+    const int monthlength =
+        words[1] >= 0 && words[1] <= 11
+            ? (contact.birthyear > 0 ? daysinmonth(int(words[1]), contact.birthyear) : daysinmonth(int(words[1]), 2000))
+            : 0;
+    if (monthlength > 0 && words[0] >= 1 && words[0] <= monthlength) {
+        contact.birthday = std::int16_t(words[0]);
+        contact.birthmonth = std::int16_t(words[1]);
+    } else {
+        ++reader.defaulted;
+    }
+    contact.deletemark = reader.checked(words[3], 0, 1, fresh.deletemark);
+    personalcontacttable[std::size_t(index)] = std::move(contact);
+    return true;
+}
+
+bool readbusiness(datareader &reader, long long index)
+{
+    businesscontact contact;
+    long long mark = 0;
+    for (std::string businesscontact::*text : businesstexts)
+        if (!reader.encoded(contact.*text))
+            return false;
+    if (!reader.number(mark))
+        return false;
+    if (index < 0 || index >= businesscontactcount || contact.companyname.empty()) {
+        ++reader.skipped;
+        return true;
+    }
+    contact.deletemark = reader.checked(mark, 0, 1, 0);
+    businesscontacttable[std::size_t(index)] = std::move(contact);
+    return true;
+}
+
+// One section of numbered records up to its "END": the marker, then records
+// each starting with its index line.
+template <typename readrecord> bool readsection(datareader &reader, readrecord read)
+{
+    std::string_view line;
+    if (!reader.line(line) || !reader.line(line))
+        return false;
+    while (line != sectionend) {
+        long long index = 0;
+        if (!datareader::numbersof(line, &index, 1) || !read(index) || !reader.line(line))
+            return false;
+    }
+    return true;
+}
+
+// The last section runs to the end of the file; a file without it has no packs.
+void readpacks(datareader &reader)
+{
+    std::string_view line;
+    if (!reader.line(line))
+        return;
+    int next = 0;
+    std::string name;
+    while (reader.line(line)) {
+        if (line.empty())
+            continue;
+        // A name is used as a file name in the packs' folder: never a path.
+        if (next >= installedeventpackcount || !decodefiletext(line, name) || !isplainfilename(name)) {
+            ++reader.skipped;
+            continue;
+        }
+        installedeventpacks[std::size_t(next++)] = name;
+    }
+}
+
+// What the program does with a data file it cannot read: the tables empty, the
+// user told, and a damaged file kept as it is, the profile going on under a
+// name beside it.
+void revertprofiledata(bool damagedfile)
+{
+    profileloaderrortext = datafileunreadable;
+    showsystemmessage(criticalerrortitle, profileloaderrortext);
+    clearprofiledata();
+
+    // The data file's year stays the profile's, so its preferences name it again.
+    const std::string yeardigits = twoyeardigits(lastcheckstamp.year);
+    const std::string stem = profilestem(activedatafile);
+    if (!istutorialprofile(activeprofilefile) && (damagedfile || !folderexists(profilefolder))) {
+        const std::string recovered = recoveredprofilefile(stem, yeardigits);
+        if (recovered.empty()) {
+            // Nowhere safe to save: run on without writing.
+            tempprofileactive = 1;
+            writeerrorlog("Profile data unreadable - " + activedatafile + " will not be saved");
+        } else {
+            writeerrorlog("Profile data unreadable - " + activedatafile + " kept, the profile goes on as " + recovered);
+            activeprofilefile = recovered;
+        }
+    }
+    activedatafile = profilestem(activeprofilefile) + ".d" + yeardigits;
+    startupprofilefolder = profilefolder;
+    startupprofilefile = activeprofilefile;
+    programlocked = 0;
+    profileloaderrortext.clear();
+}
+
+} // namespace
+
+void formatprofiledata(std::string &text)
+{
+    std::string scratch;
+    text.clear();
+    text.reserve(1u << 16);
+
+    addline(text, dailymarker);
+    for (int index = 0; index < daytablesize; ++index)
+        for (int slotindex = 0; slotindex < dailyslotcount; ++slotindex) {
+            const dailyreminder &slot = daytable[index].daily[slotindex];
+            if (slot.text.empty() && !slot.enabled)
+                continue;
+            addnumberline(text, index);
+            addnumberline(text, slotindex);
+            for (const std::uint8_t flag :
+                 {slot.enabled, slot.reminded, slot.highpriority, slot.reserved1, slot.reserved2, slot.reserved3})
+                addflag(text, flag);
+            addnumber(text, slot.time);
+            text += ' ';
+            addnumberline(text, slot.mark);
+            addencoded(text, slot.text, scratch);
+        }
+    addline(text, sectionend);
+
+    addline(text, generalmarker);
+    for (int index = 0; index < daytablesize; ++index)
+        for (int slotindex = 0; slotindex < generalslotcount; ++slotindex) {
+            const generalreminder &slot = daytable[index].general[slotindex];
+            if (slot.text.empty())
+                continue;
+            addnumberline(text, index);
+            addnumberline(text, slotindex);
+            for (const std::uint8_t flag :
+                 {slot.inuse, slot.reminded, slot.highpriority, slot.reserved2, slot.reserved3, slot.specialevent})
+                addflag(text, flag);
+            addencoded(text, slot.text, scratch);
+            addnumberline(text, slot.mark);
+        }
+    addline(text, sectionend);
+
+    addline(text, todomarker);
+    for (int index = 0; index < todocount; ++index) {
+        const todoitem &item = todotable[index];
+        if (item.text.empty())
+            continue;
+        addnumberline(text, index);
+        addflag(text, item.resetflag);
+        addencoded(text, item.text, scratch);
+        for (const std::uint8_t flag :
+             {item.crossedoff, item.crossedmark, item.isfolder, item.folderopen, item.highlighted})
+            addflag(text, flag);
+        addnumberline(text, item.deletepressed);
+        addline(text, item.folder);
+    }
+    addline(text, sectionend);
+
+    addline(text, billmarker);
+    // An unbuilt table holds no bill: the 3 MB are not built to find that out.
+    if (billtable.built())
+        for (int index = 0; index < billcount; ++index)
+            if (billtable[index].inuse)
+                addbill(text, index, billtable[index], scratch);
+    addline(text, sectionend);
+
+    addline(text, personalmarker);
+    for (int index = 0; index < personalcontactcount; ++index) {
+        const personalcontact &contact = personalcontacttable[index];
+        if (contact.firstname.empty())
+            continue;
+        addnumberline(text, index);
+        for (std::string personalcontact::*field : personaltexts)
+            addencoded(text, contact.*field, scratch);
+        for (const std::int16_t value : {contact.birthday, contact.birthmonth, contact.birthyear}) {
+            addnumber(text, value);
+            text += ' ';
+        }
+        addnumberline(text, contact.deletemark);
+    }
+    addline(text, sectionend);
+
+    addline(text, businessmarker);
+    for (int index = 0; index < businesscontactcount; ++index) {
+        const businesscontact &contact = businesscontacttable[index];
+        if (contact.companyname.empty())
+            continue;
+        addnumberline(text, index);
+        for (std::string businesscontact::*field : businesstexts)
+            addencoded(text, contact.*field, scratch);
+        addnumberline(text, contact.deletemark);
+    }
+    addline(text, sectionend);
+
+    addline(text, packmarker);
+    for (const std::string &name : installedeventpacks)
+        if (!name.empty())
+            addencoded(text, name, scratch);
+}
+
+bool parseprofiledata(std::string_view text, bool tutorial)
+{
+    datareader reader;
+    reader.text = text;
+    reader.tutorial = tutorial;
+    std::vector<std::uint64_t> loaded(daytablesize, 0);
+    std::unique_ptr<bill> discarded;
+
+    const bool readable = readsection(reader, [&](long long index) { return readdaily(reader, index, loaded); }) &&
+                          readsection(reader, [&](long long index) { return readgeneral(reader, index); }) &&
+                          readsection(reader, [&](long long index) { return readtodo(reader, index); }) &&
+                          readsection(reader, [&](long long index) { return readbill(reader, index, discarded); }) &&
+                          readsection(reader, [&](long long index) { return readpersonal(reader, index); }) &&
+                          readsection(reader, [&](long long index) { return readbusiness(reader, index); });
+    if (!readable)
+        return false;
+    readpacks(reader);
+    for (int index = 0; index < daytablesize; ++index)
+        if (loaded[std::size_t(index)] != 0)
+            settledailyslots(daytable[index], loaded[std::size_t(index)], reader);
+
+    if (reader.skipped > 0)
+        writeerrorlog("Profile data: " + std::to_string(reader.skipped) +
+                      " records could not be placed and were skipped");
+    if (reader.defaulted > 0)
+        writeerrorlog("Profile data: " + std::to_string(reader.defaulted) + " values out of range took their defaults");
+    return true;
+}
+
+bool saveprofiledata(const std::string &filename)
+{
+    if (tempprofileactive)
+        return true;
+    if (istutorialprofile(activeprofilefile)) {
+        showgeneralmessage("Attention!", "Tutorial overwrite not permitted", 1);
+        return true;
+    }
+    if (!isplainfilename(filename) || istutorialprofile(filename)) {
+        writeerrorlog(savefailed);
+        return false;
+    }
+    std::string text;
+    formatprofiledata(text);
+    if (!writefileatomic(joinpath(profilefolder, filename), text)) {
+        writeerrorlog(savefailed);
+        return false;
+    }
+    return true;
+}
+
+void loadprofiledata()
+{
+    if (tempprofileactive)
+        return;
+    profileloaderrortext.clear();
+    const bool tutorial = istutorialprofile(activeprofilefile);
+
+    bool damagedfile = false;
+    bool readable = false;
+    if (isplainfilename(activedatafile)) {
+        const std::string path = joinpath(profilefolder, activedatafile);
+        const std::optional<std::string> contents = readwholefile(path, maxdatafilesize);
+        readable = contents && parseprofiledata(*contents, tutorial);
+        damagedfile = !readable && (contents || fileexists(path));
+    }
+    if (!readable && tutorial) {
+        // The tutorial is never written, so its data of any year is the shipped one.
+        clearprofiledata();
+        const std::optional<std::string> shipped =
+            readwholefile(joinpath(joinpath(programfolder, "Profiles"), shippedtutorialdatafile), maxdatafilesize);
+        readable = shipped && parseprofiledata(*shipped, true);
+    }
+    if (!readable) {
+        revertprofiledata(damagedfile);
+        return;
+    }
+
+    // Put in order after a load; each joins here as its engine lands:
+    // - the bills sorted by profileoptions.billsort (billsort);
+    // - the personal and business contacts sorted by profileoptions.personalsort
+    //   and profileoptions.businesssort;
+    // - the generated general reminders rebuilt around the installed packs:
+    //   every general slot copied aside (generalreminderbackup), the live
+    //   slots cleared, the installed packs and the contacts' birthdays laid
+    //   onto the calendar, and the saved slots merged back
+    //   (mergegeneralreminderbackup).
+}

@@ -1,0 +1,38 @@
+// The profile's data file ("<base>.d" + two year digits): the day table's
+// daily and general reminders, the to-dos, the bills with their
+// transactions, both contact tables and the installed event packs, in seven
+// sections of one value per line. Its writer and its reader.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Writes <profilefolder>/<file name> whole and atomically from the tables.
+// The tutorial profile is never written: its save shows "Tutorial overwrite
+// not permitted" and answers true (nothing was lost). The temporary profile
+// writes nothing and answers true. A name that is not a plain file name, or
+// the tutorial's own while another profile is active, is refused. A failed
+// write leaves the old file as it was, appends "Save profile data failed" to
+// the error log and answers false. Callers check the storage first.
+bool saveprofiledata(const std::string &filename);
+
+// Reads <profilefolder>/<activedatafile> into the tables, which the caller
+// has emptied (clearprofiledata); the tutorial's data comes from the shipped
+// file in the program folder's "Profiles" when its own year has none. Then the
+// tables are put in order. A file that cannot be read (missing, damaged, cut
+// short) empties every table and says so; a damaged file is kept as it is and
+// the profile goes on under a name that collides with nothing. Nothing while
+// the temporary profile is active.
+void loadprofiledata();
+
+// The text of the data file for the tables as they are.
+void formatprofiledata(std::string &text);
+
+// Reads a data file's text into the emptied tables. False when the file is
+// unreadable as a whole (a number or text line that is not one, a section
+// cut short); the tables then hold part of it and the caller empties them.
+// Records that cannot be placed (an index past its table, a time that is no
+// time of day) are skipped and values out of range take their defaults; both
+// are logged once per read. With tutorial, the data is moved into the current
+// year as the shipped tutorial needs.
+bool parseprofiledata(std::string_view text, bool tutorial);
