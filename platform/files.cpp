@@ -26,12 +26,15 @@ bool writefileatomic(const std::string &path, const std::string &contents)
     if (writesfail)
         return false;
     QSaveFile file(qpath(path));
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: the contents go to the file as they are, not first through
+    // a copy in Qt's buffer (a full profile's data is megabytes).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     file.setPermissions(useronlyfile);
-    // A small write only fills Qt's buffer, and commit() does not report a
-    // flush that failed (a full disk): the buffer is flushed and checked here,
-    // so a save that did not reach the disk never replaces the old file.
+    // A buffered write would only fill Qt's buffer, and commit() does not
+    // report a flush that failed (a full disk): the write and the flush are
+    // checked here, so a save that did not reach the disk never replaces the
+    // old file.
     if (file.write(contents.data(), qint64(contents.size())) != qint64(contents.size()) || !file.flush()) {
         file.cancelWriting();
         return false;
@@ -58,12 +61,16 @@ std::optional<std::string> readwholefile(const std::string &path, std::uint64_t 
     QFile file(qpath(path));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    if (std::uint64_t(file.size()) > limit)
+    const std::uint64_t size = std::uint64_t(file.size());
+    if (size > limit)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Straight into the string: no second copy of a file of megabytes.
+    std::string contents(size, '\0');
+    const qint64 read = file.read(contents.data(), qint64(size));
+    if (read < 0 || file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return bytes.toStdString();
+    contents.resize(std::size_t(read));
+    return contents;
 }
 
 bool makefolder(const std::string &path)

@@ -277,8 +277,12 @@ struct datareader {
     {
         if (position >= text.size())
             return false;
-        const std::size_t end = text.find_first_of("\r\n", position);
-        if (end == std::string_view::npos) {
+        // A plain scan: find_first_of looks each character up in its set, which
+        // costs more than the whole rest of reading a line.
+        std::size_t end = position;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        if (end == text.size()) {
             result = text.substr(position);
             position = text.size();
             return true;
@@ -335,14 +339,16 @@ struct datareader {
 
     static bool numbersof(std::string_view read, long long *values, int count)
     {
+        const auto blank = [](char c) { return c == ' ' || c == '\t'; };
         std::size_t at = 0;
         for (int i = 0; i < count; ++i) {
-            at = read.find_first_not_of(" \t", at);
-            if (at == std::string_view::npos)
+            while (at < read.size() && blank(read[at]))
+                ++at;
+            if (at == read.size())
                 return false;
-            std::size_t end = read.find_first_of(" \t", at);
-            if (end == std::string_view::npos)
-                end = read.size();
+            std::size_t end = at;
+            while (end < read.size() && !blank(read[end]))
+                ++end;
             std::string_view word = read.substr(at, end - at);
             at = end;
             if (word.front() == '+')
@@ -871,7 +877,10 @@ bool saveprofiledata(const std::string &filename)
         writeerrorlog(savefailed);
         return false;
     }
-    std::string text;
+    // Kept between saves: a full profile's text is megabytes, and memory taken
+    // afresh for each save costs more than making the text. Its contents
+    // matter only within this call.
+    static std::string text;
     formatprofiledata(text);
     if (!writefileatomic(joinpath(profilefolder, filename), text)) {
         writeerrorlog(savefailed);

@@ -1,0 +1,93 @@
+// Writing and reading the profile data file with every table at capacity:
+// 400 days of 50 daily and 30 general reminders, 300 to-dos, 150 + 150
+// contacts, 100 bills of 400 transactions each and 1,000 installed packs.
+// The save is the whole of it, the atomic replace with its flush to disk
+// included; the load empties the tables first, as every profile load does.
+#include "platform/clock.h"
+#include "platform/messagebox.h"
+#include "profiles/editions.h"
+#include "profiles/profiledata.h"
+#include "profiles/profileprefs.h"
+
+#include "fullprofile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+
+struct benchprofile {
+    std::filesystem::path root;
+    fullprofile::tables full;
+
+    benchprofile()
+    {
+        char pattern[] = "/tmp/orvane-data-bench-XXXXXX";
+        root = mkdtemp(pattern);
+        profilefolder = root.string();
+        datafolder = root.string();
+        activeprofilefile = "benchprofile.pro";
+        activedatafile = "benchprofile.d26";
+        setsystemmessagesheadless(true);
+        setclocksource([] { return datetime{2026, 6, 15, 14, 35, 0, 0}; });
+        fullprofile::fill();
+        full = fullprofile::copy();
+    }
+
+    ~benchprofile()
+    {
+        std::filesystem::remove_all(root);
+    }
+};
+
+benchprofile &profile()
+{
+    static benchprofile made;
+    return made;
+}
+
+void saveprofiledataatcapacity(benchmark::State &state)
+{
+    profile();
+    for (auto _ : state)
+        if (!saveprofiledata(activedatafile))
+            state.SkipWithError("the save failed");
+    state.counters["bytes"] = double(std::filesystem::file_size(profile().root / activedatafile));
+}
+BENCHMARK(saveprofiledataatcapacity)->Unit(benchmark::kMillisecond);
+
+void loadprofiledataatcapacity(benchmark::State &state)
+{
+    profile();
+    if (!saveprofiledata(activedatafile))
+        state.SkipWithError("the save failed");
+    for (auto _ : state) {
+        clearprofiledata();
+        loadprofiledata();
+        if (!profileloaderrortext.empty() || lastsystemmessage().size() > 0)
+            state.SkipWithError("the load failed");
+    }
+    if (!fullprofile::firstdifference(profile().full, fullprofile::copy()).empty())
+        state.SkipWithError("the load gave other tables");
+}
+BENCHMARK(loadprofiledataatcapacity)->Unit(benchmark::kMillisecond);
+
+// The text alone, without the disk, to tell formatting from writing.
+void formatprofiledataatcapacity(benchmark::State &state)
+{
+    profile();
+    std::string text;
+    for (auto _ : state) {
+        formatprofiledata(text);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(formatprofiledataatcapacity)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
