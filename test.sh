@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds with sanitizers and runs every test (unit and end-to-end).
+# Sets up, builds with sanitizers and runs every test (unit and end-to-end),
+# then, where clang is installed, each fuzz target briefly from its seeds.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -9,3 +10,6 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-test --output-on-failure -j "$(nproc)" "$@"
+if command -v clang++ >/dev/null; then
+  scripts/fuzz.sh 5
+fi

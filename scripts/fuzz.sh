@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Fuzzes every reader of outside input with libFuzzer: builds the fuzz targets
+# with clang (address and undefined-behaviour sanitizers) in build-fuzz/ and
+# runs each for the given seconds (default 300), starting from its checked-in
+# seed corpus. What a run finds is kept in build-fuzz/corpus/<reader>; a crash,
+# hang or sanitizer report stops the script with the reproducer's name, which
+#   build-fuzz/fuzz/<reader>_fuzz <file>
+# replays. ./test.sh runs it for a few seconds each.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-300}"
+
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz.sh: clang++ is needed (scripts/setup.sh installs it)" >&2
+  exit 1
+fi
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DORVANE_FUZZ=ON -DORVANE_TESTS=OFF -DORVANE_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
+readers=(profileprefs profiledata globalprefs)
+cmake --build build-fuzz --target "${readers[@]/%/_fuzz}"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+for reader in "${readers[@]}"; do
+  work="build-fuzz/corpus/$reader"
+  findings="build-fuzz/findings/$reader"
+  mkdir -p "$work" "$findings"
+  echo "fuzz.sh: $reader for ${seconds}s"
+  # The checked-in seeds stay as they are; new inputs go to the work corpus.
+  if ! build-fuzz/fuzz/"${reader}"_fuzz "$work" fuzz/corpus/"$reader" \
+      -dict=fuzz/"$reader".dict -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+      -artifact_prefix="$findings/" -print_final_stats=1 >"$findings/log.txt" 2>&1; then
+    tail -n 40 "$findings/log.txt" >&2
+    echo "fuzz.sh: $reader failed; the input is in $findings/" >&2
+    exit 1
+  fi
+  grep -E "^stat::number_of_executed_units|^Done" "$findings/log.txt" || true
+done
