@@ -181,8 +181,9 @@ std::string arctangent(const calcnumber &x, bool degrees)
     return extendedtext(degrees ? radianstodegrees(radians) : radians);
 }
 
-std::string factorial(const calcnumber &x)
+std::string factorial(const calcnumber &shown)
 {
+    const calcnumber x = calcshownvalue(shown);
     if (!calciswhole(x) || x.negative || calccompare(x, number(calclargestfactorial)) > 0)
         return undefined;
     const long double n = calctolongdouble(x);

@@ -12,6 +12,7 @@ void resetcalculatorstate()
     calcresulttext = "0";
     calcstatustext.clear();
     calcprompttext.clear();
+    calcnoticetext.clear();
     for (std::string &memory : calcmemory)
         memory.clear();
     calcsecondfunction = 0;

@@ -5,6 +5,7 @@ std::int16_t calchistoryindex = 0;
 std::string calcresulttext = "0";
 std::string calcstatustext;
 std::string calcprompttext;
+std::string calcnoticetext;
 std::string calcmemory[calcmemorycount];
 std::uint8_t calcsecondfunction = 0;
 std::uint8_t calcclearpressed = 0;
@@ -22,6 +23,7 @@ void setresulttoken(calctoken &token, const std::string &text)
     token.kind = calctokennumber;
     token.decimal = text.find('.') != std::string::npos ? 1 : 0;
     token.result = 1;
+    token.closed = 0;
 }
 
 // Applies every operator of one precedence level, left to right. False when
@@ -48,8 +50,8 @@ bool applyoperators(bool multiplicative)
         } else {
             value = op == "*"   ? calcmultiply(a, b)
                     : op == "/" ? calcdivide(a, b)
-                    : op == "+" ? calcadd(a, b)
-                                : calcsubtract(a, b);
+                    : op == "+" ? calcaddguarded(a, b)
+                                : calcsubtractguarded(a, b);
             if (!value.finite) {
                 setcalcstatus("Error");
                 value = a;
@@ -222,8 +224,8 @@ void closecalcequationstep(std::string_view operatorkey)
         } else if (operation == "calcbuttondivide" && calciszero(value)) {
             setcalcstatus("Div by zero error");
         } else {
-            const calcnumber combined = operation == "calcbuttonplus"       ? calcadd(shown, value)
-                                        : operation == "calcbuttonminus"    ? calcsubtract(shown, value)
+            const calcnumber combined = operation == "calcbuttonplus"       ? calcaddguarded(shown, value)
+                                        : operation == "calcbuttonminus"    ? calcsubtractguarded(shown, value)
                                         : operation == "calcbuttonmultiply" ? calcmultiply(shown, value)
                                                                             : calcdivide(shown, value);
             if (combined.finite)

@@ -28,6 +28,9 @@ struct calctoken {
     // a recalled memory, pi, an inserted conversion) rather than typed digits:
     // a digit typed next starts a new number.
     std::uint8_t result = 0;
+    // 1 when an operator or "=" after this typed number was refused at a
+    // table's bound: the number is finished, and digits no longer join it.
+    std::uint8_t closed = 0;
 };
 
 struct calcequation {
@@ -51,6 +54,9 @@ extern std::string calcresulttext;
 extern std::string calcstatustext;
 // "Select Memory" while a memory key is awaited after "M+", else empty.
 extern std::string calcprompttext;
+// Shown on the equation display until the next key: why the last key was
+// refused ("Equation full", "History full", ...) or the number in another base.
+extern std::string calcnoticetext;
 extern std::string calcmemory[calcmemorycount]; // number texts, empty while nothing is stored
 extern std::uint8_t calcsecondfunction;
 extern std::uint8_t calcclearpressed;

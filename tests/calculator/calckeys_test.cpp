@@ -169,6 +169,29 @@ TEST_F(calckeystest, chainingandbrackets)
     checksequences(std::begin(cases), std::end(cases));
 }
 
+// The kept digits past the shown ones are guard digits: what cancels below
+// their noise is 0, and a value that shows whole is whole.
+TEST_F(calckeystest, guarddigitsneverleak)
+{
+    const sequencecase cases[] = {
+        {"1 / 3 * 3 - 1 =", "0", ""},
+        {"1 - 1 / 3 * 3 =", "0", ""},
+        {"2 root 2nd root - 2 =", "0", ""},
+        {"( 2 root 2nd root - 2 ) =", "0", ""},
+        {"( 1 / 3 * 3 - 1 ) =", "0", ""},
+        {"1 / 3 * 3 = factorial", "1", "1"},
+        {"1 / 3 * 3 = 2nd root factorial", "1", "1"},
+        {"2 / 3 * 3 = factorial", "2", "2"},
+        // Differences of typed numbers above the noise stay.
+        {"1 . 0 0 0 0 0 0 0 0 0 0 0 0 1 - 1 =", "1E-13", ""},
+        {"1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 . 5 - 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 =", "0.5", ""},
+        {"0 . 1 + 0 . 2 - 0 . 3 =", "0", ""},
+        {"5 - 5 =", "0", ""},
+        {"1 . 5 factorial", "Error", "1.5"},
+    };
+    checksequences(std::begin(cases), std::end(cases));
+}
+
 TEST_F(calckeystest, adigitafteraresultstartsanewnumber)
 {
     const sequencecase cases[] = {
@@ -312,9 +335,20 @@ TEST_F(calckeystest, historyreachesstep299andrefusesthestepafter)
     press("4 =");
     EXPECT_EQ(calchistoryindex, calchistorysteps - 1);
     EXPECT_EQ(calcresultshowntext(), "9");
-    EXPECT_EQ(composecalcequationtext(), "4");
+    // The refusal is told on the equation display until the next key.
+    EXPECT_EQ(composecalcequationtext(), "History full");
     press("+");
     EXPECT_EQ(calchistoryindex, calchistorysteps - 1);
+    EXPECT_EQ(composecalcequationtext(), "History full");
+    // The digits after a refused operator never join the number before it.
+    press("5 . 6");
+    EXPECT_EQ(currenttoken(), "4");
+    EXPECT_EQ(composecalcequationtext(), "History full");
+    EXPECT_EQ(currentcalcequation().pendingoperation, "");
+    press("sign");
+    EXPECT_EQ(composecalcequationtext(), "-4");
+    press("5");
+    EXPECT_EQ(currenttoken(), "-4");
     for (int step = 1; step < calchistorysteps; ++step)
         press("<");
     EXPECT_EQ(calchistoryindex, 0);
@@ -325,6 +359,10 @@ TEST_F(calckeystest, historyreachesstep299andrefusesthestepafter)
     EXPECT_EQ(calcresultshowntext(), "9");
     press(">");
     EXPECT_EQ(calchistoryindex, calchistorysteps - 1);
+    // After an undo a step closed over the old ones goes on.
+    press("< C 1 =");
+    EXPECT_EQ(calcresultshowntext(), "1");
+    EXPECT_EQ(composecalcequationtext(), "");
 }
 
 TEST_F(calckeystest, tokentablerefusesinputpastitsslots)
@@ -340,24 +378,48 @@ TEST_F(calckeystest, tokentablerefusesinputpastitsslots)
     press("=");
     EXPECT_EQ(calcresultshowntext(), "1");
 
+    // A full step refuses the operator, says so, and keeps the digits after
+    // it from joining the number before it.
+    const struct {
+        int ones;
+        const char *sum;
+    } fullsteps[] = {{12, "12"}, {13, "12"}, {21, "12"}};
+    for (const auto &c : fullsteps) {
+        resetcalculator();
+        press("( 1");
+        for (int i = 1; i < c.ones; ++i) {
+            press("+");
+            press("1");
+        }
+        press(")");
+        EXPECT_EQ(currentcalcequation().index, 0) << c.ones;
+        EXPECT_EQ(composecalcequationtext(), c.sum) << c.ones;
+        press("=");
+        EXPECT_EQ(calcresultshowntext(), c.sum) << c.ones;
+    }
     resetcalculator();
     press("( 1");
-    for (int i = 0; i < 20; ++i)
+    for (int i = 1; i < 12; ++i)
         press("+ 1");
     const std::string full = composecalcequationtext();
     press("+");
+    EXPECT_EQ(composecalcequationtext(), "Equation full");
+    press("7");
+    EXPECT_EQ(composecalcequationtext(), "Equation full");
+    press("2nd");
+    press("2nd");
     EXPECT_EQ(composecalcequationtext(), full);
-    press(")");
-    EXPECT_EQ(currentcalcequation().index, 0);
-    press("=");
-    // Eleven ones, and the last one grown by the nine digits after refused operators.
-    EXPECT_EQ(calcresultshowntext(), "1111111122");
+    press("7 .");
+    EXPECT_EQ(currenttoken(), "1");
+    press("(");
+    EXPECT_EQ(composecalcequationtext(), full);
 
     // A typed number keeps at most 24 digits.
     resetcalculator();
     for (int i = 0; i < 30; ++i)
         press("9");
     EXPECT_EQ(currenttoken(), std::string(24, '9'));
+    EXPECT_EQ(composecalcequationtext(), "24 digits at most");
 }
 
 TEST_F(calckeystest, memories)
