@@ -1,4 +1,5 @@
 #include "calculator/calcdisplay.h"
+#include "calculator/calcfunctions.h"
 #include "calculator/calckeys.h"
 #include "calculator/converter.h"
 #include "calculator/equation.h"
@@ -537,6 +538,40 @@ TEST_F(calckeystest, insertingacomputednumber)
     EXPECT_FALSE(insertcalcnumber("UNDEF"));
     press("C C 1 / 0 =");
     EXPECT_FALSE(insertcalcnumber("7"));
+}
+
+struct referencesequence {
+    const char *keys;
+    const char *result;
+};
+struct referencefunction {
+    const char *key;
+    const char *argument;
+    bool degrees;
+    const char *shown;
+};
+#include "referencevalues.inc"
+
+// Random expressions, chained and in brackets, against bc's exact values.
+TEST_F(calckeystest, randomexpressionsagreewithanexactreference)
+{
+    for (const referencesequence &c : referencesequences) {
+        resetcalculator();
+        press(c.keys);
+        EXPECT_EQ(calcresultshowntext(), c.result) << c.keys;
+    }
+}
+
+// Angles near the multiples of a right angle, and large angles in radians:
+// every shown digit agrees with bc's.
+TEST_F(calckeystest, trigonometryagreeswithanexactreference)
+{
+    for (const referencefunction &c : referencefunctions) {
+        calcnumber x;
+        ASSERT_TRUE(readcalcnumber(c.argument, x)) << c.argument;
+        EXPECT_EQ(calcshowntext(applycalculatorfunction(c.key, x, 0, c.degrees)), c.shown)
+            << c.key << " of " << c.argument << (c.degrees ? " deg" : " rad");
+    }
 }
 
 // No key sequence crashes the calculator or leaves its tables.
