@@ -324,6 +324,60 @@ bool calcdegreemode()
     return key < 0 || skinelements[key].caption == "DEG";
 }
 
+calcnumber calcrootofdegree(const calcnumber &x, const calcnumber &y)
+{
+    calcnumber none;
+    none.finite = 0;
+    if (!x.finite || !y.finite || calciszero(y))
+        return none;
+    if (calciszero(x))
+        return y.negative ? none : calcnumber{};
+    const long double degree = calctolongdouble(y);
+    if (x.negative) {
+        // Only an odd whole degree has a real root of a negative number.
+        const calcnumber half = calcdivide(y, number(2));
+        if (!calciswhole(y) || calciswhole(half))
+            return none;
+    }
+    const long double root = std::pow(calctolongdouble(magnitude(x)), 1.0L / degree);
+    const calcnumber value = calcfromlongdouble(root, calcgeneraldigits);
+    return x.negative ? calcnegate(value) : value;
+}
+
+int calcnextbase(int base)
+{
+    return base == 10 ? 16 : base == 16 ? 8 : base == 8 ? 2 : 10;
+}
+
+const char *calcbasename(int base)
+{
+    return base == 16 ? "HEX" : base == 8 ? "OCT" : base == 2 ? "BIN" : "DEC";
+}
+
+std::string calcbasetext(const calcnumber &value, int base)
+{
+    // The largest whole number the displays show exactly, and the digits one
+    // line of the equation display holds.
+    constexpr long double largestshown = 1e15L;
+    constexpr int mostdigits = 16;
+    const calcnumber shown = calcshownvalue(value);
+    if (!calciswhole(shown))
+        return "Not a whole number";
+    const long double magnitudevalue = calctolongdouble(magnitude(shown));
+    const std::string toolarge = std::string("Too large for ") + calcbasename(base);
+    if (magnitudevalue >= largestshown)
+        return toolarge;
+    auto whole = static_cast<unsigned long long>(magnitudevalue);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), "0123456789ABCDEF"[whole % unsigned(base)]);
+        whole /= unsigned(base);
+    } while (whole > 0);
+    if (int(digits.size()) > mostdigits)
+        return toolarge;
+    return std::string(calcbasename(base)) + " " + (shown.negative ? "-" : "") + digits;
+}
+
 std::string applycalculatorfunction(std::string_view key, const calcnumber &x, std::uint8_t secondfunction,
                                     bool degrees)
 {

@@ -294,9 +294,29 @@ void storememory(std::string_view key, std::uint8_t rightbutton)
     calcsecondfunction = 0;
 }
 
+// The base key: the number being typed, or else the result, in the next
+// base on the equation display; the numbers themselves stay decimal. The
+// view lasts until another key.
+void basekey(const calcequation &step)
+{
+    const std::string &typed = step.tokens[step.index].text;
+    calcnumber value;
+    if (!calcstatustext.empty() || !calcprompttext.empty() ||
+        !readcalcnumber(isemptytext(typed) ? std::string_view(calcresulttext) : std::string_view(typed), value))
+        return;
+    calcnumberbase = calcnextbase(calcnumberbase);
+    if (calcnumberbase != 10)
+        calcnoticetext = calcbasetext(value, calcnumberbase);
+}
+
 // The keys that act outside the equation, admitted or not.
 void actoutsideequation(std::string_view key, std::uint8_t rightbutton)
 {
+    if (key == "calcbuttonbase")
+        basekey(currentcalcequation());
+    else
+        calcnumberbase = 10;
+    setcaption("calcbuttonbase", calcbasename(calcnumberbase));
     if (key == "calcbuttonclear")
         clearkey();
     calcequation &step = currentcalcequation();
@@ -323,7 +343,8 @@ void actoutsideequation(std::string_view key, std::uint8_t rightbutton)
             skinelements[index].caption = skinelements[index].caption == "DEG" ? "RAD" : "DEG";
     }
     // A change cuts the redo path: the next step closed writes over the old ones.
-    if (key != "calcbuttonundo" && key != "calcbuttonredo" && key != "calcbuttonsecondfunction")
+    if (key != "calcbuttonundo" && key != "calcbuttonredo" && key != "calcbuttonsecondfunction" &&
+        key != "calcbuttonbase")
         for (int later = calchistoryindex + 1; later < calchistorysteps; ++later)
             calcequationhistory[later].hasresult = 0;
 }
@@ -340,7 +361,7 @@ bool iscalculatornumberbutton(std::string_view key)
 bool iscalculatoroperatorbutton(std::string_view key)
 {
     return key == "calcbuttonplus" || key == "calcbuttonminus" || key == "calcbuttonmultiply" ||
-           key == "calcbuttondivide";
+           key == "calcbuttondivide" || key == "calcbuttonxyroot";
 }
 
 bool iscalculatorfunctionbutton(std::string_view key)
@@ -348,7 +369,7 @@ bool iscalculatorfunctionbutton(std::string_view key)
     return key == "calcbuttonsin" || key == "calcbuttoncos" || key == "calcbuttontan" || key == "calcbuttonroot" ||
            key == "calcbuttoninverse" || key == "calcbuttonpercent" || key == "calcbuttonsign" ||
            key == "calcbuttonfactorial" || key == "calcbuttonnatlog" || key == "calcbuttonlog" ||
-           key == "calcbuttonxyroot" || key == "calcbuttonexp" || key == "calcbuttonbase";
+           key == "calcbuttonexp";
 }
 
 bool iscalculatormemorybutton(std::string_view key)
@@ -443,6 +464,8 @@ void resetcalculator()
     calcsecondfunction = 0;
     calcprompttext.clear();
     calcnoticetext.clear();
+    calcnumberbase = 10;
+    setcaption("calcbuttonbase", calcbasename(calcnumberbase));
     for (int i = 0; i < calcmemorycount; ++i) {
         calcmemory[i].clear();
         setcaption(memorykeys[i], memorycaptions[i]);
@@ -468,6 +491,8 @@ std::string calcoperatorsymbol(std::string_view operatorkey)
         return "-";
     if (operatorkey == "calcbuttondivide")
         return "/";
+    if (operatorkey == "calcbuttonxyroot")
+        return "yroot";
     if (operatorkey == "calcbuttonmultiply")
         return "*";
     return std::string();

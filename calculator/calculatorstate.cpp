@@ -13,6 +13,7 @@ void resetcalculatorstate()
     calcstatustext.clear();
     calcprompttext.clear();
     calcnoticetext.clear();
+    calcnumberbase = 10;
     for (std::string &memory : calcmemory)
         memory.clear();
     calcsecondfunction = 0;

@@ -82,10 +82,10 @@ class calckeystest : public ::testing::Test
     void SetUp() override
     {
         // The parts of the calculator window the keys read and write.
-        const char *keys[] = {"calcbuttonmem1",   "calcbuttonmem2", "calcbuttonmem3",
-                              "calcbuttondegrad", "calcbuttonplus", "calcbutton1"};
-        const char *captions[] = {"M1", "M2", "M3", "DEG", "+", "1"};
-        for (int i = 0; i < 6; ++i)
+        const char *keys[] = {"calcbuttonmem1", "calcbuttonmem2", "calcbuttonmem3", "calcbuttondegrad",
+                              "calcbuttonplus", "calcbutton1",    "calcbuttonbase"};
+        const char *captions[] = {"M1", "M2", "M3", "DEG", "+", "1", "DEC"};
+        for (int i = 0; i < 7; ++i)
             addskinelement(form::calculator, noid, keys[i], anchorplain, 0, 0, imageslot::hugerectangle,
                            imageslot::hugerectangle, 0, 1, togglepush, captions[i]);
         addtextitem(form::calculator, noid, "calcresultscreen", "0", 190, 40, 0, 1, 0, 1, 12);
@@ -193,6 +193,63 @@ TEST_F(calckeystest, guarddigitsneverleak)
     checksequences(std::begin(cases), std::end(cases));
 }
 
+// The y-th root of x is an operation of two numbers: x, the key, y, "=".
+TEST_F(calckeystest, rootofanydegreeisabinaryoperation)
+{
+    const sequencecase cases[] = {
+        {"2 7 xyroot 3 =", "3", ""},
+        {"8 xyroot", "8", ""},
+        {"1 6 xyroot 4 = + 1 =", "3", ""},
+        {"2 xyroot 2 =", "1.4142135623731", ""},
+        {"8 sign xyroot 3 =", "-2", ""},
+        {"3 2 xyroot 0 . 5 =", "1024", ""},
+        {"1 0 0 0 0 0 0 xyroot 6 sign =", "0.1", ""},
+        {"0 xyroot 5 =", "0", ""},
+        // Roots go first in brackets, before products and sums.
+        {"( 2 * 2 7 xyroot 3 + 1 ) =", "7", ""},
+        {"( 2 * 2 7 xyroot 3", "0", "(2*27yroot3"},
+        {"1 + 6 4 xyroot 2 =", "8.06225774829855", ""},
+        {"4 sign xyroot 2 =", "Error", ""},
+        {"8 xyroot 0 =", "Error", ""},
+        {"0 xyroot 2 sign =", "Error", ""},
+        {"( 4 sign xyroot 2 )", "Error", ""},
+    };
+    checksequences(std::begin(cases), std::end(cases));
+    press("C C 8 xyroot");
+    EXPECT_EQ(calcoperatorsymbol(currentcalcequation().pendingoperation), "yroot");
+}
+
+// The base key shows the number in hexadecimal, octal and binary in turn; the
+// numbers stay decimal.
+TEST_F(calckeystest, numberbasekeyshowsthewholenumberinotherbases)
+{
+    const sequencecase cases[] = {
+        {"2 5 5 base", "0", "HEX FF"},
+        {"2 5 5 base base", "0", "OCT 377"},
+        {"2 5 5 base base base", "0", "BIN 11111111"},
+        {"2 5 5 base base base base", "0", "255"},
+        {"2 5 5 sign base", "0", "HEX -FF"},
+        {"2 5 5 = base", "255", "HEX FF"},
+        {"1 / 3 * 3 = base", "1", "HEX 1"},
+        {"2 5 5 base + 1 =", "256", ""},
+        {"2 5 5 base 1", "0", "2551"},
+        {"1 . 5 base", "0", "Not a whole number"},
+        {"1 . 5 base 1", "0", "1.51"},
+        {"6 5 5 3 6 base base base", "0", "Too large for BIN"},
+        {"6 5 5 3 5 base base base", "0", "BIN 1111111111111111"},
+    };
+    checksequences(std::begin(cases), std::end(cases));
+    resetcalculator();
+    press("1 2 base");
+    EXPECT_EQ(caption("calcbuttonbase"), "HEX");
+    press("base base base");
+    EXPECT_EQ(caption("calcbuttonbase"), "DEC");
+    press("base 3");
+    EXPECT_EQ(caption("calcbuttonbase"), "DEC");
+    EXPECT_EQ(currenttoken(), "123");
+    EXPECT_EQ(composecalcequationtext(), "123");
+}
+
 TEST_F(calckeystest, adigitafteraresultstartsanewnumber)
 {
     const sequencecase cases[] = {
@@ -235,8 +292,7 @@ TEST_F(calckeystest, functionsactonthetokenorthedisplay)
         {"3 0 sin", "0", "0.5"},     {"9 = root", "9", "3"},
         {"3 2nd root", "0", "9"},    {"5 0 percent", "0", "0.5"},
         {"5 factorial", "0", "120"}, {"0 factorial", "0", "1"},
-        {"1 0 0 0 log", "0", "3"},   {"8 xyroot", "0", "8"},
-        {"8 base", "0", "8"},        {"2nd exp", "0", "3.14159265358979"},
+        {"1 0 0 0 log", "0", "3"},   {"2nd exp", "0", "3.14159265358979"},
     };
     checksequences(std::begin(cases), std::end(cases));
     resetcalculator();
