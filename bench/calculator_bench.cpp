@@ -25,7 +25,8 @@ void buildparts()
                        imageslot::largerectangle, imageslot::largerectangle, 0, 1, togglepush, "");
     const char *keys[] = {"calcbuttonmem1",   "calcbuttonmem2",        "calcbuttonmem3",
                           "calcbuttondegrad", "calcbutton1",           "calcbuttonplus",
-                          "calcbuttonequals", "calcbuttonleftbracket", "calcbuttonrightbracket"};
+                          "calcbuttonequals", "calcbuttonleftbracket", "calcbuttonrightbracket",
+                          "calcbuttonsin",    "calcbuttonxyroot",      "calcbuttonbase"};
     for (const char *key : keys)
         addskinelement(form::calculator, noid, key, anchorplain, 0, 0, imageslot::hugerectangle,
                        imageslot::hugerectangle, 0, 1, togglepush, "DEG");
@@ -140,6 +141,66 @@ void sinekey(benchmark::State &state)
     }
 }
 BENCHMARK(sinekey);
+
+// A sine in radians of the largest angles: the reduction with the digits of
+// 2/pi far past the point.
+void sineradianskey(benchmark::State &state)
+{
+    buildparts();
+    skinelements[findskinelement("calcbuttondegrad")].caption = "RAD";
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetcalculator();
+        calcequation &step = currentcalcequation();
+        step.tokens[0].text = "9.87654321098765432109876E4900";
+        step.tokens[0].kind = calctokennumber;
+        state.ResumeTiming();
+        calculatorbuttonpressed("calcbuttonsin", 0);
+    }
+    if (!calcstatustext.empty())
+        state.SkipWithError("no sine");
+    skinelements[findskinelement("calcbuttondegrad")].caption = "DEG";
+}
+BENCHMARK(sineradianskey);
+
+// "=" closing a step with the root of a degree.
+void rootkey(benchmark::State &state)
+{
+    buildparts();
+    for (auto _ : state) {
+        state.PauseTiming();
+        calchistoryindex = 0;
+        calcequation &step = currentcalcequation();
+        emptycalcequation(step);
+        step.tokens[0].text = "3";
+        step.tokens[0].kind = calctokennumber;
+        step.pendingoperation = "calcbuttonxyroot";
+        calcresulttext = "27";
+        state.ResumeTiming();
+        calculatorbuttonpressed("calcbuttonequals", 0);
+    }
+    if (calcshowntext(calcresulttext) != "3")
+        state.SkipWithError("no root");
+}
+BENCHMARK(rootkey);
+
+// The base key on a typed number: its digits in the next base.
+void basekey(benchmark::State &state)
+{
+    buildparts();
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetcalculator();
+        calcequation &step = currentcalcequation();
+        step.tokens[0].text = "999999999999999";
+        step.tokens[0].kind = calctokennumber;
+        state.ResumeTiming();
+        calculatorbuttonpressed("calcbuttonbase", 0);
+    }
+    if (calcnoticetext != "HEX 38D7EA4C67FFF")
+        state.SkipWithError("no base");
+}
+BENCHMARK(basekey);
 
 // The second press of clear: all 300 steps emptied.
 void clearkey(benchmark::State &state)

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -630,6 +632,8 @@ TEST_F(calckeystest, trigonometryagreeswithanexactreference)
     }
 }
 
+void randomkeys(const char *const *keys, std::size_t keycount, unsigned seed, int presses);
+
 // No key sequence crashes the calculator or leaves its tables.
 TEST_F(calckeystest, randomkeysequenceskeeptheinvariants)
 {
@@ -673,10 +677,25 @@ TEST_F(calckeystest, randomkeysequenceskeeptheinvariants)
                           "calcbuttonconvert",
                           "calcbuttonshoworvane",
                           ""};
-    std::mt19937 random(1957);
-    std::uniform_int_distribution<int> pick(0, int(std::size(keys)) - 1);
+    // A fixed set of seeds in every run; scripts/calculatorsoak.sh asks for
+    // more through ORVANE_CALCULATOR_SOAK_SEEDS for a longer soak.
+    std::vector<unsigned> seeds = {1957, 26, 4521};
+    if (const char *more = std::getenv("ORVANE_CALCULATOR_SOAK_SEEDS"))
+        for (unsigned seed = 1, count = unsigned(std::strtoul(more, nullptr, 10)); seed <= count; ++seed)
+            seeds.push_back(100000 + seed);
+    for (const unsigned seed : seeds) {
+        SCOPED_TRACE(seed);
+        resetcalculator();
+        randomkeys(keys, std::size(keys), seed, 12000);
+    }
+}
+
+void randomkeys(const char *const *keys, std::size_t keycount, unsigned seed, int presses)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pick(0, int(keycount) - 1);
     std::uniform_int_distribution<int> button(0, 3);
-    for (int press = 0; press < 40000; ++press) {
+    for (int press = 0; press < presses; ++press) {
         calculatorbuttonpressed(keys[pick(random)], button(random) == 0 ? 1 : 0);
         const calcequation &step = currentcalcequation();
         ASSERT_GE(calchistoryindex, 0);
@@ -691,6 +710,12 @@ TEST_F(calckeystest, randomkeysequenceskeeptheinvariants)
         // Every slot before the current one holds a token.
         for (int slot = 0; slot < step.index; ++slot)
             ASSERT_NE(step.tokens[slot].text, "UNDEF") << slot;
+        ASSERT_TRUE(calcnumberbase == 10 || calcnumberbase == 16 || calcnumberbase == 8 || calcnumberbase == 2);
+        // The number being typed or put in reads as one.
+        const calctoken &token = step.tokens[step.index];
+        if (token.kind == calctokennumber && !token.text.empty() && token.text != "UNDEF") {
+            ASSERT_TRUE(readcalcnumber(token.text, shown)) << token.text;
+        }
     }
 }
 
