@@ -37,6 +37,15 @@ void buildparts()
     resetcalculator();
 }
 
+// The calculator as opened, with a number typed.
+void startwithnumber(const char *text)
+{
+    resetcalculator();
+    calcequation &step = currentcalcequation();
+    step.tokens[0].text = text;
+    step.tokens[0].kind = calctokennumber;
+}
+
 // A digit typed into a number.
 void digitkey(benchmark::State &state)
 {
@@ -50,9 +59,10 @@ void digitkey(benchmark::State &state)
 }
 BENCHMARK(digitkey);
 
-// "=" closing a step with a division, and the redo cut over
-// every later step.
-void equalskey(benchmark::State &state)
+// "=" closing a step: the result on display combined by the pending
+// operation with the typed number, and the redo cut over every later step.
+void closestep(benchmark::State &state, const char *result, const char *pending, const char *typed,
+               const char *expected)
 {
     buildparts();
     for (auto _ : state) {
@@ -60,15 +70,21 @@ void equalskey(benchmark::State &state)
         calchistoryindex = 0;
         calcequation &step = currentcalcequation();
         emptycalcequation(step);
-        step.tokens[0].text = "0.333333333333333333333333";
+        step.tokens[0].text = typed;
         step.tokens[0].kind = calctokennumber;
-        step.pendingoperation = "calcbuttondivide";
-        calcresulttext = "2";
+        step.pendingoperation = pending;
+        calcresulttext = result;
         state.ResumeTiming();
         calculatorbuttonpressed("calcbuttonequals", 0);
     }
-    if (calcshowntext(calcresulttext) != "6")
+    if (calcshowntext(calcresulttext) != expected)
         state.SkipWithError("the step did not close");
+}
+
+// A division.
+void equalskey(benchmark::State &state)
+{
+    closestep(state, "2", "calcbuttondivide", "0.333333333333333333333333", "6");
 }
 BENCHMARK(equalskey);
 
@@ -114,10 +130,7 @@ void factorialkey(benchmark::State &state)
     buildparts();
     for (auto _ : state) {
         state.PauseTiming();
-        resetcalculator();
-        calcequation &step = currentcalcequation();
-        step.tokens[0].text = "1754";
-        step.tokens[0].kind = calctokennumber;
+        startwithnumber("1754");
         state.ResumeTiming();
         calculatorbuttonpressed("calcbuttonfactorial", 0);
     }
@@ -132,10 +145,7 @@ void sinekey(benchmark::State &state)
     buildparts();
     for (auto _ : state) {
         state.PauseTiming();
-        resetcalculator();
-        calcequation &step = currentcalcequation();
-        step.tokens[0].text = "1.23456789012345678901234E30";
-        step.tokens[0].kind = calctokennumber;
+        startwithnumber("1.23456789012345678901234E30");
         state.ResumeTiming();
         calculatorbuttonpressed("calcbuttonsin", 0);
     }
@@ -150,10 +160,7 @@ void sineradianskey(benchmark::State &state)
     skinelements[findskinelement("calcbuttondegrad")].caption = "RAD";
     for (auto _ : state) {
         state.PauseTiming();
-        resetcalculator();
-        calcequation &step = currentcalcequation();
-        step.tokens[0].text = "9.87654321098765432109876E4900";
-        step.tokens[0].kind = calctokennumber;
+        startwithnumber("9.87654321098765432109876E4900");
         state.ResumeTiming();
         calculatorbuttonpressed("calcbuttonsin", 0);
     }
@@ -163,24 +170,10 @@ void sineradianskey(benchmark::State &state)
 }
 BENCHMARK(sineradianskey);
 
-// "=" closing a step with the root of a degree.
+// The root of a degree.
 void rootkey(benchmark::State &state)
 {
-    buildparts();
-    for (auto _ : state) {
-        state.PauseTiming();
-        calchistoryindex = 0;
-        calcequation &step = currentcalcequation();
-        emptycalcequation(step);
-        step.tokens[0].text = "3";
-        step.tokens[0].kind = calctokennumber;
-        step.pendingoperation = "calcbuttonxyroot";
-        calcresulttext = "27";
-        state.ResumeTiming();
-        calculatorbuttonpressed("calcbuttonequals", 0);
-    }
-    if (calcshowntext(calcresulttext) != "3")
-        state.SkipWithError("no root");
+    closestep(state, "27", "calcbuttonxyroot", "3", "3");
 }
 BENCHMARK(rootkey);
 
@@ -190,10 +183,7 @@ void basekey(benchmark::State &state)
     buildparts();
     for (auto _ : state) {
         state.PauseTiming();
-        resetcalculator();
-        calcequation &step = currentcalcequation();
-        step.tokens[0].text = "999999999999999";
-        step.tokens[0].kind = calctokennumber;
+        startwithnumber("999999999999999");
         state.ResumeTiming();
         calculatorbuttonpressed("calcbuttonbase", 0);
     }
