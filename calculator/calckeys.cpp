@@ -305,8 +305,12 @@ void basekey(const calcequation &step)
         !readcalcnumber(isemptytext(typed) ? std::string_view(calcresulttext) : std::string_view(typed), value))
         return;
     calcnumberbase = calcnextbase(calcnumberbase);
-    if (calcnumberbase != 10)
-        calcnoticetext = calcbasetext(value, calcnumberbase);
+    if (calcnumberbase == 10)
+        return;
+    calcnoticetext = calcbasetext(value, calcnumberbase);
+    // A number the base cannot show leaves the view, and the key, at decimal.
+    if (!calcnoticetext.starts_with(calcbasename(calcnumberbase)))
+        calcnumberbase = 10;
 }
 
 // The keys that act outside the equation, admitted or not.

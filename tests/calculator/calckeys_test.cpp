@@ -250,6 +250,14 @@ TEST_F(calckeystest, numberbasekeyshowsthewholenumberinotherbases)
     EXPECT_EQ(caption("calcbuttonbase"), "DEC");
     EXPECT_EQ(currenttoken(), "123");
     EXPECT_EQ(composecalcequationtext(), "123");
+    // A number a base cannot show leaves the key at decimal.
+    press("C C 6 5 5 3 6 base base base");
+    EXPECT_EQ(composecalcequationtext(), "Too large for BIN");
+    EXPECT_EQ(caption("calcbuttonbase"), "DEC");
+    press("base");
+    EXPECT_EQ(composecalcequationtext(), "HEX 10000");
+    press("C C 0 . 5 base");
+    EXPECT_EQ(caption("calcbuttonbase"), "DEC");
 }
 
 TEST_F(calckeystest, adigitafteraresultstartsanewnumber)
