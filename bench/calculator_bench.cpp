@@ -25,7 +25,8 @@ void buildparts()
                        imageslot::largerectangle, imageslot::largerectangle, 0, 1, togglepush, "");
     const char *keys[] = {"calcbuttonmem1",   "calcbuttonmem2",        "calcbuttonmem3",
                           "calcbuttondegrad", "calcbutton1",           "calcbuttonplus",
-                          "calcbuttonequals", "calcbuttonleftbracket", "calcbuttonrightbracket"};
+                          "calcbuttonequals", "calcbuttonleftbracket", "calcbuttonrightbracket",
+                          "calcbuttonsin",    "calcbuttonxyroot",      "calcbuttonbase"};
     for (const char *key : keys)
         addskinelement(form::calculator, noid, key, anchorplain, 0, 0, imageslot::hugerectangle,
                        imageslot::hugerectangle, 0, 1, togglepush, "DEG");
@@ -34,6 +35,15 @@ void buildparts()
     addtextitem(form::calculator, noid, "calcresultscreen", "0", 190, 40, 0, 1, 0, 1, 12);
     addtextitem(form::calculator, noid, "calcequationscreen", "0", 190, 68, 0, 1, 0, 1, 12);
     resetcalculator();
+}
+
+// The calculator as opened, with a number typed.
+void startwithnumber(const char *text)
+{
+    resetcalculator();
+    calcequation &step = currentcalcequation();
+    step.tokens[0].text = text;
+    step.tokens[0].kind = calctokennumber;
 }
 
 // A digit typed into a number.
@@ -49,9 +59,10 @@ void digitkey(benchmark::State &state)
 }
 BENCHMARK(digitkey);
 
-// "=" closing a step with a division, and the redo cut over
-// every later step.
-void equalskey(benchmark::State &state)
+// "=" closing a step: the result on display combined by the pending
+// operation with the typed number, and the redo cut over every later step.
+void closestep(benchmark::State &state, const char *result, const char *pending, const char *typed,
+               const char *expected)
 {
     buildparts();
     for (auto _ : state) {
@@ -59,15 +70,21 @@ void equalskey(benchmark::State &state)
         calchistoryindex = 0;
         calcequation &step = currentcalcequation();
         emptycalcequation(step);
-        step.tokens[0].text = "0.333333333333333333333333";
+        step.tokens[0].text = typed;
         step.tokens[0].kind = calctokennumber;
-        step.pendingoperation = "calcbuttondivide";
-        calcresulttext = "2";
+        step.pendingoperation = pending;
+        calcresulttext = result;
         state.ResumeTiming();
         calculatorbuttonpressed("calcbuttonequals", 0);
     }
-    if (calcshowntext(calcresulttext) != "6")
+    if (calcshowntext(calcresulttext) != expected)
         state.SkipWithError("the step did not close");
+}
+
+// A division.
+void equalskey(benchmark::State &state)
+{
+    closestep(state, "2", "calcbuttondivide", "0.333333333333333333333333", "6");
 }
 BENCHMARK(equalskey);
 
@@ -113,10 +130,7 @@ void factorialkey(benchmark::State &state)
     buildparts();
     for (auto _ : state) {
         state.PauseTiming();
-        resetcalculator();
-        calcequation &step = currentcalcequation();
-        step.tokens[0].text = "1754";
-        step.tokens[0].kind = calctokennumber;
+        startwithnumber("1754");
         state.ResumeTiming();
         calculatorbuttonpressed("calcbuttonfactorial", 0);
     }
@@ -131,15 +145,52 @@ void sinekey(benchmark::State &state)
     buildparts();
     for (auto _ : state) {
         state.PauseTiming();
-        resetcalculator();
-        calcequation &step = currentcalcequation();
-        step.tokens[0].text = "1.23456789012345678901234E30";
-        step.tokens[0].kind = calctokennumber;
+        startwithnumber("1.23456789012345678901234E30");
         state.ResumeTiming();
         calculatorbuttonpressed("calcbuttonsin", 0);
     }
 }
 BENCHMARK(sinekey);
+
+// A sine in radians of the largest angles: the reduction with the digits of
+// 2/pi far past the point.
+void sineradianskey(benchmark::State &state)
+{
+    buildparts();
+    skinelements[findskinelement("calcbuttondegrad")].caption = "RAD";
+    for (auto _ : state) {
+        state.PauseTiming();
+        startwithnumber("9.87654321098765432109876E4900");
+        state.ResumeTiming();
+        calculatorbuttonpressed("calcbuttonsin", 0);
+    }
+    if (!calcstatustext.empty())
+        state.SkipWithError("no sine");
+    skinelements[findskinelement("calcbuttondegrad")].caption = "DEG";
+}
+BENCHMARK(sineradianskey);
+
+// The root of a degree.
+void rootkey(benchmark::State &state)
+{
+    closestep(state, "27", "calcbuttonxyroot", "3", "3");
+}
+BENCHMARK(rootkey);
+
+// The base key on a typed number: its digits in the next base.
+void basekey(benchmark::State &state)
+{
+    buildparts();
+    for (auto _ : state) {
+        state.PauseTiming();
+        startwithnumber("999999999999999");
+        state.ResumeTiming();
+        calculatorbuttonpressed("calcbuttonbase", 0);
+    }
+    if (calcnoticetext != "HEX 38D7EA4C67FFF")
+        state.SkipWithError("no base");
+}
+BENCHMARK(basekey);
 
 // The second press of clear: all 300 steps emptied.
 void clearkey(benchmark::State &state)

@@ -80,6 +80,7 @@ void setresult(calctoken &token, const std::string &text)
     token.kind = calctokennumber;
     token.decimal = text.find('.') != std::string::npos ? 1 : 0;
     token.result = 1;
+    token.closed = 0;
 }
 
 // A typed number, or the start of a new one in place of a result.
@@ -107,6 +108,62 @@ void emptyhistory()
         }
     calchistoryindex = 0;
 }
+
+// The order of tokens: whether the key may follow what the step holds.
+bool admittedinorder(std::string_view key, std::string_view currenttext)
+{
+    const calcequation &step = currentcalcequation();
+    const bool empty = isemptytext(currenttext);
+    const bool number = iscalculatornumberbutton(key);
+    const bool operatorkey = iscalculatoroperatorbutton(key);
+    const int owed = step.openbrackets - step.closebrackets;
+    if (!calcstatustext.empty())
+        return key == "calcbuttonclear";
+    if (!empty && key == "calcbuttonleftbracket")
+        return false;
+    if (key == "calcbuttonrightbracket" && owed <= 0)
+        return false;
+    if (empty && followsclosingbracket(step)) {
+        // After a closing bracket the list goes on with an operator or another
+        // closing bracket; a number there would have no operator before it.
+        if (!operatorkey && key != "calcbuttonrightbracket" && key != "calcbuttonsecondfunction")
+            return false;
+    } else if (empty && !number && !iscalculatorfunctionbutton(key) && key != "calcbuttonleftbracket" &&
+               !iscalculatormemorybutton(key) && key != "calcbuttonsecondfunction" && key != "calcbuttondecimal") {
+        return false;
+    }
+    if (key == "calcbuttonequals" && (calcprompttext == "Select Memory" || empty))
+        return false;
+    return true;
+}
+
+} // namespace
+
+std::string_view calcboundnotice(std::string_view key, std::string_view currenttext)
+{
+    const calcequation &step = currentcalcequation();
+    const int owed = step.openbrackets - step.closebrackets;
+    const bool operatorkey = iscalculatoroperatorbutton(key);
+    const calctoken &token = step.tokens[step.index];
+    const std::string_view full = owed == 0 ? "History full" : "Equation full";
+    if ((key == "calcbuttonequals" || operatorkey) && owed == 0)
+        return calchistoryindex < calchistorysteps - 1 ? "" : full;
+    if (operatorkey)
+        return leavesroom(tokenslot(step), owed) ? "" : full;
+    if (key == "calcbuttonleftbracket")
+        return leavesroom(tokenslot(step), owed + 1) ? "" : full;
+    if (key == "calcbuttonrightbracket")
+        return tokenslot(step) <= calctokencount - (owed == 1 ? 1 : 2) ? "" : full;
+    const bool typing = key == "calcbuttondecimal" || (iscalculatornumberbutton(key) && key != "calcbuttonexp");
+    if (typing && token.closed && !token.result && !isemptytext(currenttext))
+        return full;
+    if (typing && key != "calcbuttondecimal" && !token.result && typeddigits(currenttext) >= calcdigits)
+        return "24 digits at most";
+    return "";
+}
+
+namespace
+{
 
 void applyfunctionkey(calcequation &step, std::string_view key)
 {
@@ -237,14 +294,38 @@ void storememory(std::string_view key, std::uint8_t rightbutton)
     calcsecondfunction = 0;
 }
 
+// The base key: the number being typed, or else the result, in the next
+// base on the equation display; the numbers themselves stay decimal. The
+// view lasts until another key.
+void basekey(const calcequation &step)
+{
+    const std::string &typed = step.tokens[step.index].text;
+    calcnumber value;
+    if (!calcstatustext.empty() || !calcprompttext.empty() ||
+        !readcalcnumber(isemptytext(typed) ? std::string_view(calcresulttext) : std::string_view(typed), value))
+        return;
+    calcnumberbase = calcnextbase(calcnumberbase);
+    if (calcnumberbase == 10)
+        return;
+    calcnoticetext = calcbasetext(value, calcnumberbase);
+    // A number the base cannot show leaves the view, and the key, at decimal.
+    if (!calcnoticetext.starts_with(calcbasename(calcnumberbase)))
+        calcnumberbase = 10;
+}
+
 // The keys that act outside the equation, admitted or not.
 void actoutsideequation(std::string_view key, std::uint8_t rightbutton)
 {
+    if (key == "calcbuttonbase")
+        basekey(currentcalcequation());
+    else
+        calcnumberbase = 10;
+    setcaption("calcbuttonbase", calcbasename(calcnumberbase));
     if (key == "calcbuttonclear")
         clearkey();
     calcequation &step = currentcalcequation();
     if (iscalculatoroperatorbutton(key) && step.pendingoperation.empty() && step.openbrackets == step.closebrackets &&
-        calcstatustext.empty())
+        calcstatustext.empty() && calcnoticetext.empty())
         step.pendingoperation = key;
     if (key == "calcbuttonconvert") {
         openconverterwindow();
@@ -266,7 +347,8 @@ void actoutsideequation(std::string_view key, std::uint8_t rightbutton)
             skinelements[index].caption = skinelements[index].caption == "DEG" ? "RAD" : "DEG";
     }
     // A change cuts the redo path: the next step closed writes over the old ones.
-    if (key != "calcbuttonundo" && key != "calcbuttonredo" && key != "calcbuttonsecondfunction")
+    if (key != "calcbuttonundo" && key != "calcbuttonredo" && key != "calcbuttonsecondfunction" &&
+        key != "calcbuttonbase")
         for (int later = calchistoryindex + 1; later < calchistorysteps; ++later)
             calcequationhistory[later].hasresult = 0;
 }
@@ -283,7 +365,7 @@ bool iscalculatornumberbutton(std::string_view key)
 bool iscalculatoroperatorbutton(std::string_view key)
 {
     return key == "calcbuttonplus" || key == "calcbuttonminus" || key == "calcbuttonmultiply" ||
-           key == "calcbuttondivide";
+           key == "calcbuttondivide" || key == "calcbuttonxyroot";
 }
 
 bool iscalculatorfunctionbutton(std::string_view key)
@@ -291,7 +373,7 @@ bool iscalculatorfunctionbutton(std::string_view key)
     return key == "calcbuttonsin" || key == "calcbuttoncos" || key == "calcbuttontan" || key == "calcbuttonroot" ||
            key == "calcbuttoninverse" || key == "calcbuttonpercent" || key == "calcbuttonsign" ||
            key == "calcbuttonfactorial" || key == "calcbuttonnatlog" || key == "calcbuttonlog" ||
-           key == "calcbuttonxyroot" || key == "calcbuttonexp" || key == "calcbuttonbase";
+           key == "calcbuttonexp";
 }
 
 bool iscalculatormemorybutton(std::string_view key)
@@ -301,42 +383,7 @@ bool iscalculatormemorybutton(std::string_view key)
 
 std::uint8_t iscalculatorbuttonadmitted(std::string_view key, std::string_view currenttext)
 {
-    const calcequation &step = currentcalcequation();
-    const bool empty = isemptytext(currenttext);
-    const bool number = iscalculatornumberbutton(key);
-    const bool operatorkey = iscalculatoroperatorbutton(key);
-    const int owed = step.openbrackets - step.closebrackets;
-    if (!calcstatustext.empty())
-        return key == "calcbuttonclear";
-    if (!empty && key == "calcbuttonleftbracket")
-        return 0;
-    if (key == "calcbuttonrightbracket" && owed <= 0)
-        return 0;
-    if (empty && followsclosingbracket(step)) {
-        // After a closing bracket the list goes on with an operator or another
-        // closing bracket; a number there would have no operator before it.
-        if (!operatorkey && key != "calcbuttonrightbracket" && key != "calcbuttonsecondfunction")
-            return 0;
-    } else if (empty && !number && !iscalculatorfunctionbutton(key) && key != "calcbuttonleftbracket" &&
-               !iscalculatormemorybutton(key) && key != "calcbuttonsecondfunction" && key != "calcbuttondecimal") {
-        return 0;
-    }
-    if (key == "calcbuttonequals" && (calcprompttext == "Select Memory" || empty))
-        return 0;
-    // The bounds of the tables.
-    if ((key == "calcbuttonequals" || operatorkey) && owed == 0)
-        return calchistoryindex < calchistorysteps - 1;
-    if (operatorkey)
-        return leavesroom(tokenslot(step), owed);
-    if (key == "calcbuttonleftbracket")
-        return leavesroom(tokenslot(step), owed + 1);
-    if (key == "calcbuttonrightbracket")
-        return tokenslot(step) <= calctokencount - (owed == 1 ? 1 : 2);
-    if (number && key != "calcbuttonexp") {
-        const calctoken &token = step.tokens[step.index];
-        return token.result || typeddigits(currenttext) < calcdigits;
-    }
-    return 1;
+    return admittedinorder(key, currenttext) && calcboundnotice(key, currenttext).empty();
 }
 
 void calculatorbuttonpressed(std::string_view key, std::uint8_t rightbutton)
@@ -346,9 +393,22 @@ void calculatorbuttonpressed(std::string_view key, std::uint8_t rightbutton)
     const std::int16_t element = findskinelement(key);
     if (element >= 0)
         skinelements[element].state = 1;
-    const calcequation &step = currentcalcequation();
-    if (iscalculatorbuttonadmitted(key, step.tokens[step.index].text))
-        editcalcequation(key);
+    calcnoticetext.clear();
+    calcequation &step = currentcalcequation();
+    const std::string &currenttext = step.tokens[step.index].text;
+    if (admittedinorder(key, currenttext)) {
+        const std::string_view notice = calcboundnotice(key, currenttext);
+        if (notice.empty()) {
+            editcalcequation(key);
+        } else {
+            // Refused at a table's bound: the equation stays as it was, the
+            // user is told why, and the number before a refused operator is
+            // finished so that the digits typed next do not join it.
+            calcnoticetext = notice;
+            if (key == "calcbuttonequals" || iscalculatoroperatorbutton(key))
+                step.tokens[step.index].closed = 1;
+        }
+    }
     actoutsideequation(key, rightbutton);
     updatecalcdisplays();
     drawcalculatorwindow();
@@ -407,6 +467,9 @@ void resetcalculator()
     calcstatustext.clear();
     calcsecondfunction = 0;
     calcprompttext.clear();
+    calcnoticetext.clear();
+    calcnumberbase = 10;
+    setcaption("calcbuttonbase", calcbasename(calcnumberbase));
     for (int i = 0; i < calcmemorycount; ++i) {
         calcmemory[i].clear();
         setcaption(memorykeys[i], memorycaptions[i]);
@@ -432,6 +495,8 @@ std::string calcoperatorsymbol(std::string_view operatorkey)
         return "-";
     if (operatorkey == "calcbuttondivide")
         return "/";
+    if (operatorkey == "calcbuttonxyroot")
+        return "yroot";
     if (operatorkey == "calcbuttonmultiply")
         return "*";
     return std::string();
@@ -448,6 +513,8 @@ std::string composecalcequationtext(int maxwidth, const std::function<int(std::s
 {
     if (!calcprompttext.empty())
         return calcprompttext;
+    if (!calcnoticetext.empty())
+        return calcnoticetext;
     if (calcsecondfunction)
         return "2nd Function";
     std::string joined;

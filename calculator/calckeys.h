@@ -24,6 +24,11 @@ bool iscalculatormemorybutton(std::string_view key);
 // typed number already has 24 digits, and when "=" or an operator would need
 // a step past the 300th.
 std::uint8_t iscalculatorbuttonadmitted(std::string_view key, std::string_view currenttext);
+// Why a key that may follow the step's tokens is refused at a table's bound:
+// "Equation full" (the step's slots), "History full" (no step after the
+// 300th), also for a digit after a refused operator, or "24 digits at most";
+// empty when the tables take it.
+std::string_view calcboundnotice(std::string_view key, std::string_view currenttext);
 
 // Runs one key, named by its element name; rightbutton is 1 for a press with
 // the right mouse button (only the memory keys answer it). Ends by updating
@@ -56,8 +61,8 @@ std::string calcoperatorsymbol(std::string_view operatorkey);
 // What the result display shows: the error text while one shows, else the
 // result with 15 significant digits.
 std::string calcresultshowntext();
-// What the equation display shows: the prompt, else "2nd Function" while the
-// second function is on, else the current step's tokens joined (results with
+// What the equation display shows: the prompt, else the notice, else "2nd
+// Function" while the second function is on, else the current step's tokens joined (results with
 // 15 digits, typed numbers as typed). With a measure, a token is appended only
 // while the joined text stays narrower than maxwidth; a token that does not
 // fit is left out and later, shorter ones may still be appended.

@@ -128,6 +128,11 @@ void dividewide(const wideint &dividend, const wideint &divisor, wideint &quotie
     trimwide(quotient);
 }
 
+// A sum below one unit of the larger operand's 17th digit is noise: two
+// digits past the shown ones, well above the noise of the functions'
+// 18-digit results.
+constexpr int cancellationdigits = calcshowndigits + 2;
+
 calcnumber nonfinite()
 {
     calcnumber value;
@@ -264,6 +269,30 @@ calcnumber calcadd(const calcnumber &a, const calcnumber &b)
 calcnumber calcsubtract(const calcnumber &a, const calcnumber &b)
 {
     return calcadd(a, calcnegate(b));
+}
+
+calcnumber calcaddguarded(const calcnumber &a, const calcnumber &b)
+{
+    const calcnumber sum = calcadd(a, b);
+    if (!sum.finite || calciszero(sum) || calciszero(a) || calciszero(b))
+        return sum;
+    const std::int32_t larger = a.exponent > b.exponent ? a.exponent : b.exponent;
+    if (std::int64_t(sum.exponent) <= std::int64_t(larger) - cancellationdigits)
+        return calcnumber{};
+    return sum;
+}
+
+calcnumber calcsubtractguarded(const calcnumber &a, const calcnumber &b)
+{
+    return calcaddguarded(a, calcnegate(b));
+}
+
+calcnumber calcshownvalue(const calcnumber &value)
+{
+    calcnumber shown;
+    if (!value.finite || calciszero(value) || !readcalcnumber(generalnumbertext(value, calcshowndigits), shown))
+        return value;
+    return shown;
 }
 
 calcnumber calcmultiply(const calcnumber &a, const calcnumber &b)

@@ -47,6 +47,17 @@ calcnumber calcmultiply(const calcnumber &a, const calcnumber &b);
 calcnumber calcdivide(const calcnumber &a, const calcnumber &b);
 calcnumber calcnegate(const calcnumber &value);
 
+// The sum and difference the keys compute. The digits kept past the shown
+// ones are guard digits and carry the rounding of the operations before: a
+// result smaller than one unit in the 17th digit of the larger operand (two
+// digits past the shown ones) is that noise and is 0 (1 / 3 * 3 - 1 is 0,
+// not -1E-24).
+calcnumber calcaddguarded(const calcnumber &a, const calcnumber &b);
+calcnumber calcsubtractguarded(const calcnumber &a, const calcnumber &b);
+// The value as the displays show it: rounded to 15 significant digits. The
+// keys that need a whole number take a value that shows whole.
+calcnumber calcshownvalue(const calcnumber &value);
+
 // Reads a number text: optional blanks, an optional sign, digits with an
 // optional "." and digits, an optional exponent "E" (or "e") with an optional
 // sign and digits, optional blanks. "." alone (also signed) reads as 0. False

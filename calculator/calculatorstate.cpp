@@ -12,6 +12,8 @@ void resetcalculatorstate()
     calcresulttext = "0";
     calcstatustext.clear();
     calcprompttext.clear();
+    calcnoticetext.clear();
+    calcnumberbase = 10;
     for (std::string &memory : calcmemory)
         memory.clear();
     calcsecondfunction = 0;

@@ -6,12 +6,18 @@
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
 
+#include <algorithm>
+
 const char *const convertergroupnames[convertergroupcount] = {
     "Time",   "Length / Distance", "Temperature", "Area",  "Volume",   "Speed",
     "Weight", "Fuel Cons.",        "Energy",      "Power", "Pressure", "Coverage"};
 
 // Factors in decimal, so that an exact factor converts exactly; a factor that
 // is a ratio (a per-hour unit, a reciprocal) is kept as its two exact terms.
+// Each unit that has a defined value uses it; the converter's own conventions
+// stay: months of 365/12 days and years of 365, cubits of 0.45 m, leagues of
+// 4500 m, the food Calorie of 4186 J, the fuel units' rounded factors and
+// mach 331.5 m/s.
 const converterunit converterunits[converterunitcount] = {
     // Time, base "secs".
     {0, "seconds", "seconds", "secs", "1", "1", "0"},
@@ -37,15 +43,15 @@ const converterunit converterunits[converterunitcount] = {
     {1, "cubits", "cubits", "cubits", "0.45", "1", "0"},
     {1, "fathoms", "fathoms", "faths", "1.8288", "1", "0"},
     {1, "leagues", "leagues", "leags", "4500", "1", "0"},
-    {1, "light years", "light years", "l.year", "9460500000000000", "1", "0"},
-    {1, "astron. units", "astron. units", "a.unit", "149598550000", "1", "0"},
-    {1, "parsecs", "parsecs", "parsec", "3.085677E16", "1", "0"},
+    {1, "light years", "light years", "l.year", "9460730472580800", "1", "0"},
+    {1, "astron. units", "astron. units", "a.unit", "149597870700", "1", "0"},
+    {1, "parsecs", "parsecs", "parsec", "30856775814913672.7891394", "1", "0"}, // 648000 / pi astronomical units,
     {1, "angstroms", "angstroms", "angstr", "1", "10000000000", "0"},
-    {1, "picas", "picas", "picas", "0.004233333", "1", "0"},
-    {1, "points", "points", "points", "0.0003527778", "1", "0"},
+    {1, "picas", "picas", "picas", "0.0254", "6", "0"},
+    {1, "points", "points", "points", "0.0254", "72", "0"},
     // Temperature, base "deg. C".
-    {2, "degrees celcius", "degrees celcius", "deg. C", "1", "1", "0"},
-    {2, "degrees farenheit", "degrees farenheit", "deg. F", "5", "9", "-32"},
+    {2, "degrees Celsius", "degrees Celsius", "deg. C", "1", "1", "0"},
+    {2, "degrees Fahrenheit", "degrees Fahrenheit", "deg. F", "5", "9", "-32"},
     // Area, base "sq.m".
     {3, "sq milimetres", "sq milimetres", "sq.mm", "0.000001", "1", "0"},
     {3, "sq centimetres", "sq centimetres", "sq.cm", "0.0001", "1", "0"},
@@ -64,14 +70,14 @@ const converterunit converterunits[converterunitcount] = {
     {4, "cubic metres", "cubic metres", "cu.m", "1000", "1", "0"},
     {4, "cubic inches", "cubic inches", "cu.\"", "0.016387064", "1", "0"},
     {4, "cubic feet", "cubic feet", "cu.'", "28.316846592", "1", "0"},
-    {4, "cubic yards", "cubic yards", "cu.yar", "764.554", "1", "0"},
+    {4, "cubic yards", "cubic yards", "cu.yar", "764.554857984", "1", "0"},
     {4, "fluid ounces (UK)", "fluid ounces (UK)", "fl.ouK", "0.0284130625", "1", "0"},
     {4, "fluid ounces (US)", "fluid ounces (US)", "fl.ouS", "0.0295735295625", "1", "0"},
     {4, "gallons (UK)", "gallons (UK)", "gal K", "4.54609", "1", "0"},
     {4, "gallons (US dry)", "gallons (US dry)", "gal SD", "4.40488377086", "1", "0"},
     {4, "gallons (US wet)", "gallons (US wet)", "gal SW", "3.785411784", "1", "0"},
     {4, "pints (UK)", "pints (UK)", "pint K", "0.56826125", "1", "0"},
-    {4, "pints (US dry)", "pints (US dry)", "pintSD", "0.55061", "1", "0"},
+    {4, "pints (US dry)", "pints (US dry)", "pintSD", "4.40488377086", "8", "0"},
     {4, "pints (US wet)", "pints (US wet)", "pintSW", "3.785411784", "8", "0"},
     {4, "bushels (UK)", "bushels (UK)", "bush K", "36.36872", "1", "0"},
     {4, "bushels (US)", "bushels (US)", "bush S", "35.23907016688", "1", "0"},
@@ -89,7 +95,7 @@ const converterunit converterunits[converterunitcount] = {
     {5, "yards/hour", "yards/hour", "yar/h", "0.9144", "3600", "0"},
     {5, "miles/sec", "miles/sec", "M/s", "1609.344", "1", "0"},
     {5, "miles/hour", "miles/hour", "M/h", "0.44704", "1", "0"},
-    {5, "knots", "knots", "knots", "0.514444", "1", "0"},
+    {5, "knots", "knots", "knots", "1852", "3600", "0"},
     {5, "mach #", "mach #", "mach #", "331.5", "1", "0"},
     // Weight, base "kg".
     {6, "miligrams", "miligrams", "mg", "0.000001", "1", "0"},
@@ -118,40 +124,40 @@ const converterunit converterunits[converterunitcount] = {
     {8, "Calories (food)", "Calories (food)", "Cal F", "4186", "1", "0"},
     {8, "watt hours", "watt hours (Wh)", "Wh", "3600", "1", "0"},
     {8, "kilowatt hours", "kilowatt hours", "kWh", "3600000", "1", "0"},
-    {8, "horsepower hours", "horsepower hours", "HPh", "2684520", "1", "0"},
+    {8, "horsepower hours", "horsepower hours", "HPh", "2684519.537696172792", "1", "0"}, // 550 foot pounds-force a second,
     {8, "newton metre", "newton metres", "Nm", "1", "1", "0"},
-    {8, "btus (IT)", "btus (IT)", "btuIT", "1055.056", "1", "0"},
+    {8, "btus (IT)", "btus (IT)", "btuIT", "1055.05585262", "1", "0"},
     // Power, base "watts".
     {9, "watts", "watts", "watts", "1", "1", "0"},
     {9, "kilowatts", "kilowatts", "kW", "1000", "1", "0"},
     {9, "horsepower (electric)", "horsepower (electric)", "HP ele", "746", "1", "0"},
-    {9, "horsepower (metric)", "horsepower (metric)", "HP met", "735.499", "1", "0"},
+    {9, "horsepower (metric)", "horsepower (metric)", "HP met", "735.49875", "1", "0"},
     {9, "joules/hour", "joules/hour", "joul/h", "1", "3600", "0"},
     {9, "calories/hour", "calories/hour", "cal/h", "0.001163", "1", "0"},
-    {9, "btus/hour (IT)", "btus/hour (IT)", "btu/h", "0.293071", "1", "0"},
+    {9, "btus/hour (IT)", "btus/hour (IT)", "btu/h", "1055.05585262", "3600", "0"},
     // Pressure, base "pascal".
     {10, "pascals", "pascals", "pascal", "1", "1", "0"},
     {10, "hectopascals", "hectopascals", "hectop", "100", "1", "0"},
     {10, "millibars", "millibars", "milbar", "100", "1", "0"},
     {10, "bars", "bars", "bars", "100000", "1", "0"},
     {10, "atmospheres", "atmospheres", "atmos", "101325", "1", "0"},
-    {10, "pounds/sq inch", "pounds/sq inch", "p/sq.\"", "6894.757", "1", "0"},
-    {10, "pounds/sq feet", "pounds/sq feet", "p/sq.'", "47.88", "1", "0"},
+    {10, "pounds/sq inch", "pounds/sq inch", "p/sq.\"", "4.4482216152605", "0.00064516", "0"}, // pound-force,
+    {10, "pounds/sq feet", "pounds/sq feet", "p/sq.'", "4.4482216152605", "0.09290304", "0"},
     {10, "kgs/sq cm", "kgs/sq cm", "k/sq.c", "98066.5", "1", "0"},
     {10, "kgs/sq metre", "kgs/sq metre", "k/sq.m", "9.80665", "1", "0"},
-    {10, "mm of mercury", "mm of mercury", "mm mer", "133.322", "1", "0"},
-    {10, "cm of mercury", "cm of mercury", "cm mer", "1333.22", "1", "0"},
-    {10, "inches of mercury", "inches of mercury", "\" mer", "3386.388", "1", "0"},
+    {10, "mm of mercury", "mm of mercury", "mm mer", "133.322387415", "1", "0"}, // conventional,
+    {10, "cm of mercury", "cm of mercury", "cm mer", "1333.22387415", "1", "0"},
+    {10, "inches of mercury", "inches of mercury", "\" mer", "3386.388640341", "1", "0"},
     // Coverage, base "L/sq.m": a millimetre of water over a square metre is a litre.
     {11, "litres/sq metre", "litres/sq metre", "L/sq.m", "1", "1", "0"},
     {11, "litres/hectare", "litres/hectare", "L/hec", "0.0001", "1", "0"},
     {11, "mm/sq metre", "mm/sq metre", "mm/sqm", "1", "1", "0"},
     {11, "mm of rainfall", "mm of rainfall", "mm rain", "1", "1", "0"},
     {11, "inches of rainfall", "inches of rainfall", "\" rain", "25.4", "1", "0"},
-    {11, "gallons/acre (UK)", "gallons/acre (UK)", "gal/aK", "1", "890.184", "0"},
-    {11, "gallons/acre (US)", "gallons/acre (US)", "gal/aS", "1", "1069.066", "0"},
-    {11, "gallons/hectare (UK)", "gallons/hectare (UK)", "gal/hK", "1", "2199.692", "0"},
-    {11, "gallons/hectare (US)", "gallons/hectare (US)", "gal/hS", "1", "2641.721", "0"},
+    {11, "gallons/acre (UK)", "gallons/acre (UK)", "gal/aK", "4.54609", "4046.8564224", "0"},
+    {11, "gallons/acre (US)", "gallons/acre (US)", "gal/aS", "3.785411784", "4046.8564224", "0"},
+    {11, "gallons/hectare (UK)", "gallons/hectare (UK)", "gal/hK", "4.54609", "10000", "0"},
+    {11, "gallons/hectare (US)", "gallons/hectare (US)", "gal/hS", "3.785411784", "10000", "0"},
 };
 
 std::string converterunitnames[convertergroupcount][convertergroupunitcount];
@@ -197,6 +203,13 @@ std::string captionof(std::string_view element)
 
 // Adds one to the digit string's last digit, carrying leftwards past the
 // point; a carry out of the first digit puts a 1 before it.
+calcnumber magnitude(const calcnumber &value)
+{
+    calcnumber positive = value;
+    positive.negative = 0;
+    return positive;
+}
+
 void roundup(std::string &digits, std::size_t start)
 {
     std::size_t i = digits.size();
@@ -278,10 +291,14 @@ std::string formatconverternumber(std::string_view text, int decimals)
         if (after > std::size_t(decimals)) {
             const char dropped = mantissa[point + 1 + decimals];
             mantissa.resize(point + 1 + decimals);
-            if (decimals == 0)
-                mantissa.pop_back();
             if (dropped >= '5')
                 roundup(mantissa, start);
+            // A cut or rounded value shows no zeros it does not have: 1.99995
+            // shows 2, as 2 does.
+            while (mantissa.back() == '0' && mantissa.find('.') != std::string::npos)
+                mantissa.pop_back();
+            if (mantissa.back() == '.')
+                mantissa.pop_back();
         }
     }
     // A mantissa rounded up to 10 is written 1 with the next exponent.
@@ -320,30 +337,86 @@ std::string insertthousandseparators(std::string_view text)
     return separated;
 }
 
+std::uint8_t readconverteramount(std::string_view text, calcnumber &amount)
+{
+    std::string typed(text);
+    const std::size_t commas = std::size_t(std::count(typed.begin(), typed.end(), ','));
+    if (commas > 0) {
+        // "," before every third digit of the whole part, as the results
+        // write it; else one "," alone is a decimal comma.
+        std::size_t first = typed.find_first_not_of(" \t");
+        if (first != std::string::npos && (typed[first] == '-' || typed[first] == '+'))
+            ++first;
+        std::size_t wholeend = typed.find('.', first == std::string::npos ? 0 : first);
+        if (wholeend == std::string::npos)
+            wholeend = typed.find_last_not_of(" \t") + 1;
+        bool grouped = first != std::string::npos && wholeend > first;
+        int digitsingroup = 0, groups = 0;
+        for (std::size_t i = first; grouped && i < wholeend; ++i) {
+            if (typed[i] == ',') {
+                grouped = (groups == 0 ? digitsingroup >= 1 && digitsingroup <= 3 : digitsingroup == 3);
+                digitsingroup = 0;
+                ++groups;
+            } else if (typed[i] >= '0' && typed[i] <= '9') {
+                ++digitsingroup;
+            } else {
+                grouped = false;
+            }
+        }
+        grouped = grouped && digitsingroup == 3;
+        if (grouped)
+            typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
+        else if (commas == 1 && typed.find('.') == std::string::npos)
+            typed[typed.find(',')] = '.';
+        else
+            return converteramountnotanumber;
+    }
+    if (!readcalcnumber(typed, amount))
+        return converteramountnotanumber;
+    if (calccompare(magnitude(amount), calcfrominteger(converterlargestamount)) > 0)
+        return converteramounttoolarge;
+    return converteramountacceptable;
+}
+
+std::string converterresulttext(const calcnumber &result)
+{
+    std::string text = generalnumbertext(result, calcgeneraldigits);
+    // Rounded once, from every kept digit: the mantissa of a scientific text
+    // to its decimals, a fixed text at its fourth decimal.
+    if (text.find('E') != std::string::npos)
+        text = generalnumbertext(result, 1 + converterdecimals);
+    else
+        text = calcfulltext(result);
+    return insertthousandseparators(formatconverternumber(text, converterdecimals));
+}
+
 void runconverterconversion()
 {
     const std::int16_t field = findtextfield("converteramount");
     if (field < 0)
         return;
-    std::string typed = textfields[field].text;
-    for (char &c : typed)
-        if (c == ',')
-            c = '.';
-    calcnumber amount;
-    if (!readcalcnumber(typed, amount))
-        return;
     const std::string from = captionof("convertfrom"), to = captionof("convertto");
     const converterunit *fromunit = findconverterunit(from), *tounit = findconverterunit(to);
     if (!fromunit || !tounit || fromunit->group != tounit->group)
         return;
-    const calcnumber result = convertfrombaseunit(to, converttobaseunit(from, amount));
-    if (!result.finite)
-        return;
-    converterresultvalue = result;
     const std::int16_t item = findtextitem("converterresult");
-    if (item >= 0)
-        textitems[item].text = insertthousandseparators(
-            formatconverternumber(generalnumbertext(result, calcgeneraldigits), converterdecimals));
+    calcnumber amount;
+    const std::uint8_t read = readconverteramount(textfields[field].text, amount);
+    const calcnumber result = read == converteramountacceptable
+                                  ? convertfrombaseunit(to, converttobaseunit(from, amount))
+                                  : nofinitevalue();
+    // A refused amount stays in the field as typed, and the result says why.
+    converterresultvalue = result;
+    if (item < 0)
+        return;
+    if (read == converteramountnotanumber)
+        textitems[item].text = "Not a number";
+    else if (read == converteramounttoolarge)
+        textitems[item].text = "Too large: at most 999,999,999";
+    else if (!result.finite)
+        textitems[item].text = "Error";
+    else
+        textitems[item].text = converterresulttext(result);
 }
 
 int convertercurrentgroup()
@@ -352,10 +425,19 @@ int convertercurrentgroup()
     return row < convertergroupcount ? row : 0;
 }
 
+void clearconverterresult()
+{
+    converterresultvalue = nofinitevalue();
+    const std::int16_t item = findtextitem("converterresult");
+    if (item >= 0)
+        textitems[item].text.clear();
+}
+
 void selectconvertergroup(int row)
 {
     if (row < 0 || row >= convertergroupcount)
         return;
+    clearconverterresult();
     mywindows[mywindowid::convertergroup].selecteditem = std::uint16_t(row);
     const std::int16_t item = findtextitem("categoryname");
     if (item >= 0)
@@ -374,6 +456,7 @@ void selectconverterunit(std::uint16_t menu, int row)
     if (row < 0 || row >= convertergroupsize(group))
         return;
     mywindows[menu].selecteditem = std::uint16_t(row);
+    clearconverterresult();
     setcaption(menu < mywindowid::firstconverterto ? "convertfrom" : "convertto", converterunitnames[group][row]);
 }
 

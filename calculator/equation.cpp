@@ -1,10 +1,14 @@
 #include "calculator/equation.h"
 
+#include "calculator/calcfunctions.h"
+
 constinit fixedtable<calcequation, calchistorysteps> calcequationhistory;
 std::int16_t calchistoryindex = 0;
 std::string calcresulttext = "0";
 std::string calcstatustext;
 std::string calcprompttext;
+std::string calcnoticetext;
+int calcnumberbase = 10;
 std::string calcmemory[calcmemorycount];
 std::uint8_t calcsecondfunction = 0;
 std::uint8_t calcclearpressed = 0;
@@ -22,17 +26,23 @@ void setresulttoken(calctoken &token, const std::string &text)
     token.kind = calctokennumber;
     token.decimal = text.find('.') != std::string::npos ? 1 : 0;
     token.result = 1;
+    token.closed = 0;
 }
+
+// Precedence levels of the operators in brackets, first to last.
+enum class operatorlevel { root, product, sum };
 
 // Applies every operator of one precedence level, left to right. False when
 // the list is malformed (an operator without a number on either side), which
 // the keys never build.
-bool applyoperators(bool multiplicative)
+bool applyoperators(operatorlevel level)
 {
     int i = 0;
     while (i < calctokencount) {
         const std::string &op = calcscratchtokens[i];
-        const bool match = multiplicative ? (op == "*" || op == "/") : (op == "+" || op == "-");
+        const bool match = level == operatorlevel::root      ? op == "yroot"
+                           : level == operatorlevel::product ? (op == "*" || op == "/")
+                                                             : (op == "+" || op == "-");
         if (!match) {
             ++i;
             continue;
@@ -46,10 +56,11 @@ bool applyoperators(bool multiplicative)
             setcalcstatus("Div by zero error");
             value = a;
         } else {
-            value = op == "*"   ? calcmultiply(a, b)
-                    : op == "/" ? calcdivide(a, b)
-                    : op == "+" ? calcadd(a, b)
-                                : calcsubtract(a, b);
+            value = op == "*"       ? calcmultiply(a, b)
+                    : op == "/"     ? calcdivide(a, b)
+                    : op == "yroot" ? calcrootofdegree(a, b)
+                    : op == "+" ? calcaddguarded(a, b)
+                                : calcsubtractguarded(a, b);
             if (!value.finite) {
                 setcalcstatus("Error");
                 value = a;
@@ -96,7 +107,7 @@ calcnumber calcresultvalue()
 
 bool isoperatortoken(std::string_view text)
 {
-    return text == "+" || text == "-" || text == "/" || text == "*";
+    return text == "+" || text == "-" || text == "/" || text == "*" || text == "yroot";
 }
 
 int findequationtoken(std::string_view text)
@@ -169,7 +180,8 @@ void closescratchgap(int s, int n)
 std::string evaluateflattokens()
 {
     if (countoperatortokens() > 0) {
-        if (!applyoperators(true) || !applyoperators(false)) {
+        if (!applyoperators(operatorlevel::root) || !applyoperators(operatorlevel::product) ||
+            !applyoperators(operatorlevel::sum)) {
             setcalcstatus("Error");
             return "UNDEF";
         }
@@ -222,9 +234,10 @@ void closecalcequationstep(std::string_view operatorkey)
         } else if (operation == "calcbuttondivide" && calciszero(value)) {
             setcalcstatus("Div by zero error");
         } else {
-            const calcnumber combined = operation == "calcbuttonplus"       ? calcadd(shown, value)
-                                        : operation == "calcbuttonminus"    ? calcsubtract(shown, value)
+            const calcnumber combined = operation == "calcbuttonplus"       ? calcaddguarded(shown, value)
+                                        : operation == "calcbuttonminus"    ? calcsubtractguarded(shown, value)
                                         : operation == "calcbuttonmultiply" ? calcmultiply(shown, value)
+                                        : operation == "calcbuttonxyroot"   ? calcrootofdegree(shown, value)
                                                                             : calcdivide(shown, value);
             if (combined.finite)
                 calcresulttext = calcfulltext(combined);

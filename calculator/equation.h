@@ -21,13 +21,16 @@ constexpr std::int16_t calctokenbracket = 2;
 constexpr std::int16_t calctokenoperator = 3;
 
 struct calctoken {
-    std::string text = "UNDEF"; // "UNDEF" in an empty slot
+    std::string text = "UNDEF"; // "UNDEF" in an empty slot; "yroot" for the root of a degree
     std::int16_t kind = calctokenempty;
     std::uint8_t decimal = 0; // the text holds a "." (the "." key then adds nothing)
     // 1 while the number is a result (a bracket's value, a function's result,
     // a recalled memory, pi, an inserted conversion) rather than typed digits:
     // a digit typed next starts a new number.
     std::uint8_t result = 0;
+    // 1 when an operator or "=" after this typed number was refused at a
+    // table's bound: the number is finished, and digits no longer join it.
+    std::uint8_t closed = 0;
 };
 
 struct calcequation {
@@ -35,7 +38,7 @@ struct calcequation {
     std::int16_t openbrackets = 0;
     std::int16_t closebrackets = 0;
     calctoken tokens[calctokencount];
-    // Operator key ("calcbuttonplus", ...) that combines this step's value with
+    // Operator key ("calcbuttonplus", ..., "calcbuttonxyroot") that combines this step's value with
     // the result on display; empty for none.
     std::string pendingoperation;
     std::uint8_t hasresult = 0; // opened by closing the step before it: redo may move here
@@ -51,6 +54,12 @@ extern std::string calcresulttext;
 extern std::string calcstatustext;
 // "Select Memory" while a memory key is awaited after "M+", else empty.
 extern std::string calcprompttext;
+// Shown on the equation display until the next key: why the last key was
+// refused ("Equation full", "History full", ...) or the number in another base.
+extern std::string calcnoticetext;
+// The base the number shows in on the equation display after the base key:
+// 10 (none) until that key, and again after any other key.
+extern int calcnumberbase;
 extern std::string calcmemory[calcmemorycount]; // number texts, empty while nothing is stored
 extern std::uint8_t calcsecondfunction;
 extern std::uint8_t calcclearpressed;
@@ -65,9 +74,9 @@ void emptycalcequation(calcequation &step);
 // A zero divisor sets "Div by zero error", a result without finite value
 // "Error" (callers check calcstatustext).
 std::string evaluatecalcexpression();
-// The value of the bracket-free list in calcscratchtokens: multiplications and
-// divisions first, then additions and subtractions, each left to right, every
-// intermediate kept to 24 digits.
+// The value of the bracket-free list in calcscratchtokens: roots ("yroot")
+// first, then multiplications and divisions, then additions and subtractions,
+// each left to right, every intermediate kept to 24 digits.
 std::string evaluateflattokens();
 void reversescratchtokens(int n);
 int countoperatortokens();

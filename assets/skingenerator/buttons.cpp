@@ -260,9 +260,11 @@ void drawcalculatorbuttons(picturebook &book)
     addbutton(book, "butcalcinverse", 30, 30, face, functionface, textpainter("1/x", 12));
     addbutton(book, "butcalcnatlog", 30, 30, face, functionface, textpainter("ln", 13));
     addbutton(book, "butcalclog", 30, 30, face, functionface, textpainter("log", 12));
+    // The y-th root of x: x, the key, y, "=".
     addbutton(book, "butcalcxyroot", 30, 30, face, functionface,
               raisedpainter(QString::fromUtf8("\u221Ax"), "y", true));
-    addbutton(book, "butcalcexp", 30, 30, face, functionface, raisedpainter("x", "y", false));
+    // e to the power x; with the second function the key is pi.
+    addbutton(book, "butcalcexp", 30, 30, face, functionface, raisedpainter("e", "x", false));
     addbutton(book, "butcalcsin", 30, 30, face, functionface, textpainter("sin", 12));
     addbutton(book, "butcalccos", 30, 30, face, functionface, textpainter("cos", 12));
     addbutton(book, "butcalctan", 30, 30, face, functionface, textpainter("tan", 12));

@@ -40,6 +40,12 @@ TEST(calcfunctions, trigonometryindegrees)
 {
     const functioncase cases[] = {
         {"calcbuttonsin", "30", 0, true, "0.5"},
+        // Near the multiples of 90 every shown digit is right.
+        {"calcbuttonsin", "179.999999999", 0, true, "1.74532925199433E-11"},
+        {"calcbuttontan", "89.999999", 0, true, "57295779.5130823"},
+        {"calcbuttoncos", "90.000000000001", 0, true, "-1.74532925199433E-14"},
+        {"calcbuttontan", "45", 0, true, "1"},
+        {"calcbuttontan", "-135", 0, true, "1"},
         {"calcbuttonsin", "390", 0, true, "0.5"},
         {"calcbuttonsin", "-390", 0, true, "-0.5"},
         {"calcbuttonsin", "150", 0, true, "0.5"},
@@ -94,6 +100,15 @@ TEST(calcfunctions, trigonometryinradians)
         {"calcbuttontan", calcpitext.c_str(), 0, false, "0"},
         {"calcbuttoncos", "1.57079632679489661923132", 0, false, "0"},
         {"calcbuttonsin", "1E-30", 0, false, "1E-30"},
+        // Large angles are reduced with every shown digit right.
+        {"calcbuttonsin", "1E18", 0, false, "-0.992969320740405"},
+        {"calcbuttoncos", "1E18", 0, false, "0.118371990218711"},
+        {"calcbuttonsin", "1E4000", 0, false, "0.486928099872846"},
+        {"calcbuttonsin", "-1E22", 0, false, "0.852200849767189"},
+        // Multiples of the pi key's value are multiples of pi.
+        {"calcbuttonsin", "9.42477796076937971538792", 0, false, "0"},
+        {"calcbuttoncos", "4.71238898038468985769396", 0, false, "0"},
+        {"calcbuttontan", "4.71238898038468985769396", 0, false, "UNDEF"},
         {"calcbuttonsin", "1", 1, false, "1.5707963267949"},
         {"calcbuttonsin", "-1", 1, false, "-1.5707963267949"},
         {"calcbuttoncos", "0", 1, false, "1.5707963267949"},

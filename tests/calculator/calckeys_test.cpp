@@ -1,4 +1,5 @@
 #include "calculator/calcdisplay.h"
+#include "calculator/calcfunctions.h"
 #include "calculator/calckeys.h"
 #include "calculator/converter.h"
 #include "calculator/equation.h"
@@ -10,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -81,10 +84,10 @@ class calckeystest : public ::testing::Test
     void SetUp() override
     {
         // The parts of the calculator window the keys read and write.
-        const char *keys[] = {"calcbuttonmem1",   "calcbuttonmem2", "calcbuttonmem3",
-                              "calcbuttondegrad", "calcbuttonplus", "calcbutton1"};
-        const char *captions[] = {"M1", "M2", "M3", "DEG", "+", "1"};
-        for (int i = 0; i < 6; ++i)
+        const char *keys[] = {"calcbuttonmem1", "calcbuttonmem2", "calcbuttonmem3", "calcbuttondegrad",
+                              "calcbuttonplus", "calcbutton1",    "calcbuttonbase"};
+        const char *captions[] = {"M1", "M2", "M3", "DEG", "+", "1", "DEC"};
+        for (int i = 0; i < 7; ++i)
             addskinelement(form::calculator, noid, keys[i], anchorplain, 0, 0, imageslot::hugerectangle,
                            imageslot::hugerectangle, 0, 1, togglepush, captions[i]);
         addtextitem(form::calculator, noid, "calcresultscreen", "0", 190, 40, 0, 1, 0, 1, 12);
@@ -169,6 +172,94 @@ TEST_F(calckeystest, chainingandbrackets)
     checksequences(std::begin(cases), std::end(cases));
 }
 
+// The kept digits past the shown ones are guard digits: what cancels below
+// their noise is 0, and a value that shows whole is whole.
+TEST_F(calckeystest, guarddigitsneverleak)
+{
+    const sequencecase cases[] = {
+        {"1 / 3 * 3 - 1 =", "0", ""},
+        {"1 - 1 / 3 * 3 =", "0", ""},
+        {"2 root 2nd root - 2 =", "0", ""},
+        {"( 2 root 2nd root - 2 ) =", "0", ""},
+        {"( 1 / 3 * 3 - 1 ) =", "0", ""},
+        {"1 / 3 * 3 = factorial", "1", "1"},
+        {"1 / 3 * 3 = 2nd root factorial", "1", "1"},
+        {"2 / 3 * 3 = factorial", "2", "2"},
+        // Differences of typed numbers above the noise stay.
+        {"1 . 0 0 0 0 0 0 0 0 0 0 0 0 1 - 1 =", "1E-13", ""},
+        {"1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 . 5 - 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 =", "0.5", ""},
+        {"0 . 1 + 0 . 2 - 0 . 3 =", "0", ""},
+        {"5 - 5 =", "0", ""},
+        {"1 . 5 factorial", "Error", "1.5"},
+    };
+    checksequences(std::begin(cases), std::end(cases));
+}
+
+// The y-th root of x is an operation of two numbers: x, the key, y, "=".
+TEST_F(calckeystest, rootofanydegreeisabinaryoperation)
+{
+    const sequencecase cases[] = {
+        {"2 7 xyroot 3 =", "3", ""},
+        {"8 xyroot", "8", ""},
+        {"1 6 xyroot 4 = + 1 =", "3", ""},
+        {"2 xyroot 2 =", "1.4142135623731", ""},
+        {"8 sign xyroot 3 =", "-2", ""},
+        {"3 2 xyroot 0 . 5 =", "1024", ""},
+        {"1 0 0 0 0 0 0 xyroot 6 sign =", "0.1", ""},
+        {"0 xyroot 5 =", "0", ""},
+        // Roots go first in brackets, before products and sums.
+        {"( 2 * 2 7 xyroot 3 + 1 ) =", "7", ""},
+        {"( 2 * 2 7 xyroot 3", "0", "(2*27yroot3"},
+        {"1 + 6 4 xyroot 2 =", "8.06225774829855", ""},
+        {"4 sign xyroot 2 =", "Error", ""},
+        {"8 xyroot 0 =", "Error", ""},
+        {"0 xyroot 2 sign =", "Error", ""},
+        {"( 4 sign xyroot 2 )", "Error", ""},
+    };
+    checksequences(std::begin(cases), std::end(cases));
+    press("C C 8 xyroot");
+    EXPECT_EQ(calcoperatorsymbol(currentcalcequation().pendingoperation), "yroot");
+}
+
+// The base key shows the number in hexadecimal, octal and binary in turn; the
+// numbers stay decimal.
+TEST_F(calckeystest, numberbasekeyshowsthewholenumberinotherbases)
+{
+    const sequencecase cases[] = {
+        {"2 5 5 base", "0", "HEX FF"},
+        {"2 5 5 base base", "0", "OCT 377"},
+        {"2 5 5 base base base", "0", "BIN 11111111"},
+        {"2 5 5 base base base base", "0", "255"},
+        {"2 5 5 sign base", "0", "HEX -FF"},
+        {"2 5 5 = base", "255", "HEX FF"},
+        {"1 / 3 * 3 = base", "1", "HEX 1"},
+        {"2 5 5 base + 1 =", "256", ""},
+        {"2 5 5 base 1", "0", "2551"},
+        {"1 . 5 base", "0", "Not a whole number"},
+        {"1 . 5 base 1", "0", "1.51"},
+        {"6 5 5 3 6 base base base", "0", "Too large for BIN"},
+        {"6 5 5 3 5 base base base", "0", "BIN 1111111111111111"},
+    };
+    checksequences(std::begin(cases), std::end(cases));
+    resetcalculator();
+    press("1 2 base");
+    EXPECT_EQ(caption("calcbuttonbase"), "HEX");
+    press("base base base");
+    EXPECT_EQ(caption("calcbuttonbase"), "DEC");
+    press("base 3");
+    EXPECT_EQ(caption("calcbuttonbase"), "DEC");
+    EXPECT_EQ(currenttoken(), "123");
+    EXPECT_EQ(composecalcequationtext(), "123");
+    // A number a base cannot show leaves the key at decimal.
+    press("C C 6 5 5 3 6 base base base");
+    EXPECT_EQ(composecalcequationtext(), "Too large for BIN");
+    EXPECT_EQ(caption("calcbuttonbase"), "DEC");
+    press("base");
+    EXPECT_EQ(composecalcequationtext(), "HEX 10000");
+    press("C C 0 . 5 base");
+    EXPECT_EQ(caption("calcbuttonbase"), "DEC");
+}
+
 TEST_F(calckeystest, adigitafteraresultstartsanewnumber)
 {
     const sequencecase cases[] = {
@@ -211,8 +302,7 @@ TEST_F(calckeystest, functionsactonthetokenorthedisplay)
         {"3 0 sin", "0", "0.5"},     {"9 = root", "9", "3"},
         {"3 2nd root", "0", "9"},    {"5 0 percent", "0", "0.5"},
         {"5 factorial", "0", "120"}, {"0 factorial", "0", "1"},
-        {"1 0 0 0 log", "0", "3"},   {"8 xyroot", "0", "8"},
-        {"8 base", "0", "8"},        {"2nd exp", "0", "3.14159265358979"},
+        {"1 0 0 0 log", "0", "3"},   {"2nd exp", "0", "3.14159265358979"},
     };
     checksequences(std::begin(cases), std::end(cases));
     resetcalculator();
@@ -312,9 +402,20 @@ TEST_F(calckeystest, historyreachesstep299andrefusesthestepafter)
     press("4 =");
     EXPECT_EQ(calchistoryindex, calchistorysteps - 1);
     EXPECT_EQ(calcresultshowntext(), "9");
-    EXPECT_EQ(composecalcequationtext(), "4");
+    // The refusal is told on the equation display until the next key.
+    EXPECT_EQ(composecalcequationtext(), "History full");
     press("+");
     EXPECT_EQ(calchistoryindex, calchistorysteps - 1);
+    EXPECT_EQ(composecalcequationtext(), "History full");
+    // The digits after a refused operator never join the number before it.
+    press("5 . 6");
+    EXPECT_EQ(currenttoken(), "4");
+    EXPECT_EQ(composecalcequationtext(), "History full");
+    EXPECT_EQ(currentcalcequation().pendingoperation, "");
+    press("sign");
+    EXPECT_EQ(composecalcequationtext(), "-4");
+    press("5");
+    EXPECT_EQ(currenttoken(), "-4");
     for (int step = 1; step < calchistorysteps; ++step)
         press("<");
     EXPECT_EQ(calchistoryindex, 0);
@@ -325,6 +426,10 @@ TEST_F(calckeystest, historyreachesstep299andrefusesthestepafter)
     EXPECT_EQ(calcresultshowntext(), "9");
     press(">");
     EXPECT_EQ(calchistoryindex, calchistorysteps - 1);
+    // After an undo a step closed over the old ones goes on.
+    press("< C 1 =");
+    EXPECT_EQ(calcresultshowntext(), "1");
+    EXPECT_EQ(composecalcequationtext(), "");
 }
 
 TEST_F(calckeystest, tokentablerefusesinputpastitsslots)
@@ -340,24 +445,48 @@ TEST_F(calckeystest, tokentablerefusesinputpastitsslots)
     press("=");
     EXPECT_EQ(calcresultshowntext(), "1");
 
+    // A full step refuses the operator, says so, and keeps the digits after
+    // it from joining the number before it.
+    const struct {
+        int ones;
+        const char *sum;
+    } fullsteps[] = {{12, "12"}, {13, "12"}, {21, "12"}};
+    for (const auto &c : fullsteps) {
+        resetcalculator();
+        press("( 1");
+        for (int i = 1; i < c.ones; ++i) {
+            press("+");
+            press("1");
+        }
+        press(")");
+        EXPECT_EQ(currentcalcequation().index, 0) << c.ones;
+        EXPECT_EQ(composecalcequationtext(), c.sum) << c.ones;
+        press("=");
+        EXPECT_EQ(calcresultshowntext(), c.sum) << c.ones;
+    }
     resetcalculator();
     press("( 1");
-    for (int i = 0; i < 20; ++i)
+    for (int i = 1; i < 12; ++i)
         press("+ 1");
     const std::string full = composecalcequationtext();
     press("+");
+    EXPECT_EQ(composecalcequationtext(), "Equation full");
+    press("7");
+    EXPECT_EQ(composecalcequationtext(), "Equation full");
+    press("2nd");
+    press("2nd");
     EXPECT_EQ(composecalcequationtext(), full);
-    press(")");
-    EXPECT_EQ(currentcalcequation().index, 0);
-    press("=");
-    // Eleven ones, and the last one grown by the nine digits after refused operators.
-    EXPECT_EQ(calcresultshowntext(), "1111111122");
+    press("7 .");
+    EXPECT_EQ(currenttoken(), "1");
+    press("(");
+    EXPECT_EQ(composecalcequationtext(), full);
 
     // A typed number keeps at most 24 digits.
     resetcalculator();
     for (int i = 0; i < 30; ++i)
         press("9");
     EXPECT_EQ(currenttoken(), std::string(24, '9'));
+    EXPECT_EQ(composecalcequationtext(), "24 digits at most");
 }
 
 TEST_F(calckeystest, memories)
@@ -477,6 +606,42 @@ TEST_F(calckeystest, insertingacomputednumber)
     EXPECT_FALSE(insertcalcnumber("7"));
 }
 
+struct referencesequence {
+    const char *keys;
+    const char *result;
+};
+struct referencefunction {
+    const char *key;
+    const char *argument;
+    bool degrees;
+    const char *shown;
+};
+#include "referencevalues.inc"
+
+// Random expressions, chained and in brackets, against bc's exact values.
+TEST_F(calckeystest, randomexpressionsagreewithanexactreference)
+{
+    for (const referencesequence &c : referencesequences) {
+        resetcalculator();
+        press(c.keys);
+        EXPECT_EQ(calcresultshowntext(), c.result) << c.keys;
+    }
+}
+
+// Angles near the multiples of a right angle, and large angles in radians:
+// every shown digit agrees with bc's.
+TEST_F(calckeystest, trigonometryagreeswithanexactreference)
+{
+    for (const referencefunction &c : referencefunctions) {
+        calcnumber x;
+        ASSERT_TRUE(readcalcnumber(c.argument, x)) << c.argument;
+        EXPECT_EQ(calcshowntext(applycalculatorfunction(c.key, x, 0, c.degrees)), c.shown)
+            << c.key << " of " << c.argument << (c.degrees ? " deg" : " rad");
+    }
+}
+
+void randomkeys(const char *const *keys, std::size_t keycount, unsigned seed, int presses);
+
 // No key sequence crashes the calculator or leaves its tables.
 TEST_F(calckeystest, randomkeysequenceskeeptheinvariants)
 {
@@ -520,10 +685,25 @@ TEST_F(calckeystest, randomkeysequenceskeeptheinvariants)
                           "calcbuttonconvert",
                           "calcbuttonshoworvane",
                           ""};
-    std::mt19937 random(1957);
-    std::uniform_int_distribution<int> pick(0, int(std::size(keys)) - 1);
+    // A fixed set of seeds in every run; scripts/calculatorsoak.sh asks for
+    // more through ORVANE_CALCULATOR_SOAK_SEEDS for a longer soak.
+    std::vector<unsigned> seeds = {1957, 26, 4521};
+    if (const char *more = std::getenv("ORVANE_CALCULATOR_SOAK_SEEDS"))
+        for (unsigned seed = 1, count = unsigned(std::strtoul(more, nullptr, 10)); seed <= count; ++seed)
+            seeds.push_back(100000 + seed);
+    for (const unsigned seed : seeds) {
+        SCOPED_TRACE(seed);
+        resetcalculator();
+        randomkeys(keys, std::size(keys), seed, 12000);
+    }
+}
+
+void randomkeys(const char *const *keys, std::size_t keycount, unsigned seed, int presses)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pick(0, int(keycount) - 1);
     std::uniform_int_distribution<int> button(0, 3);
-    for (int press = 0; press < 40000; ++press) {
+    for (int press = 0; press < presses; ++press) {
         calculatorbuttonpressed(keys[pick(random)], button(random) == 0 ? 1 : 0);
         const calcequation &step = currentcalcequation();
         ASSERT_GE(calchistoryindex, 0);
@@ -538,6 +718,12 @@ TEST_F(calckeystest, randomkeysequenceskeeptheinvariants)
         // Every slot before the current one holds a token.
         for (int slot = 0; slot < step.index; ++slot)
             ASSERT_NE(step.tokens[slot].text, "UNDEF") << slot;
+        ASSERT_TRUE(calcnumberbase == 10 || calcnumberbase == 16 || calcnumberbase == 8 || calcnumberbase == 2);
+        // The number being typed or put in reads as one.
+        const calctoken &token = step.tokens[step.index];
+        if (token.kind == calctokennumber && !token.text.empty() && token.text != "UNDEF") {
+            ASSERT_TRUE(readcalcnumber(token.text, shown)) << token.text;
+        }
     }
 }
 

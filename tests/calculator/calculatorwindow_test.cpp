@@ -12,15 +12,18 @@
 #include "calculator/converter.h"
 #include "calculator/equation.h"
 #include "platform/calculatorkeycodes.h"
+#include "platform/editbox.h"
 #include "platform/forms.h"
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
 #include "skin/formpictures.h"
 #include "skin/hittest.h"
+#include "skin/imageslots.h"
 #include "skin/skinvalues.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
+#include "skin/windowlayout.h"
 
 #include "skinload.h"
 
@@ -297,6 +300,17 @@ TEST_F(calculatorwindow, closekeyhidesthewindow)
     EXPECT_FALSE(formvisible(form::calculator));
 }
 
+// The open converter leaves the main window's header whole: the clock, the
+// date and the view keys.
+TEST_F(calculatorwindow, converterstaysbelowtheheader)
+{
+    const mywindow &converter = mywindows[mywindowid::converter];
+    EXPECT_GE(converter.y, mainparts::skinnumberline(skinline::clocky) + mainparts::skinnumberline(skinline::clockfontheight));
+    EXPECT_GE(converter.y, mainparts::skinnumberline(skinline::datey) + mainparts::skinnumberline(skinline::datefontheight));
+    EXPECT_GE(converter.y, mainparts::skinnumberline(skinline::dailyviewy) + mainparts::imageh(imageslot::dailyview));
+    EXPECT_LE(converter.y + converter.height, formheight(form::mainwindow));
+}
+
 TEST_F(calculatorwindow, converterconvertsfromitsmenusandinserts)
 {
     presskey("calcbuttonconvert");
@@ -326,6 +340,24 @@ TEST_F(calculatorwindow, converterconvertsfromitsmenusandinserts)
     ASSERT_TRUE(actions && actions->enter);
     actions->enter(std::uint16_t(findtextfield("converteramount")));
     EXPECT_EQ(itemtext("converterresult"), "212");
+    // An amount refused is kept as typed, and the result says why.
+    const struct {
+        const char *typed;
+        const char *shown;
+    } refused[] = {{"12abc", "Not a number"}, {"1E308", "Too large: at most 999,999,999"}};
+    createeditbox(form::mainwindow, maineditboxhandlers());
+    for (const auto &c : refused) {
+        const std::uint16_t amount = std::uint16_t(findtextfield("converteramount"));
+        placeeditboxoverfield(amount, 0, 1);
+        seteditboxtext(form::mainwindow, c.typed);
+        actions->enter(amount);
+        EXPECT_EQ(textfields[amount].text, c.typed);
+        EXPECT_EQ(editboxtext(form::mainwindow), c.typed);
+        EXPECT_EQ(itemtext("converterresult"), c.shown);
+    }
+    parkeditbox(form::mainwindow);
+    textfields[findtextfield("converteramount")].text = "100";
+    actions->enter(std::uint16_t(findtextfield("converteramount")));
 
     hideform(form::calculator);
     clickmain("insert");

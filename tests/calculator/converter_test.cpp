@@ -50,6 +50,8 @@ TEST(calcconverter, unitnamesholdthe127codesofthetwelvegroups)
     EXPECT_EQ(findconverterunit("Wh")->toname, std::string("watt hours (Wh)"));
     EXPECT_EQ(findconverterunit("Nm")->fromname, std::string("newton metre"));
     EXPECT_EQ(findconverterunit("nonsense"), nullptr);
+    EXPECT_EQ(findconverterunit("deg. C")->fromname, std::string("degrees Celsius"));
+    EXPECT_EQ(findconverterunit("deg. F")->toname, std::string("degrees Fahrenheit"));
 }
 
 // Every unit converts to its group's base unit and back to the amount.
@@ -90,7 +92,34 @@ TEST(calcconverter, factorsofthebaseunits)
         {"pintSW", "0.473176473"},
         {"sq.'", "0.09290304"},
         {"deg. F", "-17.2222222222222222222222"},
-        {"gal/aK", "0.001123363259730572555786"}, // 1 / 890.184
+        // Defined values where a unit has one.
+        {"gal/aK", "0.00112336330363406569074"}, // a UK gallon over an acre
+        {"gal/aS", "0.000935395622895622895623"},
+        {"gal/hK", "0.000454609"},
+        {"gal/hS", "0.0003785411784"},
+        {"mm mer", "133.322387415"}, // the conventional millimetre of mercury
+        {"cm mer", "1333.22387415"},
+        {"\" mer", "3386.388640341"},
+        {"l.year", "9460730472580800"},
+        {"a.unit", "149597870700"},
+        {"parsec", "30856775814913672.7891394"},
+        {"cu.yar", "764.554857984"},
+        {"p/sq.'", "47.8802589803358426161297"}, // a pound-force over a square foot
+        {"p/sq.\"", "6894.75729316836133672267"},
+        {"knots", "0.514444444444444444444444"},
+        {"picas", "0.00423333333333333333333333"},
+        {"points", "0.000352777777777777777777778"},
+        {"pintSD", "0.5506104713575"},
+        {"HP met", "735.49875"},
+        {"HPh", "2684519.537696172792"},
+        {"btuIT", "1055.05585262"},
+        {"btu/h", "0.293071070172222222222222"},
+        // Conventions of the converter's own.
+        {"Cal F", "4186"},
+        {"mach #", "331.5"},
+        {"cubits", "0.45"},
+        {"leags", "4500"},
+        {"M/galS", "0.4251"},
     };
     for (const factorcase &c : cases)
         EXPECT_EQ(generalnumbertext(converttobaseunit(c.code, number("1")), calcgeneraldigits),
@@ -129,21 +158,25 @@ TEST(calcconverter, resultformatting)
     const formatcase cases[] = {
         {"60", "60", "60"},
         {"1000000", "1000000", "1,000,000"},
-        {"9.99996", "10.0000", "10.0000"},
-        {"11.99996", "12.0000", "12.0000"},
+        // A result rounded up shows no trailing zeros.
+        {"9.99996", "10", "10"},
+        {"11.99996", "12", "12"},
+        {"1.99995", "2", "2"},
+        {"1.23995", "1.24", "1.24"},
         {"1234567.25", "1234567.25", "1,234,567.25"},
         {"-17.7777777777777778", "-17.7778", "-17.7778"},
         {"3.28083989501312336", "3.2808", "3.2808"},
-        {"999.99995", "1000.0000", "1,000.0000"},
+        {"999.99995", "1000", "1,000"},
         {"-1234567", "-1234567", "-1,234,567"},
-        {"-0.00001", "0.0000", "0.0000"},
-        {"-9.99999", "-10.0000", "-10.0000"},
+        {"-0.00001", "0", "0"},
+        {"-0.00004", "0", "0"},
+        {"-9.99999", "-10", "-10"},
         {"0.5", "0.5", "0.5"},
         {"123", "123", "123"},
         {"1.5E-5", "1.5x10-5", "1.5x10-5"},
-        {"3.17097919837645865E-8", "3.1710x10-8", "3.1710x10-8"},
+        {"3.17097919837645865E-8", "3.171x10-8", "3.171x10-8"},
         {"1.23456E20", "1.2346x1020", "1.2346x1020"},
-        {"9.99996E20", "1.0000x1021", "1.0000x1021"},
+        {"9.99996E20", "1x1021", "1x1021"},
         {"1E25", "1x1025", "1x1025"},
     };
     for (const formatcase &c : cases) {
@@ -209,8 +242,8 @@ TEST_F(calcconvertertest, conversionsshowfourdecimalsandseparators)
         {"1", "m", "'", "3.2808"},
         {"1", "miles", "km", "1.6093"},
         {"1", "km", "mm", "1,000,000"},
-        {"1", "secs", "years", "3.1710x10-8"},
-        {"1", "l.year", "angstr", "9.4605x1025"},
+        {"1", "secs", "years", "3.171x10-8"},
+        {"1", "l.year", "angstr", "9.4607x1025"},
         {"1", "'/h", "m/s", "8.4667x10-5"},
         {"1", "pintSW", "L", "0.4732"},
         {"1", "sq.'", "sq.m", "0.0929"},
@@ -220,18 +253,78 @@ TEST_F(calcconvertertest, conversionsshowfourdecimalsandseparators)
         {"1", "kg", "ounceT", "32.1507"},
         {"10", "mm/sqm", "L/sq.m", "10"},
         {"1,5", "m", "cm", "150"},
+        // The defined values show.
+        // The conventional millimetre of mercury is defined by itself, not
+        // as a 760th of an atmosphere (that is the torr).
+        {"1", "atmos", "mm mer", "759.9999"},
+        {"1", "atmos", "cm mer", "76"},
+        {"1", "l.year", "m", "9,460,730,472,580,800"},
+        {"1", "a.unit", "m", "149,597,870,700"},
+        {"1", "cu.yar", "L", "764.5549"},
+        {"1", "p/sq.'", "pascal", "47.8803"},
+        // What the converter writes reads back: "," separates thousands.
+        {"1,234,567", "secs", "secs", "1,234,567"},
+        {"1,000", "secs", "secs", "1,000"},
+        {"-1,000.5", "secs", "secs", "-1,000.5"},
+        // Rounded once, on the value, to four decimals.
+        {"1.99995", "secs", "secs", "2"},
+        {"2", "secs", "secs", "2"},
+        {"-0.00004", "secs", "secs", "-4x10-5"},
+        {"0.12344999999999999999", "secs", "secs", "0.1234"},
+        {"0.00012345", "secs", "secs", "0.0001"},
+        {"1.00001", "secs", "secs", "1"},
+        {"123456789.12345", "secs", "secs", "123,456,789.1235"},
     };
     for (const conversioncase &c : cases)
         EXPECT_EQ(convert(c.amount, c.from, c.to), c.shown) << c.amount << " " << c.from << " to " << c.to;
 }
 
+TEST_F(calcconvertertest, arefusedamountsayswhyandstaysasitwas)
+{
+    struct refusedcase {
+        const char *amount;
+        const char *shown;
+    };
+    const refusedcase cases[] = {
+        {"12abc", "Not a number"},
+        {"abc", "Not a number"},
+        {"", "Not a number"},
+        {"1,2,3", "Not a number"},
+        {"1E308", "Too large: at most 999,999,999"},
+        {"-1000000000", "Too large: at most 999,999,999"},
+    };
+    for (const refusedcase &c : cases) {
+        EXPECT_EQ(convert("2", "hours", "mins"), "120");
+        EXPECT_EQ(convert(c.amount, "hours", "mins"), c.shown) << c.amount;
+        EXPECT_EQ(textfields[findtextfield("converteramount")].text, c.amount);
+        // Nothing is left to insert.
+        EXPECT_FALSE(converterresultvalue.finite) << c.amount;
+    }
+}
+
 TEST_F(calcconvertertest, aconversionthatcannotrunchangesnothing)
 {
     EXPECT_EQ(convert("2", "hours", "mins"), "120");
-    EXPECT_EQ(convert("abc", "hours", "mins"), "120");
     EXPECT_EQ(convert("2", "hours", "m"), "120");
     EXPECT_EQ(convert("2", "hours", "furlong"), "120");
     EXPECT_EQ(generalnumbertext(converterresultvalue, 18), "120");
+}
+
+TEST_F(calcconvertertest, anotherunitorgroupclearstheresult)
+{
+    EXPECT_EQ(convert("2", "hours", "mins"), "120");
+    selectconverterunit(mywindowid::firstconverterto, 0);
+    EXPECT_EQ(result(), "");
+    EXPECT_FALSE(converterresultvalue.finite);
+    EXPECT_EQ(convert("2", "hours", "mins"), "120");
+    selectconverterunit(mywindowid::firstconverterfrom, 1);
+    EXPECT_EQ(result(), "");
+    EXPECT_EQ(convert("2", "hours", "mins"), "120");
+    selectconvertergroup(2);
+    EXPECT_EQ(result(), "");
+    // Insert has no result to give.
+    insertconverterresult();
+    EXPECT_EQ(currentcalcequation().tokens[0].text, "UNDEF");
 }
 
 TEST_F(calcconvertertest, choosingagroupsetsbothunits)
