@@ -10,6 +10,7 @@
 #include "skin/dates.h"
 
 constinit fixedtable<day, daytablesize> daytable;
+std::int16_t daytableyear = 0;
 constinit fixedtable<std::array<generalreminderbackupslot, generalslotcount>, daytablesize> generalreminderbackup;
 
 namespace
@@ -50,6 +51,7 @@ void emptygeneralslot(generalreminder &slot)
 // century years and years before any fixed starting point come out right.
 void buildemptyyear(int year)
 {
+    daytableyear = std::int16_t(year);
     for (int month = 0; month < 12; ++month)
         monthlengths[month] = daysinmonth(month, year);
 

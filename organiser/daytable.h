@@ -71,6 +71,8 @@ struct generalreminderbackupslot {
 
 // Record i is day i of the current year counted from 1 January (record 0).
 extern fixedtable<day, daytablesize> daytable;
+// The year record 0 is 1 January of; 0 before the first build.
+extern std::int16_t daytableyear;
 extern fixedtable<std::array<generalreminderbackupslot, generalslotcount>, daytablesize> generalreminderbackup;
 
 // Empties every profile table and builds an empty current year. Never fails.

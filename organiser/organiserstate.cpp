@@ -4,6 +4,9 @@
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderslots.h"
+#include "organiser/selection.h"
+#include "organiser/undopoints.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
 
@@ -14,6 +17,7 @@ void resetorganiserstate()
 {
     // Tables not built yet are left unbuilt: they hold only defaults.
     daytable.reset();
+    daytableyear = 0;
     std::fill(std::begin(monthlengths), std::end(monthlengths), std::int16_t(0));
     generalreminderbackup.reset();
     calendarnotetable.reset();
@@ -38,4 +42,8 @@ void resetorganiserstate()
 
     searchresulttable.reset();
     searchresultcount = 0;
+
+    resetselection();
+    reminderclipboard = heldreminder{};
+    lastundoname.clear();
 }
