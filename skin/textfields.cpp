@@ -48,6 +48,7 @@ std::int16_t addtextfield(std::uint16_t formid, std::uint16_t mywindowid, std::s
         field.y = y;
         field.width = width;
         field.text = text;
+        field.initialtext = text;
         field.maxlength = maxlength;
         field.minimum = minimum;
         field.maximum = maximum;
@@ -135,6 +136,7 @@ void freetextfield(std::int16_t index)
     field.viewid = noid;
     field.name.clear();
     field.text.clear();
+    field.initialtext.clear();
     field.shown = 0;
     field.disabled = 0;
 }

@@ -29,6 +29,7 @@ struct textfield {
     std::uint8_t decimal = 0;  // 1: bounds checked on a decimal number, else on an integer
     std::string name;          // empty = free slot
     std::string text;
+    std::string initialtext; // the text the field was defined with
     canvas background;
     canvas imagelist;
 };
