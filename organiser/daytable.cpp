@@ -13,9 +13,6 @@ constinit fixedtable<day, daytablesize> daytable;
 std::int16_t daytableyear = 0;
 constinit fixedtable<std::array<generalreminderbackupslot, generalslotcount>, daytablesize> generalreminderbackup;
 
-namespace
-{
-
 void emptydailyslot(dailyreminder &slot)
 {
     slot.enabled = 0;
@@ -44,6 +41,9 @@ void emptygeneralslot(generalreminder &slot)
     slot.deletepressed = 0;
     slot.text.clear();
 }
+
+namespace
+{
 
 // The year build: empty slots with the 24 hour rows, the dates of the year
 // from record 0 = 1 January, then the first days of the next year in the

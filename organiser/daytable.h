@@ -75,6 +75,11 @@ extern fixedtable<day, daytablesize> daytable;
 extern std::int16_t daytableyear;
 extern fixedtable<std::array<generalreminderbackupslot, generalslotcount>, daytablesize> generalreminderbackup;
 
+// A slot as a new year has it: no reminder, every flag cleared (a daily
+// slot also free, at 2400).
+void emptydailyslot(dailyreminder &slot);
+void emptygeneralslot(generalreminder &slot);
+
 // Empties every profile table and builds an empty current year. Never fails.
 void clearprofiledata();
 

@@ -26,24 +26,6 @@
 namespace
 {
 
-textfield *fieldnamed(std::string_view name)
-{
-    const std::int16_t field = findtextfield(name);
-    return field >= 0 ? &textfields[field] : nullptr;
-}
-
-std::string fieldtext(std::string_view name)
-{
-    const textfield *field = fieldnamed(name);
-    return field ? field->text : std::string();
-}
-
-void setfieldtext(std::string_view name, std::string_view text)
-{
-    if (textfield *field = fieldnamed(name))
-        field->text = text;
-}
-
 void endediting()
 {
     parkeditbox(form::mainwindow);
@@ -67,7 +49,7 @@ std::string edittext()
 // when the month has no such day.
 std::int16_t addlineday(std::string_view dayfield, std::string_view monthbutton)
 {
-    const std::int32_t dayofmonth = safestrtoint(fieldtext(dayfield));
+    const std::int32_t dayofmonth = safestrtoint(textfieldtext(dayfield));
     const std::int16_t element = findskinelement(monthbutton);
     const std::int16_t month = element >= 0 ? monthabbrevindex(skinelements[element].caption) : std::int16_t(-1);
     if (month < 0 || dayofmonth < 1 || dayofmonth > monthlengths[month])
@@ -109,7 +91,7 @@ void commitgeneraledit(bool closefirst)
 {
     if (organiserhost.currentview() != view::general)
         return; // the to-do editor's commits join with the to-dos
-    const std::string text = fieldtext("generalremindertext");
+    const std::string text = textfieldtext("generalremindertext");
     if (generalreminderexists(selectedday, std::int16_t(selectedrecord), text)) {
         // Closed before the message, so that the message's OK does not return to it.
         if (closefirst)
@@ -124,11 +106,11 @@ void commitgeneraledit(bool closefirst)
 // The general add line's text goes to the day it names, into the day's first free slot.
 void addgeneralfromline()
 {
-    setfieldtext("generalremindertext", fieldtext("generalremindertext2"));
+    settextfieldtext("generalremindertext", textfieldtext("generalremindertext2"));
     const std::int16_t target = addlineday("generalreminderdate", "generalremindermonth");
     if (target == nodayrecord)
         return;
-    if (generalreminderexists(target, -1, fieldtext("generalremindertext"))) {
+    if (generalreminderexists(target, -1, textfieldtext("generalremindertext"))) {
         previousmywindow = noid;
         refusegeneralduplicate();
         return;
@@ -149,7 +131,7 @@ void addgeneralfromline()
 
 void adddailyfromline()
 {
-    setfieldtext("dailyremindertext", fieldtext("dailyremindertext2"));
+    settextfieldtext("dailyremindertext", textfieldtext("dailyremindertext2"));
     const std::int16_t target = addlineday("dailyreminderdate", "dailyremindermonth");
     if (target == nodayrecord)
         return;
@@ -213,7 +195,7 @@ constexpr releaseaction partialselectoractions[] = {
 void dailyremindertextenter(std::uint16_t)
 {
     commitedittextfield(0);
-    commitdailyedit(safestrtoint(fieldtext("partialmins")));
+    commitdailyedit(safestrtoint(textfieldtext("partialmins")));
     organiserhost.refreshmainwindow();
 }
 
@@ -290,7 +272,7 @@ void partialselectorrelease(int k)
         return;
     endediting();
     const int minutes = 5 * k;
-    setfieldtext("partialmins", minutes < 10 ? "0" + std::to_string(minutes) : std::to_string(minutes));
+    settextfieldtext("partialmins", minutes < 10 ? "0" + std::to_string(minutes) : std::to_string(minutes));
     commitdailyedit(minutes);
 }
 
@@ -299,7 +281,7 @@ void acceptdailyeditrelease()
     if (openmywindow != mywindowid::dailyeditor)
         return;
     endediting();
-    commitdailyedit(safestrtoint(fieldtext("partialmins")));
+    commitdailyedit(safestrtoint(textfieldtext("partialmins")));
 }
 
 void deletereminderentryrelease()

@@ -41,24 +41,6 @@ bool validgeneralslot(std::int16_t slot)
     return slot >= 0 && slot < generalslotcount;
 }
 
-textfield *fieldnamed(std::string_view name)
-{
-    const std::int16_t field = findtextfield(name);
-    return field >= 0 ? &textfields[field] : nullptr;
-}
-
-std::string fieldtext(std::string_view name)
-{
-    const textfield *field = fieldnamed(name);
-    return field ? field->text : std::string();
-}
-
-void setfieldtext(std::string_view name, std::string_view text)
-{
-    if (textfield *field = fieldnamed(name))
-        field->text = text;
-}
-
 void setedittext(std::string_view text)
 {
     const std::int16_t item = findtextitem("reminderediterror");
@@ -108,19 +90,6 @@ double nowminutes()
     return datetominutes(now.year, now.month - 1, now.day, now.hour * 100 + now.minute);
 }
 
-void emptygeneralslotcompletely(generalreminder &slot)
-{
-    slot.text.clear();
-    slot.inuse = 0;
-    slot.reserved2 = 0;
-    slot.reserved3 = 0;
-    slot.reminded = 0;
-    slot.highpriority = 0;
-    slot.specialevent = 0;
-    slot.mark = -1;
-    slot.deletepressed = 0;
-}
-
 bool sametextignoringcase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -154,7 +123,7 @@ void packgeneralslots(std::int16_t day, std::int16_t (&newslot)[generalslotcount
         ++kept;
     }
     for (int slot = kept; slot < generalslotcount; ++slot)
-        emptygeneralslotcompletely(dayslots[slot]);
+        emptygeneralslot(dayslots[slot]);
 }
 
 // The first slot of the day without text; -1 when all hold one.
@@ -324,8 +293,8 @@ void adddailyreminderslot()
 {
     if (!validday(selectedday))
         return;
-    const std::int32_t hour = safestrtoint(fieldtext("dailyreminderhour"));
-    const std::int32_t minute = safestrtoint(fieldtext("dailyremindermin"));
+    const std::int32_t hour = safestrtoint(textfieldtext("dailyreminderhour"));
+    const std::int32_t minute = safestrtoint(textfieldtext("dailyremindermin"));
     if (hour < 1 || hour > 12 || minute < 0 || minute > 59)
         return;
     std::int16_t time;
@@ -345,8 +314,8 @@ void adddailyreminderslot()
         return;
     }
     saveundosnapshot("add daily reminder");
-    setreminderattime(0, selectedday, time, fieldtext("dailyremindertext2"));
-    setfieldtext("dailyremindertext2", newdailyremindertext);
+    setreminderattime(0, selectedday, time, textfieldtext("dailyremindertext2"));
+    settextfieldtext("dailyremindertext2", newdailyremindertext);
     refilldailylistshowing(time);
 }
 
@@ -360,7 +329,7 @@ void movedailyreminder(int minutes)
     if (!validday(day) || !validdailyslot(slot) || hourslot < 0 || minutes < 0 || minutes > 59)
         return;
     const std::int16_t target = std::int16_t(hour + minutes);
-    const std::string text = fieldtext("dailyremindertext");
+    const std::string text = textfieldtext("dailyremindertext");
     const bool offhour = dailyrownotonhour == 1;
     const bool hourempty = daytable[day].daily[hourslot].text.empty();
     const bool targetused = findreminderslotbytime(day, target) >= 0;
@@ -449,11 +418,11 @@ void storegeneralreminder()
         reminder.reserved2 = 0;
         reminder.mark = -1;
     }
-    reminder.text = fieldtext("generalremindertext");
+    reminder.text = textfieldtext("generalremindertext");
     if (openmywindow != noid)
         hidemywindow(openmywindow);
     compactgeneralreminders(selectedday);
-    setfieldtext("generalremindertext2", newgeneralremindertext);
+    settextfieldtext("generalremindertext2", newgeneralremindertext);
     const std::int16_t list = findlistbox("generalreminders");
     if (list >= 0 && listboxes[list].count >= listboxes[list].visiblerows)
         listboxes[list].rememberedrow = std::int16_t(listboxes[list].count + 1 - listboxes[list].visiblerows);
@@ -473,16 +442,8 @@ void compactgeneralreminders(std::int16_t day)
 void cleargeneralreminders()
 {
     for (int index = 0; index < daytablesize; ++index)
-        for (generalreminder &slot : daytable[index].general) {
-            slot.inuse = 0;
-            slot.reminded = 0;
-            slot.highpriority = 0;
-            slot.reserved2 = 0;
-            slot.reserved3 = 0;
-            slot.specialevent = 0;
-            slot.text.clear();
-            slot.mark = -1;
-        }
+        for (generalreminder &slot : daytable[index].general)
+            emptygeneralslot(slot);
 }
 
 void copygeneralreminderstobackup()
@@ -541,7 +502,7 @@ void mergegeneralreminderbackup()
                 if (free < 0) {
                     for (std::int16_t last = generalslotcount - 1; last >= 0 && free < 0; --last)
                         if (dayslots[last].specialevent) {
-                            emptygeneralslotcompletely(dayslots[last]);
+                            emptygeneralslot(dayslots[last]);
                             std::int16_t packed[generalslotcount];
                             packgeneralslots(index, packed);
                             for (std::int16_t &to : newslot)

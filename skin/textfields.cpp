@@ -125,6 +125,19 @@ std::int16_t previoustextfield(std::int16_t field)
     return -1;
 }
 
+std::string textfieldtext(std::string_view name)
+{
+    const std::int16_t field = findtextfield(name);
+    return field >= 0 ? textfields[field].text : std::string();
+}
+
+void settextfieldtext(std::string_view name, std::string_view text)
+{
+    const std::int16_t field = findtextfield(name);
+    if (field >= 0)
+        textfields[field].text = text;
+}
+
 void freetextfield(std::int16_t index)
 {
     if (index < 0 || index >= textfieldcount)
