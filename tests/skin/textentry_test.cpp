@@ -413,6 +413,8 @@ TEST_F(textentry, TypingReplacesTheInitialTextInTheFieldsOwnFont)
     editedtextfield = noid;
 
     // The box shows text as the field draws it, and is tall enough for it.
+    // The box lives on after the test: its font is put back.
+    const QFont before = box->font();
     for (int cell : {11, 14, 20}) {
         seteditboxfont(0, "DejaVu Sans", cell);
         canvas drawn(10, 10);
@@ -424,4 +426,5 @@ TEST_F(textentry, TypingReplacesTheInitialTextInTheFieldsOwnFont)
         parkeditbox(0);
         editedtextfield = noid;
     }
+    box->setFont(before);
 }
