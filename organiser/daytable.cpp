@@ -11,10 +11,8 @@
 #include "skin/dates.h"
 
 constinit fixedtable<day, daytablesize> daytable;
+std::int16_t daytableyear = 0;
 constinit fixedtable<std::array<generalreminderbackupslot, generalslotcount>, daytablesize> generalreminderbackup;
-
-namespace
-{
 
 void emptydailyslot(dailyreminder &slot)
 {
@@ -45,12 +43,16 @@ void emptygeneralslot(generalreminder &slot)
     slot.text.clear();
 }
 
+namespace
+{
+
 // The year build: empty slots with the 24 hour rows, the dates of the year
 // from record 0 = 1 January, then the first days of the next year in the
 // spare records. Month lengths and weekdays come from the real calendar, so
 // century years and years before any fixed starting point come out right.
 void buildemptyyear(int year)
 {
+    daytableyear = std::int16_t(year);
     for (int month = 0; month < 12; ++month)
         monthlengths[month] = daysinmonth(month, year);
 

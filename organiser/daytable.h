@@ -71,7 +71,14 @@ struct generalreminderbackupslot {
 
 // Record i is day i of the current year counted from 1 January (record 0).
 extern fixedtable<day, daytablesize> daytable;
+// The year record 0 is 1 January of; 0 before the first build.
+extern std::int16_t daytableyear;
 extern fixedtable<std::array<generalreminderbackupslot, generalslotcount>, daytablesize> generalreminderbackup;
+
+// A slot as a new year has it: no reminder, every flag cleared (a daily
+// slot also free, at 2400).
+void emptydailyslot(dailyreminder &slot);
+void emptygeneralslot(generalreminder &slot);
 
 // Empties every profile table and builds an empty current year. Never fails.
 void clearprofiledata();

@@ -5,6 +5,9 @@
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderslots.h"
+#include "organiser/selection.h"
+#include "organiser/undopoints.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
 
@@ -15,6 +18,7 @@ void resetorganiserstate()
 {
     // Tables not built yet are left unbuilt: they hold only defaults.
     daytable.reset();
+    daytableyear = 0;
     std::fill(std::begin(monthlengths), std::end(monthlengths), std::int16_t(0));
     generalreminderbackup.reset();
     calendarnotetable.reset();
@@ -41,4 +45,8 @@ void resetorganiserstate()
 
     searchresulttable.reset();
     searchresultcount = 0;
+
+    resetselection();
+    reminderclipboard = heldreminder{};
+    lastundoname.clear();
 }

@@ -1,5 +1,10 @@
 #include "organiser/reminderlog.h"
 
+#include "organiser/daytable.h"
+#include "organiser/organiserhost.h"
+
+#include <utility>
+
 constinit fixedtable<reminderpopup, reminderlogcount> reminderlog;
 alertedentry alertedlist[alertedlistcount];
 std::int16_t pendingdailycount = 0;
@@ -33,4 +38,100 @@ std::uint8_t anypopuppending()
             return 1;
     }
     return 0;
+}
+
+namespace
+{
+
+// An entry's date is compared with the record's own day and month, so that
+// the spare records of next January and February are matched as well.
+bool entryisonday(const reminderpopup &entry, std::int16_t dayindex)
+{
+    if (dayindex < 0 || dayindex >= daytablesize)
+        return false;
+    const day &record = daytable[dayindex];
+    return entry.day == record.dayofmonth && entry.month == record.month;
+}
+
+void emptyreminderlogentry(reminderpopup &entry)
+{
+    entry.inuse = 0;
+    entry.state = reminderqueued;
+    entry.snoozestate = -1;
+    entry.item = -1;
+    entry.text.clear();
+    entry.weekday = -1;
+    entry.day = -1;
+    entry.month = -1;
+    entry.time = -1;
+    entry.active = 0;
+    entry.advancewarning = 0;
+    entry.urgentmark = 0;
+    entry.kind = -1;
+}
+
+// Emptied and no longer counted among its kind's pending entries.
+void freereminderlogentry(reminderpopup &entry)
+{
+    switch (entry.kind) {
+    case dailyreminderkind:
+        --pendingdailycount;
+        break;
+    case generalreminderkind:
+        --pendinggeneralcount;
+        break;
+    case billreminderkind:
+        --pendingbillcount;
+        break;
+    default:
+        break;
+    }
+    emptyreminderlogentry(entry);
+}
+
+} // namespace
+
+void removereminderlogentry(std::int16_t kind, std::int16_t dayindex, std::int16_t item)
+{
+    for (int index = 0; index < reminderlogcount; ++index) {
+        reminderpopup &entry = reminderlog[index];
+        if (entry.inuse && entry.kind == kind && entry.item == item && entryisonday(entry, dayindex)) {
+            // The pop-up on screen keeps naming its entry: it moves down with
+            // the entries after it when the log is compacted.
+            freereminderlogentry(entry);
+            return;
+        }
+    }
+}
+
+void compactreminderlog()
+{
+    // One stable pass does what moving every later entry down one place per
+    // gap does: the entries with text first, in their order, then free ones.
+    int kept = 0;
+    for (int index = 0; index < reminderlogcount; ++index) {
+        if (reminderlog[index].text.empty())
+            continue;
+        if (index != kept) {
+            std::swap(reminderlog[kept], reminderlog[index]);
+            if (currentpopupentry == index)
+                currentpopupentry = std::uint16_t(kept);
+        }
+        ++kept;
+    }
+    // An entry without text is dropped by the compaction, its counter unchanged.
+    for (int index = kept; index < reminderlogcount; ++index)
+        if (reminderlog[index].inuse)
+            emptyreminderlogentry(reminderlog[index]);
+    organiserhost.refreshmainwindow();
+}
+
+void followreminderslots(std::int16_t kind, std::int16_t dayindex, const std::int16_t *newslot, int slotcount)
+{
+    for (int index = 0; index < reminderlogcount; ++index) {
+        reminderpopup &entry = reminderlog[index];
+        if (entry.inuse && entry.kind == kind && entry.item >= 0 && entry.item < slotcount &&
+            newslot[entry.item] >= 0 && entryisonday(entry, dayindex))
+            entry.item = newslot[entry.item];
+    }
 }

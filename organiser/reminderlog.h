@@ -72,6 +72,17 @@ extern std::uint8_t popupstopflag;      // cleared when the program closes the p
 
 // Every entry free and the three counters 0.
 void clearreminderlog();
+// Frees the first in-use entry of that kind and item whose date is the day
+// record's (day index 0-399); nothing when none matches.
+void removereminderlogentry(std::int16_t kind, std::int16_t dayindex, std::int16_t item);
+// Closes the gaps left by freed entries, keeping the order of the others,
+// then repaints the main window.
+void compactreminderlog();
+// The slots of one day changed places: every entry of that kind on that day
+// that points at slot s is made to point at newslot[s], so that it still
+// names the same reminder. slotcount is the length of newslot; an entry whose
+// slot maps to -1 (a slot without a reminder) is left as it is.
+void followreminderslots(std::int16_t kind, std::int16_t dayindex, const std::int16_t *newslot, int slotcount);
 // Every alerted entry free (without touching the log).
 void emptyalertedlist();
 

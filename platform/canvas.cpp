@@ -161,6 +161,11 @@ const QRgb *rowpixels(const QImage &image, int y)
 
 } // namespace
 
+QFont qfontofcanvasfont(const canvasfont &font)
+{
+    return resolvefont(font)->font;
+}
+
 QRgb qrgbfromcolour(std::uint32_t colour)
 {
     return qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));

@@ -10,6 +10,7 @@
 #include <string_view>
 
 class QColor;
+class QFont;
 
 // Colours are 0x00BBGGRR: red in the low byte, blue in the third; the top byte is ignored.
 constexpr std::uint32_t makecolour(int red, int green, int blue)
@@ -121,6 +122,10 @@ struct canvas {
     mutable std::shared_ptr<const resolvedfont> lastfont;
     const resolvedfont &currentfont() const;
 };
+
+// The Qt font text in this font is drawn with, for the widgets that must
+// show text exactly as the canvas draws it (the edit box over a field).
+QFont qfontofcanvasfont(const canvasfont &font);
 
 // The installed font family that stands in for a font name: the name itself
 // when installed, else DejaVu Sans or Liberation Sans for the names the skins

@@ -1,8 +1,10 @@
 #include "platform/editbox.h"
 
+#include "platform/canvas.h"
 #include "platform/forms.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -165,15 +167,32 @@ void seteditboxpassword(int form, bool password)
     }
 }
 
-void seteditboxfont(int form, const std::string &family, int pixelheight)
+void seteditboxfont(int form, const std::string &family, int cellheight)
 {
     if (pendingbox *pending = pendingof(form)) {
-        pending->font = std::make_pair(family, pixelheight);
+        pending->font = std::make_pair(family, cellheight);
         return;
     }
     if (hiddeneditbox *box = boxof(form)) {
-        QFont font(QString::fromStdString(family));
-        font.setPixelSize(pixelheight > 0 ? pixelheight : 12);
-        box->setFont(font);
+        canvasfont wanted;
+        wanted.name = family;
+        wanted.height = cellheight > 0 ? cellheight : wanted.height;
+        box->setFont(qfontofcanvasfont(wanted));
+        // The box is only as high as the field's inside: no room is lost to margins.
+        box->setTextMargins(0, 0, 0, 0);
+        box->setContentsMargins(0, 0, 0, 0);
     }
+}
+
+int editboxtextheight(int form)
+{
+    const hiddeneditbox *box = boxof(form);
+    // The line edit keeps a pixel above and below its text.
+    return box ? QFontMetrics(box->font()).height() + 2 : 0;
+}
+
+void selecteditboxtext(int form)
+{
+    if (hiddeneditbox *box = boxof(form))
+        box->selectAll();
 }

@@ -20,4 +20,11 @@ std::string editboxtext(int form);
 void seteditboxtext(int form, const std::string &text);
 void seteditboxmaxlength(int form, int maxlength); // 0 = no limit
 void seteditboxpassword(int form, bool password);  // shows "*" per character
-void seteditboxfont(int form, const std::string &family, int pixelheight);
+// The box draws its text as a canvas draws this font (cellheight as a canvas
+// font's positive height: the text's whole height), so what is typed looks as
+// the field shows it, digits and descenders whole.
+void seteditboxfont(int form, const std::string &family, int cellheight);
+// The least height in pixels at which the box shows its text whole.
+int editboxtextheight(int form);
+// Selects the whole text, so that what is typed next replaces it.
+void selecteditboxtext(int form);

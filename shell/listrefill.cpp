@@ -4,14 +4,13 @@
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderslots.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
 #include "shell/mainwindow.h"
 #include "shell/views.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
-
-std::uint16_t selectedrecord = 0;
 
 namespace
 {
@@ -23,12 +22,14 @@ constexpr std::string_view transactionplaceholder = "dummy text";
 constexpr std::uint16_t currentbillsmode = 14;
 constexpr std::uint16_t paidbillsmode = 13;
 
-// Daily rows come in time order with their slot as the record, so a row
-// always names its slot even while the slots themselves are not in order.
+// The day's slots are put in time order first (the log's entries follow
+// them); the rows still take their slot from the order of the times, so a
+// row always names its slot.
 void filldailyreminders(std::int16_t list)
 {
     if (selectedday < 0 || selectedday >= daytablesize)
         return;
+    sortdayremindersbytime(selectedday);
     const day &record = daytable[selectedday];
     std::int16_t order[dailyslotcount];
     int used = 0;

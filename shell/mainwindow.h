@@ -6,10 +6,11 @@
 #include "skin/hittest.h"
 #include "skin/skinloader.h"
 
+#include "organiser/selection.h"
+
 #include <cstdint>
 #include <string>
 
-extern std::int16_t selectedday;    // day record the views show
 extern std::uint16_t selectedmonth; // 0-11
 
 // The line at the foot of the main window.

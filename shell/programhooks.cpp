@@ -2,7 +2,10 @@
 
 #include "calculator/calculatorhooks.h"
 #include "calculator/calculatorhost.h"
+#include "organiser/organiserhost.h"
+#include "organiser/reminderentry.h"
 #include "profiles/profilehooks.h"
+#include "shell/listrefill.h"
 #include "shell/calendarpainters.h"
 #include "shell/mainwindow.h"
 #include "shell/pointermove.h"
@@ -30,5 +33,18 @@ void registerprogramhooks()
         inactivityseconds = 0;
         autosaveseconds = 0;
         pointerposition = {x, y};
+    };
+
+    registerreminderentry();
+    organiserhost.refreshmainwindow = refreshmainwindow;
+    organiserhost.refreshlist = refreshlist;
+    organiserhost.setweekdays = setweekdays;
+    organiserhost.currentview = [] { return currentview; };
+    organiserhost.switchview = [](std::uint16_t target) {
+        hidemainviewelements(currentview);
+        currentview = target;
+        returnview = target;
+        contactsubview = 0xFFFF;
+        showmainview(target);
     };
 }

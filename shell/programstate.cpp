@@ -44,9 +44,7 @@ void resetshellstate()
     newyearpending = 0;
     std::fill(std::begin(weekstrip), std::end(weekstrip), weekstripslot{});
 
-    selectedday = 0;
     selectedmonth = 0;
-    selectedrecord = 0;
     currentview = view::daily;
     returnview = view::daily;
     contactsubview = 0xFFFF;

@@ -57,9 +57,9 @@ void saveandleave()
     scheduledeferredaction(deferredaction::quitsavingprofile, leavingdelayms);
 }
 
-// The answers whose questions exist; the delete questions (1, 2, 3, 6), the
-// transaction purge (8) and the removable-drive profile (10) add theirs with
-// the features that ask them.
+// The shell's own questions; a feature's (the delete questions 1, 2, 3 and
+// 6, the transaction purge 8, the removable-drive profile 10) come from the
+// toolkit's table, where the feature put them.
 constexpr promptanswer noanswers[] = {
     {prompt::snoozing, askaboutsaving},
     {prompt::saveprofile, leavewithoutsavingdata},
@@ -91,6 +91,8 @@ void promptwindownorelease()
             entry.answer();
             return;
         }
+    if (const promptanswerset *feature = findpromptanswers(question); feature && feature->no)
+        feature->no();
 }
 
 void promptwindowyesrelease()
@@ -102,4 +104,6 @@ void promptwindowyesrelease()
             entry.answer();
             return;
         }
+    if (const promptanswerset *feature = findpromptanswers(question); feature && feature->yes)
+        feature->yes();
 }

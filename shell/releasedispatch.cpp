@@ -1,6 +1,7 @@
 #include "shell/releasedispatch.h"
 
 #include "calculator/converterwindow.h"
+#include "organiser/reminderentry.h"
 #include "shell/mainwindow.h"
 #include "shell/pressdispatch.h"
 #include "shell/promptanswers.h"
@@ -40,7 +41,7 @@ constexpr releaseaction windowreleaseactions[] = {
     {"minimiseprogram", releaserule::always, minimiseprogram},
     {"closeaboutwindow", releaserule::always, closeopenmywindow},
 };
-// The converter's entries come between the two parts.
+// The converter's and the reminder entry's entries come between the two parts.
 constexpr releaseaction releaseactions[] = {
     {"generalmessagewindowok", releaserule::always, generalmessagewindowokrelease},
     {"promptwindowno", releaserule::always, promptwindownorelease},
@@ -78,6 +79,7 @@ void registerreleaseactions()
     for (const releaseaction &entry : windowreleaseactions)
         addreleaseaction(entry);
     registerconverterreleaseactions();
+    registerreminderreleaseactions();
     for (const releaseaction &entry : releaseactions)
         addreleaseaction(entry);
 }

@@ -1,6 +1,7 @@
 #include "shell/views.h"
 
 #include "organiser/daytable.h"
+#include "organiser/reminderslots.h"
 #include "profiles/profileprefs.h"
 #include "shell/listrefill.h"
 #include "shell/mainwindow.h"
@@ -23,8 +24,6 @@ std::uint16_t billlistmode = view::currentbills;
 
 namespace
 {
-
-constexpr std::int16_t noon = 1200;
 
 constexpr std::string_view toolbar[] = {
     "lockprogram", "dailyview",    "generalview", "monthlyview",     "timer",         "exitprogram",
@@ -96,23 +95,6 @@ void setfamilyshown(std::string_view firstname, std::string_view lastname, std::
         skinelements[index].shown = shown;
 }
 
-// When the selected day is today the daily list opens at its first row before
-// noon and at the 12:00 row from noon on; on any other day it stays where it was.
-void scrolldailylisttonoon()
-{
-    const std::int16_t list = findlistbox("dailyreminders");
-    if (list < 0 || selectedday < 0 || selectedday >= daytablesize ||
-        finddayrecord(currentdate.todayday, currentdate.todaymonth) != selectedday)
-        return;
-    if (nowhhmm < noon) {
-        listboxes[list].rememberedrow = 0;
-        return;
-    }
-    const int row = dailyreminderrowat(daytable[selectedday], noon);
-    if (row >= 0)
-        listboxes[list].rememberedrow = std::int16_t(row);
-}
-
 // The entry line's date: the day of the month in its field, the short month
 // name on the month button.
 void setentrydate(std::string_view fieldname, std::string_view monthbutton)
@@ -134,7 +116,7 @@ void showdayview(bool daily)
     setweekdays();
     tickviewbutton(daily ? "dailyview" : "generalview");
     if (daily)
-        scrolldailylisttonoon();
+        scrolldailyreminderstonoon();
     refreshlist(daily ? "dailyreminders" : "generalreminders");
     if (daily)
         setentrydate("dailyreminderdate", "dailyremindermonth");

@@ -38,6 +38,36 @@ int contentstop()
 
 } // namespace
 
+namespace
+{
+
+// Wiring, not state: the program's reset leaves it.
+promptanswerset promptanswertable[maxpromptanswers];
+int promptanswercount = 0;
+
+} // namespace
+
+bool setpromptanswers(const promptanswerset &answers)
+{
+    for (int index = 0; index < promptanswercount; ++index)
+        if (promptanswertable[index].promptid == answers.promptid) {
+            promptanswertable[index] = answers;
+            return true;
+        }
+    if (promptanswercount == maxpromptanswers)
+        return false;
+    promptanswertable[promptanswercount++] = answers;
+    return true;
+}
+
+const promptanswerset *findpromptanswers(std::uint16_t id)
+{
+    for (int index = 0; index < promptanswercount; ++index)
+        if (promptanswertable[index].promptid == id)
+            return &promptanswertable[index];
+    return nullptr;
+}
+
 void showgeneralmessage(std::string_view title, std::string_view message, std::uint8_t showok)
 {
     // A message over a message keeps the box to come back to; remembering the

@@ -19,6 +19,21 @@ void showgeneralmessage(std::string_view title, std::string_view message, std::u
 // Opens the prompt box with a question; the caller repaints.
 void showpromptmessage(std::string_view title, std::string_view message, std::uint16_t id);
 
+// What a feature does when its own question is answered: Yes and No by
+// prompt id (the box is already closed for No). Added once from the
+// feature's registration; the shell answers its own questions itself.
+struct promptanswerset {
+    std::uint16_t promptid;
+    void (*yes)() = nullptr;
+    void (*no)() = nullptr;
+};
+constexpr int maxpromptanswers = 16;
+// Puts the answers of a prompt id into the table, replacing those of the same
+// id; false when the table is full.
+bool setpromptanswers(const promptanswerset &answers);
+// The answers of the id; nullptr when no feature gave any.
+const promptanswerset *findpromptanswers(std::uint16_t id);
+
 // Defines the option menu of the lists anew: "Options" with the one item "Delete".
 void setupoptionsmenu();
 // Defines the drive chooser "Select A Drive" anew from the mounted volumes'

@@ -236,11 +236,22 @@ void placeeditboxoverfield(std::uint16_t field, std::int16_t narrower, std::uint
         seteditboxpassword(form, maskedtextfield(record));
     int originx, originy;
     fieldorigin(record, originx, originy);
-    placeeditbox(form, originx + record.x + skinsettings[skinline::editboxx].number,
-                 originy + record.y + skinsettings[skinline::editboxy].number, record.width - narrower,
-                 editboxheight());
+    // The box is the field's inside, or taller when the text would be cut
+    // there, centred on the field as its drawn text is.
+    int height = editboxheight();
+    int top = originy + record.y + skinsettings[skinline::editboxy].number;
+    if (const int needed = editboxtextheight(form); needed > height) {
+        height = needed;
+        top = originy + record.y + (skinbitmaps.myeditbox.height() - height) / 2;
+    }
+    placeeditbox(form, originx + record.x + skinsettings[skinline::editboxx].number, top, record.width - narrower,
+                 height);
     seteditboxmaxlength(form, record.maxlength);
     seteditboxtext(form, record.text);
+    // A field still holding the text it started with ("Search Text") is
+    // typed over, not typed after.
+    if (!record.text.empty() && record.text == record.initialtext)
+        selecteditboxtext(form);
     showeditbox(form, true);
     focuseditbox(form);
     if (followups == 1 && form == form::mainwindow)

@@ -48,6 +48,7 @@ std::int16_t addtextfield(std::uint16_t formid, std::uint16_t mywindowid, std::s
         field.y = y;
         field.width = width;
         field.text = text;
+        field.initialtext = text;
         field.maxlength = maxlength;
         field.minimum = minimum;
         field.maximum = maximum;
@@ -124,6 +125,19 @@ std::int16_t previoustextfield(std::int16_t field)
     return -1;
 }
 
+std::string textfieldtext(std::string_view name)
+{
+    const std::int16_t field = findtextfield(name);
+    return field >= 0 ? textfields[field].text : std::string();
+}
+
+void settextfieldtext(std::string_view name, std::string_view text)
+{
+    const std::int16_t field = findtextfield(name);
+    if (field >= 0)
+        textfields[field].text = text;
+}
+
 void freetextfield(std::int16_t index)
 {
     if (index < 0 || index >= textfieldcount)
@@ -135,6 +149,7 @@ void freetextfield(std::int16_t index)
     field.viewid = noid;
     field.name.clear();
     field.text.clear();
+    field.initialtext.clear();
     field.shown = 0;
     field.disabled = 0;
 }

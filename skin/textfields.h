@@ -29,6 +29,7 @@ struct textfield {
     std::uint8_t decimal = 0;  // 1: bounds checked on a decimal number, else on an integer
     std::string name;          // empty = free slot
     std::string text;
+    std::string initialtext; // the text the field was defined with
     canvas background;
     canvas imagelist;
 };
@@ -65,6 +66,10 @@ std::int16_t addtextitem(std::uint16_t formid, std::uint16_t mywindowid, std::st
 // Index of the first slot with exactly this name; -1 when none (and for the empty name).
 std::int16_t findtextfield(std::string_view name);
 std::int16_t findtextitem(std::string_view name);
+// The text of the field of that name; empty when there is none.
+std::string textfieldtext(std::string_view name);
+// Sets the text of the field of that name; nothing when there is none.
+void settextfieldtext(std::string_view name, std::string_view text);
 
 // The field Tab and Shift+Tab move to within the field's Tab group: enabled
 // fields in table order, wrapping round; -1 when there is none.

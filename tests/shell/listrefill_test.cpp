@@ -58,12 +58,16 @@ TEST_F(listrefill, DailyRowsComeInTimeOrderWithTheirSlots)
     refreshlist("dailyreminders");
     const rowlist rows = rowsof("dailyreminders");
     ASSERT_EQ(rows.size(), 26u);
-    const std::uint16_t expected[] = {7, 8, 25, 9, 24, 10};
+    // The refill puts the slots themselves in time order: row k shows slot k.
+    const std::int16_t expected[] = {700, 800, 815, 900, 930, 1000};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(rows[std::size_t(7 + i)].first, expected[i]) << "row " << 7 + i;
+        const std::uint16_t slot = rows[std::size_t(7 + i)].first;
+        EXPECT_EQ(slot, 7 + i) << "row " << 7 + i;
+        EXPECT_EQ(today.daily[slot].time, expected[i]) << "row " << 7 + i;
         EXPECT_EQ(rows[std::size_t(7 + i)].second, "dummytext");
     }
-    EXPECT_EQ(rows.back().first, 23);
+    EXPECT_EQ(today.daily[rows[11].first].text, "Meeting");
+    EXPECT_EQ(today.daily[rows.back().first].time, 2300);
 
     // An empty day still lists its 24 hours.
     selectedday = std::int16_t(selectedday + 1);

@@ -11,6 +11,7 @@
 #include "drawfixture.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QWidget>
 #include <tuple>
@@ -393,4 +394,37 @@ TEST_F(textentry, EnterAndEscapeGoToTheEditedFieldsActions)
     globaleditboxKeyDown(keyenter);
     EXPECT_EQ(lastactionkind, "escape");
     EXPECT_FALSE(settextfieldactions({.fieldname = ""}));
+}
+
+TEST_F(textentry, TypingReplacesTheInitialTextInTheFieldsOwnFont)
+{
+    const std::int16_t search = field("searchtext", 10, 10, "Search Text", -1, 0);
+    QLineEdit *box = editboxwidget(0);
+    placeeditboxoverfield(std::uint16_t(search), 7, 0);
+    EXPECT_EQ(box->selectedText().toStdString(), "Search Text");
+    box->insert(QStringLiteral("dentist"));
+    EXPECT_EQ(boxtext(), "dentist");
+    EXPECT_EQ(commitedittextfield(0), valueacceptable);
+    EXPECT_EQ(textfields[search].text, "dentist");
+    // Typed text is typed after, not over.
+    placeeditboxoverfield(std::uint16_t(search), 7, 0);
+    EXPECT_FALSE(box->hasSelectedText());
+    parkeditbox(0);
+    editedtextfield = noid;
+
+    // The box shows text as the field draws it, and is tall enough for it.
+    // The box lives on after the test: its font is put back.
+    const QFont before = box->font();
+    for (int cell : {11, 14, 20}) {
+        seteditboxfont(0, "DejaVu Sans", cell);
+        canvas drawn(10, 10);
+        drawn.font.name = "DejaVu Sans";
+        drawn.font.height = cell;
+        EXPECT_EQ(box->font().pixelSize(), drawn.fontpixelsize()) << cell;
+        placeeditboxoverfield(std::uint16_t(search), 7, 0);
+        EXPECT_GE(box->height(), QFontMetrics(box->font()).height()) << cell;
+        parkeditbox(0);
+        editedtextfield = noid;
+    }
+    box->setFont(before);
 }

@@ -1,0 +1,18 @@
+// What the organiser asks of the program that hosts it; the shell fills it in
+// at start-up (registerprogramhooks). Each starts as doing nothing.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+struct organiserhostset {
+    void (*refreshmainwindow)() = [] {};                     // repaints the whole main window
+    void (*refreshlist)(std::string_view name) = [](std::string_view) {}; // rebuilds a list from its table
+    void (*setweekdays)() = [] {};                           // the week strip follows selectedday
+    std::uint16_t (*currentview)() = [] { return std::uint16_t(0); };
+    // Makes the view current (and the one to return to) and shows it, the
+    // contact sub-view cleared; the parts of the view it leaves are hidden.
+    void (*switchview)(std::uint16_t view) = [](std::uint16_t) {};
+};
+
+extern organiserhostset organiserhost;

@@ -1,0 +1,334 @@
+#include "organiser/reminderentry.h"
+
+#include "organiser/daytable.h"
+#include "organiser/organiserhost.h"
+#include "organiser/reminderslots.h"
+#include "organiser/selection.h"
+#include "organiser/undopoints.h"
+#include "platform/editbox.h"
+#include "skin/dates.h"
+#include "skin/drawmywindows.h"
+#include "skin/elementactions.h"
+#include "skin/formids.h"
+#include "skin/listboxes.h"
+#include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
+#include "skin/promptids.h"
+#include "skin/skinelements.h"
+#include "skin/textcode.h"
+#include "skin/textentry.h"
+#include "skin/textfields.h"
+#include "skin/viewids.h"
+
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+void endediting()
+{
+    parkeditbox(form::mainwindow);
+    editedtextfield = noid;
+}
+
+void deselectlist(std::string_view name)
+{
+    const std::int16_t list = findlistbox(name);
+    if (list >= 0)
+        listboxes[list].selected = noid;
+}
+
+std::string edittext()
+{
+    const std::int16_t item = findtextitem("reminderediterror");
+    return item >= 0 ? textitems[item].text : std::string();
+}
+
+// The day an add line names with its day field and month button; nodayrecord
+// when the month has no such day.
+std::int16_t addlineday(std::string_view dayfield, std::string_view monthbutton)
+{
+    const std::int32_t dayofmonth = safestrtoint(textfieldtext(dayfield));
+    const std::int16_t element = findskinelement(monthbutton);
+    const std::int16_t month = element >= 0 ? monthabbrevindex(skinelements[element].caption) : std::int16_t(-1);
+    if (month < 0 || dayofmonth < 1 || dayofmonth > monthlengths[month])
+        return nodayrecord;
+    return finddayrecord(dayofmonth, month);
+}
+
+// After a move of the daily editor's reminder: closed when it was stored,
+// else the editor shows the refusal and the edit goes on in its text.
+void finishdailyedit()
+{
+    if (edittext().empty()) {
+        endediting();
+        deselectlist("dailyreminders");
+        hidemywindow(mywindowid::dailyeditor);
+        return;
+    }
+    drawmywindow(mywindowid::dailyeditor);
+    const std::int16_t field = findtextfield("dailyremindertext");
+    if (field >= 0 && editedtextfield == noid)
+        placeeditboxoverfield(std::uint16_t(field), 7, 0);
+}
+
+void commitdailyedit(int minutes)
+{
+    movedailyreminder(minutes);
+    finishdailyedit();
+}
+
+void refusegeneralduplicate()
+{
+    showgeneralmessage(attentiontitle, generalexiststext, 1);
+    deselectlist("generalreminders");
+    organiserhost.refreshlist("generalreminders");
+}
+
+// The general editor's text into its slot, unless another slot of the day has it.
+void commitgeneraledit(bool closefirst)
+{
+    if (organiserhost.currentview() != view::general)
+        return; // the to-do editor's commits join with the to-dos
+    const std::string text = textfieldtext("generalremindertext");
+    if (generalreminderexists(selectedday, std::int16_t(selectedrecord), text)) {
+        // Closed before the message, so that the message's OK does not return to it.
+        if (closefirst)
+            hidemywindow(openmywindow);
+        refusegeneralduplicate();
+        return;
+    }
+    saveundosnapshot("add/update general reminder");
+    storegeneralreminder();
+}
+
+// The general add line's text goes to the day it names, into the day's first free slot.
+void addgeneralfromline()
+{
+    settextfieldtext("generalremindertext", textfieldtext("generalremindertext2"));
+    const std::int16_t target = addlineday("generalreminderdate", "generalremindermonth");
+    if (target == nodayrecord)
+        return;
+    if (generalreminderexists(target, -1, textfieldtext("generalremindertext"))) {
+        previousmywindow = noid;
+        refusegeneralduplicate();
+        return;
+    }
+    std::int16_t slot = 0;
+    while (slot < generalslotcount && !daytable[target].general[slot].text.empty())
+        ++slot;
+    if (slot == generalslotcount) {
+        showgeneralmessage(attentiontitle, maxlimittext, 1);
+        return;
+    }
+    saveundosnapshot("add general reminder");
+    selectedday = target;
+    selectedrecord = std::uint16_t(slot);
+    storegeneralreminder();
+    organiserhost.setweekdays();
+}
+
+void adddailyfromline()
+{
+    settextfieldtext("dailyremindertext", textfieldtext("dailyremindertext2"));
+    const std::int16_t target = addlineday("dailyreminderdate", "dailyremindermonth");
+    if (target == nodayrecord)
+        return;
+    selectedday = target;
+    adddailyreminderslot();
+    organiserhost.setweekdays();
+}
+
+void tick(std::string_view name, std::uint16_t state)
+{
+    const std::int16_t element = findskinelement(name);
+    if (element >= 0)
+        skinelements[element].state = state;
+}
+
+constexpr const char *searchfilters[] = {"searchfiltertime", "searchfilterdate", "searchfilterday", "searchfiltertext"};
+constexpr const char *searchscopes[] = {"searchdaily", "searchgeneral", "searchtodos", "searchbills", "searchcontacts"};
+
+// The scope a search started from a view looks in: that view's own.
+const char *scopeofview(std::uint16_t current)
+{
+    switch (current) {
+    case view::daily:
+        return "searchdaily";
+    case view::general:
+        return "searchgeneral";
+    case view::todos:
+        return "searchtodos";
+    case view::bills:
+    case view::transactions:
+        return "searchbills";
+    case view::contacts:
+        return "searchcontacts";
+    default:
+        return nullptr;
+    }
+}
+
+template <int k> void partialselector()
+{
+    partialselectorrelease(k);
+}
+
+constexpr releaseaction partialselectoractions[] = {
+    {"partialselector0", releaserule::unclosed, partialselector<0>},
+    {"partialselector1", releaserule::unclosed, partialselector<1>},
+    {"partialselector2", releaserule::unclosed, partialselector<2>},
+    {"partialselector3", releaserule::unclosed, partialselector<3>},
+    {"partialselector4", releaserule::unclosed, partialselector<4>},
+    {"partialselector5", releaserule::unclosed, partialselector<5>},
+    {"partialselector6", releaserule::unclosed, partialselector<6>},
+    {"partialselector7", releaserule::unclosed, partialselector<7>},
+    {"partialselector8", releaserule::unclosed, partialselector<8>},
+    {"partialselector9", releaserule::unclosed, partialselector<9>},
+    {"partialselector10", releaserule::unclosed, partialselector<10>},
+    {"partialselector11", releaserule::unclosed, partialselector<11>},
+};
+
+} // namespace
+
+void dailyremindertextenter(std::uint16_t)
+{
+    commitedittextfield(0);
+    commitdailyedit(safestrtoint(textfieldtext("partialmins")));
+    organiserhost.refreshmainwindow();
+}
+
+void generalremindertextenter(std::uint16_t)
+{
+    commitedittextfield(0);
+    commitgeneraledit(false);
+    organiserhost.refreshmainwindow();
+}
+
+void generalremindertext2enter(std::uint16_t)
+{
+    commitedittextfield(0);
+    addgeneralfromline();
+    organiserhost.refreshmainwindow();
+}
+
+void dailyremindertext2enter(std::uint16_t)
+{
+    commitedittextfield(0);
+    adddailyfromline();
+    organiserhost.refreshmainwindow();
+}
+
+void searchenter(std::uint16_t)
+{
+    commitedittextfield(0);
+    endediting();
+    const std::uint16_t current = organiserhost.currentview();
+    if (current == view::reminderlog) {
+        for (const char *name : searchfilters)
+            tick(name, 0);
+        for (const char *name : searchscopes)
+            tick(name, 1);
+    } else if (current != view::search) {
+        for (const char *name : searchfilters)
+            tick(name, 0);
+        for (const char *name : searchscopes)
+            tick(name, 0);
+        if (const char *scope = scopeofview(current))
+            tick(scope, 1);
+    }
+    // The search itself runs here once the search engine is in; the results
+    // view shows what the last search found.
+    organiserhost.switchview(view::search);
+    organiserhost.refreshlist("searchresults");
+    organiserhost.refreshmainwindow();
+}
+
+void reminderfieldescape(std::uint16_t)
+{
+    commitedittextfield(0);
+    endediting();
+    organiserhost.refreshmainwindow();
+}
+
+void adddailyreminderrelease()
+{
+    if (openmywindow != noid)
+        return;
+    adddailyfromline();
+}
+
+void addgeneralreminderrelease()
+{
+    if (openmywindow != noid)
+        return;
+    addgeneralfromline();
+}
+
+void partialselectorrelease(int k)
+{
+    if (openmywindow != mywindowid::dailyeditor || k < 0 || k > 11)
+        return;
+    endediting();
+    const int minutes = 5 * k;
+    settextfieldtext("partialmins", minutes < 10 ? "0" + std::to_string(minutes) : std::to_string(minutes));
+    commitdailyedit(minutes);
+}
+
+void acceptdailyeditrelease()
+{
+    if (openmywindow != mywindowid::dailyeditor)
+        return;
+    endediting();
+    commitdailyedit(safestrtoint(textfieldtext("partialmins")));
+}
+
+void deletereminderentryrelease()
+{
+    if (openmywindow != mywindowid::dailyeditor)
+        return;
+    endediting();
+    deleteselecteddailyreminder();
+    hidemywindow(mywindowid::dailyeditor);
+}
+
+void acceptgeneraleditrelease()
+{
+    if (openmywindow != mywindowid::generaleditor)
+        return;
+    // Still in the box only while the press left it there; a press elsewhere
+    // has stored it in the field already.
+    const std::int16_t field = findtextfield("generalremindertext");
+    if (field >= 0 && editedtextfield == std::uint16_t(field)) {
+        textfields[field].text = editboxtext(form::mainwindow);
+        endediting();
+    }
+    commitgeneraledit(true);
+}
+
+void registerreminderreleaseactions()
+{
+    addreleaseaction({"adddailyreminder", releaserule::always, adddailyreminderrelease});
+    addreleaseaction({"addgeneralreminder", releaserule::always, addgeneralreminderrelease});
+    for (const releaseaction &entry : partialselectoractions)
+        addreleaseaction(entry);
+    addreleaseaction({"acceptdailyedit", releaserule::always, acceptdailyeditrelease});
+    addreleaseaction({"deletereminderentry", releaserule::unclosed, deletereminderentryrelease});
+    addreleaseaction({"acceptgeneraledit", releaserule::always, acceptgeneraleditrelease});
+}
+
+void registerreminderentry()
+{
+    settextfieldactions(
+        {.fieldname = "dailyremindertext", .enter = dailyremindertextenter, .escape = reminderfieldescape});
+    settextfieldactions({.fieldname = "partialmins", .enter = dailyremindertextenter, .escape = reminderfieldescape});
+    settextfieldactions(
+        {.fieldname = "generalremindertext", .enter = generalremindertextenter, .escape = reminderfieldescape});
+    settextfieldactions(
+        {.fieldname = "generalremindertext2", .enter = generalremindertext2enter, .escape = reminderfieldescape});
+    settextfieldactions(
+        {.fieldname = "dailyremindertext2", .enter = dailyremindertext2enter, .escape = reminderfieldescape});
+    settextfieldactions({.fieldname = "search", .enter = searchenter, .escape = reminderfieldescape});
+    setpromptanswers({.promptid = prompt::deletegeneralreminder, .yes = deletegeneralreminderconfirmed});
+}

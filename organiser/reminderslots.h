@@ -1,0 +1,104 @@
+// The operations on one slot of a day record: storing, finding, moving,
+// emptying and freeing daily reminders and keeping a day's daily slots in
+// time order; storing, packing and deleting general reminders; the flags of
+// a selected reminder; and keeping the user's general reminders across a
+// rebuild of the generated ones. Every change that takes a reminder away also
+// takes away its pending entry in the reminder log, and log entries follow
+// their slots when slots change places.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view dailyclashtext = "Another reminder already exists at this time";
+inline constexpr std::string_view generalexiststext = "General Reminder already exists";
+inline constexpr std::string_view maxlimittext = "Max limit reached";
+inline constexpr std::string_view specialeventtext = "Can't delete a Special Event";
+inline constexpr std::string_view attentiontitle = "Attention!";
+inline constexpr std::string_view newdailyremindertext = "New Daily Reminder";
+inline constexpr std::string_view newgeneralremindertext = "New General Reminder";
+
+// One daily reminder held to be stored elsewhere: not its time and not its
+// reminded flag, so that a reminder stored from it is raised at its new time.
+struct heldreminder {
+    std::string text;
+    std::uint8_t enabled = 0;
+    std::uint8_t reserved1 = 0;
+    std::uint8_t reserved2 = 0;
+    std::int16_t mark = -1;
+    std::uint8_t highpriority = 0;
+};
+extern heldreminder reminderclipboard;
+
+// Daily slots (day = day record 0-399, slot 0-49, time HHMM).
+
+// The first slot at that time, -1 when none; asked for 2400 (freeslottime),
+// the first free slot.
+std::int16_t findreminderslotbytime(std::int16_t day, std::int16_t time);
+// A slot at that time exists (never for 2400): mode 0 any, mode 1 one with a
+// text; any other mode is never true.
+bool reminderexistsattime(std::int16_t day, std::int16_t time, int mode);
+// Stores a reminder at the time: into the slot that has the time (which it
+// overwrites), else into the first free slot. hold 0 takes the text and fresh
+// flags, hold 1 everything from reminderclipboard. A time already past marks
+// it reminded. False when the day had no slot for it.
+bool setreminderattime(std::uint8_t hold, std::int16_t day, std::int16_t time, std::string_view text);
+// Empties the slot but keeps its time (hour rows), and drops its log entry.
+void clearremindertext(std::int16_t day, std::int16_t slot);
+// As clearremindertext, and the slot becomes free.
+void deletedailyreminder(std::int16_t day, std::int16_t slot);
+// Puts the day's 50 slots in time order, free slots last, equal times in
+// their order; log entries follow their slots.
+void sortdayremindersbytime(std::int16_t day);
+// Holds slot selectedrecord of selectedday in reminderclipboard.
+void copyremindertoclipboard();
+// Adds the daily view's add line (hour, minute, AM/PM, text) to selectedday.
+void adddailyreminderslot();
+// Commits the daily editor for the chosen minutes (0-59) of the hour
+// selectedtime; leaves the refusal, if any, in the editor's error text, and
+// closes the editor when there is none.
+void movedailyreminder(int minutes);
+// When selectedday is today, the daily list opens at its first row before
+// noon and at the 12:00 row from noon on; other days keep their place.
+void scrolldailyreminderstonoon();
+
+// General slots (slot 0-29).
+
+// Commits the general editor's text into slot selectedrecord of selectedday.
+void storegeneralreminder();
+// Closes the gaps among the day's slots; the slots left over are emptied
+// completely; log entries follow their slots.
+void compactgeneralreminders(std::int16_t day);
+// Every general slot of every day emptied.
+void cleargeneralreminders();
+void copygeneralreminderstobackup();
+// Fills the day's first slot without text; nothing when none is free.
+void addgeneralreminderwithflags(std::int16_t day, std::int16_t mark, std::string_view text, std::uint8_t inuse,
+                                 std::uint8_t reminded, std::uint8_t highpriority, std::uint8_t reserved2,
+                                 std::uint8_t reserved3);
+// After the generated reminders were made again: the user's own come back
+// behind them (before any generated one when the day is full), generated ones
+// get back the user's flags.
+void mergegeneralreminderbackup();
+// A slot of the day other than skipslot (-1: none) has this text, ASCII
+// letters compared without case; an empty text matches an empty slot.
+bool generalreminderexists(std::int16_t day, std::int16_t skipslot, std::string_view text);
+// Adds a generated (special 1) or plain reminder unless the day has the text.
+void addgeneralreminderslot(std::int16_t day, std::string_view text, std::uint8_t special);
+
+// Commands on the selected reminder (the list's selected row is cleared).
+
+// "Set As High Priority" (1) and "Remove High Priority" (0) in the daily or general view.
+void setselectedreminderpriority(std::uint16_t view, std::uint8_t highpriority);
+// A press on a daily row's check column: the alarm switches on or off.
+void flipdailyreminderenabled(std::int16_t slot);
+// "Delete" in the daily view and the daily editor's delete button.
+void deleteselecteddailyreminder();
+// "Delete" in the general view.
+void deleteselectedgeneralreminder();
+// The release after a press on a general row's delete icon (the slot whose
+// deletepressed is 1): asks before deleting a reminder of the user's own.
+void releasegeneraldeleteicon();
+// Yes to "Delete this General Reminder?".
+void deletegeneralreminderconfirmed();

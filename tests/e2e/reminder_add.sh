@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# A daily reminder added through the daily view's add line with real clicks
+# and keys: tomorrow chosen on the week strip, the hour, minutes and text typed
+# over the fields' initial texts, Enter, and the reminder shows in tomorrow's
+# list at its time.
+source "$(dirname "$0")/lib.sh"
+startx
+
+# Monday 15 June 2026, 08:00: tomorrow is in the same week and month.
+export ORVANE_CLOCK=2026-06-15T08:00:00
+"$programdir/Orvane" &
+pid=$!
+pids+=("$pid")
+win=$(waitwindow Orvane) || fail "main window never mapped"
+waitdrawn "$win" || fail "main window never drawn"
+
+clickat() {
+  xdotool mousemove --window "$win" "$1" "$2" click 1
+}
+# The daily list: its rows from 12:00 am to 2:00 pm.
+list=400x300+30+265
+
+heading=400x20+30+157
+grab "$win" todayheading "$heading" || fail "no picture of the main window"
+clickat 122 130 # Tuesday 16 on the week strip
+waitchange "$win" todayheading tomorrowheading "$heading" || fail "the week strip did not select tomorrow"
+grab "$win" empty "$list"
+
+# Each field still holds its initial text, so what is typed replaces it.
+clickat 195 218 # the hour: "7"
+xdotool type --delay 50 "9"
+clickat 244 218 # the minutes: "00"
+xdotool type --delay 50 "30"
+clickat 190 238 # the text: "New Daily Reminder"
+xdotool type --delay 50 "Dentist visit"
+xdotool key Return
+waitchange "$win" empty added "$list" || fail "Enter added nothing to tomorrow's list"
+
+# Only the 9:30 row is new: the rows above it are as they were.
+for name in empty added; do
+  convert "$work/$name.png" -crop 400x190+0+0 +repage "$work/${name}above.png"
+done
+samepicture emptyabove addedabove || fail "the rows before 9:30 changed"
+
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+echo "reminder added through the add line"
