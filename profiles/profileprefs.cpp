@@ -8,6 +8,7 @@
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/password.h"
+#include "profiles/profilesaving.h"
 #include "skin/dates.h"
 #include "skin/errorlog.h"
 #include "skin/formids.h"
@@ -484,6 +485,7 @@ void revertpreferences()
             writeerrorlog("Profile preferences unreadable - " + activeprofilefile + " kept, defaults saved as " +
                           recovered);
             activeprofilefile = recovered;
+            activeprofileunwritten = 1;
         }
     }
 
@@ -710,7 +712,3 @@ bool saveprofiledata(const std::string &)
     return tempprofileactive != 0;
 }
 
-bool activeprofileaccessible()
-{
-    return fileexists(joinpath(profilefolder, activeprofilefile));
-}

@@ -83,4 +83,3 @@ bool isplainfilename(std::string_view name);
 
 void loadprofiledata();
 bool saveprofiledata(const std::string &filename);
-bool activeprofileaccessible();
