@@ -709,6 +709,6 @@ void loadprofiledata()
 
 bool saveprofiledata(const std::string &)
 {
-    return tempprofileactive != 0;
+    return true;
 }
 
