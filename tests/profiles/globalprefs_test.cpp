@@ -283,3 +283,39 @@ TEST_F(GlobalPrefs, OnlyOurOwnLeftoverCopiesAreRemovedAtStart)
     EXPECT_FALSE(fs::exists(data / "Globalprefs.dat.XyZabc"));
     EXPECT_TRUE(fs::exists(data / "ErrorLog.txt.XyZabc"));
 }
+
+// The tutorial as shipped: its 51-line form loads without any password, also
+// when the profile open before it had one, and no save ever writes it.
+TEST(ShippedTutorial, LoadsWithoutAPasswordAndIsNeverWritten)
+{
+    const fs::path shipped = fs::path(ORVANE_PROGRAM_DIR) / "Profiles" / "tutorial.pro";
+    ASSERT_TRUE(fs::is_regular_file(shipped)) << "the build lays out the tutorial";
+    const std::string text = readtext(shipped);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 51);
+
+    char pattern[] = "/tmp/orvane-tutorial-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    fs::copy_file(shipped, folder / "tutorial.pro");
+    programfolder = ORVANE_PROGRAM_DIR;
+    profilefolder = datafolder = folder.string();
+    skinnames[0] = "RUrov";
+    skincount = 1;
+    setclocksource([] { return datetime{2027, 7, 4, 12, 0, 0, 0}; });
+    ASSERT_TRUE(setprofilepassword("the previous profile's"));
+    profileoptions.hint = "the previous profile's hint";
+    activeprofilefile = "tutorial.pro";
+    loadprofilepreferences();
+    EXPECT_TRUE(profileloaderrortext.empty()) << profileloaderrortext;
+    EXPECT_FALSE(profilehaspassword());
+    EXPECT_EQ(profileoptions.hint, "");
+    EXPECT_EQ(activedatafile, "tutorial.d27") << "the tutorial lives in the year it is opened";
+
+    loadactiveprofiledata();
+    EXPECT_EQ(profilefolder, folder.string()) << "the shipped data was read in place; the tutorial stays where it is";
+    EXPECT_EQ(activedatafile, "tutorial.d27");
+    EXPECT_TRUE(saveactiveprofilefiles());
+    EXPECT_EQ(readtext(folder / "tutorial.pro"), text);
+    EXPECT_FALSE(fs::exists(folder / "tutorial.d27"));
+    fs::remove_all(folder);
+}
