@@ -170,27 +170,6 @@ bool firstrunportablesetup()
     return createfirstprofile();
 }
 
-void loadactiveprofiledata()
-{
-    const std::string shippedfolder = joinpath(programfolder, "Profiles");
-    if (!istutorialprofile(activeprofilefile) || fileexists(joinpath(profilefolder, activedatafile)) ||
-        !fileexists(joinpath(shippedfolder, shippedtutorialdatafile))) {
-        loadprofiledata();
-        return;
-    }
-    const std::string tutorialfolder = profilefolder;
-    const std::string tutorialdata = activedatafile;
-    profilefolder = shippedfolder;
-    activedatafile = shippedtutorialdatafile;
-    loadprofiledata();
-    // A reader that fell back has named another profile; otherwise the
-    // tutorial goes on from its own folder under its year's name.
-    if (istutorialprofile(activeprofilefile)) {
-        profilefolder = tutorialfolder;
-        activedatafile = tutorialdata;
-    }
-}
-
 bool loadglobalpreferences()
 {
     const std::string path = joinpath(datafolder, globalpreferencesfile);

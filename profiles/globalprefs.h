@@ -38,12 +38,6 @@ bool firstrunportablesetup();
 // "Profiles" with the default skin; nothing of it is ever written.
 void starttemporaryprofile();
 
-// Reads the active profile's data file (`loadprofiledata`). The tutorial's
-// data is found in any year: when its file for the year is missing, the
-// shipped "tutorial.dxx" of the program folder is read in its place (and, as
-// the tutorial is never written, nothing is copied).
-void loadactiveprofiledata();
-
 // "<documentsfolder>/Profiles", where profiles live unless the user chose another folder.
 std::string defaultprofilefolder();
 // The two digits that name a year's data file ("26" for 2026).

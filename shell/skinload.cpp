@@ -11,7 +11,6 @@
 #include "platform/messagebox.h"
 #include "platform/timers.h"
 #include "profiles/editions.h"
-#include "profiles/globalprefs.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
@@ -328,7 +327,7 @@ void loadskin()
     fillskinimagesizes();
     if (startuperrortext.empty()) {
         loadprofilepreferences();
-        loadactiveprofiledata();
+        loadprofiledata();
         saveloadstamp();
     }
     if (startuperrortext.empty())

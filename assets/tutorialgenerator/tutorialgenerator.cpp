@@ -182,15 +182,19 @@ int main(int argc, char **argv)
     std::string text;
     if (!formatprofilepreferences(true, text) || !writefileatomic(joinpath(folder, "tutorial.pro"), text))
         return 1;
-    // The data writer refuses to write over the tutorial; it is written here
-    // under the name it ships with, as another profile's save would be.
+    // The data writer never writes the tutorial's files: the data is saved as
+    // another profile's and then takes the name it ships with.
     profilefolder = folder;
-    activeprofilefile = "tutorialgenerator.pro";
-    activedatafile = "tutorial.dxx";
+    activeprofilefile = "generatedtutorial.pro";
+    activedatafile = "generatedtutorial.dxx";
+    const std::string written = joinpath(folder, activedatafile);
+    const std::string shipped = joinpath(folder, "tutorial.dxx");
     if (!saveprofiledata(activedatafile))
         return 1;
-    if (!fileexists(joinpath(folder, activedatafile)))
-        std::fprintf(stderr, "tutorialgenerator: no data file written: this build's data writer writes nothing yet; "
-                             "tutorial.dxx is left out\n");
-    return 0;
+    if (!fileexists(written)) {
+        std::fprintf(stderr, "tutorialgenerator: the data writer wrote nothing; tutorial.dxx is left out\n");
+        return 0;
+    }
+    std::remove(shipped.c_str());
+    return renamefilekeepingtarget(written, shipped) ? 0 : 1;
 }

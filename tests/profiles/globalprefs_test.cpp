@@ -311,9 +311,6 @@ TEST(ShippedTutorial, LoadsWithoutAPasswordAndIsNeverWritten)
     EXPECT_EQ(profileoptions.hint, "");
     EXPECT_EQ(activedatafile, "tutorial.d27") << "the tutorial lives in the year it is opened";
 
-    loadactiveprofiledata();
-    EXPECT_EQ(profilefolder, folder.string()) << "the shipped data was read in place; the tutorial stays where it is";
-    EXPECT_EQ(activedatafile, "tutorial.d27");
     EXPECT_TRUE(saveactiveprofilefiles());
     EXPECT_EQ(readtext(folder / "tutorial.pro"), text);
     EXPECT_FALSE(fs::exists(folder / "tutorial.d27"));
