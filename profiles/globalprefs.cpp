@@ -23,23 +23,6 @@ namespace
 constexpr std::uint64_t maxglobalpreferencessize = 64u << 10;
 constexpr int maxprofilenumber = 10000;
 
-std::vector<std::string> plainlines(std::string_view text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.emplace_back(text.substr(start));
-    return lines;
-}
-
 std::string currentyeardigits()
 {
     return yeardigits(currentdatetime().year);
@@ -177,16 +160,18 @@ bool loadglobalpreferences()
     // preferences (and in the profiles folder the password hash): they go.
     removestalesavecopies(datafolder, [](const std::string &name) { return name == globalpreferencesfile; });
     if (!fileexists(path) && !folderexists(path)) {
+        removestaleprofilecopies(defaultprofilefolder());
         const bool created = isdesktopedition() ? firstruninstall() : firstrunportablesetup();
         firstruntip = 1;
-        removestaleprofilecopies(defaultprofilefolder());
         return created;
     }
 
     bool readable = false;
     if (const auto contents = readwholefile(path, maxglobalpreferencessize)) {
         readable = true;
-        std::vector<std::string> lines = plainlines(*contents);
+        std::vector<std::string> lines;
+        for (const std::string_view line : splitfilelines(*contents))
+            lines.emplace_back(line);
         // Lines past the end read as empty, as a short file always has.
         lines.resize(4);
         std::size_t next = 0;

@@ -230,9 +230,9 @@ void addencodedline(std::string &text, std::string_view value)
     addline(text, encoded);
 }
 
-// The lines of a file: ended by CR LF, LF or a lone CR. A file ended by CR
-// LF has no empty line after its last one.
-std::vector<std::string_view> splitlines(std::string_view text)
+} // namespace
+
+std::vector<std::string_view> splitfilelines(std::string_view text)
 {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -248,6 +248,9 @@ std::vector<std::string_view> splitlines(std::string_view text)
         lines.push_back(text.substr(start));
     return lines;
 }
+
+namespace
+{
 
 std::string_view trimmed(std::string_view text)
 {
@@ -645,7 +648,7 @@ void loadprofilepreferences()
         contents = readwholefile(joinpath(profilefolder, activeprofilefile), maxpreferencesfilesize);
     readpreferences read;
     read.record = profileoptions;
-    const bool readable = contents && parsepreferences(splitlines(*contents), tutorial, read);
+    const bool readable = contents && parsepreferences(splitfilelines(*contents), tutorial, read);
     if (contents)
         wipetext(*contents);
 

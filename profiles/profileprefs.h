@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 extern options profileoptions;
 extern options optionsbackup; // the copy the preference windows edit against
@@ -70,6 +71,10 @@ bool formatprofilepreferences(bool tutorialform, std::string &text);
 // Opens the five sounds from <programfolder>/Sounds through the wave player;
 // false when any of them fails (the first failure ends the loop).
 bool openprofilesounds();
+
+// The lines of a file: ended by CR LF, LF or a lone CR. A file ended by CR
+// LF has no empty line after its last one.
+std::vector<std::string_view> splitfilelines(std::string_view text);
 
 // The text of a profile file name before its first "."; "tutorial" marks the
 // shipped tutorial profile.
