@@ -99,6 +99,50 @@ bool fileexists(const std::string &path)
     return info.exists() && info.isFile();
 }
 
+bool fileopensforreading(const std::string &path)
+{
+    QFile file(qpath(path));
+    const bool opened = file.open(QIODevice::ReadOnly);
+    file.close();
+    return opened;
+}
+
+bool renamefilekeepingtarget(const std::string &from, const std::string &to)
+{
+    if (writesfail || QFileInfo::exists(qpath(to)))
+        return false;
+    return QFile::rename(qpath(from), qpath(to));
+}
+
+std::string savecopytarget(const std::string &filename)
+{
+    // QSaveFile links its unnamed temporary as the target's name, ".", and
+    // six random letters, then renames that over the target.
+    constexpr std::size_t suffix = 7;
+    if (filename.size() <= suffix || filename[filename.size() - suffix] != '.')
+        return {};
+    for (std::size_t i = filename.size() - suffix + 1; i < filename.size(); ++i) {
+        const char c = filename[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return {};
+    }
+    return filename.substr(0, filename.size() - suffix);
+}
+
+int removestalesavecopies(const std::string &folder, bool (*ours)(const std::string &name))
+{
+    const QDir dir(qpath(folder));
+    int removed = 0;
+    for (const QFileInfo &entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (entry.isSymLink())
+            continue;
+        const std::string target = savecopytarget(entry.fileName().toStdString());
+        if (!target.empty() && ours(target) && QFile::remove(entry.filePath()))
+            ++removed;
+    }
+    return removed;
+}
+
 bool folderexists(const std::string &path)
 {
     return QFileInfo(qpath(path)).isDir();

@@ -22,6 +22,19 @@ std::optional<std::string> readwholefile(const std::string &path, std::uint64_t 
 bool makefolder(const std::string &path);
 
 bool fileexists(const std::string &path);
+// The file can be opened for reading now (it is opened and closed at once).
+bool fileopensforreading(const std::string &path);
+// Renames a file inside its folder; false when the target exists already or
+// the rename fails. Never replaces a file.
+bool renamefilekeepingtarget(const std::string &from, const std::string &to);
+
+// The atomic write's temporary copy of a file is "<name>.XXXXXX" (six
+// letters) beside it, renamed over the file at the end. A save killed between
+// the two leaves a complete copy behind. Removes every such copy in the folder
+// whose <name> the predicate accepts; answers how many were removed.
+int removestalesavecopies(const std::string &folder, bool (*ours)(const std::string &name));
+// The <name> a file name is the atomic write's temporary copy of; empty when it is none.
+std::string savecopytarget(const std::string &filename);
 bool folderexists(const std::string &path);
 
 // The direct sub-folders of a folder, by name, in the order the file system

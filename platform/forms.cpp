@@ -255,6 +255,17 @@ void moveform(int form, int x, int y)
         window->move(x, y);
 }
 
+screenrect primaryscreen()
+{
+    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
+    if (!screen)
+        return {};
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
 int formleft(int form)
 {
     const formwindow *window = formof(form);

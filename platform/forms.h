@@ -43,6 +43,11 @@ void showformmodal(int form);
 void setformgeometry(int form, int x, int y, int width, int height);
 void setformsize(int form, int width, int height);
 void moveform(int form, int x, int y);
+// The primary screen's area for windows; all zero when there is no screen.
+struct screenrect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+screenrect primaryscreen();
 int formleft(int form);
 int formtop(int form);
 int formwidth(int form);

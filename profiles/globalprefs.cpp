@@ -1,17 +1,187 @@
 #include "profiles/globalprefs.h"
 
+#include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
+#include "skin/errorlog.h"
+#include "skin/formids.h"
+#include "skin/skinloader.h"
 
-// The start-up profile comes with the global preferences file; until it is
-// read, the organiser runs on the temporary profile in the documents folder.
-void loadglobalpreferences()
+#include <string_view>
+#include <vector>
+
+std::uint8_t runonstartuppreference = 0;
+
+namespace
 {
-    tempprofileactive = 1;
-    setdefaultpreferences();
-    startupprofilefolder = joinpath(documentsfolder, "Profiles");
+
+// A few paths and two flags; anything far larger is not this file.
+constexpr std::uint64_t maxglobalpreferencessize = 64u << 10;
+constexpr int maxprofilenumber = 10000;
+
+std::string currentyeardigits()
+{
+    return twoyeardigits(currentdatetime().year);
+}
+
+// The default skin for a profile whose own skin line is not applied.
+void usedefaultskin()
+{
+    profileoptions.skinname = defaultskinname;
+    const std::int16_t index = defaultskinindex == 0xFFFF ? std::int16_t(skincount) : std::int16_t(defaultskinindex);
+    profileoptions.skinindex = index;
+    currentskinindex = index;
+    ignoreprofileskin = 1;
+}
+
+// A shipped tutorial file copied into the profiles folder, user-only.
+bool copytutorialfile(const std::string &name, const std::string &copyname)
+{
+    const auto contents = readwholefile(joinpath(joinpath(programfolder, "Profiles"), name));
+    return contents && writefileatomic(joinpath(defaultprofilefolder(), copyname), *contents);
+}
+
+// The first profile's name: "myprofile.pro", else the first free
+// "myprofile<N>.pro". A name whose data file of this year is still there is
+// not free either: the first save would write over that data.
+std::string firstprofilename()
+{
+    const std::string folder = defaultprofilefolder();
+    const std::string digits = currentyeardigits();
+    for (int n = 0; n < maxprofilenumber; ++n) {
+        const std::string stem = "myprofile" + (n ? std::to_string(n) : std::string());
+        if (!fileexists(joinpath(folder, stem + ".pro")) && !fileexists(joinpath(folder, stem + ".d" + digits)))
+            return stem + ".pro";
+    }
+    return {};
+}
+
+// Steps shared by both first runs once the tutorial is in place: the first
+// profile named, opened with defaults, and written with the global preferences.
+bool createfirstprofile()
+{
+    const std::string name = firstprofilename();
+    if (name.empty())
+        return false;
+    startupprofilefile = name;
+    startupprofilefolder = defaultprofilefolder();
+    activedatafile = name.substr(0, name.size() - 4) + ".d" + currentyeardigits();
+    usedefaultskin();
+    activeprofilefile = startupprofilefile;
     profilefolder = startupprofilefolder;
-    startupprofilefile.clear();
-    activeprofilefile.clear();
+    setdefaultpreferences();
+    // The default event pack ("International Days") joins here with the event packs.
+    minimisetotray = 1;
+    saveglobalpreferences();
+    // Centred on the screen; the main window's size is known from its creation.
+    const screenrect screen = primaryscreen();
+    if (screen.width > 0)
+        moveform(form::mainwindow, screen.x + screen.width / 2 - formwidth(form::mainwindow) / 2,
+             screen.y + screen.height / 2 - formheight(form::mainwindow) / 2);
+    saveactiveprofilefiles();
+    return true;
+}
+
+} // namespace
+
+std::string defaultprofilefolder()
+{
+    return joinpath(documentsfolder, "Profiles");
+}
+
+bool saveglobalpreferences()
+{
+    std::string text;
+    if (isdesktopedition())
+        text += runonstartuppreference ? "TRUE\r\n" : "FALSE\r\n";
+    text += minimisetotray ? "TRUE\r\n" : "FALSE\r\n";
+    text += startupprofilefolder + "\r\n";
+    text += startupprofilefile + "\r\n";
+    return writefileatomic(joinpath(datafolder, globalpreferencesfile), text);
+}
+
+void starttemporaryprofile()
+{
+    startupprofilefile = temporaryprofilefile;
+    startupprofilefolder = defaultprofilefolder();
+    activedatafile = std::string("tempprofile.d") + currentyeardigits();
+    activeprofilefile = temporaryprofilefile;
+    profilefolder = startupprofilefolder;
+    usedefaultskin();
+    setdefaultpreferences();
+    tempprofileactive = 1;
+}
+
+bool firstruninstall()
+{
+    firstrunpending = 1;
+    // Each level user-only; folders that exist already are kept as they are.
+    for (const std::string &folder : {datafolder, joinpath(datafolder, "Popup"), documentsfolder, defaultprofilefolder()})
+        if (!makefolder(folder))
+            return false;
+    copytutorialfile(shippedtutorialdatafile, shippedtutorialdatafile);
+    copytutorialfile(tutorialprofilefile, tutorialprofilefile);
+    const std::string folder = defaultprofilefolder();
+    if (!renamefilekeepingtarget(joinpath(folder, shippedtutorialdatafile),
+                                 joinpath(folder, "tutorial.d" + currentyeardigits())))
+        writeerrorlog("Unable to locate/rename tutorial.dxx");
+    // Turning run at start-up on (and its autostart entry) joins here with the
+    // preference windows; until then it stays off rather than claim an entry
+    // that was never written.
+    runonstartuppreference = 0;
+    return createfirstprofile();
+}
+
+bool firstrunportablesetup()
+{
+    firstrunpending = 1;
+    // The shipped data file stays as it is (it is the tutorial's data in any
+    // year); this year's copy sits beside it.
+    if (!fileexists(joinpath(defaultprofilefolder(), "tutorial.d" + currentyeardigits())) &&
+        !copytutorialfile(shippedtutorialdatafile, "tutorial.d" + currentyeardigits()))
+        writeerrorlog("Unable to locate/rename tutorial.dxx");
+    return createfirstprofile();
+}
+
+bool loadglobalpreferences()
+{
+    const std::string path = joinpath(datafolder, globalpreferencesfile);
+    // Copies left by a save that was killed before it finished hold old
+    // preferences (and in the profiles folder the password hash): they go.
+    removestalesavecopies(datafolder, [](const std::string &name) { return name == globalpreferencesfile; });
+    if (!fileexists(path) && !folderexists(path)) {
+        removestaleprofilecopies(defaultprofilefolder());
+        const bool created = isdesktopedition() ? firstruninstall() : firstrunportablesetup();
+        firstruntip = 1;
+        return created;
+    }
+
+    bool readable = false;
+    if (const auto contents = readwholefile(path, maxglobalpreferencessize)) {
+        readable = true;
+        std::vector<std::string> lines;
+        for (const std::string_view line : splitfilelines(*contents))
+            lines.emplace_back(line);
+        // Lines past the end read as empty, as a short file always has.
+        lines.resize(4);
+        std::size_t next = 0;
+        if (isdesktopedition())
+            runonstartuppreference = lines[next++] == "FALSE" ? 0 : 1;
+        minimisetotray = lines[next++] == "FALSE" ? 0 : 1;
+        startupprofilefolder = lines[next++];
+        startupprofilefile = lines[next++];
+    }
+
+    removestaleprofilecopies(startupprofilefolder);
+    if (startupprofileaccessible()) {
+        activeprofilefile = startupprofilefile;
+        profilefolder = startupprofilefolder;
+    } else {
+        starttemporaryprofile();
+    }
+    return readable;
 }

@@ -1,6 +1,42 @@
-// The global preferences, read once at start-up: the start-up profile.
+// The installation's own settings in "Globalprefs.dat" (run at start-up,
+// minimise to tray, the start-up profile), the first run that creates them
+// with the user's first profile, and the temporary profile the program runs
+// on when the start-up profile cannot be opened.
 #pragma once
 
-// Resets the preferences and points the profile folders at the documents
-// folder; the start-up then loads the skin's resources and shows the splash.
-void loadglobalpreferences();
+#include <cstdint>
+#include <string>
+
+extern std::uint8_t runonstartuppreference; // desktop edition only; minimise to tray is `minimisetotray`
+
+constexpr const char *globalpreferencesfile = "Globalprefs.dat";
+constexpr const char *globalpreferencesunreadable = "Error loading Global Preferences. Orvane will now terminate...";
+constexpr const char *startupprofilemissingtitle = "WARNING";
+constexpr const char *startupprofilemissing = "Startup profile not found";
+constexpr const char *temporaryprofilefile = "tempprofile.pro";
+constexpr const char *tutorialprofilefile = "tutorial.pro";
+constexpr const char *shippedtutorialdatafile = "tutorial.dxx";
+
+// The start-up step: the first run when "Globalprefs.dat" is missing, else
+// the file read and the start-up profile opened, or the temporary profile
+// when it cannot be. False when the start-up must end with the terminal error
+// `globalpreferencesunreadable`.
+bool loadglobalpreferences();
+
+// Rewrites "Globalprefs.dat" from the globals, atomically and user-only;
+// false on failure (nothing is reported).
+bool saveglobalpreferences();
+
+// The first runs of the two editions: folders (desktop), the tutorial's
+// copies, the first profile "myprofile.pro" (or the first free
+// "myprofile<N>.pro") with default preferences saved with its data file, and
+// "Globalprefs.dat". False when a folder cannot be made.
+bool firstruninstall();
+bool firstrunportablesetup();
+
+// Default preferences under "tempprofile.pro" in the documents folder's
+// "Profiles" with the default skin; nothing of it is ever written.
+void starttemporaryprofile();
+
+// "<documentsfolder>/Profiles", where profiles live unless the user chose another folder.
+std::string defaultprofilefolder();

@@ -12,6 +12,7 @@
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "skin/dates.h"
 #include "skin/errorlog.h"
 #include "skin/messageboxes.h"
@@ -727,6 +728,7 @@ void revertprofiledata(bool damagedfile)
         } else {
             writeerrorlog("Profile data unreadable - " + activedatafile + " kept, the profile goes on as " + recovered);
             activeprofilefile = recovered;
+            activeprofileunwritten = 1;
         }
     }
     activedatafile = profilestem(activeprofilefile) + ".d" + yeardigits;
@@ -915,6 +917,12 @@ void loadprofiledata()
         revertprofiledata(damagedfile);
         return;
     }
+    // A profile going on under a recovered name (its preferences were
+    // unreadable) saves its data beside that name, so that the next start
+    // finds what was read here; the old data file stays as it was.
+    if (!tutorial && profilestem(activedatafile) != profilestem(activeprofilefile) &&
+        activedatafile.size() >= 4)
+        activedatafile = profilestem(activeprofilefile) + activedatafile.substr(activedatafile.size() - 4);
 
     // Put in order after a load; each joins here as its engine lands:
     // - the bills sorted by profileoptions.billsort (billsort);

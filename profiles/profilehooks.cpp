@@ -2,6 +2,8 @@
 
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
+#include "skin/elementactions.h"
 #include "skin/hooks.h"
 
 void registerprofilehooks()
@@ -9,4 +11,5 @@ void registerprofilehooks()
     skinhooks.profilelocked = [] { return programlocked == 1; };
     skinhooks.errorlogfolder = []() -> const std::string & { return datafolder; };
     skinhooks.militaryclock = [] { return profileoptions.displaymilitarytime != 0; };
+    addreleaseaction({"saveprofile", releaserule::always, savebuttonrelease});
 }

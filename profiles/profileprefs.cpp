@@ -8,6 +8,7 @@
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/password.h"
+#include "profiles/profilesaving.h"
 #include "skin/dates.h"
 #include "skin/errorlog.h"
 #include "skin/formids.h"
@@ -217,9 +218,9 @@ void addencodedline(std::string &text, std::string_view value)
     addline(text, encoded);
 }
 
-// The lines of a file: ended by CR LF, LF or a lone CR. A file ended by CR
-// LF has no empty line after its last one.
-std::vector<std::string_view> splitlines(std::string_view text)
+} // namespace
+
+std::vector<std::string_view> splitfilelines(std::string_view text)
 {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -235,6 +236,9 @@ std::vector<std::string_view> splitlines(std::string_view text)
         lines.push_back(text.substr(start));
     return lines;
 }
+
+namespace
+{
 
 std::string_view trimmed(std::string_view text)
 {
@@ -459,6 +463,7 @@ void revertpreferences()
             writeerrorlog("Profile preferences unreadable - " + activeprofilefile + " kept, defaults saved as " +
                           recovered);
             activeprofilefile = recovered;
+            activeprofileunwritten = 1;
         }
     }
 
@@ -640,7 +645,7 @@ void loadprofilepreferences()
         contents = readwholefile(joinpath(profilefolder, activeprofilefile), maxpreferencesfilesize);
     readpreferences read;
     read.record = profileoptions;
-    const bool readable = contents && parsepreferences(splitlines(*contents), tutorial, read);
+    const bool readable = contents && parsepreferences(splitfilelines(*contents), tutorial, read);
     if (contents)
         wipetext(*contents);
 
@@ -695,7 +700,3 @@ void loadprofilepreferences()
     activedatafile = profilestem(activeprofilefile) + ".d" + twoyeardigits(lastcheckstamp.year);
 }
 
-bool activeprofileaccessible()
-{
-    return fileexists(joinpath(profilefolder, activeprofilefile));
-}

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 extern options profileoptions;
 extern options optionsbackup; // the copy the preference windows edit against
@@ -71,6 +72,10 @@ bool formatprofilepreferences(bool tutorialform, std::string &text);
 // false when any of them fails (the first failure ends the loop).
 bool openprofilesounds();
 
+// The lines of a file: ended by CR LF, LF or a lone CR. A file ended by CR
+// LF has no empty line after its last one.
+std::vector<std::string_view> splitfilelines(std::string_view text);
+
 // The text of a profile file name before its first "."; "tutorial" marks the
 // shipped tutorial profile.
 std::string profilebasename(std::string_view filename);
@@ -91,5 +96,3 @@ std::string profilestem(std::string_view filename);
 // these year digits) are both absent from the profile folder. Empty when
 // none of 999 is free.
 std::string recoveredprofilefile(const std::string &stem, const std::string &yeardigits);
-
-bool activeprofileaccessible();

@@ -1,7 +1,9 @@
 #include "profiles/profilesstate.h"
 
 #include "profiles/editions.h"
+#include "profiles/globalprefs.h"
 #include "profiles/password.h"
+#include "profiles/profilesaving.h"
 #include "profiles/profileprefs.h"
 #include "profiles/removabledrives.h"
 
@@ -18,7 +20,8 @@ void resetprofilesstate()
                               &datafolder, &documentsfolder, &profilefolder, &startupprofilefolder})
         name->clear();
     for (std::uint8_t *word : {&programlocked, &tempprofileactive, &ignoreprofileskin, &lockonload, &firstrunpending,
-                               &firstruntip, &audiounavailable, &minimisetotray})
+                               &firstruntip, &audiounavailable, &minimisetotray, &runonstartuppreference,
+                               &activeprofileunwritten})
         *word = 0;
     for (std::string &drive : volumenametable)
         drive.clear();

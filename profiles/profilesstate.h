@@ -4,5 +4,6 @@
 // The profile's options and their backup with the held password, the check
 // stamp and the seven-day count, the profile and data file names, the folders
 // of the edition, the pending load error, the lock, temporary-profile, skin,
-// first-run, audio and tray words, and the drive list.
+// first-run, audio, tray and run-at-start-up words, the unwritten-profile word,
+// and the drive list.
 void resetprofilesstate();

@@ -1,5 +1,6 @@
 #include "shell/menucommands.h"
 
+#include "profiles/profilesaving.h"
 #include "shell/tray.h"
 #include "shell/waysout.h"
 #include "skin/skinelements.h"
@@ -17,6 +18,7 @@ struct menucommand {
 constexpr menucommand menucommands[] = {
     {enablequietmodecaption, EnableQuietMode1Click},
     {disablequietmodecaption, EnableQuietMode1Click},
+    {"Save Profile", filemenusaveprofile},
     {"Exit", exitdecision},
 };
 

@@ -2,10 +2,10 @@
 
 #include "platform/forms.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
 #include "shell/waysout.h"
 #include "skin/deferredactionids.h"
-#include "skin/errorlog.h"
 #include "skin/messageboxes.h"
 #include "skin/promptids.h"
 #include "skin/skinelements.h"
@@ -36,13 +36,9 @@ void leavewithoutsavingdata()
 
 void saveandleave()
 {
-    if (!profilestoragereachable()) {
-        hidemywindow(openmywindow);
-        showgeneralmessage("Unable to access profile storage device",
-                           "If stored on a flashdrive, ensure it is connected", 1);
-        writeerrorlog("Unable to access profile storage device on program exit");
+    // Missing storage is told and logged; the program keeps running.
+    if (!profilestorageready(savepath::exitsave))
         return;
-    }
     stopforleaving();
     // The temporary profile has no files of its own: it stays temporary, so
     // that the saves leave the profile folder untouched.

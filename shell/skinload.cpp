@@ -7,11 +7,13 @@
 #include "platform/editbox.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/timers.h"
 #include "profiles/editions.h"
 #include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
 #include "shell/interaction.h"
 #include "shell/mainwindow.h"
@@ -20,6 +22,7 @@
 #include "shell/startup.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
+#include "skin/dates.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
 #include "skin/imageslots.h"
@@ -248,6 +251,21 @@ void reportskinfailure()
     scheduledeferredaction(deferredaction::terminate, 100);
 }
 
+// A profile opened at another moment than its stamp: its preferences are
+// saved at once, so the file says when the profile was last opened.
+void saveloadstamp()
+{
+    if (tempprofileactive)
+        return;
+    const datetime now = currentdatetime();
+    if (datetominutes(lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day, lastcheckstamp.hhmm) ==
+        datetominutes(now.year, now.month - 1, now.day, now.hour * 100 + now.minute))
+        return;
+    timeupdatepending = 1;
+    if (profilestorageready(savepath::profileload))
+        saveprofilepreferences(activeprofilefile);
+}
+
 } // namespace
 
 void loadskinresources()
@@ -311,6 +329,7 @@ void loadskin()
     if (startuperrortext.empty()) {
         loadprofilepreferences();
         loadprofiledata();
+        saveloadstamp();
     }
     if (startuperrortext.empty())
         loadskinpictures();

@@ -22,6 +22,7 @@
 #include "shell/views.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
+#include "skin/messageboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 #include "skin/viewids.h"
@@ -128,7 +129,8 @@ void programstartup()
         resetskintables();
         clearprofiledata();
         createskinbitmaps();
-        loadglobalpreferences();
+        if (!loadglobalpreferences())
+            startuperrortext = globalpreferencesunreadable;
         loadskinresources();
         showform(form::splash);
     }
@@ -204,6 +206,8 @@ void finishfirstshow()
     initconverterunitnames();
     showstartupview(0);
     enabletimer(programtimer::timeupdater, true);
+    if (tempprofileactive)
+        showgeneralmessage(startupprofilemissingtitle, startupprofilemissing, 1);
     refreshmainwindow();
     setbusycursor(false);
 

@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
@@ -195,12 +196,10 @@ void autosaveprofile()
 {
     if (!profileoptions.autosaveprofile || tempprofileactive)
         return;
-    if (!activeprofileaccessible()) {
-        // Logged at every minute processing while the storage is away; the
-        // idle count keeps growing, so the save comes once it is back.
-        writeerrorlog("Active profile storage device not found - autosave failed");
+    // Logged at every minute processing while the storage is away, never
+    // shown; the idle count keeps growing, so the save comes once it is back.
+    if (!profilestorageready(savepath::autosave))
         return;
-    }
     if (autosaveseconds / 60 < profileoptions.autosaveinterval)
         return;
     cancelpreferencesedit();
@@ -210,8 +209,8 @@ void autosaveprofile()
     showgeneralmessage("Please Wait", "Saving profile \"" + profiledisplayname() + "\"...", 0);
     refreshmainwindow();
     applyprofilenamingrule();
-    saveprofilepreferences(activeprofilefile);
-    saveprofiledata(activedatafile);
+    // A failed write is logged by the writers; the next autosave tries again.
+    saveactiveprofilefiles();
     autosaveseconds = 0;
     hidemywindow(openmywindow);
     setbusycursor(false);
@@ -400,13 +399,4 @@ void processtimeupdate()
     schedulegreetingifdue();
     schedulenewyearifdue();
     refreshmainwindow();
-}
-
-void applyprofilenamingrule()
-{
-    if (activeprofilefile != "myprofile.pro" || activedatafile.size() < 4)
-        return;
-    const std::string base = activedatafile.substr(0, activedatafile.size() - 4);
-    if (base != "myprofile")
-        activeprofilefile = base + ".pro";
 }

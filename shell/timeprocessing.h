@@ -63,7 +63,3 @@ void setweekdays();
 void timeupdatertimerTimer();
 // The minute processing.
 void processtimeupdate();
-
-// A profile still saved under the default preferences name "myprofile.pro"
-// takes its preferences name from its data file's base name, right before a save.
-void applyprofilenamingrule();

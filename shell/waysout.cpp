@@ -5,6 +5,7 @@
 #include "platform/timers.h"
 #include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
@@ -75,11 +76,6 @@ void exitdecision()
     showpromptmessage("WARNING", snoozingquestion(count), prompt::snoozing);
 }
 
-bool profilestoragereachable()
-{
-    return tempprofileactive != 0 || activeprofileaccessible();
-}
-
 void stopforleaving()
 {
     deferredactions[deferredaction::newdaygreeting].active = 0;
@@ -92,10 +88,9 @@ void stopforleaving()
 
 void quitsavingpreferences()
 {
-    if (profilestoragereachable())
+    // The temporary profile's preferences are never written.
+    if (profilestorageready(savepath::exitpreferences) && !tempprofileactive)
         saveprofilepreferences(activeprofilefile);
-    else
-        writeerrorlog("Unable to save profile preferences on program exit");
     releaseskinresources();
     // Telling a shown pop-up program to close joins here with the pop-up link.
     popuprunning = 0;
@@ -105,11 +100,10 @@ void quitsavingpreferences()
 void quitsavingprofile()
 {
     // Storage is checked when the save happens, not by the earlier answer.
-    bool saved = profilestoragereachable();
+    bool saved = profilestorageready(savepath::exitsave);
     if (saved) {
         applyprofilenamingrule();
-        saved = saveprofilepreferences(activeprofilefile);
-        saved = saveprofiledata(activedatafile) && saved;
+        saved = saveactiveprofilefiles();
     }
     if (!saved) {
         writeerrorlog("Unable to save profile on program exit");
@@ -129,12 +123,9 @@ void endofsession()
     enabletimer(programtimer::generalpurpose, false);
     for (int id = 1; id < deferredactioncount; ++id)
         deferredactions[id].active = 0;
-    if (profilestoragereachable()) {
+    if (profilestorageready(savepath::sessionend)) {
         applyprofilenamingrule();
-        saveprofilepreferences(activeprofilefile);
-        saveprofiledata(activedatafile);
-    } else {
-        writeerrorlog("Active profile storage device not found - shutdown save failed");
+        saveactiveprofilefiles();
     }
     endprogram();
 }

@@ -26,6 +26,3 @@ void quitsavingpreferences();
 void quitsavingprofile();
 // Log-off, shutdown and the end signals: both files saved, then the end.
 void endofsession();
-// The profile's storage can be written: the temporary profile (nothing to
-// write) or the active profile's preferences file present.
-bool profilestoragereachable();

@@ -1,0 +1,222 @@
+#include "profiles/profilesaving.h"
+
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "profiles/editions.h"
+#include "profiles/globalprefs.h"
+#include "profiles/profiledata.h"
+#include "profiles/profileprefs.h"
+#include "skin/errorlog.h"
+#include "skin/hooks.h"
+#include "skin/messageboxes.h"
+#include "skin/skinelements.h"
+
+#include <cctype>
+
+std::uint8_t activeprofileunwritten = 0;
+
+namespace
+{
+
+constexpr const char *storagemessagetitle = "Unable to access profile storage device";
+constexpr const char *storagemessagetext = "If stored on a flashdrive, ensure it is connected";
+constexpr const char *savefailedtitle = "Save Failed";
+constexpr const char *savefailedtext = "The profile could not be saved; its files on disk are unchanged";
+
+struct savepathentry {
+    savepath path;
+    bool namingrule;     // "myprofile.pro" takes the data file's name first
+    bool storagemessage; // a missing storage is shown, not only logged
+    const char *logline; // appended when the storage is missing
+};
+
+constexpr savepathentry savepaths[] = {
+    {savepath::exitsave, true, true, "Unable to access profile storage device on program exit"},
+    {savepath::exitpreferences, false, false, "Unable to save profile preferences on program exit"},
+    {savepath::sessionend, true, false, "Active profile storage device not found - shutdown save failed"},
+    {savepath::filemenusave, true, true, "Unable to access profile storage device - file menu save profile failed"},
+    {savepath::savebutton, true, true, "Unable to access profile storage device - control panel save failed"},
+    {savepath::autosave, true, false, "Active profile storage device not found - autosave failed"},
+    {savepath::acceptpreferences, true, true,
+     "Unable to access profile storage device - accept preferences save failed"},
+    {savepath::passwordupdate, true, true, "Unable to access profile storage device - password update save failed"},
+    {savepath::applyskin, true, true, "Unable to access profile storage device - apply skin save failed"},
+    {savepath::profileload, false, false, "Active profile storage device not found - save on loadskin() failed"},
+    {savepath::overduebillcounter, true, false,
+     "Active profile storage device not found - overduebilldaycounter save failed"},
+    {savepath::newdaygreeting, false, true, "Active profile storage device not found - new day greeting save failed"},
+    {savepath::fileselectoroverwrite, false, false,
+     "Active profile storage device not found - file selector prompt window save failed"},
+    {savepath::fileselectorsaveas, false, false,
+     "Active profile storage device not found - file selector \"save as\" failed"},
+};
+static_assert(std::size(savepaths) == std::size_t(savepath::count));
+
+const savepathentry &entryof(savepath path)
+{
+    return savepaths[std::size_t(path)];
+}
+
+// The save paths the user asked for by name: a write that fails is told.
+bool userasked(savepath path)
+{
+    return path == savepath::exitsave || path == savepath::filemenusave || path == savepath::savebutton ||
+           path == savepath::acceptpreferences || path == savepath::fileselectoroverwrite ||
+           path == savepath::fileselectorsaveas;
+}
+
+void repaint()
+{
+    if (skinhooks.repaintmainwindow)
+        skinhooks.repaintmainwindow();
+}
+
+void showsavefailed()
+{
+    if (openmywindow != noid)
+        hidemywindow(openmywindow);
+    showgeneralmessage(savefailedtitle, savefailedtext, 1);
+    repaint();
+}
+
+// The files of our own that a killed save can leave a copy of: preferences,
+// data files of any year and their backups, and the shipped tutorial's data.
+bool isprofilefilename(const std::string &name)
+{
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".pro") == 0)
+        return true;
+    if (name.size() < 5 || name[name.size() - 4] != '.')
+        return false;
+    const char kind = name[name.size() - 3];
+    const char first = name[name.size() - 2];
+    const char second = name[name.size() - 1];
+    if (kind == 'd' && first == 'x' && second == 'x')
+        return true;
+    return (kind == 'd' || kind == 'b') && std::isdigit((unsigned char)first) && std::isdigit((unsigned char)second);
+}
+
+std::string savingmessagetext()
+{
+    const std::string name =
+        activeprofilefile.size() > 4 ? activeprofilefile.substr(0, activeprofilefile.size() - 4) : std::string();
+    return "Saving profile \"" + name + "\"...";
+}
+
+} // namespace
+
+const char *savepathlogline(savepath path)
+{
+    return entryof(path).logline;
+}
+
+bool startupprofileaccessible()
+{
+    return isplainfilename(startupprofilefile) &&
+           fileopensforreading(joinpath(startupprofilefolder, startupprofilefile));
+}
+
+bool activeprofileaccessible()
+{
+    if (!isplainfilename(activeprofilefile))
+        return false;
+    if (fileopensforreading(joinpath(profilefolder, activeprofilefile)))
+        return true;
+    return activeprofileunwritten && folderexists(profilefolder) &&
+           !fileexists(joinpath(profilefolder, activeprofilefile));
+}
+
+bool profilestorageready(savepath path)
+{
+    if (tempprofileactive || activeprofileaccessible())
+        return true;
+    const savepathentry &entry = entryof(path);
+    if (entry.storagemessage) {
+        if (openmywindow != noid)
+            hidemywindow(openmywindow);
+        showgeneralmessage(storagemessagetitle, storagemessagetext, 1);
+        repaint();
+    }
+    writeerrorlog(entry.logline);
+    return false;
+}
+
+void applyprofilenamingrule()
+{
+    if (activeprofilefile != "myprofile.pro" || activedatafile.size() < 4)
+        return;
+    const std::string base = activedatafile.substr(0, activedatafile.size() - 4);
+    if (base != "myprofile") {
+        activeprofilefile = base + ".pro";
+        activeprofileunwritten = 1;
+    }
+}
+
+bool saveactiveprofilefiles()
+{
+    // The temporary profile has no files of its own and never gets any.
+    // Nor is the tutorial ever written: it stays as it was shipped.
+    if (tempprofileactive || istutorialprofile(activeprofilefile))
+        return true;
+    const bool preferences = saveprofilepreferences(activeprofilefile);
+    if (preferences)
+        activeprofileunwritten = 0;
+    const bool data = saveprofiledata(activedatafile);
+    return preferences && data;
+}
+
+bool saveprofileby(savepath path)
+{
+    // Checked before the naming rule: the rule may give a name with no file yet.
+    if (!profilestorageready(path))
+        return false;
+    if (entryof(path).namingrule)
+        applyprofilenamingrule();
+    const bool saved = saveactiveprofilefiles();
+    if (!saved && userasked(path))
+        showsavefailed();
+    return saved;
+}
+
+// Saving the tutorial by hand is refused in words; the other saves pass it by.
+bool refusetutorialsave()
+{
+    if (!istutorialprofile(activeprofilefile))
+        return false;
+    if (openmywindow != noid)
+        hidemywindow(openmywindow);
+    showgeneralmessage("Attention!", "Tutorial overwrite not permitted", 1);
+    repaint();
+    return true;
+}
+
+void savebuttonrelease()
+{
+    if (refusetutorialsave())
+        return;
+    if (!profilestorageready(savepath::savebutton))
+        return;
+    applyprofilenamingrule();
+    showgeneralmessage("Please Wait", savingmessagetext(), 0);
+    repaint();
+    const bool saved = saveactiveprofilefiles();
+    hidemywindow(openmywindow);
+    if (!saved)
+        showsavefailed();
+    repaint();
+}
+
+void filemenusaveprofile()
+{
+    if (refusetutorialsave())
+        return;
+    setbusycursor(true);
+    saveprofileby(savepath::filemenusave);
+    setbusycursor(false);
+    repaint();
+}
+
+void removestaleprofilecopies(const std::string &folder)
+{
+    if (!folder.empty())
+        removestalesavecopies(folder, isprofilefilename);
+}

@@ -1,0 +1,68 @@
+// The storage checks and the ways the open profile is saved: every save path
+// checks that the profile's storage is still there when it saves, and says
+// so (message, error-log line) in its own words when it is not; the old files
+// then stay as they are.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Every way the open profile is saved, each with its own storage check texts.
+enum class savepath : std::uint8_t {
+    exitsave,              // Yes to "Save active profile before exiting?"
+    exitpreferences,       // No to the same question: the preferences file only
+    sessionend,            // log-off, shutdown, the end signals
+    filemenusave,          // File menu "Save Profile"
+    savebutton,            // the main window's "saveprofile" button
+    autosave,              // the minute processing after the idle minutes
+    acceptpreferences,     // OK of the preference windows
+    passwordupdate,        // a changed password
+    applyskin,             // a skin applied from the skin chooser
+    profileload,           // a profile loaded whose stamp differs from now
+    overduebillcounter,    // the weekly overdue-bill counter reset
+    newdaygreeting,        // OK or Show of the new-day greeting
+    fileselectoroverwrite, // Yes to "Overwrite existing profile?"
+    fileselectorsaveas,    // a profile saved under a new name by double click
+    count
+};
+
+// 1 while the active profile has a name the program gave it and no file yet
+// (a profile that could not be read goes on under a new name): its storage is
+// its folder until its first save.
+extern std::uint8_t activeprofileunwritten;
+
+// The start-up profile's preferences file can be opened for reading now.
+bool startupprofileaccessible();
+// The same for the active profile's preferences file (or, while it has never
+// been written, its folder is there).
+bool activeprofileaccessible();
+
+// The storage check of a save path: true when the profile can be saved (the
+// temporary profile, which is never written, always can). Otherwise nothing
+// is saved: the open mywindow closes and the storage message shows where the
+// path tells the user, and the path's error-log line is appended.
+bool profilestorageready(savepath path);
+
+// "myprofile.pro" whose data file carries another name takes that name.
+void applyprofilenamingrule();
+
+// Writes the preferences file, then the data file, of the active profile;
+// nothing for the temporary profile. False when either write failed (the
+// writers log it; the old files stay as they were).
+bool saveactiveprofilefiles();
+
+// A save path that saves both files: the check, the naming rule where the
+// path applies it, the writes. A failed write where the user asked for the
+// save is told in the message box. False when nothing or not all was saved.
+bool saveprofileby(savepath path);
+
+// The main window's "saveprofile" button and the File menu's "Save Profile".
+void savebuttonrelease();
+void filemenusaveprofile();
+
+// Removes the complete copies a killed save left beside our profile files in
+// the folder (they would keep an old password hash on disk).
+void removestaleprofilecopies(const std::string &folder);
+
+// For tests: the error-log line and whether the user is told, per path.
+const char *savepathlogline(savepath path);

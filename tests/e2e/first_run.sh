@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# First start in an empty home: the global preferences, the first profile and
+# the tutorial's copies appear, readable by the user only, and the program
+# opens "myprofile". Quitting with Yes and starting again opens the same
+# profile; a start-up profile that is gone gives the temporary profile, which
+# writes nothing.
+source "$(dirname "$0")/lib.sh"
+startx
+
+data="$XDG_DATA_HOME/Quillory/Orvane Standard Edition"
+documents="$HOME/Documents/Quillory/Orvane Standard Edition"
+profiles="$documents/Profiles"
+# The profile's name in the title bar, right of the clock and left of the buttons.
+name=130x24+270+2
+
+start() {
+  "$programdir/Orvane" &
+  pid=$!
+  pids+=("$pid")
+  win=$(waitwindow Orvane) || fail "$1: main window never mapped"
+  waitdrawn "$win" || fail "$1: main window never drawn"
+  grab "$win" "$1" "$name" || fail "$1: no picture of the main window"
+}
+quitwithyes() {
+  grab "$win" before 460x480+0+110
+  xdotool mousemove --window "$win" 442 14 click 1
+  waitchange "$win" before prompt 460x480+0+110 || fail "$1: the exit button asked nothing"
+  xdotool mousemove --window "$win" 265 203 click 1
+  waitexit "$pid" || fail "$1: the program did not end"
+  [ "$exitstatus" -eq 0 ] || fail "$1: ended with status $exitstatus"
+}
+mode() { stat -c %a "$1"; }
+
+start first
+for file in "$data/Globalprefs.dat" "$profiles/myprofile.pro" "$profiles/tutorial.pro"; do
+  [ -f "$file" ] || fail "the first run did not create $file"
+  [ "$(mode "$file")" = 600 ] || fail "$file is $(mode "$file"), not 600"
+done
+# The data files come with the data writer: the shipped tutorial's tells.
+if [ -f "$programdir/Profiles/tutorial.dxx" ]; then
+  year=$(date +%y)
+  for file in "$profiles/myprofile.d$year" "$profiles/tutorial.d$year"; do
+    [ -f "$file" ] || fail "the first run did not create $file"
+    [ "$(mode "$file")" = 600 ] || fail "$file is $(mode "$file"), not 600"
+  done
+fi
+for folder in "$XDG_DATA_HOME/Quillory" "$data" "$data/Popup" "$HOME/Documents/Quillory" "$documents" "$profiles"; do
+  [ "$(mode "$folder")" = 700 ] || fail "$folder is $(mode "$folder"), not 700"
+done
+[ "$(tr -d '\r' <"$data/Globalprefs.dat" | sed -n 4p)" = myprofile.pro ] ||
+  fail "the global preferences do not name myprofile.pro"
+cp "$data/Globalprefs.dat" "$work/globalprefs"
+quitwithyes "first start"
+
+start second
+samepicture first second || fail "the second start did not open myprofile"
+[ ! -e "$profiles/myprofile1.pro" ] || fail "the second start ran the first run again"
+cmp -s "$data/Globalprefs.dat" "$work/globalprefs" || fail "the global preferences changed"
+[ "$(mode "$profiles/myprofile.pro")" = 600 ] || fail "the saved profile is $(mode "$profiles/myprofile.pro")"
+quitwithyes "second start"
+
+# The start-up profile is gone: the temporary profile, and nothing written.
+mkdir "$work/away"
+mv "$profiles"/myprofile.* "$work/away/"
+start temporary
+samepicture first temporary && fail "the temporary profile shows the start-up profile's name"
+kill -TERM "$pid"
+waitexit "$pid" || fail "the temporary profile did not end on SIGTERM"
+[ -z "$(ls "$profiles" | grep -v '^tutorial\.')" ] || fail "the temporary profile wrote: $(ls "$profiles")"
+! grep -q "storage\|failed" "$data/ErrorLog.txt" 2>/dev/null || fail "a save failed: $(cat "$data/ErrorLog.txt")"
+echo "the first run created the profile; later starts opened it"

@@ -1,0 +1,318 @@
+// The global preferences file, the first run of both editions in an empty
+// home, the start-up profile and the temporary profile, and the copies a
+// killed save leaves behind.
+#include "profiles/globalprefs.h"
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "profiles/editions.h"
+#include "profiles/password.h"
+#include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
+#include "skin/skinloader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+fs::perms permissionsof(const fs::path &path)
+{
+    return fs::status(path).permissions() & fs::perms::mask;
+}
+
+void writetext(const fs::path &path, const std::string &text)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+}
+
+std::string readtext(const fs::path &path)
+{
+    return readwholefile(path.string()).value_or("<missing>");
+}
+
+} // namespace
+
+class GlobalPrefs : public ::testing::Test
+{
+  protected:
+    fs::path root;
+    fs::path program;
+    fs::path data;
+    fs::path profiles;
+
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/orvane-global-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        program = root / "Program";
+        fs::create_directories(program / "Profiles");
+        writetext(program / "Profiles" / "tutorial.pro", "shipped preferences\r\n");
+        writetext(program / "Profiles" / "tutorial.dxx", "shipped data\r\n");
+        programfolder = program.string();
+        skinnames[0] = "Ocean";
+        skinnames[1] = "RUrov";
+        skincount = 2;
+        defaultskinindex = 1;
+        setclocksource([] { return datetime{2026, 3, 9, 10, 15, 0, 0}; });
+        desktop();
+    }
+
+    void TearDown() override
+    {
+        fs::remove_all(root);
+    }
+
+    // The folders of each edition, inside an empty home.
+    void desktop()
+    {
+        exefilename = "Orvane";
+        data = root / "home/.local/share/Quillory/Orvane Standard Edition";
+        datafolder = data.string();
+        documentsfolder = (root / "home/Documents/Quillory/Orvane Standard Edition").string();
+        profiles = fs::path(documentsfolder) / "Profiles";
+    }
+    void portable()
+    {
+        exefilename = "OrvanePortable";
+        data = program;
+        datafolder = programfolder;
+        documentsfolder = programfolder;
+        profiles = program / "Profiles";
+    }
+
+    std::string errorlog() const
+    {
+        return readwholefile((data / "ErrorLog.txt").string()).value_or("");
+    }
+};
+
+TEST_F(GlobalPrefs, FirstRunInAnEmptyHomeCreatesTheFilesForTheUserOnly)
+{
+    ASSERT_TRUE(loadglobalpreferences());
+
+    EXPECT_EQ(firstrunpending, 1);
+    EXPECT_EQ(firstruntip, 1);
+    EXPECT_EQ(tempprofileactive, 0);
+    EXPECT_EQ(activeprofilefile, "myprofile.pro");
+    EXPECT_EQ(activedatafile, "myprofile.d26");
+    EXPECT_EQ(profilefolder, profiles.string());
+    EXPECT_EQ(profileoptions.skinname, "RUrov");
+    EXPECT_EQ(currentskinindex, 1);
+    EXPECT_EQ(ignoreprofileskin, 1);
+
+    EXPECT_EQ(readtext(data / "Globalprefs.dat"), "FALSE\r\nTRUE\r\n" + profiles.string() + "\r\nmyprofile.pro\r\n");
+    EXPECT_EQ(readtext(profiles / "tutorial.pro"), "shipped preferences\r\n");
+    EXPECT_EQ(readtext(profiles / "tutorial.d26"), "shipped data\r\n") << "the tutorial's data takes this year's name";
+    EXPECT_FALSE(fs::exists(profiles / "tutorial.dxx"));
+    EXPECT_EQ(readtext(program / "Profiles" / "tutorial.dxx"), "shipped data\r\n") << "the shipped files stay";
+
+    for (const fs::path &file : {data / "Globalprefs.dat", profiles / "myprofile.pro", profiles / "tutorial.pro",
+                                 profiles / "tutorial.d26"}) {
+        ASSERT_TRUE(fs::is_regular_file(file)) << file;
+        EXPECT_EQ(permissionsof(file), fs::perms::owner_read | fs::perms::owner_write) << file;
+    }
+    for (const fs::path &folder : {root / "home/.local/share/Quillory", data, data / "Popup",
+                                   root / "home/Documents/Quillory", fs::path(documentsfolder), profiles})
+        EXPECT_EQ(permissionsof(folder), fs::perms::owner_all) << folder;
+    EXPECT_EQ(errorlog(), "");
+}
+
+TEST_F(GlobalPrefs, ALaterStartOpensTheStartupProfile)
+{
+    ASSERT_TRUE(loadglobalpreferences());
+    const std::string written = readtext(profiles / "myprofile.pro");
+    firstrunpending = firstruntip = 0;
+    activeprofilefile.clear();
+    profilefolder.clear();
+
+    ASSERT_TRUE(loadglobalpreferences());
+    EXPECT_EQ(firstrunpending, 0) << "no second first run";
+    EXPECT_EQ(tempprofileactive, 0);
+    EXPECT_EQ(activeprofilefile, "myprofile.pro");
+    EXPECT_EQ(profilefolder, profiles.string());
+    EXPECT_EQ(minimisetotray, 1);
+    EXPECT_EQ(readtext(profiles / "myprofile.pro"), written) << "reading writes nothing";
+}
+
+TEST_F(GlobalPrefs, ASecondFirstRunKeepsWhatIsThere)
+{
+    ASSERT_TRUE(loadglobalpreferences());
+    fs::remove(data / "Globalprefs.dat");
+    ASSERT_TRUE(loadglobalpreferences());
+    EXPECT_EQ(activeprofilefile, "myprofile1.pro");
+    EXPECT_TRUE(fs::exists(profiles / "myprofile.pro"));
+    EXPECT_TRUE(fs::exists(profiles / "myprofile1.pro"));
+    EXPECT_TRUE(fs::exists(profiles / "tutorial.dxx")) << "this year's tutorial data was there already";
+    EXPECT_NE(errorlog().find("Unable to locate/rename tutorial.dxx"), std::string::npos);
+}
+
+TEST_F(GlobalPrefs, AStaleDataFileIsNeverTakenByTheFirstProfile)
+{
+    fs::create_directories(profiles);
+    writetext(profiles / "myprofile.d26", "someone's data\r\n");
+    ASSERT_TRUE(loadglobalpreferences());
+    EXPECT_EQ(activeprofilefile, "myprofile1.pro");
+    EXPECT_EQ(readtext(profiles / "myprofile.d26"), "someone's data\r\n");
+}
+
+TEST_F(GlobalPrefs, PortableFirstRunKeepsEverythingBesideTheProgram)
+{
+    portable();
+    ASSERT_TRUE(loadglobalpreferences());
+    EXPECT_EQ(readtext(program / "Globalprefs.dat"), "TRUE\r\n" + profiles.string() + "\r\nmyprofile.pro\r\n");
+    EXPECT_TRUE(fs::exists(profiles / "myprofile.pro"));
+    EXPECT_EQ(readtext(profiles / "tutorial.d26"), "shipped data\r\n");
+    EXPECT_TRUE(fs::exists(profiles / "tutorial.dxx")) << "the shipped data stays for the years to come";
+    EXPECT_FALSE(fs::exists(root / "home")) << "no per-user folders";
+}
+
+TEST_F(GlobalPrefs, TheFileIsReadAsEachEditionWritesIt)
+{
+    fs::create_directories(profiles);
+    writetext(profiles / "home.pro", "x\r\n");
+    struct readcase {
+        bool desktopedition;
+        std::string text;
+        std::uint8_t runonstartup;
+        std::uint8_t tray;
+    };
+    const std::string folder = profiles.string();
+    const readcase cases[] = {
+        {true, "FALSE\r\nFALSE\r\n" + folder + "\r\nhome.pro\r\n", 0, 0},
+        {true, "TRUE\nfalse\n" + folder + "\nhome.pro\n", 1, 1}, // LF ends; only "FALSE" is off
+        {true, "FALSE\r\n\r\n" + folder + "\r\nhome.pro", 0, 1},
+        {false, "FALSE\r\n" + folder + "\r\nhome.pro\r\n", 0, 0},
+    };
+    for (const readcase &c : cases) {
+        c.desktopedition ? desktop() : portable();
+        fs::create_directories(data);
+        writetext(data / "Globalprefs.dat", c.text);
+        runonstartuppreference = 0;
+        tempprofileactive = 0;
+        ASSERT_TRUE(loadglobalpreferences()) << c.text;
+        EXPECT_EQ(runonstartuppreference, c.runonstartup) << c.text;
+        EXPECT_EQ(minimisetotray, c.tray) << c.text;
+        EXPECT_EQ(activeprofilefile, "home.pro") << c.text;
+        EXPECT_EQ(tempprofileactive, 0) << c.text;
+        // What is read is written back the same way.
+        ASSERT_TRUE(saveglobalpreferences());
+        tempprofileactive = 0;
+        ASSERT_TRUE(loadglobalpreferences());
+        EXPECT_EQ(runonstartuppreference, c.runonstartup) << c.text;
+        EXPECT_EQ(minimisetotray, c.tray) << c.text;
+        EXPECT_EQ(startupprofilefile, "home.pro");
+    }
+}
+
+TEST_F(GlobalPrefs, AnUnreadableFileEndsTheStartup)
+{
+    fs::create_directories(data / "Globalprefs.dat"); // present, but no file to read
+    EXPECT_FALSE(loadglobalpreferences());
+    EXPECT_EQ(firstrunpending, 0) << "present, so not a first run";
+}
+
+TEST_F(GlobalPrefs, AMissingStartupProfileGivesTheTemporaryProfileWhichIsNeverWritten)
+{
+    struct missingcase {
+        const char *folder;
+        const char *file;
+    };
+    // Gone, a folder that is no more (a drive pulled), and a name that is a path.
+    const missingcase cases[] = {{"", "gone.pro"}, {"/nonexistent/drive", "home.pro"}, {"", "../home.pro"}};
+    fs::create_directories(data);
+    fs::create_directories(profiles);
+    writetext(profiles / "home.pro", "x\r\n");
+    for (const missingcase &c : cases) {
+        const std::string folder = *c.folder ? std::string(c.folder) : profiles.string();
+        writetext(data / "Globalprefs.dat", "FALSE\r\nFALSE\r\n" + folder + "\r\n" + c.file + "\r\n");
+        tempprofileactive = 0;
+        profileoptions.skinname = "Ocean";
+        profileoptions.autosaveinterval = 5;
+        setprofilepassword("secret");
+        ASSERT_TRUE(loadglobalpreferences()) << c.file;
+        EXPECT_EQ(tempprofileactive, 1) << c.file;
+        EXPECT_EQ(activeprofilefile, "tempprofile.pro");
+        EXPECT_EQ(activedatafile, "tempprofile.d26");
+        EXPECT_EQ(startupprofilefile, "tempprofile.pro");
+        EXPECT_EQ(profilefolder, profiles.string());
+        EXPECT_EQ(profileoptions.skinname, "RUrov");
+        EXPECT_EQ(currentskinindex, 1);
+        EXPECT_EQ(ignoreprofileskin, 1);
+        EXPECT_EQ(profileoptions.autosaveinterval, 60) << "default preferences";
+        EXPECT_FALSE(profilehaspassword());
+
+        EXPECT_TRUE(saveprofileby(savepath::filemenusave));
+        EXPECT_TRUE(saveprofilepreferences(activeprofilefile));
+        EXPECT_EQ(std::distance(fs::directory_iterator(profiles), {}), 1) << "only home.pro: nothing written";
+    }
+    EXPECT_EQ(readtext(data / "Globalprefs.dat").find("tempprofile"), std::string::npos)
+        << "the global preferences keep naming the start-up profile";
+}
+
+TEST_F(GlobalPrefs, OnlyOurOwnLeftoverCopiesAreRemovedAtStart)
+{
+    fs::create_directories(profiles);
+    fs::create_directories(data);
+    writetext(data / "Globalprefs.dat", "FALSE\r\nFALSE\r\n" + profiles.string() + "\r\nhome.pro\r\n");
+    writetext(profiles / "home.pro", "x\r\n");
+    const char *ours[] = {"home.pro.AbCdEf", "home.d26.QwErTy", "home.b25.zzzzzz", "tutorial.dxx.ABCDEF"};
+    const char *theirs[] = {"notes.txt.AbCdEf", "home.pro.Ab1dEf", "home.pro.AbCdE", "home.pro.AbCdEfg",
+                            "home.d2x.AbCdEf", "home.pro~"};
+    for (const char *name : ours)
+        writetext(profiles / name, "old hash\r\n");
+    for (const char *name : theirs)
+        writetext(profiles / name, "keep\r\n");
+    writetext(data / "Globalprefs.dat.XyZabc", "old\r\n");
+    writetext(data / "ErrorLog.txt.XyZabc", "not a file we replace\r\n");
+
+    ASSERT_TRUE(loadglobalpreferences());
+    for (const char *name : ours)
+        EXPECT_FALSE(fs::exists(profiles / name)) << name;
+    for (const char *name : theirs)
+        EXPECT_TRUE(fs::exists(profiles / name)) << name;
+    EXPECT_FALSE(fs::exists(data / "Globalprefs.dat.XyZabc"));
+    EXPECT_TRUE(fs::exists(data / "ErrorLog.txt.XyZabc"));
+}
+
+// The tutorial as shipped: its 51-line form loads without any password, also
+// when the profile open before it had one, and no save ever writes it.
+TEST(ShippedTutorial, LoadsWithoutAPasswordAndIsNeverWritten)
+{
+    const fs::path shipped = fs::path(ORVANE_PROGRAM_DIR) / "Profiles" / "tutorial.pro";
+    ASSERT_TRUE(fs::is_regular_file(shipped)) << "the build lays out the tutorial";
+    const std::string text = readtext(shipped);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 51);
+
+    char pattern[] = "/tmp/orvane-tutorial-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    fs::copy_file(shipped, folder / "tutorial.pro");
+    programfolder = ORVANE_PROGRAM_DIR;
+    profilefolder = datafolder = folder.string();
+    skinnames[0] = "RUrov";
+    skincount = 1;
+    setclocksource([] { return datetime{2027, 7, 4, 12, 0, 0, 0}; });
+    ASSERT_TRUE(setprofilepassword("the previous profile's"));
+    profileoptions.hint = "the previous profile's hint";
+    activeprofilefile = "tutorial.pro";
+    loadprofilepreferences();
+    EXPECT_TRUE(profileloaderrortext.empty()) << profileloaderrortext;
+    EXPECT_FALSE(profilehaspassword());
+    EXPECT_EQ(profileoptions.hint, "");
+    EXPECT_EQ(activedatafile, "tutorial.d27") << "the tutorial lives in the year it is opened";
+
+    EXPECT_TRUE(saveactiveprofilefiles());
+    EXPECT_EQ(readtext(folder / "tutorial.pro"), text);
+    EXPECT_FALSE(fs::exists(folder / "tutorial.d27"));
+    fs::remove_all(folder);
+}

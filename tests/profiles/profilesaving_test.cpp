@@ -1,0 +1,88 @@
+// A whole profile saved onto a full file system: every save fails, says so,
+// and leaves each old file byte for byte, with no copy left beside it.
+#include "profiles/profilesaving.h"
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "profiles/editions.h"
+#include "profiles/globalprefs.h"
+#include "profiles/profileprefs.h"
+#include "skin/skinloader.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::map<std::string, std::string> folderfiles(const fs::path &folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto &entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = readwholefile(entry.path().string()).value_or("<unreadable>");
+    return files;
+}
+
+} // namespace
+
+TEST(ProfileSaving, AWholeProfileSavedOntoAFullFileSystemKeepsTheOldFiles)
+{
+    char pattern[] = "/tmp/orvane-fullsave-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0) {
+        fs::remove_all(folder);
+        GTEST_SKIP() << "mounting a small file system needs root";
+    }
+    setclocksource([] { return datetime{2026, 6, 15, 9, 30, 0, 0}; });
+    exefilename = "Orvane";
+    skinnames[0] = "RUrov";
+    skincount = 1;
+    profilefolder = datafolder = startupprofilefolder = folder.string();
+    startupprofilefile = activeprofilefile = "home.pro";
+    activedatafile = "home.d26";
+    tempprofileactive = 0;
+
+    const bool oldsaved = saveactiveprofilefiles() && saveglobalpreferences();
+    const auto old = folderfiles(folder);
+    // Pages first, then single bytes, until nothing more fits.
+    const int filler = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+    for (const std::size_t size : {std::size_t(4096), std::size_t(1)}) {
+        const std::string block(size, 'x');
+        while (::write(filler, block.data(), block.size()) == ssize_t(block.size())) {
+        }
+    }
+    ::close(filler);
+
+    // New versions, small and large, through the save paths that write both files.
+    struct newversion {
+        std::size_t hintlength;
+        savepath path;
+    };
+    const newversion versions[] = {{1, savepath::autosave}, {10, savepath::sessionend}, {8000, savepath::exitsave}};
+    std::vector<bool> saved;
+    for (const newversion &version : versions) {
+        profileoptions.hint = std::string(version.hintlength, 'n');
+        profileoptions.autosaveinterval = 11;
+        saved.push_back(saveprofileby(version.path));
+        saved.push_back(saveglobalpreferences());
+    }
+    auto after = folderfiles(folder);
+    after.erase("filler");
+    after.erase("ErrorLog.txt"); // the failures' lines do not fit either
+    ::umount(folder.c_str());
+    fs::remove_all(folder);
+
+    ASSERT_TRUE(oldsaved);
+    for (bool each : saved)
+        EXPECT_FALSE(each);
+    EXPECT_EQ(after, old) << "the same files, each byte for byte: no copy left, nothing cut";
+}

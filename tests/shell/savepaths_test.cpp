@@ -1,0 +1,192 @@
+// The save paths of the open profile: each checks the storage when it saves
+// and, when it is gone, writes its own error-log line and tells the user where
+// the user asked for the save; a save that fails leaves the old files as they
+// were; the tutorial is never written.
+#include "realskin.h"
+
+#include "platform/files.h"
+#include "profiles/editions.h"
+#include "profiles/profilesaving.h"
+#include "shell/menucommands.h"
+#include "skin/mywindowids.h"
+#include "skin/textfields.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::string textitemtext(const char *name)
+{
+    const std::int16_t item = findtextitem(name);
+    return item >= 0 ? textitems[item].text : std::string();
+}
+
+std::string readtext(const fs::path &path)
+{
+    return readwholefile(path.string()).value_or("<missing>");
+}
+
+} // namespace
+
+class savepaths : public realskin
+{
+  protected:
+    fs::path folder;
+
+    void SetUp() override
+    {
+        realskin::SetUp();
+        folder = fs::temp_directory_path() /
+                 ("orvane-savepaths-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        profilefolder = folder.string();
+        datafolder = folder.string();
+        tempprofileactive = 0;
+    }
+    void TearDown() override
+    {
+        setfilewritesfail(false);
+        fs::remove_all(folder);
+    }
+
+    std::string errorlog() const
+    {
+        return readtext(folder / "ErrorLog.txt");
+    }
+    static std::string messagetitle()
+    {
+        return openmywindow == mywindowid::generalmessage ? mywindows[mywindowid::generalmessage].title
+                                                         : std::string("<no message>");
+    }
+};
+
+TEST_F(savepaths, WithoutStorageEachPathLogsItsLineAndTellsWhereTheUserAsked)
+{
+    struct pathcase {
+        savepath path;
+        const char *logline;
+        bool told;
+    };
+    const pathcase cases[] = {
+        {savepath::exitsave, "Unable to access profile storage device on program exit", true},
+        {savepath::exitpreferences, "Unable to save profile preferences on program exit", false},
+        {savepath::sessionend, "Active profile storage device not found - shutdown save failed", false},
+        {savepath::filemenusave, "Unable to access profile storage device - file menu save profile failed", true},
+        {savepath::savebutton, "Unable to access profile storage device - control panel save failed", true},
+        {savepath::autosave, "Active profile storage device not found - autosave failed", false},
+        {savepath::acceptpreferences, "Unable to access profile storage device - accept preferences save failed",
+         true},
+        {savepath::passwordupdate, "Unable to access profile storage device - password update save failed", true},
+        {savepath::applyskin, "Unable to access profile storage device - apply skin save failed", true},
+        {savepath::profileload, "Active profile storage device not found - save on loadskin() failed", false},
+        {savepath::overduebillcounter, "Active profile storage device not found - overduebilldaycounter save failed",
+         false},
+        {savepath::newdaygreeting, "Active profile storage device not found - new day greeting save failed", true},
+        {savepath::fileselectoroverwrite,
+         "Active profile storage device not found - file selector prompt window save failed", false},
+        {savepath::fileselectorsaveas, "Active profile storage device not found - file selector \"save as\" failed",
+         false},
+    };
+    ASSERT_EQ(std::size(cases), std::size_t(savepath::count));
+    activeprofilefile = "gone.pro";
+    activedatafile = "gone.d26";
+    for (const pathcase &c : cases) {
+        fs::remove(folder / "ErrorLog.txt");
+        hidemywindow(openmywindow);
+        openmywindow = noid;
+        EXPECT_FALSE(saveprofileby(c.path)) << c.logline;
+        const std::string log = errorlog();
+        EXPECT_EQ(log.size() - log.find(": ") - 2, std::string(c.logline).size() + 2) << log;
+        EXPECT_NE(log.find(std::string(": ") + c.logline + "\r\n"), std::string::npos) << log;
+        if (c.told) {
+            EXPECT_EQ(messagetitle(), "Unable to access profile storage device") << c.logline;
+            EXPECT_EQ(textitemtext("generalmessage"), "If stored on a flashdrive, ensure it is connected");
+        } else {
+            EXPECT_EQ(openmywindow, noid) << c.logline << ": not told";
+        }
+        EXPECT_FALSE(fs::exists(folder / "gone.pro"));
+        EXPECT_FALSE(fs::exists(folder / "gone.d26"));
+    }
+}
+
+TEST_F(savepaths, TheSaveButtonAndTheFileMenuSaveTheProfile)
+{
+    struct savecase {
+        const char *how;
+        void (*save)();
+    };
+    const savecase cases[] = {
+        {"button", savebuttonrelease},
+        {"menu", [] { processmenuitem(mywindowid::fileoptions, 0, "Save Profile"); }},
+    };
+    for (const savecase &c : cases) {
+        activeprofilefile = "home.pro";
+        activedatafile = "home.d26";
+        {
+            std::ofstream stale(folder / "home.pro");
+            stale << "1.11\r\n";
+        }
+        profileoptions.autosaveinterval = 17;
+        c.save();
+        const std::string text = readtext(folder / "home.pro");
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 56) << c.how;
+        EXPECT_NE(text.find("\r\n17\r\n"), std::string::npos) << c.how;
+        EXPECT_EQ(openmywindow, noid) << c.how << ": the saving message is closed again";
+        EXPECT_EQ(errorlog(), "<missing>") << c.how;
+    }
+}
+
+TEST_F(savepaths, AFailedWriteIsToldAndLeavesTheOldFile)
+{
+    activeprofilefile = "home.pro";
+    activedatafile = "home.d26";
+    {
+        std::ofstream old(folder / "home.pro");
+        old << "old\r\n";
+    }
+    setfilewritesfail(true);
+    savebuttonrelease();
+    setfilewritesfail(false);
+    EXPECT_EQ(messagetitle(), "Save Failed");
+    EXPECT_EQ(readtext(folder / "home.pro"), "old\r\n");
+}
+
+TEST_F(savepaths, TheTutorialIsNeverWritten)
+{
+    activeprofilefile = "tutorial.pro";
+    activedatafile = "tutorial.d26";
+    {
+        std::ofstream shipped(folder / "tutorial.pro");
+        shipped << "shipped\r\n";
+    }
+    for (void (*save)() : {savebuttonrelease, filemenusaveprofile}) {
+        hidemywindow(openmywindow);
+        openmywindow = noid;
+        save();
+        EXPECT_EQ(messagetitle(), "Attention!");
+        EXPECT_EQ(textitemtext("generalmessage"), "Tutorial overwrite not permitted");
+    }
+    EXPECT_TRUE(saveprofileby(savepath::autosave)) << "quietly nothing to do";
+    EXPECT_EQ(readtext(folder / "tutorial.pro"), "shipped\r\n");
+    EXPECT_FALSE(fs::exists(folder / "tutorial.d26"));
+}
+
+TEST_F(savepaths, AProfileGoingOnUnderANewNameSavesIntoItsFolder)
+{
+    // A profile that could not be read goes on under a name with no file yet.
+    activeprofilefile = "home-recovered.pro";
+    activedatafile = "home-recovered.d26";
+    activeprofileunwritten = 1;
+    EXPECT_TRUE(saveprofileby(savepath::filemenusave));
+    EXPECT_TRUE(fs::exists(folder / "home-recovered.pro"));
+    EXPECT_EQ(activeprofileunwritten, 0);
+    // Once written, its file is what the check looks for.
+    fs::remove(folder / "home-recovered.pro");
+    EXPECT_FALSE(saveprofileby(savepath::autosave));
+}
