@@ -10,6 +10,9 @@
 #include "skin/dates.h"
 
 constinit fixedtable<day, daytablesize> daytable;
+std::int16_t selectedday = 0;
+std::uint16_t selectedtime = 0;
+std::uint8_t dailyrownotonhour = 0;
 constinit fixedtable<std::array<generalreminderbackupslot, generalslotcount>, daytablesize> generalreminderbackup;
 
 namespace

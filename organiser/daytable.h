@@ -69,6 +69,13 @@ struct generalreminderbackupslot {
     std::string text;
 };
 
+// The day record the day views show and edit.
+extern std::int16_t selectedday;
+// The pressed daily row: its whole hour (HHMM, minutes 0), and 1 when the
+// row's own time is not on the hour.
+extern std::uint16_t selectedtime;
+extern std::uint8_t dailyrownotonhour;
+
 // Record i is day i of the current year counted from 1 January (record 0).
 extern fixedtable<day, daytablesize> daytable;
 extern fixedtable<std::array<generalreminderbackupslot, generalslotcount>, daytablesize> generalreminderbackup;

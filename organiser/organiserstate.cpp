@@ -3,6 +3,7 @@
 #include "organiser/calendarnotes.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
+#include "organiser/listrowpresses.h"
 #include "organiser/reminderlog.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
@@ -14,12 +15,20 @@ void resetorganiserstate()
 {
     // Tables not built yet are left unbuilt: they hold only defaults.
     daytable.reset();
+    selectedday = 0;
+    selectedtime = 0;
+    dailyrownotonhour = 0;
     std::fill(std::begin(monthlengths), std::end(monthlengths), std::int16_t(0));
     generalreminderbackup.reset();
     calendarnotetable.reset();
 
     todotable.reset();
     currenttodofolder.clear();
+    folderclickcount = 0;
+    todofolderpressed = 0;
+    pressedtodofolder = 0xFFFF;
+    todofoldertoggled = 0;
+    copytimepick = copytimepickstate{};
     todoeditoldtext.clear();
 
     personalcontacttable.reset();

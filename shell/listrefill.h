@@ -3,12 +3,10 @@
 // current view shows the list.
 #pragma once
 
+#include "skin/listpresses.h" // selectedrecord
+
 #include <cstdint>
 #include <string_view>
-
-// The record of the row pressed last: a daily or general slot, a to-do, a
-// contact or a bill (the bill whose transactions "billtransactions" shows).
-extern std::uint16_t selectedrecord;
 
 // A name without a list box, or a list whose table the program does not keep
 // yet, is left as it is.

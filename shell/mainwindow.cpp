@@ -41,7 +41,6 @@
 #include <QImage>
 #include <utility>
 
-std::int16_t selectedday = 0;
 std::uint16_t selectedmonth = 0;
 
 namespace

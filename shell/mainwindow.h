@@ -3,13 +3,13 @@
 // body, and the once-a-second update of the title bar.
 #pragma once
 
+#include "organiser/daytable.h" // selectedday
 #include "skin/hittest.h"
 #include "skin/skinloader.h"
 
 #include <cstdint>
 #include <string>
 
-extern std::int16_t selectedday;    // day record the views show
 extern std::uint16_t selectedmonth; // 0-11
 
 // The line at the foot of the main window.

@@ -44,9 +44,7 @@ void resetshellstate()
     newyearpending = 0;
     std::fill(std::begin(weekstrip), std::end(weekstrip), weekstripslot{});
 
-    selectedday = 0;
     selectedmonth = 0;
-    selectedrecord = 0;
     currentview = view::daily;
     returnview = view::daily;
     contactsubview = 0xFFFF;
@@ -56,8 +54,6 @@ void resetshellstate()
     flashrow = 0;
     flashcount = 0;
     copyhintphase = 0;
-    copytimepick = copytimepickstate{};
-    folderclickcount = 0;
     for (std::uint8_t *word : {&reminderwaitingwhilelocked, &reminderwaitinginquietmode, &reminderblinkphase,
                                &quietmodeblinkphase, &quietmode, &quietmodecopy})
         *word = 0;

@@ -1,0 +1,3 @@
+#include "organiser/organiserhost.h"
+
+organiserhostset organiserhost;
