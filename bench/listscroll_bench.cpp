@@ -48,8 +48,8 @@ std::int16_t openfulllog(benchmark::State &state)
     currentview = view::reminderlog;
     showmainview(view::reminderlog);
     openmywindow = noid;
-    for (const char *filter : {"showdailyreminderlogs", "showgeneralreminderlogs", "showtodoreminderlogs",
-                               "showbillreminderlogs"})
+    for (const char *filter :
+         {"showdailyreminderlogs", "showgeneralreminderlogs", "showtodoreminderlogs", "showbillreminderlogs"})
         if (const std::int16_t element = findskinelement(filter); element >= 0)
             skinelements[element].state = 1;
     refreshlist("reminderlogs");
@@ -61,7 +61,14 @@ std::int16_t openfulllog(benchmark::State &state)
     return list;
 }
 
-// Down to the end and back up again, one row a step.
+// Down to the end and back up again, one row a step: +1 or -1 for the next step.
+int nextdirection(const listbox &box, int direction)
+{
+    if (box.toprow + box.visiblerows >= box.count)
+        return -1;
+    return box.toprow == 0 ? 1 : direction;
+}
+
 void wheelstep(benchmark::State &state)
 {
     const std::int16_t list = openfulllog(state);
@@ -72,10 +79,7 @@ void wheelstep(benchmark::State &state)
     const std::int16_t y = std::int16_t(box.y + box.height / 2);
     int direction = 1;
     for (auto _ : state) {
-        if (box.toprow + box.visiblerows >= box.count)
-            direction = -1;
-        else if (box.toprow == 0)
-            direction = 1;
+        direction = nextdirection(box, direction);
         programformimageMouseWheel(x, y, direction);
     }
 }
@@ -89,10 +93,7 @@ void scrollstepalone(benchmark::State &state)
     const listbox &box = listboxes[list];
     int direction = 1;
     for (auto _ : state) {
-        if (box.toprow + box.visiblerows >= box.count)
-            direction = -1;
-        else if (box.toprow == 0)
-            direction = 1;
+        direction = nextdirection(box, direction);
         if (direction > 0)
             scrolllistdown(list, 1);
         else

@@ -16,19 +16,11 @@ bool generatedtransaction(std::int16_t type)
     return type == 6 || type == 7 || type == 10;
 }
 
-std::uint16_t rowsource(std::int16_t list, std::uint16_t row)
-{
-    const listbox &box = listboxes[list];
-    if (row >= listboxrowcount || int(row) >= box.count)
-        return noid;
-    return box.rows[row].sourceindex;
-}
-
 // The bills list holds only the bills of the mode it shows (current or
 // paid), so a row with a named bill in use is one that counts.
 void billrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t x, std::int16_t y)
 {
-    const std::uint16_t index = rowsource(list, row);
+    const std::uint16_t index = listrowsource(list, row);
     if (index >= billcount || !billtable[index].inuse || billtable[index].name.empty()) {
         listboxes[list].selected = noid;
         return;
@@ -40,12 +32,11 @@ void billrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton
         pendingopenaction = openaction::bill;
 }
 
-void transactionrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t x,
-                         std::int16_t y)
+void transactionrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t x, std::int16_t y)
 {
     if (!rightbutton)
         return;
-    const std::uint16_t slot = rowsource(list, row);
+    const std::uint16_t slot = listrowsource(list, row);
     if (selectedrecord >= billcount || slot >= transactioncount) {
         listboxes[list].selected = noid;
         return;

@@ -43,15 +43,6 @@ void settextitem(const char *name, const std::string &text)
         textitems[item].text = text;
 }
 
-// The record the row shows; noid for a row past the list's last row.
-std::uint16_t rowsource(std::int16_t list, std::uint16_t row)
-{
-    const listbox &box = listboxes[list];
-    if (row >= listboxrowcount || int(row) >= box.count)
-        return noid;
-    return box.rows[row].sourceindex;
-}
-
 void clearselection(std::int16_t list)
 {
     listboxes[list].selected = noid;
@@ -125,7 +116,7 @@ void copytimerowpress(std::uint16_t slotindex)
 
 void dailyrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t x, std::int16_t y)
 {
-    const std::uint16_t slotindex = rowsource(list, row);
+    const std::uint16_t slotindex = listrowsource(list, row);
     // Every hour has its row, so a press below the last row is on no time.
     if (slotindex >= dailyslotcount || !validday()) {
         clearselection(list);
@@ -155,7 +146,7 @@ void dailyrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutto
 // first free slot (slots are kept compact, so that is where a new one goes).
 std::uint16_t generalslotofrow(std::int16_t list, std::uint16_t row)
 {
-    const std::uint16_t source = rowsource(list, row);
+    const std::uint16_t source = listrowsource(list, row);
     if (source != noid || !validday())
         return source;
     for (std::uint16_t slot = 0; slot < generalslotcount; ++slot)
@@ -214,7 +205,7 @@ std::uint16_t folderofitem(const todoitem &item)
 
 void todorowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t x, std::int16_t y)
 {
-    const std::uint16_t entry = rowsource(list, row);
+    const std::uint16_t entry = listrowsource(list, row);
     static const todoitem noentry;
     const todoitem &item = entry < todocount ? todotable[entry] : noentry;
     if (rightbutton) {
@@ -292,7 +283,7 @@ void selectfoundtodo(searchresult &result)
 
 void searchrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t x, std::int16_t y)
 {
-    const std::uint16_t index = rowsource(list, row);
+    const std::uint16_t index = listrowsource(list, row);
     if (index >= searchresultlimit || searchresulttable[index].text.empty()) {
         clearselection(list);
         return;
@@ -328,7 +319,7 @@ bool jumpablelogkind(std::int16_t kind)
 
 void logrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t x, std::int16_t y)
 {
-    const std::uint16_t index = rowsource(list, row);
+    const std::uint16_t index = listrowsource(list, row);
     if (index >= reminderlogcount || reminderlog[index].text.empty()) {
         clearselection(list);
         return;
@@ -351,7 +342,7 @@ void logrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton,
 void contactrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t x, std::int16_t y,
                      std::uint16_t context)
 {
-    const std::uint16_t index = rowsource(list, row);
+    const std::uint16_t index = listrowsource(list, row);
     const bool used = context == menucontext::personalcontact
                           ? index < personalcontactcount && !personalcontacttable[index].firstname.empty()
                           : index < businesscontactcount && !businesscontacttable[index].companyname.empty();

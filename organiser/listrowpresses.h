@@ -10,9 +10,9 @@
 // The to-do folder presses: a first press on a folder row starts the
 // double-click window (folderclickcount 1 until its deferred action ends it).
 extern std::uint16_t folderclickcount;
-extern std::uint8_t todofolderpressed;   // the last to-do press hit a folder row
-extern std::uint16_t pressedtodofolder;  // that folder's entry
-extern std::uint8_t todofoldertoggled;   // a double click opened or closed a folder; the release clears it
+extern std::uint8_t todofolderpressed;  // the last to-do press hit a folder row
+extern std::uint16_t pressedtodofolder; // that folder's entry
+extern std::uint8_t todofoldertoggled;  // a double click opened or closed a folder; the release clears it
 
 // The Advanced Copy window's time pick from the daily list: while start or
 // finish is set, a daily row press takes that row's time (HHMM).

@@ -45,16 +45,15 @@ void appendtodoitems(optionmenu &menu, const optionmenusituation &situation)
 
 optionmenu dailymenu(const optionmenusituation &situation)
 {
-    optionmenu menu =
-        situation.clipboardkind == menucontext::daily
-            ? makemenu("Daily Options",
-                       {deleteone, deleteday, deletemonth, deleteyear, advanceddelete, "-", "Cut", "Copy",
-                        advancedcopy, "Paste", "Paste Here", "-"},
-                       285, situation.widewidth)
-            : makemenu("Daily Options",
-                       {deleteone, deleteday, deletemonth, deleteyear, advanceddelete, "-", "Cut", "Copy",
-                        advancedcopy, "-"},
-                       245, situation.widewidth);
+    optionmenu menu = situation.clipboardkind == menucontext::daily
+                          ? makemenu("Daily Options",
+                                     {deleteone, deleteday, deletemonth, deleteyear, advanceddelete, "-", "Cut", "Copy",
+                                      advancedcopy, "Paste", "Paste Here", "-"},
+                                     285, situation.widewidth)
+                          : makemenu("Daily Options",
+                                     {deleteone, deleteday, deletemonth, deleteyear, advanceddelete, "-", "Cut", "Copy",
+                                      advancedcopy, "-"},
+                                     245, situation.widewidth);
     appendhighpriority(menu, situation.highpriority);
     return menu;
 }
@@ -68,17 +67,17 @@ optionmenu generalmenu(const optionmenusituation &situation)
         return paste ? makemenu("General Options",
                                 {deleteday, deletemonth, deleteyear, advanceddelete, "-", advancedcopy, "Paste"}, 170,
                                 situation.widewidth)
-                     : makemenu("General Options", {deleteday, deletemonth, deleteyear, advanceddelete, "-", advancedcopy},
-                                150, situation.widewidth);
-    optionmenu menu =
-        paste ? makemenu("General Options",
-                         {deleteone, deleteday, deletemonth, deleteyear, advanceddelete, "-", "Cut", "Copy", advancedcopy,
-                          "Paste", "-"},
-                         265, situation.widewidth)
-              : makemenu("General Options",
-                         {deleteone, deleteday, deletemonth, deleteyear, advanceddelete, "-", "Cut", "Copy", advancedcopy,
-                          "-"},
-                         245, situation.widewidth);
+                     : makemenu("General Options",
+                                {deleteday, deletemonth, deleteyear, advanceddelete, "-", advancedcopy}, 150,
+                                situation.widewidth);
+    optionmenu menu = paste ? makemenu("General Options",
+                                       {deleteone, deleteday, deletemonth, deleteyear, advanceddelete, "-", "Cut",
+                                        "Copy", advancedcopy, "Paste", "-"},
+                                       265, situation.widewidth)
+                            : makemenu("General Options",
+                                       {deleteone, deleteday, deletemonth, deleteyear, advanceddelete, "-", "Cut",
+                                        "Copy", advancedcopy, "-"},
+                                       245, situation.widewidth);
     appendhighpriority(menu, situation.highpriority);
     return menu;
 }
@@ -96,11 +95,11 @@ optionmenu todomenu(const optionmenusituation &situation)
                                 130, 150);
     // Heights by clipboard and crossed-off state, as the rows add up.
     const std::int16_t height = paste ? (situation.crossedoff ? 240 : 225) : (situation.crossedoff ? 225 : 205);
-    optionmenu menu = paste ? makemenu("ToDo Options",
-                                       {"New Folder", "-", deleteone, "Delete All", "-", "Cut", "Copy", "Paste", "-"},
-                                       height, 150)
-                            : makemenu("ToDo Options", {"New Folder", "-", deleteone, "Delete All", "-", "Cut", "Copy", "-"},
-                                       height, 150);
+    optionmenu menu =
+        paste ? makemenu("ToDo Options", {"New Folder", "-", deleteone, "Delete All", "-", "Cut", "Copy", "Paste", "-"},
+                         height, 150)
+              : makemenu("ToDo Options", {"New Folder", "-", deleteone, "Delete All", "-", "Cut", "Copy", "-"}, height,
+                         150);
     appendtodoitems(menu, situation);
     return menu;
 }

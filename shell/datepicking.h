@@ -24,9 +24,9 @@ constexpr std::uint16_t guideamountstart = 9;
 constexpr std::uint16_t guideperiodstart = 10;
 } // namespace datepick
 
-extern std::uint16_t datepickpurpose;  // an editor's date being picked (1-6, 9, 10); none otherwise
-extern std::uint16_t searchrangepick;  // 7 the search range's from date, 8 its to date; none otherwise
-extern std::int16_t datepicksavedday;  // selectedday when the pick started; given back when it ends
+extern std::uint16_t datepickpurpose; // an editor's date being picked (1-6, 9, 10); none otherwise
+extern std::uint16_t searchrangepick; // 7 the search range's from date, 8 its to date; none otherwise
+extern std::int16_t datepicksavedday; // selectedday when the pick started; given back when it ends
 
 // Where the picked dates go; the editors read them when they are accepted.
 // Day 1-31 and month 0-11 pairs: received, due, payment, interest-free end.

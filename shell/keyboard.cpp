@@ -1,6 +1,6 @@
-#include "shell/datepicking.h"
 #include "shell/keyboard.h"
 
+#include "shell/datepicking.h"
 #include "shell/mainwindow.h"
 #include "skin/elementactions.h"
 #include "skin/listboxes.h"

@@ -11,7 +11,6 @@
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 
-
 namespace
 {
 

@@ -1,7 +1,7 @@
 #include "shell/programhooks.h"
 
-#include "calculator/calculatorhooks.h"
 #include "bills/billlistpresses.h"
+#include "calculator/calculatorhooks.h"
 #include "calculator/calculatorhost.h"
 #include "organiser/listrowpresses.h"
 #include "organiser/organiserhost.h"

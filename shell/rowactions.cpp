@@ -90,8 +90,8 @@ void selectday(std::int16_t dayofmonth, std::int16_t month)
 void opencontacteditor(std::uint16_t subview)
 {
     contacteditormode = 10;
-    const std::uint16_t editor = subview == view::personalcontacts ? mywindowid::personalcontact
-                                                                  : mywindowid::businesscontact;
+    const std::uint16_t editor =
+        subview == view::personalcontacts ? mywindowid::personalcontact : mywindowid::businesscontact;
     // The contact editors fill themselves (openpersonalcontacteditor,
     // openbusinesscontacteditor) here once the contact editor has landed.
     openmywindow = editor;

@@ -4,12 +4,12 @@
 #include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/hooks.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
-#include "skin/imageslots.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 
@@ -117,6 +117,14 @@ std::int16_t listrowaty(std::int16_t list, int y)
         return box->toprow;
     // C++ division truncates towards zero, as the row count wants.
     return std::int16_t((y - listoriginof(list).y - box->y - 5) / pitch + box->toprow);
+}
+
+std::uint16_t listrowsource(std::int16_t list, std::uint16_t row)
+{
+    const listbox *box = listat(list);
+    if (!box || row >= listboxrowcount || int(row) >= box->count)
+        return noid;
+    return box->rows[row].sourceindex;
 }
 
 bool listtakespresses(std::uint16_t formid, std::int16_t list)
@@ -228,8 +236,8 @@ bool scrolllistatpoint(std::uint16_t formid, std::int16_t x, std::int16_t y, int
             continue;
         const listbox &box = listboxes[list];
         const listorigin origin = listoriginof(list);
-        const bool onslider = ontrackx(box, origin, x, false) && y >= origin.y + box.y &&
-                              y <= origin.y + box.y + box.height;
+        const bool onslider =
+            ontrackx(box, origin, x, false) && y >= origin.y + box.y && y <= origin.y + box.y + box.height;
         if (!insidelist(box, origin, x, y) && !onslider)
             continue;
         // Only a list whose arrows would show scrolls; the wheel over a short
@@ -251,8 +259,7 @@ void scrolllisttorow(std::int16_t list, std::int16_t row)
     if (!box || row < 0)
         return;
     // Each loop also stops where the list can scroll no further.
-    while (row >= box->toprow && box->toprow + box->visiblerows <= row &&
-           box->toprow + box->visiblerows < box->count)
+    while (row >= box->toprow && box->toprow + box->visiblerows <= row && box->toprow + box->visiblerows < box->count)
         scrolllistdown(list, 1);
     while (row < box->toprow && box->toprow > 0)
         scrolllistup(list, 1);

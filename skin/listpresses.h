@@ -35,8 +35,8 @@ constexpr std::uint16_t logentry = 16;
 
 namespace rowaction
 {
-constexpr std::uint16_t general = 3;     // delete a general reminder
-constexpr std::uint16_t todo = 4;        // cross a to-do off, or delete it
+constexpr std::uint16_t general = 3; // delete a general reminder
+constexpr std::uint16_t todo = 4;    // cross a to-do off, or delete it
 constexpr std::uint16_t personalcontact = 6;
 constexpr std::uint16_t businesscontact = 7;
 constexpr std::uint16_t bill = 11;        // a bill's quick payment
@@ -82,6 +82,9 @@ listorigin listoriginof(std::int16_t list);
 // margin above the first row; the division truncates towards zero, so a
 // press on the margin is the top row.
 std::int16_t listrowaty(std::int16_t list, int y);
+
+// The record row shows (its source index); noid for a row past the last.
+std::uint16_t listrowsource(std::int16_t list, std::uint16_t row);
 
 // Whether the list on this form is the one a press there may concern: in
 // use, of the open mywindow, and on the main window in the view (and contact

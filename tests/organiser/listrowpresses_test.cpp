@@ -34,8 +34,7 @@ optionmenusituation make(std::uint16_t context, std::uint16_t clipboard)
     return situation;
 }
 
-template <typename change>
-optionmenusituation with(std::uint16_t context, std::uint16_t clipboard, change apply)
+template <typename change> optionmenusituation with(std::uint16_t context, std::uint16_t clipboard, change apply)
 {
     optionmenusituation situation = make(context, clipboard);
     apply(situation);
@@ -148,7 +147,7 @@ TEST(copytimepick, timesshowontwelvehourclocks)
         const char *caption;
         const char *ampm;
     };
-    const captioncase cases[] = {{0, "12:00", "AM"},  {5, "12:05", "AM"},   {959, "9:59", "AM"},
+    const captioncase cases[] = {{0, "12:00", "AM"},    {5, "12:05", "AM"},    {959, "9:59", "AM"},
                                  {1200, "12:00", "PM"}, {1230, "12:30", "PM"}, {1305, "1:05", "PM"},
                                  {2359, "11:59", "PM"}};
     for (const captioncase &c : cases) {

@@ -69,9 +69,9 @@ TEST_F(listpresses, therowunderthepointercountsfromthetoprowbelowthemargin)
         int y, toprow, row;
     };
     const rowcase cases[] = {
-        {top + 5, 0, 0},           {top + 5 + 23, 0, 0}, {top + 5 + 24, 0, 1}, {top + 5 + 4 * 24 + 10, 0, 4},
-        {top + 1, 0, 0},           // the margin above the first row truncates to the top row
-        {top + 5 + 24, 7, 8},      {top + 5 + 2 * 24 + 3, 15, 17},
+        {top + 5, 0, 0},      {top + 5 + 23, 0, 0},           {top + 5 + 24, 0, 1}, {top + 5 + 4 * 24 + 10, 0, 4},
+        {top + 1, 0, 0}, // the margin above the first row truncates to the top row
+        {top + 5 + 24, 7, 8}, {top + 5 + 2 * 24 + 3, 15, 17},
     };
     for (const rowcase &c : cases) {
         listboxes[list].toprow = std::int16_t(c.toprow);
@@ -155,9 +155,9 @@ TEST_F(listpresses, thethumbfollowsthepointerandstaysonitstrack)
         double thumb;
     };
     const dragcase cases[] = {
-        {top + 15 + 10 + 50, 10, 50.0},      // 50 pixels down the track, 5 pixels a row
-        {top + 15 + 10 + 52, 10, 52.0},      // rounds to the nearest row
-        {top - 300, 0, 0.0},                 // above the track: the first row
+        {top + 15 + 10 + 50, 10, 50.0},     // 50 pixels down the track, 5 pixels a row
+        {top + 15 + 10 + 52, 10, 52.0},     // rounds to the nearest row
+        {top - 300, 0, 0.0},                // above the track: the first row
         {top + 900, 15, 130 - 30 - 25 + 1}, // past its end: the last page
     };
     for (const dragcase &c : cases) {
@@ -192,7 +192,7 @@ TEST_F(listpresses, thewheelscrollsthelistunderthepointerbetweenitsends)
         int toprow;
     };
     const wheelcase cases[] = {
-        {left + 10, top + 40, 3, true, 3},  {left + 10, top + 40, 9, true, 12}, {trackx, top + 60, 9, true, 15},
+        {left + 10, top + 40, 3, true, 3},   {left + 10, top + 40, 9, true, 12},  {trackx, top + 60, 9, true, 15},
         {left + 10, top + 40, -4, true, 11}, {left + 10, top + 40, -30, true, 0}, {left + 10, top + 40, -1, true, 0},
         {left + 10, top + 300, 3, false, 0}, // below the list
     };
@@ -235,7 +235,7 @@ TEST_F(listpresses, anoptionmenustaysinsidethewindow)
         int left, top;
     };
     const placecase cases[] = {
-        {300, 300, 150, 55, 290, 260},     // a little up and left of the pointer
+        {300, 300, 150, 55, 290, 260}, // a little up and left of the pointer
         {780, 300, 150, 55, 800 - 150 - 2, 260},
         {300, 590, 180, 285, 290, 600 - 285 - 20},
         {795, 598, 180, 285, 800 - 180 - 2, 600 - 285 - 20},
