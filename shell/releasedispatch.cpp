@@ -115,8 +115,7 @@ void programformimageMouseUp(mousebutton button, std::int16_t, std::int16_t)
         finishrelease();
         return;
     }
-    runpendingrowaction();
-    runpendingopenaction();
+    runpendingactions();
     windowdragging = 0;
     if (element < 0) {
         finishrelease();

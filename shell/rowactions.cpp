@@ -299,11 +299,17 @@ void runpendingrowaction()
     }
 }
 
-void runpendingopenaction()
+void runpendingactions()
 {
     // A to-do's check column was pressed: the release is its, not the row's.
-    if (pendingrowaction == rowaction::todo)
-        return;
+    const bool todocheck = pendingrowaction == rowaction::todo;
+    runpendingrowaction();
+    if (!todocheck)
+        runpendingopenaction();
+}
+
+void runpendingopenaction()
+{
     switch (pendingopenaction) {
     case openaction::todo: {
         const std::int16_t list = findlistbox(pressedlistname);

@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
-// Carries out the pending row action of a left release (rowaction in skin/listpresses.h).
+// A left release: the pending row action (rowaction in skin/listpresses.h),
+// then the pending open action, which a to-do's check column keeps for itself.
+void runpendingactions();
 void runpendingrowaction();
-// Carries out the pending open action of a left release.
 void runpendingopenaction();
 // The right release on a to-do's check column takes its cross off.
 void uncrosspressedtodo();

@@ -172,6 +172,22 @@ TEST_F(datepicking, aguidestartsnoearlierthantomorrow)
     }
 }
 
+TEST_F(datepicking, aguidestartpickedonthelastdayofaleapyearisnewyearsday)
+{
+    clock = {2028, 12, 31, 18, 0, 0, 0};
+    readcurrentdate();
+    openeditor(view::bills, mywindowid::repaymentguide);
+    textfields[findtextfield("repaymentguideamountstartyear")].text = "2028";
+    startdatepick(datepick::guideamountstart, openmywindow);
+    EXPECT_EQ(selectedmonth, 11);
+    completedatepick(31, false);
+    EXPECT_EQ(guidestartdates[0][0], 1);
+    EXPECT_EQ(guidestartdates[0][1], 0);
+    EXPECT_EQ(guidestartdates[0][2], 2029);
+    EXPECT_EQ(textitemtext("repaymentguideamountstartdate"), "1st Jan");
+    EXPECT_EQ(textfields[findtextfield("repaymentguideamountstartyear")].text, "2029");
+}
+
 TEST_F(datepicking, otherpressesarelockeduntiltodayfinishesthepick)
 {
     openeditor(view::transactions, mywindowid::transactioneditor);

@@ -254,7 +254,10 @@ TEST_F(listpresses, anoptionmenustaysinsidethewindow)
 
 TEST_F(listpresses, arowpresstablerefusesasecondownerforalist)
 {
-    EXPECT_TRUE(addlistrowpress({"ownedrows", recordpress}));
+    // The table is wiring and outlives a test: the first add may have come earlier.
+    addlistrowpress({"ownedrows", recordpress});
+    ASSERT_NE(findlistrowpress("ownedrows"), nullptr);
+    EXPECT_EQ(findlistrowpress("ownedrows")->press, recordpress);
     EXPECT_FALSE(addlistrowpress({"ownedrows", recordpress}));
     EXPECT_FALSE(addlistrowpress({"", recordpress}));
     EXPECT_FALSE(addlistrowpress({"nohandler", nullptr}));
