@@ -1,5 +1,6 @@
 #include "bills/billsstate.h"
 
+#include "bills/billlistpresses.h"
 #include "bills/bills.h"
 
 void resetbillsstate()
@@ -8,4 +9,5 @@ void resetbillsstate()
     billtable.reset();
     purgedtransactiontable.reset();
     purgetargetbill = -1;
+    pressedtransactionrow = 0xFFFF;
 }

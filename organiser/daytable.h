@@ -3,6 +3,7 @@
 // lengths; the lookup of a day by its date; the builds of an empty year.
 #pragma once
 
+#include "organiser/selection.h"
 #include "skin/dates.h"
 #include "skin/fixedtable.h"
 

@@ -6,13 +6,17 @@
 #include <string_view>
 
 struct organiserhostset {
-    void (*refreshmainwindow)() = [] {};                     // repaints the whole main window
+    void (*refreshmainwindow)() = [] {};                                  // repaints the whole main window
     void (*refreshlist)(std::string_view name) = [](std::string_view) {}; // rebuilds a list from its table
-    void (*setweekdays)() = [] {};                           // the week strip follows selectedday
+    void (*setweekdays)() = [] {};                                        // the week strip follows selectedday
     std::uint16_t (*currentview)() = [] { return std::uint16_t(0); };
     // Makes the view current (and the one to return to) and shows it, the
     // contact sub-view cleared; the parts of the view it leaves are hidden.
     void (*switchview)(std::uint16_t view) = [](std::uint16_t) {};
+    // Arms a deferred action (skin/deferredactionids.h) to run after period ms.
+    void (*scheduledeferredaction)(std::int16_t id, std::uint16_t period) = [](std::int16_t, std::uint16_t) {};
+    // What Cut or Copy last put aside, as a menu context (skin/listpresses.h); 0xFFFF for nothing.
+    std::uint16_t (*clipboardkind)() = [] { return std::uint16_t(0xFFFF); };
 };
 
 extern organiserhostset organiserhost;

@@ -4,12 +4,13 @@
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
+#include "organiser/listrowpresses.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderslots.h"
-#include "organiser/selection.h"
-#include "organiser/undopoints.h"
 #include "organiser/search.h"
+#include "organiser/selection.h"
 #include "organiser/todos.h"
+#include "organiser/undopoints.h"
 
 #include <algorithm>
 #include <iterator>
@@ -25,6 +26,11 @@ void resetorganiserstate()
 
     todotable.reset();
     currenttodofolder.clear();
+    folderclickcount = 0;
+    todofolderpressed = 0;
+    pressedtodofolder = 0xFFFF;
+    todofoldertoggled = 0;
+    copytimepick = copytimepickstate{};
     todoeditoldtext.clear();
 
     personalcontacttable.reset();

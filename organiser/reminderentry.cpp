@@ -1,4 +1,5 @@
 #include "organiser/reminderentry.h"
+#include "skin/listpresses.h"
 
 #include "organiser/daytable.h"
 #include "organiser/organiserhost.h"
@@ -331,4 +332,23 @@ void registerreminderentry()
         {.fieldname = "dailyremindertext2", .enter = dailyremindertext2enter, .escape = reminderfieldescape});
     settextfieldactions({.fieldname = "search", .enter = searchenter, .escape = reminderfieldescape});
     setpromptanswers({.promptid = prompt::deletegeneralreminder, .yes = deletegeneralreminderconfirmed});
+}
+
+bool choosereminderoptionmenuitem(std::uint16_t context, std::string_view caption)
+{
+    if (context != menucontext::daily && context != menucontext::general)
+        return false;
+    const std::uint16_t view = context == menucontext::daily ? view::daily : view::general;
+    if (caption == "Set As High Priority" || caption == "Remove High Priority") {
+        setselectedreminderpriority(view, caption == "Set As High Priority" ? 1 : 0);
+    } else if (caption == "Delete") {
+        if (context == menucontext::daily)
+            deleteselecteddailyreminder();
+        else
+            deleteselectedgeneralreminder();
+    } else {
+        return false;
+    }
+    organiserhost.refreshmainwindow();
+    return true;
 }

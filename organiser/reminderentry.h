@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The release entries of the add lines and the editors, in the place of the
 // release dispatch the shell calls this from.
@@ -12,7 +13,7 @@ void registerreminderreleaseactions();
 void registerreminderentry();
 
 // Enter in the fields, by field name (what the field actions run).
-void dailyremindertextenter(std::uint16_t field);  // "dailyremindertext" and "partialmins"
+void dailyremindertextenter(std::uint16_t field);   // "dailyremindertext" and "partialmins"
 void generalremindertextenter(std::uint16_t field); // "generalremindertext"
 void generalremindertext2enter(std::uint16_t field);
 void dailyremindertext2enter(std::uint16_t field);
@@ -27,3 +28,8 @@ void partialselectorrelease(int k); // "partialselector0" .. "partialselector11"
 void acceptdailyeditrelease();
 void deletereminderentryrelease();
 void acceptgeneraleditrelease();
+
+// An item chosen in the option menu of a daily or general row ("Set As High
+// Priority", "Remove High Priority", "Delete"); false when the context or the
+// item is not a reminder's, for the other menus to answer.
+bool choosereminderoptionmenuitem(std::uint16_t context, std::string_view caption);

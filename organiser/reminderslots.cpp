@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "skin/dates.h"
 #include "skin/listboxes.h"
+#include "skin/listpresses.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/promptids.h"
@@ -64,16 +65,9 @@ void deselectlist(std::string_view name)
 // The daily list is refilled with the row of the reminder at that time in view.
 void refilldailylistshowing(std::int16_t time)
 {
-    const std::int16_t list = findlistbox("dailyreminders");
-    if (list >= 0 && validday(selectedday)) {
-        const int row = dailyreminderrowat(daytable[selectedday], time);
-        listbox &box = listboxes[list];
-        if (row >= 0 && row < box.rememberedrow)
-            box.rememberedrow = std::int16_t(row);
-        else if (row >= 0 && box.visiblerows > 0 && row >= box.rememberedrow + box.visiblerows)
-            box.rememberedrow = std::int16_t(row - box.visiblerows + 1);
-    }
     organiserhost.refreshlist("dailyreminders");
+    if (validday(selectedday))
+        scrolldailyreminderstorow(std::int16_t(dailyreminderrowat(daytable[selectedday], time)));
 }
 
 // Minutes on the true calendar: the spare records (months 12 and 13) run on

@@ -1,7 +1,6 @@
 #include "organiser/selection.h"
 
 std::int16_t selectedday = 0;
-std::uint16_t selectedrecord = 0;
 std::int16_t selectedtime = 0;
 std::uint8_t dailyrownotonhour = 0;
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <array>
 #include <utility>
@@ -42,6 +43,7 @@ class formwindow : public QWidget
     std::function<const QImage *()> picturesource;
     std::function<void()> afterpaint; // run once, after the next paint has reached the screen
     QEventLoop *modalloop = nullptr;
+    int wheelremainder = 0; // eighths of a degree not yet a whole notch (touchpads turn in small steps)
 
   protected:
     void paintEvent(QPaintEvent *) override
@@ -82,6 +84,17 @@ class formwindow : public QWidget
     {
         if (handlers.release)
             handlers.release(buttonof(event->button()), int(event->position().x()), int(event->position().y()));
+    }
+    void wheelEvent(QWheelEvent *event) override
+    {
+        constexpr int notch = 120;
+        wheelremainder += event->angleDelta().y();
+        const int notches = wheelremainder / notch;
+        wheelremainder -= notches * notch;
+        if (notches != 0 && handlers.wheel)
+            handlers.wheel(int(event->position().x()), int(event->position().y()),
+                           -notches * QApplication::wheelScrollLines());
+        event->accept();
     }
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {

@@ -20,6 +20,9 @@ struct formhandlers {
     std::function<void(int x, int y)> move;
     std::function<void(mousebutton, int x, int y)> release;
     std::function<void(mousebutton, int x, int y)> doubleclick;
+    // The wheel turned over (x, y): rows to scroll, down when positive, as
+    // many per notch as the desktop asks.
+    std::function<void(int x, int y, int rows)> wheel;
     std::function<void(int key, bool shift, bool control)> keydown;
     std::function<void()> closerequest; // the window manager asked the window to close
     std::function<void()> restored;     // the window came back from being minimised

@@ -81,7 +81,7 @@ bool createfirstprofile()
     const screenrect screen = primaryscreen();
     if (screen.width > 0)
         moveform(form::mainwindow, screen.x + screen.width / 2 - formwidth(form::mainwindow) / 2,
-             screen.y + screen.height / 2 - formheight(form::mainwindow) / 2);
+                 screen.y + screen.height / 2 - formheight(form::mainwindow) / 2);
     saveactiveprofilefiles();
     return true;
 }
@@ -120,7 +120,8 @@ bool firstruninstall()
 {
     firstrunpending = 1;
     // Each level user-only; folders that exist already are kept as they are.
-    for (const std::string &folder : {datafolder, joinpath(datafolder, "Popup"), documentsfolder, defaultprofilefolder()})
+    for (const std::string &folder :
+         {datafolder, joinpath(datafolder, "Popup"), documentsfolder, defaultprofilefolder()})
         if (!makefolder(folder))
             return false;
     copytutorialfile(shippedtutorialdatafile, shippedtutorialdatafile);

@@ -920,8 +920,7 @@ void loadprofiledata()
     // A profile going on under a recovered name (its preferences were
     // unreadable) saves its data beside that name, so that the next start
     // finds what was read here; the old data file stays as it was.
-    if (!tutorial && profilestem(activedatafile) != profilestem(activeprofilefile) &&
-        activedatafile.size() >= 4)
+    if (!tutorial && profilestem(activedatafile) != profilestem(activeprofilefile) && activedatafile.size() >= 4)
         activedatafile = profilestem(activeprofilefile) + activedatafile.substr(activedatafile.size() - 4);
 
     // Put in order after a load; each joins here as its engine lands:

@@ -24,8 +24,6 @@ deferredactiontimer deferredactions[deferredactioncount];
 std::uint16_t flashrow = 0;
 std::int16_t flashcount = 0;
 std::uint8_t copyhintphase = 0;
-copytimepickstate copytimepick;
-std::uint16_t folderclickcount = 0;
 std::uint8_t reminderwaitingwhilelocked = 0;
 std::uint8_t reminderwaitinginquietmode = 0;
 std::uint8_t reminderblinkphase = 0;

@@ -2,6 +2,8 @@
 // actions advanced by the 100 ms timer, and the state the actions share.
 #pragma once
 
+#include "organiser/listrowpresses.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -20,13 +22,8 @@ extern std::uint16_t flashrow;
 extern std::int16_t flashcount;
 // The copy-time hint: shown on every other run while a copy time is being picked.
 extern std::uint8_t copyhintphase;
-struct copytimepickstate {
-    std::uint8_t start = 0;  // 1 while the copy's start time is being picked
-    std::uint8_t finish = 0; // 1 while its finish time is being picked
-};
-extern copytimepickstate copytimepick;
-// Presses counted on a to-do folder row within the double-click window.
-extern std::uint16_t folderclickcount;
+// The copy-time pick and the to-do folder's press count live with the lists
+// (organiser/listrowpresses.h).
 // A due reminder held back, and the blink phases the title bar draws.
 extern std::uint8_t reminderwaitingwhilelocked;
 extern std::uint8_t reminderwaitinginquietmode;

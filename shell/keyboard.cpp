@@ -1,5 +1,6 @@
 #include "shell/keyboard.h"
 
+#include "shell/datepicking.h"
 #include "shell/mainwindow.h"
 #include "skin/elementactions.h"
 #include "skin/listboxes.h"
@@ -55,6 +56,12 @@ void FormKeyDown(std::uint16_t key)
 {
     // F1, the archive of the selected bill's old transactions, joins here
     // with the bills.
+    if (key == keyescape && openmywindow == noid && datepicklocked()) {
+        // Esc leaves a date pick the way it came: back to the editor.
+        canceldatepick();
+        refreshmainwindow();
+        return;
+    }
     if (key != keyescape || openmywindow == noid)
         return;
     for (const escapeentry &entry : escapetable)

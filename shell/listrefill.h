@@ -4,6 +4,7 @@
 #pragma once
 
 #include "organiser/selection.h"
+#include "skin/listpresses.h" // selectedrecord
 
 #include <cstdint>
 #include <string_view>

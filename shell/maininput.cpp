@@ -35,6 +35,9 @@ formhandlers mainformhandlers()
     handlers.release = [](mousebutton button, int x, int y) {
         programformimageMouseUp(button, clampcoordinate(x), clampcoordinate(y));
     };
+    handlers.wheel = [](int x, int y, int rows) {
+        programformimageMouseWheel(clampcoordinate(x), clampcoordinate(y), rows);
+    };
     // The second press of a double click arrives as a press; the to-do
     // folder's double click joins with the to-do folders.
     handlers.keydown = [](int key, bool, bool) {

@@ -3,6 +3,7 @@
 // body, and the once-a-second update of the title bar.
 #pragma once
 
+#include "organiser/daytable.h" // selectedday
 #include "skin/hittest.h"
 #include "skin/skinloader.h"
 

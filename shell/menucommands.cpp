@@ -1,8 +1,11 @@
 #include "shell/menucommands.h"
 
+#include "organiser/reminderentry.h"
 #include "profiles/profilesaving.h"
 #include "shell/tray.h"
 #include "shell/waysout.h"
+#include "skin/listpresses.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 
 namespace
@@ -24,9 +27,11 @@ constexpr menucommand menucommands[] = {
 
 } // namespace
 
-void processmenuitem(std::uint16_t, std::uint16_t, std::string_view caption)
+void processmenuitem(std::uint16_t menu, std::uint16_t, std::string_view caption)
 {
     hidemywindow(openmywindow);
+    if (menu == mywindowid::optionsmenu && choosereminderoptionmenuitem(optionmenucontext, caption))
+        return;
     for (const menucommand &entry : menucommands)
         if (caption == entry.caption) {
             entry.command();

@@ -1,10 +1,12 @@
 #include "shell/pointermove.h"
 
 #include "platform/forms.h"
+#include "shell/mainwindow.h"
 #include "shell/pressdispatch.h"
 #include "shell/timeprocessing.h"
 #include "skin/drawmywindows.h"
 #include "skin/formids.h"
+#include "skin/listpresses.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -61,5 +63,16 @@ void programformimageMouseMove(std::int16_t x, std::int16_t y)
             repaintform(form::mainwindow);
         }
     }
-    // The list thumb drag joins here with the list presses.
+    if (draglistthumb(y))
+        refreshmainwindow();
+}
+
+void programformimageMouseWheel(std::int16_t x, std::int16_t y, int rows)
+{
+    inactivityseconds = 0;
+    autosaveseconds = 0;
+    if (paintingsuspended || rows == 0)
+        return;
+    if (scrolllistatpoint(form::mainwindow, x, y, rows))
+        refreshmainwindow();
 }

@@ -1,6 +1,6 @@
 // Pointer movement over the main window: the idle counters, the last pointer
 // position, the window drag by the title band and the highlighted item of the
-// open menu.
+// open menu, the list thumb drag and the wheel.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,9 @@ struct pointerpoint {
 extern pointerpoint pointerposition; // last pointer position on the main picture
 
 void programformimageMouseMove(std::int16_t x, std::int16_t y);
+// The wheel over the main window scrolls the list under the pointer by rows
+// (down when positive), as its arrows would.
+void programformimageMouseWheel(std::int16_t x, std::int16_t y, int rows);
 // The item of the open mywindow under the point, or none; edges excluded, a
 // separator line counts as none.
 std::uint16_t mywindowitemat(std::uint16_t id, std::int16_t x, std::int16_t y);

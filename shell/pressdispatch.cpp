@@ -7,6 +7,7 @@
 #include "organiser/reminderlog.h"
 #include "platform/forms.h"
 #include "profiles/profileprefs.h"
+#include "shell/datepicking.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
 #include "shell/mainwindow.h"
@@ -19,6 +20,7 @@
 #include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
+#include "skin/listpresses.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -289,7 +291,6 @@ constexpr pressaction pressactions[] = {
     {"todoview", nullptr, pressrule::nomywindow, todoview},
     {"billsview", nullptr, pressrule::nomywindow, billsview},
     {"file", nullptr, pressrule::nomywindow, fileoptions},
-    // Not while a date is picked: that joins here with the date picking.
     {"calculator", nullptr, pressrule::always, calculator},
     {"today", nullptr, pressrule::always, today},
 };
@@ -449,10 +450,10 @@ void chooseopenmywindowitem()
 
 void rightpress(std::int16_t x, std::int16_t y)
 {
-    // The to-do check column and the lists' option menus join here with the
-    // list presses.
-    if (copytimepick.start || copytimepick.finish)
+    if (copytimepick.start || copytimepick.finish || datepicklocked())
         return;
+    // The to-do check column's right press joins here with the check columns.
+    listrowclickandoptionmenus(form::mainwindow, x, y, 1);
     std::string name;
     getskinelementat(form::mainwindow, x, y, 1, name);
     if (name.empty())
@@ -514,6 +515,7 @@ void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t 
     if (paintingsuspended)
         return;
     pressedelementname.clear();
+    draggedlistbox = noid;
     mywindowclosedflag = 0;
     mywindowopenedflag = 0;
     if (openmywindow == noid)
@@ -530,8 +532,13 @@ void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t 
         finishpress(x, y);
         return;
     }
-    // The list rows, thumbs and tracks take their presses here with the list
-    // presses.
+    grablistscrollthumb(form::mainwindow, x, y);
+    if (!skiprowpressonce)
+        listrowclickandoptionmenus(form::mainwindow, x, y, 0);
+    skiprowpressonce = 0;
+    if (draggedlistbox != noid)
+        listboxes[draggedlistbox].thumbgrabbed = 1;
+    scrolllistonclick(form::mainwindow, x, y);
     if (copytimepick.start || copytimepick.finish) {
         copytimepickpress(x, y);
         finishpress(x, y);
@@ -541,6 +548,9 @@ void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t 
 
     std::string name;
     getskinelementat(form::mainwindow, x, y, 0, name);
+    // While an editor's date is picked the calendar's buttons are all a press reaches.
+    if (datepicklocked() && !datepickadmits(name))
+        name.clear();
     pressedelementname = name;
     if (!name.empty() && !mywindowclosedflag) {
         const std::int16_t element = findskinelement(name);

@@ -1,12 +1,15 @@
 #include "shell/programhooks.h"
 
+#include "bills/billlistpresses.h"
 #include "calculator/calculatorhooks.h"
 #include "calculator/calculatorhost.h"
+#include "organiser/listrowpresses.h"
 #include "organiser/organiserhost.h"
 #include "organiser/reminderentry.h"
 #include "profiles/profilehooks.h"
-#include "shell/listrefill.h"
 #include "shell/calendarpainters.h"
+#include "shell/deferredactions.h"
+#include "shell/listrefill.h"
 #include "shell/mainwindow.h"
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
@@ -21,10 +24,16 @@ void registerprogramhooks()
     registerprofilehooks();
     registercalculatorhooks();
     registercalendarpainters();
+    registerorganiserlistpresses();
+    registerbilllistpresses();
     registerpressactions();
     registerreleaseactions();
     skinhooks.repaintmainwindow = refreshmainwindow;
     skinhooks.activeview = [] { return currentview; };
+    skinhooks.activesubview = [] { return contactsubview; };
+
+    organiserhost.scheduledeferredaction = scheduledeferredaction;
+    // The item clipboard (Cut, Copy, Paste) answers clipboardkind once it has landed.
 
     calculatorhost.refreshmainwindow = refreshmainwindow;
     calculatorhost.bringmainwindowtofront = bringmainwindowtofront;

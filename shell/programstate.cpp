@@ -54,8 +54,6 @@ void resetshellstate()
     flashrow = 0;
     flashcount = 0;
     copyhintphase = 0;
-    copytimepick = copytimepickstate{};
-    folderclickcount = 0;
     for (std::uint8_t *word : {&reminderwaitingwhilelocked, &reminderwaitinginquietmode, &reminderblinkphase,
                                &quietmodeblinkphase, &quietmode, &quietmodecopy})
         *word = 0;

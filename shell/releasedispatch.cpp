@@ -1,14 +1,18 @@
 #include "shell/releasedispatch.h"
 
 #include "calculator/converterwindow.h"
+#include "organiser/listrowpresses.h"
 #include "organiser/reminderentry.h"
+#include "shell/datepicking.h"
 #include "shell/mainwindow.h"
 #include "shell/pressdispatch.h"
 #include "shell/promptanswers.h"
+#include "shell/rowactions.h"
 #include "shell/skinchooser.h"
 #include "shell/tray.h"
 #include "shell/views.h"
 #include "shell/waysout.h"
+#include "skin/listpresses.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
@@ -47,7 +51,6 @@ constexpr releaseaction releaseactions[] = {
     {"promptwindowno", releaserule::always, promptwindownorelease},
     {"promptwindowyes", releaserule::always, promptwindowyesrelease},
     {"billtransactionsback", releaserule::unclosed, backtobills},
-    {"exitprogram", releaserule::always, exitdecision},
 };
 
 void setelementstate(std::int16_t element, std::uint16_t state)
@@ -82,6 +85,8 @@ void registerreleaseactions()
     registerreminderreleaseactions();
     for (const releaseaction &entry : releaseactions)
         addreleaseaction(entry);
+    registerdatepickreleases();
+    addreleaseaction({"exitprogram", releaserule::always, exitdecision});
 }
 
 const char *releaseactionname(int entry)
@@ -93,18 +98,26 @@ void programformimageMouseUp(mousebutton button, std::int16_t, std::int16_t)
 {
     if (paintingsuspended)
         return;
+    todofoldertoggled = 0;
     const std::int16_t element = pressedelementname.empty() ? -1 : findskinelement(pressedelementname);
     if (element >= 0 && skinelements[element].togglekind == togglepush)
         skinelements[element].state = 0;
-    // The list thumbs let go here with the list presses.
+    releaselistthumbs();
     if (button != mousebutton::left || mywindowopenedflag) {
+        setelementstate(element, 0);
+        if (button == mousebutton::right)
+            uncrosspressedtodo();
+        windowdragging = 0;
+        finishrelease();
+        return;
+    }
+    if (endcopytimepick()) {
         setelementstate(element, 0);
         windowdragging = 0;
         finishrelease();
         return;
     }
-    // The copy-time pick and the armed row and open actions finish here with
-    // their features.
+    runpendingactions();
     windowdragging = 0;
     if (element < 0) {
         finishrelease();
@@ -117,7 +130,9 @@ void programformimageMouseUp(mousebutton button, std::int16_t, std::int16_t)
         const releaseaction &entry = releaseactionat(index);
         if (entry.rule == releaserule::unclosed && mywindowclosedflag)
             continue;
-        if (findskinelement(entry.name) == element)
+        const std::int16_t first = findskinelement(entry.name);
+        const std::int16_t last = entry.lastmember ? findskinelement(entry.lastmember) : first;
+        if (first >= 0 && element >= first && element <= last)
             entry.action();
     }
     finishrelease();

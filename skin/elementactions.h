@@ -24,6 +24,7 @@ struct releaseaction {
     const char *name;
     releaserule rule;
     void (*action)();
+    const char *lastmember = nullptr; // the last member of a family; the action reads which from pressedelementname
 };
 
 constexpr int maxpressactions = 64;

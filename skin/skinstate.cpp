@@ -3,6 +3,7 @@
 #include "skin/formpictures.h"
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
+#include "skin/listpresses.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
@@ -34,6 +35,14 @@ void resetskinstate()
     promptid = 0;
     editedtextfield = noid;
     shiftheld = 0;
+    draggedlistbox = noid;
+    selectedrecord = 0;
+    pressedlistname.clear();
+    pendingopenaction = noid;
+    pendingrowaction = noid;
+    pressedrow = noid;
+    optionmenucontext = noid;
+    skiprowpressonce = 0;
 
     std::fill(std::begin(skinsettings), std::end(skinsettings), skinvalue{});
     tabgap = 0;

@@ -1,0 +1,17 @@
+// The bills' answers to a press on a row of their lists: a bill row arms its
+// opening (its transactions) or offers its option menu, a transaction row
+// offers its own.
+#pragma once
+
+#include "skin/listpresses.h"
+
+#include <cstdint>
+
+// The transaction slot whose option menu is open.
+extern std::uint16_t pressedtransactionrow;
+
+optionmenu billoptionmenu();
+optionmenu transactionoptionmenu();
+
+// Adds the bills' lists to the toolkit's row-press table.
+void registerbilllistpresses();

@@ -1,0 +1,67 @@
+// Dates the editors take from the month calendar: an opener remembers what
+// the date is for, leaves its editor and shows the calendar; a day button or
+// "today" completes the pick, writes the date and its label and goes back.
+// While an editor's date is being picked, every other press is locked out.
+// Beside them, the Advanced Copy window's time pick from the daily list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace datepick
+{
+constexpr std::uint16_t none = 0xFFFF;
+constexpr std::uint16_t newbillreceived = 1;
+constexpr std::uint16_t newbilldue = 2;
+constexpr std::uint16_t newbillpayment = 3;
+constexpr std::uint16_t newbillinterestfree = 4;
+constexpr std::uint16_t transaction = 5;
+constexpr std::uint16_t transactionnewpayment = 6;
+constexpr std::uint16_t searchfrom = 7; // searchrangepick
+constexpr std::uint16_t searchto = 8;   // searchrangepick
+constexpr std::uint16_t guideamountstart = 9;
+constexpr std::uint16_t guideperiodstart = 10;
+} // namespace datepick
+
+extern std::uint16_t datepickpurpose; // an editor's date being picked (1-6, 9, 10); none otherwise
+extern std::uint16_t searchrangepick; // 7 the search range's from date, 8 its to date; none otherwise
+extern std::int16_t datepicksavedday; // selectedday when the pick started; given back when it ends
+
+// Where the picked dates go; the editors read them when they are accepted.
+// Day 1-31 and month 0-11 pairs: received, due, payment, interest-free end.
+extern std::uint16_t newbilldates[8];
+// The transaction's date and its new payment date.
+extern std::uint16_t transactiondates[4];
+// Day, month and year of the repayment guide's amount-mode and period-mode start.
+extern std::uint16_t guidestartdates[2][3];
+// From day, from month, to day, to month of the search range.
+extern std::uint16_t searchscope[4];
+
+// True while an editor's date is being picked: the calendar's day and month
+// buttons and "today" are all a press may reach.
+bool datepicklocked();
+bool datepickadmits(std::string_view elementname);
+
+// "1st Jan", or "1st January" with longform 1.
+std::string datepicklabel(int day, int month, int longform);
+
+// Starts the pick of purpose (datepick above) from the editor mywindow
+// closing (none for the search range, which keeps the view's parts).
+void startdatepick(std::uint16_t purpose, std::uint16_t closing);
+// A day button of the shown month, or "today" (today 1), completes the pick
+// under way and goes back to the view the calendar was opened from.
+void completedatepick(std::int16_t day, bool today);
+// Leaves an editor's date pick without a date: back to the view and the
+// editor as they were.
+void canceldatepick();
+
+// The Advanced Copy window's time pick: its time buttons start it; the
+// release after a daily row gave a time ends it and reopens the window.
+void startcopytimepick(bool finish);
+// The release while a copy time is being picked; true when it was.
+bool endcopytimepick();
+
+// Adds the openers, the day buttons, "today" and the copy-time buttons to
+// the release table, in their place in the release's order.
+void registerdatepickreleases();

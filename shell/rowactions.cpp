@@ -1,0 +1,342 @@
+#include "shell/rowactions.h"
+
+#include "bills/billlistpresses.h"
+#include "bills/bills.h"
+#include "organiser/contacts.h"
+#include "organiser/daytable.h"
+#include "organiser/reminderlog.h"
+#include "organiser/reminderslots.h"
+#include "organiser/search.h"
+#include "organiser/todos.h"
+#include "profiles/profileprefs.h"
+#include "shell/deferredactions.h"
+#include "shell/listrefill.h"
+#include "shell/mainwindow.h"
+#include "shell/timeprocessing.h"
+#include "shell/views.h"
+#include "skin/deferredactionids.h"
+#include "skin/listboxes.h"
+#include "skin/listpresses.h"
+#include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
+#include "skin/promptids.h"
+#include "skin/skinelements.h"
+#include "skin/textareas.h"
+#include "skin/textentry.h"
+#include "skin/textfields.h"
+#include "skin/viewids.h"
+
+#include <cstdlib>
+
+namespace
+{
+
+// A flashed row shows selected and unselected three times, 200 ms apart.
+constexpr std::uint16_t rowflashms = 200;
+
+// Search result and log entry kinds that name an item.
+constexpr std::int16_t dailykind = 1;
+constexpr std::int16_t generalkind = 3;
+constexpr std::int16_t todokind = 4;
+constexpr std::int16_t personalkind = 6;
+constexpr std::int16_t businesskind = 7;
+constexpr std::int16_t billkind = 11;
+
+std::int16_t rowofrecord(std::int16_t list, std::uint16_t record)
+{
+    if (list < 0)
+        return -1;
+    const listbox &box = listboxes[list];
+    for (int row = 0; row < box.count && row < listboxrowcount; ++row)
+        if (box.rows[row].sourceindex == record)
+            return std::int16_t(row);
+    return -1;
+}
+
+void flashlistrow(std::int16_t row)
+{
+    flashrow = std::uint16_t(row);
+    flashcount = 0;
+    scheduledeferredaction(deferredaction::rowflash, rowflashms);
+}
+
+// Shows the view with the list from its top, then brings the row into view.
+void jumptorow(std::uint16_t view, std::string_view name, std::int16_t row, bool flash)
+{
+    const std::int16_t list = findlistbox(name);
+    if (list >= 0) {
+        listboxes[list].rememberedrow = 0;
+        listboxes[list].toprow = 0;
+    }
+    hidemainviewelements(currentview);
+    currentview = view;
+    refreshlist(name);
+    showmainview(view);
+    if (list < 0 || row < 0)
+        return;
+    scrolllisttorow(list, row);
+    if (flash)
+        flashlistrow(row);
+}
+
+void selectday(std::int16_t dayofmonth, std::int16_t month)
+{
+    const std::int16_t record = finddayrecord(dayofmonth, month);
+    if (record < 0 || record >= nodayrecord)
+        return;
+    selectedday = record;
+    setweekdays();
+}
+
+void opencontacteditor(std::uint16_t subview)
+{
+    contacteditormode = 10;
+    const std::uint16_t editor =
+        subview == view::personalcontacts ? mywindowid::personalcontact : mywindowid::businesscontact;
+    // The contact editors fill themselves (openpersonalcontacteditor,
+    // openbusinesscontacteditor) here once the contact editor has landed.
+    openmywindow = editor;
+    showmywindow(editor);
+}
+
+void jumptocontact(std::uint16_t subview, std::uint16_t index)
+{
+    const char *name = subview == view::personalcontacts ? "personalcontacts" : "businesscontacts";
+    selectedrecord = index;
+    contactsubview = subview;
+    const bool fullinfo = profileoptions.showfullcontactinfo != 0;
+    jumptorow(view::contacts, name, -1, false);
+    const std::int16_t list = findlistbox(name);
+    const std::int16_t row = rowofrecord(list, index);
+    if (row >= 0)
+        scrolllisttorow(list, row);
+    if (fullinfo) {
+        pendingopenaction = openaction::contact;
+        opencontacteditor(subview);
+    } else if (row >= 0) {
+        flashlistrow(row);
+    }
+}
+
+// The bill's transactions from their top: the bill's index is no row of them.
+void jumptobill(std::uint16_t bill)
+{
+    selectedrecord = bill;
+    jumptorow(view::transactions, "billtransactions", -1, false);
+}
+
+// Jumps to the item a search result or log entry names.
+void jumptoitem(std::int16_t kind, std::int16_t record, std::int16_t dayofmonth, std::int16_t month)
+{
+    if (record < 0)
+        return;
+    switch (kind) {
+    case dailykind:
+    case generalkind: {
+        selectday(dayofmonth, month);
+        const char *name = kind == dailykind ? "dailyreminders" : "generalreminders";
+        refreshlist(name);
+        jumptorow(kind == dailykind ? view::daily : view::general, name,
+                  rowofrecord(findlistbox(name), std::uint16_t(record)), true);
+        break;
+    }
+    case billkind:
+        jumptobill(std::uint16_t(record));
+        break;
+    default:
+        break;
+    }
+}
+
+void searchresultopen()
+{
+    if (pressedrow >= searchresultlimit)
+        return;
+    const searchresult &result = searchresulttable[pressedrow];
+    switch (result.kind) {
+    case personalkind:
+        jumptocontact(view::personalcontacts, std::uint16_t(result.sourceindex));
+        break;
+    case businesskind:
+        jumptocontact(view::businesscontacts, std::uint16_t(result.sourceindex));
+        break;
+    case todokind:
+        // The press put the to-do's row, not its entry, in the source index.
+        jumptorow(view::todos, "todos", result.sourceindex, true);
+        break;
+    default:
+        jumptoitem(result.kind, result.sourceindex, result.day, result.month);
+        break;
+    }
+}
+
+void logentryopen()
+{
+    if (pressedrow >= reminderlogcount)
+        return;
+    const reminderpopup &entry = reminderlog[pressedrow];
+    if (entry.kind == todokind) {
+        refreshlist("todos");
+        jumptorow(view::todos, "todos", rowofrecord(findlistbox("todos"), std::uint16_t(entry.item)), true);
+        return;
+    }
+    jumptoitem(entry.kind, entry.item, entry.day, entry.month);
+}
+
+// The payment is written as the field takes it: two decimals, rounded half away from zero.
+std::string moneytext(money amount)
+{
+    const bool negative = amount < 0;
+    const money hundredths = (std::llabs(amount) + moneyscale / 200) / (moneyscale / 100);
+    const money cents = hundredths % 100;
+    return std::string(negative ? "-" : "") + std::to_string(hundredths / 100) + "." + (cents < 10 ? "0" : "") +
+           std::to_string(cents);
+}
+
+void quickpayment(bill &record)
+{
+    const bool owing = record.currentbalance > 0 || record.billtype == regularpaymentsbill;
+    if (!record.inuse || record.name.empty() || !owing)
+        return;
+    openmywindow = mywindowid::transactioneditor;
+    setlastareatextrun("transaction1", record.name);
+    // The bills' own part joins here with the transaction editor: its reset
+    // (resettransactioneditor) and the interest rate, minimum payment and
+    // repayment period fields written from the bill.
+    showmywindow(mywindowid::transactioneditor);
+    const std::int16_t field = findtextfield("transactionpaymentamount");
+    if (field < 0)
+        return;
+    textfields[field].text = moneytext(record.currentbalance);
+    placeeditboxoverfield(std::uint16_t(field), 6, 0);
+}
+
+void deletetodo(todoitem &item, const char *undoname)
+{
+    // The undo point (saveundosnapshot(undoname)) is taken here once undo has landed.
+    (void)undoname;
+    item.text.clear();
+    item.crossedoff = 0;
+    item.crossedmark = 0;
+    // The table's compaction (compacttodos) joins here with the to-do commands.
+    refreshlist("todos");
+}
+
+} // namespace
+
+void runpendingrowaction()
+{
+    switch (pendingrowaction) {
+    case rowaction::personalcontact:
+    case rowaction::businesscontact: {
+        const bool personal = pendingrowaction == rowaction::personalcontact;
+        pendingrowaction = noid;
+        if (personal ? selectedrecord >= personalcontactcount : selectedrecord >= businesscontactcount)
+            return;
+        const bool named = personal ? !personalcontacttable[selectedrecord].firstname.empty()
+                                    : !businesscontacttable[selectedrecord].companyname.empty();
+        (personal ? personalcontacttable[selectedrecord].deletemark : businesscontacttable[selectedrecord].deletemark) =
+            0;
+        if (named)
+            showpromptmessage("Delete", "Delete this contact?", prompt::deletecontact);
+        return;
+    }
+    case rowaction::bill:
+        if (selectedrecord < billcount && billtable[selectedrecord].pressed == 1) {
+            billtable[selectedrecord].pressed = 0;
+            pendingrowaction = noid;
+            quickpayment(billtable[selectedrecord]);
+        }
+        return;
+    case rowaction::transaction:
+        if (selectedrecord < billcount && pressedtransactionrow < transactioncount &&
+            billtable[selectedrecord].transactions[pressedtransactionrow].pressed == 1) {
+            billtable[selectedrecord].transactions[pressedtransactionrow].pressed = 0;
+            pendingrowaction = noid;
+            showpromptmessage("Delete", "Delete this transaction?", prompt::deletetransaction);
+        }
+        return;
+    case rowaction::general:
+        pendingrowaction = noid;
+        releasegeneraldeleteicon();
+        return;
+    case rowaction::todo: {
+        if (selectedrecord >= todocount)
+            return;
+        todoitem &item = todotable[selectedrecord];
+        if (item.deletepressed != 1)
+            return;
+        item.deletepressed = 0;
+        if (profileoptions.deletetodoitemonfirstclick || item.crossedoff) {
+            deletetodo(item, "delete todo item");
+        } else {
+            // The undo point "crossoff todo item" is taken here once undo has landed.
+            item.crossedmark = 1;
+            item.crossedoff = 1;
+        }
+        pendingrowaction = noid;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void runpendingactions()
+{
+    // A to-do's check column was pressed: the release is its, not the row's.
+    const bool todocheck = pendingrowaction == rowaction::todo;
+    runpendingrowaction();
+    if (!todocheck)
+        runpendingopenaction();
+}
+
+void runpendingopenaction()
+{
+    switch (pendingopenaction) {
+    case openaction::todo: {
+        const std::int16_t list = findlistbox(pressedlistname);
+        if (list >= 0)
+            listboxes[list].selected = noid;
+        pressedlistname.clear();
+        break;
+    }
+    case openaction::bill:
+        hidemainviewelements(currentview);
+        currentview = view::transactions;
+        showmainview(view::transactions);
+        refreshlist("billtransactions");
+        break;
+    case openaction::contact:
+        opencontacteditor(contactsubview);
+        break;
+    case openaction::searchresult:
+        searchresultopen();
+        break;
+    case openaction::logentry:
+        logentryopen();
+        break;
+    default:
+        // Daily and general rows opened their editor on the press.
+        return;
+    }
+    pendingopenaction = noid;
+}
+
+void uncrosspressedtodo()
+{
+    if (pendingrowaction != rowaction::todo || selectedrecord >= todocount)
+        return;
+    todoitem &item = todotable[selectedrecord];
+    item.deletepressed = 0;
+    // The undo point "uncross todo item" is taken here once undo has landed.
+    item.crossedmark = 0;
+    item.crossedoff = 0;
+    pendingrowaction = noid;
+}
+
+void jumptorecord(std::uint16_t view, std::string_view name, std::uint16_t record, bool flash)
+{
+    refreshlist(name);
+    jumptorow(view, name, rowofrecord(findlistbox(name), record), flash);
+}

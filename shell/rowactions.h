@@ -1,0 +1,20 @@
+// What a release does for the row its press armed: the delete questions of
+// the check columns, crossing to-dos off and on, a bill's quick payment, and
+// opening a pressed row: its bill's transactions, its contact, or the item a
+// search result or log entry names, jumped to and flashed.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// A left release: the pending row action (rowaction in skin/listpresses.h),
+// then the pending open action, which a to-do's check column keeps for itself.
+void runpendingactions();
+void runpendingrowaction();
+void runpendingopenaction();
+// The right release on a to-do's check column takes its cross off.
+void uncrosspressedtodo();
+
+// Shows view v with list name scrolled to the row of record (its source
+// index) and flashes that row (deferred action 14).
+void jumptorecord(std::uint16_t view, std::string_view name, std::uint16_t record, bool flash);

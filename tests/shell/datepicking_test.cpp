@@ -1,0 +1,288 @@
+// Dates picked on the month calendar for the editors, and the Advanced Copy
+// time picked from the daily list, on the default skin: each pick started,
+// finished by a day button or "today", locked against other presses, left by Esc.
+#include "realskin.h"
+
+#include "organiser/listrowpresses.h"
+#include "shell/datepicking.h"
+#include "shell/keyboard.h"
+#include "shell/listrefill.h"
+#include "shell/pressdispatch.h"
+#include "shell/releasedispatch.h"
+#include "skin/deferredactionids.h"
+#include "skin/listboxes.h"
+#include "skin/mywindowids.h"
+#include "skin/textentry.h"
+#include "skin/textfields.h"
+
+#include "skinload.h"
+
+#include <string>
+
+namespace
+{
+
+void clickon(const char *name)
+{
+    const auto at = pixelofelement(name);
+    ASSERT_TRUE(at.has_value()) << name;
+    programformimageMouseDown(mousebutton::left, at->x, at->y);
+    programformimageMouseUp(mousebutton::left, at->x, at->y);
+}
+
+std::string textitemtext(const char *name)
+{
+    const std::int16_t item = findtextitem(name);
+    return item >= 0 ? textitems[item].text : std::string();
+}
+
+std::uint16_t state(const char *name)
+{
+    return skinelements[findskinelement(name)].state;
+}
+
+} // namespace
+
+class datepicking : public realskin
+{
+  protected:
+    void SetUp() override
+    {
+        realskin::SetUp();
+        disarmalldeferredactions();
+    }
+
+    // The editor open in the view it belongs to, as a user leaves it for the calendar.
+    static void openeditor(std::uint16_t view, std::uint16_t editor)
+    {
+        hidemainviewelements(currentview);
+        currentview = view;
+        showmainview(view);
+        if (editor != noid) {
+            openmywindow = editor;
+            showmywindow(editor);
+        }
+        refreshmainwindow();
+    }
+};
+
+TEST_F(datepicking, eachpurposeisstartedandfinishedbyadaybutton)
+{
+    struct pickcase {
+        std::uint16_t purpose;
+        std::uint16_t view;
+        std::uint16_t editor;
+        const std::uint16_t *words;
+        const char *label;
+        const char *expected;
+    };
+    const pickcase cases[] = {
+        {datepick::newbillreceived, view::bills, mywindowid::newbill, &newbilldates[0], "newbillreceiveddate",
+         "10th Mar"},
+        {datepick::newbilldue, view::bills, mywindowid::newbill, &newbilldates[2], "newbillduedate", "10th Mar"},
+        {datepick::newbillpayment, view::bills, mywindowid::newbill, &newbilldates[4], "newbillpaymentdate",
+         "10th Mar"},
+        {datepick::newbillinterestfree, view::bills, mywindowid::newbill, &newbilldates[6], "newbillinterestfreedate",
+         "10th Mar"},
+        {datepick::transaction, view::transactions, mywindowid::transactioneditor, &transactiondates[0],
+         "transactiondate", "10th March"},
+        {datepick::transactionnewpayment, view::transactions, mywindowid::transactioneditor, &transactiondates[2],
+         "transactionpaymentchangedate", "10th March"},
+        {datepick::searchfrom, view::search, noid, &searchscope[0], "searchscopefromdate", "10th Mar"},
+        {datepick::searchto, view::search, noid, &searchscope[2], "searchscopetodate", "10th Mar"},
+    };
+    const std::int16_t today = selectedday;
+    for (const pickcase &c : cases) {
+        openeditor(c.view, c.editor);
+        startdatepick(c.purpose, c.editor);
+        EXPECT_EQ(currentview, view::monthlycalendar) << c.purpose;
+        EXPECT_EQ(returnview, c.view) << c.purpose;
+        EXPECT_EQ(openmywindow, noid) << c.purpose;
+        const bool search = c.editor == noid;
+        EXPECT_EQ(datepicklocked(), !search) << c.purpose;
+        EXPECT_EQ(search ? searchrangepick : datepickpurpose, c.purpose);
+
+        selectedmonth = 2; // March, chosen with the month buttons
+        completedatepick(10, false);
+        EXPECT_EQ(datepickpurpose, datepick::none) << c.purpose;
+        EXPECT_EQ(searchrangepick, datepick::none) << c.purpose;
+        EXPECT_EQ(currentview, c.view) << c.purpose;
+        EXPECT_EQ(openmywindow, c.editor) << c.purpose;
+        EXPECT_EQ(c.words[0], 10) << c.purpose;
+        EXPECT_EQ(c.words[1], 2) << c.purpose;
+        EXPECT_EQ(textitemtext(c.label), c.expected) << c.purpose;
+        EXPECT_EQ(selectedday, today) << "the day shown before the pick comes back";
+        if (openmywindow != noid)
+            hidemywindow(openmywindow);
+    }
+    EXPECT_EQ(state("searchscoperange"), 1);
+    EXPECT_EQ(state("searchscopethismonth"), 0);
+}
+
+TEST_F(datepicking, aguidestartsnoearlierthantomorrow)
+{
+    struct guidecase {
+        std::uint16_t purpose;
+        const char *yearfield;
+        const char *label;
+        int day, month;
+        const char *year;
+        std::uint16_t expected[3];
+        const char *expectedlabel;
+    };
+    const guidecase cases[] = {
+        {datepick::guideamountstart,
+         "repaymentguideamountstartyear",
+         "repaymentguideamountstartdate",
+         15,
+         5,
+         "2026",
+         {16, 5, 2026},
+         "16th Jun"},
+        {datepick::guideperiodstart,
+         "repaymentguideperiodstartyear",
+         "repaymentguideperiodstartdate",
+         3,
+         1,
+         "2026",
+         {16, 5, 2026},
+         "16th Jun"},
+        {datepick::guideamountstart,
+         "repaymentguideamountstartyear",
+         "repaymentguideamountstartdate",
+         20,
+         8,
+         "2027",
+         {20, 8, 2027},
+         "20th Sep"},
+    };
+    for (const guidecase &c : cases) {
+        openeditor(view::bills, mywindowid::repaymentguide);
+        textfields[findtextfield(c.yearfield)].text = c.year;
+        startdatepick(c.purpose, openmywindow);
+        selectedmonth = std::uint16_t(c.month);
+        completedatepick(std::int16_t(c.day), false);
+        const std::uint16_t *date = guidestartdates[c.purpose == datepick::guideamountstart ? 0 : 1];
+        EXPECT_EQ(date[0], c.expected[0]);
+        EXPECT_EQ(date[1], c.expected[1]);
+        EXPECT_EQ(date[2], c.expected[2]);
+        EXPECT_EQ(textitemtext(c.label), c.expectedlabel);
+        EXPECT_EQ(openmywindow, mywindowid::repaymentguide);
+        hidemywindow(openmywindow);
+    }
+}
+
+TEST_F(datepicking, aguidestartpickedonthelastdayofaleapyearisnewyearsday)
+{
+    clock = {2028, 12, 31, 18, 0, 0, 0};
+    readcurrentdate();
+    openeditor(view::bills, mywindowid::repaymentguide);
+    textfields[findtextfield("repaymentguideamountstartyear")].text = "2028";
+    startdatepick(datepick::guideamountstart, openmywindow);
+    EXPECT_EQ(selectedmonth, 11);
+    completedatepick(31, false);
+    EXPECT_EQ(guidestartdates[0][0], 1);
+    EXPECT_EQ(guidestartdates[0][1], 0);
+    EXPECT_EQ(guidestartdates[0][2], 2029);
+    EXPECT_EQ(textitemtext("repaymentguideamountstartdate"), "1st Jan");
+    EXPECT_EQ(textfields[findtextfield("repaymentguideamountstartyear")].text, "2029");
+}
+
+TEST_F(datepicking, otherpressesarelockeduntiltodayfinishesthepick)
+{
+    openeditor(view::transactions, mywindowid::transactioneditor);
+    startdatepick(datepick::transaction, mywindowid::transactioneditor);
+    refreshmainwindow();
+    for (const char *name : {"dailyview", "generalview", "calculator", "file"}) {
+        clickon(name);
+        EXPECT_EQ(currentview, view::monthlycalendar) << name;
+        EXPECT_EQ(openmywindow, noid) << name;
+        EXPECT_TRUE(datepicklocked()) << name;
+    }
+    // The month buttons still turn the calendar.
+    clickon("monthselector3");
+    EXPECT_EQ(selectedmonth, 3);
+    clickon("today");
+    EXPECT_FALSE(datepicklocked());
+    EXPECT_EQ(currentview, view::transactions);
+    EXPECT_EQ(openmywindow, mywindowid::transactioneditor);
+    EXPECT_EQ(transactiondates[0], 15);
+    EXPECT_EQ(transactiondates[1], 5);
+    EXPECT_EQ(textitemtext("transactiondate"), "15th June");
+}
+
+TEST_F(datepicking, escapeleavesthepickbacktotheeditorwithoutadate)
+{
+    openeditor(view::bills, mywindowid::newbill);
+    newbilldates[2] = 7;
+    newbilldates[3] = 1;
+    startdatepick(datepick::newbilldue, mywindowid::newbill);
+    FormKeyDown(keyescape);
+    EXPECT_FALSE(datepicklocked());
+    EXPECT_EQ(currentview, view::bills);
+    EXPECT_EQ(openmywindow, mywindowid::newbill);
+    EXPECT_EQ(newbilldates[2], 7);
+    EXPECT_EQ(newbilldates[3], 1);
+}
+
+TEST_F(datepicking, thesearchsrangetodateispickedbytodayleavingthefromdate)
+{
+    openeditor(view::search, noid);
+    searchscope[0] = 2;
+    searchscope[1] = 0;
+    startdatepick(datepick::searchto, noid);
+    EXPECT_FALSE(datepicklocked()) << "the search range locks nothing";
+    completedatepick(std::int16_t(currentdate.todayday), true);
+    EXPECT_EQ(searchscope[0], 2);
+    EXPECT_EQ(searchscope[1], 0);
+    EXPECT_EQ(searchscope[2], 15);
+    EXPECT_EQ(searchscope[3], 5);
+    EXPECT_EQ(textitemtext("searchscopetodate"), "15th Jun");
+    EXPECT_EQ(currentview, view::search);
+}
+
+TEST_F(datepicking, adaychosenfromthetodosshowsinthegeneralreminders)
+{
+    openeditor(view::todos, noid);
+    hidemainviewelements(currentview);
+    returnview = view::todos;
+    currentview = view::monthlycalendar;
+    showmainview(currentview);
+    selectedmonth = 6;
+    completedatepick(4, false);
+    EXPECT_EQ(currentview, view::general);
+    EXPECT_EQ(selectedday, finddayrecord(4, 6));
+}
+
+TEST_F(datepicking, thecopytimeispickedfromadailyrowandthewindowcomesback)
+{
+    openeditor(view::daily, mywindowid::copy);
+    copytimepick.fromtime = 800;
+    copytimepick.totime = 1000;
+    clickon("repeatfromtime");
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(copytimepick.start, 1);
+    EXPECT_EQ(deferredactions[deferredaction::copytimehint].active, 1);
+
+    // A release on nothing keeps the pick going.
+    programformimageMouseDown(mousebutton::left, 2, 300);
+    programformimageMouseUp(mousebutton::left, 2, 300);
+    EXPECT_EQ(copytimepick.start, 1);
+
+    // The 11:00 row, past the finish: the start becomes one minute before it.
+    const std::int16_t list = findlistbox("dailyreminders");
+    const listbox &box = listboxes[list];
+    scrolldailyreminderstorow(11);
+    const int row = 11 - box.toprow;
+    const std::int16_t x = std::int16_t(box.x + 20);
+    const std::int16_t y = std::int16_t(box.y + 5 + row * (box.rowheight + box.rowgap) + 3);
+    programformimageMouseDown(mousebutton::left, x, y);
+    EXPECT_EQ(copytimepick.picked, 1);
+    EXPECT_EQ(copytimepick.fromtime, 959);
+    programformimageMouseUp(mousebutton::left, x, y);
+    EXPECT_EQ(copytimepick.start, 0);
+    EXPECT_EQ(openmywindow, mywindowid::copy);
+    EXPECT_EQ(deferredactions[deferredaction::copytimehint].active, 0);
+    EXPECT_EQ(skinelements[findskinelement("repeatfromtime")].caption, "9:59");
+    EXPECT_EQ(textitemtext("fromampm"), "AM");
+}

@@ -1,0 +1,276 @@
+// The main window's lists under real presses on the default skin: rows open
+// their editors and option menus, arrows, thumb and wheel scroll, released
+// rows jump to their item and flash it.
+#include "realskin.h"
+
+#include "organiser/daytable.h"
+#include "organiser/search.h"
+#include "organiser/todos.h"
+#include "profiles/profileprefs.h"
+#include "shell/listrefill.h"
+#include "shell/pointermove.h"
+#include "shell/pressdispatch.h"
+#include "shell/releasedispatch.h"
+#include "shell/rowactions.h"
+#include "skin/deferredactionids.h"
+#include "skin/formpictures.h"
+#include "skin/listboxes.h"
+#include "skin/listpresses.h"
+#include "skin/mywindowids.h"
+#include "skin/skinlines.h"
+#include "skin/skinvalues.h"
+#include "skin/textentry.h"
+#include "skin/textfields.h"
+
+#include "skinload.h"
+
+#include <string>
+
+namespace
+{
+
+struct point {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+void press(point at, mousebutton button = mousebutton::left)
+{
+    programformimageMouseDown(button, at.x, at.y);
+}
+
+void release(point at, mousebutton button = mousebutton::left)
+{
+    programformimageMouseUp(button, at.x, at.y);
+}
+
+void click(point at, mousebutton button = mousebutton::left)
+{
+    press(at, button);
+    release(at, button);
+}
+
+std::string fieldtext(const char *name)
+{
+    return textfields[findtextfield(name)].text;
+}
+
+} // namespace
+
+class mainlists : public realskin
+{
+  protected:
+    std::int16_t daily = -1;
+
+    void SetUp() override
+    {
+        realskin::SetUp();
+        disarmalldeferredactions();
+        showview(view::daily);
+        daily = findlistbox("dailyreminders");
+        ASSERT_GE(daily, 0);
+    }
+
+    static void showview(std::uint16_t v)
+    {
+        hidemainviewelements(currentview);
+        currentview = v;
+        showmainview(v);
+        refreshmainwindow();
+    }
+
+    // The middle of the list's row (counted from its first row), scrolled into view first.
+    static point rowpoint(std::int16_t list, int row)
+    {
+        scrolllisttorow(list, std::int16_t(row));
+        const listbox &box = listboxes[list];
+        return {std::int16_t(box.x + 30),
+                std::int16_t(box.y + 5 + (row - box.toprow) * (box.rowheight + box.rowgap) + box.rowheight / 2)};
+    }
+
+    void setdaily(std::int16_t slot, std::int16_t time, const char *text)
+    {
+        daytable[selectedday].daily[slot].time = time;
+        daytable[selectedday].daily[slot].text = text;
+        refreshlist("dailyreminders");
+    }
+};
+
+TEST_F(mainlists, aleftpressonadailyrowopensitseditor)
+{
+    struct editcase {
+        int row;
+        const char *text;
+        std::uint16_t selectedtime;
+        const char *partial;
+        std::uint8_t offhour;
+    };
+    setdaily(30, 935, "Dentist");
+    // Rows in time order: 0:00 .. 9:00, then 9:35 at row 10.
+    const editcase cases[] = {{9, "New Reminder", 900, "00", 0}, {10, "Dentist", 900, "35", 1}};
+    for (const editcase &c : cases) {
+        const point at = rowpoint(daily, c.row);
+        press(at);
+        EXPECT_EQ(openmywindow, mywindowid::dailyeditor) << c.row;
+        EXPECT_EQ(fieldtext("dailyremindertext"), c.text) << c.row;
+        EXPECT_EQ(editedtextfield, findtextfield("dailyremindertext")) << c.row;
+        EXPECT_EQ(selectedtime, c.selectedtime) << c.row;
+        EXPECT_EQ(fieldtext("partialmins"), c.partial) << c.row;
+        EXPECT_EQ(dailyrownotonhour, c.offhour) << c.row;
+        EXPECT_EQ(pendingopenaction, openaction::daily);
+        release(at);
+        EXPECT_EQ(openmywindow, mywindowid::dailyeditor) << "the release leaves the editor open";
+        hidemywindow(openmywindow);
+    }
+}
+
+TEST_F(mainlists, arightpressopenstheoptionmenuatthepointerinsidethewindow)
+{
+    const point at = rowpoint(daily, 9);
+    click(at, mousebutton::right);
+    ASSERT_EQ(openmywindow, mywindowid::optionsmenu);
+    const mywindow &menu = mywindows[mywindowid::optionsmenu];
+    EXPECT_EQ(optionmenucontext, menucontext::daily);
+    EXPECT_EQ(menu.title, "Daily Options");
+    EXPECT_EQ(menu.itemcount, 11);
+    EXPECT_EQ(menu.x, at.x - 10);
+    EXPECT_EQ(menu.y, std::min(at.y - 40, 600 - (menu.height + 20)));
+    EXPECT_EQ(selectedrecord, listboxes[daily].rows[9].sourceindex);
+
+    // Choosing an item hands it to the menu commands, which close the menu.
+    const int height = skinsettings[skinline::menuitemheight].number;
+    const point item{std::int16_t(menu.x + menu.width / 2), std::int16_t(menu.y + menu.firstitemy + height / 2)};
+    programformimageMouseMove(item.x, item.y);
+    EXPECT_EQ(highlightedmywindowitem, 0);
+    click(item);
+    EXPECT_EQ(openmywindow, noid);
+
+    // The last visible row, near the window's foot: the menu moves up into the window.
+    const listbox &box = listboxes[daily];
+    click(rowpoint(daily, box.toprow + box.visiblerows - 1), mousebutton::right);
+    ASSERT_EQ(openmywindow, mywindowid::optionsmenu);
+    EXPECT_LE(menu.y + menu.height, 600);
+    EXPECT_LE(menu.x + menu.width, programformimage.width());
+}
+
+TEST_F(mainlists, arrowsandthewheelscrollthedailylistbetweenitsends)
+{
+    listbox &box = listboxes[daily];
+    ASSERT_GT(box.count, box.visiblerows);
+    const int last = box.count - box.visiblerows;
+    const auto down = pixelofelement("dailyremindersscrolldown");
+    const auto up = pixelofelement("dailyremindersscrollup");
+    ASSERT_TRUE(down && up);
+    box.toprow = 0;
+    box.thumbposition = 0;
+    for (int step = 0; step < box.count + 2; ++step)
+        click({down->x, down->y});
+    EXPECT_EQ(box.toprow, last);
+    for (int step = 0; step < box.count + 2; ++step)
+        click({up->x, up->y});
+    EXPECT_EQ(box.toprow, 0);
+
+    const point inside{std::int16_t(box.x + 30), std::int16_t(box.y + 40)};
+    programformimageMouseWheel(inside.x, inside.y, 3);
+    EXPECT_EQ(box.toprow, 3);
+    programformimageMouseWheel(inside.x, inside.y, 300);
+    EXPECT_EQ(box.toprow, last);
+    programformimageMouseWheel(inside.x, inside.y, -300);
+    EXPECT_EQ(box.toprow, 0);
+    // Away from every list the wheel scrolls nothing.
+    programformimageMouseWheel(2, 2, 3);
+    EXPECT_EQ(box.toprow, 0);
+}
+
+TEST_F(mainlists, thethumbisdraggedandletgo)
+{
+    listbox &box = listboxes[daily];
+    const int arrow = skinimagesizes[imageslot::uparrow].height;
+    const int width = skinimagesizes[imageslot::uparrow].width;
+    const std::int16_t x = std::int16_t(box.scrollmode == 1 ? box.x + box.width + box.arrowxoffset + width / 2
+                                                            : box.x - width + box.arrowxoffset + width / 2);
+    const std::int16_t y = std::int16_t(box.y + arrow + 2);
+    press({x, y});
+    ASSERT_EQ(draggedlistbox, std::uint16_t(daily));
+    EXPECT_EQ(box.thumbgrabbed, 1);
+    programformimageMouseMove(x, 599);
+    EXPECT_EQ(box.toprow, box.count - box.visiblerows);
+    programformimageMouseMove(x, 0);
+    EXPECT_EQ(box.toprow, 0);
+    release({x, 0});
+    EXPECT_EQ(draggedlistbox, noid);
+    EXPECT_EQ(box.thumbgrabbed, 0);
+    programformimageMouseMove(x, 599);
+    EXPECT_EQ(box.toprow, 0) << "a released thumb no longer follows";
+}
+
+TEST_F(mainlists, aspecialeventcannotbeeditedfromitsrow)
+{
+    showview(view::general);
+    generalreminder &slot = daytable[selectedday].general[0];
+    slot.text = "Midsummer";
+    slot.inuse = 1;
+    slot.specialevent = 1;
+    refreshlist("generalreminders");
+    click(rowpoint(findlistbox("generalreminders"), 0));
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "Can't edit a Special Event");
+}
+
+TEST_F(mainlists, asearchresultopensitsdayandflashesitsrow)
+{
+    const std::int16_t target = finddayrecord(20, 6);
+    daytable[target].daily[30].time = 1415;
+    daytable[target].daily[30].text = "Ferry";
+    searchresulttable[0].kind = 1;
+    searchresulttable[0].sourceindex = 30;
+    searchresulttable[0].day = 20;
+    searchresulttable[0].month = 6;
+    searchresulttable[0].text = "Ferry";
+    searchresulttable[0].displaytext = "Ferry";
+    showview(view::search);
+    refreshlist("searchresults");
+    click(rowpoint(findlistbox("searchresults"), 0));
+    EXPECT_EQ(currentview, view::daily);
+    EXPECT_EQ(selectedday, target);
+    // 24 hour rows, the 14:15 reminder after 14:00.
+    EXPECT_EQ(flashrow, 15);
+    EXPECT_EQ(listboxes[daily].rows[15].sourceindex, 30);
+    EXPECT_EQ(deferredactions[deferredaction::rowflash].active, 1);
+    const listbox &box = listboxes[daily];
+    EXPECT_TRUE(box.toprow <= 15 && 15 < box.toprow + box.visiblerows) << "the row is in view";
+}
+
+TEST_F(mainlists, atodoiscrossedoffthendeletedorundonebytherightbutton)
+{
+    todotable[0].text = "Shopping";
+    struct crosscase {
+        std::uint8_t deletefirst;
+        bool right;
+        std::uint8_t crossedbefore;
+        std::uint8_t crossedafter;
+        bool kept;
+    };
+    const crosscase cases[] = {
+        {0, false, 0, 1, true},  // the first press crosses it off
+        {0, false, 1, 0, false}, // a crossed-off item goes
+        {1, false, 0, 0, false}, // the option deletes at once
+        {0, true, 1, 0, true},   // the right button takes the cross off
+    };
+    for (const crosscase &c : cases) {
+        todotable[0].text = "Shopping";
+        todotable[0].crossedoff = c.crossedbefore;
+        todotable[0].deletepressed = 1;
+        profileoptions.deletetodoitemonfirstclick = c.deletefirst;
+        selectedrecord = 0;
+        pendingrowaction = rowaction::todo;
+        if (c.right)
+            uncrosspressedtodo();
+        else
+            runpendingrowaction();
+        EXPECT_EQ(pendingrowaction, noid);
+        EXPECT_EQ(todotable[0].deletepressed, 0);
+        EXPECT_EQ(todotable[0].crossedoff, c.crossedafter);
+        EXPECT_EQ(!todotable[0].text.empty(), c.kept);
+    }
+}
