@@ -4,6 +4,7 @@
 #include "realskin.h"
 
 #include "organiser/daytable.h"
+#include "organiser/reminderslots.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
 #include "profiles/profileprefs.h"
@@ -222,8 +223,11 @@ TEST_F(mainlists, asearchresultopensitsdayandflashesitsrow)
     const std::int16_t target = finddayrecord(20, 6);
     daytable[target].daily[30].time = 1415;
     daytable[target].daily[30].text = "Ferry";
+    // The search reads each day in time order, so its result names the sorted slot.
+    sortdayremindersbytime(target);
+    const std::int16_t slot = findreminderslotbytime(target, 1415);
     searchresulttable[0].kind = 1;
-    searchresulttable[0].sourceindex = 30;
+    searchresulttable[0].sourceindex = slot;
     searchresulttable[0].day = 20;
     searchresulttable[0].month = 6;
     searchresulttable[0].text = "Ferry";
@@ -235,7 +239,8 @@ TEST_F(mainlists, asearchresultopensitsdayandflashesitsrow)
     EXPECT_EQ(selectedday, target);
     // 24 hour rows, the 14:15 reminder after 14:00.
     EXPECT_EQ(flashrow, 15);
-    EXPECT_EQ(listboxes[daily].rows[15].sourceindex, 30);
+    EXPECT_EQ(listboxes[daily].rows[15].sourceindex, slot);
+    EXPECT_EQ(daytable[target].daily[slot].text, "Ferry");
     EXPECT_EQ(deferredactions[deferredaction::rowflash].active, 1);
     const listbox &box = listboxes[daily];
     EXPECT_TRUE(box.toprow <= 15 && 15 < box.toprow + box.visiblerows) << "the row is in view";
