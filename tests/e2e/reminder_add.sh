@@ -2,7 +2,8 @@
 # A daily reminder added through the daily view's add line with real clicks
 # and keys: tomorrow chosen on the week strip, the hour, minutes and text typed
 # over the fields' initial texts, Enter, and the reminder shows in tomorrow's
-# list at its time.
+# list at its time; then its row opens the editor, which moves it to another
+# minute and deletes it.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -42,5 +43,23 @@ for name in empty added; do
 done
 samepicture emptyabove addedabove || fail "the rows before 9:30 changed"
 
+# A press on the 9:30 row opens its editor; the "45" minutes button moves it
+# to 9:45, which takes the same row since nothing lies between.
+row=474
+clickat 200 "$row"
+clickat 289 190 # "45" in the editor's minutes
+waitchange "$win" added moved "$list" || fail "the reminder did not move to 9:45"
+for name in added moved; do
+  convert "$work/$name.png" -crop 400x190+0+0 +repage "$work/${name}above.png"
+done
+samepicture addedabove movedabove || fail "the rows before the moved reminder changed"
+
+# Opened again, the editor's delete button removes it: tomorrow's list is as
+# it was before anything was added.
+clickat 200 "$row"
+sleep 0.5
+clickat 393 187 # the editor's delete button
+waitsame "$win" empty deleted "$list" || fail "the deleted reminder is still in the list"
+
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
-echo "reminder added through the add line"
+echo "reminder added, moved and deleted through the real window"
