@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up budget: the organiser's main window must be mapped within twice the
 # time a bare Qt window takes on the same machine in the same run, and its
-# resident memory after start-up must stay under 60 MB.
+# resident memory after start-up must stay under 60 MB, with the user's profile
+# holding every table at capacity (an 11 MB data file).
 # Usage: bench/startup.sh [BUILD_FOLDER]   (a release build: cmake -B build)
 set -euo pipefail
 # A desktop session has a session bus. Without one, the first window of every
@@ -22,6 +23,14 @@ export DISPLAY=:93 HOME=$work XDG_RUNTIME_DIR=$runtime XDG_DATA_HOME=$work/share
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+# The first start makes the user's profile; its data is then replaced by a
+# full one.
+"$build/bench/mapwatch" Orvane 1500 "$build/Orvane/Orvane" >/dev/null
+rm -f "$XDG_RUNTIME_DIR"/orvane.*
+profiles="$work/Documents/Quillory/Orvane Standard Edition/Profiles"
+[ -f "$profiles/myprofile.pro" ] || { echo "the first start made no profile"; exit 1; }
+"$build/bench/fullprofilewriter" "$profiles" "myprofile.d$(date +%y)"
 
 bare=() organiser=() rss=()
 for _ in $(seq "$runs"); do
