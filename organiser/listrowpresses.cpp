@@ -1,4 +1,6 @@
 #include "organiser/listrowpresses.h"
+#include "organiser/reminderslots.h"
+#include "skin/imageslots.h"
 
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
@@ -367,6 +369,73 @@ void businessrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbu
     contactrowpress(list, row, rightbutton, x, y, menucontext::businesscontact);
 }
 
+// The check columns. A row past the last has no record and changes nothing.
+
+void dailytickpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton)
+{
+    const std::uint16_t slot = listrowsource(list, row);
+    if (rightbutton || slot >= dailyslotcount || !validday())
+        return;
+    selectedrecord = slot;
+    flipdailyreminderenabled(std::int16_t(slot));
+    organiserhost.refreshlist("dailyreminders");
+}
+
+void todocrossoffpress(std::int16_t list, std::uint16_t row, std::uint8_t)
+{
+    const std::uint16_t entry = listrowsource(list, row);
+    pressedrow = row;
+    if (entry >= todocount)
+        return;
+    selectedrecord = entry;
+    todoitem &item = todotable[entry];
+    if (!item.text.empty() && !item.isfolder) {
+        item.deletepressed = 1;
+        pendingrowaction = rowaction::todo;
+    }
+}
+
+void generaldeletepress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton)
+{
+    const std::uint16_t slot = listrowsource(list, row);
+    if (rightbutton || slot >= generalslotcount || !validday())
+        return;
+    generalreminder &reminder = daytable[selectedday].general[slot];
+    if (reminder.specialevent || reminder.text.empty()) {
+        selectedrecord = noid;
+        return;
+    }
+    selectedrecord = slot;
+    pressedlistname = "generalreminders";
+    listboxes[list].selected = std::uint16_t(row);
+    reminder.deletepressed = 1;
+    pendingrowaction = rowaction::general;
+}
+
+void contactdeletepress(std::int16_t list, std::uint16_t row, bool personal)
+{
+    const std::uint16_t index = listrowsource(list, row);
+    if (personal ? index >= personalcontactcount : index >= businesscontactcount)
+        return;
+    selectedrecord = index;
+    pressedlistname = personal ? "personalcontacts" : "businesscontacts";
+    listboxes[list].selected = std::uint16_t(row);
+    (personal ? personalcontacttable[index].deletemark : businesscontacttable[index].deletemark) = 1;
+    pendingrowaction = personal ? rowaction::personalcontact : rowaction::businesscontact;
+}
+
+void personaldeletepress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton)
+{
+    if (!rightbutton)
+        contactdeletepress(list, row, true);
+}
+
+void businessdeletepress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton)
+{
+    if (!rightbutton)
+        contactdeletepress(list, row, false);
+}
+
 } // namespace
 
 int pickcopytime(copytimepickstate &pick, std::int16_t t)
@@ -432,4 +501,9 @@ void registerorganiserlistpresses()
     addlistrowpress({"reminderlogs", logrowpress});
     addlistrowpress({"personalcontacts", personalrowpress});
     addlistrowpress({"businesscontacts", businessrowpress});
+    addlistcheckcolumn({"dailyreminders", imageslot::tickbox, dailytickpress});
+    addlistcheckcolumn({"todos", imageslot::tickbox, todocrossoffpress});
+    addlistcheckcolumn({"generalreminders", imageslot::deletebutton, generaldeletepress});
+    addlistcheckcolumn({"personalcontacts", imageslot::deletebutton, personaldeletepress});
+    addlistcheckcolumn({"businesscontacts", imageslot::deletebutton, businessdeletepress});
 }

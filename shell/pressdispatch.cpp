@@ -452,7 +452,7 @@ void rightpress(std::int16_t x, std::int16_t y)
 {
     if (copytimepick.start || copytimepick.finish || datepicklocked())
         return;
-    // The to-do check column's right press joins here with the check columns.
+    listcheckcolumnpress(x, y, 1);
     listrowclickandoptionmenus(form::mainwindow, x, y, 1);
     std::string name;
     getskinelementat(form::mainwindow, x, y, 1, name);
@@ -559,7 +559,8 @@ void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t 
             runelementactions(element);
         }
     }
-    // The lists' check columns join here with their features.
+    if (!datepicklocked())
+        listcheckcolumnpress(x, y, 0);
     startwindowdrag(x, y);
     finishpress(x, y);
 }

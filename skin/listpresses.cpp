@@ -10,8 +10,10 @@
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
+#include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
+#include "skin/windowlayout.h"
 
 #include <cmath>
 
@@ -29,6 +31,8 @@ namespace
 
 listrowpress rowpresses[maxlistrowpresses];
 int rowpressentries = 0;
+listcheckcolumn checkcolumns[maxlistrowpresses];
+int checkcolumnentries = 0;
 
 listbox *listat(std::int16_t list)
 {
@@ -97,6 +101,39 @@ const listrowpress *findlistrowpress(std::string_view name)
         if (name == rowpresses[index].name)
             return &rowpresses[index];
     return nullptr;
+}
+
+bool addlistcheckcolumn(const listcheckcolumn &entry)
+{
+    if (!entry.name || !*entry.name || !entry.press || checkcolumnentries >= maxlistrowpresses)
+        return false;
+    for (int index = 0; index < checkcolumnentries; ++index)
+        if (std::string_view(entry.name) == checkcolumns[index].name)
+            return false;
+    checkcolumns[checkcolumnentries++] = entry;
+    return true;
+}
+
+bool listcheckcolumnpress(std::int16_t x, std::int16_t y, std::uint8_t rightbutton)
+{
+    if (openmywindow != noid || mywindowclosedflag)
+        return false;
+    const int left = mainparts::skinnumberline(skinline::dailyiconx);
+    for (int index = 0; index < checkcolumnentries; ++index) {
+        const listcheckcolumn &column = checkcolumns[index];
+        const std::int16_t list = findlistbox(column.name);
+        if (list < 0 || !listtakespresses(form::mainwindow, list))
+            continue;
+        const listbox &box = listboxes[list];
+        const int right = left + skinimagesizes[column.iconimage].width;
+        if (x < left || x > right || y < box.y + 6 || y > box.y + box.height + 6)
+            continue;
+        const int pitch = box.rowheight + box.rowgap;
+        const int row = (pitch > 0 ? (y - box.y - 6) / pitch : 0) + box.toprow;
+        column.press(list, std::uint16_t(row), rightbutton);
+        return true;
+    }
+    return false;
 }
 
 listorigin listoriginof(std::int16_t list)

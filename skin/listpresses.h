@@ -71,6 +71,24 @@ constexpr int maxlistrowpresses = 24;
 bool addlistrowpress(const listrowpress &entry);
 const listrowpress *findlistrowpress(std::string_view name);
 
+// A feature's handling of a press on the column of icons beside its list's
+// rows (a tick, cross-off, pay or delete icon). The column starts at the x of
+// Skin.mas line 31 and is as wide as the icon's image; the row is the one
+// under the pointer, which may lie past the last row.
+struct listcheckcolumn {
+    const char *name; // the list's name
+    int iconimage;    // the image slot that gives the column's width
+    void (*press)(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton);
+};
+
+// Appends the entry; false when it has no name or handler, its list already
+// has one, or the table is full.
+bool addlistcheckcolumn(const listcheckcolumn &entry);
+// A press on the main window: the first list in the view whose check column
+// lies under the point takes it, while no mywindow is open and none was
+// closed by this press. True when one did.
+bool listcheckcolumnpress(std::int16_t x, std::int16_t y, std::uint8_t rightbutton);
+
 // The pixel offset of the list's mywindow (0, 0 for a list in no mywindow).
 struct listorigin {
     int x = 0;

@@ -22,6 +22,7 @@
 #include "skin/skinvalues.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
+#include "skin/windowlayout.h"
 
 #include "skinload.h"
 
@@ -278,4 +279,40 @@ TEST_F(mainlists, atodoiscrossedoffthendeletedorundonebytherightbutton)
         EXPECT_EQ(todotable[0].crossedoff, c.crossedafter);
         EXPECT_EQ(!todotable[0].text.empty(), c.kept);
     }
+}
+
+// The column of icons beside the rows: a daily tick flips the alarm at once; a
+// general reminder's delete icon asks first, a special event's does nothing.
+TEST_F(mainlists, checkcolumnpressesactontheirrows)
+{
+    const auto iconpoint = [](std::int16_t list, int row) {
+        const point inrow = rowpoint(list, row);
+        return point{std::int16_t(mainparts::skinnumberline(skinline::dailyiconx) + 2), std::int16_t(inrow.y + 1)};
+    };
+    setdaily(10, 930, "Dentist");
+    sortdayremindersbytime(selectedday);
+    refreshlist("dailyreminders");
+    const std::int16_t slot = findreminderslotbytime(selectedday, 930);
+    const std::uint8_t before = daytable[selectedday].daily[slot].enabled;
+    click(iconpoint(daily, 10));
+    EXPECT_NE(daytable[selectedday].daily[slot].enabled, before);
+    EXPECT_EQ(openmywindow, noid) << "the tick opens no editor";
+
+    showview(view::general);
+    const std::int16_t general = findlistbox("generalreminders");
+    daytable[selectedday].general[0] = {};
+    daytable[selectedday].general[0].text = "Midsummer";
+    daytable[selectedday].general[0].inuse = 1;
+    daytable[selectedday].general[0].specialevent = 1;
+    daytable[selectedday].general[1] = {};
+    daytable[selectedday].general[1].text = "Pay rent";
+    daytable[selectedday].general[1].inuse = 1;
+    refreshlist("generalreminders");
+    click(iconpoint(general, 0));
+    EXPECT_EQ(openmywindow, noid) << "a special event's icon does nothing";
+    EXPECT_EQ(daytable[selectedday].general[0].deletepressed, 0);
+    click(iconpoint(general, 1));
+    EXPECT_EQ(openmywindow, mywindowid::prompt);
+    EXPECT_EQ(daytable[selectedday].general[1].deletepressed, 0) << "the release took the press";
+    EXPECT_EQ(daytable[selectedday].general[1].text, "Pay rent") << "nothing is deleted before the answer";
 }
