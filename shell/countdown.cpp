@@ -65,6 +65,7 @@ void acceptspecifictime()
                          specifiedvalue("specifictimesecs"));
     hidemywindow(openmywindow);
     openmywindow = noid;
+    refreshmainwindow();
 }
 
 void timerpress(std::int16_t)
@@ -82,6 +83,7 @@ template <int preset>
 void choosepreset()
 {
     setcountdownduration(countdownpresets[preset].hours, countdownpresets[preset].minutes, 0);
+    refreshmainwindow();
 }
 
 template <int... presets>
