@@ -91,6 +91,37 @@ void freereminderlogentry(reminderpopup &entry)
 
 } // namespace
 
+void addreminderlogentry(std::int16_t kind, std::int16_t item, std::int16_t weekday, std::int16_t day,
+                         std::int16_t month, std::int16_t time, const std::string &text, std::uint8_t weeklyoverdue,
+                         std::uint8_t advancewarning)
+{
+    for (int index = 0; index < reminderlogcount; ++index) {
+        reminderpopup &entry = reminderlog[index];
+        if (entry.inuse)
+            continue;
+        entry = reminderpopup{};
+        entry.kind = kind;
+        entry.item = item;
+        entry.weekday = weekday;
+        entry.day = day;
+        entry.month = month;
+        entry.time = time;
+        entry.text = text;
+        entry.inuse = 1;
+        entry.active = 1;
+        entry.state = reminderqueued;
+        entry.weeklyoverdue = weeklyoverdue;
+        entry.advancewarning = advancewarning;
+        if (kind == dailyreminderkind)
+            ++pendingdailycount;
+        else if (kind == generalreminderkind)
+            ++pendinggeneralcount;
+        else if (kind == billreminderkind)
+            ++pendingbillcount;
+        return;
+    }
+}
+
 void removereminderlogentry(std::int16_t kind, std::int16_t dayindex, std::int16_t item)
 {
     for (int index = 0; index < reminderlogcount; ++index) {
@@ -102,6 +133,12 @@ void removereminderlogentry(std::int16_t kind, std::int16_t dayindex, std::int16
             return;
         }
     }
+}
+
+void freereminderlogentryat(std::uint16_t index)
+{
+    if (index < reminderlogcount && reminderlog[index].inuse)
+        freereminderlogentry(reminderlog[index]);
 }
 
 void compactreminderlog()

@@ -72,9 +72,16 @@ extern std::uint8_t popupstopflag;      // cleared when the program closes the p
 
 // Every entry free and the three counters 0.
 void clearreminderlog();
+// Fills the first entry not in use: in use, active, queued, with the given
+// values; kinds 1, 3 and 11 are counted. Nothing when all entries are in use.
+void addreminderlogentry(std::int16_t kind, std::int16_t item, std::int16_t weekday, std::int16_t day,
+                         std::int16_t month, std::int16_t time, const std::string &text, std::uint8_t weeklyoverdue,
+                         std::uint8_t advancewarning);
 // Frees the first in-use entry of that kind and item whose date is the day
 // record's (day index 0-399); nothing when none matches.
 void removereminderlogentry(std::int16_t kind, std::int16_t dayindex, std::int16_t item);
+// Frees entry index (0-999), whatever its kind and date.
+void freereminderlogentryat(std::uint16_t index);
 // Closes the gaps left by freed entries, keeping the order of the others,
 // then repaints the main window.
 void compactreminderlog();

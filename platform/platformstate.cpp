@@ -15,6 +15,7 @@ void resetplatformstate()
     for (programtimer timer : {programtimer::timeupdater, programtimer::countdown, programtimer::generalpurpose})
         enabletimer(timer, false);
     setclocksource({});
+    setdesktopopener({});
     setfilewritesfail(false);
     stopsoundfile();
     setaudiooutputdisabled(false);

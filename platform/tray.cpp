@@ -1,8 +1,9 @@
 #include "platform/tray.h"
 
+#include "platform/system.h"
+
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QMenu>
 #include <QPointer>
@@ -94,5 +95,5 @@ bool openwebpage(const std::string &address)
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != "https" || url.host().isEmpty())
         return false;
-    return QDesktopServices::openUrl(url);
+    return opendesktopaddress(url.toString().toStdString());
 }

@@ -21,3 +21,29 @@ struct countdownstate {
 };
 
 extern countdownstate countdowntimer;
+
+// The Timer Settings menu's preset durations, in menu order.
+struct countdownpreset {
+    const char *caption;
+    std::int16_t hours;
+    std::int16_t minutes;
+};
+inline constexpr countdownpreset countdownpresets[] = {
+    {"1 min", 0, 1},  {"5 mins", 0, 5}, {"10 mins", 0, 10}, {"15 mins", 0, 15},
+    {"30 mins", 0, 30}, {"1 hour", 1, 0}, {"8 hours", 8, 0},  {"24 hours", 24, 0},
+};
+
+// Makes the duration both the value shown and the one the countdown goes back
+// to; a running countdown goes on from it. A duration of 0:00:00 ends a
+// running countdown at its next tick, as reaching zero does.
+void setcountdownduration(std::int16_t hours, std::int16_t minutes, std::int16_t seconds);
+// The "timer" button: starts a stopped countdown that has time on it, stops a
+// running one and puts the chosen duration back.
+void pressedcountdownbutton();
+// One second of a running countdown; at zero it stops, logs its expiry for the
+// pop-up and puts the chosen duration back.
+void timertimerTimer();
+
+// The "timer" and "timerdropdown" presses, the "Specify" row's "Accept", the
+// preset items and the one-second tick.
+void registercountdown();

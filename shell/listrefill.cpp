@@ -3,10 +3,12 @@
 #include "bills/bills.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
+#include "organiser/organisermenus.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderslots.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
+#include "profiles/profileprefs.h"
 #include "shell/mainwindow.h"
 #include "shell/views.h"
 #include "skin/listboxes.h"
@@ -151,14 +153,18 @@ bool passeslogfilters(std::int16_t kind, bool daily, bool general, bool todo, bo
     }
 }
 
-// The log's own order (newest or oldest first, urgent first) comes with its sort.
+// In the log's own order (urgent first, then newest or oldest first by the
+// profile's choice).
 void fillreminderlogs(std::int16_t list)
 {
     const bool daily = ticked("showdailyreminderlogs");
     const bool general = ticked("showgeneralreminderlogs");
     const bool todo = ticked("showtodoreminderlogs");
     const bool billsticked = ticked("showbillreminderlogs");
-    for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
+    static std::uint16_t order[reminderlogcount];
+    const int count = reminderlogdisplayorder(profileoptions.logorder, order);
+    for (int position = 0; position < count; ++position) {
+        const std::uint16_t index = order[position];
         const reminderpopup &entry = reminderlog[index];
         if (entry.inuse && !entry.text.empty() && passeslogfilters(entry.kind, daily, general, todo, billsticked))
             addlistitem(list, index, placeholder);

@@ -1,40 +1,237 @@
 #include "shell/menucommands.h"
 
+#include "organiser/organisermenus.h"
 #include "organiser/reminderentry.h"
+#include "platform/system.h"
+#include "platform/tray.h"
+#include "profiles/editions.h"
+#include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
+#include "shell/countdown.h"
+#include "shell/listrefill.h"
+#include "shell/mainwindow.h"
+#include "shell/splash.h"
 #include "shell/tray.h"
+#include "shell/views.h"
 #include "shell/waysout.h"
+#include "shell/webhost.h"
+#include "skin/elementactions.h"
 #include "skin/listpresses.h"
+#include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/viewids.h"
+
+#include <iterator>
+#include <utility>
 
 namespace
 {
 
-struct menucommand {
-    const char *caption;
-    void (*command)();
+void locateprofile()
+{
+    opendesktopfile(profilefolder);
+}
+
+void locateskins()
+{
+    opendesktopfile(programfolder + "/Skins");
+}
+
+void locateevents()
+{
+    opendesktopfile(programfolder + "/Events");
+}
+
+void openupdatepage()
+{
+    openwebpage(programwebpage("download.htm"));
+}
+
+void opendonatepage()
+{
+    openwebpage(programwebpage("donate.htm"));
+}
+
+// Without a PDF viewer the user is told so and gets the folder, from which
+// the manual can still be copied or opened another way.
+void openmanual()
+{
+    if (opendesktopfile(programfolder + "/Manual/Manual.pdf"))
+        return;
+    showgeneralmessage(helperrortitle, helperrortext, 1);
+    refreshmainwindow();
+    opendesktopfile(programfolder + "/Manual/");
+}
+
+void showreminderlogs()
+{
+    contactsubview = noid;
+    hidemainviewelements(currentview);
+    currentview = view::reminderlog;
+    returnview = view::reminderlog;
+    refreshlist("reminderlogs");
+    showmainview(view::reminderlog);
+    refreshmainwindow();
+}
+
+// The File Options menu's commands, in both its forms (the locked one offers
+// fewer items).
+constexpr menucommand filecommands[] = {
+    {mywindowid::fileoptions, anymenucontext, "Save Profile", filemenusaveprofile},
+    {mywindowid::fileoptions, anymenucontext, "Locate Profile", locateprofile},
+    {mywindowid::fileoptions, anymenucontext, "Locate Skins", locateskins},
+    {mywindowid::fileoptions, anymenucontext, "Locate Events", locateevents},
+    {mywindowid::fileoptions, anymenucontext, "Update", openupdatepage},
+    {mywindowid::fileoptions, anymenucontext, "Help", openmanual},
+    {mywindowid::fileoptions, anymenucontext, enablequietmodecaption, EnableQuietMode1Click},
+    {mywindowid::fileoptions, anymenucontext, disablequietmodecaption, EnableQuietMode1Click},
+    {mywindowid::fileoptions, anymenucontext, "Reminder Logs", showreminderlogs},
+    {mywindowid::fileoptions, anymenucontext, "Donate", opendonatepage},
+    {mywindowid::fileoptions, anymenucontext, "About", showaboutwindow},
+    {mywindowid::fileoptions, anymenucontext, "Exit", exitdecision},
 };
 
-// Tried in this order; the commands of the other menu items join this table
-// with their features.
-constexpr menucommand menucommands[] = {
-    {enablequietmodecaption, EnableQuietMode1Click},
-    {disablequietmodecaption, EnableQuietMode1Click},
-    {"Save Profile", filemenusaveprofile},
-    {"Exit", exitdecision},
+// A sort menu's item: the sort mode it chooses, remembered in the profile.
+struct sortchoice {
+    std::uint16_t menu;
+    const char *caption;
+    std::int16_t mode;
 };
+
+constexpr sortchoice sortchoices[] = {
+    {mywindowid::personalcontactsort, "First Name <", 9},
+    {mywindowid::personalcontactsort, "First Name >", 10},
+    {mywindowid::personalcontactsort, "Surname <", 11},
+    {mywindowid::personalcontactsort, "Surname >", 12},
+    {mywindowid::businesscontactsort, "Company Name <", 13},
+    {mywindowid::businesscontactsort, "Company Name >", 14},
+    {mywindowid::reminderlogsort, "Most Recent First", 15},
+    {mywindowid::reminderlogsort, "Oldest First", 16},
+};
+
+void applysortchoice(const sortchoice &choice)
+{
+    switch (choice.menu) {
+    case mywindowid::personalcontactsort:
+        profileoptions.personalsort = choice.mode;
+        sortpersonalcontacts(choice.mode);
+        refreshlist("personalcontacts");
+        break;
+    case mywindowid::businesscontactsort:
+        profileoptions.businesssort = choice.mode;
+        sortbusinesscontacts(choice.mode);
+        refreshlist("businesscontacts");
+        break;
+    default:
+        profileoptions.logorder = choice.mode;
+        refreshlist("reminderlogs");
+        break;
+    }
+}
+
+template <int choice>
+void choosesort()
+{
+    applysortchoice(sortchoices[choice]);
+}
+
+template <int... choices>
+void registersortchoices(std::integer_sequence<int, choices...>)
+{
+    (addmenucommand({sortchoices[choices].menu, anymenucontext, sortchoices[choices].caption, choosesort<choices>}),
+     ...);
+}
+
+void opensortmenu(std::uint16_t menu)
+{
+    openmywindow = menu;
+    mywindows[menu].selecteditem = noid;
+    showmywindow(menu);
+}
+
+void sortcontactspress(std::int16_t)
+{
+    opensortmenu(contactsubview == view::personalcontacts ? mywindowid::personalcontactsort
+                                                          : mywindowid::businesscontactsort);
+}
+
+void sortreminderlogspress(std::int16_t)
+{
+    opensortmenu(mywindowid::reminderlogsort);
+}
+
+// ---------------------------------------------------------------------------
+// Waiting for the undo points, the item clipboard and the bulk deletes: their
+// menu entries below name those commands. Until they land the block stays
+// out of the build; enabling it is all the wiring they need.
+#if 0
+void copyselected() { copyitem(optionmenucontext, selectedrecord); }
+void cutselected() { cutitem(optionmenucontext, selectedrecord); }
+void pasteselected() { pasteitem(optionmenucontext, optionmenucontext == menucontext::general ? selectedrecord : noid); }
+void pasteselectedhere() { pasteitem(menucontext::daily, selectedrecord); }
+
+constexpr menucommand waitingcommands[] = {
+    {mywindowid::optionsmenu, menucontext::daily, "Copy", copyselected},
+    {mywindowid::optionsmenu, menucontext::general, "Copy", copyselected},
+    {mywindowid::optionsmenu, menucontext::todo, "Copy", copyselected},
+    {mywindowid::optionsmenu, menucontext::daily, "Cut", cutselected},
+    {mywindowid::optionsmenu, menucontext::general, "Cut", cutselected},
+    {mywindowid::optionsmenu, menucontext::todo, "Cut", cutselected},
+    {mywindowid::optionsmenu, menucontext::daily, "Paste", pasteselected},
+    {mywindowid::optionsmenu, menucontext::general, "Paste", pasteselected},
+    {mywindowid::optionsmenu, menucontext::todo, "Paste", pasteselected},
+    {mywindowid::optionsmenu, menucontext::daily, "Paste Here", pasteselectedhere},
+    {mywindowid::optionsmenu, menucontext::daily, "Delete All This Day", deletealldailyremindersofday},
+    {mywindowid::optionsmenu, menucontext::general, "Delete All This Day", deleteallgeneralremindersofday},
+    {mywindowid::optionsmenu, menucontext::daily, "Delete All This Month", deletedailyremindersofmonth},
+    {mywindowid::optionsmenu, menucontext::general, "Delete All This Month", deletegeneralremindersofmonth},
+    {mywindowid::optionsmenu, menucontext::daily, "Delete All This Year", deletealldailyreminders},
+    {mywindowid::optionsmenu, menucontext::general, "Delete All This Year", deleteallgeneralreminders},
+};
+#endif
+
+// The Edit Options menu: its two items carry the undo and redo names, so
+// they go by their place, not their caption.
+void chooseedititem()
+{
+#if 0
+    if (highlightedmywindowitem == 0)
+        undolastaction();
+    else if (highlightedmywindowitem == 1)
+        redolastaction();
+#endif
+}
+// ---------------------------------------------------------------------------
 
 } // namespace
 
-void processmenuitem(std::uint16_t menu, std::uint16_t, std::string_view caption)
+void processmenuitem(std::uint16_t menu, std::uint16_t context, std::string_view caption)
 {
     hidemywindow(openmywindow);
     if (menu == mywindowid::optionsmenu && choosereminderoptionmenuitem(optionmenucontext, caption))
         return;
-    for (const menucommand &entry : menucommands)
-        if (caption == entry.caption) {
+    if (menu == mywindowid::editoptions) {
+        chooseedititem();
+        refreshmainwindow();
+        return;
+    }
+    const std::uint16_t applies = menu == mywindowid::optionsmenu ? optionmenucontext : context;
+    // The locked File Options menu offers a few of the same commands.
+    const std::uint16_t table = menu == mywindowid::lockedfileoptions ? std::uint16_t(mywindowid::fileoptions) : menu;
+    for (int index = 0; index < menucommandcount(); ++index) {
+        const menucommand &entry = menucommandat(index);
+        if (entry.menu == table && (entry.context == anymenucontext || entry.context == applies) &&
+            caption == entry.caption)
             entry.command();
-            return;
-        }
+    }
+}
+
+void registermenucommands()
+{
+    for (const menucommand &entry : filecommands)
+        addmenucommand(entry);
+    registersortchoices(std::make_integer_sequence<int, int(std::size(sortchoices))>{});
+    addpressaction({"sortcontacts", nullptr, pressrule::nomywindow, sortcontactspress});
+    addpressaction({"sortreminderlogs", nullptr, pressrule::nomywindow, sortreminderlogspress});
 }

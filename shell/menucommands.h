@@ -6,5 +6,13 @@
 #include <string_view>
 
 // Closes the open mywindow first, then runs the command of the caption. The
-// context is the contact sub-view while one is set, else the current view.
+// context is the contact sub-view while one is set, else the current view;
+// the option menu of list rows goes by the list it was opened on.
 void processmenuitem(std::uint16_t mywindowid, std::uint16_t context, std::string_view caption);
+
+// The File Options, Timer Settings and sort menus' commands, the shell's part
+// of the menu command table.
+void registermenucommands();
+
+inline constexpr const char *helperrortitle = "Help Error";
+inline constexpr const char *helperrortext = "No program capable of displaying PDF files found";

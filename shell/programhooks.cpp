@@ -4,13 +4,16 @@
 #include "calculator/calculatorhooks.h"
 #include "calculator/calculatorhost.h"
 #include "organiser/listrowpresses.h"
+#include "organiser/organisermenus.h"
 #include "organiser/organiserhost.h"
 #include "organiser/reminderentry.h"
 #include "profiles/profilehooks.h"
 #include "shell/calendarpainters.h"
+#include "shell/countdown.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
 #include "shell/mainwindow.h"
+#include "shell/menucommands.h"
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
@@ -27,7 +30,11 @@ void registerprogramhooks()
     registerorganiserlistpresses();
     registerbilllistpresses();
     registerpressactions();
+    // Before the shell's releases, which end with "exitprogram".
+    registercountdown();
     registerreleaseactions();
+    registermenucommands();
+    registerorganisermenucommands();
     skinhooks.repaintmainwindow = refreshmainwindow;
     skinhooks.activeview = [] { return currentview; };
     skinhooks.activesubview = [] { return contactsubview; };

@@ -74,3 +74,35 @@ const menuclosing *findmenuclosing(std::uint16_t id)
             return &menuclosings[index];
     return nullptr;
 }
+
+namespace
+{
+
+menucommand menucommands[maxmenucommands];
+int menucommandentries = 0;
+
+} // namespace
+
+bool addmenucommand(const menucommand &entry)
+{
+    if (!entry.caption || !*entry.caption || !entry.command || menucommandentries >= maxmenucommands)
+        return false;
+    for (int index = 0; index < menucommandentries; ++index) {
+        const menucommand &held = menucommands[index];
+        if (held.menu == entry.menu && held.context == entry.context &&
+            std::string_view(held.caption) == entry.caption)
+            return false;
+    }
+    menucommands[menucommandentries++] = entry;
+    return true;
+}
+
+int menucommandcount()
+{
+    return menucommandentries;
+}
+
+const menucommand &menucommandat(int entry)
+{
+    return menucommands[entry];
+}

@@ -56,3 +56,25 @@ constexpr int maxmenuclosings = 16;
 bool addmenuclosing(const menuclosing &entry);
 // The entry whose range holds the mywindow; nullptr when none does.
 const menuclosing *findmenuclosing(std::uint16_t id);
+
+// The commands of menu items: the menu (mywindow id), the context the item
+// means this command in and its caption. The option menu of list rows takes
+// its context from the list it was opened on, every other menu from the view.
+// Features add the commands of their own menus; the dispatch runs every entry
+// that matches, in table order.
+constexpr std::uint16_t anymenucontext = 0xFFFF;
+
+struct menucommand {
+    std::uint16_t menu;
+    std::uint16_t context; // anymenucontext: in every context
+    const char *caption;
+    void (*command)();
+};
+
+constexpr int maxmenucommands = 96;
+
+// Appends the entry; false when it has no caption or command, the same menu,
+// context and caption are already there, or the table is full.
+bool addmenucommand(const menucommand &entry);
+int menucommandcount();
+const menucommand &menucommandat(int entry); // entry 0 .. menucommandcount() - 1

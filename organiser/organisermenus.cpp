@@ -1,0 +1,172 @@
+#include "organiser/organisermenus.h"
+
+#include "organiser/contacts.h"
+#include "organiser/organiserhost.h"
+#include "organiser/reminderlog.h"
+#include "organiser/selection.h"
+#include "organiser/todos.h"
+#include "organiser/undopoints.h"
+#include "skin/elementactions.h"
+#include "skin/listboxes.h"
+#include "skin/listpresses.h"
+#include "skin/mywindowids.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+// Case-insensitive order of two texts, so "adams" and "Brown" sort as a user reads them.
+bool textbefore(const std::string &left, const std::string &right)
+{
+    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
+                                        [](unsigned char a, unsigned char b) {
+                                            return std::tolower(a) < std::tolower(b);
+                                        });
+}
+
+// The records in use stand at the front; only they are sorted, each by its
+// key, and records with the same key keep their order.
+template <typename record, std::size_t capacity, typename inusetest, typename keyof>
+void sortfront(fixedtable<record, capacity> &table, inusetest inuse, bool ascending, keyof key)
+{
+    int used = 0;
+    while (used < int(capacity) && inuse(table[used]))
+        ++used;
+    std::vector<record> records;
+    records.reserve(std::size_t(used));
+    for (int index = 0; index < used; ++index)
+        records.push_back(std::move(table[index]));
+    std::stable_sort(records.begin(), records.end(), [&](const record &left, const record &right) {
+        return ascending ? textbefore(key(left), key(right)) : textbefore(key(right), key(left));
+    });
+    for (int index = 0; index < used; ++index)
+        table[index] = std::move(records[std::size_t(index)]);
+}
+
+void deselect(const char *name)
+{
+    const std::int16_t list = findlistbox(name);
+    if (list >= 0)
+        listboxes[list].selected = noid;
+}
+
+todoitem *selectedtodo()
+{
+    return selectedrecord < todocount ? &todotable[selectedrecord] : nullptr;
+}
+
+void settodohighlight(std::uint8_t highlighted)
+{
+    if (todoitem *item = selectedtodo())
+        item->highlighted = highlighted;
+    deselect("todos");
+    organiserhost.refreshlist("todos");
+}
+
+void highlighttodo()
+{
+    settodohighlight(1);
+}
+
+void removetodohighlight()
+{
+    settodohighlight(0);
+}
+
+void uncrosstodo()
+{
+    todoitem *item = selectedtodo();
+    if (!item)
+        return;
+    item->deletepressed = 0;
+    saveundosnapshot("uncross todo item");
+    item->crossedoff = 0;
+    item->crossedmark = 0;
+    pendingrowaction = noid;
+    deselect("todos");
+    organiserhost.refreshlist("todos");
+}
+
+// The entry the selected row shows: the row keeps its entry's index, so an
+// entry without a date (a timer expiry) goes as well as a dated one.
+void deletelogentry()
+{
+    const std::int16_t list = findlistbox("reminderlogs");
+    if (list < 0)
+        return;
+    listbox &box = listboxes[list];
+    if (box.selected < listboxrowcount && box.selected < std::uint16_t(box.count)) {
+        const std::uint16_t entry = box.rows[box.selected].sourceindex;
+        if (entry < reminderlogcount)
+            freereminderlogentryat(entry);
+    }
+    compactreminderlog();
+    box.selected = noid;
+    organiserhost.refreshlist("reminderlogs");
+}
+
+constexpr menucommand organisermenucommands[] = {
+    {mywindowid::optionsmenu, menucontext::todo, "Highlight Item", highlighttodo},
+    {mywindowid::optionsmenu, menucontext::todo, "Remove Highlight", removetodohighlight},
+    {mywindowid::optionsmenu, anymenucontext, "Uncross Item", uncrosstodo},
+    {mywindowid::optionsmenu, menucontext::logentry, "Delete", deletelogentry},
+};
+
+} // namespace
+
+void sortpersonalcontacts(std::int16_t mode)
+{
+    const bool byfirstname = mode == 9 || mode == 10;
+    sortfront(
+        personalcontacttable, [](const personalcontact &contact) { return !contact.firstname.empty(); },
+        mode == 9 || mode == 11,
+        [byfirstname](const personalcontact &contact) -> const std::string & {
+            return byfirstname ? contact.firstname : contact.surname;
+        });
+}
+
+void sortbusinesscontacts(std::int16_t mode)
+{
+    const auto company = [](const businesscontact &contact) -> const std::string & { return contact.companyname; };
+    sortfront(
+        businesscontacttable, [](const businesscontact &contact) { return !contact.companyname.empty(); },
+        mode != 14, company);
+}
+
+int reminderlogdisplayorder(std::int16_t logorder, std::uint16_t *order)
+{
+    int count = 0;
+    for (int index = 0; index < reminderlogcount; ++index)
+        if (reminderlog[index].inuse)
+            order[count++] = std::uint16_t(index);
+    const bool newestfirst = logorder != 16;
+    const auto when = [](const reminderpopup &entry) { return (entry.month * 100 + entry.day) * 10000 + entry.time; };
+    std::stable_sort(order, order + count, [&](std::uint16_t leftindex, std::uint16_t rightindex) {
+        const reminderpopup &left = reminderlog[leftindex];
+        const reminderpopup &right = reminderlog[rightindex];
+        const bool lefturgent = left.state == reminderurgent;
+        const bool righturgent = right.state == reminderurgent;
+        if (lefturgent != righturgent)
+            return lefturgent;
+        const bool leftdated = left.month >= 0 && left.day >= 0;
+        const bool rightdated = right.month >= 0 && right.day >= 0;
+        if (leftdated != rightdated)
+            return leftdated;
+        if (!leftdated)
+            return false;
+        return newestfirst ? when(left) > when(right) : when(left) < when(right);
+    });
+    return count;
+}
+
+void registerorganisermenucommands()
+{
+    for (const menucommand &entry : organisermenucommands)
+        addmenucommand(entry);
+}
