@@ -54,5 +54,5 @@ void resetorganiserstate()
 
     resetselection();
     reminderclipboard = heldreminder{};
-    lastundoname.clear();
+    clearundopoints();
 }
