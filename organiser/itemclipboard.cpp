@@ -134,7 +134,8 @@ void pastegeneral()
         return;
     }
     const generalreminder *dayslots = daytable[selectedday].general;
-    if (std::none_of(dayslots, dayslots + generalslotcount, [](const generalreminder &slot) { return slot.text.empty(); })) {
+    if (std::none_of(dayslots, dayslots + generalslotcount,
+                     [](const generalreminder &slot) { return slot.text.empty(); })) {
         refuse(clipkind::general, maxlimittext);
         return;
     }
@@ -156,7 +157,8 @@ void pastetodo()
             refuse(clipkind::todo, todoexiststext);
             return;
         }
-    todoitem *free = std::find_if(todotable.begin(), todotable.end(), [](const todoitem &item) { return item.text.empty(); });
+    todoitem *free =
+        std::find_if(todotable.begin(), todotable.end(), [](const todoitem &item) { return item.text.empty(); });
     if (free == todotable.end()) {
         refuse(clipkind::todo, maxlimittext);
         return;

@@ -46,8 +46,8 @@ TEST(todotable, sortputsfoldersinnameorderwiththeiritemsthenthetoplevel)
                {"Second in zebra", false, "zebra"}});
     todotable[2].highlighted = 1;
     sorttodos();
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Apple", "In apple", "zebra", "In zebra", "Second in zebra",
-                                                 "Top one", "Top two", "Lost"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Apple", "In apple", "zebra", "In zebra", "Second in zebra", "Top one",
+                                                 "Top two", "Lost"}));
     EXPECT_EQ(todotable[3].highlighted, 1) << "whole records move";
 }
 

@@ -1,6 +1,7 @@
 #include "organiser/undopoints.h"
 
 #include "bills/bills.h"
+#include "fullprofile.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderslots.h"
@@ -10,7 +11,6 @@
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
-#include "fullprofile.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,10 @@ class undopoints : public ::testing::Test
     {
         return openmywindow == mywindowid::generalmessage ? textitems[findtextitem("generalmessage")].text : "";
     }
-    static void closemessage() { openmywindow = noid; }
+    static void closemessage()
+    {
+        openmywindow = noid;
+    }
 };
 
 // One change of each of the five tables, as the features make them: the undo
