@@ -7,6 +7,7 @@
 #include "organiser/reminderlog.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
+#include "organiser/undopoints.h"
 #include "platform/clock.h"
 #include "skin/dates.h"
 
@@ -85,6 +86,8 @@ void buildemptyyear(int year)
 
 void clearcalendar()
 {
+    // A point taken on the tables before would bring back another year's days.
+    clearundopoints();
     buildemptyyear(currentdatetime().year);
 }
 

@@ -4,6 +4,7 @@
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
+#include "organiser/itemclipboard.h"
 #include "organiser/listrowpresses.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderslots.h"
@@ -54,5 +55,6 @@ void resetorganiserstate()
 
     resetselection();
     reminderclipboard = heldreminder{};
-    lastundoname.clear();
+    itemclipboard = itemclipboardrecord{};
+    clearundopoints();
 }

@@ -55,13 +55,6 @@ std::string elementcaption(std::string_view name)
     return element >= 0 ? skinelements[element].caption : std::string();
 }
 
-void deselectlist(std::string_view name)
-{
-    const std::int16_t list = findlistbox(name);
-    if (list >= 0)
-        listboxes[list].selected = noid;
-}
-
 // The daily list is refilled with the row of the reminder at that time in view.
 void refilldailylistshowing(std::int16_t time)
 {
@@ -154,9 +147,18 @@ void movefromslot(std::int16_t day, std::int16_t slot, std::string_view text, st
     setreminderattime(1, day, time, {});
 }
 
-void removegeneralreminder(std::int16_t day, std::int16_t slot)
+} // namespace
+
+void deselectlist(std::string_view name)
 {
-    saveundosnapshot("delete general reminder");
+    const std::int16_t list = findlistbox(name);
+    if (list >= 0)
+        listboxes[list].selected = noid;
+}
+
+void removegeneralreminder(std::int16_t day, std::int16_t slot, std::string_view undoname)
+{
+    saveundosnapshot(undoname);
     generalreminder &reminder = daytable[day].general[slot];
     reminder.text.clear();
     reminder.reminded = 0;
@@ -167,8 +169,6 @@ void removegeneralreminder(std::int16_t day, std::int16_t slot)
     deselectlist("generalreminders");
     organiserhost.refreshlist("generalreminders");
 }
-
-} // namespace
 
 std::int16_t findreminderslotbytime(std::int16_t day, std::int16_t time)
 {
@@ -616,7 +616,7 @@ void deleteselectedgeneralreminder()
         organiserhost.refreshlist("generalreminders");
         return;
     }
-    removegeneralreminder(selectedday, slot);
+    removegeneralreminder(selectedday, slot, "delete general reminder");
 }
 
 void releasegeneraldeleteicon()
@@ -647,5 +647,5 @@ void deletegeneralreminderconfirmed()
     if (!validday(selectedday) || selectedrecord >= generalslotcount ||
         daytable[selectedday].general[selectedrecord].text.empty())
         return;
-    removegeneralreminder(selectedday, std::int16_t(selectedrecord));
+    removegeneralreminder(selectedday, std::int16_t(selectedrecord), "delete general reminder");
 }

@@ -87,6 +87,14 @@ bool generalreminderexists(std::int16_t day, std::int16_t skipslot, std::string_
 // Adds a generated (special 1) or plain reminder unless the day has the text.
 void addgeneralreminderslot(std::int16_t day, std::string_view text, std::uint8_t special);
 
+// The general slot's reminder taken away under that undo point: text and
+// reminded cleared, its log entry dropped, the day compacted, the general
+// list deselected and rebuilt.
+void removegeneralreminder(std::int16_t day, std::int16_t slot, std::string_view undoname);
+
+// The main window's list of that name loses its selected row.
+void deselectlist(std::string_view name);
+
 // Commands on the selected reminder (the list's selected row is cleared).
 
 // "Set As High Priority" (1) and "Remove High Priority" (0) in the daily or general view.

@@ -31,5 +31,15 @@ void cleartodos();
 
 // True when an entry with exactly that text is a folder that is open.
 bool istodofolderopen(std::string_view foldername);
+// Deletes the entry (a folder with its items): text, folder and every flag
+// cleared, its reminder-log entries dropped and the log compacted.
+void deletetodofolder(std::uint16_t index);
+// The entries with text to the front in their order, the free ones after them.
+void compacttodos();
+// Folders in name order (letter case ignored), each with its items after it
+// in their order, then the top-level items in their order.
+void sorttodos();
+// The first row of the list "todos" whose text is exactly that; -1 when none.
+std::int16_t findtodoitem(std::string_view text);
 // The to-do counts line under the to-do list: "5 items, 2 folders, 1 highlighted".
 std::string todocountsline();

@@ -1,12 +1,47 @@
-// Undo points: every edit of the reminders, to-dos, contacts or bills records
-// one, under the name the Edit menu shows, before it changes anything. For
-// now only the name of the last point is kept; the copies of the tables join
-// it with undo and redo.
+// Undo points: one level of undo and redo over the five tables of a profile's
+// organiser data (days, to-dos, bills, personal and business contacts). Every
+// edit records a point, under the name the Edit menu shows, just before it
+// changes anything; Undo and Redo swap whole tables back. Preferences, the
+// reminder log and event packs are not part of it.
 #pragma once
 
+#include "bills/bills.h"
+#include "organiser/contacts.h"
+#include "organiser/daytable.h"
+#include "organiser/todos.h"
+#include "skin/fixedtable.h"
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-extern std::string lastundoname; // empty: no undo point yet
+// A whole copy of the five tables; texts are copied as values.
+struct undotableset {
+    fixedtable<day, daytablesize> days;
+    fixedtable<todoitem, todocount> todos;
+    fixedtable<bill, billcount> bills;
+    fixedtable<personalcontact, personalcontactcount> personalcontacts;
+    fixedtable<businesscontact, businesscontactcount> businesscontacts;
+};
 
+extern undotableset undoset; // the tables before the last recorded change
+extern undotableset redoset; // the tables an Undo took away
+extern std::string undoname; // the action Undo takes back; shown as "Undo " + undoname
+extern std::string redoname;
+extern std::uint8_t undoavailable; // 1: Undo has a point to go back to
+extern std::uint8_t redoavailable; // 1: Redo has a state to go forward to
+
+inline constexpr std::string_view nothingtoundotext = "There is nothing to undo";
+inline constexpr std::string_view nothingtoredotext = "There is nothing to redo";
+
+// Records the current tables as the state Undo goes back to; any redo state is dropped.
 void saveundosnapshot(std::string_view name);
+// The Edit menu's "Undo": the tables as they were before the last change
+// (the state left is kept for Redo), the lists rebuilt. With no point, the
+// message "There is nothing to undo".
+void undolastaction();
+// The Edit menu's "Redo": the tables as the last Undo found them, the lists
+// rebuilt. With nothing undone since the last change, "There is nothing to redo".
+void redolastaction();
+// No undo or redo: the tables were replaced wholesale (a profile load, a new year).
+void clearundopoints();

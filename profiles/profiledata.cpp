@@ -6,6 +6,7 @@
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
 #include "organiser/todos.h"
+#include "organiser/undopoints.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
@@ -895,6 +896,9 @@ void loadprofiledata()
 {
     if (tempprofileactive)
         return;
+    // Whatever the load brings, an undo must not bring back the tables of the
+    // profile shown before.
+    clearundopoints();
     profileloaderrortext.clear();
     const bool tutorial = istutorialprofile(activeprofilefile);
 

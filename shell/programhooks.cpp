@@ -3,6 +3,7 @@
 #include "bills/billlistpresses.h"
 #include "calculator/calculatorhooks.h"
 #include "calculator/calculatorhost.h"
+#include "organiser/itemclipboard.h"
 #include "organiser/listrowpresses.h"
 #include "organiser/organisermenus.h"
 #include "organiser/organiserhost.h"
@@ -40,7 +41,7 @@ void registerprogramhooks()
     skinhooks.activesubview = [] { return contactsubview; };
 
     organiserhost.scheduledeferredaction = scheduledeferredaction;
-    // The item clipboard (Cut, Copy, Paste) answers clipboardkind once it has landed.
+    organiserhost.clipboardkind = [] { return itemclipboard.kind; };
 
     calculatorhost.refreshmainwindow = refreshmainwindow;
     calculatorhost.bringmainwindowtofront = bringmainwindowtofront;

@@ -8,6 +8,7 @@
 #include "organiser/reminderslots.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
+#include "organiser/undopoints.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
@@ -213,8 +214,7 @@ void quickpayment(bill &record)
 
 void deletetodo(todoitem &item, const char *undoname)
 {
-    // The undo point (saveundosnapshot(undoname)) is taken here once undo has landed.
-    (void)undoname;
+    saveundosnapshot(undoname);
     item.text.clear();
     item.crossedoff = 0;
     item.crossedmark = 0;
@@ -270,7 +270,7 @@ void runpendingrowaction()
         if (profileoptions.deletetodoitemonfirstclick || item.crossedoff) {
             deletetodo(item, "delete todo item");
         } else {
-            // The undo point "crossoff todo item" is taken here once undo has landed.
+            saveundosnapshot("crossoff todo item");
             item.crossedmark = 1;
             item.crossedoff = 1;
         }
@@ -329,7 +329,7 @@ void uncrosspressedtodo()
         return;
     todoitem &item = todotable[selectedrecord];
     item.deletepressed = 0;
-    // The undo point "uncross todo item" is taken here once undo has landed.
+    saveundosnapshot("uncross todo item");
     item.crossedmark = 0;
     item.crossedoff = 0;
     pendingrowaction = noid;

@@ -81,7 +81,7 @@ TEST_F(reminderentry, PartialMinutesAreClampedAndTheReminderMoves)
     EXPECT_EQ(daytable[today].daily[9].text, "");
     EXPECT_EQ(openmywindow, noid);
     EXPECT_EQ(editedtextfield, noid);
-    EXPECT_EQ(lastundoname, "add/update daily reminder");
+    EXPECT_EQ(undoname, "add/update daily reminder");
 }
 
 TEST_F(reminderentry, AClashKeepsTheEditorOpenWithItsText)
@@ -112,7 +112,7 @@ TEST_F(reminderentry, TheDailyAddLineChecksItsDate)
     type("dailyremindertext2", "Never");
     for (int index = 0; index < daytablesize; ++index)
         EXPECT_EQ(findreminderslotbytime(std::int16_t(index), 930), -1);
-    EXPECT_EQ(lastundoname, "");
+    EXPECT_EQ(undoname, "");
 
     text("dailyreminderdate") = "30";
     type("dailyremindertext2", "Pay rent");
@@ -129,13 +129,13 @@ TEST_F(reminderentry, AGeneralTextTwiceOnADayIsRefusedWhateverTheCase)
     type("generalremindertext2", "Bins out");
     const std::int16_t june20 = finddayrecord(20, 5);
     EXPECT_EQ(daytable[june20].general[0].text, "Bins out");
-    EXPECT_EQ(lastundoname, "add general reminder");
+    EXPECT_EQ(undoname, "add general reminder");
 
-    lastundoname.clear();
+    undoname.clear();
     type("generalremindertext2", "BINS OUT");
     EXPECT_EQ(daytable[june20].general[1].text, "");
     EXPECT_EQ(openmywindow, mywindowid::generalmessage);
-    EXPECT_EQ(lastundoname, "");
+    EXPECT_EQ(undoname, "");
     hidemywindow(openmywindow);
 
     // The Add button on 31 April does nothing.
@@ -144,7 +144,7 @@ TEST_F(reminderentry, AGeneralTextTwiceOnADayIsRefusedWhateverTheCase)
     text("generalremindertext2") = "Never";
     addgeneralreminderrelease();
     EXPECT_EQ(openmywindow, noid);
-    EXPECT_EQ(lastundoname, "");
+    EXPECT_EQ(undoname, "");
 
     // The editor's OK: a text of another slot is refused, its own slot is skipped.
     selectedday = june20;
@@ -163,7 +163,7 @@ TEST_F(reminderentry, AGeneralTextTwiceOnADayIsRefusedWhateverTheCase)
     openmywindow = mywindowid::generaleditor;
     acceptgeneraleditrelease();
     EXPECT_EQ(daytable[june20].general[1].text, "DENTIST at 10");
-    EXPECT_EQ(lastundoname, "add/update general reminder");
+    EXPECT_EQ(undoname, "add/update general reminder");
 }
 
 TEST_F(reminderentry, EscapeKeepsTheTypedTextWithoutActing)
@@ -175,7 +175,7 @@ TEST_F(reminderentry, EscapeKeepsTheTypedTextWithoutActing)
 
     type("dailyremindertext2", "Later", keyescape);
     EXPECT_EQ(text("dailyremindertext2"), "Later");
-    EXPECT_EQ(lastundoname, "");
+    EXPECT_EQ(undoname, "");
 }
 
 TEST_F(reminderentry, SearchFromADayViewLooksInThatViewOnly)
@@ -207,7 +207,7 @@ TEST_F(reminderentry, TheEditorsDeleteButtonKeepsHourRows)
     deletereminderentryrelease();
     EXPECT_EQ(findreminderslotbytime(today, 900), 9);
     EXPECT_EQ(daytable[today].daily[9].text, "");
-    EXPECT_EQ(lastundoname, "delete daily reminder");
+    EXPECT_EQ(undoname, "delete daily reminder");
 }
 
 } // namespace

@@ -197,13 +197,13 @@ TEST_F(reminderslots, MovingFollowsTheSixCases)
         dailyrownotonhour = c.pressed % 100 != 0 ? 1 : 0;
         daytable[today].daily[selectedrecord].highpriority = 1;
         setfield("dailyremindertext", c.text);
-        lastundoname.clear();
+        undoname.clear();
 
         movedailyreminder(c.minutes);
         EXPECT_EQ(reminders(today), c.after) << c.what;
         EXPECT_EQ(edittext(), c.clash ? std::string(dailyclashtext) : std::string()) << c.what;
         // A refused move takes no undo point.
-        EXPECT_EQ(lastundoname, c.clash ? "" : "add/update daily reminder") << c.what;
+        EXPECT_EQ(undoname, c.clash ? "" : "add/update daily reminder") << c.what;
     }
 }
 
@@ -242,7 +242,7 @@ TEST_F(reminderslots, AFullDayRefusesTheFiftyFirstAndLosesNothing)
     EXPECT_EQ(reminders(today), full);
     EXPECT_EQ(textfields[findtextfield("dailyremindertext2")].text, "One too many");
     EXPECT_EQ(openmywindow, mywindowid::generalmessage);
-    EXPECT_EQ(lastundoname, "");
+    EXPECT_EQ(undoname, "");
 
     // From the editor: it stays open with the refusal and the text.
     selectedrecord = std::uint16_t(findreminderslotbytime(today, 900));
@@ -271,7 +271,7 @@ TEST_F(reminderslots, TheAddLineStoresAtItsClockTime)
         ASSERT_GE(slot, 0) << c.time;
         EXPECT_EQ(daytable[today].daily[slot].text, "Walk");
         EXPECT_EQ(textfields[findtextfield("dailyremindertext2")].text, newdailyremindertext);
-        EXPECT_EQ(lastundoname, "add daily reminder");
+        EXPECT_EQ(undoname, "add daily reminder");
     }
     // The same time again is a clash, and nothing changes.
     setfield("dailyremindertext2", "Run");
@@ -292,7 +292,7 @@ TEST_F(reminderslots, DeletingKeepsHourRowsAndFreesOthers)
     EXPECT_EQ(findreminderslotbytime(today, 900), 9);
     EXPECT_EQ(daytable[today].daily[9].text, "");
     EXPECT_EQ(daytable[today].daily[9].mark, -1);
-    EXPECT_EQ(lastundoname, "delete daily reminder");
+    EXPECT_EQ(undoname, "delete daily reminder");
 
     selectedrecord = std::uint16_t(findreminderslotbytime(today, 925));
     deleteselecteddailyreminder();
@@ -345,7 +345,7 @@ TEST_F(reminderslots, GeneralSlotsCompactAndLogEntriesFollow)
 
     selectedrecord = 1;
     deleteselectedgeneralreminder();
-    EXPECT_EQ(lastundoname, "delete general reminder");
+    EXPECT_EQ(undoname, "delete general reminder");
     EXPECT_EQ(daytable[today].general[1].text, "Rent");
     EXPECT_EQ(daytable[today].general[3].text, "Dentist");
     EXPECT_EQ(daytable[today].general[4].text, "");
@@ -464,7 +464,7 @@ TEST_F(reminderslots, FlagCommandsAndTheCheckColumn)
     selectedrecord = 0;
     setselectedreminderpriority(3, 1);
     EXPECT_EQ(daytable[today].general[0].highpriority, 1);
-    EXPECT_EQ(lastundoname, ""); // the flags take no undo point
+    EXPECT_EQ(undoname, ""); // the flags take no undo point
 }
 
 TEST_F(reminderslots, TheLogRemovesOneEntryAndCompactsInOrder)

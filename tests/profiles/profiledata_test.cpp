@@ -5,6 +5,7 @@
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
 #include "organiser/todos.h"
+#include "organiser/undopoints.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
@@ -262,6 +263,24 @@ TEST_F(ProfileData, EveryTableAtCapacityComesBackAsItWas)
     EXPECT_EQ(fullprofile::firstdifference(before, fullprofile::copy()), "");
     EXPECT_TRUE(lastsystemmessage().empty()) << lastsystemmessage();
     EXPECT_EQ(errorlog(), "");
+}
+
+TEST_F(ProfileData, ALoadLeavesNothingToUndoOrRedo)
+{
+    todotable[0].text = "Saved";
+    ASSERT_TRUE(saveprofiledata("work.d26"));
+    for (const bool undone : {false, true}) {
+        saveundosnapshot("add todo item");
+        todotable[1].text = "Typed";
+        if (undone)
+            undolastaction();
+        loadprofiledata();
+        EXPECT_EQ(undoavailable, 0) << undone;
+        EXPECT_EQ(redoavailable, 0) << undone;
+        EXPECT_EQ(undoname, "");
+        EXPECT_EQ(redoname, "");
+        EXPECT_EQ(todotable[0].text, "Saved");
+    }
 }
 
 TEST_F(ProfileData, TheHandWrittenFileLoadsIntoItsFieldsAndIsWrittenBackLineForLine)
