@@ -1,6 +1,7 @@
 #include "organiser/organisermenus.h"
 
 #include "organiser/contacts.h"
+#include "organiser/itemclipboard.h"
 #include "organiser/organiserhost.h"
 #include "organiser/reminderlog.h"
 #include "organiser/selection.h"
@@ -24,10 +25,9 @@ namespace
 // Case-insensitive order of two texts, so "adams" and "Brown" sort as a user reads them.
 bool textbefore(const std::string &left, const std::string &right)
 {
-    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
-                                        [](unsigned char a, unsigned char b) {
-                                            return std::tolower(a) < std::tolower(b);
-                                        });
+    return std::lexicographical_compare(
+        left.begin(), left.end(), right.begin(), right.end(),
+        [](unsigned char a, unsigned char b) { return std::tolower(a) < std::tolower(b); });
 }
 
 // The records in use stand at the front; only they are sorted, each by its
@@ -111,7 +111,44 @@ void deletelogentry()
     organiserhost.refreshlist("reminderlogs");
 }
 
+// The clipboard's commands act on the row the option menu was opened from.
+void copyselected()
+{
+    copyitem(optionmenucontext, selectedrecord);
+}
+
+void cutselected()
+{
+    cutitem(optionmenucontext, selectedrecord);
+}
+
+void pasteselected()
+{
+    pasteitem(optionmenucontext, -1);
+}
+
+void pasteselectedhere()
+{
+    pasteitem(menucontext::daily, std::int16_t(selectedrecord));
+}
+
 constexpr menucommand organisermenucommands[] = {
+    {mywindowid::optionsmenu, menucontext::daily, "Copy", copyselected},
+    {mywindowid::optionsmenu, menucontext::general, "Copy", copyselected},
+    {mywindowid::optionsmenu, menucontext::todo, "Copy", copyselected},
+    {mywindowid::optionsmenu, menucontext::daily, "Cut", cutselected},
+    {mywindowid::optionsmenu, menucontext::general, "Cut", cutselected},
+    {mywindowid::optionsmenu, menucontext::todo, "Cut", cutselected},
+    {mywindowid::optionsmenu, menucontext::daily, "Paste", pasteselected},
+    {mywindowid::optionsmenu, menucontext::general, "Paste", pasteselected},
+    {mywindowid::optionsmenu, menucontext::todo, "Paste", pasteselected},
+    {mywindowid::optionsmenu, menucontext::daily, "Paste Here", pasteselectedhere},
+    {mywindowid::optionsmenu, menucontext::daily, "Delete All This Day", deletealldailyremindersofday},
+    {mywindowid::optionsmenu, menucontext::general, "Delete All This Day", deleteallgeneralremindersofday},
+    {mywindowid::optionsmenu, menucontext::daily, "Delete All This Month", deletedailyremindersofmonth},
+    {mywindowid::optionsmenu, menucontext::general, "Delete All This Month", deletegeneralremindersofmonth},
+    {mywindowid::optionsmenu, menucontext::daily, "Delete All This Year", deletealldailyreminders},
+    {mywindowid::optionsmenu, menucontext::general, "Delete All This Year", deleteallgeneralreminders},
     {mywindowid::optionsmenu, menucontext::todo, "Highlight Item", highlighttodo},
     {mywindowid::optionsmenu, menucontext::todo, "Remove Highlight", removetodohighlight},
     {mywindowid::optionsmenu, anymenucontext, "Uncross Item", uncrosstodo},
@@ -135,8 +172,8 @@ void sortbusinesscontacts(std::int16_t mode)
 {
     const auto company = [](const businesscontact &contact) -> const std::string & { return contact.companyname; };
     sortfront(
-        businesscontacttable, [](const businesscontact &contact) { return !contact.companyname.empty(); },
-        mode != 14, company);
+        businesscontacttable, [](const businesscontact &contact) { return !contact.companyname.empty(); }, mode != 14,
+        company);
 }
 
 int reminderlogdisplayorder(std::int16_t logorder, std::uint16_t *order)

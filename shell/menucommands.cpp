@@ -2,6 +2,7 @@
 
 #include "organiser/organisermenus.h"
 #include "organiser/reminderentry.h"
+#include "organiser/undopoints.h"
 #include "platform/system.h"
 #include "platform/tray.h"
 #include "profiles/editions.h"
@@ -100,14 +101,10 @@ struct sortchoice {
 };
 
 constexpr sortchoice sortchoices[] = {
-    {mywindowid::personalcontactsort, "First Name <", 9},
-    {mywindowid::personalcontactsort, "First Name >", 10},
-    {mywindowid::personalcontactsort, "Surname <", 11},
-    {mywindowid::personalcontactsort, "Surname >", 12},
-    {mywindowid::businesscontactsort, "Company Name <", 13},
-    {mywindowid::businesscontactsort, "Company Name >", 14},
-    {mywindowid::reminderlogsort, "Most Recent First", 15},
-    {mywindowid::reminderlogsort, "Oldest First", 16},
+    {mywindowid::personalcontactsort, "First Name <", 9},    {mywindowid::personalcontactsort, "First Name >", 10},
+    {mywindowid::personalcontactsort, "Surname <", 11},      {mywindowid::personalcontactsort, "Surname >", 12},
+    {mywindowid::businesscontactsort, "Company Name <", 13}, {mywindowid::businesscontactsort, "Company Name >", 14},
+    {mywindowid::reminderlogsort, "Most Recent First", 15},  {mywindowid::reminderlogsort, "Oldest First", 16},
 };
 
 void applysortchoice(const sortchoice &choice)
@@ -130,14 +127,12 @@ void applysortchoice(const sortchoice &choice)
     }
 }
 
-template <int choice>
-void choosesort()
+template <int choice> void choosesort()
 {
     applysortchoice(sortchoices[choice]);
 }
 
-template <int... choices>
-void registersortchoices(std::integer_sequence<int, choices...>)
+template <int... choices> void registersortchoices(std::integer_sequence<int, choices...>)
 {
     (addmenucommand({sortchoices[choices].menu, anymenucontext, sortchoices[choices].caption, choosesort<choices>}),
      ...);
@@ -161,48 +156,15 @@ void sortreminderlogspress(std::int16_t)
     opensortmenu(mywindowid::reminderlogsort);
 }
 
-// ---------------------------------------------------------------------------
-// Waiting for the undo points, the item clipboard and the bulk deletes: their
-// menu entries below name those commands. Until they land the block stays
-// out of the build; enabling it is all the wiring they need.
-#if 0
-void copyselected() { copyitem(optionmenucontext, selectedrecord); }
-void cutselected() { cutitem(optionmenucontext, selectedrecord); }
-void pasteselected() { pasteitem(optionmenucontext, optionmenucontext == menucontext::general ? selectedrecord : noid); }
-void pasteselectedhere() { pasteitem(menucontext::daily, selectedrecord); }
-
-constexpr menucommand waitingcommands[] = {
-    {mywindowid::optionsmenu, menucontext::daily, "Copy", copyselected},
-    {mywindowid::optionsmenu, menucontext::general, "Copy", copyselected},
-    {mywindowid::optionsmenu, menucontext::todo, "Copy", copyselected},
-    {mywindowid::optionsmenu, menucontext::daily, "Cut", cutselected},
-    {mywindowid::optionsmenu, menucontext::general, "Cut", cutselected},
-    {mywindowid::optionsmenu, menucontext::todo, "Cut", cutselected},
-    {mywindowid::optionsmenu, menucontext::daily, "Paste", pasteselected},
-    {mywindowid::optionsmenu, menucontext::general, "Paste", pasteselected},
-    {mywindowid::optionsmenu, menucontext::todo, "Paste", pasteselected},
-    {mywindowid::optionsmenu, menucontext::daily, "Paste Here", pasteselectedhere},
-    {mywindowid::optionsmenu, menucontext::daily, "Delete All This Day", deletealldailyremindersofday},
-    {mywindowid::optionsmenu, menucontext::general, "Delete All This Day", deleteallgeneralremindersofday},
-    {mywindowid::optionsmenu, menucontext::daily, "Delete All This Month", deletedailyremindersofmonth},
-    {mywindowid::optionsmenu, menucontext::general, "Delete All This Month", deletegeneralremindersofmonth},
-    {mywindowid::optionsmenu, menucontext::daily, "Delete All This Year", deletealldailyreminders},
-    {mywindowid::optionsmenu, menucontext::general, "Delete All This Year", deleteallgeneralreminders},
-};
-#endif
-
 // The Edit Options menu: its two items carry the undo and redo names, so
 // they go by their place, not their caption.
 void chooseedititem()
 {
-#if 0
     if (highlightedmywindowitem == 0)
         undolastaction();
     else if (highlightedmywindowitem == 1)
         redolastaction();
-#endif
 }
-// ---------------------------------------------------------------------------
 
 } // namespace
 

@@ -5,12 +5,14 @@
 #include "calculator/converterwindow.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderlog.h"
+#include "organiser/undopoints.h"
 #include "platform/forms.h"
 #include "profiles/profileprefs.h"
 #include "shell/datepicking.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
 #include "shell/mainwindow.h"
+#include "shell/mainwindowdefinition.h"
 #include "shell/menucommands.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
@@ -18,11 +20,13 @@
 #include "skin/drawmywindows.h"
 #include "skin/elementactions.h"
 #include "skin/formids.h"
+#include "skin/formpictures.h"
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/skinimages.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
@@ -30,6 +34,7 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
+#include <algorithm>
 #include <string>
 
 std::uint8_t windowdragging = 0;
@@ -152,6 +157,23 @@ void fileoptions(std::int16_t)
 {
     openmywindow = programlocked ? mywindowid::lockedfileoptions : mywindowid::fileoptions;
     mywindows[openmywindow].selecteditem = noid;
+    showmywindow(openmywindow);
+}
+
+// The Edit Options menu, rebuilt each time with the names of what Undo and
+// Redo would take back and put back.
+void editoptions(std::int16_t)
+{
+    removemywindow(mywindowid::editoptions);
+    buildeditoptionsmenu();
+    mywindow &menu = mywindows[mywindowid::editoptions];
+    menu.items[0] = "Undo " + undoname;
+    menu.items[1] = "Redo " + redoname;
+    const std::string &longer = menu.items[0].size() > menu.items[1].size() ? menu.items[0] : menu.items[1];
+    menu.width = std::int16_t(std::max(140, programformimage.textwidth(longer) + 40));
+    buildmywindowbitmaps(mywindowid::editoptions);
+    menu.selecteditem = noid;
+    openmywindow = mywindowid::editoptions;
     showmywindow(openmywindow);
 }
 
@@ -291,6 +313,7 @@ constexpr pressaction pressactions[] = {
     {"todoview", nullptr, pressrule::nomywindow, todoview},
     {"billsview", nullptr, pressrule::nomywindow, billsview},
     {"file", nullptr, pressrule::nomywindow, fileoptions},
+    {"edit", nullptr, pressrule::nomywindow, editoptions},
     {"calculator", nullptr, pressrule::always, calculator},
     {"today", nullptr, pressrule::always, today},
 };

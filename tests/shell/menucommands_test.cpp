@@ -230,13 +230,13 @@ TEST_F(menucommands, TheToDoOptionMenuHighlightsAndUncrosses)
     optionmenucontext = menucontext::todo;
     processmenuitem(mywindowid::optionsmenu, view::todos, "Highlight Item");
     EXPECT_EQ(todotable[0].highlighted, 1);
-    EXPECT_EQ(lastundoname, "") << "a highlight takes no undo point";
+    EXPECT_EQ(undoname, "") << "a highlight takes no undo point";
     processmenuitem(mywindowid::optionsmenu, view::todos, "Remove Highlight");
     EXPECT_EQ(todotable[0].highlighted, 0);
     processmenuitem(mywindowid::optionsmenu, view::todos, "Uncross Item");
     EXPECT_EQ(todotable[0].crossedoff, 0);
     EXPECT_EQ(todotable[0].crossedmark, 0);
-    EXPECT_EQ(lastundoname, "uncross todo item");
+    EXPECT_EQ(undoname, "uncross todo item");
 }
 
 TEST_F(menucommands, ACaptionMeansItsCommandOnlyInItsOwnMenu)
