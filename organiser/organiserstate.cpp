@@ -5,6 +5,7 @@
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
 #include "organiser/listrowpresses.h"
+#include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderslots.h"
 #include "organiser/search.h"
@@ -46,6 +47,7 @@ void resetorganiserstate()
     currentpopupentry = nopopupentry;
     popuprunning = 0;
     popupstopflag = 0;
+    resetreminderdispatchstate();
 
     installedeventpacks.reset();
 
