@@ -7,6 +7,7 @@
 #include "organiser/listrowpresses.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderlogview.h"
 #include "organiser/reminderslots.h"
 #include "organiser/search.h"
 #include "organiser/selection.h"
@@ -48,6 +49,7 @@ void resetorganiserstate()
     popuprunning = 0;
     popupstopflag = 0;
     resetreminderdispatchstate();
+    resetreminderlogviewstate();
 
     installedeventpacks.reset();
 

@@ -1,6 +1,7 @@
 #include "shell/menucommands.h"
 
 #include "organiser/reminderentry.h"
+#include "organiser/reminderlogview.h"
 #include "profiles/profilesaving.h"
 #include "shell/tray.h"
 #include "shell/waysout.h"
@@ -30,7 +31,8 @@ constexpr menucommand menucommands[] = {
 void processmenuitem(std::uint16_t menu, std::uint16_t, std::string_view caption)
 {
     hidemywindow(openmywindow);
-    if (menu == mywindowid::optionsmenu && choosereminderoptionmenuitem(optionmenucontext, caption))
+    if (menu == mywindowid::optionsmenu && (choosereminderoptionmenuitem(optionmenucontext, caption) ||
+                                            choosereminderlogoptionmenuitem(optionmenucontext, caption)))
         return;
     for (const menucommand &entry : menucommands)
         if (caption == entry.caption) {

@@ -14,6 +14,7 @@
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
+#include "shell/reminderpopups.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/views.h"
@@ -28,6 +29,7 @@ void registerprogramhooks()
     registerbilllistpresses();
     registerpressactions();
     registerreleaseactions();
+    registerreminderdispatchhost();
     skinhooks.repaintmainwindow = refreshmainwindow;
     skinhooks.activeview = [] { return currentview; };
     skinhooks.activesubview = [] { return contactsubview; };
