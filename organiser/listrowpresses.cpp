@@ -7,6 +7,7 @@
 #include "organiser/optionmenus.h"
 #include "organiser/organiserhost.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderlogview.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
 #include "skin/deferredactionids.h"
@@ -327,9 +328,13 @@ void logrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton,
         return;
     }
     const reminderpopup &entry = reminderlog[index];
+    choosereminderlogentry(index);
     if (rightbutton) {
         selectedrecord = index;
-        openmenu(situationfor(menucontext::logentry), x, y);
+        optionmenusituation situation = situationfor(menucontext::logentry);
+        situation.logkind = entry.kind;
+        situation.loganswerable = entry.inuse && entry.state != reminderdone;
+        openmenu(situation, x, y);
         return;
     }
     if (!entry.inuse || !jumpablelogkind(entry.kind)) {

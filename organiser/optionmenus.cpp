@@ -1,5 +1,7 @@
 #include "organiser/optionmenus.h"
 
+#include "organiser/reminderlogview.h"
+
 #include <initializer_list>
 
 namespace
@@ -137,7 +139,7 @@ optionmenu optionmenufor(const optionmenusituation &situation)
     case menucontext::searchresult:
         return searchmenu(situation);
     case menucontext::logentry:
-        return makemenu("Log Options", {deleteone}, 55, 150);
+        return reminderlogoptionmenu(situation.logkind, situation.loganswerable);
     default:
         return optionmenu{};
     }

@@ -93,24 +93,6 @@ void uncrosstodo()
     organiserhost.refreshlist("todos");
 }
 
-// The entry the selected row shows: the row keeps its entry's index, so an
-// entry without a date (a timer expiry) goes as well as a dated one.
-void deletelogentry()
-{
-    const std::int16_t list = findlistbox("reminderlogs");
-    if (list < 0)
-        return;
-    listbox &box = listboxes[list];
-    if (box.selected < listboxrowcount && box.selected < std::uint16_t(box.count)) {
-        const std::uint16_t entry = box.rows[box.selected].sourceindex;
-        if (entry < reminderlogcount)
-            freereminderlogentryat(entry);
-    }
-    compactreminderlog();
-    box.selected = noid;
-    organiserhost.refreshlist("reminderlogs");
-}
-
 // The clipboard's commands act on the row the option menu was opened from.
 void copyselected()
 {
@@ -152,7 +134,6 @@ constexpr menucommand organisermenucommands[] = {
     {mywindowid::optionsmenu, menucontext::todo, "Highlight Item", highlighttodo},
     {mywindowid::optionsmenu, menucontext::todo, "Remove Highlight", removetodohighlight},
     {mywindowid::optionsmenu, anymenucontext, "Uncross Item", uncrosstodo},
-    {mywindowid::optionsmenu, menucontext::logentry, "Delete", deletelogentry},
 };
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "organiser/eventpacks.h"
 #include "organiser/itemclipboard.h"
 #include "organiser/listrowpresses.h"
+#include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderlogview.h"
 #include "organiser/reminderslots.h"
 #include "organiser/search.h"
 #include "organiser/selection.h"
@@ -47,6 +49,8 @@ void resetorganiserstate()
     currentpopupentry = nopopupentry;
     popuprunning = 0;
     popupstopflag = 0;
+    resetreminderdispatchstate();
+    resetreminderlogviewstate();
 
     installedeventpacks.reset();
 

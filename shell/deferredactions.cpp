@@ -1,9 +1,11 @@
 #include "shell/deferredactions.h"
 
+#include "organiser/reminderdispatch.h"
 #include "platform/forms.h"
 #include "profiles/profileprefs.h"
 #include "shell/listrows.h"
 #include "shell/mainwindow.h"
+#include "shell/reminderpopups.h"
 #include "shell/skinload.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
@@ -180,9 +182,14 @@ void runaction(int id)
     case deferredaction::rowflash:
         flashlocatedrow();
         break;
+    case deferredaction::duereminders:
+        dispatchduereminders();
+        break;
+    case deferredaction::reminderpopup:
+        startduereminderpopup();
+        break;
     default:
-        // The unlock window (5), the reminder dispatch (8),
-        // the new-year setup (10) and the pop-up (12) arrive with their features.
+        // The unlock window (5) and the new-year setup (10) arrive with their features.
         break;
     }
 }

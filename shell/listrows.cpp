@@ -4,6 +4,7 @@
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderlogview.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
 #include "shell/listrefill.h"
@@ -290,7 +291,10 @@ void layoutreminderlogentry(rowlayout &row, std::uint16_t index)
     const reminderpopup &entry = reminderlog[index];
     const std::uint32_t colour = entry.urgentmark ? colourline(skinline::emphasiscolour) : row.rowcolour;
     const std::uint8_t style = entry.urgentmark ? fontbold : 0;
-    row.runningtext(weekdaydateprefix(entry.kind, entry.weekday, entry.day, entry.month, entry.time), entry.text, style,
+    // The entry's state leads its text, so a cut text still shows it.
+    const std::string state = reminderlogstatetext(entry);
+    row.runningtext(weekdaydateprefix(entry.kind, entry.weekday, entry.day, entry.month, entry.time),
+                    state.empty() ? entry.text : "[" + state + "] " + entry.text, style,
                     [colour](int) { return colour; });
 }
 

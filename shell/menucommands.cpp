@@ -2,6 +2,7 @@
 
 #include "organiser/organisermenus.h"
 #include "organiser/reminderentry.h"
+#include "organiser/reminderlogview.h"
 #include "organiser/undopoints.h"
 #include "platform/system.h"
 #include "platform/tray.h"
@@ -171,7 +172,8 @@ void chooseedititem()
 void processmenuitem(std::uint16_t menu, std::uint16_t context, std::string_view caption)
 {
     hidemywindow(openmywindow);
-    if (menu == mywindowid::optionsmenu && choosereminderoptionmenuitem(optionmenucontext, caption))
+    if (menu == mywindowid::optionsmenu && (choosereminderoptionmenuitem(optionmenucontext, caption) ||
+                                            choosereminderlogoptionmenuitem(optionmenucontext, caption)))
         return;
     if (menu == mywindowid::editoptions) {
         chooseedititem();

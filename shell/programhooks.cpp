@@ -5,8 +5,8 @@
 #include "calculator/calculatorhost.h"
 #include "organiser/itemclipboard.h"
 #include "organiser/listrowpresses.h"
-#include "organiser/organisermenus.h"
 #include "organiser/organiserhost.h"
+#include "organiser/organisermenus.h"
 #include "organiser/reminderentry.h"
 #include "profiles/profilehooks.h"
 #include "shell/calendarpainters.h"
@@ -18,6 +18,7 @@
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
+#include "shell/reminderpopups.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/views.h"
@@ -36,6 +37,7 @@ void registerprogramhooks()
     registerreleaseactions();
     registermenucommands();
     registerorganisermenucommands();
+    registerreminderdispatchhost();
     skinhooks.repaintmainwindow = refreshmainwindow;
     skinhooks.activeview = [] { return currentview; };
     skinhooks.activesubview = [] { return contactsubview; };

@@ -2,6 +2,7 @@
 
 #include "calculator/converter.h"
 #include "organiser/daytable.h"
+#include "organiser/reminderdispatch.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -215,6 +216,8 @@ void finishfirstshow()
     if (!firstrunpending)
         hideform(form::splash);
     processtimeupdate();
+    // What fell due while the program was away shows without waiting for the next minute.
+    dispatchduereminders();
     releasemainrepaints();
     showform(form::mainwindow);
     scheduledeferredaction(deferredaction::completestartup, 100);

@@ -2,6 +2,7 @@
 
 #include "bills/bills.h"
 #include "organiser/daytable.h"
+#include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "platform/clock.h"
 #include "platform/forms.h"
@@ -372,7 +373,7 @@ void timeupdatertimerTimer()
     if (changed || timeupdatepending) {
         timeupdatepending = 0;
         processtimeupdate();
-        // The due-reminder dispatch follows here once the reminder log's dispatch is in.
+        dispatchduereminders();
     }
 }
 

@@ -481,6 +481,7 @@ TEST_F(listrows, ReminderLogRows)
     daily.time = 1530;
     daily.text = "Call";
     daily.urgentmark = 1;
+    daily.active = 1; // waiting to pop up: no state word
     reminderpopup &message = reminderlog[1];
     message.inuse = 1;
     message.kind = 2000;
@@ -493,6 +494,9 @@ TEST_F(listrows, ReminderLogRows)
         EXPECT_EQ(piece.colour, colour(skinline::emphasiscolour));
         EXPECT_EQ(piece.style, fontbold);
     }
+    // Its state leads the text once it has one.
+    daily.state = reminderdone;
+    EXPECT_EQ(alltext(layoutlistrow(list, 0)), "Mon 15th Jun 3:30 pm[Done] Call");
     pieces = layoutlistrow(list, 1);
     EXPECT_EQ(alltext(pieces), "Hi");
     EXPECT_EQ(pieces[0].x, tx());

@@ -6,6 +6,7 @@
 
 #include "organiser/contacts.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderlogview.h"
 #include "organiser/selection.h"
 #include "organiser/todos.h"
 #include "organiser/undopoints.h"
@@ -181,8 +182,8 @@ TEST_F(menucommands, TheContactSortMenusSortTheListAndKeepTheChoice)
 TEST_F(menucommands, TheLogSortMenuOrdersTheLogListUrgentFirst)
 {
     const auto add = [](int index, std::int16_t month, std::int16_t day, const char *text, std::int16_t state) {
-        reminderlog[index] = reminderpopup{.kind = generalreminderkind, .day = day, .month = month, .state = state,
-                                           .text = text, .inuse = 1};
+        reminderlog[index] = reminderpopup{
+            .kind = generalreminderkind, .day = day, .month = month, .state = state, .text = text, .inuse = 1};
     };
     add(0, 5, 10, "june 10", reminderdone);
     add(1, 5, 12, "june 12", reminderdone);
@@ -212,7 +213,9 @@ TEST_F(menucommands, TheOptionMenuDeletesTheLogEntryOfItsRowEvenWithoutADate)
     listbox &box = listboxes[findlistbox("reminderlogs")];
     ASSERT_EQ(box.count, 2);
     ASSERT_EQ(box.rows[1].sourceindex, 1);
+    // The row's press chooses its entry, as a right press on it does.
     box.selected = 1;
+    choosereminderlogentry(box.rows[1].sourceindex);
     optionmenucontext = menucontext::logentry;
     processmenuitem(mywindowid::optionsmenu, view::reminderlog, "Delete");
     EXPECT_EQ(reminderlog[0].text, "dated");

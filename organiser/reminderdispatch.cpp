@@ -1,0 +1,373 @@
+#include "organiser/reminderdispatch.h"
+
+#include "bills/bills.h"
+#include "organiser/daytable.h"
+#include "organiser/organiserhost.h"
+#include "skin/dates.h"
+
+#include <cmath>
+
+reminderdispatchhostset reminderdispatchhost;
+reminderpopup currentpopupcopy;
+
+namespace
+{
+
+// Why an entry would be shown; the highest wins, the first found (from entry
+// 999 down) among equals. Overdue reminders come before everything else, and
+// reminders the user already saw come back before new ones.
+enum showreason { noreason, programmessage, queuedentry, closedbyprogram, snoozeended, overdueentry };
+
+bool isprogrammessage(std::int16_t kind)
+{
+    return kind >= firstmessagekind;
+}
+
+// Log entries carry no year. The entry's date is taken in the year that puts
+// it nearest to today, so that last December's entries stay in the past on
+// 1 January and next January's advance warnings stay ahead in December.
+double entryminutes(const reminderpopup &entry, const dispatchsituation &now, int hhmm)
+{
+    const double today = datetominutes(now.year, now.month, now.day, 0);
+    double best = datetominutes(now.year, entry.month, entry.day, hhmm);
+    for (int year : {now.year - 1, now.year + 1}) {
+        const double candidate = datetominutes(year, entry.month, entry.day, hhmm);
+        if (std::fabs(candidate - today) < std::fabs(best - today))
+            best = candidate;
+    }
+    return best;
+}
+
+bool isoverdue(const reminderpopup &entry, const dispatchsituation &now)
+{
+    if (entry.day < 1 || entry.month < 0)
+        return false;
+    const double today = datetominutes(now.year, now.month, now.day, 0);
+    switch (entry.kind) {
+    case billreminderkind: {
+        if (entry.item >= 0 && entry.item < billcount && billtable.built() && billtable[entry.item].inuse) {
+            const bill &record = billtable[entry.item];
+            const int year = record.billtype == payasyougobill ? record.duedate.year : record.paymentdate.year;
+            return datetominutes(year, entry.month, entry.day, 0) < today;
+        }
+        return entryminutes(entry, now, 0) < today;
+    }
+    case dailyreminderkind:
+        return entryminutes(entry, now, entry.time) < situationminutes(now);
+    case generalreminderkind:
+        return entryminutes(entry, now, 0) < today;
+    default:
+        return false;
+    }
+}
+
+// Whether a queued entry of this kind pops up by itself.
+bool showswhenqueued(const reminderpopup &entry, const dispatchsituation &now)
+{
+    switch (entry.kind) {
+    case dailyreminderkind:
+    case billreminderkind:
+    case timerexpiredkind:
+    case transactionsarchivedkind:
+    case interestfreeendedkind:
+        return true;
+    case generalreminderkind:
+        // Today's general reminders are then left to the general view and the greeting.
+        return !now.switchtogeneralview || entry.day != now.day || entry.month != now.month;
+    default:
+        return false;
+    }
+}
+
+void releasecurrentpopup()
+{
+    currentpopupentry = nopopupentry;
+    currentpopupcopy = reminderpopup{};
+}
+
+// The pop-up showing this entry (or about to) closes; the queue goes on.
+void endpopupfor(std::uint16_t index)
+{
+    if (locatecurrentpopup() != index)
+        return;
+    if (popuprunning) {
+        popuprunning = 0;
+        reminderdispatchhost.closepopup();
+    }
+    releasecurrentpopup();
+    reminderdispatchhost.requesttimeupdate();
+}
+
+void markitemreminded(const reminderpopup &entry)
+{
+    switch (entry.kind) {
+    case dailyreminderkind:
+    case generalreminderkind: {
+        const std::int16_t record = finddayrecord(entry.day, entry.month);
+        if (record == nodayrecord || entry.item < 0)
+            return;
+        if (entry.kind == dailyreminderkind && entry.item < dailyslotcount)
+            daytable[record].daily[entry.item].reminded = 1;
+        else if (entry.kind == generalreminderkind && entry.item < generalslotcount)
+            daytable[record].general[entry.item].reminded = 1;
+        return;
+    }
+    case billreminderkind:
+        if (entry.item >= 0 && entry.item < billcount && billtable.built())
+            billtable[entry.item].reminded = 1;
+        return;
+    default:
+        return;
+    }
+}
+
+// OK on the pop-up and Done in the log: an advance warning leaves its
+// reminder to be raised at its own time.
+void completeentry(reminderpopup &entry, bool keepgeneralqueued)
+{
+    if (!entry.advancewarning || entry.kind == billreminderkind)
+        markitemreminded(entry);
+    if (!(keepgeneralqueued && entry.kind == generalreminderkind))
+        entry.state = reminderdone;
+    entry.snoozestate = -1;
+    entry.active = 0;
+    entry.urgentmark = 0;
+}
+
+void snoozeentry(reminderpopup &entry, int minutes)
+{
+    const dispatchsituation now = reminderdispatchhost.situation();
+    entry.snoozestate = remindersnoozing;
+    entry.snoozeuntil = situationminutes(now) + minutes;
+    entry.active = 0;
+    entry.urgentmark = 0;
+}
+
+void select(std::uint16_t index)
+{
+    reminderpopup &entry = reminderlog[index];
+    // A snooze or a closed pop-up ends only when its entry is taken: one that
+    // ends while another pop-up shows waits behind it.
+    entry.snoozestate = -1;
+    currentpopupentry = index;
+    currentpopupcopy = entry;
+}
+
+bool startisheldback(const dispatchsituation &now)
+{
+    return popuprunning || now.billpaymentopen || now.greetingwaiting || now.greetingpending || now.newyearwaiting ||
+           now.newyearpending || now.unlockwaiting || (now.locked && !now.showremindersiflocked) ||
+           now.firstrunpending || now.splashvisible;
+}
+
+} // namespace
+
+double situationminutes(const dispatchsituation &now)
+{
+    return datetominutes(now.year, now.month, now.day, now.hhmm);
+}
+
+std::uint16_t findsamelogentry(const reminderpopup &copy, std::uint16_t hint)
+{
+    // The slot (item) is not compared: it follows its reminder when slots are sorted.
+    const auto same = [&copy](const reminderpopup &entry) {
+        return entry.inuse && !entry.text.empty() && entry.kind == copy.kind && entry.day == copy.day &&
+               entry.month == copy.month && entry.time == copy.time && entry.text == copy.text &&
+               entry.advancewarning == copy.advancewarning && entry.weeklyoverdue == copy.weeklyoverdue;
+    };
+    if (copy.text.empty())
+        return nopopupentry;
+    if (hint < reminderlogcount && same(reminderlog[hint]))
+        return hint;
+    // Entries only move down when the log is compacted: look there first.
+    const int start = hint < reminderlogcount ? hint : reminderlogcount - 1;
+    for (int index = start; index >= 0; --index)
+        if (same(reminderlog[index]))
+            return std::uint16_t(index);
+    for (int index = start + 1; index < reminderlogcount; ++index)
+        if (same(reminderlog[index]))
+            return std::uint16_t(index);
+    return nopopupentry;
+}
+
+std::uint16_t locatecurrentpopup()
+{
+    if (currentpopupentry == nopopupentry)
+        return nopopupentry;
+    const std::uint16_t index = findsamelogentry(currentpopupcopy, currentpopupentry);
+    if (index == nopopupentry) {
+        // Its reminder was removed: a pop-up still showing it must not answer for another.
+        if (popuprunning) {
+            popuprunning = 0;
+            reminderdispatchhost.closepopup();
+        }
+        releasecurrentpopup();
+        return nopopupentry;
+    }
+    currentpopupentry = index;
+    return index;
+}
+
+void dispatchduereminders()
+{
+    const dispatchsituation now = reminderdispatchhost.situation();
+    locatecurrentpopup();
+    const bool held = now.greetingpending || now.newyearpending;
+    const double nowminutes = situationminutes(now);
+    const bool choosing = currentpopupentry == nopopupentry && !popuprunning && !now.quietmode;
+    int chosen = -1;
+    showreason chosenreason = noreason;
+    const auto offer = [&](int index, showreason reason) {
+        if (choosing && reason > chosenreason) {
+            chosen = index;
+            chosenreason = reason;
+        }
+    };
+    bool blink = false;
+
+    for (int index = reminderlogcount - 1; index >= 0; --index) {
+        reminderpopup &entry = reminderlog[index];
+        if (!entry.inuse || entry.text.empty() || entry.state == reminderdone)
+            continue;
+        if (isprogrammessage(entry.kind)) {
+            offer(index, programmessage);
+            continue;
+        }
+        if (isoverdue(entry, now)) {
+            if (now.quietmode) {
+                // Only what would pop up blinks: a reminder already seen does not.
+                blink = blink || entry.active;
+            } else {
+                if (entry.state != reminderurgent) {
+                    entry.state = reminderurgent;
+                    entry.urgentmark = 1;
+                    if (index == currentpopupentry && popuprunning) {
+                        // Shown again with its urgent picture.
+                        currentpopupcopy = entry;
+                        popuprunning = 0;
+                        reminderdispatchhost.closepopup();
+                        reminderdispatchhost.schedulepopup();
+                    }
+                }
+                if (entry.active)
+                    offer(index, overdueentry);
+            }
+        }
+        if (entry.snoozestate == remindersnoozing && nowminutes >= entry.snoozeuntil) {
+            if (now.quietmode)
+                blink = true;
+            else if (!held)
+                offer(index, snoozeended);
+        }
+        if (entry.snoozestate == reminderclosedbyprogram && !now.locked) {
+            if (now.quietmode)
+                blink = true;
+            else if (!held)
+                offer(index, closedbyprogram);
+        }
+        if (entry.active && entry.state == reminderqueued && showswhenqueued(entry, now)) {
+            if (now.quietmode)
+                blink = true;
+            else
+                offer(index, queuedentry);
+        }
+    }
+    if (chosen >= 0)
+        select(std::uint16_t(chosen));
+
+    if (!held && !now.quietmode && now.repeatremindersound && popuprunning && currentpopupentry < reminderlogcount &&
+        reminderlog[currentpopupentry].kind < firstmessagekind && now.soundrepeatseconds / 60 >= now.remindersounddelay)
+        reminderdispatchhost.playremindersound(currentpopupentry);
+
+    if (blink)
+        reminderdispatchhost.blinkinquietmode();
+    if (now.quietmode)
+        return;
+    if (currentpopupentry == nopopupentry)
+        return;
+    if (!startisheldback(now)) {
+        reminderdispatchhost.schedulepopup();
+        return;
+    }
+    if (now.locked && !popuprunning && reminderlog[currentpopupentry].kind < firstmessagekind && !now.newyearpending &&
+        !now.firstrunpending && !now.newyearwaiting)
+        reminderdispatchhost.blinkwhilelocked();
+}
+
+void startreminderpopup()
+{
+    const std::uint16_t index = locatecurrentpopup();
+    if (index == nopopupentry || popuprunning)
+        return;
+    popuprunning = 1;
+    reminderdispatchhost.playremindersound(index);
+    reminderdispatchhost.showreminderpopup(index);
+}
+
+void markreminderpopupshown()
+{
+    const std::uint16_t index = locatecurrentpopup();
+    if (index == nopopupentry)
+        return;
+    reminderpopup &entry = reminderlog[index];
+    // Seen, not answered: highlighted in the log, where the user acts on it.
+    entry.active = 0;
+    entry.urgentmark = 1;
+    popuprunning = 0;
+    releasecurrentpopup();
+    reminderdispatchhost.requesttimeupdate();
+    organiserhost.refreshlist("reminderlogs");
+}
+
+void answerreminderpopup(popupanswer answer, int snoozeminutes)
+{
+    const std::uint16_t index = locatecurrentpopup();
+    popuprunning = 0;
+    releasecurrentpopup();
+    if (index != nopopupentry) {
+        reminderpopup &entry = reminderlog[index];
+        switch (answer) {
+        case popupanswer::done:
+            completeentry(entry, true);
+            break;
+        case popupanswer::snooze:
+            snoozeentry(entry, snoozeminutes);
+            break;
+        case popupanswer::later:
+            entry.active = 0;
+            break;
+        }
+    }
+    reminderdispatchhost.requesttimeupdate();
+    organiserhost.refreshlist("reminderlogs");
+}
+
+void markreminderlogentrydone(std::uint16_t index)
+{
+    if (index >= reminderlogcount || !reminderlog[index].inuse)
+        return;
+    endpopupfor(index);
+    completeentry(reminderlog[index], false);
+}
+
+void snoozereminderlogentry(std::uint16_t index, int minutes)
+{
+    if (index >= reminderlogcount || !reminderlog[index].inuse)
+        return;
+    endpopupfor(index);
+    snoozeentry(reminderlog[index], minutes);
+}
+
+void deletereminderlogentry(std::uint16_t index)
+{
+    if (index >= reminderlogcount || !reminderlog[index].inuse)
+        return;
+    endpopupfor(index);
+    freereminderlogentryat(index);
+    compactreminderlog();
+}
+
+void resetreminderdispatchstate()
+{
+    currentpopupcopy = reminderpopup{};
+}

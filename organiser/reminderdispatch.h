@@ -1,0 +1,90 @@
+// What the user is shown of the reminder log: the choice of the one current
+// pop-up (urgent entries first), waking snoozed entries, the sound repeat, and
+// the answers that end a pop-up or act on a chosen log entry. The program's
+// side (quiet mode, the lock, the windows in the way, the timers, the sounds,
+// the pop-up itself) comes through reminderdispatchhost, which the shell fills.
+#pragma once
+
+#include "organiser/reminderlog.h"
+
+#include <cstdint>
+
+// What one dispatch run reads of the program; gathered by the host each run.
+struct dispatchsituation {
+    int year = 2000, month = 0, day = 1, hhmm = 0; // now; month 0-11
+    bool quietmode = false;
+    bool locked = false;
+    bool showremindersiflocked = false;
+    bool repeatremindersound = false;
+    int remindersounddelay = 15; // minutes
+    bool switchtogeneralview = false;
+    bool greetingpending = false; // the new-day greeting waits to be shown
+    bool newyearpending = false;
+    bool firstrunpending = false;
+    int soundrepeatseconds = 0; // seconds the current pop-up has shown since its sound last played
+    // The windows and timed actions that hold a pop-up back.
+    bool billpaymentopen = false;
+    bool greetingwaiting = false; // its window shows or its action is armed
+    bool newyearwaiting = false;
+    bool unlockwaiting = false;
+    bool splashvisible = false;
+};
+
+void markreminderpopupshown();
+
+struct reminderdispatchhostset {
+    dispatchsituation (*situation)() = [] { return dispatchsituation{}; };
+    // Quiet mode: the title bar blinks the waiting reminder.
+    void (*blinkinquietmode)() = [] {};
+    // Locked and pop-ups not permitted: the main window comes to the front and blinks.
+    void (*blinkwhilelocked)() = [] {};
+    // Arms the pop-up's start (100 ms later); its run calls startreminderpopup.
+    void (*schedulepopup)() = [] {};
+    // Plays the entry's reminder sound and restarts the repeat count.
+    void (*playremindersound)(std::uint16_t entry) = [](std::uint16_t) {};
+    // Tells the pop-up on screen to close.
+    void (*closepopup)() = [] {};
+    // Hands the current entry to the pop-up, which answers through
+    // answerreminderpopup. Until the pop-up exists the entry is marked shown.
+    void (*showreminderpopup)(std::uint16_t entry) = [](std::uint16_t) { markreminderpopupshown(); };
+    // Asks for the minute processing and a dispatch at the next tick.
+    void (*requesttimeupdate)() = [] {};
+};
+
+extern reminderdispatchhostset reminderdispatchhost;
+
+// The entry the current pop-up was chosen as, so that it is found again
+// whatever moved in the log meanwhile.
+extern reminderpopup currentpopupcopy;
+
+// One run: urgent entries turn urgent, snoozes wake, at most one entry becomes
+// the current pop-up and its start is scheduled when nothing holds it back.
+void dispatchduereminders();
+// The scheduled start: the current entry is shown and its sound plays.
+void startreminderpopup();
+// The interim pop-up (declared above): the current entry is shown in the log
+// (highlighted and no longer waiting) and the queue goes on to the next one.
+
+// The current pop-up's entry where it stands now; nopopupentry when it is
+// gone from the log (the pop-up is then closed and released).
+std::uint16_t locatecurrentpopup();
+
+enum class popupanswer { done, snooze, later };
+// The pop-up's buttons: they act on the entry the pop-up shows. Snooze takes
+// minutes; later leaves the entry inactive without marking it done.
+void answerreminderpopup(popupanswer answer, int snoozeminutes);
+
+// Acting on one entry, by its index now. Both end a pop-up showing it.
+void markreminderlogentrydone(std::uint16_t index);
+void snoozereminderlogentry(std::uint16_t index, int minutes);
+// Frees exactly that entry (not the first of its kind, day and item) and compacts the log.
+void deletereminderlogentry(std::uint16_t index);
+
+// The entry in the log that is the same reminder as the copy: the hint index
+// when it still is, otherwise the nearest one; nopopupentry when none is.
+std::uint16_t findsamelogentry(const reminderpopup &copy, std::uint16_t hint);
+
+// Minute count (year included) of now in the situation.
+double situationminutes(const dispatchsituation &now);
+
+void resetreminderdispatchstate();

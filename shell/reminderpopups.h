@@ -1,0 +1,17 @@
+// The program's side of the due-reminder dispatch: what it reads of the
+// program each run, the blinking, the reminder sounds, and the start of the
+// pop-up when its deferred action runs.
+#pragma once
+
+#include <cstdint>
+
+// Fills reminderdispatchhost; called by registerprogramhooks.
+void registerreminderdispatchhost();
+
+// Plays the reminder sound that suits the log entry (the plain reminder sound
+// for an index past the log) and restarts the sound repeat count. A sound
+// that fails to open or play silences reminders until the program ends.
+void playremindersound(std::uint16_t entry);
+
+// The pop-up's deferred action: the blinking stops and the current entry shows.
+void startduereminderpopup();

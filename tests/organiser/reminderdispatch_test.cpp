@@ -1,0 +1,312 @@
+#include "organiser/daytable.h"
+#include "organiser/reminderdispatch.h"
+#include "organiser/reminderlog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// What the program around the dispatch saw during one test.
+struct hostrecord {
+    dispatchsituation now;
+    std::vector<std::uint16_t> shown;  // entries handed to the pop-up, in order
+    std::vector<std::uint16_t> sounds; // entries whose sound played
+    int schedules = 0;
+    int blinks = 0;
+    int lockedblinks = 0;
+    int closes = 0;
+};
+hostrecord host;
+
+// Stands in for the timers: every scheduled start runs before the next minute.
+bool startpending = false;
+
+class reminderdispatchtest : public ::testing::Test {
+  protected:
+    reminderdispatchhostset saved = reminderdispatchhost;
+
+    void SetUp() override
+    {
+        host = hostrecord{};
+        host.now.year = 2026;
+        host.now.month = 4;
+        host.now.day = 11;
+        host.now.hhmm = 1000;
+        startpending = false;
+        reminderdispatchhost.situation = [] { return host.now; };
+        reminderdispatchhost.schedulepopup = [] {
+            ++host.schedules;
+            startpending = true;
+        };
+        reminderdispatchhost.blinkinquietmode = [] { ++host.blinks; };
+        reminderdispatchhost.blinkwhilelocked = [] { ++host.lockedblinks; };
+        reminderdispatchhost.playremindersound = [](std::uint16_t entry) { host.sounds.push_back(entry); };
+        reminderdispatchhost.closepopup = [] { ++host.closes; };
+        // The pop-up stays up until the test answers it.
+        reminderdispatchhost.showreminderpopup = [](std::uint16_t entry) { host.shown.push_back(entry); };
+        reminderdispatchhost.requesttimeupdate = [] {};
+        clearreminderlog();
+        popuprunning = 0;
+        currentpopupentry = nopopupentry;
+        currentpopupcopy = reminderpopup{};
+    }
+    void TearDown() override { reminderdispatchhost = saved; }
+
+    // A queued, active entry with a clean snooze state, as a new log entry is.
+    static void putentry(int index, std::int16_t kind, int day, int month, int time, const std::string &text)
+    {
+        reminderpopup &entry = reminderlog[index];
+        entry = reminderpopup{};
+        entry.inuse = 1;
+        entry.active = 1;
+        entry.kind = kind;
+        entry.item = 0;
+        entry.day = std::int16_t(day);
+        entry.month = std::int16_t(month);
+        entry.time = std::int16_t(time);
+        entry.text = text;
+    }
+
+    // One minute processing's dispatch, and the start it scheduled.
+    static void runminute()
+    {
+        dispatchduereminders();
+        if (startpending) {
+            startpending = false;
+            startreminderpopup();
+        }
+    }
+
+    static std::string shownfront() { return reminderlog[currentpopupentry].text; }
+};
+
+TEST_F(reminderdispatchtest, urgententriescomefirstandonlyoneshowsatatime)
+{
+    // A queued entry due now sits above an overdue one; the overdue one wins.
+    putentry(0, dailyreminderkind, 11, 4, 930, "overdue");
+    putentry(1, dailyreminderkind, 11, 4, 1000, "due now");
+    putentry(2, dailyreminderkind, 11, 4, 1000, "also due now");
+    runminute();
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(shownfront(), "overdue");
+    EXPECT_EQ(reminderlog[0].state, reminderurgent);
+    EXPECT_EQ(popuprunning, 1);
+
+    // While it shows nothing else is taken, however many minutes pass.
+    host.now.hhmm = 1001;
+    runminute();
+    EXPECT_EQ(host.shown.size(), 1u);
+
+    // Answered, the others follow one at a time: now urgent, the higher entry first.
+    answerreminderpopup(popupanswer::done, 0);
+    EXPECT_EQ(reminderlog[0].state, reminderdone);
+    runminute();
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(shownfront(), "also due now");
+    answerreminderpopup(popupanswer::done, 0);
+    runminute();
+    ASSERT_EQ(host.shown.size(), 3u);
+    EXPECT_EQ(shownfront(), "due now");
+    answerreminderpopup(popupanswer::done, 0);
+    runminute();
+    EXPECT_EQ(host.shown.size(), 3u);
+    EXPECT_EQ(currentpopupentry, nopopupentry);
+}
+
+TEST_F(reminderdispatchtest, twosnoozeswakinginthesameminutebothshow)
+{
+    putentry(0, dailyreminderkind, 11, 4, 1000, "first");
+    putentry(1, dailyreminderkind, 11, 4, 1000, "second");
+    for (int round = 0; round < 2; ++round) {
+        runminute();
+        answerreminderpopup(popupanswer::snooze, 5);
+    }
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(reminderlog[0].snoozestate, remindersnoozing);
+    EXPECT_EQ(reminderlog[1].snoozestate, remindersnoozing);
+
+    host.now.hhmm = 1004;
+    runminute();
+    EXPECT_EQ(host.shown.size(), 2u);
+    host.now.hhmm = 1005;
+    runminute();
+    ASSERT_EQ(host.shown.size(), 3u);
+    // The other snooze has ended too but waits behind the pop-up, still snoozed.
+    host.now.hhmm = 1006;
+    runminute();
+    EXPECT_EQ(host.shown.size(), 3u);
+    answerreminderpopup(popupanswer::done, 0);
+    runminute();
+    ASSERT_EQ(host.shown.size(), 4u);
+    answerreminderpopup(popupanswer::done, 0);
+    EXPECT_EQ(reminderlog[0].state, reminderdone);
+    EXPECT_EQ(reminderlog[1].state, reminderdone);
+}
+
+TEST_F(reminderdispatchtest, anewreminderstillpopsupbehindfivehundreddoneentries)
+{
+    for (int index = 0; index < 500; ++index) {
+        putentry(index, dailyreminderkind, 11, 4, 900, "done " + std::to_string(index));
+        reminderlog[index].state = reminderdone;
+        reminderlog[index].active = 0;
+    }
+    putentry(500, dailyreminderkind, 11, 4, 1000, "new");
+    runminute();
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0], 500);
+    EXPECT_EQ(shownfront(), "new");
+}
+
+TEST_F(reminderdispatchtest, okactsontheshownentryafteraloweroneisremovedandcompacted)
+{
+    putentry(0, dailyreminderkind, 11, 4, 1100, "lower");
+    putentry(1, dailyreminderkind, 11, 4, 1000, "shown");
+    putentry(2, dailyreminderkind, 11, 4, 1100, "later");
+    // Seen earlier and waiting in the log: not shown again by themselves.
+    reminderlog[0].active = 0;
+    reminderlog[2].active = 0;
+    runminute();
+    ASSERT_EQ(shownfront(), "shown");
+    ASSERT_EQ(currentpopupentry, 1);
+
+    deletereminderlogentry(0); // compacts: the shown entry moves down to 0
+    answerreminderpopup(popupanswer::done, 0);
+    EXPECT_EQ(reminderlog[0].text, "shown");
+    EXPECT_EQ(reminderlog[0].state, reminderdone);
+    EXPECT_EQ(reminderlog[1].text, "later");
+    EXPECT_EQ(reminderlog[1].state, reminderqueued);
+    EXPECT_EQ(currentpopupentry, nopopupentry);
+}
+
+TEST_F(reminderdispatchtest, removingtheshownentryclosesitspopupandoknamesnothing)
+{
+    putentry(0, dailyreminderkind, 11, 4, 1000, "shown");
+    putentry(1, dailyreminderkind, 11, 4, 1100, "other");
+    reminderlog[1].active = 0;
+    runminute();
+    ASSERT_EQ(shownfront(), "shown");
+    deletereminderlogentry(0);
+    EXPECT_EQ(host.closes, 1);
+    EXPECT_EQ(popuprunning, 0);
+    answerreminderpopup(popupanswer::done, 0);
+    EXPECT_EQ(reminderlog[0].text, "other");
+    EXPECT_EQ(reminderlog[0].state, reminderqueued);
+}
+
+TEST_F(reminderdispatchtest, asnoozewakesattherightminuteacrossmidnightandyearend)
+{
+    struct snoozecase {
+        int month, day, hhmm, minutes;
+        int wakemonth, wakeday, wakehhmm, wakeyear;
+    };
+    const snoozecase cases[] = {
+        {4, 11, 2355, 10, 4, 12, 5, 2026},
+        {11, 31, 2345, 30, 0, 1, 15, 2027},
+        {4, 11, 2300, 3 * 1440, 4, 14, 2300, 2026},
+    };
+    for (const snoozecase &c : cases) {
+        SCOPED_TRACE(c.minutes);
+        SetUp();
+        host.now.month = c.month;
+        host.now.day = c.day;
+        host.now.hhmm = c.hhmm;
+        putentry(0, generalreminderkind, c.day, c.month, 0, "snoozed");
+        host.now.quietmode = false;
+        reminderlog[0].kind = dailyreminderkind;
+        reminderlog[0].time = std::int16_t(c.hhmm);
+        runminute();
+        ASSERT_EQ(host.shown.size(), 1u);
+        answerreminderpopup(popupanswer::snooze, c.minutes);
+
+        // The minute before it wakes nothing shows; at its minute it does.
+        host.now.year = c.wakeyear;
+        host.now.month = c.wakemonth;
+        host.now.day = c.wakeday;
+        host.now.hhmm = c.wakehhmm % 100 == 0 ? c.wakehhmm - 41 : c.wakehhmm - 1;
+        runminute();
+        EXPECT_EQ(host.shown.size(), 1u);
+        host.now.hhmm = c.wakehhmm;
+        runminute();
+        EXPECT_EQ(host.shown.size(), 2u);
+        host.now.year = 2026;
+        TearDown();
+    }
+}
+
+TEST_F(reminderdispatchtest, quietmodeblinksandplaysnothing)
+{
+    host.now.quietmode = true;
+    host.now.repeatremindersound = true;
+    host.now.remindersounddelay = 0;
+    putentry(0, dailyreminderkind, 11, 4, 1000, "waiting");
+    putentry(1, firstmessagekind, -1, -1, 0, "message");
+    runminute();
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_TRUE(host.sounds.empty());
+    EXPECT_EQ(host.schedules, 0);
+    EXPECT_EQ(host.blinks, 1);
+    EXPECT_EQ(currentpopupentry, nopopupentry);
+
+    // Quiet mode off: the reminder shows at the next run, before the message.
+    host.now.quietmode = false;
+    runminute();
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(shownfront(), "waiting");
+    EXPECT_EQ(host.sounds.size(), 1u);
+}
+
+TEST_F(reminderdispatchtest, whatholdsthepopupbackkeepsitselected)
+{
+    struct holdcase {
+        const char *name;
+        void (*set)(dispatchsituation &);
+        int lockedblinks;
+    };
+    const holdcase cases[] = {
+        {"bill payment", [](dispatchsituation &s) { s.billpaymentopen = true; }, 0},
+        {"greeting", [](dispatchsituation &s) { s.greetingwaiting = true; }, 0},
+        {"unlock", [](dispatchsituation &s) { s.unlockwaiting = true; }, 0},
+        {"locked", [](dispatchsituation &s) { s.locked = true; }, 1},
+    };
+    for (const holdcase &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        putentry(0, dailyreminderkind, 11, 4, 1000, "held");
+        c.set(host.now);
+        runminute();
+        EXPECT_EQ(host.schedules, 0);
+        EXPECT_EQ(currentpopupentry, 0);
+        EXPECT_EQ(host.lockedblinks, c.lockedblinks);
+        host.now = dispatchsituation{};
+        host.now.year = 2026;
+        host.now.month = 4;
+        host.now.day = 11;
+        host.now.hhmm = 1000;
+        runminute();
+        EXPECT_EQ(host.shown.size(), 1u);
+        TearDown();
+    }
+}
+
+TEST_F(reminderdispatchtest, theinterimpopupmarkstheentryshownandthequeuegoeson)
+{
+    reminderdispatchhost.showreminderpopup = saved.showreminderpopup;
+    putentry(0, dailyreminderkind, 11, 4, 1000, "one");
+    putentry(1, dailyreminderkind, 11, 4, 1000, "two");
+    runminute();
+    runminute();
+    runminute();
+    EXPECT_EQ(reminderlog[0].active, 0);
+    EXPECT_EQ(reminderlog[1].active, 0);
+    EXPECT_EQ(reminderlog[0].urgentmark, 1);
+    EXPECT_EQ(reminderlog[1].urgentmark, 1);
+    EXPECT_EQ(host.sounds.size(), 2u);
+    EXPECT_EQ(popuprunning, 0);
+    EXPECT_EQ(currentpopupentry, nopopupentry);
+}
+
+} // namespace
