@@ -5,6 +5,7 @@
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
 #include "organiser/listrowpresses.h"
+#include "organiser/remindergeneration.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderslots.h"
 #include "organiser/search.h"
@@ -45,6 +46,7 @@ void resetorganiserstate()
     pendingbillcount = 0;
     currentpopupentry = nopopupentry;
     popuprunning = 0;
+    downloadreminderpending = 0;
     popupstopflag = 0;
 
     installedeventpacks.reset();
