@@ -106,15 +106,19 @@ void freereminderlogentry(int index)
 
 void removereminderlogentry(std::int16_t kind, std::int16_t dayindex, std::int16_t item)
 {
+    // Every entry of the reminder goes (its warning and its own entry): one
+    // left behind would name whatever reminder moves into the slot next.
     for (int index = 0; index < reminderlogcount; ++index) {
-        reminderpopup &entry = reminderlog[index];
-        if (entry.inuse && entry.kind == kind && entry.item == item && entryisonday(entry, dayindex)) {
-            // The pop-up on screen keeps naming its entry: it moves down with
-            // the entries after it when the log is compacted.
+        const reminderpopup &entry = reminderlog[index];
+        if (entry.inuse && entry.kind == kind && entry.item == item && entryisonday(entry, dayindex))
             freereminderlogentry(index);
-            return;
-        }
     }
+}
+
+void freereminderlogindex(std::uint16_t index)
+{
+    if (index < reminderlogcount && reminderlog[index].inuse)
+        freereminderlogentry(index);
 }
 
 void compactreminderlog()
@@ -243,7 +247,7 @@ void removereminderlogwarning(std::int16_t kind, std::int16_t month, std::int16_
 {
     for (int index = 0; index < reminderlogcount; ++index) {
         const reminderpopup &entry = reminderlog[index];
-        if (entrymatches(entry, kind, month, day, item) && entry.advancewarning && entry.state != reminderdone) {
+        if (entrymatches(entry, kind, month, day, item) && entry.advancewarning) {
             freereminderlogentry(index);
             return;
         }
@@ -357,9 +361,8 @@ void clearalertedlist()
     for (alertedentry &alerted : alertedlist) {
         if (alerted.item == -1)
             continue;
-        // Only the warning itself goes: a due entry that replaced it, or one
-        // already answered, is the reminder's own and must neither be lost
-        // nor raised again.
+        // Only the warning goes: the reminder's own entry, queued or
+        // answered, must neither be lost nor raised again.
         removereminderlogwarning(alerted.kind, alerted.month, alerted.day, alerted.item);
         alerted = alertedentry{};
     }
@@ -500,7 +503,35 @@ bool readreminderlog(std::string_view text)
             ++*counter;
         reminderlog[filled++] = std::move(read);
     }
+    relinkreminderlogentries();
     return true;
+}
+
+void relinkreminderlogentries()
+{
+    for (reminderpopup &entry : reminderlog) {
+        if (!entry.inuse || (entry.kind != dailyreminderkind && entry.kind != generalreminderkind))
+            continue;
+        for (int index = 0; index < daytablesize; ++index) {
+            if (!entryisonday(entry, std::int16_t(index)))
+                continue;
+            const day &record = daytable[index];
+            if (entry.kind == dailyreminderkind) {
+                for (std::int16_t slot = 0; slot < dailyslotcount; ++slot)
+                    if (record.daily[slot].time == entry.time && record.daily[slot].text == entry.text) {
+                        entry.item = slot;
+                        break;
+                    }
+            } else {
+                for (std::int16_t slot = 0; slot < generalslotcount; ++slot)
+                    if (record.general[slot].text == entry.text) {
+                        entry.item = slot;
+                        break;
+                    }
+            }
+            break;
+        }
+    }
 }
 
 bool savereminderlog(const std::string &path)

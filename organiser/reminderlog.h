@@ -82,8 +82,8 @@ void clearreminderlog();
 std::uint16_t addreminderlogentry(std::int16_t kind, std::int16_t item, std::int16_t weekday, std::int16_t day,
                                   std::int16_t month, std::int16_t time, std::string_view text,
                                   std::uint8_t weeklyoverdue, std::uint8_t advancewarning);
-// Frees the first advance warning of that kind, month, day and item that is
-// not yet done; the reminder's own entry is never taken by it.
+// Frees the first advance warning of that kind, month, day and item; the
+// reminder's own entry is never taken by it.
 void removereminderlogwarning(std::int16_t kind, std::int16_t month, std::int16_t day, std::int16_t item);
 // Frees every entry of that kind.
 void removereminderlogkind(std::int16_t kind);
@@ -104,9 +104,11 @@ int pendingreminderlogcount(std::int16_t kind);
 void sortreminderlog(std::int16_t logorder);
 constexpr std::int16_t logordernewestfirst = 15;
 constexpr std::int16_t logorderoldestfirst = 16;
-// Frees the first in-use entry of that kind and item whose date is the day
-// record's (day index 0-399); nothing when none matches.
+// Frees every in-use entry of that kind and item whose date is the day
+// record's (day index 0-399): the reminder's warning and its own entry.
 void removereminderlogentry(std::int16_t kind, std::int16_t dayindex, std::int16_t item);
+// Frees the one entry at that index (a row the user deletes from the log).
+void freereminderlogindex(std::uint16_t index);
 // Closes the gaps left by freed entries, keeping the order of the others,
 // then repaints the main window.
 void compactreminderlog();
@@ -128,8 +130,14 @@ void clearalertedlist();
 void formatreminderlog(std::string &text);
 // Clears the log, then reads the entries of the text in order. Values out of
 // their range fall back to an entry's defaults; an entry of an unknown kind is
-// skipped. False at the first group that cannot be read: the entries before it stay.
+// skipped. False at the first group that cannot be read: the entries before it
+// stay. The day table is read first: the entries are linked to its slots.
 bool readreminderlog(std::string_view text);
+// Points every daily and general entry at the slot of its day that holds its
+// reminder (same text, and for a daily one the same time): a profile read
+// again may have put the day's slots in another order than when the entries
+// were written. An entry whose reminder is gone keeps its slot.
+void relinkreminderlogentries();
 // Writes the file atomically; false when it could not be written.
 bool savereminderlog(const std::string &path);
 // Reads the file and erases it after a good read; false (the file kept) when

@@ -78,9 +78,13 @@ TEST_F(reminderlogtest, FindsAndRemovalsMatchTheirKeys)
     EXPECT_EQ(findreminderlogentry(dailyreminderkind, 2, 10, 4), 0);
     EXPECT_EQ(findreminderlogentry(dailyreminderkind, 2, 11, 4), nopopupentry);
 
-    // Only the first match goes.
+    // Every entry of the reminder goes; one row goes by its index.
+    freereminderlogindex(3);
+    EXPECT_EQ(findreminderlogentry(dailyreminderkind, 2, 10, 4), 0);
+    adddaily(4, 10, 2, 1000, "Second copy");
     removereminderlogentry(dailyreminderkind, march10, 4);
-    EXPECT_EQ(findreminderlogentry(dailyreminderkind, 2, 10, 4), 3);
+    EXPECT_EQ(findreminderlogentry(dailyreminderkind, 2, 10, 4), nopopupentry);
+    adddaily(4, 10, 2, 1000, "Second copy");
     removereminderlogwarning(dailyreminderkind, 2, 10, 5);
     EXPECT_FALSE(isreminderlogged(dailyreminderkind, 2, 10, 5, 0));
     removereminderlogkind(supportmessagekind);
@@ -135,7 +139,7 @@ TEST_F(reminderlogtest, SortOrdersByDateWithUrgentEntriesFirst)
     EXPECT_EQ(reminderlog[1].text, "January");
 }
 
-TEST_F(reminderlogtest, ClearingTheAlertedListDropsOnlyPendingWarnings)
+TEST_F(reminderlogtest, ClearingTheAlertedListDropsOnlyWarnings)
 {
     addreminderlogentry(generalreminderkind, 3, 0, 12, 2, 0, "Warning", 0, 1);
     addalertedentry(generalreminderkind, 12, 2, 3);

@@ -1,0 +1,395 @@
+// The reminder soak: a stretch of simulated minutes on the test clock, with
+// daily and general reminders (some high priority, so with advance warnings)
+// added, moved, sorted, packed and deleted while their entries wait in the
+// log; restarts that save and read the profile data and the reminder log;
+// clocks put forward and back; and a stand-in for the pop-up that shows one
+// entry at a time and is answered a few minutes later. The oracle
+// (reminderoracle.h) asks that every reminder due while it existed is raised
+// exactly once and in time. A fixed set of seeds runs here;
+// scripts/remindersoak.sh runs many more, longer (ORVANE_REMINDERSOAK_SEEDS,
+// ORVANE_REMINDERSOAK_DAYS).
+#include "organiser/daytable.h"
+#include "organiser/reminderlog.h"
+#include "organiser/reminderslots.h"
+#include "platform/clock.h"
+#include "profiles/options.h"
+#include "profiles/profiledata.h"
+#include "profiles/profileprefs.h"
+#include "qtapp.h"
+#include "reminderoracle.h"
+#include "shell/timeprocessing.h"
+#include "skin/dates.h"
+#include "skin/skinloader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct livereminder {
+    std::string text;
+    bool daily = true;
+    std::int16_t dayindex = 0;
+    std::int16_t time = 0; // daily only
+    double due = 0;        // daily: its minute; general: its day's midnight
+};
+
+class remindersoak
+{
+  public:
+    explicit remindersoak(unsigned seed) : random(seed) {}
+
+    reminderoracle oracle;
+    long clockjumps = 0, misdirected = 0;
+
+    void run(int days)
+    {
+        clock = {2028, 1, 3, 8, 0, 0, 0};
+        setclocksource([this] { return clock; });
+        clearprofiledata();
+        tempprofileactive = 1;
+        profileoptions.autosaveprofile = 0;
+        profileoptions.dailypreevent = std::int16_t(pick(0, 30));
+        profileoptions.generalpreevent = std::int16_t(pick(0, 3));
+        profileoptions.priorityreminderpreevent = std::int16_t(pick(1, 3));
+        startprogram();
+        const double start = minuteofclock();
+        const double end = start + days * minutesperday;
+        while (minuteofclock() < end) {
+            const int event = pick(0, 999);
+            if (event < 250)
+                adddaily();
+            else if (event < 330)
+                movedaily();
+            else if (event < 390)
+                deletelive(true);
+            else if (event < 470)
+                addgeneral();
+            else if (event < 500)
+                deletelive(false);
+            if (event >= 500 && event < 506)
+                restart(pick(0, 600));
+            else if (event >= 506 && event < 510)
+                stepclock(pick(2, 300));
+            else if (event >= 510 && event < 514 && minuteofclock() - start > 200)
+                stepclock(-pick(1, 180));
+            else
+                stepclock(1);
+        }
+        // No more edits: the queue of pop-ups empties.
+        for (int minute = 0; minute < 3000 && anythingwaiting(); ++minute)
+            stepclock(1);
+        oracle.finish();
+        setclocksource({});
+    }
+
+  private:
+    std::mt19937 random;
+    datetime clock;
+    std::vector<livereminder> live;
+    long serial = 0;
+    double answerat = 0;
+
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+
+    double minuteofclock() const
+    {
+        return datetominutes(clock.year, clock.month - 1, clock.day, clock.hour * 100 + clock.minute);
+    }
+
+    void setclockminute(double minutes)
+    {
+        // Within one year: from 1 January's count onwards.
+        const double yearstart = datetominutes(clock.year, 0, 1, 0);
+        int left = int(minutes - yearstart);
+        int month = 0;
+        while (left >= daysinmonth(month, clock.year) * 1440) {
+            left -= daysinmonth(month, clock.year) * 1440;
+            ++month;
+        }
+        clock.month = month + 1;
+        clock.day = left / 1440 + 1;
+        clock.hour = left % 1440 / 60;
+        clock.minute = left % 60;
+    }
+
+    std::int16_t todayindex() const { return finddayrecord(clock.day, clock.month - 1); }
+
+    double slotdue(std::int16_t dayindex, std::int16_t time) const
+    {
+        return datetominutes(daytableyear, daytable[dayindex].month, daytable[dayindex].dayofmonth, time);
+    }
+
+    static double entrydue(const reminderpopup &entry)
+    {
+        return datetominutes(daytableyear, entry.month, entry.day, entry.kind == dailyreminderkind ? entry.time : 0);
+    }
+
+    std::int16_t findslot(const livereminder &reminder) const
+    {
+        const day &record = daytable[reminder.dayindex];
+        if (reminder.daily) {
+            for (std::int16_t slot = 0; slot < dailyslotcount; ++slot)
+                if (record.daily[slot].text == reminder.text)
+                    return slot;
+        } else {
+            for (std::int16_t slot = 0; slot < generalslotcount; ++slot)
+                if (record.general[slot].text == reminder.text)
+                    return slot;
+        }
+        return -1;
+    }
+
+    // A day from today up to `ahead` days on, inside the year.
+    std::int16_t dayahead(int ahead)
+    {
+        const int index = todayindex() + pick(0, ahead);
+        return std::int16_t(index < 360 ? index : 360);
+    }
+
+    void adddaily()
+    {
+        const std::int16_t dayindex = dayahead(2);
+        const std::int16_t time = std::int16_t(pick(0, 23) * 100 + pick(0, 59));
+        if (reminderexistsattime(dayindex, time, 1))
+            return;
+        storedaily({"d" + std::to_string(++serial), true, dayindex, time, slotdue(dayindex, time)}, pick(0, 4) == 0);
+    }
+
+    void storedaily(const livereminder &reminder, bool highpriority)
+    {
+        if (!setreminderattime(0, reminder.dayindex, reminder.time, reminder.text))
+            return;
+        dailyreminder &slot = daytable[reminder.dayindex].daily[findslot(reminder)];
+        slot.enabled = 1;
+        slot.highpriority = highpriority;
+        sortdayremindersbytime(reminder.dayindex);
+        live.push_back(reminder);
+        oracle.added(reminder.text, reminder.due, !slot.reminded && reminder.due > lastprocessedminute);
+    }
+
+    void movedaily()
+    {
+        if (live.empty())
+            return;
+        const std::size_t which = std::size_t(pick(0, int(live.size()) - 1));
+        if (!live[which].daily)
+            return;
+        livereminder moved = live[which];
+        moved.dayindex = dayahead(1);
+        moved.time = std::int16_t(pick(0, 23) * 100 + pick(0, 59));
+        moved.due = slotdue(moved.dayindex, moved.time);
+        if (reminderexistsattime(moved.dayindex, moved.time, 1))
+            return;
+        const bool highpriority = daytable[live[which].dayindex].daily[findslot(live[which])].highpriority;
+        deletelivereminder(which);
+        storedaily(moved, highpriority);
+    }
+
+    void addgeneral()
+    {
+        const std::int16_t dayindex = dayahead(profileoptions.generalpreevent + 3);
+        const livereminder reminder{"g" + std::to_string(++serial), false, dayindex, 0, slotdue(dayindex, 0)};
+        // Filled after the first used slot, then packed in front of the free ones.
+        addgeneralreminderslot(dayindex, reminder.text, 0);
+        const std::int16_t slot = findslot(reminder);
+        if (slot < 0)
+            return;
+        daytable[dayindex].general[slot].highpriority = pick(0, 4) == 0;
+        live.push_back(reminder);
+        const double handledday = std::floor(lastprocessedminute / minutesperday) * minutesperday;
+        oracle.added(reminder.text, reminder.due, reminder.due > handledday);
+    }
+
+    void deletelivereminder(std::size_t which)
+    {
+        const livereminder &reminder = live[which];
+        const std::int16_t slot = findslot(reminder);
+        if (reminder.daily) {
+            deletedailyreminder(reminder.dayindex, slot);
+        } else {
+            emptygeneralslot(daytable[reminder.dayindex].general[slot]);
+            removereminderlogentry(generalreminderkind, reminder.dayindex, slot);
+            compactgeneralreminders(reminder.dayindex);
+        }
+        compactreminderlog();
+        oracle.removed(reminder.text, reminder.due);
+        live.erase(live.begin() + std::ptrdiff_t(which));
+    }
+
+    void deletelive(bool daily)
+    {
+        if (live.empty())
+            return;
+        const std::size_t which = std::size_t(pick(0, int(live.size()) - 1));
+        if (live[which].daily == daily)
+            deletelivereminder(which);
+    }
+
+    // The program starts at the clock's minute on the profile as it was saved.
+    void startprogram()
+    {
+        readcurrenttime();
+        readcurrentdate();
+        previousampmtext = currenttime.ampmtext;
+        nowhhmm = currenttimehhmm();
+        lastprocessedtime = {nowhhmm, currentdate.todayday, currentdate.todaymonth, currentdate.todayyear};
+        newdaygreetingpending = 0;
+        newyearpending = 0;
+        if (lastprocessedminute == 0)
+            lastcheckstamp = {std::int16_t(clock.year), std::int16_t(clock.month - 1), std::int16_t(clock.day),
+                              std::int16_t(nowhhmm)};
+        processtimeupdate();
+        observe();
+    }
+
+    void restart(int offminutes)
+    {
+        ++oracle.restarts;
+        std::string data, log;
+        formatprofiledata(data);
+        formatreminderlog(log);
+        const double processed = lastprocessedminute;
+        const checkstamp stamp = lastcheckstamp;
+        const std::int16_t counter = sevendaycounter;
+        clearprofiledata();
+        currentpopupentry = nopopupentry;
+        popuprunning = 0;
+        setclockminute(minuteofclock() + offminutes);
+        ASSERT_TRUE(parseprofiledata(data, false));
+        ASSERT_TRUE(readreminderlog(log));
+        lastprocessedminute = processed;
+        lastcheckstamp = stamp;
+        sevendaycounter = counter;
+        startprogram();
+    }
+
+    void stepclock(int minutes)
+    {
+        const double before = minuteofclock();
+        setclockminute(before + minutes);
+        if (minutes < 0) {
+            ++clockjumps;
+            const double now = minuteofclock();
+            const double today = std::floor(now / minutesperday) * minutesperday;
+            const double generallead = profileoptions.generalpreevent * minutesperday;
+            oracle.clockback([&](const std::string &text, double due) {
+                return text[0] == 'd' ? due > now : due - generallead > today;
+            });
+        } else if (minutes > 1) {
+            ++clockjumps;
+        }
+        timeupdatertimerTimer();
+        observe();
+    }
+
+    // What the program shows after the minute: the log's entries as the
+    // oracle sees them, and the pop-up stand-in.
+    void observe()
+    {
+        const double now = minuteofclock();
+        oracle.handled(now);
+        for (const reminderpopup &entry : reminderlog)
+            if (entry.inuse && !entry.advancewarning &&
+                (entry.kind == dailyreminderkind || entry.kind == generalreminderkind))
+                oracle.seen(entry.text, entrydue(entry), now);
+        if (currentpopupentry == nopopupentry) {
+            for (int index = reminderlogcount - 1; index >= 0; --index) {
+                const reminderpopup &entry = reminderlog[index];
+                if (entry.inuse && !entry.text.empty() && entry.active && entry.state != reminderdone) {
+                    currentpopupentry = std::uint16_t(index);
+                    answerat = now + pick(0, 4);
+                    break;
+                }
+            }
+        }
+        if (currentpopupentry != nopopupentry && now >= answerat)
+            answer();
+    }
+
+    // OK on the pop-up: the entry done, its reminder marked raised.
+    void answer()
+    {
+        reminderpopup &entry = reminderlog[currentpopupentry];
+        currentpopupentry = nopopupentry;
+        entry.state = reminderdone;
+        entry.active = 0;
+        if (entry.advancewarning || (entry.kind != dailyreminderkind && entry.kind != generalreminderkind))
+            return;
+        oracle.reminderpoppedup(entry.text, entrydue(entry));
+        for (int index = 0; index < daytablesize; ++index) {
+            day &record = daytable[index];
+            if (record.dayofmonth != entry.day || record.month != entry.month)
+                continue;
+            if (entry.kind == dailyreminderkind) {
+                if (record.daily[entry.item].text == entry.text)
+                    record.daily[entry.item].reminded = 1;
+                else
+                    ++misdirected;
+            } else {
+                if (record.general[entry.item].text == entry.text)
+                    record.general[entry.item].reminded = 1;
+                else
+                    ++misdirected;
+            }
+            return;
+        }
+    }
+
+    bool anythingwaiting() const
+    {
+        for (const reminderpopup &entry : reminderlog)
+            if (entry.inuse && entry.active && entry.state != reminderdone)
+                return true;
+        return false;
+    }
+};
+
+int environmentnumber(const char *name, int fallback)
+{
+    const char *value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
+
+TEST(remindersoaktest, EveryDueReminderIsRaisedExactlyOnceInTime)
+{
+    ensureqtapplication();
+    paintingsuspended = 1;
+    const int seeds = environmentnumber("ORVANE_REMINDERSOAK_SEEDS", 3);
+    const int days = environmentnumber("ORVANE_REMINDERSOAK_DAYS", 2);
+    const unsigned firstseed = unsigned(environmentnumber("ORVANE_REMINDERSOAK_FIRSTSEED", 1));
+    long reminders = 0, restarts = 0, generated = 0, pops = 0, jumps = 0;
+    for (unsigned seed = firstseed; seed < firstseed + unsigned(seeds); ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        lastprocessedminute = 0;
+        remindersoak soak(seed);
+        soak.run(days);
+        const reminderoracle &oracle = soak.oracle;
+        EXPECT_EQ(oracle.losses, 0);
+        EXPECT_EQ(oracle.doubles, 0);
+        EXPECT_EQ(oracle.late, 0);
+        EXPECT_EQ(oracle.strays, 0);
+        EXPECT_EQ(soak.misdirected, 0);
+        EXPECT_GT(oracle.pops, 0);
+        reminders += oracle.reminders;
+        restarts += oracle.restarts;
+        generated += oracle.generated;
+        pops += oracle.pops;
+        jumps += soak.clockjumps;
+        std::printf("seed %u: reminders %ld, restarts %ld, clock steps %ld, generated %ld, pop-ups %ld, losses %ld, "
+                    "doubles %ld, late %ld\n",
+                    seed, oracle.reminders, oracle.restarts, soak.clockjumps, oracle.generated, oracle.pops,
+                    oracle.losses, oracle.doubles, oracle.late);
+    }
+    std::printf("reminders %ld, restarts %ld, clock steps %ld, generated %ld, pop-ups %ld\n", reminders, restarts,
+                jumps, generated, pops);
+}
+
+} // namespace
