@@ -122,42 +122,47 @@ void rearmfuturereminders(double now)
     const int tableyear = daytableyear();
     const double today = todaystartminutes();
     const double generallead = timetominutes(profileoptions.generalpreevent, 0, 0);
-    for (std::int16_t index = 0; index < daytablesize; ++index) {
-        day &record = daytable[index];
-        for (std::int16_t s = 0; s < dailyslotcount; ++s) {
-            dailyreminder &slot = record.daily[s];
+    for (day &record : daytable) {
+        for (dailyreminder &slot : record.daily) {
             if (!slot.text.empty() && slot.time != freeslottime &&
-                datetominutes(tableyear, record.month, record.dayofmonth, slot.time) > now) {
+                datetominutes(tableyear, record.month, record.dayofmonth, slot.time) > now)
                 slot.reminded = 0;
-                removereminderlogentry(dailyreminderkind, index, s);
-            }
         }
         const double daystart = datetominutes(tableyear, record.month, record.dayofmonth, 0);
-        for (std::int16_t s = 0; s < generalslotcount; ++s) {
-            generalreminder &slot = record.general[s];
-            if (!slot.text.empty() && daystart - generallead > today) {
+        for (generalreminder &slot : record.general)
+            if (!slot.text.empty() && daystart - generallead > today)
                 slot.reminded = 0;
-                removereminderlogentry(generalreminderkind, index, s);
-            }
-        }
     }
 
     const double billlead = timetominutes(profileoptions.billspreevent, 0, 0);
     // A table never built holds no bill: nothing to look through.
     if (billtable.built())
-        for (std::int16_t b = 0; b < billcount; ++b) {
-            bill &record = billtable[b];
+        for (bill &record : billtable) {
             if (record.name.empty() || record.currentbalance <= 0)
                 continue;
             const bool payasyougo = record.billtype == payasyougobill;
             if (!payasyougo && record.billtype != regularpaymentsbill)
                 continue;
             const billdate &date = payasyougo ? record.duedate : record.paymentdate;
-            if (datetominutes(date.year, date.month, date.day, 0) - (payasyougo ? billlead : 0) > today) {
+            if (datetominutes(date.year, date.month, date.day, 0) - (payasyougo ? billlead : 0) > today)
                 record.reminded = 0;
-                removereminderlogentry(billreminderkind, finddayrecord(date.day, date.month), b);
-            }
         }
+    // Their entries leave the log, in one pass over it: every entry of a
+    // reminder made due again, and of a bill whose notice is ahead again.
+    for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
+        const reminderpopup &entry = reminderlog[index];
+        if (!entry.inuse)
+            continue;
+        bool again = false;
+        if (entry.kind == dailyreminderkind)
+            again = datetominutes(tableyear, entry.month, entry.day, entry.time) > now;
+        else if (entry.kind == generalreminderkind)
+            again = datetominutes(tableyear, entry.month, entry.day, 0) - generallead > today;
+        else if (entry.kind == billreminderkind && entry.item >= 0 && entry.item < billcount && billtable.built())
+            again = !billtable[entry.item].name.empty() && !billtable[entry.item].reminded;
+        if (again)
+            freereminderlogindex(index);
+    }
     compactreminderlog();
 }
 
