@@ -35,8 +35,9 @@ void generatedays(const remindergenerationinput &input, double now, double today
                 const double due = datetominutes(tableyear, m, d, slot.time);
                 if (due < input.since)
                     continue;
-                if (slot.highpriority && !isreminderlogged(dailyreminderkind, m, d, s, 0) &&
-                    !isalerted(dailyreminderkind, d, m, s) && daystart - prioritylead <= todaystart) {
+                // The cheap date tests first: the log scans run only near the date.
+                if (slot.highpriority && daystart - prioritylead <= todaystart &&
+                    !isreminderlogged(dailyreminderkind, m, d, s, 0) && !isalerted(dailyreminderkind, d, m, s)) {
                     addalertedentry(dailyreminderkind, d, m, s);
                     if (addreminderlogentry(dailyreminderkind, s, w, d, m, slot.time, slot.text, 0, 1) !=
                         nopopupentry)
