@@ -1,7 +1,9 @@
 // The clock's work with every table full: one second's tick that finds the
 // same minute (budget 1 ms), and the minute processing at its heaviest, a
 // clock put back on a new day, which walks every daily and general slot and
-// every bill (budget 5 ms). The main window's repaint that ends the minute
+// every bill and queues due reminders into a full log (budget 5 ms); and a
+// whole day of 1,440 minutes of a busy profile whose reminders come due and
+// are answered (budget 2 s). The main window's repaint that ends the minute
 // processing is left out: it is measured with the painters.
 #include "bills/bills.h"
 #include "organiser/daytable.h"
@@ -107,6 +109,55 @@ void BM_tickwithminuteprocessing(benchmark::State &state)
     benchmark::DoNotOptimize(lastprocessedminute);
 }
 BENCHMARK(BM_tickwithminuteprocessing)->Unit(benchmark::kMicrosecond);
+
+// A busy profile: 20 reminders a day (one in five high priority), five
+// general ones a day and every bill, none raised yet, and a log half full of
+// answered entries. Each minute's due entries are answered as the pop-up would.
+void BM_dayofminutes(benchmark::State &state)
+{
+    filltables();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearprofiledata();
+        for (int index = 0; index < 365; ++index) {
+            day &record = daytable[index];
+            for (int slot = 0; slot < 20; ++slot) {
+                dailyreminder &reminder = record.daily[hourrowcount + slot];
+                reminder.time = std::int16_t((slot + 3) * 100 + 7 * slot % 60);
+                reminder.text = "Daily reminder " + std::to_string(slot);
+                reminder.enabled = 1;
+                reminder.highpriority = slot % 5 == 0;
+            }
+            for (int slot = 0; slot < 5; ++slot) {
+                record.general[slot].inuse = 1;
+                record.general[slot].text = "General reminder " + std::to_string(slot);
+            }
+        }
+        for (int index = 0; index < 500; ++index) {
+            addreminderlogentry(dailyreminderkind, std::int16_t(index % 50), 0, std::int16_t(1 + index % 28),
+                                std::int16_t(index % 5), 900, "Answered", 0, 0);
+            reminderlog[index].state = reminderdone;
+        }
+        benchclock = {2026, 6, 15, 0, 0, 0, 0};
+        lastprocessedminute = datetominutes(2026, 5, 14, 2359);
+        lastcheckstamp = {2026, 5, 14, 2359};
+        lastprocessedtime = {2359, 14, 5, 2026};
+        state.ResumeTiming();
+        for (int minute = 0; minute < 1440; ++minute) {
+            benchclock.hour = minute / 60;
+            benchclock.minute = minute % 60;
+            timeupdatertimerTimer();
+            for (reminderpopup &entry : reminderlog)
+                if (entry.inuse && entry.active && entry.state != reminderdone) {
+                    entry.state = reminderdone;
+                    entry.active = 0;
+                }
+            disarmalldeferredactions();
+        }
+    }
+    benchmark::DoNotOptimize(pendingdailycount);
+}
+BENCHMARK(BM_dayofminutes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

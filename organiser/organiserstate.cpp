@@ -7,6 +7,7 @@
 #include "organiser/itemclipboard.h"
 #include "organiser/listrowpresses.h"
 #include "organiser/reminderdispatch.h"
+#include "organiser/remindergeneration.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderlogview.h"
 #include "organiser/reminderslots.h"
@@ -48,6 +49,7 @@ void resetorganiserstate()
     pendingbillcount = 0;
     currentpopupentry = nopopupentry;
     popuprunning = 0;
+    downloadreminderpending = 0;
     popupstopflag = 0;
     resetreminderdispatchstate();
     resetreminderlogviewstate();

@@ -363,7 +363,7 @@ void deletereminderlogentry(std::uint16_t index)
     if (index >= reminderlogcount || !reminderlog[index].inuse)
         return;
     endpopupfor(index);
-    freereminderlogentryat(index);
+    freereminderlogindex(index);
     compactreminderlog();
 }
 

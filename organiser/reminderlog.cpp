@@ -2,8 +2,16 @@
 
 #include "organiser/daytable.h"
 #include "organiser/organiserhost.h"
+#include "platform/files.h"
+#include "skin/textcode.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <utility>
+#include <vector>
 
 constinit fixedtable<reminderpopup, reminderlogcount> reminderlog;
 alertedentry alertedlist[alertedlistcount];
@@ -70,9 +78,14 @@ void emptyreminderlogentry(reminderpopup &entry)
     entry.kind = -1;
 }
 
-// Emptied and no longer counted among its kind's pending entries.
-void freereminderlogentry(reminderpopup &entry)
+// Emptied and no longer counted among its kind's pending entries. The pop-up
+// that showed it names no entry any more, so that its buttons never act on
+// whatever the compaction moves into its place.
+void freereminderlogentry(int index)
 {
+    reminderpopup &entry = reminderlog[index];
+    if (currentpopupentry == index)
+        currentpopupentry = nopopupentry;
     switch (entry.kind) {
     case dailyreminderkind:
         --pendingdailycount;
@@ -91,54 +104,21 @@ void freereminderlogentry(reminderpopup &entry)
 
 } // namespace
 
-void addreminderlogentry(std::int16_t kind, std::int16_t item, std::int16_t weekday, std::int16_t day,
-                         std::int16_t month, std::int16_t time, const std::string &text, std::uint8_t weeklyoverdue,
-                         std::uint8_t advancewarning)
-{
-    for (int index = 0; index < reminderlogcount; ++index) {
-        reminderpopup &entry = reminderlog[index];
-        if (entry.inuse)
-            continue;
-        entry = reminderpopup{};
-        entry.kind = kind;
-        entry.item = item;
-        entry.weekday = weekday;
-        entry.day = day;
-        entry.month = month;
-        entry.time = time;
-        entry.text = text;
-        entry.inuse = 1;
-        entry.active = 1;
-        entry.state = reminderqueued;
-        entry.weeklyoverdue = weeklyoverdue;
-        entry.advancewarning = advancewarning;
-        if (kind == dailyreminderkind)
-            ++pendingdailycount;
-        else if (kind == generalreminderkind)
-            ++pendinggeneralcount;
-        else if (kind == billreminderkind)
-            ++pendingbillcount;
-        return;
-    }
-}
-
 void removereminderlogentry(std::int16_t kind, std::int16_t dayindex, std::int16_t item)
 {
+    // Every entry of the reminder goes (its warning and its own entry): one
+    // left behind would name whatever reminder moves into the slot next.
     for (int index = 0; index < reminderlogcount; ++index) {
-        reminderpopup &entry = reminderlog[index];
-        if (entry.inuse && entry.kind == kind && entry.item == item && entryisonday(entry, dayindex)) {
-            // The pop-up on screen keeps naming its entry: it moves down with
-            // the entries after it when the log is compacted.
-            freereminderlogentry(entry);
-            return;
-        }
+        const reminderpopup &entry = reminderlog[index];
+        if (entry.inuse && entry.kind == kind && entry.item == item && entryisonday(entry, dayindex))
+            freereminderlogentry(index);
     }
 }
 
-void freereminderlogentryat(std::uint16_t index)
+void freereminderlogindex(std::uint16_t index)
 {
     if (index < reminderlogcount && reminderlog[index].inuse)
-        freereminderlogentry(reminderlog[index]);
+        freereminderlogentry(index);
 }
 
 void compactreminderlog()
@@ -153,9 +133,13 @@ void compactreminderlog()
             std::swap(reminderlog[kept], reminderlog[index]);
             if (currentpopupentry == index)
                 currentpopupentry = std::uint16_t(kept);
+            else if (currentpopupentry == kept)
+                currentpopupentry = std::uint16_t(index);
         }
         ++kept;
     }
+    if (currentpopupentry < reminderlogcount && reminderlog[currentpopupentry].text.empty())
+        currentpopupentry = nopopupentry;
     // An entry without text is dropped by the compaction, its counter unchanged.
     for (int index = kept; index < reminderlogcount; ++index)
         if (reminderlog[index].inuse)
@@ -171,4 +155,399 @@ void followreminderslots(std::int16_t kind, std::int16_t dayindex, const std::in
             newslot[entry.item] >= 0 && entryisonday(entry, dayindex))
             entry.item = newslot[entry.item];
     }
+}
+
+namespace
+{
+
+std::int16_t *kindcounter(std::int16_t kind)
+{
+    switch (kind) {
+    case dailyreminderkind:
+        return &pendingdailycount;
+    case generalreminderkind:
+        return &pendinggeneralcount;
+    case billreminderkind:
+        return &pendingbillcount;
+    default:
+        return nullptr;
+    }
+}
+
+// The entry's date and time as a minute count within the day table's year;
+// entries without a date come before every dated one.
+double entrydatekey(const reminderpopup &entry)
+{
+    if (entry.month < 0 || entry.day < 0)
+        return -1;
+    return datetominutes(0, entry.month, entry.day, entry.time < 0 ? 0 : entry.time);
+}
+
+// The free entry to fill: the first one not in use, else the done entry of
+// the earliest date (the first of equals).
+int entrytofill()
+{
+    int olddone = -1;
+    double oldkey = 0;
+    for (int index = 0; index < reminderlogcount; ++index) {
+        const reminderpopup &entry = reminderlog[index];
+        if (!entry.inuse)
+            return index;
+        if (entry.state == reminderdone && index != currentpopupentry) {
+            const double key = entrydatekey(entry);
+            if (olddone < 0 || key < oldkey) {
+                olddone = index;
+                oldkey = key;
+            }
+        }
+    }
+    if (olddone >= 0)
+        freereminderlogentry(olddone);
+    return olddone;
+}
+
+bool entrymatches(const reminderpopup &entry, std::int16_t kind, std::int16_t month, std::int16_t day,
+                  std::int16_t item)
+{
+    return entry.inuse && entry.kind == kind && entry.month == month && entry.day == day && entry.item == item;
+}
+
+} // namespace
+
+std::uint16_t addreminderlogentry(std::int16_t kind, std::int16_t item, std::int16_t weekday, std::int16_t day,
+                                  std::int16_t month, std::int16_t time, std::string_view text,
+                                  std::uint8_t weeklyoverdue, std::uint8_t advancewarning)
+{
+    const int index = entrytofill();
+    if (index < 0)
+        return nopopupentry;
+    reminderpopup &entry = reminderlog[index];
+    entry.inuse = 1;
+    entry.state = reminderqueued;
+    entry.kind = kind;
+    entry.item = item;
+    entry.weekday = weekday;
+    entry.day = day;
+    entry.month = month;
+    entry.time = time;
+    entry.text.assign(text);
+    entry.active = 1;
+    entry.weeklyoverdue = weeklyoverdue;
+    entry.advancewarning = advancewarning;
+    // Whatever snoozed in this entry before is not the new reminder's.
+    entry.snoozestate = -1;
+    entry.snoozeuntil = 0;
+    entry.urgentmark = 0;
+    if (std::int16_t *counter = kindcounter(kind))
+        ++*counter;
+    return std::uint16_t(index);
+}
+
+void removereminderlogwarning(std::int16_t kind, std::int16_t month, std::int16_t day, std::int16_t item)
+{
+    for (int index = 0; index < reminderlogcount; ++index) {
+        const reminderpopup &entry = reminderlog[index];
+        if (entrymatches(entry, kind, month, day, item) && entry.advancewarning) {
+            freereminderlogentry(index);
+            return;
+        }
+    }
+}
+
+void removereminderlogkind(std::int16_t kind)
+{
+    for (int index = 0; index < reminderlogcount; ++index)
+        if (reminderlog[index].inuse && reminderlog[index].kind == kind)
+            freereminderlogentry(index);
+}
+
+bool isreminderlogged(std::int16_t kind, std::int16_t month, std::int16_t day, std::int16_t item,
+                      std::uint8_t plainonly)
+{
+    for (const reminderpopup &entry : reminderlog)
+        if (entrymatches(entry, kind, month, day, item) && (!entry.advancewarning || !plainonly))
+            return true;
+    return false;
+}
+
+std::uint16_t findreminderlogentry(std::int16_t kind, std::int16_t month, std::int16_t day, std::int16_t item)
+{
+    for (int index = 0; index < reminderlogcount; ++index)
+        if (entrymatches(reminderlog[index], kind, month, day, item))
+            return std::uint16_t(index);
+    return nopopupentry;
+}
+
+int counturgentreminders()
+{
+    int count = 0;
+    for (const reminderpopup &entry : reminderlog)
+        if (entry.inuse && entry.state == reminderurgent && entry.active)
+            ++count;
+    return count;
+}
+
+int pendingreminderlogcount(std::int16_t kind)
+{
+    int count = 0;
+    for (const reminderpopup &entry : reminderlog)
+        if (entry.inuse && entry.kind == kind && entry.state != reminderdone)
+            ++count;
+    return count;
+}
+
+void sortreminderlog(std::int16_t logorder)
+{
+    // Entries without text stay where they are: only the entries between
+    // them are ordered, as exchanges of neighbours with text would.
+    auto listed = [](const reminderpopup &entry) { return entry.inuse && !entry.text.empty(); };
+    int start = 0;
+    while (start < reminderlogcount) {
+        if (!listed(reminderlog[start])) {
+            ++start;
+            continue;
+        }
+        int end = start;
+        while (end < reminderlogcount && listed(reminderlog[end]))
+            ++end;
+        int order[reminderlogcount];
+        for (int index = start; index < end; ++index)
+            order[index - start] = index;
+        std::stable_sort(order, order + (end - start), [&](int a, int b) {
+            const reminderpopup &first = reminderlog[a], &second = reminderlog[b];
+            const bool firsturgent = first.state == reminderurgent, secondurgent = second.state == reminderurgent;
+            if (firsturgent != secondurgent)
+                return firsturgent;
+            if (logorder == logordernewestfirst)
+                return entrydatekey(first) > entrydatekey(second);
+            if (logorder == logorderoldestfirst)
+                return entrydatekey(first) < entrydatekey(second);
+            return false;
+        });
+        std::vector<reminderpopup> sorted;
+        sorted.reserve(std::size_t(end - start));
+        std::uint16_t current = currentpopupentry;
+        for (int at = start; at < end; ++at) {
+            sorted.push_back(std::move(reminderlog[order[at - start]]));
+            if (currentpopupentry == order[at - start])
+                current = std::uint16_t(at);
+        }
+        for (int at = start; at < end; ++at)
+            reminderlog[at] = std::move(sorted[std::size_t(at - start)]);
+        currentpopupentry = current;
+        start = end;
+    }
+}
+
+void addalertedentry(std::int16_t kind, std::int16_t day, std::int16_t month, std::int16_t item)
+{
+    for (alertedentry &entry : alertedlist)
+        if (entry.item == -1) {
+            entry = {kind, month, day, item};
+            return;
+        }
+}
+
+bool isalerted(std::int16_t kind, std::int16_t day, std::int16_t month, std::int16_t item)
+{
+    for (const alertedentry &entry : alertedlist)
+        if (entry.item != -1 && entry.kind == kind && entry.day == day && entry.month == month && entry.item == item)
+            return true;
+    return false;
+}
+
+void clearalertedlist()
+{
+    for (alertedentry &alerted : alertedlist) {
+        if (alerted.item == -1)
+            continue;
+        // Only the warning goes: the reminder's own entry, queued or
+        // answered, must neither be lost nor raised again.
+        removereminderlogwarning(alerted.kind, alerted.month, alerted.day, alerted.item);
+        alerted = alertedentry{};
+    }
+}
+
+namespace
+{
+
+const char *flagtext(std::uint8_t flag)
+{
+    return flag ? "TRUE" : "FALSE";
+}
+
+// The next line of the text, without its line break; false at the end.
+bool nextline(std::string_view &text, std::string_view &line)
+{
+    if (text.empty())
+        return false;
+    const std::size_t end = text.find('\n');
+    line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return true;
+}
+
+bool readintegers(std::string_view line, long (&values)[8])
+{
+    const std::string copy(line);
+    const char *at = copy.c_str();
+    for (long &value : values) {
+        char *end = nullptr;
+        value = std::strtol(at, &end, 10);
+        if (end == at)
+            return false;
+        at = end;
+    }
+    while (*at == ' ' || *at == '\t')
+        ++at;
+    return *at == '\0';
+}
+
+std::int16_t inrange(long value, long low, long high, std::int16_t fallback)
+{
+    return value >= low && value <= high ? std::int16_t(value) : fallback;
+}
+
+bool knownkind(long kind)
+{
+    switch (kind) {
+    case dailyreminderkind:
+    case generalreminderkind:
+    case billreminderkind:
+    case timerexpiredkind:
+    case transactionsarchivedkind:
+    case interestfreeendedkind:
+    case downloadpacksmessagekind:
+    case supportmessagekind:
+    case firstrandomkind + 3:
+    case firstrandomkind + 4:
+    case firstrandomkind + 5:
+    case firstrandomkind + 11:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void formatreminderlog(std::string &text)
+{
+    text.clear();
+    std::string encoded;
+    char number[64];
+    for (const reminderpopup &entry : reminderlog) {
+        if (!entry.inuse)
+            continue;
+        text += "TRUE\n";
+        text += flagtext(entry.active);
+        text += '\n';
+        text += flagtext(entry.advancewarning);
+        text += '\n';
+        text += flagtext(entry.weeklyoverdue);
+        text += '\n';
+        encodefiletext(entry.text, encoded);
+        text += encoded;
+        text += '\n';
+        std::snprintf(number, sizeof number, "%d %d %d %d %d %d %d %d\n", entry.spare, entry.kind, entry.state,
+                      entry.item, entry.weekday, entry.day, entry.month, entry.time);
+        text += number;
+        std::snprintf(number, sizeof number, "%23.14E\n", entry.snoozeuntil);
+        text += number;
+    }
+}
+
+bool readreminderlog(std::string_view text)
+{
+    clearreminderlog();
+    int filled = 0;
+    std::string_view lines[7];
+    while (!text.empty()) {
+        for (std::string_view &line : lines)
+            if (!nextline(text, line))
+                return false;
+        reminderpopup read;
+        read.inuse = lines[0] != "FALSE";
+        read.active = lines[1] != "FALSE";
+        read.advancewarning = lines[2] != "FALSE";
+        read.weeklyoverdue = lines[3] != "FALSE";
+        if (!decodefiletext(lines[4], read.text))
+            return false;
+        long values[8];
+        if (!readintegers(lines[5], values))
+            return false;
+        const std::string snooze(lines[6]);
+        char *end = nullptr;
+        const double until = std::strtod(snooze.c_str(), &end);
+        if (end == snooze.c_str())
+            return false;
+        if (!read.inuse || !knownkind(values[1]) || filled >= reminderlogcount)
+            continue;
+        read.spare = inrange(values[0], -32768, 32767, -1);
+        read.kind = std::int16_t(values[1]);
+        read.state = values[2] == reminderurgent || values[2] == reminderdone ? std::int16_t(values[2]) : reminderqueued;
+        read.item = inrange(values[3], -1, 999, -1);
+        read.weekday = inrange(values[4], -1, 6, -1);
+        read.day = inrange(values[5], -1, 31, -1);
+        read.month = inrange(values[6], -1, 13, -1);
+        read.time = inrange(values[7], -1, 2359, 0);
+        read.snoozeuntil = std::isfinite(until) && until > 0 ? until : 0;
+        // The file has no line for the snooze state: an entry that waits for
+        // its snooze to end (not done, no longer active, a wake-up time set)
+        // is snoozed again, so a skin change neither loses nor repeats it.
+        if (read.state != reminderdone && !read.active && read.snoozeuntil > 0)
+            read.snoozestate = remindersnoozing;
+        if (std::int16_t *counter = kindcounter(read.kind))
+            ++*counter;
+        reminderlog[filled++] = std::move(read);
+    }
+    relinkreminderlogentries();
+    return true;
+}
+
+void relinkreminderlogentries()
+{
+    for (reminderpopup &entry : reminderlog) {
+        if (!entry.inuse || (entry.kind != dailyreminderkind && entry.kind != generalreminderkind))
+            continue;
+        for (int index = 0; index < daytablesize; ++index) {
+            if (!entryisonday(entry, std::int16_t(index)))
+                continue;
+            const day &record = daytable[index];
+            if (entry.kind == dailyreminderkind) {
+                for (std::int16_t slot = 0; slot < dailyslotcount; ++slot)
+                    if (record.daily[slot].time == entry.time && record.daily[slot].text == entry.text) {
+                        entry.item = slot;
+                        break;
+                    }
+            } else {
+                for (std::int16_t slot = 0; slot < generalslotcount; ++slot)
+                    if (record.general[slot].text == entry.text) {
+                        entry.item = slot;
+                        break;
+                    }
+            }
+            break;
+        }
+    }
+}
+
+bool savereminderlog(const std::string &path)
+{
+    std::string text;
+    formatreminderlog(text);
+    return writefileatomic(path, text);
+}
+
+bool loadreminderlog(const std::string &path)
+{
+    const std::optional<std::string> text = readwholefile(path, 16u << 20);
+    if (!text)
+        return false;
+    if (!readreminderlog(*text))
+        return false;
+    std::remove(path.c_str());
+    return true;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 constexpr int reminderlogcount = 1000;
 constexpr int alertedlistcount = 1000;
@@ -21,6 +22,9 @@ constexpr std::int16_t timerexpiredkind = 17;
 constexpr std::int16_t transactionsarchivedkind = 18;
 constexpr std::int16_t interestfreeendedkind = 19;
 constexpr std::int16_t firstmessagekind = 1000;
+constexpr std::int16_t downloadpacksmessagekind = 1000;
+constexpr std::int16_t supportmessagekind = 2000;
+constexpr std::int16_t firstrandomkind = 3000;
 
 // States of an entry.
 constexpr std::int16_t reminderurgent = 2;
@@ -72,16 +76,39 @@ extern std::uint8_t popupstopflag;      // cleared when the program closes the p
 
 // Every entry free and the three counters 0.
 void clearreminderlog();
-// Fills the first entry not in use: in use, active, queued, with the given
-// values; kinds 1, 3 and 11 are counted. Nothing when all entries are in use.
-void addreminderlogentry(std::int16_t kind, std::int16_t item, std::int16_t weekday, std::int16_t day,
-                         std::int16_t month, std::int16_t time, const std::string &text, std::uint8_t weeklyoverdue,
-                         std::uint8_t advancewarning);
-// Frees the first in-use entry of that kind and item whose date is the day
-// record's (day index 0-399); nothing when none matches.
+// Takes the first free entry: queued, active, with a clean snooze state. When
+// every entry is in use the oldest done entry makes room; when none is done
+// nothing is added. Answers the entry's index, or nopopupentry.
+std::uint16_t addreminderlogentry(std::int16_t kind, std::int16_t item, std::int16_t weekday, std::int16_t day,
+                                  std::int16_t month, std::int16_t time, std::string_view text,
+                                  std::uint8_t weeklyoverdue, std::uint8_t advancewarning);
+// Frees the first advance warning of that kind, month, day and item; the
+// reminder's own entry is never taken by it.
+void removereminderlogwarning(std::int16_t kind, std::int16_t month, std::int16_t day, std::int16_t item);
+// Frees every entry of that kind.
+void removereminderlogkind(std::int16_t kind);
+// An entry of that kind, month, day and item is in the log; with plainonly 1
+// advance warnings do not count.
+bool isreminderlogged(std::int16_t kind, std::int16_t month, std::int16_t day, std::int16_t item,
+                      std::uint8_t plainonly);
+// Index of the first such entry; nopopupentry when none.
+std::uint16_t findreminderlogentry(std::int16_t kind, std::int16_t month, std::int16_t day, std::int16_t item);
+// In-use entries that are urgent and still to be popped up.
+int counturgentreminders();
+// In-use entries of a kind that are not done: what the log's limits count,
+// since done entries make room when the log is full.
+int pendingreminderlogcount(std::int16_t kind);
+// Puts the log in list order: by date (logorder 15 newest first, 16 oldest
+// first, anything else keeps the order), then every urgent entry ahead of the
+// rest. The current pop-up keeps naming its entry.
+void sortreminderlog(std::int16_t logorder);
+constexpr std::int16_t logordernewestfirst = 15;
+constexpr std::int16_t logorderoldestfirst = 16;
+// Frees every in-use entry of that kind and item whose date is the day
+// record's (day index 0-399): the reminder's warning and its own entry.
 void removereminderlogentry(std::int16_t kind, std::int16_t dayindex, std::int16_t item);
-// Frees entry index (0-999), whatever its kind and date.
-void freereminderlogentryat(std::uint16_t index);
+// Frees the one entry at that index (a row the user deletes from the log).
+void freereminderlogindex(std::uint16_t index);
 // Closes the gaps left by freed entries, keeping the order of the others,
 // then repaints the main window.
 void compactreminderlog();
@@ -92,6 +119,30 @@ void compactreminderlog();
 void followreminderslots(std::int16_t kind, std::int16_t dayindex, const std::int16_t *newslot, int slotcount);
 // Every alerted entry free (without touching the log).
 void emptyalertedlist();
+void addalertedentry(std::int16_t kind, std::int16_t day, std::int16_t month, std::int16_t item);
+bool isalerted(std::int16_t kind, std::int16_t day, std::int16_t month, std::int16_t item);
+// Drops the log entry of every alerted warning (so tomorrow's run raises it
+// afresh) and empties the list.
+void clearalertedlist();
+
+// "Reminderlog.tmp", which carries the log across a skin change: seven lines
+// per in-use entry. A snoozed entry comes back snoozed.
+void formatreminderlog(std::string &text);
+// Clears the log, then reads the entries of the text in order. Values out of
+// their range fall back to an entry's defaults; an entry of an unknown kind is
+// skipped. False at the first group that cannot be read: the entries before it
+// stay. The day table is read first: the entries are linked to its slots.
+bool readreminderlog(std::string_view text);
+// Points every daily and general entry at the slot of its day that holds its
+// reminder (same text, and for a daily one the same time): a profile read
+// again may have put the day's slots in another order than when the entries
+// were written. An entry whose reminder is gone keeps its slot.
+void relinkreminderlogentries();
+// Writes the file atomically; false when it could not be written.
+bool savereminderlog(const std::string &path);
+// Reads the file and erases it after a good read; false (the file kept) when
+// it is missing or cannot be read.
+bool loadreminderlog(const std::string &path);
 
 // 1 when an in-use entry with a text, not done, of a kind below 1000 waits.
 std::uint8_t anypopuppending();

@@ -3,6 +3,7 @@
 #include "bills/bills.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderdispatch.h"
+#include "organiser/remindergeneration.h"
 #include "organiser/reminderlog.h"
 #include "platform/clock.h"
 #include "platform/forms.h"
@@ -23,6 +24,8 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 
@@ -121,10 +124,11 @@ void rearmfuturereminders(double now)
     const double today = todaystartminutes();
     const double generallead = timetominutes(profileoptions.generalpreevent, 0, 0);
     for (day &record : daytable) {
-        for (dailyreminder &slot : record.daily)
+        for (dailyreminder &slot : record.daily) {
             if (!slot.text.empty() && slot.time != freeslottime &&
                 datetominutes(tableyear, record.month, record.dayofmonth, slot.time) > now)
                 slot.reminded = 0;
+        }
         const double daystart = datetominutes(tableyear, record.month, record.dayofmonth, 0);
         for (generalreminder &slot : record.general)
             if (!slot.text.empty() && daystart - generallead > today)
@@ -137,18 +141,60 @@ void rearmfuturereminders(double now)
         for (bill &record : billtable) {
             if (record.name.empty() || record.currentbalance <= 0)
                 continue;
-            if (record.billtype == payasyougobill) {
-                const billdate &due = record.duedate;
-                if (datetominutes(due.year, due.month, due.day, 0) - billlead > today)
-                    record.reminded = 0;
-            } else if (record.billtype == regularpaymentsbill) {
-                const billdate &payment = record.paymentdate;
-                if (datetominutes(payment.year, payment.month, payment.day, 0) > today)
-                    record.reminded = 0;
-            }
+            const bool payasyougo = record.billtype == payasyougobill;
+            if (!payasyougo && record.billtype != regularpaymentsbill)
+                continue;
+            const billdate &date = payasyougo ? record.duedate : record.paymentdate;
+            if (datetominutes(date.year, date.month, date.day, 0) - (payasyougo ? billlead : 0) > today)
+                record.reminded = 0;
         }
-    // Their queued log entries are taken out and the log compacted once the
-    // reminder log's own operations are in.
+    // Their entries leave the log, in one pass over it: every entry of a
+    // reminder made due again, and of a bill whose notice is ahead again.
+    for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
+        const reminderpopup &entry = reminderlog[index];
+        if (!entry.inuse)
+            continue;
+        bool again = false;
+        if (entry.kind == dailyreminderkind)
+            again = datetominutes(tableyear, entry.month, entry.day, entry.time) > now;
+        else if (entry.kind == generalreminderkind)
+            again = datetominutes(tableyear, entry.month, entry.day, 0) - generallead > today;
+        else if (entry.kind == billreminderkind && entry.item >= 0 && entry.item < billcount && billtable.built())
+            again = !billtable[entry.item].name.empty() && !billtable[entry.item].reminded;
+        if (again)
+            freereminderlogindex(index);
+    }
+    compactreminderlog();
+}
+
+double checkstampminutes()
+{
+    return datetominutes(lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day, lastcheckstamp.hhmm);
+}
+
+// Queues what has become due since the moment already handled (previous).
+void generateduereminders(double previous)
+{
+    remindergenerationinput input;
+    input.year = currentdate.todayyear;
+    input.month = currentdate.todaymonth;
+    input.day = currentdate.todayday;
+    input.hhmm = nowhhmm;
+    input.since = std::max(previous, checkstampminutes());
+    input.dailylead = profileoptions.dailypreevent;
+    input.generallead = profileoptions.generalpreevent;
+    input.billlead = profileoptions.billspreevent;
+    input.prioritylead = profileoptions.priorityreminderpreevent;
+    const bool weekly = sevendaycounter >= 7;
+    input.weeklybillreminders = weekly && profileoptions.showsevendaybillreminders;
+    input.supportdraw = unsigned(std::rand());
+    generatereminderlogentries(input);
+    if (!weekly)
+        return;
+    sevendaycounter = 0;
+    applyprofilenamingrule();
+    if (profilestorageready(savepath::overduebillcounter))
+        saveprofilepreferences(activeprofilefile);
 }
 
 bool isnewday()
@@ -171,8 +217,10 @@ void handlenewday()
     lastprocessedtime.year = currentdate.todayyear;
     countsecond(sevendaycounter);
     showstartupview(1);
-    // Clearing today's alerts, the random reminder and the replay of the
-    // regular-payment bills join here with the reminder and bill engines.
+    // After this minute's generation: today's warnings are raised afresh.
+    clearalertedlist();
+    // The random reminder and the replay of the regular-payment bills join
+    // here with their engines.
     if (!newyearpending)
         newdaygreetingpending = 1;
 }
@@ -387,10 +435,15 @@ void processtimeupdate()
 
     // Counted on the true calendar, so the turn of the year is no step back.
     const double now = datetominutes(currentdate.todayyear, currentdate.todaymonth, currentdate.todayday, nowhhmm);
-    if (now < lastprocessedminute)
+    // The minute handled last: what was due up to it has been generated. A
+    // clock put back starts again from now (the stamp the rearm sets).
+    double previous = lastprocessedminute;
+    if (now < lastprocessedminute) {
         rearmfuturereminders(now);
+        previous = now;
+    }
     lastprocessedminute = now;
-    // The generation of due reminder-log entries joins here with the reminder log.
+    generateduereminders(previous);
 
     if (isnewday())
         handlenewday();

@@ -467,23 +467,26 @@ TEST_F(reminderslots, FlagCommandsAndTheCheckColumn)
     EXPECT_EQ(undoname, ""); // the flags take no undo point
 }
 
-TEST_F(reminderslots, TheLogRemovesOneEntryAndCompactsInOrder)
+TEST_F(reminderslots, TheLogRemovesEveryEntryOfTheReminderAndCompactsInOrder)
 {
     addlogentry(dailyreminderkind, today, 9, "First");
+    addlogentry(generalreminderkind, today, 0, "Between");
     addlogentry(dailyreminderkind, today, 9, "Second");
     addlogentry(generalreminderkind, today, 0, "Third");
+    // Its warning and its own entry both go: neither may name the slot's next reminder.
     removereminderlogentry(dailyreminderkind, today, 9);
-    EXPECT_EQ(pendingdailycount, 1);
+    EXPECT_EQ(pendingdailycount, 0);
     EXPECT_EQ(reminderlog[0].inuse, 0);
+    EXPECT_EQ(reminderlog[2].inuse, 0);
     compactreminderlog();
-    EXPECT_EQ(reminderlog[0].text, "Second");
+    EXPECT_EQ(reminderlog[0].text, "Between");
     EXPECT_EQ(reminderlog[1].text, "Third");
     EXPECT_EQ(reminderlog[2].inuse, 0);
-    EXPECT_EQ(pendingdailycount, 1);
-    EXPECT_EQ(pendinggeneralcount, 1);
+    EXPECT_EQ(pendingdailycount, 0);
+    EXPECT_EQ(pendinggeneralcount, 2);
     // Nothing matches another day.
-    removereminderlogentry(dailyreminderkind, std::int16_t(today + 1), 9);
-    EXPECT_EQ(pendingdailycount, 1);
+    removereminderlogentry(generalreminderkind, std::int16_t(today + 1), 0);
+    EXPECT_EQ(pendinggeneralcount, 2);
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+// The reader of Reminderlog.tmp, handed any bytes as the file: it must read,
+// skip or refuse them, never crash, hang or overrun, and leave a log whose
+// entries the writer and the list can take.
+#include "fuzzhost.h"
+
+#include "organiser/daytable.h"
+#include "organiser/reminderlog.h"
+#include "profiles/editions.h"
+
+#include <cstdio>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzzhost::resetfolders();
+    const std::string path = datafolder + "/Reminderlog.tmp";
+    fuzzhost::writeinput(path, data, size);
+    clearprofiledata();
+    loadreminderlog(path);
+    // What was read is written again, sorted and compacted as the list does.
+    std::string text;
+    formatreminderlog(text);
+    sortreminderlog(logordernewestfirst);
+    compactreminderlog();
+    std::remove(path.c_str());
+    return 0;
+}

@@ -1,0 +1,158 @@
+#include "organiser/remindergeneration.h"
+
+#include "bills/bills.h"
+#include "organiser/daytable.h"
+#include "organiser/reminderlog.h"
+#include "skin/dates.h"
+
+#include <cmath>
+#include <string>
+
+std::uint8_t downloadreminderpending = 0;
+
+namespace
+{
+
+constexpr const char *supportmessages[] = {"Please donate if you enjoy this software",
+                                           "Please show your support by donating", "Support Orvane - donate today!"};
+
+void generatedays(const remindergenerationinput &input, double now, double todaystart, double sincedaystart)
+{
+    const int tableyear = daytableyear > 0 ? daytableyear : input.year;
+    const double prioritylead = timetominutes(input.prioritylead, 0, 0);
+    const double generallead = timetominutes(input.generallead, 0, 0);
+    int dailypending = pendingreminderlogcount(dailyreminderkind);
+    int generalpending = pendingreminderlogcount(generalreminderkind);
+    for (int index = daytablesize - 1; index >= 0; --index) {
+        day &record = daytable[index];
+        const std::int16_t d = record.dayofmonth, m = record.month, w = record.weekday;
+        const double daystart = datetominutes(tableyear, m, d, 0);
+        if (dailypending < pendingdailylimit)
+            for (std::int16_t s = dailyslotcount - 1; s >= 0; --s) {
+                const dailyreminder &slot = record.daily[s];
+                if (slot.text.empty() || slot.time == freeslottime || !slot.enabled || slot.reminded)
+                    continue;
+                const double due = datetominutes(tableyear, m, d, slot.time);
+                if (due < input.since)
+                    continue;
+                // The cheap date tests first: the log scans run only near the date.
+                if (slot.highpriority && daystart - prioritylead <= todaystart &&
+                    !isreminderlogged(dailyreminderkind, m, d, s, 0) && !isalerted(dailyreminderkind, d, m, s)) {
+                    addalertedentry(dailyreminderkind, d, m, s);
+                    if (addreminderlogentry(dailyreminderkind, s, w, d, m, slot.time, slot.text, 0, 1) !=
+                        nopopupentry)
+                        ++dailypending;
+                }
+                if (due - input.dailylead <= now && !isreminderlogged(dailyreminderkind, m, d, s, 1)) {
+                    removereminderlogwarning(dailyreminderkind, m, d, s);
+                    if (addreminderlogentry(dailyreminderkind, s, w, d, m, slot.time, slot.text, 0, 0) !=
+                        nopopupentry)
+                        ++dailypending;
+                }
+            }
+        if (generalpending < pendinggenerallimit && daystart > sincedaystart)
+            for (std::int16_t s = generalslotcount - 1; s >= 0; --s) {
+                const generalreminder &slot = record.general[s];
+                if (slot.text.empty())
+                    continue;
+                if (slot.highpriority && daystart - prioritylead <= todaystart &&
+                    !isalerted(generalreminderkind, d, m, s)) {
+                    removereminderlogwarning(generalreminderkind, m, d, s);
+                    addalertedentry(generalreminderkind, d, m, s);
+                    if (addreminderlogentry(generalreminderkind, s, w, d, m, 0, slot.text, 0, 1) != nopopupentry)
+                        ++generalpending;
+                }
+                if (!slot.reminded && daystart - generallead <= todaystart &&
+                    !isreminderlogged(generalreminderkind, m, d, s, 1)) {
+                    removereminderlogwarning(generalreminderkind, m, d, s);
+                    if (addreminderlogentry(generalreminderkind, s, w, d, m, 0, slot.text, 0, 0) != nopopupentry)
+                        ++generalpending;
+                }
+            }
+    }
+}
+
+std::string billnoticetext(const bill &record, money amount)
+{
+    if (amount == 0)
+        return record.name;
+    return record.name + " $" + formatmoney(amount);
+}
+
+void generatebills(const remindergenerationinput &input, double today, double sincedaystart)
+{
+    if (!billtable.built() || pendingreminderlogcount(billreminderkind) >= pendingbilllimit)
+        return;
+    const double prioritylead = timetominutes(input.prioritylead, 0, 0);
+    const double billlead = timetominutes(input.billlead, 0, 0);
+    for (std::int16_t b = 0; b < billcount; ++b) {
+        const bill &record = billtable[b];
+        if (record.name.empty() || record.currentbalance <= 0)
+            continue;
+        const bool payasyougo = record.billtype == payasyougobill;
+        const billdate &date = payasyougo ? record.duedate : record.paymentdate;
+        if (date.day < 1 || date.month < 0 || date.month > 11 || date.year < 1)
+            continue;
+        money amount = record.currentbalance;
+        if (!payasyougo) {
+            if (record.simpleinterest == 1 && record.minpaymentaspercent == 0)
+                amount = record.fixedpayment >= 0 && record.fixedpayment < amount ? record.fixedpayment : amount;
+            else
+                amount = money(std::llround(double(record.minpaymentpercent) * double(record.currentbalance) /
+                                            (100.0 * double(moneyscale))));
+        }
+        const std::string text = billnoticetext(record, amount);
+        const std::int16_t dayindex = finddayrecord(date.day, date.month);
+        const std::int16_t weekday = dayindex < nodayrecord ? daytable[dayindex].weekday
+                                                            : weekdayofdate(date.day, date.month, date.year);
+        const double due = datetominutes(date.year, date.month, date.day, 0);
+        const bool afterstamp = !payasyougo || due > sincedaystart;
+        // Any entry of the bill's date counts as logged (its notices carry
+        // the bill's warning flag): a notice waiting for an answer is not
+        // raised afresh every minute.
+        const bool logged = isreminderlogged(billreminderkind, date.month, date.day, b, 0);
+        if (!logged && afterstamp && !isalerted(billreminderkind, date.day, date.month, b) &&
+            due - prioritylead <= today && due >= today) {
+            addalertedentry(billreminderkind, date.day, date.month, b);
+            addreminderlogentry(billreminderkind, b, weekday, date.day, date.month, 0, text, 0, 1);
+        } else if (!logged && !record.reminded && afterstamp && due - billlead < today) {
+            addreminderlogentry(billreminderkind, b, weekday, date.day, date.month, 0, text, 0, record.advancewarning);
+        } else if (payasyougo && input.weeklybillreminders && due <= today) {
+            const std::uint16_t entry = findreminderlogentry(billreminderkind, date.month, date.day, b);
+            if (entry == nopopupentry) {
+                addreminderlogentry(billreminderkind, b, weekday, date.day, date.month, 0, text, 1,
+                                    record.advancewarning);
+            } else {
+                reminderpopup &overdue = reminderlog[entry];
+                overdue.state = reminderurgent;
+                overdue.urgentmark = 1;
+                overdue.active = 1;
+                overdue.weeklyoverdue = 1;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void generatereminderlogentries(const remindergenerationinput &input)
+{
+    if (input.day == 1) {
+        if (!isreminderlogged(supportmessagekind, -1, -1, -1, 0))
+            addreminderlogentry(supportmessagekind, -1, -1, -1, -1, 0, supportmessages[input.supportdraw % 3], 0, 0);
+    } else {
+        removereminderlogkind(supportmessagekind);
+    }
+    if (downloadreminderpending) {
+        if (!isreminderlogged(downloadpacksmessagekind, -1, -1, -1, 0))
+            addreminderlogentry(downloadpacksmessagekind, -1, -1, -1, -1, 0,
+                                "Remember to download this year's Special Event Packs!", 0, 0);
+        downloadreminderpending = 0;
+    }
+    const double now = datetominutes(input.year, input.month, input.day, input.hhmm);
+    const double today = datetominutes(input.year, input.month, input.day, 0);
+    const double sincedaystart = std::floor(input.since / minutesperday) * minutesperday;
+    generatedays(input, now, today, sincedaystart);
+    generatebills(input, today, sincedaystart);
+    compactreminderlog();
+}

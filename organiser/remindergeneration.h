@@ -1,0 +1,34 @@
+// Due-reminder generation: turns what has become due in the day table and the
+// bills into entries of the reminder log (daily reminders shortly before
+// their time, general reminders days before their date, advance warnings,
+// bill notices, the monthly support message). It pops nothing up.
+#pragma once
+
+#include <cstdint>
+
+// What one run reads of the clock and the profile.
+struct remindergenerationinput {
+    int year = 1970;
+    int month = 0; // 0-11
+    int day = 1;   // 1-31
+    int hhmm = 0;
+    // Minute count (true calendar) of the last moment already handled:
+    // nothing due before it is generated, so a restart neither repeats nor
+    // skips a reminder.
+    double since = 0;
+    int dailylead = 15;   // minutes before a daily reminder its entry is queued
+    int generallead = 7;  // days before a general reminder
+    int billlead = 7;     // days before a bill's date
+    int prioritylead = 3; // days ahead of a high-priority reminder's advance warning
+    std::uint8_t weeklybillreminders = 0; // this run raises the weekly reminder of overdue bills
+    unsigned supportdraw = 0;             // picks the support message's wording (any number)
+};
+
+// Limits of pending (not done) entries per kind; one day's reminders may pass them.
+constexpr int pendingdailylimit = 500;
+constexpr int pendinggenerallimit = 125;
+constexpr int pendingbilllimit = 125;
+
+extern std::uint8_t downloadreminderpending; // 1: the next run queues the event-pack reminder
+
+void generatereminderlogentries(const remindergenerationinput &input);

@@ -1,0 +1,217 @@
+// Due-reminder generation: the minute a daily reminder is queued, what a
+// restart raises and what it does not, general reminders and their warnings,
+// the support message, the limits that done entries do not fill, the turn of
+// the year, and the bill notices.
+#include "organiser/remindergeneration.h"
+
+#include "bills/bills.h"
+#include "organiser/daytable.h"
+#include "organiser/reminderlog.h"
+#include "platform/clock.h"
+#include "skin/dates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+class remindergeneration : public ::testing::Test
+{
+  protected:
+    datetime clock{2028, 3, 10, 9, 0, 0, 0}; // 10 March of a leap year
+
+    void SetUp() override
+    {
+        setclocksource([this] { return clock; });
+        clearprofiledata();
+    }
+
+    // One run at that moment (month 0-11) with nothing handled before since (HHMM of the day sinceday).
+    static void runat(int month, int day, int hhmm, int sinceday, int sincehhmm, int sincemonth = -1)
+    {
+        remindergenerationinput input;
+        input.year = 2028;
+        input.month = month;
+        input.day = day;
+        input.hhmm = hhmm;
+        input.since = datetominutes(2028, sincemonth < 0 ? month : sincemonth, sinceday, sincehhmm);
+        generatereminderlogentries(input);
+    }
+    // A run each minute: nothing before the minute handled last.
+    static void runminute(int month, int day, int hhmm, int previoushhmm) { runat(month, day, hhmm, day, previoushhmm); }
+
+    static dailyreminder &putdaily(int day, int month, int slot, std::int16_t time, const char *text)
+    {
+        dailyreminder &reminder = daytable[finddayrecord(day, month)].daily[slot];
+        reminder.time = time;
+        reminder.text = text;
+        reminder.enabled = 1;
+        return reminder;
+    }
+    static generalreminder &putgeneral(int day, int month, int slot, const char *text)
+    {
+        generalreminder &reminder = daytable[finddayrecord(day, month)].general[slot];
+        reminder.inuse = 1;
+        reminder.text = text;
+        return reminder;
+    }
+    static int entries(std::int16_t kind, std::uint8_t warning)
+    {
+        int count = 0;
+        for (const reminderpopup &entry : reminderlog)
+            count += entry.inuse && entry.kind == kind && entry.advancewarning == warning;
+        return count;
+    }
+};
+
+TEST_F(remindergeneration, ADailyReminderIsQueuedItsLeadBeforeToTheMinute)
+{
+    putdaily(10, 2, 10, 1000, "Ten o'clock");
+    runminute(2, 10, 944, 943);
+    EXPECT_EQ(entries(dailyreminderkind, 0), 0);
+    runminute(2, 10, 945, 944);
+    EXPECT_EQ(entries(dailyreminderkind, 0), 1);
+    EXPECT_EQ(reminderlog[0].time, 1000);
+    EXPECT_EQ(reminderlog[0].item, 10);
+    EXPECT_EQ(reminderlog[0].weekday, weekdayofdate(10, 2, 2028));
+    runminute(2, 10, 946, 945);
+    EXPECT_EQ(entries(dailyreminderkind, 0), 1);
+}
+
+TEST_F(remindergeneration, ARestartRaisesWhatCameDueWhileItWasOffAndNothingOlder)
+{
+    struct restartcase {
+        int sincehhmm;
+        int expected;
+    };
+    for (const restartcase &c : {restartcase{730, 1}, restartcase{830, 0}}) {
+        clearprofiledata();
+        putdaily(10, 2, 8, 800, "Eight");
+        runat(2, 10, 900, 10, c.sincehhmm);
+        EXPECT_EQ(entries(dailyreminderkind, 0), c.expected) << c.sincehhmm;
+    }
+    // Raised and answered before the restart: not again.
+    clearprofiledata();
+    putdaily(10, 2, 8, 800, "Eight").reminded = 1;
+    runat(2, 10, 900, 10, 730);
+    EXPECT_EQ(entries(dailyreminderkind, 0), 0);
+}
+
+TEST_F(remindergeneration, GeneralRemindersComeTheirLeadDaysAheadFromMidnight)
+{
+    putgeneral(10, 2, 0, "Today");
+    putgeneral(17, 2, 1, "A week on");
+    putgeneral(18, 2, 2, "Eight days on");
+    runminute(2, 10, 900, 859);
+    EXPECT_EQ(entries(generalreminderkind, 0), 1);
+    EXPECT_EQ(reminderlog[0].text, "A week on");
+    // The day's first minute raises the day itself.
+    clearreminderlog();
+    runat(2, 11, 0, 10, 2359);
+    EXPECT_EQ(entries(generalreminderkind, 0), 2); // "A week on" again (not answered) and "Eight days on"
+}
+
+TEST_F(remindergeneration, AHighPriorityReminderIsWarnedOnceADay)
+{
+    dailyreminder &reminder = putdaily(12, 2, 14, 1400, "Exam");
+    reminder.highpriority = 1;
+    runminute(2, 10, 900, 859);
+    EXPECT_EQ(entries(dailyreminderkind, 1), 1);
+    runminute(2, 10, 901, 900);
+    EXPECT_EQ(entries(dailyreminderkind, 1), 1);
+    // The new day clears the list and its warning; the next run warns again.
+    clearalertedlist();
+    EXPECT_EQ(entries(dailyreminderkind, 1), 0);
+    runat(2, 11, 1, 11, 0);
+    EXPECT_EQ(entries(dailyreminderkind, 1), 1);
+    // Its own entry replaces the warning when it comes due.
+    runat(2, 12, 1345, 12, 1344);
+    EXPECT_EQ(entries(dailyreminderkind, 1), 0);
+    EXPECT_EQ(entries(dailyreminderkind, 0), 1);
+}
+
+TEST_F(remindergeneration, TheSupportMessageLivesOnTheFirstOfTheMonth)
+{
+    for (int hhmm : {900, 901, 902})
+        runminute(3, 1, hhmm, hhmm - 1);
+    EXPECT_EQ(entries(supportmessagekind, 0), 1);
+    runminute(3, 2, 900, 859);
+    EXPECT_EQ(entries(supportmessagekind, 0), 0);
+    downloadreminderpending = 1;
+    runminute(3, 2, 901, 900);
+    runminute(3, 2, 902, 901);
+    EXPECT_EQ(entries(downloadpacksmessagekind, 0), 1);
+    EXPECT_EQ(downloadreminderpending, 0);
+}
+
+TEST_F(remindergeneration, DoneEntriesNeitherFillTheLimitNorBlockANewReminder)
+{
+    // 500 answered daily reminders and 500 other done entries: the log is full.
+    for (int index = 0; index < reminderlogcount; ++index) {
+        addreminderlogentry(index < 500 ? dailyreminderkind : billreminderkind, std::int16_t(index % 50), 0,
+                            std::int16_t(1 + index % 28), 0, 900, "Old", 0, 0);
+        reminderlog[index].state = reminderdone;
+    }
+    putdaily(10, 2, 10, 1000, "Still shows");
+    runminute(2, 10, 945, 944);
+    EXPECT_LT(findreminderlogentry(dailyreminderkind, 2, 10, 10), reminderlogcount);
+    // 499 pending and 50 due on one day: the day is taken whole.
+    clearreminderlog();
+    for (int index = 0; index < 499; ++index)
+        addreminderlogentry(dailyreminderkind, 0, 0, std::int16_t(1 + index % 28), 0, 900, "Pending", 0, 0);
+    for (int slot = 0; slot < dailyslotcount; ++slot)
+        putdaily(10, 2, slot, std::int16_t(1000 + slot), "Busy");
+    runat(2, 10, 1050, 10, 959);
+    EXPECT_EQ(pendingreminderlogcount(dailyreminderkind), 549);
+}
+
+TEST_F(remindergeneration, TheTurnOfTheYearCountsOnTheTrueCalendar)
+{
+    // The spare record after 31 December is 1 January of the next year.
+    std::int16_t newyear = -1;
+    for (std::int16_t index = 365; index < daytablesize && newyear < 0; ++index)
+        if (daytable[index].dayofmonth == 1 && daytable[index].month == 12)
+            newyear = index;
+    ASSERT_GE(newyear, 0);
+    dailyreminder &reminder = daytable[newyear].daily[0];
+    reminder.time = 5;
+    reminder.text = "Just after midnight";
+    reminder.enabled = 1;
+    putdaily(1, 0, 0, 5, "Last January"); // long past: never raised
+    runat(11, 31, 2349, 31, 2348, 11);
+    EXPECT_EQ(entries(dailyreminderkind, 0), 0);
+    runat(11, 31, 2350, 31, 2349, 11);
+    EXPECT_EQ(entries(dailyreminderkind, 0), 1);
+    EXPECT_EQ(reminderlog[0].text, "Just after midnight");
+}
+
+TEST_F(remindergeneration, BillNoticesComeTheirLeadLessADayAhead)
+{
+    bill &gas = billtable[0];
+    gas.inuse = 1;
+    gas.name = "Gas";
+    gas.billtype = payasyougobill;
+    gas.currentbalance = 1234 * moneyscale + moneyscale / 2;
+    gas.duedate = {17, 2, 2028};
+    gas.advancewarning = 1;
+    bill &loan = billtable[1];
+    loan.inuse = 1;
+    loan.name = "Loan";
+    loan.billtype = regularpaymentsbill;
+    loan.currentbalance = 500 * moneyscale;
+    loan.minpaymentpercent = 0;
+    loan.paymentdate = {16, 2, 2028};
+    runminute(2, 10, 900, 859);
+    EXPECT_EQ(entries(billreminderkind, 1) + entries(billreminderkind, 0), 1);
+    EXPECT_EQ(reminderlog[0].text, "Loan"); // nothing to pay: the name alone
+    runat(2, 11, 0, 10, 2359);
+    ASSERT_NE(findreminderlogentry(billreminderkind, 2, 17, 0), nopopupentry);
+    EXPECT_EQ(reminderlog[findreminderlogentry(billreminderkind, 2, 17, 0)].text, "Gas $1,234.50");
+    // Waiting for an answer, the notice is not raised afresh.
+    runat(2, 11, 1, 11, 0);
+    EXPECT_EQ(entries(billreminderkind, 1) + entries(billreminderkind, 0), 2);
+}
+
+} // namespace
