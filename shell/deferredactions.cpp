@@ -71,15 +71,6 @@ void acknowledgenewday()
                       std::int16_t(currentdate.todayday), 0};
 }
 
-// Until the new-year setup window is built the new year is taken as it comes,
-// as its OK with every table kept would take it: the day's greeting follows,
-// and due reminders are no longer held back for the setup.
-void acknowledgenewyear()
-{
-    newyearpending = 0;
-    newdaygreetingpending = 1;
-}
-
 // The hint at the foot of the daily list while a copy time is being picked,
 // drawn on every other run so that it blinks.
 void blinkcopytimehint()
@@ -185,9 +176,6 @@ void runaction(int id)
     case deferredaction::newdaygreeting:
         acknowledgenewday();
         break;
-    case deferredaction::newyearsetup:
-        acknowledgenewyear();
-        break;
     case deferredaction::waitingblink:
         blinkwaitingmarks();
         break;
@@ -201,7 +189,7 @@ void runaction(int id)
         startduereminderpopup();
         break;
     default:
-        // The unlock window (5) arrives with its feature.
+        // The unlock window (5) and the new-year setup (10) arrive with their features.
         break;
     }
 }
