@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# A reminder copied to another day and the paste undone, through the real
+# option menu and Edit menu with clicks: tomorrow's 9:30 reminder is copied,
+# pasted on the day after, which then shows it; Undo names the paste and takes
+# it back, and that day's list is as it was.
+source "$(dirname "$0")/lib.sh"
+startx
+
+# Monday 15 June 2026, 08:00: the days used are in the same week.
+export ORVANE_CLOCK=2026-06-15T08:00:00
+"$programdir/Orvane" &
+pid=$!
+pids+=("$pid")
+win=$(waitwindow Orvane) || fail "main window never mapped"
+waitdrawn "$win" || fail "main window never drawn"
+
+clickat() {
+  xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"
+}
+list=400x300+30+265
+heading=400x20+30+157
+
+# Tuesday: a reminder at 9:30 through the add line.
+grab "$win" mondayheading "$heading"
+clickat 122 130
+waitchange "$win" mondayheading tuesdayheading "$heading" || fail "the week strip did not select Tuesday"
+grab "$win" tuesdayempty "$list"
+clickat 195 218
+xdotool type --delay 50 "9"
+clickat 244 218
+xdotool type --delay 50 "30"
+clickat 190 238
+xdotool type --delay 50 "Dentist visit"
+xdotool key Return
+waitchange "$win" tuesdayempty tuesdayadded "$list" || fail "Enter added nothing"
+
+# Its row's option menu: Copy.
+grab "$win" beforemenu
+clickat 200 474 3
+waitchange "$win" beforemenu withmenu || fail "no option menu on the right press"
+clickat 215 499 # "Copy"
+waitsame "$win" beforemenu aftercopy || fail "the option menu did not close on Copy"
+
+# Wednesday: empty, then Paste from a row's option menu puts it at 9:30.
+clickat 177 130
+waitchange "$win" tuesdayheading wednesdayheading "$heading" || fail "the week strip did not select Wednesday"
+grab "$win" wednesdayempty "$list"
+samepicture wednesdayempty tuesdayempty || fail "Wednesday did not start empty"
+grab "$win" beforepaste
+clickat 200 454 3
+waitchange "$win" beforepaste pastemenu || fail "no option menu on Wednesday's row"
+clickat 215 495 # "Paste"
+waitsame "$win" tuesdayadded wednesdaypasted "$list" || fail "the paste did not show at 9:30 on Wednesday"
+
+# Undo from the Edit menu takes the paste back.
+grab "$win" beforeedit
+clickat 88 13
+waitchange "$win" beforeedit editmenu || fail "the Edit menu did not open"
+clickat 150 61 # "Undo paste daily reminder"
+waitsame "$win" wednesdayempty wednesdayundone "$list" || fail "Undo did not take the paste back"
+
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+echo "reminder copied, pasted and the paste undone through the real menus"
