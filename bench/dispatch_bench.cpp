@@ -13,6 +13,7 @@
 #include "skin/skinvalues.h"
 #include "skin/viewids.h"
 
+#include "benchwindow.h"
 #include "skinload.h"
 
 #include <QApplication>
@@ -31,29 +32,9 @@ point pointon(const char *name)
     return pixelofelement(name).value_or(skinpoint{});
 }
 
-// The default skin in a shown main window, daily view.
-bool openmainwindow(benchmark::State &state)
-{
-    if (!loadprogramskin(ORVANE_PROGRAM_DIR)) {
-        state.SkipWithError("the default skin did not load from the program folder");
-        return false;
-    }
-    if (!formexists(form::mainwindow)) {
-        createform(form::mainwindow, "Orvane", {});
-        setformpicture(form::mainwindow, [] { return programformimage.empty() ? nullptr : &programformimage.image(); });
-    }
-    setformsize(form::mainwindow, programformimage.width(), programformimage.height());
-    showform(form::mainwindow);
-    hidemainviewelements(currentview);
-    currentview = view::daily;
-    showmainview(view::daily);
-    openmywindow = noid;
-    return true;
-}
-
 void pressandrelease(benchmark::State &state, bool release)
 {
-    if (!openmainwindow(state))
+    if (!openmainwindow(state, view::daily))
         return;
     const point views[] = {pointon("generalview"), pointon("dailyview")};
     int next = 0;
@@ -90,7 +71,7 @@ BENCHMARK(releaseviewbutton)->Unit(benchmark::kMillisecond);
 // Moves over the open File menu, from item to item: each redraws the menu.
 void moveovermenu(benchmark::State &state)
 {
-    if (!openmainwindow(state))
+    if (!openmainwindow(state, view::daily))
         return;
     const point file = pointon("file");
     programformimageMouseDown(mousebutton::left, file.x, file.y);
@@ -109,7 +90,7 @@ BENCHMARK(moveovermenu)->Unit(benchmark::kMicrosecond);
 
 void movewithnothingopen(benchmark::State &state)
 {
-    if (!openmainwindow(state))
+    if (!openmainwindow(state, view::daily))
         return;
     std::int16_t x = 0;
     for (auto _ : state) {

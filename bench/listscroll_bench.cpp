@@ -12,6 +12,7 @@
 #include "skin/skinloader.h"
 #include "skin/viewids.h"
 
+#include "benchwindow.h"
 #include "skinload.h"
 
 #include <benchmark/benchmark.h>
@@ -24,16 +25,8 @@ namespace
 // The reminder log view showing a full log; the list's index, or -1.
 std::int16_t openfulllog(benchmark::State &state)
 {
-    if (!loadprogramskin(ORVANE_PROGRAM_DIR)) {
-        state.SkipWithError("the default skin did not load from the program folder");
+    if (!openmainwindow(state, view::reminderlog))
         return -1;
-    }
-    if (!formexists(form::mainwindow)) {
-        createform(form::mainwindow, "Orvane", {});
-        setformpicture(form::mainwindow, [] { return programformimage.empty() ? nullptr : &programformimage.image(); });
-    }
-    setformsize(form::mainwindow, programformimage.width(), programformimage.height());
-    showform(form::mainwindow);
     for (int index = 0; index < reminderlogcount; ++index) {
         reminderpopup &entry = reminderlog[index];
         entry.inuse = 1;
@@ -44,10 +37,6 @@ std::int16_t openfulllog(benchmark::State &state)
         entry.time = 900;
         entry.text = "Logged reminder " + std::to_string(index);
     }
-    hidemainviewelements(currentview);
-    currentview = view::reminderlog;
-    showmainview(view::reminderlog);
-    openmywindow = noid;
     for (const char *filter :
          {"showdailyreminderlogs", "showgeneralreminderlogs", "showtodoreminderlogs", "showbillreminderlogs"})
         if (const std::int16_t element = findskinelement(filter); element >= 0)

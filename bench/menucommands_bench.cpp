@@ -11,35 +11,17 @@
 #include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/mywindowids.h"
-#include "skin/skinimages.h"
 #include "skin/skinelements.h"
+#include "skin/skinimages.h"
 #include "skin/viewids.h"
 
+#include "benchwindow.h"
 #include "skinload.h"
 
 #include <benchmark/benchmark.h>
 
 namespace
 {
-
-bool openmainwindow(benchmark::State &state, std::uint16_t view)
-{
-    if (!loadprogramskin(ORVANE_PROGRAM_DIR)) {
-        state.SkipWithError("the default skin did not load from the program folder");
-        return false;
-    }
-    if (!formexists(form::mainwindow)) {
-        createform(form::mainwindow, "Orvane", {});
-        setformpicture(form::mainwindow, [] { return programformimage.empty() ? nullptr : &programformimage.image(); });
-    }
-    setformsize(form::mainwindow, programformimage.width(), programformimage.height());
-    showform(form::mainwindow);
-    hidemainviewelements(currentview);
-    currentview = view;
-    showmainview(view);
-    openmywindow = noid;
-    return true;
-}
 
 void click(const char *name)
 {
@@ -69,9 +51,12 @@ void reminderlogsort(benchmark::State &state)
     if (!openmainwindow(state, view::reminderlog))
         return;
     for (int index = 0; index < reminderlogcount; ++index)
-        reminderlog[index] = reminderpopup{.kind = firstmessagekind, .day = std::int16_t(1 + index % 28),
-                                           .month = std::int16_t(index % 12), .time = std::int16_t(index % 2400),
-                                           .text = "entry " + std::to_string(index), .inuse = 1};
+        reminderlog[index] = reminderpopup{.kind = firstmessagekind,
+                                           .day = std::int16_t(1 + index % 28),
+                                           .month = std::int16_t(index % 12),
+                                           .time = std::int16_t(index % 2400),
+                                           .text = "entry " + std::to_string(index),
+                                           .inuse = 1};
     const char *orders[] = {"Oldest First", "Most Recent First"};
     int next = 0;
     for (auto _ : state) {
