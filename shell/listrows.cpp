@@ -129,15 +129,20 @@ struct rowlayout {
             text(tx, prefix, colourof(0), style);
             prefix += ' ';
         }
+        // Each character is measured once: the width up to it is where it is
+        // drawn, and the width with it where the next one goes.
         std::string sofar = prefix;
+        int x = width(sofar, style);
         int position = 1;
         for (std::size_t at = 0; at < body.size(); ++position) {
             const std::size_t length = characterlength(body, at);
             const std::string_view character = body.substr(at, length);
-            if (width(sofar + std::string(character), style) >= box.width)
-                break;
-            text(tx + width(sofar, style), std::string(character), colourof(position), style);
             sofar += character;
+            const int next = width(sofar, style);
+            if (next >= box.width)
+                break;
+            text(tx + x, std::string(character), colourof(position), style);
+            x = next;
             at += length;
         }
     }
