@@ -5,6 +5,7 @@
 #include "organiser/contacts.h"
 #include "organiser/eventpacks.h"
 #include "organiser/reminderlog.h"
+#include "organiser/remindergeneration.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
 #include "organiser/undopoints.h"
@@ -100,6 +101,7 @@ void clearprofiledata()
     clearcontacts();
     clearreminderlog();
     emptyalertedlist();
+    generationheldbackfrom = 0;
     clearsearchresults();
     clearinstalledevents();
 }

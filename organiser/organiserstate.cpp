@@ -50,6 +50,7 @@ void resetorganiserstate()
     currentpopupentry = nopopupentry;
     popuprunning = 0;
     downloadreminderpending = 0;
+    generationheldbackfrom = 0;
     popupstopflag = 0;
     resetreminderdispatchstate();
     resetreminderlogviewstate();

@@ -363,6 +363,11 @@ void deletereminderlogentry(std::uint16_t index)
     if (index >= reminderlogcount || !reminderlog[index].inuse)
         return;
     endpopupfor(index);
+    // Deleting a reminder's own entry dismisses the reminder: it is not
+    // raised again when the generation looks back over its moment.
+    const reminderpopup &entry = reminderlog[index];
+    if (!entry.advancewarning && (entry.kind == dailyreminderkind || entry.kind == generalreminderkind))
+        markitemreminded(entry);
     freereminderlogindex(index);
     compactreminderlog();
 }

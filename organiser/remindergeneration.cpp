@@ -9,6 +9,7 @@
 #include <string>
 
 std::uint8_t downloadreminderpending = 0;
+double generationheldbackfrom = 0;
 
 namespace
 {
@@ -16,7 +17,15 @@ namespace
 constexpr const char *supportmessages[] = {"Please donate if you enjoy this software",
                                            "Please show your support by donating", "Support Orvane - donate today!"};
 
-void generatedays(const remindergenerationinput &input, double now, double todaystart, double sincedaystart)
+// The earliest minute count the next run has to look back to.
+void holdback(double &heldback, double from)
+{
+    if (heldback == 0 || from < heldback)
+        heldback = from;
+}
+
+void generatedays(const remindergenerationinput &input, double now, double todaystart, double sincedaystart,
+                  double &heldback)
 {
     const int tableyear = daytableyear > 0 ? daytableyear : input.year;
     const double prioritylead = timetominutes(input.prioritylead, 0, 0);
@@ -27,48 +36,65 @@ void generatedays(const remindergenerationinput &input, double now, double today
         day &record = daytable[index];
         const std::int16_t d = record.dayofmonth, m = record.month, w = record.weekday;
         const double daystart = datetominutes(tableyear, m, d, 0);
-        if (dailypending < pendingdailylimit)
-            for (std::int16_t s = dailyslotcount - 1; s >= 0; --s) {
-                const dailyreminder &slot = record.daily[s];
-                if (slot.text.empty() || slot.time == freeslottime || !slot.enabled || slot.reminded)
-                    continue;
-                const double due = datetominutes(tableyear, m, d, slot.time);
-                if (due < input.since)
-                    continue;
-                // The cheap date tests first: the log scans run only near the date.
-                if (slot.highpriority && daystart - prioritylead <= todaystart &&
-                    !isreminderlogged(dailyreminderkind, m, d, s, 0) && !isalerted(dailyreminderkind, d, m, s)) {
-                    addalertedentry(dailyreminderkind, d, m, s);
-                    if (addreminderlogentry(dailyreminderkind, s, w, d, m, slot.time, slot.text, 0, 1) !=
-                        nopopupentry)
-                        ++dailypending;
-                }
-                if (due - input.dailylead <= now && !isreminderlogged(dailyreminderkind, m, d, s, 1)) {
-                    removereminderlogwarning(dailyreminderkind, m, d, s);
-                    if (addreminderlogentry(dailyreminderkind, s, w, d, m, slot.time, slot.text, 0, 0) !=
-                        nopopupentry)
-                        ++dailypending;
-                }
+        // The limits are tested once a day; a day past one is held back whole.
+        const bool dailyroom = dailypending < pendingdailylimit;
+        for (std::int16_t s = dailyslotcount - 1; s >= 0; --s) {
+            const dailyreminder &slot = record.daily[s];
+            if (slot.text.empty() || slot.time == freeslottime || !slot.enabled || slot.reminded)
+                continue;
+            const double due = datetominutes(tableyear, m, d, slot.time);
+            if (due < input.since)
+                continue;
+            const bool duenow = due - input.dailylead <= now;
+            if (!dailyroom) {
+                if (duenow && !isreminderlogged(dailyreminderkind, m, d, s, 1))
+                    holdback(heldback, due);
+                continue;
             }
-        if (generalpending < pendinggenerallimit && daystart > sincedaystart)
-            for (std::int16_t s = generalslotcount - 1; s >= 0; --s) {
-                const generalreminder &slot = record.general[s];
-                if (slot.text.empty())
-                    continue;
-                if (slot.highpriority && daystart - prioritylead <= todaystart &&
-                    !isalerted(generalreminderkind, d, m, s)) {
-                    removereminderlogwarning(generalreminderkind, m, d, s);
-                    addalertedentry(generalreminderkind, d, m, s);
-                    if (addreminderlogentry(generalreminderkind, s, w, d, m, 0, slot.text, 0, 1) != nopopupentry)
-                        ++generalpending;
-                }
-                if (!slot.reminded && daystart - generallead <= todaystart &&
-                    !isreminderlogged(generalreminderkind, m, d, s, 1)) {
-                    removereminderlogwarning(generalreminderkind, m, d, s);
-                    if (addreminderlogentry(generalreminderkind, s, w, d, m, 0, slot.text, 0, 0) != nopopupentry)
-                        ++generalpending;
-                }
+            // The cheap date tests first: the log scans run only near the date.
+            if (slot.highpriority && daystart - prioritylead <= todaystart &&
+                !isreminderlogged(dailyreminderkind, m, d, s, 0) && !isalerted(dailyreminderkind, d, m, s)) {
+                addalertedentry(dailyreminderkind, d, m, s);
+                if (addreminderlogentry(dailyreminderkind, s, w, d, m, slot.time, slot.text, 0, 1) != nopopupentry)
+                    ++dailypending;
             }
+            if (duenow && !isreminderlogged(dailyreminderkind, m, d, s, 1)) {
+                removereminderlogwarning(dailyreminderkind, m, d, s);
+                if (addreminderlogentry(dailyreminderkind, s, w, d, m, slot.time, slot.text, 0, 0) != nopopupentry)
+                    ++dailypending;
+                else
+                    holdback(heldback, due);
+            }
+        }
+        if (daystart <= sincedaystart)
+            continue;
+        const bool generalroom = generalpending < pendinggenerallimit;
+        // Looking back to the day before is what lets this day through again.
+        const double generalfrom = daystart - minutesperday;
+        for (std::int16_t s = generalslotcount - 1; s >= 0; --s) {
+            const generalreminder &slot = record.general[s];
+            if (slot.text.empty())
+                continue;
+            const bool duenow = !slot.reminded && daystart - generallead <= todaystart;
+            if (!generalroom) {
+                if (duenow && !isreminderlogged(generalreminderkind, m, d, s, 1))
+                    holdback(heldback, generalfrom);
+                continue;
+            }
+            if (slot.highpriority && daystart - prioritylead <= todaystart && !isalerted(generalreminderkind, d, m, s)) {
+                removereminderlogwarning(generalreminderkind, m, d, s);
+                addalertedentry(generalreminderkind, d, m, s);
+                if (addreminderlogentry(generalreminderkind, s, w, d, m, 0, slot.text, 0, 1) != nopopupentry)
+                    ++generalpending;
+            }
+            if (duenow && !isreminderlogged(generalreminderkind, m, d, s, 1)) {
+                removereminderlogwarning(generalreminderkind, m, d, s);
+                if (addreminderlogentry(generalreminderkind, s, w, d, m, 0, slot.text, 0, 0) != nopopupentry)
+                    ++generalpending;
+                else
+                    holdback(heldback, generalfrom);
+            }
+        }
     }
 }
 
@@ -151,8 +177,20 @@ void generatereminderlogentries(const remindergenerationinput &input)
     }
     const double now = datetominutes(input.year, input.month, input.day, input.hhmm);
     const double today = datetominutes(input.year, input.month, input.day, 0);
-    const double sincedaystart = std::floor(input.since / minutesperday) * minutesperday;
-    generatedays(input, now, today, sincedaystart);
+    double since = input.since;
+    if (generationheldbackfrom > 0 && generationheldbackfrom < since)
+        since = generationheldbackfrom;
+    remindergenerationinput lookingback = input;
+    lookingback.since = since;
+    const double sincedaystart = std::floor(since / minutesperday) * minutesperday;
+    double heldback = 0;
+    generatedays(lookingback, now, today, sincedaystart, heldback);
+    generationheldbackfrom = heldback;
     generatebills(input, today, sincedaystart);
     compactreminderlog();
+}
+
+double keptprocessedminute(double processed)
+{
+    return generationheldbackfrom > 0 && generationheldbackfrom < processed ? generationheldbackfrom : processed;
 }

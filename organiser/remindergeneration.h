@@ -31,4 +31,14 @@ constexpr int pendingbilllimit = 125;
 
 extern std::uint8_t downloadreminderpending; // 1: the next run queues the event-pack reminder
 
+// A reminder that fell due while its kind's limit (or the whole log) was full
+// is held back, not dropped: the runs after look back to this minute count
+// (0: nothing held back) until there is room, however far the handled moment
+// has moved on meanwhile. Kept in the preferences file with the moment handled.
+extern double generationheldbackfrom;
+
 void generatereminderlogentries(const remindergenerationinput &input);
+
+// The handled moment the preferences file keeps: the held-back moment when
+// one is earlier, so that a restart looks back to it.
+double keptprocessedminute(double processed);

@@ -183,27 +183,42 @@ double entrydatekey(const reminderpopup &entry)
     return datetominutes(0, entry.month, entry.day, entry.time < 0 ? 0 : entry.time);
 }
 
+// The entry still has to be shown: not yet popped up, or snoozed, or its
+// pop-up closed by the program.
+bool entrywaits(const reminderpopup &entry)
+{
+    return entry.state != reminderdone &&
+           (entry.active || entry.snoozestate == remindersnoozing || entry.snoozestate == reminderclosedbyprogram);
+}
+
 // The free entry to fill: the first one not in use, else the done entry of
-// the earliest date (the first of equals).
+// the earliest date (the first of equals), else the earliest entry already
+// answered (a general reminder keeps its entry until its day, answered).
 int entrytofill()
 {
-    int olddone = -1;
-    double oldkey = 0;
+    int olddone = -1, oldanswered = -1;
+    double donekey = 0, answeredkey = 0;
     for (int index = 0; index < reminderlogcount; ++index) {
         const reminderpopup &entry = reminderlog[index];
         if (!entry.inuse)
             return index;
-        if (entry.state == reminderdone && index != currentpopupentry) {
-            const double key = entrydatekey(entry);
-            if (olddone < 0 || key < oldkey) {
+        if (index == currentpopupentry || entrywaits(entry))
+            continue;
+        const double key = entrydatekey(entry);
+        if (entry.state == reminderdone) {
+            if (olddone < 0 || key < donekey) {
                 olddone = index;
-                oldkey = key;
+                donekey = key;
             }
+        } else if (oldanswered < 0 || key < answeredkey) {
+            oldanswered = index;
+            answeredkey = key;
         }
     }
-    if (olddone >= 0)
-        freereminderlogentry(olddone);
-    return olddone;
+    const int room = olddone >= 0 ? olddone : oldanswered;
+    if (room >= 0)
+        freereminderlogentry(room);
+    return room;
 }
 
 bool entrymatches(const reminderpopup &entry, std::int16_t kind, std::int16_t month, std::int16_t day,
@@ -291,7 +306,7 @@ int pendingreminderlogcount(std::int16_t kind)
 {
     int count = 0;
     for (const reminderpopup &entry : reminderlog)
-        if (entry.inuse && entry.kind == kind && entry.state != reminderdone)
+        if (entry.inuse && entry.kind == kind && entrywaits(entry))
             ++count;
     return count;
 }
@@ -504,34 +519,43 @@ bool readreminderlog(std::string_view text)
         reminderlog[filled++] = std::move(read);
     }
     relinkreminderlogentries();
+    // A warning in the log was raised today: the list that says so is not in
+    // the file, and without it every start would raise the warning again.
+    for (const reminderpopup &entry : reminderlog)
+        if (entry.inuse && entry.advancewarning && !isalerted(entry.kind, entry.day, entry.month, entry.item))
+            addalertedentry(entry.kind, entry.day, entry.month, entry.item);
     return true;
 }
 
 void relinkreminderlogentries()
 {
-    for (reminderpopup &entry : reminderlog) {
+    for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
+        reminderpopup &entry = reminderlog[index];
         if (!entry.inuse || (entry.kind != dailyreminderkind && entry.kind != generalreminderkind))
             continue;
-        for (int index = 0; index < daytablesize; ++index) {
-            if (!entryisonday(entry, std::int16_t(index)))
+        bool found = false;
+        for (int dayindex = 0; dayindex < daytablesize && !found; ++dayindex) {
+            if (!entryisonday(entry, std::int16_t(dayindex)))
                 continue;
-            const day &record = daytable[index];
+            const day &record = daytable[dayindex];
             if (entry.kind == dailyreminderkind) {
-                for (std::int16_t slot = 0; slot < dailyslotcount; ++slot)
+                for (std::int16_t slot = 0; slot < dailyslotcount && !found; ++slot)
                     if (record.daily[slot].time == entry.time && record.daily[slot].text == entry.text) {
                         entry.item = slot;
-                        break;
+                        found = true;
                     }
             } else {
-                for (std::int16_t slot = 0; slot < generalslotcount; ++slot)
+                for (std::int16_t slot = 0; slot < generalslotcount && !found; ++slot)
                     if (record.general[slot].text == entry.text) {
                         entry.item = slot;
-                        break;
+                        found = true;
                     }
             }
-            break;
         }
+        if (!found)
+            freereminderlogindex(index);
     }
+    compactreminderlog();
 }
 
 bool savereminderlog(const std::string &path)

@@ -77,8 +77,9 @@ extern std::uint8_t popupstopflag;      // cleared when the program closes the p
 // Every entry free and the three counters 0.
 void clearreminderlog();
 // Takes the first free entry: queued, active, with a clean snooze state. When
-// every entry is in use the oldest done entry makes room; when none is done
-// nothing is added. Answers the entry's index, or nopopupentry.
+// every entry is in use the oldest done entry makes room, else the oldest one
+// already answered; when every entry still waits to be shown nothing is added.
+// Answers the entry's index, or nopopupentry.
 std::uint16_t addreminderlogentry(std::int16_t kind, std::int16_t item, std::int16_t weekday, std::int16_t day,
                                   std::int16_t month, std::int16_t time, std::string_view text,
                                   std::uint8_t weeklyoverdue, std::uint8_t advancewarning);
@@ -95,8 +96,10 @@ bool isreminderlogged(std::int16_t kind, std::int16_t month, std::int16_t day, s
 std::uint16_t findreminderlogentry(std::int16_t kind, std::int16_t month, std::int16_t day, std::int16_t item);
 // In-use entries that are urgent and still to be popped up.
 int counturgentreminders();
-// In-use entries of a kind that are not done: what the log's limits count,
-// since done entries make room when the log is full.
+// In-use entries of a kind still to be shown: what the log's limits count.
+// Done entries make room when the log is full, and an entry already answered
+// (a general reminder kept in the log for its day) no longer waits for
+// anything, so neither holds a new reminder back.
 int pendingreminderlogcount(std::int16_t kind);
 // Puts the log in list order: by date (logorder 15 newest first, 16 oldest
 // first, anything else keeps the order), then every urgent entry ahead of the
@@ -131,12 +134,15 @@ void formatreminderlog(std::string &text);
 // Clears the log, then reads the entries of the text in order. Values out of
 // their range fall back to an entry's defaults; an entry of an unknown kind is
 // skipped. False at the first group that cannot be read: the entries before it
-// stay. The day table is read first: the entries are linked to its slots.
+// stay. The day table is read first: the entries are linked to its slots. The
+// warnings read count as raised today (the alerted list).
 bool readreminderlog(std::string_view text);
 // Points every daily and general entry at the slot of its day that holds its
 // reminder (same text, and for a daily one the same time): a profile read
 // again may have put the day's slots in another order than when the entries
-// were written. An entry whose reminder is gone keeps its slot.
+// were written. An entry whose reminder is not on its day (the log was
+// written for another state of the profile) leaves the log: answering it
+// would otherwise mark whatever now sits in its slot as reminded.
 void relinkreminderlogentries();
 // Writes the file atomically; false when it could not be written.
 bool savereminderlog(const std::string &path);

@@ -31,7 +31,6 @@
 namespace
 {
 
-constexpr const char *criticalerrortitle = "Orvane Critical Error";
 constexpr const char *datafileunreadable = "Error loading Profile Data - reverting to default profile";
 constexpr const char *savefailed = "Save profile data failed";
 // The shipped tutorial's data, in the program folder's "Profiles"; it serves

@@ -1,5 +1,6 @@
 #include "profiles/profileprefs.h"
 
+#include "organiser/remindergeneration.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -45,7 +46,6 @@ std::uint8_t minimisetotray = 0;
 namespace
 {
 
-constexpr const char *criticalerrortitle = "Orvane Critical Error";
 constexpr const char *preferencesunreadable =
     "Error loading Profile Preferences. Orvane will now revert to default settings";
 constexpr const char *soundsunreadable = "Error loading Profile Audio Resources";
@@ -595,7 +595,7 @@ bool formatprofilepreferences(bool tutorialform, std::string &text)
             addline(text, std::to_string(nowhhmmofclock(now)));
             break;
         case linekind::processedminute:
-            addline(text, formatfilereal(minutestofilescale(lastprocessedminute)));
+            addline(text, formatfilereal(minutestofilescale(keptprocessedminute(lastprocessedminute))));
             break;
         case linekind::sevenday:
             addline(text, std::to_string(sevendaycounter));

@@ -27,7 +27,9 @@ extern std::int16_t sevendaycounter; // days counted towards the seven-day bill 
 extern std::string activeprofilefile; // base name + ".pro"
 extern std::string activedatafile;    // base name + ".d" + two year digits
 extern std::string startupprofilefile;
-extern std::string profileloaderrortext; // the pending error of the two profile readers
+extern std::string profileloaderrortext; // the pending error of the profile's readers
+// The title of the boxes that tell a file of the profile could not be read.
+constexpr const char *criticalerrortitle = "Orvane Critical Error";
 
 // Minute count (year included) of the last minute processing; a later one
 // below it means the clock was put back. Kept in the preferences file.

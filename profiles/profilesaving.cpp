@@ -1,7 +1,9 @@
 #include "profiles/profilesaving.h"
 
+#include "organiser/reminderlog.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "platform/messagebox.h"
 #include "profiles/editions.h"
 #include "profiles/globalprefs.h"
 #include "profiles/profiledata.h"
@@ -151,11 +153,41 @@ void applyprofilenamingrule()
     }
 }
 
+std::string reminderlogfilepath()
+{
+    return joinpath(datafolder, "Reminderlog.tmp");
+}
+
+bool keepreminderlog()
+{
+    if (tempprofileactive)
+        return true;
+    if (savereminderlog(reminderlogfilepath()))
+        return true;
+    writeerrorlog("Unable to save the reminder log");
+    return false;
+}
+
+bool restorereminderlog()
+{
+    if (tempprofileactive || !fileexists(reminderlogfilepath()))
+        return true;
+    if (loadreminderlog(reminderlogfilepath()))
+        return true;
+    profileloaderrortext = "Error loading Reminderlogs";
+    showsystemmessage(criticalerrortitle, profileloaderrortext);
+    return false;
+}
+
 bool saveactiveprofilefiles()
 {
     // The temporary profile has no files of its own and never gets any.
-    // Nor is the tutorial ever written: it stays as it was shipped.
-    if (tempprofileactive || istutorialprofile(activeprofilefile))
+    // Nor is the tutorial ever written: it stays as it was shipped. The log
+    // is not the profile's file: the tutorial's is kept like any other.
+    if (tempprofileactive)
+        return true;
+    keepreminderlog();
+    if (istutorialprofile(activeprofilefile))
         return true;
     const bool preferences = saveprofilepreferences(activeprofilefile);
     if (preferences)

@@ -51,6 +51,19 @@ void applyprofilenamingrule();
 // writers log it; the old files stay as they were).
 bool saveactiveprofilefiles();
 
+// The reminder log outlives the program in "Reminderlog.tmp" in the data
+// folder: written with the profile's files and on every way out, read back
+// (and erased) once the profile is loaded, so an entry waiting for an answer
+// or a snooze is neither lost nor raised twice by a restart or a skin change.
+std::string reminderlogfilepath();
+// Nothing for the temporary profile. False (and an error-log line) when the
+// file could not be written.
+bool keepreminderlog();
+// Nothing (true) when there is no kept log or the profile is the temporary
+// one; false when the file could not be read: it then stays on disk, and the
+// entries read before the fault stay in the log.
+bool restorereminderlog();
+
 // A save path that saves both files: the check, the naming rule where the
 // path applies it, the writes. A failed write where the user asked for the
 // save is told in the message box. False when nothing or not all was saved.

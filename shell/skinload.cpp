@@ -51,7 +51,6 @@ constexpr int profileskinline = 4;
 // selector, event selector, unlock.
 constexpr int editboxforms[] = {form::mainwindow, form::fileselector, form::eventselector, form::unlock};
 
-constexpr const char *criticalerrortitle = "Orvane Critical Error";
 constexpr const char *terminalerrortitle = "Orvane Terminal Error";
 constexpr const char *profileskinunusable = "Unable to load Profile Skin. Attempting to load Default Skin...";
 constexpr const char *skinresourcesunusable = "Unable to load skin resources";
@@ -329,6 +328,7 @@ void loadskin()
     if (startuperrortext.empty()) {
         loadprofilepreferences();
         loadprofiledata();
+        restorereminderlog();
         saveloadstamp();
     }
     if (startuperrortext.empty())

@@ -91,6 +91,10 @@ void quitsavingpreferences()
     // The temporary profile's preferences are never written.
     if (profilestorageready(savepath::exitpreferences) && !tempprofileactive)
         saveprofilepreferences(activeprofilefile);
+    // The log is kept even when the profile is not: what waits in it for an
+    // answer shows again at the next start (entries of unsaved reminders
+    // find no reminder then and leave it).
+    keepreminderlog();
     releaseskinresources();
     // Telling a shown pop-up program to close joins here with the pop-up link.
     popuprunning = 0;

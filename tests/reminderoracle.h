@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct reminderoracle {
     struct occurrence {
@@ -21,6 +22,7 @@ struct reminderoracle {
     };
     std::map<std::pair<std::string, double>, occurrence> occurrences;
     long reminders = 0, restarts = 0, generated = 0, pops = 0, doubles = 0, losses = 0, late = 0, strays = 0;
+    std::vector<std::string> lost; // the texts of the reminders lost, to trace them
 
     // A reminder now exists. Required when its due moment (or, for a general
     // one, its day) is after the minute handled last.
@@ -82,7 +84,10 @@ struct reminderoracle {
     void finish()
     {
         for (const auto &[key, found] : occurrences)
-            if (found.required && found.exists && found.deadline >= 0 && found.pops == 0)
+            if (found.required && found.exists && found.deadline >= 0 && found.pops == 0) {
                 ++losses;
+                lost.push_back(key.first + " due " + std::to_string(key.second) + " deadline " +
+                               std::to_string(found.deadline));
+            }
     }
 };

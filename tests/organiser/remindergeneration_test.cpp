@@ -167,6 +167,37 @@ TEST_F(remindergeneration, DoneEntriesNeitherFillTheLimitNorBlockANewReminder)
     EXPECT_EQ(pendingreminderlogcount(dailyreminderkind), 549);
 }
 
+TEST_F(remindergeneration, AReminderDueWhileItsLimitIsFullIsRaisedOnceThereIsRoom)
+{
+    // A week away with the program running: 125 general and 500 daily
+    // reminders wait unanswered, and more fall due meanwhile.
+    for (int index = 0; index < pendinggenerallimit; ++index)
+        addreminderlogentry(generalreminderkind, std::int16_t(index % 30), 0, std::int16_t(1 + index % 28), 0, 0,
+                            "Waiting", 0, 0);
+    for (int index = 0; index < pendingdailylimit; ++index)
+        addreminderlogentry(dailyreminderkind, std::int16_t(index % 50), 0, std::int16_t(1 + index % 28), 1, 900,
+                            "Waiting", 0, 0);
+    putgeneral(13, 2, 0, "Passport"); // tomorrow: inside its lead
+    putdaily(12, 2, 0, 1000, "Call Ann");
+    runat(2, 12, 1000, 12, 959);
+    EXPECT_EQ(entries(generalreminderkind, 0), pendinggenerallimit);
+    EXPECT_EQ(entries(dailyreminderkind, 0), pendingdailylimit);
+    EXPECT_GT(generationheldbackfrom, 0);
+    // Two days later the waiting ones are answered: both reminders come,
+    // though the moment handled has long passed them.
+    for (reminderpopup &entry : reminderlog)
+        if (entry.inuse)
+            entry.state = reminderdone;
+    runat(2, 14, 1200, 14, 1159);
+    EXPECT_LT(findreminderlogentry(generalreminderkind, 2, 13, 0), reminderlogcount);
+    EXPECT_LT(findreminderlogentry(dailyreminderkind, 2, 12, 0), reminderlogcount);
+    EXPECT_EQ(generationheldbackfrom, 0);
+    runat(2, 14, 1201, 14, 1200);
+    EXPECT_EQ(entries(generalreminderkind, 0) + entries(dailyreminderkind, 0),
+              pendinggenerallimit + pendingdailylimit + 2)
+        << "raised once, not again when the look-back ends";
+}
+
 TEST_F(remindergeneration, TheTurnOfTheYearCountsOnTheTrueCalendar)
 {
     // The spare record after 31 December is 1 January of the next year.

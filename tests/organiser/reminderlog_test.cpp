@@ -31,9 +31,18 @@ class reminderlogtest : public ::testing::Test
     {
         return addreminderlogentry(dailyreminderkind, item, 0, day, month, time, text, 0, 0);
     }
+
+    // The reminder a daily entry read from the file belongs to.
+    static void storedaily(std::int16_t slot, std::int16_t day, std::int16_t month, std::int16_t time,
+                           const std::string &text)
+    {
+        dailyreminder &reminder = daytable[finddayrecord(day, month)].daily[slot];
+        reminder.time = time;
+        reminder.text = text;
+    }
 };
 
-TEST_F(reminderlogtest, AFullLogMakesRoomFromItsOldestDoneEntryOnly)
+TEST_F(reminderlogtest, AFullLogMakesRoomFromItsOldestDoneThenAnsweredEntries)
 {
     for (int index = 0; index < reminderlogcount; ++index)
         ASSERT_EQ(adddaily(std::int16_t(index % 50), std::int16_t(1 + index % 28), std::int16_t(5), 1000,
@@ -63,6 +72,15 @@ TEST_F(reminderlogtest, AFullLogMakesRoomFromItsOldestDoneEntryOnly)
     EXPECT_EQ(adddaily(8, 2, 6, 901, "Later"), 30);
     EXPECT_EQ(adddaily(9, 2, 6, 902, "No room"), nopopupentry);
     EXPECT_EQ(pendingdailycount, reminderlogcount);
+
+    // Then the oldest entry already answered (a general reminder keeps its
+    // entry, answered, until its day); one still snoozing never makes room.
+    reminderlog[400].active = 0;
+    reminderlog[400].snoozestate = remindersnoozing;
+    reminderlog[500].active = 0;
+    EXPECT_EQ(adddaily(9, 2, 6, 903, "In place of an answered one"), 500);
+    EXPECT_EQ(adddaily(9, 2, 6, 904, "No room"), nopopupentry);
+    EXPECT_EQ(reminderlog[400].text, "R400");
 }
 
 TEST_F(reminderlogtest, FindsAndRemovalsMatchTheirKeys)
@@ -158,6 +176,7 @@ TEST_F(reminderlogtest, TheFileCarriesEveryFieldAndASnoozeAcrossASkinChange)
 {
     addreminderlogentry(billreminderkind, 12, 2, 20, 3, 0, "Gas $10.00", 1, 1);
     adddaily(3, 10, 2, 1415, "Ring the \"vet\"\nat two");
+    storedaily(3, 10, 2, 1415, "Ring the \"vet\"\nat two");
     addreminderlogentry(timerexpiredkind, -1, -1, -1, -1, 0, "The Timer you set has expired", 0, 0);
     reminderlog[0].spare = 77;
     reminderlog[0].state = reminderurgent;
@@ -197,9 +216,30 @@ TEST_F(reminderlogtest, TheFileCarriesEveryFieldAndASnoozeAcrossASkinChange)
     EXPECT_EQ(reminderlog[3].inuse, 0);
 }
 
+TEST_F(reminderlogtest, EntriesReadBackFollowTheirRemindersAndLeaveWithoutThem)
+{
+    // Written when the day's slots were in another order; one reminder has
+    // gone since (its entry would otherwise answer for the slot's new one).
+    adddaily(0, 10, 2, 900, "Dentist");
+    adddaily(1, 10, 2, 1000, "Gone");
+    addreminderlogentry(billreminderkind, 4, 2, 20, 3, 0, "Gas", 0, 0);
+    std::string text;
+    formatreminderlog(text);
+    clearprofiledata();
+    storedaily(0, 10, 2, 1000, "Someone else");
+    storedaily(5, 10, 2, 900, "Dentist");
+    ASSERT_TRUE(readreminderlog(text));
+    EXPECT_EQ(reminderlog[0].text, "Dentist");
+    EXPECT_EQ(reminderlog[0].item, 5);
+    EXPECT_EQ(reminderlog[1].kind, billreminderkind);
+    EXPECT_EQ(reminderlog[2].inuse, 0);
+    EXPECT_EQ(pendingdailycount, 1);
+}
+
 TEST_F(reminderlogtest, TheReaderTakesFlagsLooselyAndStopsAtBrokenGroups)
 {
     const std::string good = "TRUE\nfalse\nFALSE\nFALSE\n065\n-1 1 3 4 0 10 2 900\n 0.00000000000000E+0000\n";
+    storedaily(4, 10, 2, 900, "A");
     struct readcase {
         std::string text;
         bool readable;
@@ -212,7 +252,7 @@ TEST_F(reminderlogtest, TheReaderTakesFlagsLooselyAndStopsAtBrokenGroups)
         {good + "TRUE\nTRUE\nFALSE\nFALSE\n06\n-1 1 3 4 0 10 2 900\n0\n", false, 1},          // bad text code
         {good + "TRUE\nTRUE\nFALSE\nFALSE\n065\n-1 1 three 4 0 10 2 900\n0\n", false, 1},     // not a number
         {"TRUE\nTRUE\nFALSE\nFALSE\n065\n-1 77 3 4 0 10 2 900\n0\n" + good, true, 1},       // unknown kind skipped
-        {"TRUE\nTRUE\nFALSE\nFALSE\n065\n-1 1 9 4000 9 99 40 9999\nnan\n", true, 1},         // out of range
+        {"TRUE\nTRUE\nFALSE\nFALSE\n065\n-1 11 9 4000 9 99 40 9999\nnan\n", true, 1},        // out of range
     };
     for (const readcase &c : cases) {
         SCOPED_TRACE(c.text);
@@ -221,7 +261,7 @@ TEST_F(reminderlogtest, TheReaderTakesFlagsLooselyAndStopsAtBrokenGroups)
         for (const reminderpopup &entry : reminderlog)
             entries += entry.inuse;
         EXPECT_EQ(entries, c.entries);
-        EXPECT_EQ(pendingdailycount, c.entries);
+        EXPECT_EQ(pendingdailycount + pendingbillcount, c.entries);
     }
     // "false" in small letters reads as on; the out-of-range values fall back.
     readreminderlog(good);

@@ -2,12 +2,15 @@
 // and leaves each old file byte for byte, with no copy left beside it.
 #include "profiles/profilesaving.h"
 
+#include "organiser/daytable.h"
+#include "organiser/reminderlog.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/globalprefs.h"
 #include "profiles/profileprefs.h"
+#include "skin/dates.h"
 #include "skin/skinloader.h"
 
 #include <gtest/gtest.h>
@@ -85,4 +88,43 @@ TEST(ProfileSaving, AWholeProfileSavedOntoAFullFileSystemKeepsTheOldFiles)
     for (bool each : saved)
         EXPECT_FALSE(each);
     EXPECT_EQ(after, old) << "the same files, each byte for byte: no copy left, nothing cut";
+}
+
+TEST(ProfileSaving, TheReminderLogOutlivesTheProgramButNotTheTemporaryProfile)
+{
+    const fs::path folder = fs::temp_directory_path() / "orvane-keptlog";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    setclocksource([] { return datetime{2026, 6, 15, 9, 30, 0, 0}; });
+    clearprofiledata();
+    datafolder = folder.string();
+    tempprofileactive = 0;
+    addreminderlogentry(billreminderkind, 3, 1, 16, 5, 0, "Rent $900.00", 0, 0);
+    reminderlog[0].active = 0;
+    reminderlog[0].snoozeuntil = datetominutes(2026, 5, 15, 1000);
+
+    ASSERT_TRUE(keepreminderlog());
+    clearreminderlog();
+    ASSERT_TRUE(restorereminderlog());
+    EXPECT_EQ(reminderlog[0].text, "Rent $900.00");
+    EXPECT_EQ(reminderlog[0].snoozestate, remindersnoozing) << "still waiting for its snooze";
+    EXPECT_FALSE(fileexists(reminderlogfilepath())) << "read once: a second start must not raise it again";
+
+    // The temporary profile neither writes its log over the kept one nor reads it.
+    ASSERT_TRUE(keepreminderlog());
+    tempprofileactive = 1;
+    clearreminderlog();
+    EXPECT_TRUE(keepreminderlog());
+    EXPECT_TRUE(restorereminderlog());
+    EXPECT_EQ(reminderlog[0].inuse, 0);
+    tempprofileactive = 0;
+    EXPECT_TRUE(restorereminderlog());
+    EXPECT_EQ(reminderlog[0].text, "Rent $900.00");
+
+    // A file that cannot be read stays for a look, and says so.
+    writefileatomic(reminderlogfilepath(), "TRUE\nTRUE\n");
+    EXPECT_FALSE(restorereminderlog());
+    EXPECT_TRUE(fileexists(reminderlogfilepath()));
+    EXPECT_EQ(profileloaderrortext, "Error loading Reminderlogs");
+    fs::remove_all(folder);
 }

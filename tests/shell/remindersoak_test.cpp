@@ -10,6 +10,7 @@
 // ORVANE_REMINDERSOAK_DAYS).
 #include "organiser/daytable.h"
 #include "organiser/reminderdispatch.h"
+#include "organiser/remindergeneration.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderslots.h"
 #include "platform/clock.h"
@@ -81,16 +82,20 @@ class remindersoak
         const double start = minuteofclock();
         const double end = start + days * minutesperday;
         while (minuteofclock() < end) {
+            // A busy user's day: about 115 daily and 45 general reminders
+            // added, many moved or deleted, a few restarts and clock steps.
+            // More than the pop-ups (answered a few minutes each) can show
+            // would only grow a backlog that comes late by necessity.
             const int event = pick(0, 999);
-            if (event < 250)
+            if (event < 80)
                 adddaily();
-            else if (event < 330)
+            else if (event < 140)
                 movedaily();
-            else if (event < 390)
+            else if (event < 190)
                 deletelive(true);
-            else if (event < 470)
+            else if (event < 220)
                 addgeneral();
-            else if (event < 500)
+            else if (event < 240)
                 deletelive(false);
             if (event >= 500 && event < 506)
                 restart(pick(0, 600));
@@ -101,14 +106,27 @@ class remindersoak
             else
                 stepclock(1);
         }
-        // No more edits: the queue of pop-ups empties.
-        for (int minute = 0; minute < 3000 && anythingwaiting(); ++minute)
+        // No more edits: the queue of pop-ups empties, what was held back too.
+        for (int minute = 0; minute < 3000 && (anythingwaiting() || generationheldbackfrom > 0); ++minute)
             stepclock(1);
         oracle.finish();
         setclocksource({});
     }
 
   private:
+    // ORVANE_REMINDERSOAK_TRACE names one reminder's text: what happens to it,
+    // and every restart and clock step, is printed with the simulated time.
+    const char *tracetext = std::getenv("ORVANE_REMINDERSOAK_TRACE");
+    std::string lasttraced;
+
+    bool tracing(const std::string &text) const { return tracetext && text == tracetext; }
+    void trace(const std::string &what) const
+    {
+        if (tracetext)
+            std::printf("%04d-%02d-%02d %02d:%02d  %s\n", clock.year, clock.month, clock.day, clock.hour, clock.minute,
+                        what.c_str());
+    }
+
     std::mt19937 random;
     datetime clock;
     std::vector<livereminder> live;
@@ -197,6 +215,10 @@ class remindersoak
         sortdayremindersbytime(reminder.dayindex);
         live.push_back(reminder);
         oracle.added(reminder.text, reminder.due, !slot.reminded && reminder.due > lastprocessedminute);
+        if (tracing(reminder.text))
+            trace("daily added on day " + std::to_string(reminder.dayindex) + " at " + std::to_string(reminder.time) +
+                  " due " + std::to_string(reminder.due) +
+                  (highpriority ? " high priority" : ""));
     }
 
     void movedaily()
@@ -228,6 +250,9 @@ class remindersoak
             return;
         daytable[dayindex].general[slot].highpriority = pick(0, 4) == 0;
         live.push_back(reminder);
+        if (tracing(reminder.text))
+            trace("general added on day " + std::to_string(dayindex) + " slot " + std::to_string(slot) +
+                  (daytable[dayindex].general[slot].highpriority ? " high priority" : ""));
         const double handledday = std::floor(lastprocessedminute / minutesperday) * minutesperday;
         oracle.added(reminder.text, reminder.due, reminder.due > handledday);
     }
@@ -245,6 +270,8 @@ class remindersoak
         }
         compactreminderlog();
         oracle.removed(reminder.text, reminder.due);
+        if (tracing(reminder.text))
+            trace("deleted");
         live.erase(live.begin() + std::ptrdiff_t(which));
     }
 
@@ -283,7 +310,8 @@ class remindersoak
         std::string data, log;
         formatprofiledata(data);
         formatreminderlog(log);
-        const double processed = lastprocessedminute;
+        // As the preferences file keeps it: a held-back reminder is looked back to.
+        const double processed = keptprocessedminute(lastprocessedminute);
         const checkstamp stamp = lastcheckstamp;
         const std::int16_t counter = sevendaycounter;
         clearprofiledata();
@@ -293,6 +321,7 @@ class remindersoak
         answerat = -1;
         resetreminderdispatchstate();
         setclockminute(minuteofclock() + offminutes);
+        trace("restarted after " + std::to_string(offminutes) + " minutes away");
         ASSERT_TRUE(parseprofiledata(data, false));
         ASSERT_TRUE(readreminderlog(log));
         lastprocessedminute = processed;
@@ -305,6 +334,8 @@ class remindersoak
     {
         const double before = minuteofclock();
         setclockminute(before + minutes);
+        if (minutes != 1)
+            trace("clock stepped by " + std::to_string(minutes) + " minutes");
         if (minutes < 0) {
             ++clockjumps;
             const double now = minuteofclock();
@@ -327,6 +358,35 @@ class remindersoak
     {
         const double now = minuteofclock();
         oracle.handled(now);
+        if (tracetext) {
+            std::string state = "not in the log";
+            for (const reminderpopup &entry : reminderlog)
+                if (entry.inuse && tracing(entry.text))
+                    state = "in the log: state " + std::to_string(entry.state) + " active " +
+                            std::to_string(entry.active) + " warning " + std::to_string(entry.advancewarning) +
+                            " snooze " + std::to_string(entry.snoozestate);
+            for (const livereminder &reminder : live)
+                if (tracing(reminder.text)) {
+                    for (const reminderpopup &entry : reminderlog)
+                        if (entry.inuse && entry.kind == (reminder.daily ? dailyreminderkind : generalreminderkind) &&
+                            entry.day == daytable[reminder.dayindex].dayofmonth &&
+                            entry.month == daytable[reminder.dayindex].month)
+                            state += " [same day: " + entry.text + " item " + std::to_string(entry.item) + " state " +
+                                     std::to_string(entry.state) + "]";
+                    const std::int16_t slot = findslot(reminder);
+                    if (slot >= 0)
+                        state += reminder.daily ? " reminded " + std::to_string(daytable[reminder.dayindex].daily[slot].reminded)
+                                                : " reminded " + std::to_string(daytable[reminder.dayindex].general[slot].reminded);
+                }
+            state += " pending " + std::to_string(pendingreminderlogcount(dailyreminderkind)) + "/" +
+                     std::to_string(pendingreminderlogcount(generalreminderkind)) + " held back " +
+                     std::to_string(generationheldbackfrom) + " handled " + std::to_string(lastprocessedminute);
+            state += " stamp " + std::to_string(lastcheckstamp.month + 1) + "-" + std::to_string(lastcheckstamp.day) + " " +
+                     std::to_string(lastcheckstamp.hhmm);
+            if (state != lasttraced)
+                trace(state);
+            lasttraced = state;
+        }
         for (const reminderpopup &entry : reminderlog)
             if (entry.inuse && !entry.advancewarning &&
                 (entry.kind == dailyreminderkind || entry.kind == generalreminderkind))
@@ -346,6 +406,9 @@ class remindersoak
         const std::uint16_t index = locatecurrentpopup();
         if (index != nopopupentry) {
             const reminderpopup entry = reminderlog[index];
+            if (tracing(entry.text))
+                trace("answered OK" + std::string(entry.advancewarning ? " (advance warning)" : "") + " due " +
+                      std::to_string(entrydue(entry)));
             if (!entry.advancewarning && (entry.kind == dailyreminderkind || entry.kind == generalreminderkind)) {
                 oracle.reminderpoppedup(entry.text, entrydue(entry));
                 const std::int16_t dayindex = finddayrecord(entry.day, entry.month);
@@ -397,6 +460,8 @@ TEST(remindersoaktest, EveryDueReminderIsRaisedExactlyOnceInTime)
         soak.run(days);
         const reminderoracle &oracle = soak.oracle;
         EXPECT_EQ(oracle.losses, 0);
+        for (const std::string &text : oracle.lost)
+            std::printf("seed %u lost %s\n", seed, text.c_str());
         EXPECT_EQ(oracle.doubles, 0);
         EXPECT_EQ(oracle.late, 0);
         EXPECT_EQ(oracle.strays, 0);
