@@ -2,6 +2,7 @@
 
 #include "assets/programpictures.h"
 #include "calculator/calculatorwindow.h"
+#include "organiser/reminderpopuppicture.h"
 #include "organiser/daytable.h"
 #include "platform/bmpfile.h"
 #include "platform/editbox.h"
@@ -152,6 +153,7 @@ void composeaboutbackground(const windowpieces &pieces)
 void definewindows()
 {
     buildcalculatorwindow();
+    buildreminderpopupwindow();
     buildmainwindow();
 }
 

@@ -8,6 +8,7 @@
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/reminderpopups.h"
 #include "shell/timeprocessing.h"
 #include "skin/deferredactionids.h"
 #include "skin/errorlog.h"
@@ -92,8 +93,8 @@ void quitsavingpreferences()
     if (profilestorageready(savepath::exitpreferences) && !tempprofileactive)
         saveprofilepreferences(activeprofilefile);
     releaseskinresources();
-    // Telling a shown pop-up program to close joins here with the pop-up link.
     popuprunning = 0;
+    closereminderpopupprogram();
     endprogram();
 }
 
@@ -113,6 +114,7 @@ void quitsavingprofile()
     releaseskinresources();
     setbusycursor(false);
     popuprunning = 0;
+    closereminderpopupprogram();
     endprogram();
 }
 
