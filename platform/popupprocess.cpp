@@ -267,6 +267,8 @@ void setpopupreadytimeout(int milliseconds)
 
 void resetpopuplinkstate()
 {
+    if (QProcess *process = link().process)
+        process->kill();
     releasepopupprogram();
     link().readytimeout = popupreadytimeoutms;
 }

@@ -110,7 +110,7 @@ void showreminderpopupprogram(std::uint16_t entry)
 {
     drawreminderpopup(reminderlog[entry], currentdate.todayday, currentdate.todaymonth, currentdate.todayyear);
     const std::string folder = joinpath(datafolder, "Popup");
-    if (!makefolder(folder) || !writebmpfile(joinpath(folder, "popupimage.bmp"), skinbitmaps.reminderpopuppicture)) {
+    if (datafolder.empty() || !makefolder(folder) || !writebmpfile(joinpath(folder, "popupimage.bmp"), skinbitmaps.reminderpopuppicture)) {
         popupfailed("Popup picture could not be saved");
         return;
     }
