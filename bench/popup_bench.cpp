@@ -12,6 +12,7 @@
 #include "shell/timeprocessing.h"
 
 #include "skinload.h"
+#include "windowtitle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,18 +30,6 @@
 
 namespace
 {
-
-std::string windowtitle(xcb_connection_t *connection, xcb_window_t window)
-{
-    auto cookie = xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
-    if (!reply)
-        return {};
-    std::string title(static_cast<const char *>(xcb_get_property_value(reply)),
-                      std::size_t(xcb_get_property_value_length(reply)));
-    std::free(reply);
-    return title;
-}
 
 // True once a top-level window titled "popup" was mapped since the last call.
 bool popupmapped(xcb_connection_t *connection)

@@ -6,12 +6,14 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -32,6 +34,10 @@ struct popuplink {
     unsigned generation = 0; // changes whenever the current pop-up changes
     popuplinkhandlers handlers;
     int readytimeout = popupreadytimeoutms;
+    // Everything started or accepted that may still be around, so that a reset
+    // leaves nothing open behind it.
+    std::vector<QPointer<QProcess>> processes;
+    std::vector<QPointer<QLocalSocket>> sockets;
 };
 
 popuplink &link()
@@ -121,6 +127,8 @@ void accept()
 {
     popuplink &state = link();
     while (QLocalSocket *socket = state.server->nextPendingConnection()) {
+        std::erase_if(state.sockets, [](const QPointer<QLocalSocket> &known) { return known.isNull(); });
+        state.sockets.emplace_back(socket);
         QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (!state.process || state.connection) {
             socket->abort();
@@ -170,6 +178,8 @@ void startpopupprogram(const std::string &program)
     const unsigned generation = state.generation;
     state.process = new QProcess();
     QProcess *process = state.process;
+    std::erase_if(state.processes, [](const QPointer<QProcess> &known) { return known.isNull(); });
+    state.processes.emplace_back(process);
     const auto later = [generation](const char *reason) {
         QTimer::singleShot(0, [generation, reason] { fail(generation, reason); });
     };
@@ -267,8 +277,22 @@ void setpopupreadytimeout(int milliseconds)
 
 void resetpopuplinkstate()
 {
-    if (QProcess *process = link().process)
-        process->kill();
+    popuplink &state = link();
     releasepopupprogram();
-    link().readytimeout = popupreadytimeoutms;
+    for (const QPointer<QLocalSocket> &socket : state.sockets)
+        if (socket) {
+            socket->disconnect();
+            socket->abort();
+            delete socket.data();
+        }
+    for (const QPointer<QProcess> &process : state.processes)
+        if (process) {
+            process->disconnect();
+            process->kill();
+            process->waitForFinished(2000);
+            delete process.data();
+        }
+    state.sockets.clear();
+    state.processes.clear();
+    state.readytimeout = popupreadytimeoutms;
 }

@@ -40,6 +40,8 @@ class popupprocess : public ::testing::Test {
     {
         resetpopuplinkstate();
         setpopuplinkhandlers({});
+        // What was let go is gone before the next test counts its descriptors.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // A stand-in for the pop-up program: a script run directly, no shell in between.
