@@ -3,7 +3,9 @@
 // and the pop-up program started, to its window mapped on the X display
 // (budget 300 ms); and the pop-up program's resident memory while it shows.
 // Needs an X server: QT_QPA_PLATFORM=xcb DISPLAY=:n (the pop-up program runs
-// where the organiser does).
+// where the organiser does). Of the time, 100 to 200 ms is the deferred
+// action's wait for the general-purpose timer's ticks; the rest is the start
+// of a Qt program, which bench/mapwatch measures for a bare window.
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "platform/clock.h"
@@ -98,6 +100,7 @@ void BM_duereminderpopupmapped(benchmark::State &state)
     for (auto _ : state) {
         // The same day as the last processed minute: no greeting holds the pop-up back.
         lastprocessedtime = {currenttimehhmm(), 15, 5, 2026};
+        lastcheckstamp = {2026, 5, 15, std::int16_t(currenttimehhmm())};
         newdaygreetingpending = 0;
         newyearpending = 0;
         firstrunpending = 0;
