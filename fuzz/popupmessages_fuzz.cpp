@@ -36,8 +36,8 @@ void readstream(const std::uint8_t *data, std::size_t size, std::size_t limit)
                 popupcommandword(message);
             } else if (const auto settings = decodepopupsettings(message)) {
                 const auto record = encodepopupsettings(*settings);
-                const auto again = decodepopupsettings(
-                    std::string_view(reinterpret_cast<const char *>(record.data()), record.size()));
+                const auto again =
+                    decodepopupsettings(std::string_view(reinterpret_cast<const char *>(record.data()), record.size()));
                 if (!again || encodepopupsettings(*again) != record)
                     std::abort();
             }

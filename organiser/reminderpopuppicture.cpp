@@ -39,8 +39,8 @@ bool isnoticekind(int kind)
 
 bool hasdueline(int kind)
 {
-    return kind != downloadpacksmessagekind && kind != supportmessagekind && kind != 3004 &&
-           kind != timerexpiredkind && kind != transactionsarchivedkind && kind != interestfreeendedkind;
+    return kind != downloadpacksmessagekind && kind != supportmessagekind && kind != 3004 && kind != timerexpiredkind &&
+           kind != transactionsarchivedkind && kind != interestfreeendedkind;
 }
 
 std::string kindtitle(const reminderpopup &entry)
@@ -270,7 +270,8 @@ void drawreminderpopup(const reminderpopup &entry, int day, int month, int year)
     }
 
     for (int item = 0; item < textitemcount; ++item)
-        if (!textitems[item].name.empty() && textitems[item].formid == form::reminderpopup && !textitems[item].text.empty())
+        if (!textitems[item].name.empty() && textitems[item].formid == form::reminderpopup &&
+            !textitems[item].text.empty())
             drawtextitem(std::int16_t(item));
     for (int index = 0; index < skinelementcount; ++index) {
         const skinelement &e = skinelements[index];

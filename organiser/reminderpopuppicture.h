@@ -14,10 +14,10 @@ constexpr int reminderpopupheight = 115;
 
 // What the picture of one entry says and shows, decided without drawing.
 struct reminderpopupview {
-    std::string heading; // "Remember!", "URGENT!", "High Priority!", "Don't Forget!"
-    std::string dueline; // empty for the kinds without a date
-    std::string title;   // the kind's title
-    std::string descriptor; // "mins", "days", "Showing urgent reminders" or empty
+    std::string heading;             // "Remember!", "URGENT!", "High Priority!", "Don't Forget!"
+    std::string dueline;             // empty for the kinds without a date
+    std::string title;               // the kind's title
+    std::string descriptor;          // "mins", "days", "Showing urgent reminders" or empty
     bool descriptorbysnooze = false; // after the last snooze button, else where Stop's group starts
     std::string snoozecaptions[4];
     bool urgentbackground = false;

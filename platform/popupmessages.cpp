@@ -4,8 +4,8 @@
 #include <cstring>
 
 const char *const popupbuttonnames[popupbuttoncount] = {
-    "reminderpopupok",         "reminderpopupshoworvane",  "reminderpopuprestarttimer", "reminderpopuppaidbill",
-    "reminderpopupstop",       "reminderpopupsnooze",      "reminderpopupsnoozefor5",   "reminderpopupsnoozefor10",
+    "reminderpopupok",          "reminderpopupshoworvane",  "reminderpopuprestarttimer", "reminderpopuppaidbill",
+    "reminderpopupstop",        "reminderpopupsnooze",      "reminderpopupsnoozefor5",   "reminderpopupsnoozefor10",
     "reminderpopupsnoozefor15", "reminderpopupsnoozefor30",
 };
 

@@ -32,10 +32,10 @@ enum popupbutton {
 extern const char *const popupbuttonnames[popupbuttoncount];
 
 struct popupsettings {
-    std::string programfolder; // at most 255 bytes
-    std::string datafolder;    // at most 255 bytes
-    std::string skinname;      // at most 255 bytes
-    std::string snoozecaptions[4]; // at most 2 bytes each
+    std::string programfolder;       // at most 255 bytes
+    std::string datafolder;          // at most 255 bytes
+    std::string skinname;            // at most 255 bytes
+    std::string snoozecaptions[4];   // at most 2 bytes each
     std::uint32_t captioncolour = 0; // 0x00BBGGRR
     std::int16_t captionsize = 0;
     std::int16_t buttony = 0; // every button's y

@@ -9,9 +9,9 @@
 #include <string_view>
 
 struct popuplinkhandlers {
-    std::function<void()> ready;                              // the current pop-up asks for its settings
-    std::function<void(const std::string &word)> command;     // any other word of the current pop-up
-    std::function<void(const std::string &reason)> failed;    // it is gone without an answer, or never got ready
+    std::function<void()> ready;                           // the current pop-up asks for its settings
+    std::function<void(const std::string &word)> command;  // any other word of the current pop-up
+    std::function<void(const std::string &reason)> failed; // it is gone without an answer, or never got ready
 };
 void setpopuplinkhandlers(popuplinkhandlers handlers);
 

@@ -18,13 +18,13 @@
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/views.h"
-#include "skin/errorlog.h"
-#include "skin/skinloader.h"
-#include "skin/skinvalues.h"
 #include "skin/deferredactionids.h"
+#include "skin/errorlog.h"
 #include "skin/formids.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
 
 #include <string>
 
@@ -110,7 +110,8 @@ void showreminderpopupprogram(std::uint16_t entry)
 {
     drawreminderpopup(reminderlog[entry], currentdate.todayday, currentdate.todaymonth, currentdate.todayyear);
     const std::string folder = joinpath(datafolder, "Popup");
-    if (datafolder.empty() || !makefolder(folder) || !writebmpfile(joinpath(folder, "popupimage.bmp"), skinbitmaps.reminderpopuppicture)) {
+    if (datafolder.empty() || !makefolder(folder) ||
+        !writebmpfile(joinpath(folder, "popupimage.bmp"), skinbitmaps.reminderpopuppicture)) {
         popupfailed("Popup picture could not be saved");
         return;
     }

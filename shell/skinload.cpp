@@ -2,8 +2,8 @@
 
 #include "assets/programpictures.h"
 #include "calculator/calculatorwindow.h"
-#include "organiser/reminderpopuppicture.h"
 #include "organiser/daytable.h"
+#include "organiser/reminderpopuppicture.h"
 #include "platform/bmpfile.h"
 #include "platform/editbox.h"
 #include "platform/files.h"

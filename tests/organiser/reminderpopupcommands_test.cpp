@@ -20,7 +20,8 @@ struct popuphostrecord {
 };
 popuphostrecord record;
 
-class reminderpopupcommands : public ::testing::Test {
+class reminderpopupcommands : public ::testing::Test
+{
   protected:
     reminderdispatchhostset saveddispatch = reminderdispatchhost;
     reminderpopuphostset savedpopup = reminderpopuphost;
@@ -41,9 +42,7 @@ class reminderpopupcommands : public ::testing::Test {
         };
         reminderdispatchhost.requesttimeupdate = [] { ++record.timeupdates; };
         reminderdispatchhost.closepopup = [] { record.calls.push_back("close"); };
-        reminderpopuphost.showentry = [](const reminderpopup &entry) {
-            record.calls.push_back("show " + entry.text);
-        };
+        reminderpopuphost.showentry = [](const reminderpopup &entry) { record.calls.push_back("show " + entry.text); };
         reminderpopuphost.restartcountdown = [] { record.calls.push_back("restart"); };
         reminderpopuphost.paybill = [](std::int16_t bill) { record.calls.push_back("pay " + std::to_string(bill)); };
         reminderpopuphost.resetidlecounters = [] { record.calls.push_back("idle"); };

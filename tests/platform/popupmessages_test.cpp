@@ -71,7 +71,8 @@ TEST(popupmessages, arecordreadsbackasitwaswritten)
 {
     const popupsettings settings = samplesettings();
     const auto record = encodepopupsettings(settings);
-    const auto back = decodepopupsettings(std::string_view(reinterpret_cast<const char *>(record.data()), record.size()));
+    const auto back =
+        decodepopupsettings(std::string_view(reinterpret_cast<const char *>(record.data()), record.size()));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->programfolder, settings.programfolder);
     EXPECT_EQ(back->datafolder, settings.datafolder);
@@ -99,12 +100,8 @@ TEST(popupmessages, textsarecutatawholecharacter)
     };
     const std::string euro = "\xE2\x82\xAC"; // three bytes
     const testcase cases[] = {
-        {"abc", 5, "abc"},
-        {"abcdef", 3, "abc"},
-        {"a" + euro, 2, "a"},
-        {"a" + euro, 3, "a"},
-        {"a" + euro, 4, "a" + euro},
-        {euro + euro, 5, euro},
+        {"abc", 5, "abc"},    {"abcdef", 3, "abc"},        {"a" + euro, 2, "a"},
+        {"a" + euro, 3, "a"}, {"a" + euro, 4, "a" + euro}, {euro + euro, 5, euro},
     };
     for (const testcase &c : cases)
         EXPECT_EQ(cuttowholecharacters(c.text, c.limit), c.kept) << c.text << " " << c.limit;

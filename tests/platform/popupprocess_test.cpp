@@ -22,7 +22,8 @@
 namespace
 {
 
-class popupprocess : public ::testing::Test {
+class popupprocess : public ::testing::Test
+{
   protected:
     QTemporaryDir folder;
     std::vector<std::string> failures;
@@ -109,8 +110,8 @@ TEST_F(popupprocess, aprogramthatneversaysreadyisreportedintime)
 TEST_F(popupprocess, theprogramgetsthesocketandthetokeninitsenvironment)
 {
     const std::string seen = folder.path().toStdString() + "/seen";
-    startpopupprogram(standin("tell", "echo \"$1 $ORVANE_POPUP_SOCKET $ORVANE_POPUP_TOKEN\" > '" + seen +
-                                          "'; exec sleep 15"));
+    startpopupprogram(
+        standin("tell", "echo \"$1 $ORVANE_POPUP_SOCKET $ORVANE_POPUP_TOKEN\" > '" + seen + "'; exec sleep 15"));
     ASSERT_TRUE(waitfor([&] {
         std::ifstream file(seen);
         std::string line;

@@ -109,7 +109,8 @@ namespace
 {
 
 // The pop-up program stands in: one that crashes, and one that never gets ready.
-class reminderpopupprogram : public reminderpopups {
+class reminderpopupprogram : public reminderpopups
+{
   protected:
     QTemporaryDir folder;
 
@@ -123,7 +124,10 @@ class reminderpopupprogram : public reminderpopups {
         ASSERT_TRUE(makefolder(datafolder));
         ASSERT_TRUE(makefolder(programfolder + "/Popup"));
     }
-    void TearDown() override { setpopupreadytimeout(popupreadytimeoutms); }
+    void TearDown() override
+    {
+        setpopupreadytimeout(popupreadytimeoutms);
+    }
 
     void standin(const std::string &body)
     {
