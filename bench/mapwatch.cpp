@@ -1,6 +1,8 @@
 // Starts a program and prints the milliseconds until a window with the given
 // title is mapped on the X display, then the program's resident memory in kB
 // a moment later. Usage: mapwatch TITLE SETTLE_MS PROGRAM [ARGS...]
+#include "windowtitle.h"
+
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -16,18 +18,6 @@
 
 namespace
 {
-
-std::string windowtitle(xcb_connection_t *connection, xcb_window_t window)
-{
-    auto cookie = xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
-    if (!reply)
-        return {};
-    std::string title(static_cast<const char *>(xcb_get_property_value(reply)),
-                      std::size_t(xcb_get_property_value_length(reply)));
-    std::free(reply);
-    return title;
-}
 
 long residentkb(pid_t pid)
 {

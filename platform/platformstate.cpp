@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/popupprocess.h"
 #include "platform/soundplayer.h"
 #include "platform/system.h"
 #include "platform/timers.h"
@@ -20,6 +21,7 @@ void resetplatformstate()
     stopsoundfile();
     setaudiooutputdisabled(false);
     clearlastsystemmessage();
+    resetpopuplinkstate();
     exefilename.clear();
     programfolder.clear();
 }

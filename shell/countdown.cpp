@@ -146,3 +146,8 @@ void registercountdown()
     registerpresets(std::make_integer_sequence<int, int(std::size(countdownpresets))>{});
     settimerhandler(programtimer::countdown, timertimerTimer);
 }
+
+void restartcountdown()
+{
+    setrunning(true);
+}

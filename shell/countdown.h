@@ -47,3 +47,5 @@ void timertimerTimer();
 // The "timer" and "timerdropdown" presses, the "Specify" row's "Accept", the
 // preset items and the one-second tick.
 void registercountdown();
+// Runs the countdown again from the preset its expiry put back.
+void restartcountdown();

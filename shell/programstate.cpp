@@ -11,6 +11,7 @@
 #include "shell/mainwindow.h"
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
+#include "shell/reminderpopups.h"
 #include "shell/skinchooser.h"
 #include "shell/skinload.h"
 #include "shell/splash.h"
@@ -40,6 +41,7 @@ void resetshellstate()
     inactivityseconds = 0;
     autosaveseconds = 0;
     soundrepeatseconds = 0;
+    resetreminderpopupsstate();
     newdaygreetingpending = 0;
     newyearpending = 0;
     std::fill(std::begin(weekstrip), std::end(weekstrip), weekstripslot{});

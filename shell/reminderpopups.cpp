@@ -2,18 +2,29 @@
 
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderpopupcommands.h"
+#include "organiser/reminderpopuppicture.h"
+#include "platform/bmpfile.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "platform/popupprocess.h"
 #include "platform/soundplayer.h"
 #include "platform/system.h"
+#include "profiles/editions.h"
 #include "profiles/profileprefs.h"
+#include "shell/countdown.h"
 #include "shell/deferredactions.h"
+#include "shell/rowactions.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
+#include "shell/views.h"
 #include "skin/deferredactionids.h"
+#include "skin/errorlog.h"
 #include "skin/formids.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
 
 #include <string>
 
@@ -66,7 +77,99 @@ const std::string *remindersoundfor(std::uint16_t index)
     return nullptr;
 }
 
+std::string currentskinname()
+{
+    return currentskinindex >= 0 && currentskinindex < maxskinnames ? skinnames[currentskinindex] : std::string();
+}
+
+void sendsettings(bool close)
+{
+    const popupsettings settings = reminderpopupsettings(programfolder, datafolder, currentskinname(), close);
+    const auto record = encodepopupsettings(settings);
+    if (!sendpopupmessage(std::string_view(reinterpret_cast<const char *>(record.data()), record.size())))
+        writeerrorlog("Popup window not found");
+}
+
+// A pop-up that never showed or went away unanswered releases the queue: its
+// entry waits in the log, highlighted, and later reminders still show.
+void popupfailed(const std::string &reason)
+{
+    writeerrorlog(reason);
+    if (popuprunning)
+        markreminderpopupshown();
+}
+
+void popupcommand(const std::string &word)
+{
+    reminderpopupcommand(word);
+    if (!popuprunning)
+        releasepopupprogram();
+}
+
+void showreminderpopupprogram(std::uint16_t entry)
+{
+    drawreminderpopup(reminderlog[entry], currentdate.todayday, currentdate.todaymonth, currentdate.todayyear);
+    const std::string folder = joinpath(datafolder, "Popup");
+    if (datafolder.empty() || !makefolder(folder) ||
+        !writebmpfile(joinpath(folder, "popupimage.bmp"), skinbitmaps.reminderpopuppicture)) {
+        popupfailed("Popup picture could not be saved");
+        return;
+    }
+    startpopupprogram(joinpath(joinpath(programfolder, "Popup"), "Popup"));
+}
+
+void showentryinmainwindow(const reminderpopup &entry)
+{
+    // Unlocking joins here with the lock: while locked the main window only comes to the front.
+    if (!programlocked)
+        jumptologitem(entry.kind, entry.item, entry.day, entry.month);
+    showprogramwindow();
+    bringmainwindowtofront();
+}
+
+int snoozeminutesfor(std::int16_t kind)
+{
+    switch (kind) {
+    case dailyreminderkind:
+        return profileoptions.dailysnoozedelay;
+    case generalreminderkind:
+        return profileoptions.generalsnoozedelay * 1440;
+    case billreminderkind:
+        return profileoptions.billssnoozedelay * 1440;
+    default:
+        return 0;
+    }
+}
+
+std::uint8_t lockseen = 0; // the lock as the last second saw it
+
 } // namespace
+
+void closereminderpopupprogram()
+{
+    if (popupprogramcurrent())
+        sendsettings(true);
+    releasepopupprogram();
+}
+
+void followprofilelock()
+{
+    if (programlocked && popuprunning && currentpopupentry < reminderlogcount) {
+        popuprunning = 0;
+        closereminderpopupprogram();
+        reminderlog[currentpopupentry].snoozestate = reminderclosedbyprogram;
+        currentpopupentry = nopopupentry;
+    }
+    // Unlocked: the dispatch shows what the lock closed at the next second.
+    if (lockseen && !programlocked)
+        timeupdatepending = 1;
+    lockseen = programlocked;
+}
+
+void resetreminderpopupsstate()
+{
+    lockseen = 0;
+}
 
 void playremindersound(std::uint16_t entry)
 {
@@ -106,6 +209,22 @@ void registerreminderdispatchhost()
     reminderdispatchhost.schedulepopup = schedulereminderpopup;
     reminderdispatchhost.playremindersound = playremindersound;
     reminderdispatchhost.requesttimeupdate = [] { timeupdatepending = 1; };
-    // The pop-up window and its close message plug in here (showreminderpopup,
-    // closepopup); until then a started pop-up marks its entry shown in the log.
+    reminderdispatchhost.showreminderpopup = showreminderpopupprogram;
+    reminderdispatchhost.closepopup = closereminderpopupprogram;
+    setpopuplinkhandlers({[] { sendsettings(false); }, popupcommand, popupfailed});
+
+    reminderpopuphost.showentry = showentryinmainwindow;
+    reminderpopuphost.restartcountdown = restartcountdown;
+    reminderpopuphost.paybill = [](std::int16_t bill) {
+        // The bill payment window joins here with the bills.
+        if (!programlocked && bill >= 0)
+            jumptologitem(billreminderkind, bill, 0, 0);
+        showprogramwindow();
+        bringmainwindowtofront();
+    };
+    reminderpopuphost.resetidlecounters = [] {
+        inactivityseconds = 0;
+        autosaveseconds = 0;
+    };
+    reminderpopuphost.snoozeminutes = snoozeminutesfor;
 }

@@ -340,3 +340,8 @@ void jumptorecord(std::uint16_t view, std::string_view name, std::uint16_t recor
     refreshlist(name);
     jumptorow(view, name, rowofrecord(findlistbox(name), record), flash);
 }
+
+void jumptologitem(std::int16_t kind, std::int16_t record, std::int16_t dayofmonth, std::int16_t month)
+{
+    jumptoitem(kind, record, dayofmonth, month);
+}

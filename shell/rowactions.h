@@ -17,4 +17,7 @@ void uncrosspressedtodo();
 
 // Shows view v with list name scrolled to the row of record (its source
 // index) and flashes that row (deferred action 14).
+// Shows the item a log entry or search result names (kind 1, 3 or 11) at its
+// day, its row flashed.
+void jumptologitem(std::int16_t kind, std::int16_t record, std::int16_t dayofmonth, std::int16_t month);
 void jumptorecord(std::uint16_t view, std::string_view name, std::uint16_t record, bool flash);

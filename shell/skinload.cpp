@@ -3,6 +3,7 @@
 #include "assets/programpictures.h"
 #include "calculator/calculatorwindow.h"
 #include "organiser/daytable.h"
+#include "organiser/reminderpopuppicture.h"
 #include "platform/bmpfile.h"
 #include "platform/editbox.h"
 #include "platform/files.h"
@@ -151,6 +152,7 @@ void composeaboutbackground(const windowpieces &pieces)
 void definewindows()
 {
     buildcalculatorwindow();
+    buildreminderpopupwindow();
     buildmainwindow();
 }
 

@@ -12,6 +12,7 @@
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/reminderpopups.h"
 #include "shell/startup.h"
 #include "shell/views.h"
 #include "skin/dates.h"
@@ -271,7 +272,7 @@ void closepopupforwindow(bool showagain)
     if (!popuprunning)
         return;
     popuprunning = 0;
-    // Telling the pop-up program to close joins here with the pop-up link.
+    closereminderpopupprogram();
     if (showagain && currentpopupentry < reminderlogcount) {
         reminderlog[currentpopupentry].snoozestate = reminderclosedbyprogram;
         popupstopflag = 0;
@@ -410,6 +411,7 @@ void timeupdatertimerTimer()
     countsecond(inactivityseconds);
     if (popuprunning && currentpopupentry < reminderlogcount && reminderlog[currentpopupentry].kind < firstmessagekind)
         countsecond(soundrepeatseconds);
+    followprofilelock();
 
     bool changed = false;
     if (nowhhmm != lastprocessedtime.hhmm) {

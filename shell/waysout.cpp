@@ -8,6 +8,7 @@
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/reminderpopups.h"
 #include "shell/timeprocessing.h"
 #include "skin/deferredactionids.h"
 #include "skin/errorlog.h"
@@ -96,8 +97,8 @@ void quitsavingpreferences()
     // find no reminder then and leave it).
     keepreminderlog();
     releaseskinresources();
-    // Telling a shown pop-up program to close joins here with the pop-up link.
     popuprunning = 0;
+    closereminderpopupprogram();
     endprogram();
 }
 
@@ -117,6 +118,7 @@ void quitsavingprofile()
     releaseskinresources();
     setbusycursor(false);
     popuprunning = 0;
+    closereminderpopupprogram();
     endprogram();
 }
 

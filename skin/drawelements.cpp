@@ -82,7 +82,8 @@ void drawelement(int index, std::uint8_t repaint, const elementfamilies &familie
     if (paintingsuspended || index < 0 || index >= skinelementcount)
         return;
     skinelement &element = skinelements[index];
-    canvas *host = formpicture(element.formid);
+    canvas *host =
+        element.formid == form::reminderpopup ? &skinbitmaps.reminderpopuppicture : formpicture(element.formid);
     if (!host || host->empty())
         return;
     canvas &picture = *host;

@@ -3,15 +3,32 @@
 #include "organiser/daytable.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderpopuppicture.h"
 #include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/popupprocess.h"
+#include "platform/system.h"
+#include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "qtapp.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
 #include "skin/deferredactionids.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -56,6 +73,8 @@ class reminderpopups : public ::testing::Test {
     }
 };
 
+// No pop-up program here (the test's program folder has none): the queue is
+// released as it would be for a program that is missing.
 TEST_F(reminderpopups, thedueremindershowsandleavesthequeue)
 {
     nextminute();
@@ -82,6 +101,102 @@ TEST_F(reminderpopups, quietmodeblinksandplaysnothing)
     nextminute();
     EXPECT_EQ(reminderlog[0].active, 0);
     EXPECT_EQ(audiounavailable, 1);
+}
+
+} // namespace
+
+namespace
+{
+
+// The pop-up program stands in: one that crashes, and one that never gets ready.
+class reminderpopupprogram : public reminderpopups
+{
+  protected:
+    QTemporaryDir folder;
+
+    void SetUp() override
+    {
+        reminderpopups::SetUp();
+        paintingsuspended = 0;
+        skinbitmaps.reminderpopuppicture = canvas(reminderpopupwidth, reminderpopupheight);
+        programfolder = folder.path().toStdString();
+        datafolder = programfolder + "/data";
+        ASSERT_TRUE(makefolder(datafolder));
+        ASSERT_TRUE(makefolder(programfolder + "/Popup"));
+    }
+    void TearDown() override
+    {
+        setpopupreadytimeout(popupreadytimeoutms);
+    }
+
+    void standin(const std::string &body)
+    {
+        const std::string path = programfolder + "/Popup/Popup";
+        std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+        ::chmod(path.c_str(), 0700);
+    }
+
+    static bool waitfor(const std::function<bool()> &condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition()) {
+            if (timer.elapsed() > 20000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+};
+
+TEST_F(reminderpopupprogram, onethatcrashesorneveranswersreleasesthequeue)
+{
+    struct testcase {
+        const char *what;
+        const char *body;
+    };
+    const testcase cases[] = {{"crashes", "kill -SEGV $$"}, {"never answers", "exec sleep 15"}};
+    setpopupreadytimeout(300);
+    for (const testcase &c : cases) {
+        SCOPED_TRACE(c.what);
+        standin(c.body);
+        reminderlog[0].active = 1;
+        reminderlog[0].urgentmark = 0;
+        nextminute();
+        // Started: the picture is saved for it and the entry waits for its answer.
+        EXPECT_TRUE(std::filesystem::exists(datafolder + "/Popup/popupimage.bmp"));
+        EXPECT_EQ(popuprunning, 1);
+        EXPECT_EQ(currentpopupentry, 0);
+        ASSERT_TRUE(waitfor([] { return popuprunning == 0; }));
+        // Released: the entry waits in the log, highlighted, and the next minute goes on.
+        EXPECT_EQ(currentpopupentry, nopopupentry);
+        EXPECT_EQ(reminderlog[0].active, 0);
+        EXPECT_EQ(reminderlog[0].urgentmark, 1);
+        EXPECT_EQ(timeupdatepending, 1);
+    }
+}
+
+TEST_F(reminderpopupprogram, thelockclosesthepopupandtheunlockbringsitback)
+{
+    standin("exec sleep 15");
+    nextminute();
+    ASSERT_EQ(popuprunning, 1);
+    programlocked = 1;
+    timeupdatertimerTimer();
+    EXPECT_EQ(popuprunning, 0);
+    EXPECT_EQ(currentpopupentry, nopopupentry);
+    EXPECT_EQ(reminderlog[0].snoozestate, reminderclosedbyprogram);
+    EXPECT_FALSE(popupprogramcurrent());
+
+    // The first second after the unlock runs the dispatch, within the same minute.
+    programlocked = 0;
+    clock.second += 1;
+    timeupdatertimerTimer();
+    for (int i = 0; i < 3; ++i)
+        rundeferredactions();
+    EXPECT_EQ(popuprunning, 1);
+    EXPECT_EQ(currentpopupentry, 0);
+    EXPECT_TRUE(popupprogramcurrent());
 }
 
 } // namespace

@@ -1,0 +1,101 @@
+#include "organiser/reminderpopupcommands.h"
+
+#include "organiser/organiserhost.h"
+#include "organiser/reminderdispatch.h"
+#include "platform/popupmessages.h"
+#include "skin/skinelements.h"
+
+#include <string>
+
+reminderpopuphostset reminderpopuphost;
+
+namespace
+{
+
+constexpr int minutesperdayint = 1440;
+
+// The snooze-for buttons: minutes for a daily reminder, days for a general
+// reminder or a bill.
+int snoozeforminutes(int choice, std::int16_t kind)
+{
+    static const int minutes[4] = {5, 10, 15, 30};
+    static const int days[4] = {1, 3, 5, 7};
+    if (kind == dailyreminderkind)
+        return minutes[choice];
+    if (kind == generalreminderkind || kind == billreminderkind)
+        return days[choice] * minutesperdayint;
+    return 0;
+}
+
+void okcurrent(bool keepurgentmark)
+{
+    const std::uint16_t index = locatecurrentpopup();
+    const std::uint8_t mark = index != nopopupentry ? reminderlog[index].urgentmark : 0;
+    answerreminderpopup(popupanswer::done, 0);
+    if (keepurgentmark && index != nopopupentry)
+        reminderlog[index].urgentmark = mark;
+}
+
+void stopurgentreminders()
+{
+    const std::uint16_t index = locatecurrentpopup();
+    popuprunning = 0;
+    for (reminderpopup &entry : reminderlog)
+        if (entry.inuse && entry.active && entry.state == reminderurgent && !entry.weeklyoverdue)
+            entry.active = 0;
+    hideskinelement(popupbuttonnames[popupstop]);
+    if (index != nopopupentry)
+        reminderlog[index].urgentmark = 0;
+    // The next due entry shows at the next minute, not at once.
+    currentpopupentry = nopopupentry;
+    currentpopupcopy = reminderpopup{};
+    organiserhost.refreshlist("reminderlogs");
+}
+
+} // namespace
+
+void reminderpopupcommand(std::string_view word)
+{
+    if (word == "resetinactivitytimer") {
+        reminderpopuphost.resetidlecounters();
+        return;
+    }
+    const std::uint16_t index = locatecurrentpopup();
+    const std::int16_t kind = index != nopopupentry ? reminderlog[index].kind : std::int16_t(-1);
+    if (word == popupbuttonnames[popupshoworvane]) {
+        if (index == nopopupentry)
+            return;
+        reminderlog[index].urgentmark = 0;
+        reminderpopuphost.showentry(reminderlog[index]);
+        return;
+    }
+    if (word == popupbuttonnames[popupok]) {
+        okcurrent(false);
+        return;
+    }
+    if (word == popupbuttonnames[popuprestarttimer]) {
+        okcurrent(true);
+        reminderpopuphost.restartcountdown();
+        return;
+    }
+    if (word == popupbuttonnames[popuppaidbill]) {
+        const std::int16_t bill = index != nopopupentry ? reminderlog[index].item : std::int16_t(-1);
+        answerreminderpopup(popupanswer::done, 0);
+        if (kind == billreminderkind)
+            reminderpopuphost.paybill(bill);
+        return;
+    }
+    if (word == popupbuttonnames[popupsnooze]) {
+        answerreminderpopup(popupanswer::snooze, reminderpopuphost.snoozeminutes(kind));
+        return;
+    }
+    for (int choice = 0; choice < 4; ++choice)
+        if (word == popupbuttonnames[popupsnoozefor5 + choice]) {
+            answerreminderpopup(popupanswer::snooze, snoozeforminutes(choice, kind));
+            return;
+        }
+    if (word == popupbuttonnames[popupstop]) {
+        stopurgentreminders();
+        return;
+    }
+}

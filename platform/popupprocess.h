@@ -1,0 +1,40 @@
+// The pop-up program as the organiser's child: started without a shell, with
+// the name of a local socket in a user-only folder and a fresh random token in
+// its environment. Only the connection that presents the current pop-up's
+// token is heard, and only while that pop-up is current.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+struct popuplinkhandlers {
+    std::function<void()> ready;                           // the current pop-up asks for its settings
+    std::function<void(const std::string &word)> command;  // any other word of the current pop-up
+    std::function<void(const std::string &reason)> failed; // it is gone without an answer, or never got ready
+};
+void setpopuplinkhandlers(popuplinkhandlers handlers);
+
+// Starts the program with the argument "runbyorvane"; a pop-up still current
+// is let go first. A program that is missing, fails to start, ends before it
+// is let go, or does not say "ready" in time is reported through failed (never
+// from inside this call) and is no longer current.
+void startpopupprogram(const std::string &program);
+// Sends one message (framed here) to the current pop-up; false when it has no
+// connection yet.
+bool sendpopupmessage(std::string_view bytes);
+// The current pop-up is no longer current: nothing it says is heard any more.
+// Its connection is closed once what was sent has gone; the program, told to
+// close, is ended if it is still there a little later.
+void releasepopupprogram();
+// A pop-up was started and is not let go (it may not be connected yet).
+bool popupprogramcurrent();
+// What the pop-up is given: the socket's full name and the current token.
+std::string popuplinkservername();
+std::string currentpopuptoken();
+
+// How long a started pop-up may take to say "ready"; tests shorten it.
+constexpr int popupreadytimeoutms = 10000;
+void setpopupreadytimeout(int milliseconds);
+// Lets go of the current pop-up and puts the ready timeout back.
+void resetpopuplinkstate();

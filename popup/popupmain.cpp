@@ -1,0 +1,252 @@
+// The pop-up program: a borderless window on top of the others that shows the
+// picture the organiser drew for a due reminder, with live buttons over it.
+// It is started by the organiser only, finds it through the socket named in
+// its environment, presents its token, says "ready", and gets the settings
+// record: where the picture and the skin are, which buttons show, where they
+// stand and what the snooze buttons say. A press on a button sends the
+// button's name back; every button but Show ends the pop-up. It ends too when
+// the organiser tells it to close or goes away.
+#include "platform/bmpfile.h"
+#include "platform/popupmessages.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+#include <string>
+
+namespace
+{
+
+constexpr const char *fixedcaptions[popupbuttoncount] = {"OK", "Show", "Restart", "Paid", "Stop", "Snooze"};
+// Without settings by then the organiser has given up on this pop-up.
+constexpr int settingsdeadlinems = 15000;
+constexpr int pictureheight = 115;
+constexpr int picturewidth = 450;
+// The idle counters of the organiser are reset at most this often.
+constexpr int inactivityreportms = 1000;
+
+struct buttonpictures {
+    QImage up;
+    QImage down;
+};
+
+struct popupstate {
+    QLocalSocket *socket = nullptr;
+    std::string received;
+    std::optional<popupsettings> settings;
+    QImage picture;
+    buttonpictures large;
+    buttonpictures small;
+    int pressed = -1;
+    QElapsedTimer lastreport;
+};
+
+popupstate popup;
+
+// A skin button as a picture whose magenta pixels are see-through; the skin's
+// usual size when it cannot be read.
+QImage buttonpicture(const std::string &skinfolder, const char *name, int width)
+{
+    if (const std::optional<std::string> path = findincasepath(skinfolder, std::string("Buttons/") + name))
+        if (const std::optional<canvas> picture = readbmpfile(*path)) {
+            QImage image = picture->image().convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if ((image.pixel(x, y) & 0xFFFFFF) == 0xFF00FF)
+                        image.setPixel(x, y, 0);
+            return image;
+        }
+    QImage image(width, 17, QImage::Format_ARGB32);
+    image.fill(QColor(0xC0, 0xC0, 0xC0));
+    return image;
+}
+
+bool smallbutton(int button)
+{
+    return button >= popupsnoozefor5;
+}
+
+const buttonpictures &picturesof(int button)
+{
+    return smallbutton(button) ? popup.small : popup.large;
+}
+
+QRect buttonrect(int button)
+{
+    const QImage &image = picturesof(button).up;
+    return QRect(popup.settings->buttonx[button], popup.settings->buttony, image.width(), image.height());
+}
+
+int buttonat(QPoint point)
+{
+    if (!popup.settings)
+        return -1;
+    for (int button = 0; button < popupbuttoncount; ++button)
+        if (popup.settings->shown[button] && buttonrect(button).contains(point))
+            return button;
+    return -1;
+}
+
+void send(const std::string &word)
+{
+    if (popup.socket->state() != QLocalSocket::ConnectedState)
+        return;
+    const std::string framed = framepopupcommand(word);
+    popup.socket->write(framed.data(), qint64(framed.size()));
+    popup.socket->flush();
+}
+
+void endpopup()
+{
+    if (popup.socket->state() == QLocalSocket::ConnectedState)
+        popup.socket->waitForBytesWritten(1000);
+    QApplication::quit();
+}
+
+struct popupwindow : QWidget {
+    popupwindow()
+    {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        setWindowTitle(QStringLiteral("popup"));
+        setFixedSize(picturewidth, pictureheight);
+        setMouseTracking(true);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, popup.picture);
+        if (!popup.settings)
+            return;
+        const std::uint32_t colour = popup.settings->captioncolour;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        // The skin gives the caption's cell height; the character is a little smaller.
+        font.setPixelSize(std::max(6, popup.settings->captionsize * 3 / 4));
+        painter.setFont(font);
+        painter.setPen(QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));
+        for (int button = 0; button < popupbuttoncount; ++button) {
+            if (!popup.settings->shown[button])
+                continue;
+            const bool down = button == popup.pressed;
+            const QRect rect = buttonrect(button);
+            painter.drawImage(rect.topLeft(), down ? picturesof(button).down : picturesof(button).up);
+            const QString caption = QString::fromStdString(
+                button >= popupsnoozefor5 ? popup.settings->snoozecaptions[button - popupsnoozefor5]
+                                          : std::string(fixedcaptions[button]));
+            painter.drawText(rect.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, caption);
+        }
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        popup.pressed = buttonat(event->position().toPoint());
+        update();
+    }
+
+    void mouseMoveEvent(QMouseEvent *) override
+    {
+        if (!popup.lastreport.isValid() || popup.lastreport.elapsed() >= inactivityreportms) {
+            popup.lastreport.start();
+            send("resetinactivitytimer");
+        }
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const int button = popup.pressed;
+        popup.pressed = -1;
+        update();
+        if (button < 0 || buttonat(event->position().toPoint()) != button)
+            return;
+        send(popupbuttonnames[button]);
+        if (button != popupshoworvane)
+            endpopup();
+    }
+};
+
+popupwindow *window = nullptr;
+
+void showsettings(const popupsettings &settings)
+{
+    const std::optional<std::string> picturepath = findincasepath(settings.datafolder, "Popup/popupimage.bmp");
+    const std::optional<canvas> picture = picturepath ? readbmpfile(*picturepath) : std::nullopt;
+    if (!picture) {
+        endpopup(); // the organiser hears it end and goes on with the queue
+        return;
+    }
+    popup.settings = settings;
+    popup.picture = picture->image();
+    const std::string skinfolder = settings.programfolder + "/Skins/" + settings.skinname;
+    popup.large = {buttonpicture(skinfolder, "butlargerectup.bmp", 50),
+                   buttonpicture(skinfolder, "butlargerectdown.bmp", 50)};
+    popup.small = {buttonpicture(skinfolder, "butsmallrectup.bmp", 25),
+                   buttonpicture(skinfolder, "butsmallrectdown.bmp", 25)};
+    // The bottom right corner of the screen, as desktop notices stand.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(area.right() - picturewidth - 10, area.bottom() - pictureheight - 10);
+    }
+    window->show();
+    window->raise();
+    window->update();
+}
+
+void hear()
+{
+    popup.received.append(popup.socket->readAll().toStdString());
+    std::string message;
+    for (;;) {
+        const popupmessageresult result = takepopupmessage(popup.received, popupsettingssize, message);
+        if (result == popupmessageresult::needmore)
+            return;
+        if (result == popupmessageresult::broken) {
+            QApplication::quit();
+            return;
+        }
+        const std::optional<popupsettings> settings = decodepopupsettings(message);
+        if (!settings)
+            continue;
+        if (settings->close) {
+            QApplication::quit();
+            return;
+        }
+        showsettings(*settings);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QByteArray socketname = qgetenv(popupsocketvariable);
+    const QByteArray token = qgetenv(popuptokenvariable);
+    if (socketname.isEmpty() || token.isEmpty())
+        return 2; // only the organiser starts it
+    QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(true);
+    popupwindow popupwindow;
+    window = &popupwindow;
+
+    QLocalSocket socket;
+    popup.socket = &socket;
+    QObject::connect(&socket, &QLocalSocket::readyRead, hear);
+    QObject::connect(&socket, &QLocalSocket::disconnected, &application, &QApplication::quit);
+    QObject::connect(&socket, &QLocalSocket::errorOccurred, &application, [] { QApplication::quit(); });
+    QTimer::singleShot(settingsdeadlinems, &application, [] {
+        if (!popup.settings)
+            QApplication::quit();
+    });
+    socket.connectToServer(QString::fromLocal8Bit(socketname));
+    if (!socket.waitForConnected(5000))
+        return 1;
+    send(token.toStdString());
+    send("ready");
+    return application.exec();
+}

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# A daily reminder falls due on the test clock: the pop-up program's window
+# maps on its own, the reminder log lists the entry, a real click on the
+# pop-up's OK closes it, the log's row changes to done, and the reminder is
+# saved as reminded.
+source "$(dirname "$0")/lib.sh"
+startx
+
+start() {
+  "$programdir/Orvane" &
+  pid=$!
+  pids+=("$pid")
+  win=$(waitwindow Orvane) || fail "main window never mapped"
+  waitdrawn "$win" || fail "main window never drawn"
+}
+clickat() {
+  xdotool mousemove --window "$win" "$1" "$2" click 1
+}
+
+# The first start's welcome window holds pop-ups back: start once and quit
+# with Yes, so that the second start is an ordinary one.
+export ORVANE_CLOCK=2026-06-15T07:30:00
+start
+body=460x480+0+110
+grab "$win" before "$body"
+clickat 442 14
+waitchange "$win" before prompt "$body" || fail "the exit button asked nothing"
+clickat 265 203
+waitexit "$pid" || fail "the first start did not end"
+
+# Monday 15 June 2026; the minute turns 20 seconds after the start, and a
+# reminder at 8:10 is queued by the first minute after it was added.
+export ORVANE_CLOCK=2026-06-15T08:00:40
+start
+list=400x300+30+265
+grab "$win" empty "$list" || fail "no picture of the main window"
+clickat 195 218 # the hour: "7"
+xdotool type --delay 50 "8"
+clickat 244 218 # the minutes: "00"
+xdotool type --delay 50 "10"
+clickat 190 238 # the text
+xdotool type --delay 50 "Water the plants"
+xdotool key Return
+waitchange "$win" empty added "$list" || fail "Enter added nothing to today's list"
+
+# The pop-up maps by itself at the next minute (at most two minutes of the clock).
+hangseconds=150
+popup=$(waitwindow popup) || fail "the pop-up never mapped"
+hangseconds=60
+waitdrawn "$popup" || fail "the pop-up never drew its picture"
+
+# The reminder log lists the entry the pop-up shows.
+clickat 33 13
+sleep 0.3
+clickat 80 205 # File, Reminder Logs
+waitchange "$win" added logview "$list" || fail "the reminder log did not open"
+# Daily reminders are included once their toggle is ticked; the menu fills
+# the list again.
+clickat 89 228
+clickat 33 13
+sleep 0.3
+clickat 80 205
+waitchange "$win" logview shown "$list" || fail "the reminder log does not list the entry"
+
+# OK: the pop-up goes away and the entry is done.
+xdotool mousemove --window "$popup" 413 93 click 1
+gone() { ! xdotool search --onlyvisible --name '^popup$' >/dev/null 2>&1; }
+waituntil gone || fail "OK did not close the pop-up"
+waitchange "$win" shown done "$list" || fail "the log's row did not change when OK was pressed"
+
+# Saved at the end of the session: the reminder's slot is marked reminded, so
+# it never pops up again.
+kill -TERM "$pid"
+waitexit "$pid" || fail "the program did not end"
+[ "$exitstatus" -eq 0 ] || fail "ended with status $exitstatus"
+data=$(find "$HOME/Documents" -name 'myprofile.d[0-9][0-9]' | head -1)
+[ -n "$data" ] || fail "no profile data file was saved"
+# A daily slot is written as its day, slot, six flags (enabled, reminded, ...),
+# "time mark" and its text: the reminded flag stands five lines above "810 ".
+tr -d '\r' <"$data" | awk '{ line[NR] = $0 } /^810 / && line[NR - 5] == "TRUE" { found = 1 } END { exit !found }' ||
+  fail "the reminder was not saved as reminded"
+! grep -q "Popup" "$HOME/.local/share/Quillory/Orvane Standard Edition/ErrorLog.txt" 2>/dev/null ||
+  fail "the pop-up link logged a failure: $(cat "$HOME/.local/share/Quillory/Orvane Standard Edition/ErrorLog.txt")"
+echo "the reminder popped up, OK closed it and it is done"

@@ -1,0 +1,206 @@
+// Each command word of the pop-up program acts on the entry the pop-up shows.
+#include "organiser/daytable.h"
+#include "organiser/reminderdispatch.h"
+#include "organiser/reminderlog.h"
+#include "organiser/reminderpopupcommands.h"
+#include "skin/dates.h"
+#include "skin/skinelements.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct popuphostrecord {
+    std::vector<std::string> calls;
+    int timeupdates = 0;
+};
+popuphostrecord record;
+
+class reminderpopupcommands : public ::testing::Test
+{
+  protected:
+    reminderdispatchhostset saveddispatch = reminderdispatchhost;
+    reminderpopuphostset savedpopup = reminderpopuphost;
+    double now = 0;
+    std::int16_t dayindex = 0;
+
+    void SetUp() override
+    {
+        record = popuphostrecord{};
+        clearprofiledata();
+        reminderdispatchhost.situation = [] {
+            dispatchsituation situation;
+            situation.year = 2026;
+            situation.month = 5;
+            situation.day = 15;
+            situation.hhmm = 2345;
+            return situation;
+        };
+        reminderdispatchhost.requesttimeupdate = [] { ++record.timeupdates; };
+        reminderdispatchhost.closepopup = [] { record.calls.push_back("close"); };
+        reminderpopuphost.showentry = [](const reminderpopup &entry) { record.calls.push_back("show " + entry.text); };
+        reminderpopuphost.restartcountdown = [] { record.calls.push_back("restart"); };
+        reminderpopuphost.paybill = [](std::int16_t bill) { record.calls.push_back("pay " + std::to_string(bill)); };
+        reminderpopuphost.resetidlecounters = [] { record.calls.push_back("idle"); };
+        reminderpopuphost.snoozeminutes = [](std::int16_t kind) { return kind == dailyreminderkind ? 7 : 2 * 1440; };
+        now = datetominutes(2026, 5, 15, 2345);
+        dayindex = finddayrecord(15, 5);
+        ASSERT_NE(dayindex, nodayrecord);
+    }
+    void TearDown() override
+    {
+        reminderdispatchhost = saveddispatch;
+        reminderpopuphost = savedpopup;
+    }
+
+    // The entry at index 3 is on screen.
+    reminderpopup &showing(std::int16_t kind, std::uint8_t advancewarning = 0, std::int16_t state = reminderqueued)
+    {
+        reminderpopup &entry = reminderlog[3];
+        entry = reminderpopup{};
+        entry.inuse = 1;
+        entry.active = 1;
+        entry.kind = kind;
+        entry.item = kind == billreminderkind ? 4 : 2;
+        entry.day = 15;
+        entry.month = 5;
+        entry.time = kind == dailyreminderkind ? 2345 : 0;
+        entry.state = state;
+        entry.urgentmark = state == reminderurgent ? 1 : 0;
+        entry.advancewarning = advancewarning;
+        entry.text = "Shown reminder";
+        currentpopupentry = 3;
+        currentpopupcopy = entry;
+        popuprunning = 1;
+        return entry;
+    }
+};
+
+TEST_F(reminderpopupcommands, okmakestheentrydoneandmarksitsreminder)
+{
+    reminderpopup &entry = showing(dailyreminderkind, 0, reminderurgent);
+    reminderpopupcommand("reminderpopupok");
+    EXPECT_EQ(entry.state, reminderdone);
+    EXPECT_EQ(entry.active, 0);
+    EXPECT_EQ(entry.urgentmark, 0);
+    EXPECT_EQ(daytable[dayindex].daily[2].reminded, 1);
+    EXPECT_EQ(popuprunning, 0);
+    EXPECT_EQ(currentpopupentry, nopopupentry);
+    EXPECT_EQ(record.timeupdates, 1);
+}
+
+TEST_F(reminderpopupcommands, okonageneralreminderoranadvancewarning)
+{
+    reminderpopup &general = showing(generalreminderkind);
+    reminderpopupcommand("reminderpopupok");
+    EXPECT_EQ(general.state, reminderqueued); // stays queued, but inactive
+    EXPECT_EQ(general.active, 0);
+    EXPECT_EQ(daytable[dayindex].general[2].reminded, 1);
+
+    reminderpopup &warning = showing(dailyreminderkind, 1);
+    reminderpopupcommand("reminderpopupok");
+    EXPECT_EQ(warning.state, reminderdone);
+    // The reminder itself is still raised at its time.
+    EXPECT_EQ(daytable[dayindex].daily[2].reminded, 0);
+}
+
+TEST_F(reminderpopupcommands, restartandpaid)
+{
+    reminderpopup &timer = showing(timerexpiredkind, 0, reminderurgent);
+    reminderpopupcommand("reminderpopuprestarttimer");
+    EXPECT_EQ(timer.state, reminderdone);
+    EXPECT_EQ(timer.urgentmark, 1);
+    EXPECT_EQ(popuprunning, 0);
+
+    reminderpopup &bill = showing(billreminderkind, 1);
+    reminderpopupcommand("reminderpopuppaidbill");
+    EXPECT_EQ(bill.state, reminderdone);
+    EXPECT_EQ(bill.active, 0);
+    EXPECT_EQ(record.calls, (std::vector<std::string>{"restart", "pay 4"}));
+}
+
+TEST_F(reminderpopupcommands, showleavesthepopupasitis)
+{
+    reminderpopup &entry = showing(dailyreminderkind, 0, reminderurgent);
+    reminderpopupcommand("reminderpopupshoworvane");
+    EXPECT_EQ(popuprunning, 1);
+    EXPECT_EQ(currentpopupentry, 3);
+    EXPECT_EQ(entry.state, reminderurgent);
+    EXPECT_EQ(entry.urgentmark, 0);
+    EXPECT_EQ(record.calls, (std::vector<std::string>{"show Shown reminder"}));
+}
+
+TEST_F(reminderpopupcommands, thesnoozes)
+{
+    struct testcase {
+        const char *word;
+        std::int16_t kind;
+        double minutes;
+    };
+    const testcase cases[] = {
+        {"reminderpopupsnooze", dailyreminderkind, 7},
+        {"reminderpopupsnooze", generalreminderkind, 2 * 1440},
+        {"reminderpopupsnoozefor5", dailyreminderkind, 5},
+        {"reminderpopupsnoozefor10", dailyreminderkind, 10},
+        {"reminderpopupsnoozefor15", dailyreminderkind, 15},
+        // At 23:45 half an hour wakes it at 00:15 tomorrow.
+        {"reminderpopupsnoozefor30", dailyreminderkind, 30},
+        {"reminderpopupsnoozefor5", generalreminderkind, 1 * 1440},
+        {"reminderpopupsnoozefor10", generalreminderkind, 3 * 1440},
+        {"reminderpopupsnoozefor15", billreminderkind, 5 * 1440},
+        {"reminderpopupsnoozefor30", billreminderkind, 7 * 1440},
+    };
+    for (const testcase &c : cases) {
+        reminderpopup &entry = showing(c.kind);
+        reminderpopupcommand(c.word);
+        EXPECT_EQ(entry.snoozestate, remindersnoozing) << c.word;
+        EXPECT_DOUBLE_EQ(entry.snoozeuntil, now + c.minutes) << c.word << " " << c.kind;
+        EXPECT_EQ(entry.active, 0) << c.word;
+        EXPECT_EQ(popuprunning, 0) << c.word;
+        EXPECT_EQ(currentpopupentry, nopopupentry) << c.word;
+    }
+    EXPECT_DOUBLE_EQ(datetominutes(2026, 5, 16, 15), now + 30);
+}
+
+TEST_F(reminderpopupcommands, stopquietenseveryurgentreminderbutweeklyoverduebills)
+{
+    reminderpopup &other = reminderlog[0];
+    other.inuse = 1;
+    other.active = 1;
+    other.kind = dailyreminderkind;
+    other.state = reminderurgent;
+    other.text = "Another";
+    reminderpopup &overdue = reminderlog[1];
+    overdue = other;
+    overdue.kind = billreminderkind;
+    overdue.weeklyoverdue = 1;
+    overdue.text = "Overdue bill";
+    reminderpopup &entry = showing(dailyreminderkind, 0, reminderurgent);
+    const int before = record.timeupdates;
+    reminderpopupcommand("reminderpopupstop");
+    EXPECT_EQ(entry.active, 0);
+    EXPECT_EQ(entry.urgentmark, 0);
+    EXPECT_EQ(other.active, 0);
+    EXPECT_EQ(overdue.active, 1);
+    EXPECT_EQ(popuprunning, 0);
+    EXPECT_EQ(currentpopupentry, nopopupentry);
+    EXPECT_EQ(record.timeupdates, before); // the next one shows at the next minute
+}
+
+TEST_F(reminderpopupcommands, idlereportsandunknownwordschangenothing)
+{
+    reminderpopup &entry = showing(dailyreminderkind);
+    for (const char *word : {"resetinactivitytimer", "", "ready", "reminderpopupfoo", "REMINDERPOPUPOK"})
+        reminderpopupcommand(word);
+    EXPECT_EQ(record.calls, (std::vector<std::string>{"idle"}));
+    EXPECT_EQ(popuprunning, 1);
+    EXPECT_EQ(currentpopupentry, 3);
+    EXPECT_EQ(entry.active, 1);
+    EXPECT_EQ(entry.state, reminderqueued);
+}
+
+} // namespace

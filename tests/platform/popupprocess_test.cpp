@@ -1,0 +1,191 @@
+// The pop-up program's link: stand-in programs that are missing, crash or
+// never answer are reported and let go; only the connection with the current
+// token is heard, and only while its pop-up is current.
+#include "platform/popupmessages.h"
+#include "platform/popupprocess.h"
+#include "qtapp.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace
+{
+
+class popupprocess : public ::testing::Test
+{
+  protected:
+    QTemporaryDir folder;
+    std::vector<std::string> failures;
+    std::vector<std::string> words;
+    int readies = 0;
+
+    void SetUp() override
+    {
+        ensureqtapplication();
+        setpopuplinkhandlers({[this] { ++readies; }, [this](const std::string &word) { words.push_back(word); },
+                              [this](const std::string &reason) { failures.push_back(reason); }});
+    }
+
+    void TearDown() override
+    {
+        resetpopuplinkstate();
+        setpopuplinkhandlers({});
+        // What was let go is gone before the next test counts its descriptors.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A stand-in for the pop-up program: a script run directly, no shell in between.
+    std::string standin(const std::string &name, const std::string &body)
+    {
+        const std::string path = folder.path().toStdString() + "/" + name;
+        std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+        ::chmod(path.c_str(), 0700);
+        return path;
+    }
+
+    // Runs the event loop until the condition holds; false after a hang's worth of time.
+    static bool waitfor(const std::function<bool()> &condition, int milliseconds = 20000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition()) {
+            if (timer.elapsed() > milliseconds)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+
+    static void say(QLocalSocket &socket, const std::string &bytes)
+    {
+        socket.write(bytes.data(), qint64(bytes.size()));
+        socket.flush();
+    }
+
+    static bool connect(QLocalSocket &socket)
+    {
+        socket.connectToServer(QString::fromStdString(popuplinkservername()));
+        return socket.waitForConnected(5000);
+    }
+};
+
+TEST_F(popupprocess, amissingprogramisreportedandletgo)
+{
+    startpopupprogram(folder.path().toStdString() + "/Popup");
+    EXPECT_TRUE(failures.empty()); // never from inside the start
+    ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "Popup program not found");
+    EXPECT_FALSE(popupprogramcurrent());
+}
+
+TEST_F(popupprocess, aprogramthatcrashesisreportedandletgo)
+{
+    startpopupprogram(standin("crash", "kill -SEGV $$"));
+    ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "Popup program ended without an answer");
+    EXPECT_FALSE(popupprogramcurrent());
+    EXPECT_EQ(readies, 0);
+}
+
+TEST_F(popupprocess, aprogramthatneversaysreadyisreportedintime)
+{
+    setpopupreadytimeout(300);
+    startpopupprogram(standin("silent", "exec sleep 15"));
+    ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "Popup program did not answer");
+    EXPECT_FALSE(popupprogramcurrent());
+}
+
+TEST_F(popupprocess, theprogramgetsthesocketandthetokeninitsenvironment)
+{
+    const std::string seen = folder.path().toStdString() + "/seen";
+    startpopupprogram(
+        standin("tell", "echo \"$1 $ORVANE_POPUP_SOCKET $ORVANE_POPUP_TOKEN\" > '" + seen + "'; exec sleep 15"));
+    ASSERT_TRUE(waitfor([&] {
+        std::ifstream file(seen);
+        std::string line;
+        return std::getline(file, line) && !line.empty();
+    }));
+    std::ifstream file(seen);
+    std::string argument, socket, token;
+    file >> argument >> socket >> token;
+    EXPECT_EQ(argument, "runbyorvane");
+    EXPECT_EQ(socket, popuplinkservername());
+    EXPECT_EQ(token, currentpopuptoken());
+    EXPECT_EQ(token.size(), 32u);
+    // The socket lives in a folder only the user may enter.
+    struct stat info;
+    const std::string parent = socket.substr(0, socket.rfind('/'));
+    ASSERT_EQ(::stat(parent.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 077, 0u);
+}
+
+TEST_F(popupprocess, onlythecurrenttokenisheard)
+{
+    startpopupprogram(standin("quiet", "exec sleep 15"));
+    const std::string token = currentpopuptoken();
+
+    // A stranger with a wrong token, and one that sends garbage, are dropped.
+    QLocalSocket stranger, garbage;
+    ASSERT_TRUE(connect(stranger));
+    say(stranger, framepopupcommand("0123456789abcdef0123456789abcdef") + framepopupcommand("reminderpopupok"));
+    ASSERT_TRUE(connect(garbage));
+    say(garbage, std::string("\xFF\xFF\xFF\x7F", 4) + std::string(1000, 'x'));
+    EXPECT_TRUE(waitfor([&] {
+        return stranger.state() == QLocalSocket::UnconnectedState && garbage.state() == QLocalSocket::UnconnectedState;
+    }));
+
+    QLocalSocket popup;
+    ASSERT_TRUE(connect(popup));
+    say(popup, framepopupcommand(token) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    say(popup, framepopupcommand("reminderpopupsnoozefor10"));
+    ASSERT_TRUE(waitfor([this] { return words.size() == 1; }));
+    EXPECT_EQ(words[0], "reminderpopupsnoozefor10");
+    EXPECT_TRUE(failures.empty());
+
+    // Let go, the same connection is heard no more.
+    releasepopupprogram();
+    say(popup, framepopupcommand("reminderpopupok"));
+    EXPECT_TRUE(waitfor([&] { return popup.state() == QLocalSocket::UnconnectedState; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(words.size(), 1u);
+}
+
+TEST_F(popupprocess, settingsgotothecurrentpopupsconnection)
+{
+    EXPECT_FALSE(sendpopupmessage("nobody"));
+    startpopupprogram(standin("quiet", "exec sleep 15"));
+    QLocalSocket popup;
+    ASSERT_TRUE(connect(popup));
+    say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    popupsettings settings;
+    settings.skinname = "RUrov";
+    settings.close = 1;
+    const auto record = encodepopupsettings(settings);
+    ASSERT_TRUE(sendpopupmessage(std::string_view(reinterpret_cast<const char *>(record.data()), record.size())));
+    std::string received;
+    std::string message;
+    ASSERT_TRUE(waitfor([&] {
+        received += popup.readAll().toStdString();
+        return takepopupmessage(received, popupsettingssize, message) == popupmessageresult::message;
+    }));
+    const auto back = decodepopupsettings(message);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->skinname, "RUrov");
+    EXPECT_EQ(back->close, 1);
+}
+
+} // namespace
