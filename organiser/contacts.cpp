@@ -213,7 +213,7 @@ void businessfromeditor(businesscontact &contact)
 void birthdaysfollow()
 {
     if (organiserhost.options().showcontactbirthdays)
-        rebuildgeneratedreminders();
+        laycontactbirthdays(1);
 }
 
 // The editor, its mode and its caller's view, as "newcontact" and a row's release open them.
@@ -432,16 +432,6 @@ void laycontactbirthdays(std::uint8_t show)
     }
     if (!show)
         compactreminderlog();
-}
-
-void rebuildgeneratedreminders()
-{
-    copygeneralreminderstobackup();
-    for (int index = 0; index < daytablesize; ++index)
-        for (generalreminder &slot : daytable[index].general)
-            emptygeneralslot(slot);
-    laycontactbirthdays(organiserhost.options().showcontactbirthdays);
-    mergegeneralreminderbackup();
 }
 
 void deletepersonalcontact(std::uint16_t index)

@@ -75,13 +75,9 @@ std::string contactbirthdaytext(const personalcontact &contact);
 // Lays every personal contact's birthday onto its day as a generated general
 // reminder (show 1), or takes them all away (show 0). A day that is full, or
 // a birth date the year does not have (29 February in a common year), gets
-// none; the user's own reminders are never displaced.
+// none; the user's own reminders are never displaced. A day that has the
+// text already keeps it where it is.
 void laycontactbirthdays(std::uint8_t show);
-// The generated general reminders made again around the user's own: every
-// slot copied aside, the live slots cleared, the generated ones laid anew and
-// the user's own (with the flags of the generated ones) merged back.
-void rebuildgeneratedreminders();
-
 // Deletes the contact at index (its birthday reminder with it), closes the
 // gap and refills the list. The caller records the undo point.
 void deletepersonalcontact(std::uint16_t index);

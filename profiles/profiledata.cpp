@@ -931,8 +931,8 @@ void loadprofiledata()
     // Put in order after a load; each joins here as its engine lands:
     // - the bills sorted by profileoptions.billsort (billsort);
     // - the generated general reminders rebuilt around the installed packs
-    //   (the packs join rebuildgeneratedreminders with their loader).
+    //   (the packs' loader, which lays the birthdays with them).
     sortpersonalcontacts(profileoptions.personalsort);
     sortbusinesscontacts(profileoptions.businesssort);
-    rebuildgeneratedreminders();
+    laycontactbirthdays(profileoptions.showcontactbirthdays);
 }

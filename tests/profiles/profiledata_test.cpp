@@ -255,6 +255,8 @@ TEST_F(ProfileData, AnEmptyProfileIsTheSevenMarkersAndSixEnds)
 
 TEST_F(ProfileData, EveryTableAtCapacityComesBackAsItWas)
 {
+    // The file alone: no birthdays laid onto the calendar by the load.
+    profileoptions.showcontactbirthdays = 0;
     fullprofile::fill();
     const fullprofile::tables before = fullprofile::copy();
     ASSERT_TRUE(saveprofiledata("work.d26"));
@@ -285,6 +287,8 @@ TEST_F(ProfileData, ALoadLeavesNothingToUndoOrRedo)
 
 TEST_F(ProfileData, TheHandWrittenFileLoadsIntoItsFieldsAndIsWrittenBackLineForLine)
 {
+    // The file alone: no birthdays laid onto the calendar by the load.
+    profileoptions.showcontactbirthdays = 0;
     load(joined(samplefile()));
     ASSERT_TRUE(lastsystemmessage().empty()) << lastsystemmessage();
 
@@ -388,6 +392,8 @@ TEST_F(ProfileData, LineFeedsAndCommaDecimalsReadAsTheirOwnFileDoes)
 // form all the same, and read back alike.
 TEST_F(ProfileData, ACommaLocaleWritesAndReadsTheSameFile)
 {
+    // The file alone: no birthdays laid onto the calendar by the load.
+    profileoptions.showcontactbirthdays = 0;
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
         // Not installed: made once per user into a folder of its own, kept
         // between runs, and put in place whole so parallel runs never see half of it.
