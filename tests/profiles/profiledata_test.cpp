@@ -4,6 +4,7 @@
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
+#include "organiser/organisermenus.h"
 #include "organiser/todos.h"
 #include "organiser/undopoints.h"
 #include "platform/clock.h"
@@ -258,6 +259,9 @@ TEST_F(ProfileData, EveryTableAtCapacityComesBackAsItWas)
     // The file alone: no birthdays laid onto the calendar by the load.
     profileoptions.showcontactbirthdays = 0;
     fullprofile::fill();
+    // A load puts the contacts in the profile's sort order, as they stand after any edit.
+    sortpersonalcontacts(profileoptions.personalsort);
+    sortbusinesscontacts(profileoptions.businesssort);
     const fullprofile::tables before = fullprofile::copy();
     ASSERT_TRUE(saveprofiledata("work.d26"));
     clearprofiledata();
