@@ -339,7 +339,7 @@ constexpr const char *longmonthnames[12] = {"January", "February", "March",     
 
 template <int... months> void registerbirthmonths(std::integer_sequence<int, months...>)
 {
-    (addmenucommand({mywindowid::monthselector, view::contacts, longmonthnames[months], choosebirthmonth<months>}),
+    (addmenucommand({mywindowid::monthselector, view::personalcontacts, longmonthnames[months], choosebirthmonth<months>}),
      ...);
 }
 
