@@ -48,3 +48,5 @@ void searchfindingeverything(benchmark::State &state)
 BENCHMARK(searchfindingeverything)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_MAIN();

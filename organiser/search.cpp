@@ -32,12 +32,13 @@ searchdaterangerecord searchdaterange;
 namespace
 {
 
-constexpr std::int16_t dailykind = 1;
-constexpr std::int16_t generalkind = 3;
-constexpr std::int16_t todokind = 4;
+// Results share the reminder log's kinds, and add the two contact kinds.
+constexpr std::int16_t dailykind = dailyreminderkind;
+constexpr std::int16_t generalkind = generalreminderkind;
+constexpr std::int16_t todokind = todoreminderkind;
+constexpr std::int16_t billkind = billreminderkind;
 constexpr std::int16_t personalkind = 6;
 constexpr std::int16_t businesskind = 7;
-constexpr std::int16_t billkind = 11;
 
 // The search that filled the results, run again after a delete from them.
 searchrequest lastsearch;
@@ -628,8 +629,8 @@ void resetsearchstate()
 
 void registersearchcommands()
 {
-    addreleaseaction({"search", releaserule::always, searchrelease});
-    addreleaseaction({"searchmax", releaserule::always, searchmaxrelease});
+    addreleaseaction({"search", releaserule::unclosed, searchrelease});
+    addreleaseaction({"searchmax", releaserule::unclosed, searchmaxrelease});
     settextfieldactions({.fieldname = "search", .enter = searchenter, .escape = reminderfieldescape});
     setpromptanswers({.promptid = prompt::deletesearchresult, .yes = deletesearchresultconfirmed});
     addmenucommand({mywindowid::optionsmenu, menucontext::searchresult, "Delete Selected Entry",

@@ -289,6 +289,19 @@ TEST_F(ProfileData, ALoadLeavesNothingToUndoOrRedo)
     }
 }
 
+TEST_F(ProfileData, ALoadLaysTheBirthdaysOntoTheCalendarWithoutMovingSavedReminders)
+{
+    for (const std::uint8_t shown : {std::uint8_t(1), std::uint8_t(0)}) {
+        profileoptions.showcontactbirthdays = shown;
+        load(joined(samplefile()));
+        ASSERT_TRUE(lastsystemmessage().empty()) << lastsystemmessage();
+        const generalreminder *march14 = daytable[finddayrecord(14, 2)].general;
+        EXPECT_EQ(march14[0].text, shown ? "Ann Lee's Birthday" : "") << int(shown);
+        EXPECT_EQ(march14[0].specialevent, shown) << int(shown);
+        EXPECT_EQ(daytable[10].general[0].text, "Pay rent") << "a saved reminder keeps its slot";
+    }
+}
+
 TEST_F(ProfileData, TheHandWrittenFileLoadsIntoItsFieldsAndIsWrittenBackLineForLine)
 {
     // The file alone: no birthdays laid onto the calendar by the load.
