@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 constexpr int personalcontactcount = 150;
 constexpr int businesscontactcount = 150;
@@ -53,5 +54,50 @@ constexpr std::uint16_t contactnewmode = 9;
 constexpr std::uint16_t contacteditmode = 10;
 extern std::uint16_t contacteditormode;
 
+// The record the open editor shows and writes back to (mode 10), whatever
+// is selected or sorted meanwhile.
+extern std::uint16_t editedcontactrecord;
+
 // Both tables free.
 void clearcontacts();
+// Every record free: texts empty, birthday 1 January 1976, no delete mark.
+void clearpersonalcontacts();
+void clearbusinesscontacts();
+// The records in use to the front in their order, the free ones after them.
+void compactpersonalcontacts();
+void compactbusinesscontacts();
+
+// "st", "nd", "rd" or "th" after a day number as typed: the text decides ("01" is "th").
+const char *ordinalsuffix(std::string_view daytext);
+
+// The general reminder that shows a personal contact's birthday.
+std::string contactbirthdaytext(const personalcontact &contact);
+// Lays every personal contact's birthday onto its day as a generated general
+// reminder (show 1), or takes them all away (show 0). A day that is full, or
+// a birth date the year does not have (29 February in a common year), gets
+// none; the user's own reminders are never displaced. A day that has the
+// text already keeps it where it is.
+void laycontactbirthdays(std::uint8_t show);
+// Deletes the contact at index (its birthday reminder with it), closes the
+// gap and refills the list. The caller records the undo point.
+void deletepersonalcontact(std::uint16_t index);
+void deletebusinesscontact(std::uint16_t index);
+
+// The editors (mywindows 53 and 54), filled for contacteditormode: mode 10
+// from record selectedrecord, mode 9 empty for a new contact.
+void openpersonalcontacteditor();
+void openbusinesscontacteditor();
+// The open editor's entry holds a name and an address, phone or email; else
+// the message "Required: Name and Address/Phone/Email" and false.
+bool validatecontactentry(std::uint16_t subview);
+// Stores the open editor into its table: an update writes back to the
+// record it opened, an add takes the first free record and leaves the editor
+// open, emptied for the next one. The caller has validated and recorded the
+// undo point.
+void savecontact(std::uint16_t subview);
+
+inline constexpr std::string_view requiredcontacttext = "Required: Name and Address/Phone/Email";
+
+// Adds the contacts view's buttons, the editors' controls, the delete
+// prompt's answer and the birth-month choices.
+void registercontactcommands();

@@ -244,10 +244,15 @@ void todorowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton
         folderclickcount = 1;
         organiserhost.scheduledeferredaction(deferredaction::folderdoubleclick, folderdoubleclickms);
     } else {
-        // The second press of a double click: the double click itself opens
-        // or closes the folder and leaves it unselected.
+        // The second press of a double click opens or closes the folder and
+        // leaves it unselected; the release that follows opens no editor.
         folderclickcount = 0;
         clearselection(list);
+        if (entry < todocount && item.isfolder) {
+            todotable[entry].folderopen = todotable[entry].folderopen ? 0 : 1;
+            todofoldertoggled = 1;
+            organiserhost.refreshlist("todos");
+        }
     }
 }
 

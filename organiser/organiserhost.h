@@ -5,6 +5,15 @@
 #include <cstdint>
 #include <string_view>
 
+// The profile's choices the organiser's lists follow (the profile keeps them).
+struct organiseroptions {
+    std::uint8_t showcontactbirthdays = 1; // birthdays on the calendar as general reminders
+    std::uint8_t showfullcontactinfo = 0;  // a found contact opens its editor
+    std::int16_t personalsort = 9;         // 9-12
+    std::int16_t businesssort = 13;        // 13-14
+    std::int16_t maxsearchresults = 100;   // 1-499; 499 shows every result
+};
+
 struct organiserhostset {
     void (*refreshmainwindow)() = [] {};                                  // repaints the whole main window
     void (*refreshlist)(std::string_view name) = [](std::string_view) {}; // rebuilds a list from its table
@@ -17,6 +26,10 @@ struct organiserhostset {
     void (*scheduledeferredaction)(std::int16_t id, std::uint16_t period) = [](std::int16_t, std::uint16_t) {};
     // What Cut or Copy last put aside, as a menu context (skin/listpresses.h); 0xFFFF for nothing.
     std::uint16_t (*clipboardkind)() = [] { return std::uint16_t(0xFFFF); };
+    organiseroptions (*options)() = [] { return organiseroptions{}; };
+    // The contacts view (view 5) with sub-view 6 (personal) or 7 (business)
+    // showing, its tab drawn down and the other up.
+    void (*showcontactsubview)(std::uint16_t subview) = [](std::uint16_t) {};
 };
 
 extern organiserhostset organiserhost;

@@ -140,6 +140,9 @@ constexpr menucommand organisermenucommands[] = {
 
 void sortpersonalcontacts(std::int16_t mode)
 {
+    // No menu, default or file gives another mode; one would leave the order as it is.
+    if (mode < 9 || mode > 12)
+        return;
     const bool byfirstname = mode == 9 || mode == 10;
     sortfront(
         personalcontacttable, [](const personalcontact &contact) { return !contact.firstname.empty(); },
@@ -151,6 +154,8 @@ void sortpersonalcontacts(std::int16_t mode)
 
 void sortbusinesscontacts(std::int16_t mode)
 {
+    if (mode != 13 && mode != 14)
+        return;
     const auto company = [](const businesscontact &contact) -> const std::string & { return contact.companyname; };
     sortfront(
         businesscontacttable, [](const businesscontact &contact) { return !contact.companyname.empty(); }, mode != 14,

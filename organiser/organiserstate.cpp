@@ -41,6 +41,7 @@ void resetorganiserstate()
     businesscontacttable.reset();
     contactbirthmonth = 0;
     contacteditormode = contactnewmode;
+    editedcontactrecord = 0xFFFF;
 
     reminderlog.reset();
     std::fill(std::begin(alertedlist), std::end(alertedlist), alertedentry{});
@@ -57,8 +58,7 @@ void resetorganiserstate()
 
     installedeventpacks.reset();
 
-    searchresulttable.reset();
-    searchresultcount = 0;
+    resetsearchstate();
 
     resetselection();
     reminderclipboard = heldreminder{};

@@ -5,6 +5,7 @@
 #include "organiser/organiserhost.h"
 #include "organiser/reminderslots.h"
 #include "organiser/selection.h"
+#include "organiser/todos.h"
 #include "organiser/undopoints.h"
 #include "platform/editbox.h"
 #include "skin/dates.h"
@@ -90,8 +91,12 @@ void refusegeneralduplicate()
 // The general editor's text into its slot, unless another slot of the day has it.
 void commitgeneraledit(bool closefirst)
 {
+    if (organiserhost.currentview() == view::todos) {
+        committodoeditor();
+        return;
+    }
     if (organiserhost.currentview() != view::general)
-        return; // the to-do editor's commits join with the to-dos
+        return;
     const std::string text = textfieldtext("generalremindertext");
     if (generalreminderexists(selectedday, std::int16_t(selectedrecord), text)) {
         // Closed before the message, so that the message's OK does not return to it.
@@ -141,36 +146,6 @@ void adddailyfromline()
     organiserhost.setweekdays();
 }
 
-void tick(std::string_view name, std::uint16_t state)
-{
-    const std::int16_t element = findskinelement(name);
-    if (element >= 0)
-        skinelements[element].state = state;
-}
-
-constexpr const char *searchfilters[] = {"searchfiltertime", "searchfilterdate", "searchfilterday", "searchfiltertext"};
-constexpr const char *searchscopes[] = {"searchdaily", "searchgeneral", "searchtodos", "searchbills", "searchcontacts"};
-
-// The scope a search started from a view looks in: that view's own.
-const char *scopeofview(std::uint16_t current)
-{
-    switch (current) {
-    case view::daily:
-        return "searchdaily";
-    case view::general:
-        return "searchgeneral";
-    case view::todos:
-        return "searchtodos";
-    case view::bills:
-    case view::transactions:
-        return "searchbills";
-    case view::contacts:
-        return "searchcontacts";
-    default:
-        return nullptr;
-    }
-}
-
 template <int k> void partialselector()
 {
     partialselectorrelease(k);
@@ -218,31 +193,6 @@ void dailyremindertext2enter(std::uint16_t)
 {
     commitedittextfield(0);
     adddailyfromline();
-    organiserhost.refreshmainwindow();
-}
-
-void searchenter(std::uint16_t)
-{
-    commitedittextfield(0);
-    endediting();
-    const std::uint16_t current = organiserhost.currentview();
-    if (current == view::reminderlog) {
-        for (const char *name : searchfilters)
-            tick(name, 0);
-        for (const char *name : searchscopes)
-            tick(name, 1);
-    } else if (current != view::search) {
-        for (const char *name : searchfilters)
-            tick(name, 0);
-        for (const char *name : searchscopes)
-            tick(name, 0);
-        if (const char *scope = scopeofview(current))
-            tick(scope, 1);
-    }
-    // The search itself runs here once the search engine is in; the results
-    // view shows what the last search found.
-    organiserhost.switchview(view::search);
-    organiserhost.refreshlist("searchresults");
     organiserhost.refreshmainwindow();
 }
 
@@ -330,7 +280,6 @@ void registerreminderentry()
         {.fieldname = "generalremindertext2", .enter = generalremindertext2enter, .escape = reminderfieldescape});
     settextfieldactions(
         {.fieldname = "dailyremindertext2", .enter = dailyremindertext2enter, .escape = reminderfieldescape});
-    settextfieldactions({.fieldname = "search", .enter = searchenter, .escape = reminderfieldescape});
     setpromptanswers({.promptid = prompt::deletegeneralreminder, .yes = deletegeneralreminderconfirmed});
 }
 

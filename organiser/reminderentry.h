@@ -17,7 +17,6 @@ void dailyremindertextenter(std::uint16_t field);   // "dailyremindertext" and "
 void generalremindertextenter(std::uint16_t field); // "generalremindertext"
 void generalremindertext2enter(std::uint16_t field);
 void dailyremindertext2enter(std::uint16_t field);
-void searchenter(std::uint16_t field);
 // Esc in any of them: the typed text stays in the field, no action.
 void reminderfieldescape(std::uint16_t field);
 

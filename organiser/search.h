@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 constexpr int searchresultlimit = 500;
 
@@ -28,7 +29,64 @@ extern fixedtable<searchresult, searchresultlimit> searchresulttable;
 // Results the last search found; above the shown limit when it stopped there.
 extern std::int16_t searchresultcount;
 
+// The limit the last search ran with (the profile's, or 499 for "MAX").
+extern std::int16_t searchlimitused;
+// The match of the last findsearchtext: first character and the one after
+// the last, 1-based character positions in the text searched.
+extern std::int16_t searchmatchstart;
+extern std::int16_t searchmatchend;
+
+// The dates a search looks in, both ends included. The search scope controls
+// and the month selector set it; the whole year until they do.
+struct searchdaterangerecord {
+    std::int16_t fromday = 1;
+    std::int16_t frommonth = 0; // 0-11
+    std::int16_t today = 31;
+    std::int16_t tomonth = 11;
+};
+extern searchdaterangerecord searchdaterange;
+
+// Everything one search runs from.
+struct searchrequest {
+    std::string text;
+    bool daily = false, general = false, todos = false, bills = false, contacts = false;
+    // The "Ignore Similar" filters: Times, Days, Dates, Text.
+    bool filtertime = false, filterday = false, filterdate = false, filtertext = false;
+    std::int16_t limit = 100; // 1-499
+    searchdaterangerecord range;
+};
+
 // Every result free, the count 0.
 void clearsearchresults();
+// Where the pattern occurs in the text, letter case and spaces ignored in
+// both: the 1-based character position of its first character, or -1 (also
+// for a pattern of nothing but spaces). Sets searchmatchstart and searchmatchend.
+std::int16_t findsearchtext(std::string_view pattern, std::string_view text);
+// The "Ignore Similar" test of a new result against those found so far.
+bool issearchduplicate(const searchrequest &request, std::int16_t kind, std::int16_t time, std::int16_t weekday,
+                       std::string_view text, std::int16_t month, std::int16_t day);
+// Some result is of that kind.
+bool searchresulttypepresent(std::int16_t kind);
+// The weekday (0 = Monday) of the day record of that date in the current year.
+std::int16_t dayofweekfordate(std::int16_t day, std::int16_t month);
+// Fills the results from the request: general and daily reminders in the
+// range, to-dos, bills received or due in it, personal contacts with a
+// birthday in it and business contacts, stopping once the limit is passed.
+void runsearch(const searchrequest &request);
+// The request the main window's search field, scope and filter boxes and
+// searchdaterange make, with that limit.
+searchrequest searchrequestfromwindow(std::int16_t limit);
+
+// Deletes the item the result names, under the undo point of its kind (a
+// special event is refused with a message), then searches again.
+void deletesearchresultitem(std::uint16_t result);
+
+// A right-button release on "search" or "searchmax": a search over all five scopes.
+void searchrightrelease(std::string_view element);
+// Results, range, limit and the last search back as at start.
+void resetsearchstate();
+
+// Adds the search button, "MAX", the field's Enter and the results' option-menu commands.
+void registersearchcommands();
 // The count line of the search view for n results found and a limit of m.
 std::string searchcountline(int found, int limit);

@@ -1,6 +1,19 @@
 #include "organiser/todos.h"
 
+#include "organiser/itemclipboard.h"
+#include "organiser/organiserhost.h"
+#include "organiser/reminderlog.h"
+#include "organiser/reminderslots.h"
+#include "organiser/selection.h"
+#include "organiser/undopoints.h"
+#include "skin/elementactions.h"
 #include "skin/listboxes.h"
+#include "skin/listpresses.h"
+#include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
+#include "skin/skinelements.h"
+#include "skin/textentry.h"
+#include "skin/textfields.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,25 +41,46 @@ bool istodofolderopen(std::string_view foldername)
     return false;
 }
 
-std::string todocountsline()
+int counttodoitems()
 {
-    int items = 0, folders = 0, highlighted = 0;
+    int items = 0;
+    for (const todoitem &item : todotable)
+        if (!item.text.empty() && !item.isfolder)
+            ++items;
+    return items;
+}
+
+std::string todocountstext()
+{
+    const int items = counttodoitems();
+    int folders = 0, highlighted = 0;
     for (const todoitem &item : todotable) {
         if (item.text.empty())
             continue;
-        if (item.isfolder)
-            ++folders;
-        else
-            ++items;
-        if (item.highlighted)
-            ++highlighted;
+        folders += item.isfolder ? 1 : 0;
+        highlighted += item.highlighted ? 1 : 0;
     }
-    const std::string folderstext = std::to_string(folders) + (folders == 1 ? " folder" : " folders");
-    std::string text =
-        items > 0 ? std::to_string(items) + (items == 1 ? " item, " : " items, ") + folderstext : folderstext;
+    std::string text;
+    const auto add = [&text](int count, const char *one, const char *many) {
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(count) + (count == 1 ? one : many);
+    };
+    if (items > 0)
+        add(items, " item", " items");
+    if (folders > 0)
+        add(folders, " folder", " folders");
     if (highlighted > 0)
-        text += ", " + std::to_string(highlighted) + " highlighted";
+        add(highlighted, " highlighted", " highlighted");
     return text;
+}
+
+std::int16_t findtodofolder(std::string_view name)
+{
+    for (int index = 0; index < todocount; ++index)
+        if (!todotable[index].text.empty() && todotable[index].text == name)
+            return std::int16_t(index);
+    return -1;
 }
 
 namespace
@@ -56,6 +90,15 @@ namespace
 void freetodo(todoitem &item)
 {
     item = todoitem{};
+}
+
+// Any reminder-log entry raised for this to-do goes with it.
+void droptodologentries(std::uint16_t index)
+{
+    for (int entry = 0; entry < reminderlogcount; ++entry)
+        if (reminderlog[entry].inuse && reminderlog[entry].kind == todoreminderkind &&
+            reminderlog[entry].item == std::int16_t(index))
+            freereminderlogindex(std::uint16_t(entry));
 }
 
 bool lessignoringcase(std::string_view a, std::string_view b)
@@ -74,13 +117,19 @@ void deletetodofolder(std::uint16_t index)
     todoitem &record = todotable[index];
     if (record.isfolder && !record.text.empty()) {
         const std::string name = record.text;
-        for (todoitem &item : todotable)
-            if (!item.isfolder && item.folder == name)
-                freetodo(item);
-        if (currenttodofolder == name)
+        for (int item = 0; item < todocount; ++item)
+            if (!todotable[item].isfolder && todotable[item].folder == name) {
+                freetodo(todotable[item]);
+                droptodologentries(std::uint16_t(item));
+            }
+        if (currenttodofolder == name) {
             currenttodofolder.clear();
+            settextfieldtext("todofolder", "");
+        }
     }
     freetodo(record);
+    droptodologentries(index);
+    compactreminderlog();
 }
 
 void compacttodos()
@@ -130,4 +179,313 @@ std::int16_t findtodoitem(std::string_view text)
         if (!listboxes[list].rows[row].text.empty() && listboxes[list].rows[row].text == text)
             return std::int16_t(row);
     return -1;
+}
+
+namespace
+{
+
+bool sameignoringcase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// The first entry other than skip with this text, letter case ignored; -1 when none.
+int findclash(std::string_view text, int skip)
+{
+    for (int index = 0; index < todocount; ++index)
+        if (index != skip && !todotable[index].text.empty() && sameignoringcase(todotable[index].text, text))
+            return index;
+    return -1;
+}
+
+int firstfreetodo()
+{
+    for (int index = 0; index < todocount; ++index)
+        if (todotable[index].text.empty())
+            return index;
+    return -1;
+}
+
+void settodofolder(const std::string &name)
+{
+    currenttodofolder = name;
+    settextfieldtext("todofolder", name);
+}
+
+void refilltodosshowing(const std::string &text)
+{
+    organiserhost.refreshlist("todos");
+    const std::int16_t list = findlistbox("todos");
+    const std::int16_t row = findtodoitem(text);
+    if (list >= 0 && row >= 0) {
+        listbox &box = listboxes[list];
+        if (row < box.toprow || row >= box.toprow + box.visiblerows) {
+            const int top = row + 1 - box.visiblerows;
+            box.rememberedrow = std::int16_t(top < 0 ? 0 : top);
+            organiserhost.refreshlist("todos");
+        }
+    }
+}
+
+void refuse(std::string_view message, bool backtoeditor)
+{
+    previousmywindow = backtoeditor ? std::uint16_t(mywindowid::generaleditor) : noid;
+    showgeneralmessage(attentiontitle, message, 1);
+    organiserhost.refreshlist("todos");
+}
+
+void commitfolder(const std::string &typed, bool rename)
+{
+    const int record = selectedrecord < todocount ? int(selectedrecord) : -1;
+    const int clash = findclash(typed, record);
+    if (typed.empty() || clash >= 0 || record < 0) {
+        if (typed.empty() || clash >= 0)
+            refuse(typed.empty()                  ? "Invalid folder name"
+                   : todotable[clash].isfolder ? "Folder name already in use"
+                                               : "A ToDo item exists with that name",
+                   true);
+        return;
+    }
+    todoitem &entry = todotable[record];
+    if (rename) {
+        const std::string oldname = entry.text;
+        for (todoitem &item : todotable)
+            if (!item.text.empty() && !item.isfolder && item.folder == oldname)
+                item.folder = typed;
+    } else {
+        entry = todoitem{};
+        entry.isfolder = 1;
+        entry.folderopen = 1;
+    }
+    entry.text = typed;
+    settodofolder(typed);
+    compacttodos();
+    sorttodos();
+    refilltodosshowing(typed);
+}
+
+void commititem(const std::string &typed)
+{
+    if (typed.empty())
+        return;
+    const int current = selectedrecord < todocount ? int(selectedrecord) : -1;
+    const int clash = findclash(typed, current);
+    if (clash >= 0) {
+        refuse(todotable[clash].isfolder ? "A ToDo folder with that name exists" : todoexiststext, false);
+        return;
+    }
+    // An empty row's editor stores into the first free entry.
+    const int record = current < 0 || todotable[current].text.empty() ? firstfreetodo() : current;
+    if (record < 0)
+        return;
+    todoitem &entry = todotable[record];
+    // An item that is edited stays in its own folder; a new one goes into the open folder.
+    const bool editing = !entry.text.empty() && !entry.isfolder;
+    if (entry.isfolder)
+        return;
+    if (!editing) {
+        entry = todoitem{};
+        entry.folder = currenttodofolder;
+    }
+    entry.text = typed;
+    const std::string folder = entry.folder;
+    if (!folder.empty() && findtodofolder(folder) < 0) {
+        const int free = firstfreetodo();
+        if (free >= 0) {
+            todoitem &made = todotable[free];
+            made = todoitem{};
+            made.text = folder;
+            made.isfolder = 1;
+            made.folderopen = 1;
+        }
+    }
+    compacttodos();
+    sorttodos();
+    const std::int16_t owner = findtodofolder(folder);
+    if (owner >= 0 && todotable[owner].isfolder)
+        todotable[owner].folderopen = 1;
+    refilltodosshowing(typed);
+}
+
+void resetaddline()
+{
+    settextfieldtext("todotext", newtodotitle);
+}
+
+std::string editortitle()
+{
+    return mywindows[mywindowid::generaleditor].title;
+}
+
+void opentodoeditor(std::string_view title, const std::string &text)
+{
+    mywindows[mywindowid::generaleditor].title = std::string(title);
+    openmywindow = mywindowid::generaleditor;
+    showmywindow(mywindowid::generaleditor);
+    const std::int16_t field = findtextfield("generalremindertext");
+    if (field < 0)
+        return;
+    textfields[field].text = text;
+    placeeditboxoverfield(std::uint16_t(field), 6, 0);
+}
+
+void newfoldercommand()
+{
+    if (firstfreetodo() < 0) {
+        showgeneralmessage(attentiontitle, maxlimittext, 1);
+        return;
+    }
+    opentodoeditor(newfoldertitle, "New Folder");
+}
+
+void renamefoldercommand()
+{
+    if (selectedrecord >= todocount || !todotable[selectedrecord].isfolder)
+        return;
+    opentodoeditor(renamefoldertitle, todotable[selectedrecord].text);
+}
+
+void deleteselected(const char *undoname)
+{
+    if (selectedrecord >= todocount || todotable[selectedrecord].text.empty())
+        return;
+    saveundosnapshot(undoname);
+    deletetodofolder(selectedrecord);
+    compacttodos();
+    deselectlist("todos");
+    organiserhost.refreshlist("todos");
+}
+
+void deletefoldercommand()
+{
+    deleteselected("delete todo item(s)");
+}
+
+void deletetodocommand()
+{
+    deleteselected("delete todo item");
+}
+
+void deletealltodoscommand()
+{
+    if (todotable[0].text.empty())
+        return; // nothing to delete: no undo point
+    saveundosnapshot("delete all todo's");
+    for (std::uint16_t index = 0; index < todocount; ++index)
+        if (!todotable[index].text.empty())
+            deletetodofolder(index);
+    compacttodos();
+    deselectlist("todos");
+    organiserhost.refreshlist("todos");
+}
+
+void addtodorelease()
+{
+    if (openmywindow != noid)
+        return;
+    addtodofromline();
+    organiserhost.refreshmainwindow();
+}
+
+void cleartodofolderpress(std::int16_t)
+{
+    settodofolder("");
+}
+
+void todotextenter(std::uint16_t)
+{
+    commitedittextfield(0);
+    parkeditbox(0);
+    editedtextfield = noid;
+    addtodofromline();
+    organiserhost.refreshmainwindow();
+}
+
+void todofolderenter(std::uint16_t)
+{
+    commitedittextfield(0);
+    parkeditbox(0);
+    editedtextfield = noid;
+    currenttodofolder = textfieldtext("todofolder");
+    organiserhost.refreshmainwindow();
+}
+
+constexpr menucommand todocommands[] = {
+    {mywindowid::optionsmenu, menucontext::todo, "New Folder", newfoldercommand},
+    {mywindowid::optionsmenu, menucontext::todo, "Rename Folder", renamefoldercommand},
+    {mywindowid::optionsmenu, menucontext::todo, "Delete Folder", deletefoldercommand},
+    {mywindowid::optionsmenu, menucontext::todo, "Delete", deletetodocommand},
+    {mywindowid::optionsmenu, menucontext::todo, "Delete All", deletealltodoscommand},
+};
+
+} // namespace
+
+void committodoentry()
+{
+    if (openmywindow != noid)
+        hidemywindow(openmywindow);
+    const std::string typed = textfieldtext("generalremindertext");
+    const std::string title = editortitle();
+    if (title == newfoldertitle || title == renamefoldertitle)
+        commitfolder(typed, title == renamefoldertitle);
+    else
+        commititem(typed);
+    resetaddline();
+}
+
+void committodoeditor()
+{
+    const std::string title = editortitle();
+    const std::string typed = textfieldtext("generalremindertext");
+    if (title == newfoldertitle) {
+        const int free = firstfreetodo();
+        if (free < 0) {
+            hidemywindow(mywindowid::generaleditor);
+            showgeneralmessage(attentiontitle, maxlimittext, 1);
+            return;
+        }
+        selectedrecord = std::uint16_t(free);
+    }
+    // A refused entry takes no undo point.
+    const int skip = selectedrecord < todocount ? int(selectedrecord) : -1;
+    const bool folder = title == newfoldertitle || title == renamefoldertitle;
+    if (!typed.empty() && findclash(typed, skip) < 0)
+        saveundosnapshot(title == newfoldertitle      ? "new folder"
+                         : title == renamefoldertitle ? "rename folder"
+                                                      : "add/update todo item");
+    else if (!folder && typed.empty()) {
+        hidemywindow(mywindowid::generaleditor);
+        resetaddline();
+        return;
+    }
+    committodoentry();
+}
+
+void addtodofromline()
+{
+    const std::string typed = textfieldtext("todotext");
+    mywindows[mywindowid::generaleditor].title.clear();
+    settextfieldtext("generalremindertext", typed);
+    currenttodofolder = textfieldtext("todofolder");
+    const int free = firstfreetodo();
+    if (free < 0) {
+        showgeneralmessage(attentiontitle, maxlimittext, 1);
+        return;
+    }
+    if (!typed.empty() && findclash(typed, -1) < 0)
+        saveundosnapshot("add todo item");
+    selectedrecord = std::uint16_t(free);
+    committodoentry();
+}
+
+void registertodocommands()
+{
+    addreleaseaction({"addtodo", releaserule::always, addtodorelease});
+    addpressaction({"cleartodofolder", nullptr, pressrule::nomywindow, cleartodofolderpress});
+    settextfieldactions({.fieldname = "todotext", .enter = todotextenter});
+    settextfieldactions({.fieldname = "todofolder", .enter = todofolderenter});
+    for (const menucommand &command : todocommands)
+        addmenucommand(command);
 }

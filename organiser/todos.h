@@ -41,5 +41,33 @@ void compacttodos();
 void sorttodos();
 // The first row of the list "todos" whose text is exactly that; -1 when none.
 std::int16_t findtodoitem(std::string_view text);
-// The to-do counts line under the to-do list: "5 items, 2 folders, 1 highlighted".
-std::string todocountsline();
+// The first entry (folder or item) whose text is exactly the name; -1 when none.
+std::int16_t findtodofolder(std::string_view name);
+// Entries with text that are not folders.
+int counttodoitems();
+// The to-do counts line under the to-do list: "5 items, 2 folders, 1 highlighted";
+// empty with no entries.
+std::string todocountstext();
+
+// The one-line editor's titles, which say what its text becomes.
+inline constexpr std::string_view newfoldertitle = "New Folder Name";
+inline constexpr std::string_view renamefoldertitle = "Rename Folder";
+inline constexpr std::string_view edittodotitle = "Edit ToDo Item";
+inline constexpr std::string_view newtodotitle = "New ToDo Item";
+
+// Stores the one-line editor's text ("generalremindertext") into entry
+// selectedrecord (noid: the first free one) as an item, a new folder or a
+// folder's new name, by the editor's title. A duplicate (letter case
+// ignored) or an empty folder name is refused with a message and changes
+// nothing. An item being edited stays in its folder; a new one goes into
+// currenttodofolder, which is made (open) when no entry has that name.
+// The caller records the undo point.
+void committodoentry();
+// Enter in the one-line editor while the to-do view shows: the undo point
+// the editor's title calls for, then committodoentry.
+void committodoeditor();
+// The add line: "todotext" into the folder "todofolder" names.
+void addtodofromline();
+
+// Adds the to-do view's buttons, field actions and option-menu commands.
+void registertodocommands();

@@ -5,6 +5,7 @@
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
+#include "organiser/organisermenus.h"
 #include "organiser/todos.h"
 #include "organiser/undopoints.h"
 #include "platform/clock.h"
@@ -928,11 +929,9 @@ void loadprofiledata()
 
     // Put in order after a load; each joins here as its engine lands:
     // - the bills sorted by profileoptions.billsort (billsort);
-    // - the personal and business contacts sorted by profileoptions.personalsort
-    //   and profileoptions.businesssort;
-    // - the generated general reminders rebuilt around the installed packs:
-    //   every general slot copied aside (generalreminderbackup), the live
-    //   slots cleared, the installed packs and the contacts' birthdays laid
-    //   onto the calendar, and the saved slots merged back
-    //   (mergegeneralreminderbackup).
+    // - the generated general reminders rebuilt around the installed packs
+    //   (the packs' loader, which lays the birthdays with them).
+    sortpersonalcontacts(profileoptions.personalsort);
+    sortbusinesscontacts(profileoptions.businesssort);
+    laycontactbirthdays(profileoptions.showcontactbirthdays);
 }

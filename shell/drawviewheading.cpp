@@ -407,8 +407,8 @@ void drawsearchheading(canvas &picture, const listbox &box)
     picture.font.style = 0;
     const int found = searchresultcount;
     const int liney = 18 * (line(skinline::commonfontheight) + line(skinline::rowgap)) + line(skinline::contenttop) -
-                      (found > 1 && found <= profileoptions.maxsearchresults ? 4 : 2);
-    picture.textout(line(skinline::listleft), liney, searchcountline(found, profileoptions.maxsearchresults));
+                      (found > 1 && found <= searchlimitused ? 4 : 2);
+    picture.textout(line(skinline::listleft), liney, searchcountline(found, searchlimitused));
 
     picture.font.height = line(skinline::headingfontheight);
     const int titley = box.y - picture.textheight("S") + 2;
@@ -467,7 +467,7 @@ void drawviewheading()
         picture.textout(line(skinline::listleft),
                         18 * (line(skinline::commonfontheight) + line(skinline::rowgap)) + line(skinline::contenttop) -
                             7,
-                        todocountsline());
+                        todocountstext());
         break;
     case view::search:
         drawsearchheading(picture, box);

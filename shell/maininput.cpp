@@ -39,7 +39,7 @@ formhandlers mainformhandlers()
         programformimageMouseWheel(clampcoordinate(x), clampcoordinate(y), rows);
     };
     // The second press of a double click arrives as a press; the to-do
-    // folder's double click joins with the to-do folders.
+    // list takes two presses on a folder within its window as a double click.
     handlers.keydown = [](int key, bool, bool) {
         const int virtualkey = virtualkeycode(key);
         if (virtualkey != 0)

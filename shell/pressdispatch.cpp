@@ -121,22 +121,14 @@ void setstate(const char *name, std::uint16_t state)
         skinelements[element].state = state;
 }
 
-void showcontactsubview(std::uint16_t subview, const char *other)
-{
-    contactsubview = subview;
-    hidemainviewelements(currentview);
-    setstate(other, 0);
-    showmainview(currentview);
-}
-
 void viewpersonalcontacts(std::int16_t)
 {
-    showcontactsubview(view::personalcontacts, "viewbusinesscontacts");
+    showcontactsubview(view::personalcontacts);
 }
 
 void viewbusinesscontacts(std::int16_t)
 {
-    showcontactsubview(view::businesscontacts, "viewpersonalcontacts");
+    showcontactsubview(view::businesscontacts);
 }
 
 void paidbillsview(std::int16_t)
@@ -516,6 +508,18 @@ void finishpress(std::int16_t x, std::int16_t y)
 }
 
 } // namespace
+
+void showcontactsubview(std::uint16_t subview)
+{
+    const bool personal = subview == view::personalcontacts;
+    hidemainviewelements(currentview);
+    contactsubview = personal ? view::personalcontacts : view::businesscontacts;
+    currentview = view::contacts;
+    returnview = view::contacts;
+    setstate("viewpersonalcontacts", personal ? 1 : 0);
+    setstate("viewbusinesscontacts", personal ? 0 : 1);
+    showmainview(view::contacts);
+}
 
 void registerpressactions()
 {

@@ -18,6 +18,10 @@ extern dragpoint dragorigin; // pointer position on the window where the drag st
 
 void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y);
 
+// The contacts view with sub-view 6 (personal) or 7 (business): its tab
+// down, the other up, the view's parts shown anew.
+void showcontactsubview(std::uint16_t subview);
+
 // Fills the press table (skin/elementactions.h): the converter's entries,
 // then the shell's, in the order the press tries them.
 void registerpressactions();

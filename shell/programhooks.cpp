@@ -8,6 +8,7 @@
 #include "organiser/organiserhost.h"
 #include "organiser/organisermenus.h"
 #include "organiser/reminderentry.h"
+#include "profiles/profileprefs.h"
 #include "profiles/profilehooks.h"
 #include "shell/calendarpainters.h"
 #include "shell/countdown.h"
@@ -55,6 +56,16 @@ void registerprogramhooks()
     };
 
     registerreminderentry();
+    organiserhost.options = [] {
+        organiseroptions chosen;
+        chosen.showcontactbirthdays = profileoptions.showcontactbirthdays;
+        chosen.showfullcontactinfo = profileoptions.showfullcontactinfo;
+        chosen.personalsort = profileoptions.personalsort;
+        chosen.businesssort = profileoptions.businesssort;
+        chosen.maxsearchresults = profileoptions.maxsearchresults;
+        return chosen;
+    };
+    organiserhost.showcontactsubview = showcontactsubview;
     organiserhost.refreshmainwindow = refreshmainwindow;
     organiserhost.refreshlist = refreshlist;
     organiserhost.setweekdays = setweekdays;

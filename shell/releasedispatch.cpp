@@ -1,8 +1,11 @@
 #include "shell/releasedispatch.h"
 
 #include "calculator/converterwindow.h"
+#include "organiser/contacts.h"
 #include "organiser/listrowpresses.h"
 #include "organiser/reminderentry.h"
+#include "organiser/search.h"
+#include "organiser/todos.h"
 #include "shell/datepicking.h"
 #include "shell/mainwindow.h"
 #include "shell/pressdispatch.h"
@@ -83,6 +86,9 @@ void registerreleaseactions()
         addreleaseaction(entry);
     registerconverterreleaseactions();
     registerreminderreleaseactions();
+    registertodocommands();
+    registercontactcommands();
+    registersearchcommands();
     for (const releaseaction &entry : releaseactions)
         addreleaseaction(entry);
     registerdatepickreleases();
@@ -105,8 +111,11 @@ void programformimageMouseUp(mousebutton button, std::int16_t, std::int16_t)
     releaselistthumbs();
     if (button != mousebutton::left || mywindowopenedflag) {
         setelementstate(element, 0);
-        if (button == mousebutton::right)
+        if (button == mousebutton::right) {
             uncrosspressedtodo();
+            if (!mywindowopenedflag && element >= 0)
+                searchrightrelease(skinelements[element].name);
+        }
         windowdragging = 0;
         finishrelease();
         return;

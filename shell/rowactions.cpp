@@ -91,12 +91,14 @@ void selectday(std::int16_t dayofmonth, std::int16_t month)
 
 void opencontacteditor(std::uint16_t subview)
 {
-    contacteditormode = 10;
-    const std::uint16_t editor =
-        subview == view::personalcontacts ? mywindowid::personalcontact : mywindowid::businesscontact;
-    // The contact editors fill themselves (openpersonalcontacteditor,
-    // openbusinesscontacteditor) here once the contact editor has landed.
+    contacteditormode = contacteditmode;
+    const bool personal = subview == view::personalcontacts;
+    const std::uint16_t editor = personal ? mywindowid::personalcontact : mywindowid::businesscontact;
     openmywindow = editor;
+    if (personal)
+        openpersonalcontacteditor();
+    else
+        openbusinesscontacteditor();
     showmywindow(editor);
 }
 
@@ -212,13 +214,11 @@ void quickpayment(bill &record)
     placeeditboxoverfield(std::uint16_t(field), 6, 0);
 }
 
-void deletetodo(todoitem &item, const char *undoname)
+void deletetodo(std::uint16_t entry, const char *undoname)
 {
     saveundosnapshot(undoname);
-    item.text.clear();
-    item.crossedoff = 0;
-    item.crossedmark = 0;
-    // The table's compaction (compacttodos) joins here with the to-do commands.
+    deletetodofolder(entry);
+    compacttodos();
     refreshlist("todos");
 }
 
@@ -268,7 +268,7 @@ void runpendingrowaction()
             return;
         item.deletepressed = 0;
         if (profileoptions.deletetodoitemonfirstclick || item.crossedoff) {
-            deletetodo(item, "delete todo item");
+            deletetodo(selectedrecord, "delete todo item");
         } else {
             saveundosnapshot("crossoff todo item");
             item.crossedmark = 1;

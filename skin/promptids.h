@@ -11,4 +11,5 @@ constexpr int snoozing = 7; // reminders are snoozing: show them before leaving?
 constexpr int purgetransactions = 8;
 constexpr int saveprofile = 9; // save the active profile before leaving?
 constexpr int removabledriveprofile = 10;
+constexpr int deletesearchresult = 11; // delete the item a search result names
 } // namespace prompt

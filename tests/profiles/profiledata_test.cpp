@@ -4,6 +4,7 @@
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
+#include "organiser/organisermenus.h"
 #include "organiser/todos.h"
 #include "organiser/undopoints.h"
 #include "platform/clock.h"
@@ -255,7 +256,12 @@ TEST_F(ProfileData, AnEmptyProfileIsTheSevenMarkersAndSixEnds)
 
 TEST_F(ProfileData, EveryTableAtCapacityComesBackAsItWas)
 {
+    // The file alone: no birthdays laid onto the calendar by the load.
+    profileoptions.showcontactbirthdays = 0;
     fullprofile::fill();
+    // A load puts the contacts in the profile's sort order, as they stand after any edit.
+    sortpersonalcontacts(profileoptions.personalsort);
+    sortbusinesscontacts(profileoptions.businesssort);
     const fullprofile::tables before = fullprofile::copy();
     ASSERT_TRUE(saveprofiledata("work.d26"));
     clearprofiledata();
@@ -283,8 +289,23 @@ TEST_F(ProfileData, ALoadLeavesNothingToUndoOrRedo)
     }
 }
 
+TEST_F(ProfileData, ALoadLaysTheBirthdaysOntoTheCalendarWithoutMovingSavedReminders)
+{
+    for (const std::uint8_t shown : {std::uint8_t(1), std::uint8_t(0)}) {
+        profileoptions.showcontactbirthdays = shown;
+        load(joined(samplefile()));
+        ASSERT_TRUE(lastsystemmessage().empty()) << lastsystemmessage();
+        const generalreminder *march14 = daytable[finddayrecord(14, 2)].general;
+        EXPECT_EQ(march14[0].text, shown ? "Ann Lee's Birthday" : "") << int(shown);
+        EXPECT_EQ(march14[0].specialevent, shown) << int(shown);
+        EXPECT_EQ(daytable[10].general[0].text, "Pay rent") << "a saved reminder keeps its slot";
+    }
+}
+
 TEST_F(ProfileData, TheHandWrittenFileLoadsIntoItsFieldsAndIsWrittenBackLineForLine)
 {
+    // The file alone: no birthdays laid onto the calendar by the load.
+    profileoptions.showcontactbirthdays = 0;
     load(joined(samplefile()));
     ASSERT_TRUE(lastsystemmessage().empty()) << lastsystemmessage();
 
@@ -388,6 +409,8 @@ TEST_F(ProfileData, LineFeedsAndCommaDecimalsReadAsTheirOwnFileDoes)
 // form all the same, and read back alike.
 TEST_F(ProfileData, ACommaLocaleWritesAndReadsTheSameFile)
 {
+    // The file alone: no birthdays laid onto the calendar by the load.
+    profileoptions.showcontactbirthdays = 0;
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
         // Not installed: made once per user into a folder of its own, kept
         // between runs, and put in place whole so parallel runs never see half of it.

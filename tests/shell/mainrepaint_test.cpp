@@ -820,11 +820,11 @@ TEST_F(mainrepaint, HeadingTexts)
                               {2, 1, ">1 match found"}})
         EXPECT_EQ(searchcountline(c.found, c.limit), c.text) << c.found << "/" << c.limit;
 
-    EXPECT_EQ(todocountsline(), "2 items, 1 folder, 1 highlighted");
+    EXPECT_EQ(todocountstext(), "2 items, 1 folder, 1 highlighted");
     cleartodos();
-    EXPECT_EQ(todocountsline(), "0 folders");
+    EXPECT_EQ(todocountstext(), "");
     todotable[0].text = "Only";
-    EXPECT_EQ(todocountsline(), "1 item, 0 folders");
+    EXPECT_EQ(todocountstext(), "1 item");
 }
 
 TEST_F(mainrepaint, AboutWindowFoldsItsTextAndCloses)

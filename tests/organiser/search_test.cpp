@@ -1,0 +1,213 @@
+// The search: the text match, the scopes and the date range, the limit, the
+// "Ignore Similar" filters and deleting what a result names.
+#include "organiser/search.h"
+
+#include "bills/bills.h"
+#include "organiser/contacts.h"
+#include "organiser/daytable.h"
+#include "organiser/reminderslots.h"
+#include "organiser/todos.h"
+#include "organiser/undopoints.h"
+#include "platform/clock.h"
+#include "qtapp.h"
+#include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
+#include "skin/skinelements.h"
+#include "skin/textfields.h"
+#include "skinload.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+TEST(searchmatch, CaseAndSpacesAreIgnoredAndTheTextIsFoundWhereverItOccurs)
+{
+    struct matchcase {
+        const char *pattern;
+        const char *text;
+        int start, end; // -1: not found
+    };
+    const matchcase cases[] = {
+        {"NEW YEAR", "Newyear party", 1, 8},
+        {"new year", "new year", 1, 9},
+        {"newyear", "a new year", 3, 11},
+        {"aab", "aaab", 2, 5},     // a failed partial match backs up
+        {"abac", "ababac", 3, 7},  // and again across a repeat
+        {"party ", "Newyear party", 9, 14}, // a trailing space asks for nothing more
+        {" party", "Newyear party", 9, 14},
+        {"party", "party   ", 1, 6},
+        {"yz", "xy", -1, -1},      // the text ends before the pattern
+        {"abc", "ab", -1, -1},
+        {"", "anything", -1, -1},  // nothing typed finds nothing
+        {"   ", "a b", -1, -1},
+        {"x", "", -1, -1},
+        {"CAFÉ", "café", -1, -1},  // letters outside ASCII are compared as they are
+        {"é b", "xéb", 2, 4},      // positions count characters, not bytes
+    };
+    for (const matchcase &c : cases) {
+        EXPECT_EQ(findsearchtext(c.pattern, c.text), c.start) << c.pattern << " in " << c.text;
+        EXPECT_EQ(searchmatchstart, c.start) << c.pattern;
+        EXPECT_EQ(searchmatchend, c.end) << c.pattern;
+    }
+}
+
+class search : public ::testing::Test
+{
+  protected:
+    datetime clock{2026, 3, 2, 9, 0, 0, 0}; // Monday 2 March
+
+    void SetUp() override
+    {
+        ensureqtapplication();
+        setclocksource([this] { return clock; });
+        ASSERT_TRUE(loadprogramskin(ORVANE_PROGRAM_DIR));
+        clearprofiledata();
+        clearpersonalcontacts();
+        clearbusinesscontacts();
+    }
+
+    static searchrequest everything(const char *text, std::int16_t limit = 100)
+    {
+        searchrequest request;
+        request.text = text;
+        request.daily = request.general = request.todos = request.bills = request.contacts = true;
+        request.limit = limit;
+        return request;
+    }
+
+    static void addgeneral(int dayofmonth, int month, const std::string &text)
+    {
+        addgeneralreminderslot(finddayrecord(dayofmonth, month), text, 0);
+    }
+
+    static std::vector<std::string> found()
+    {
+        std::vector<std::string> texts;
+        for (const searchresult &result : searchresulttable)
+            if (!result.text.empty())
+                texts.push_back(std::to_string(result.kind) + ":" + result.displaytext);
+        return texts;
+    }
+};
+
+TEST_F(search, TheLimitKeepsItsRowsAndSaysThereWereMore)
+{
+    for (int k = 0; k < 150; ++k)
+        addgeneral(1 + k % 28, k / 28, "Match " + std::to_string(k));
+    runsearch(everything("match"));
+    EXPECT_EQ(found().size(), 100u);
+    EXPECT_EQ(searchresultcount, 101);
+    EXPECT_EQ(searchcountline(searchresultcount, searchlimitused), ">100 matches found");
+    runsearch(everything("match", 499));
+    EXPECT_EQ(found().size(), 150u);
+    EXPECT_EQ(searchcountline(searchresultcount, searchlimitused), "150 matches found");
+}
+
+TEST_F(search, NothingTypedListsEachEntryOnceAndNoBusinessContact)
+{
+    addgeneral(2, 2, "Newyear party");
+    setreminderattime(0, finddayrecord(3, 2), 930, "Dentist");
+    todotable[0].text = "Milk";
+    personalcontacttable[0].firstname = "Ann";
+    personalcontacttable[0].surname = "Lee";
+    personalcontacttable[0].homephone = "555 1000";
+    personalcontacttable[0].birthday = 14;
+    personalcontacttable[0].birthmonth = 2;
+    businesscontacttable[0].companyname = "Acme";
+    billtable[0].inuse = 1;
+    billtable[0].name = "Rent";
+    billtable[0].currentbalance = 123456 * moneyscale / 100;
+    billtable[0].receiveddate = {20, 1, 2026};
+    billtable[0].duedate = {3, 2, 2026};
+    runsearch(everything(""));
+    EXPECT_EQ(found(), (std::vector<std::string>{"3:Newyear party", "1:Dentist", "4:Milk",
+                                                 "11:Rent $1,234.56 Due Tue 3rd Mar", "6:Ann"}));
+    EXPECT_EQ(searchresulttable[4].text, "Ann Lee Sat 14th Mar Ph:555 1000");
+    EXPECT_EQ(searchresulttable[0].matchstart, -1);
+
+    runsearch(everything("NEW YEAR"));
+    EXPECT_EQ(found(), (std::vector<std::string>{"3:Newyear party"}));
+    EXPECT_EQ(searchresulttable[0].matchstart, 1);
+    EXPECT_EQ(searchresulttable[0].matchend, 8);
+
+    // A bill received before the range but due in it is found.
+    searchrequest march = everything("rent");
+    march.range = {1, 2, 31, 2};
+    runsearch(march);
+    EXPECT_EQ(found(), (std::vector<std::string>{"11:Rent $1,234.56 Due Tue 3rd Mar"}));
+
+    runsearch(everything("acm"));
+    EXPECT_EQ(found(), (std::vector<std::string>{"7:Acme"}));
+}
+
+TEST_F(search, TheRangeAndTheScopesBoundWhatIsSearched)
+{
+    addgeneral(2, 2, "Call home");
+    addgeneral(2, 5, "Call bank");
+    todotable[0].text = "Call plumber";
+    searchrequest request = everything("call");
+    request.range = {1, 2, 31, 2};
+    request.todos = false;
+    runsearch(request);
+    EXPECT_EQ(found(), (std::vector<std::string>{"3:Call home"}));
+    request.general = false;
+    request.todos = true;
+    runsearch(request);
+    EXPECT_EQ(found(), (std::vector<std::string>{"4:Call plumber"}));
+}
+
+TEST_F(search, TheIgnoreSimilarFilters)
+{
+    const std::int16_t monday = finddayrecord(2, 2), tuesday = finddayrecord(3, 2), nextmonday = finddayrecord(9, 2);
+    setreminderattime(0, monday, 900, "Gym");
+    setreminderattime(0, tuesday, 900, "Gym");
+    setreminderattime(0, nextmonday, 1000, "Gym");
+    struct filtercase {
+        bool time, day, date, text;
+        std::size_t rows;
+    };
+    for (const filtercase c : {filtercase{false, false, false, false, 3},
+                               {true, false, false, false, 2},  // one per time
+                               {false, true, false, false, 2},  // one per weekday
+                               {false, false, false, true, 1}}) // one per text
+    {
+        searchrequest request = everything("gym");
+        request.filtertime = c.time;
+        request.filterday = c.day;
+        request.filterdate = c.date;
+        request.filtertext = c.text;
+        runsearch(request);
+        EXPECT_EQ(found().size(), c.rows) << c.time << c.day << c.text;
+    }
+}
+
+TEST_F(search, DeletingAFoundItemTakesItAwayAndSearchesAgain)
+{
+    todotable[0].text = "Call plumber";
+    todotable[1].text = "Call bank";
+    personalcontacttable[0].firstname = "Callum";
+    personalcontacttable[0].birthday = 5;
+    personalcontacttable[0].birthmonth = 4;
+    laycontactbirthdays(1);
+    runsearch(everything("call"));
+    ASSERT_EQ(found(), (std::vector<std::string>{"3:Callum 's Birthday", "4:Call plumber", "4:Call bank", "6:Callum"}));
+    deletesearchresultitem(1);
+    EXPECT_EQ(undoname, "delete todo item(s)");
+    EXPECT_EQ(todotable[0].text, "Call bank");
+    EXPECT_EQ(found(), (std::vector<std::string>{"3:Callum 's Birthday", "4:Call bank", "6:Callum"}));
+    deletesearchresultitem(2);
+    EXPECT_EQ(undoname, "delete personal contact");
+    EXPECT_EQ(found(), (std::vector<std::string>{"4:Call bank"})) << "the birthday went with the contact";
+    // A generated reminder is not the user's to delete.
+    addgeneralreminderslot(finddayrecord(1, 0), "Callday", 1);
+    runsearch(everything("callday"));
+    deletesearchresultitem(0);
+    EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "Can't delete a Special Event");
+    EXPECT_EQ(found(), (std::vector<std::string>{"3:Callday"}));
+}
+
+} // namespace
