@@ -27,6 +27,7 @@ void resetorganiserstate()
     std::fill(std::begin(monthlengths), std::end(monthlengths), std::int16_t(0));
     generalreminderbackup.reset();
     calendarnotetable.reset();
+    specialdaytable.reset();
 
     todotable.reset();
     currenttodofolder.clear();
@@ -54,7 +55,7 @@ void resetorganiserstate()
     resetreminderdispatchstate();
     resetreminderlogviewstate();
 
-    installedeventpacks.reset();
+    reseteventpackstate();
 
     searchresulttable.reset();
     searchresultcount = 0;

@@ -931,9 +931,6 @@ void loadprofiledata()
     // - the bills sorted by profileoptions.billsort (billsort);
     // - the personal and business contacts sorted by profileoptions.personalsort
     //   and profileoptions.businesssort;
-    // - the generated general reminders rebuilt around the installed packs:
-    //   every general slot copied aside (generalreminderbackup), the live
-    //   slots cleared, the installed packs and the contacts' birthdays laid
-    //   onto the calendar, and the saved slots merged back
-    //   (mergegeneralreminderbackup).
+    // The generated general reminders are rebuilt around the installed packs
+    // by the caller once the profile is in (rebuildgeneratedreminders).
 }

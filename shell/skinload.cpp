@@ -3,6 +3,7 @@
 #include "assets/programpictures.h"
 #include "calculator/calculatorwindow.h"
 #include "organiser/daytable.h"
+#include "organiser/eventpacks.h"
 #include "platform/bmpfile.h"
 #include "platform/editbox.h"
 #include "platform/files.h"
@@ -329,6 +330,9 @@ void loadskin()
     if (startuperrortext.empty()) {
         loadprofilepreferences();
         loadprofiledata();
+        // The packs' notes, special days and reminders are laid afresh around
+        // the user's own general reminders.
+        rebuildgeneratedreminders(profileoptions.showcontactbirthdays != 0);
         saveloadstamp();
     }
     if (startuperrortext.empty())
