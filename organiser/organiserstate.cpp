@@ -4,6 +4,7 @@
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
+#include "organiser/eventselector.h"
 #include "organiser/itemclipboard.h"
 #include "organiser/listrowpresses.h"
 #include "organiser/reminderdispatch.h"
@@ -56,6 +57,7 @@ void resetorganiserstate()
     resetreminderlogviewstate();
 
     reseteventpackstate();
+    reseteventselectorstate();
 
     searchresulttable.reset();
     searchresultcount = 0;

@@ -4,6 +4,7 @@
 #include "calculator/calculatorwindow.h"
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
+#include "organiser/eventselector.h"
 #include "platform/bmpfile.h"
 #include "platform/editbox.h"
 #include "platform/files.h"
@@ -153,6 +154,7 @@ void composeaboutbackground(const windowpieces &pieces)
 void definewindows()
 {
     buildcalculatorwindow();
+    buildeventselectorwindow();
     buildmainwindow();
 }
 
