@@ -445,11 +445,20 @@ void prepareeventselector()
 
 void openeventselector()
 {
+    openeventselectorover(noid);
+}
+
+void openeventselectorover(std::uint16_t mywindow)
+{
     prepareeventselector();
     showformmodal(form::eventselector);
     if (openmywindow == mywindowid::eventselectormessage)
         hidemywindow(openmywindow);
     openmywindow = noid;
+    if (mywindow != noid) {
+        openmywindow = mywindow;
+        showmywindow(mywindow);
+    }
     eventselectorhost.showmainwindow();
     eventselectorhost.refreshmainwindow();
 }

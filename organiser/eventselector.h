@@ -47,6 +47,9 @@ void prepareeventselector();
 // "Event Manager": prepares the window and runs it modally; the main window
 // comes back to the front when it closes.
 void openeventselector();
+// The same from a preferences mywindow ("Select" beside "Special Events"):
+// that mywindow is hidden meanwhile and shown again when the window closes.
+void openeventselectorover(std::uint16_t mywindow);
 
 // The window's handlers.
 void eventselectorformimageMouseDown(mousebutton button, int x, int y);
