@@ -478,13 +478,12 @@ void eventselectorformimageMouseDown(mousebutton button, int x, int y)
     std::string name;
     getskinelementat(form::eventselector, px, py, 0, name);
     const std::int16_t index = element(name);
-    if (!name.empty() && index >= 0) {
+    // While the message is open only its own button answers.
+    if (!name.empty() && index >= 0 && skinelements[index].mywindowid == openmywindow) {
         pressedelementname = name;
         skinelement &part = skinelements[index];
         part.state = part.togglekind == togglecheck ? std::uint16_t(part.state ? 0 : 1) : std::uint16_t(1);
-        // While the message is open only its own button answers.
-        if (openmywindow != mywindowid::eventselectormessage)
-            pressedelement(name);
+        pressedelement(name);
     }
     draweventselectorwindow();
 }
