@@ -450,6 +450,8 @@ bool updateeventpack(std::string_view filename, const eventpackheader &switches)
     });
     if (usereventsfolder.empty() || !makefolder(usereventsfolder))
         return false;
+    // A rewrite cut short by a kill leaves its complete temporary copy behind.
+    removestalesavecopies(usereventsfolder, [](const std::string &name) { return name.ends_with(eventpacksuffix); });
     if (!writefileatomic(joinpath(usereventsfolder, std::string(filename)), formateventpack(header, pack.events))) {
         writeerrorlog(std::string(eventpackupdateerror) + " \"" + std::string(filename) + "\"");
         return false;
