@@ -1,5 +1,6 @@
 #include "fuzzhost.h"
 
+#include "organiser/eventpacks.h"
 #include "platform/messagebox.h"
 #include "platform/soundplayer.h"
 #include "platform/system.h"
@@ -42,7 +43,7 @@ void start()
         std::abort();
     folder = pattern;
     std::atexit(removefolder);
-    for (const char *sub : {"Data", "Documents/Profiles", "Program/Sounds", "Program/Profiles"})
+    for (const char *sub : {"Data", "Documents/Profiles", "Program/Sounds", "Program/Profiles", "Program/Events"})
         std::filesystem::create_directories(std::filesystem::path(folder) / sub);
 
     registerprogramhooks();
@@ -66,6 +67,7 @@ void resetfolders()
     profilefolder = documentsfolder + "/Profiles";
     startupprofilefolder = profilefolder;
     programfolder = folder + "/Program";
+    usereventsfolder = datafolder + "/Events";
     tempprofileactive = 0;
     programlocked = 0;
     std::remove((datafolder + "/ErrorLog.txt").c_str());

@@ -426,12 +426,13 @@ void laycontactbirthdays(std::uint8_t show)
         if (record >= nodayrecord)
             continue;
         if (show)
-            addgeneralreminderslot(record, contactbirthdaytext(contact), 1);
+            placegeneralreminder(record, contactbirthdaytext(contact), 1);
         else
             removegeneralremindertext(record, contactbirthdaytext(contact));
     }
     if (!show)
         compactreminderlog();
+    organiserhost.refreshlist("generalreminders");
 }
 
 void deletepersonalcontact(std::uint16_t index)

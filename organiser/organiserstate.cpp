@@ -4,6 +4,7 @@
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
+#include "organiser/eventselector.h"
 #include "organiser/itemclipboard.h"
 #include "organiser/listrowpresses.h"
 #include "organiser/reminderdispatch.h"
@@ -27,6 +28,7 @@ void resetorganiserstate()
     std::fill(std::begin(monthlengths), std::end(monthlengths), std::int16_t(0));
     generalreminderbackup.reset();
     calendarnotetable.reset();
+    specialdaytable.reset();
 
     todotable.reset();
     currenttodofolder.clear();
@@ -56,7 +58,8 @@ void resetorganiserstate()
     resetreminderdispatchstate();
     resetreminderlogviewstate();
 
-    installedeventpacks.reset();
+    reseteventpackstate();
+    reseteventselectorstate();
 
     resetsearchstate();
 

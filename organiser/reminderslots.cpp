@@ -549,11 +549,17 @@ bool generalreminderexists(std::int16_t day, std::int16_t skipslot, std::string_
 
 void addgeneralreminderslot(std::int16_t day, std::string_view text, std::uint8_t special)
 {
+    if (placegeneralreminder(day, text, special) >= 0)
+        compactgeneralreminders(day);
+}
+
+std::int16_t placegeneralreminder(std::int16_t day, std::string_view text, std::uint8_t special)
+{
     if (!validday(day) || generalreminderexists(day, -1, text))
-        return;
+        return -1;
     const std::int16_t slot = firstfreegeneralslot(day);
     if (slot < 0)
-        return;
+        return -1;
     generalreminder &reminder = daytable[day].general[slot];
     reminder.text = text;
     reminder.inuse = 1;
@@ -562,7 +568,7 @@ void addgeneralreminderslot(std::int16_t day, std::string_view text, std::uint8_
     reminder.reserved3 = 0;
     reminder.specialevent = special;
     reminder.mark = -1;
-    compactgeneralreminders(day);
+    return slot;
 }
 
 void setselectedreminderpriority(std::uint16_t view, std::uint8_t highpriority)

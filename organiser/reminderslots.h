@@ -86,6 +86,10 @@ void mergegeneralreminderbackup();
 bool generalreminderexists(std::int16_t day, std::int16_t skipslot, std::string_view text);
 // Adds a generated (special 1) or plain reminder unless the day has the text.
 void addgeneralreminderslot(std::int16_t day, std::string_view text, std::uint8_t special);
+// As addgeneralreminderslot without the compaction and its repaint, for
+// callers that add many at once: the slot filled, -1 when none was (the day
+// full, or the text already there).
+std::int16_t placegeneralreminder(std::int16_t day, std::string_view text, std::uint8_t special);
 
 // The general slot's reminder taken away under that undo point: text and
 // reminded cleared, its log entry dropped, the day compacted, the general

@@ -161,6 +161,20 @@ std::optional<std::vector<std::string>> listsubfolders(const std::string &path)
     return names;
 }
 
+std::vector<std::string> listfileswithsuffix(const std::string &path, const std::string &suffix)
+{
+    std::vector<std::string> names;
+    QDir dir(qpath(path));
+    if (!dir.exists() || !dir.isReadable())
+        return names;
+    const QString wanted = qpath(suffix);
+    const QStringList entries = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString &entry : entries)
+        if (entry.endsWith(wanted, Qt::CaseInsensitive))
+            names.push_back(entry.toStdString());
+    return names;
+}
+
 std::optional<std::string> findincasefolder(const std::string &folder, const std::string &name)
 {
     const std::string exact = joinpath(folder, name);

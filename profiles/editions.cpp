@@ -1,5 +1,6 @@
 #include "profiles/editions.h"
 
+#include "organiser/eventpacks.h"
 #include "platform/files.h"
 #include "platform/userfolders.h"
 #include "platform/system.h"
@@ -34,6 +35,8 @@ std::string getshellfolder(int csidl)
 void setdatafolder()
 {
     datafolder = isdesktopedition() ? joinpath(getshellfolder(csidllocalappdata), editionsubfolder) : programfolder;
+    // The packs the user rewrites live with the user's own files.
+    usereventsfolder = joinpath(datafolder, "Events");
 }
 
 void setdocumentsfolder()

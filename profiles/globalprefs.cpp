@@ -1,5 +1,6 @@
 #include "profiles/globalprefs.h"
 
+#include "organiser/eventpacks.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -74,7 +75,7 @@ bool createfirstprofile()
     activeprofilefile = startupprofilefile;
     profilefolder = startupprofilefolder;
     setdefaultpreferences();
-    // The default event pack ("International Days") joins here with the event packs.
+    setdefaultinstalledevents();
     minimisetotray = 1;
     saveglobalpreferences();
     // Centred on the screen; the main window's size is known from its creation.

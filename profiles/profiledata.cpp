@@ -929,9 +929,9 @@ void loadprofiledata()
 
     // Put in order after a load; each joins here as its engine lands:
     // - the bills sorted by profileoptions.billsort (billsort);
-    // - the generated general reminders rebuilt around the installed packs
-    //   (the packs' loader, which lays the birthdays with them).
     sortpersonalcontacts(profileoptions.personalsort);
     sortbusinesscontacts(profileoptions.businesssort);
-    laycontactbirthdays(profileoptions.showcontactbirthdays);
+    // The generated general reminders (the packs' and the birthdays) are
+    // rebuilt around the installed packs by the caller once the profile is in
+    // (rebuildgeneratedreminders).
 }

@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include "calculator/calculatorwindow.h"
+#include "organiser/eventselector.h"
 #include "platform/editbox.h"
 #include "platform/forms.h"
 #include "profiles/profileprefs.h"
@@ -253,6 +254,7 @@ void createprogramwindows()
                    definition.form == 0   ? mainformhandlers()
                    : definition.form == 1 ? calculatorformhandlers()
                    : definition.form == 7 ? splashscreenhandlers()
+                   : definition.form == 8 ? eventselectorhandlers()
                                           : formhandlers{});
     installsessionend();
     createeditbox(form::mainwindow, maineditboxhandlers());
@@ -260,6 +262,7 @@ void createprogramwindows()
     setformpicture(form::mainwindow, [] { return pictureof(programformimage); });
     setformpicture(form::calculator, [] { return pictureof(calculatorformimage); });
     setformpicture(form::splash, [] { return pictureof(splashscreenformimage); });
+    setformpicture(form::eventselector, [] { return pictureof(eventselectorformimage); });
     firstshowpending = 1;
 }
 

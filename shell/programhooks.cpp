@@ -3,6 +3,8 @@
 #include "bills/billlistpresses.h"
 #include "calculator/calculatorhooks.h"
 #include "calculator/calculatorhost.h"
+#include "organiser/eventpacks.h"
+#include "organiser/eventselector.h"
 #include "organiser/itemclipboard.h"
 #include "organiser/listrowpresses.h"
 #include "organiser/organiserhost.h"
@@ -10,6 +12,7 @@
 #include "organiser/reminderentry.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilehooks.h"
+#include "profiles/profileprefs.h"
 #include "shell/calendarpainters.h"
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
@@ -53,6 +56,21 @@ void registerprogramhooks()
         inactivityseconds = 0;
         autosaveseconds = 0;
         pointerposition = {x, y};
+    };
+
+    registereventselector();
+    eventselectorhost.refreshmainwindow = refreshmainwindow;
+    eventselectorhost.showmainwindow = [] {
+        showprogramwindow();
+        bringmainwindowtofront();
+    };
+    eventselectorhost.pointermoved = [] {
+        inactivityseconds = 0;
+        autosaveseconds = 0;
+    };
+    eventselectorhost.packschanged = [] {
+        rebuildgeneratedreminders(profileoptions.showcontactbirthdays != 0);
+        refreshmainwindow();
     };
 
     registerreminderentry();

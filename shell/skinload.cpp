@@ -4,6 +4,8 @@
 #include "calculator/calculatorwindow.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderpopuppicture.h"
+#include "organiser/eventpacks.h"
+#include "organiser/eventselector.h"
 #include "platform/bmpfile.h"
 #include "platform/editbox.h"
 #include "platform/files.h"
@@ -153,6 +155,7 @@ void definewindows()
 {
     buildcalculatorwindow();
     buildreminderpopupwindow();
+    buildeventselectorwindow();
     buildmainwindow();
 }
 
@@ -330,6 +333,10 @@ void loadskin()
     if (startuperrortext.empty()) {
         loadprofilepreferences();
         loadprofiledata();
+        // The packs' notes, special days and reminders are laid afresh around
+        // the user's own general reminders; then the kept log finds its
+        // reminders in their slots.
+        rebuildgeneratedreminders(profileoptions.showcontactbirthdays != 0);
         restorereminderlog();
         saveloadstamp();
     }

@@ -3,6 +3,8 @@
 // killed save leaves behind.
 #include "profiles/globalprefs.h"
 
+#include "organiser/eventpacks.h"
+
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -11,6 +13,8 @@
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "skin/skinloader.h"
+
+#include "skin/textcode.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +113,9 @@ TEST_F(GlobalPrefs, FirstRunInAnEmptyHomeCreatesTheFilesForTheUserOnly)
     EXPECT_EQ(profileoptions.skinname, "RUrov");
     EXPECT_EQ(currentskinindex, 1);
     EXPECT_EQ(ignoreprofileskin, 1);
+    EXPECT_EQ(installedeventpacks[0], "International Days") << "every new profile has the default pack";
+    EXPECT_EQ(installedeventpacks[1], "");
+    EXPECT_NE(readtext(profiles / "myprofile.d26").find(encodefiletext("International Days")), std::string::npos);
 
     EXPECT_EQ(readtext(data / "Globalprefs.dat"), "FALSE\r\nTRUE\r\n" + profiles.string() + "\r\nmyprofile.pro\r\n");
     EXPECT_EQ(readtext(profiles / "tutorial.pro"), "shipped preferences\r\n");

@@ -1,0 +1,62 @@
+// The event selector (form 8, "Special Event Manager"): a small modal window
+// over the main window in which the user browses the special-event packs by
+// category, reads a pack's country, region and description, installs and
+// removes packs for the profile and changes a pack's display switches. Its
+// parts, painter, handlers and the File menu's "Event Manager".
+#pragma once
+
+#include "organiser/eventpacks.h"
+#include "platform/forms.h"
+#include "skin/fixedtable.h"
+
+#include <cstdint>
+#include <string>
+
+// What the selector asks of the program that hosts it; the shell fills it in.
+struct eventselectorhostset {
+    // The installed list was accepted: the packs are laid onto the calendar again.
+    void (*packschanged)() = [] {};
+    void (*refreshmainwindow)() = [] {};
+    // The main window shown (from the tray when it is there) and in front.
+    void (*showmainwindow)() = [] {};
+    // The pointer moved over the window: the idle counters start again.
+    void (*pointermoved)() = [] {};
+};
+extern eventselectorhostset eventselectorhost;
+
+constexpr const char *incompatiblepacktitle = "Incompatible Event Pack";
+constexpr const char *incompatiblepacktext = "Please update your copy of Orvane to use this pack";
+constexpr const char *getmoretitle = "Get More Event Packs";
+constexpr const char *getmoretext = "No download site: add .sep files to an Events folder";
+
+// The window's state while it is open.
+// The installed list as it was when the window opened.
+extern fixedtable<std::string, installedeventpackcount> eventselectorcancelcopy;
+extern std::string selectedeventlist; // the list whose row was pressed last ("" for none)
+
+// Builds the window's parts and background at every skin load.
+void buildeventselectorwindow();
+// Paints the whole window: background, areas, texts, buttons, lists and an open message.
+void draweventselectorwindow();
+
+// The lists filled from the folders and the installed list.
+void refilleventlists();
+// Everything the opening does short of running the window: the cancel copy,
+// both lists, the info and switches emptied, the window placed over the main window.
+void prepareeventselector();
+// "Event Manager": prepares the window and runs it modally; the main window
+// comes back to the front when it closes.
+void openeventselector();
+// The same from a preferences mywindow ("Select" beside "Special Events"):
+// that mywindow is hidden meanwhile and shown again when the window closes.
+void openeventselectorover(std::uint16_t mywindow);
+
+// The window's handlers.
+void eventselectorformimageMouseDown(mousebutton button, int x, int y);
+void eventselectorformimageMouseUp(mousebutton button, int x, int y);
+void eventselectorformimageDblClick(int x, int y);
+formhandlers eventselectorhandlers();
+
+// The menu command, the list presses and the toolkit hooks.
+void registereventselector();
+void reseteventselectorstate();

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The File menu's Event Manager: a new profile has "International Days", whose
+# days show on the calendar; choosing the Holidays category, adding "UK
+# Holidays" and pressing OK lays its days onto the calendar at once, and the
+# profile keeps the pack when it is saved.
+source "$(dirname "$0")/lib.sh"
+startx
+export ORVANE_CLOCK=2026-12-14T09:00:00
+
+"$programdir/Orvane" &
+pid=$!
+pids+=("$pid")
+win=$(waitwindow Orvane) || fail "main window never mapped"
+waitdrawn "$win" || fail "main window never drawn"
+clickat() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# The month view of December: 10 December is Human Rights Day, 25 December empty.
+grab "$win" daily 460x400+0+110
+clickat "$win" 93 91
+waitchange "$win" daily month 460x400+0+110 || fail "the month view did not open"
+tenth=58x56+201+261
+christmas=58x56+261+381
+grab "$win" blankday 58x56+201+321 # 17 December, no note
+grab "$win" tenth "$tenth"
+samepicture blankday tenth && fail "International Days shows no note on 10 December"
+grab "$win" christmasbefore "$christmas"
+
+# File, Event Manager.
+clickat "$win" 33 13
+waitchange "$win" christmasbefore menu 460x480+0+110 || fail "the File menu did not open"
+clickat "$win" 80 258
+selector=$(waitwindow "Event Manager") || fail "the event manager never opened"
+waitdrawn "$selector" || fail "the event manager was never drawn"
+
+# Holidays, its one pack, Add.
+installed=230x160+238+90
+grab "$selector" installedbefore "$installed"
+grab "$selector" available 230x160+8+90
+clickat "$selector" 530 120
+waitchange "$selector" available holidays 230x160+8+90 || fail "the Holidays category listed nothing new"
+clickat "$selector" 60 101
+clickat "$selector" 91 266
+waitchange "$selector" installedbefore installedafter "$installed" || fail "Add did not install the pack"
+
+# OK closes the manager and the calendar shows the new pack's day.
+height=$(xdotool getwindowgeometry "$selector" | sed -n 's/ *Geometry: [0-9]*x\([0-9]*\)/\1/p')
+clickat "$selector" 234 $((height - 30 - 9))
+closed() { ! xdotool search --onlyvisible --name "Event Manager" >/dev/null 2>&1; }
+waituntil closed || fail "OK did not close the event manager"
+waitchange "$win" christmasbefore christmasafter "$christmas" || fail "25 December shows no note after adding UK Holidays"
+
+# Saved with the profile: its data file names the pack.
+grab "$win" noprompt 460x480+0+110
+clickat "$win" 442 14
+waitchange "$win" noprompt prompt 460x480+0+110 || fail "the exit button asked nothing"
+clickat "$win" 265 203
+waitexit "$pid" || fail "the program did not end"
+data="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles/myprofile.d26"
+encoded=$(printf 'UK Holidays' | od -An -tu1 | tr -s ' ' '\n' | grep -v '^$' | xargs printf '%03d')
+grep -q "^$encoded" "$data" || fail "the saved profile does not name UK Holidays"
+echo "the event manager installed a pack and the calendar showed its day"

@@ -1,0 +1,239 @@
+// The event selector as the program builds it on the default skin, driven by
+// presses on its parts: categories, rows, Add, Remove, Clear, Update, the
+// incompatible-pack message, OK and Cancel.
+#include "organiser/eventselector.h"
+
+#include "organiser/eventpacks.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "qtapp.h"
+#include "skin/formids.h"
+#include "skin/listboxes.h"
+#include "skin/mywindowids.h"
+#include "skin/skinelements.h"
+#include "skin/textfields.h"
+#include "skinload.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+
+int packschangedcount = 0;
+
+class eventselector : public ::testing::Test
+{
+  protected:
+    std::filesystem::path root;
+
+    void SetUp() override
+    {
+        ensureqtapplication();
+        ASSERT_TRUE(loadprogramskin(ORVANE_PROGRAM_DIR));
+        if (!formexists(form::eventselector))
+            createform(form::eventselector, "test", eventselectorhandlers());
+        char pattern[] = "/tmp/orvane-selector-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        std::filesystem::create_directories(root / "Events");
+        programfolder = root.string();
+        usereventsfolder = (root / "Data" / "Events").string();
+        ship("Alpha", "Holidays");
+        ship("Beta", "Holidays");
+        ship("Gamma", "Facts");
+        ship("Newer", "Holidays", "1.12");
+        ship("Nowhere", "Gardening");
+        packschangedcount = 0;
+        eventselectorhost.packschanged = [] { ++packschangedcount; };
+        installedeventpacks[0] = "Gamma";
+        open();
+    }
+
+    // As the menu opens it, without the modal loop: the lists take row
+    // presses only while the window shows.
+    static void open()
+    {
+        prepareeventselector();
+        showform(form::eventselector);
+    }
+
+    void TearDown() override
+    {
+        eventselectorhost = eventselectorhostset{};
+        hideform(form::eventselector);
+        std::filesystem::remove_all(root);
+    }
+
+    void ship(const std::string &name, const std::string &category, const std::string &version = "1.11") const
+    {
+        eventpackheader header;
+        header.version = version;
+        header.country = name + " land";
+        header.region = "All";
+        header.category = category;
+        header.description = "The " + name + " days";
+        header.typetext = "IGNORE";
+        header.showoncalendar = 1;
+        writefileatomic((root / "Events" / (name + ".sep")).string(),
+                        formateventpack(header, {{3, 4, name + " day"}, {3, 4, name + " night"}}));
+    }
+
+    static void click(const char *name)
+    {
+        const std::optional<skinpoint> at = pixelofelement(name);
+        ASSERT_TRUE(at) << name;
+        eventselectorformimageMouseDown(mousebutton::left, at->x, at->y);
+        eventselectorformimageMouseUp(mousebutton::left, at->x, at->y);
+    }
+
+    static void clickrow(const char *listname, int row)
+    {
+        const listbox &box = listboxes[findlistbox(listname)];
+        const int y = box.y + 5 + row * (box.rowheight + box.rowgap) + 2;
+        eventselectorformimageMouseDown(mousebutton::left, box.x + 10, y);
+        eventselectorformimageMouseUp(mousebutton::left, box.x + 10, y);
+    }
+
+    static std::vector<std::string> rows(const char *listname)
+    {
+        const listbox &box = listboxes[findlistbox(listname)];
+        std::vector<std::string> texts;
+        for (int row = 0; row < box.count; ++row)
+            texts.push_back(box.rows[std::size_t(row)].text);
+        return texts;
+    }
+
+    static std::string item(const char *name)
+    {
+        return textitems[findtextitem(name)].text;
+    }
+    static std::uint16_t state(const char *name)
+    {
+        return skinelements[findskinelement(name)].state;
+    }
+
+    std::string read(const std::string &folder, const std::string &name) const
+    {
+        return readwholefile((root / folder / (name + ".sep")).string()).value_or("");
+    }
+};
+
+using strings = std::vector<std::string>;
+
+TEST_F(eventselector, ListsThePacksOfThePressedCategoryOnly)
+{
+    EXPECT_EQ(rows("availableevents"), (strings{"Gamma"}));
+    EXPECT_EQ(rows("installedevents"), (strings{"Gamma"}));
+    click("categoryholidays");
+    EXPECT_EQ(rows("availableevents"), (strings{"Alpha", "Beta", "Newer"}));
+    EXPECT_EQ(state("categoryfacts"), 0);
+    click("categoryholidays");
+    EXPECT_EQ(state("categoryholidays"), 1);
+    EXPECT_EQ(rows("availableevents"), (strings{"Alpha", "Beta", "Newer"}));
+}
+
+TEST_F(eventselector, ARowShowsItsPackAndAddInstallsItOnce)
+{
+    click("categoryholidays");
+    clickrow("availableevents", 1);
+    EXPECT_EQ(item("eventcountry"), "Beta land");
+    EXPECT_EQ(item("eventdescription"), "The Beta days");
+    EXPECT_EQ(state("showoncalendar"), 1);
+    EXPECT_EQ(state("showinnewdaygreeting"), 0);
+    click("addaventfile");
+    click("addaventfile");
+    EXPECT_EQ(rows("installedevents"), (strings{"Gamma", "Beta"}));
+}
+
+TEST_F(eventselector, ANewerPackIsRefusedWithTheUpdateMessage)
+{
+    click("categoryholidays");
+    clickrow("availableevents", 2);
+    EXPECT_EQ(openmywindow, mywindowid::eventselectormessage);
+    EXPECT_EQ(item("eventselectorgeneralmessage"), incompatiblepacktext);
+    EXPECT_EQ(item("eventcountry"), "");
+    // Nothing but the message's own button answers meanwhile.
+    const skinelement &add = skinelements[findskinelement("addaventfile")];
+    eventselectorformimageMouseDown(mousebutton::left, add.x + 5, add.y + 5);
+    eventselectorformimageMouseUp(mousebutton::left, add.x + 5, add.y + 5);
+    EXPECT_EQ(rows("installedevents"), (strings{"Gamma"}));
+    click("eventselectorgeneralmessageok");
+    EXPECT_EQ(openmywindow, noid);
+    eventselectorformimageDblClick(listboxes[findlistbox("availableevents")].x + 10,
+                                   listboxes[findlistbox("availableevents")].y + 5 + 2 * 15 + 2);
+    EXPECT_EQ(rows("installedevents"), (strings{"Gamma"}));
+    EXPECT_EQ(openmywindow, mywindowid::eventselectormessage);
+}
+
+TEST_F(eventselector, TheCountdownBoxGoesWithTheGreetingBox)
+{
+    click("ndgcountdown");
+    EXPECT_EQ(state("ndgcountdown"), 1);
+    EXPECT_EQ(state("showinnewdaygreeting"), 1);
+    click("showinnewdaygreeting");
+    EXPECT_EQ(state("showinnewdaygreeting"), 0);
+    EXPECT_EQ(state("ndgcountdown"), 0);
+}
+
+TEST_F(eventselector, UpdateRewritesTheSelectedPackAndRemoveThenUpdateTouchesNoOther)
+{
+    click("categoryholidays");
+    clickrow("availableevents", 0);
+    click("addaventfile");
+    clickrow("availableevents", 1);
+    click("addaventfile");
+    EXPECT_EQ(rows("installedevents"), (strings{"Gamma", "Alpha", "Beta"}));
+
+    clickrow("installedevents", 1);
+    click("ndgcountdown");
+    click("updateeventdisplayoptions");
+    eventpackfile pack;
+    ASSERT_TRUE(readeventpack(read("Data/Events", "Alpha"), pack));
+    EXPECT_EQ(pack.header.ndgcountdown, 1);
+    EXPECT_EQ(pack.header.showinnewdaygreeting, 1);
+    EXPECT_EQ(pack.events.size(), 2u);
+
+    const std::string beta = read("Events", "Beta");
+    click("removeevent");
+    EXPECT_EQ(rows("installedevents"), (strings{"Gamma", "Beta"}));
+    click("generatereminders");
+    click("updateeventdisplayoptions");
+    EXPECT_FALSE(std::filesystem::exists(root / "Data" / "Events" / "Beta.sep"));
+    EXPECT_FALSE(std::filesystem::exists(root / "Data" / "Events" / "Gamma.sep"));
+    EXPECT_EQ(read("Events", "Beta"), beta);
+}
+
+TEST_F(eventselector, CancelBringsTheListBackAndOkKeepsIt)
+{
+    click("cleareventlist");
+    EXPECT_TRUE(rows("installedevents").empty());
+    click("canceleventselector");
+    EXPECT_EQ(installedeventpacks[0], "Gamma");
+    EXPECT_EQ(packschangedcount, 0);
+
+    open();
+    clickrow("installedevents", 0);
+    click("removeevent");
+    click("accepteventselector");
+    EXPECT_TRUE(installedeventpacks[0].empty());
+    EXPECT_EQ(packschangedcount, 1);
+}
+
+TEST_F(eventselector, GetMoreSaysThereIsNoSiteAndAPackOfNoKnownCategoryIsNeverListed)
+{
+    click("downloadseps");
+    EXPECT_EQ(openmywindow, mywindowid::eventselectormessage);
+    EXPECT_EQ(item("eventselectorgeneralmessage"), getmoretext);
+    click("eventselectorgeneralmessageok");
+    for (const char *category : {"categoryfacts", "categoryholidays", "categorymovies", "categorymusic",
+                                 "categoryother", "categoryschool", "categorysports"}) {
+        click(category);
+        for (const std::string &name : rows("availableevents"))
+            EXPECT_NE(name, "Nowhere") << category;
+    }
+}
+
+} // namespace
