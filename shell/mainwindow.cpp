@@ -154,7 +154,13 @@ void drawwindowshadows(canvas &picture)
 
 void drawpreview(canvas &picture)
 {
+    // A skin without a readable preview shows a plain ground, not the last
+    // skin's picture.
+    if (skinbitmaps.previewbitmap.empty())
+        picture.fill(makecolour(0x40, 0x44, 0x4A));
     picture.draw(0, 0, skinbitmaps.previewbitmap);
+    if (previewtagline.fontheight <= 0)
+        return;
     picture.font.style = fontbold;
     picture.font.colour = previewtagline.colour;
     picture.font.height = previewtagline.fontheight;
@@ -308,6 +314,7 @@ void refreshmainwindow()
     }
 
     drawmywindows(picture);
+    drawskininfo(picture);
     if (profileoptions.drawwindowshadows != 0) {
         if (openmywindow == noid && savingonthewayout())
             dimcanvasarea(picture, 0, 0, picture.width(), picture.height(), line(skinline::dimlevel));

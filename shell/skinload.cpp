@@ -17,6 +17,7 @@
 #include "shell/deferredactions.h"
 #include "shell/interaction.h"
 #include "shell/mainwindow.h"
+#include "shell/skinchooser.h"
 #include "shell/mainwindowdefinition.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
@@ -382,4 +383,5 @@ void reloadskinandprofile()
     createskinbitmaps();
     loadskinresources();
     loadskin();
+    restorecarriedreminderlog();
 }
