@@ -153,7 +153,7 @@ TEST_F(skinchooser, OpensOnTheSkinInUseAndStepsRoundTheInstalledSkins)
 {
     addskin("Zeta", skinmaswith({{3, "Zeta"}}));
     open();
-    ASSERT_GE(skincount, 2);
+    ASSERT_GE(skincount, 3);
     EXPECT_EQ(openmywindow, mywindowid::skinchooser);
     EXPECT_EQ(skinpreviewmode, 1);
     EXPECT_EQ(mywindows[mywindowid::skinchooser].visible, 1);
@@ -181,6 +181,13 @@ TEST_F(skinchooser, OpensOnTheSkinInUseAndStepsRoundTheInstalledSkins)
     EXPECT_EQ(chooserskinindex, std::int16_t(skincount - 1));
     press("nextskin");
     EXPECT_EQ(chooserskinindex, 0);
+
+    // The shipped dark skin is ours and signed.
+    show("Nocturne");
+    EXPECT_EQ(itemtext("skinname"), "Nocturne");
+    EXPECT_EQ(itemtext("skinauthor"), "Quillory");
+    EXPECT_EQ(shownskinofficial, 1);
+    EXPECT_FALSE(skinbitmaps.previewbitmap.empty());
 
     // A copy under another name does not carry its signature.
     show("Zeta");

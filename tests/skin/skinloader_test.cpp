@@ -266,6 +266,29 @@ TEST_F(skinloading, ProfileSkinThatWorksIsLoaded)
     expectloaded();
 }
 
+// The shipped dark skin: the same layout as the default skin in its own
+// colours, signed, and loaded as a profile's skin without a word.
+TEST_F(skinloading, ShippedDarkSkinLoadsCleanly)
+{
+    const fs::path dark = generatedskin.parent_path() / "Nocturne";
+    ASSERT_TRUE(fs::is_directory(dark)) << "the build draws the dark skin beside the default one";
+    fs::copy(dark, skinfolder("Nocturne"), fs::copy_options::recursive);
+    profilenames("Nocturne");
+    startup();
+    EXPECT_EQ(lastsystemmessage(), nobox);
+    loadskin();
+    expectloaded();
+    EXPECT_EQ(lastsystemmessage(), nobox);
+    ASSERT_GE(currentskinindex, 0);
+    EXPECT_EQ(skinnames[currentskinindex], "Nocturne");
+    // Dark grounds, light text.
+    const std::uint32_t ground = skinbitmaps.mainview.pixel(5, skinbitmaps.mainview.height() / 2);
+    const std::uint32_t text = skinsettings[skinline::itemcolour].colour;
+    auto lightness = [](std::uint32_t c) { return int(c & 0xFF) + int((c >> 8) & 0xFF) + int((c >> 16) & 0xFF); };
+    EXPECT_LT(lightness(ground), 200);
+    EXPECT_GT(lightness(text), 500);
+}
+
 TEST_F(skinloading, UnreadableProfileFileUsesTheDefaultWithoutAWord)
 {
     activeprofilefile = "missing.pro";
