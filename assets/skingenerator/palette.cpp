@@ -43,6 +43,6 @@ void palette::usedarkpalette()
     headingband = {0x22, 0x2B, 0x36};
 
     shadowlevel = 35;
-    dimlevel = 55;
+    dimlevel = 60;
     ++generation;
 }

@@ -57,7 +57,7 @@ inline QColor transparent{0xFF, 0x00, 0xFF};
 
 // How much a window's shadow and the exit question's dimming darken, in percent.
 inline int shadowlevel = 15;
-inline int dimlevel = 45;
+inline int dimlevel = 60;
 
 // Counts the palette changes, so that what is worked out from the colours is
 // worked out again.
