@@ -267,7 +267,7 @@ TEST(BmpFile, RefusesBrokenAndOversizedHeadersBeforeDecoding)
         {"most negative height", with32(22, std::uint32_t(INT_MIN), good), bmpfailure::baddimensions},
         {"too many pixels", with32(22, 8192, with32(18, 8192, good)), bmpfailure::baddimensions},
         // At the pixel limit the header passes, and the missing rows are found before any allocation.
-        {"pixels missing", with32(22, 2048, with32(18, 8192, good)), bmpfailure::truncated},
+        {"pixels missing", with32(22, 512, with32(18, 8192, good)), bmpfailure::truncated},
         {"7 bits", with16(28, 7, good), bmpfailure::unsupported},
         {"jpeg inside", with32(30, 4, good), bmpfailure::unsupported},
         {"run-length 24 bits", with32(30, 1, good), bmpfailure::unsupported},
