@@ -20,6 +20,7 @@
 #include "skin/skinloader.h"
 #include "skin/textcode.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -66,12 +67,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     static std::set<std::string> changed;
     fuzzhost::resetfolders();
-    if (!fs::exists(programskins() / "RUrov")) {
-        fs::create_directories(programskins());
+    static bool copied = false;
+    // A signal of the fuzzer's may interrupt the copy: it is tried again.
+    for (int attempt = 0; !copied && attempt < 10; ++attempt) {
+        std::error_code failed;
+        fs::remove_all(programskins(), failed);
+        fs::create_directories(programskins(), failed);
         fs::copy(fs::path(ORVANE_PROGRAM_DIR) / "Skins" / "RUrov", programskins() / "RUrov",
-                 fs::copy_options::recursive);
-        fs::copy(programskins() / "RUrov", programskins() / "Fuzzed", fs::copy_options::recursive);
+                 fs::copy_options::recursive, failed);
+        if (!failed)
+            fs::copy(programskins() / "RUrov", programskins() / "Fuzzed", fs::copy_options::recursive, failed);
+        copied = !failed;
     }
+    if (!copied)
+        std::abort();
     restore(changed);
 
     std::size_t at = 0;
