@@ -5,10 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -58,6 +55,73 @@ void put32(std::string &out, std::uint32_t value)
 {
     put16(out, value & 0xFFFF);
     put16(out, value >> 16);
+}
+
+// Run-length coded pixels (8 bits a pixel in byte pairs, or 4 bits in
+// nibbles), rows from the bottom up. The codes may jump over pixels (a
+// delta, an early end of a row or of the picture) or stop short in a cut
+// file: every pixel they do not reach keeps the first colour of the palette,
+// so no pixel is left to chance.
+canvas decoderunlengths(const reader &in, std::int64_t pixeloffset, std::int64_t width, std::int64_t height,
+                        std::uint32_t bits, std::int64_t paletteat, std::int64_t palettecount)
+{
+    std::vector<std::uint8_t> indexes(std::size_t(width * height), 0);
+    const std::int64_t size = std::int64_t(in.bytes.size());
+    auto byteat = [&in](std::int64_t at) { return std::uint32_t(std::uint8_t(in.bytes[std::size_t(at)])); };
+    std::int64_t x = 0;
+    std::int64_t y = 0; // from the bottom
+    auto put = [&](std::uint32_t index) {
+        if (x < width && y < height)
+            indexes[std::size_t(y * width + x)] = std::uint8_t(index);
+        ++x;
+    };
+    auto pixelof = [bits](std::uint32_t value, std::int64_t i) {
+        return bits == 8 ? value : (i % 2 == 0 ? value >> 4 : value & 0x0F);
+    };
+    std::int64_t at = pixeloffset;
+    while (at + 1 < size && y < height) {
+        const std::uint32_t count = byteat(at);
+        const std::uint32_t value = byteat(at + 1);
+        at += 2;
+        if (count > 0) {
+            for (std::int64_t i = 0; i < count && x < width; ++i)
+                put(pixelof(value, i));
+        } else if (value == 0) {
+            x = 0;
+            ++y;
+        } else if (value == 1) {
+            break;
+        } else if (value == 2) {
+            if (at + 1 >= size)
+                break;
+            x += byteat(at);
+            y += byteat(at + 1);
+            at += 2;
+        } else {
+            // A literal run, padded to a whole 16-bit word.
+            const std::int64_t runbytes = bits == 8 ? value : (value + 1) / 2;
+            for (std::int64_t i = 0; i < value && at + (bits == 8 ? i : i / 2) < size; ++i)
+                put(pixelof(byteat(at + (bits == 8 ? i : i / 2)), i));
+            at += (runbytes + 1) / 2 * 2;
+        }
+    }
+
+    canvas picture{int(width), int(height)};
+    std::uint8_t colours[256][3] = {};
+    for (std::int64_t i = 0; i < palettecount && i < 256; ++i)
+        for (int part = 0; part < 3; ++part)
+            colours[i][part] = std::uint8_t(byteat(paletteat + i * 4 + part));
+    for (std::int64_t row = 0; row < height; ++row) {
+        std::uint8_t *to = picture.rowbytes(int(height - 1 - row));
+        for (std::int64_t column = 0; column < width; ++column, to += 4) {
+            const std::uint8_t *colour = colours[indexes[std::size_t(row * width + column)]];
+            to[0] = colour[0];
+            to[1] = colour[1];
+            to[2] = colour[2];
+            to[3] = 0xFF;
+        }
+    }
+    return picture;
 }
 
 } // namespace
@@ -127,6 +191,15 @@ std::optional<canvas> decodebmp(std::string_view bytes, bmpfailure *failure)
         missingpadding = std::max<std::int64_t>(0, pixeloffset + stride * height - size);
     }
 
+    if (compression == 1 || compression == 2) {
+        const std::int64_t palettecount = coloursused ? coloursused : std::int64_t(1) << bits;
+        canvas picture =
+            decoderunlengths(in, pixeloffset, width, height, bits, fileheadersize + infosize, palettecount);
+        if (failure)
+            *failure = bmpfailure::none;
+        return picture;
+    }
+
     // The skins' own pictures are plain 24- or 32-bit rows: copied straight in,
     // they skip the general decoder, which the start-up would otherwise wait on.
     if (compression == 0 && (bits == 24 || bits == 32) && missingpadding == 0) {
@@ -177,39 +250,13 @@ std::optional<canvas> readbmpfile(const std::string &path, bmpfailure *failure)
         const QByteArray bytes = resource.readAll();
         return decodebmp(std::string_view(bytes.constData(), std::size_t(bytes.size())), failure);
     }
-    // A skin load reads a hundred pictures: one open, one status and the reads
-    // each. Opened without blocking, so that a pipe under a picture's name
-    // cannot hold the program; only a regular file is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return refuse(bmpfailure::unreadable, failure);
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return refuse(bmpfailure::unreadable, failure);
-    }
-    if (status.st_size > bmpfilelimit) {
-        ::close(fd);
-        return refuse(bmpfailure::toolarge, failure);
-    }
-    // One byte more than measured, so a file that grew meanwhile is noticed.
-    std::string bytes(std::size_t(status.st_size) + 1, '\0');
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            return refuse(bmpfailure::unreadable, failure);
-        }
-        if (got == 0)
-            break;
-        filled += std::size_t(got);
-    }
-    ::close(fd);
-    bytes.resize(filled);
-    return decodebmp(bytes, failure);
+    // A skin load reads a hundred pictures: one open, one status and the reads each.
+    filereadfailure readfailure = filereadfailure::none;
+    const std::optional<std::string> bytes = readregularfile(path, std::uint64_t(bmpfilelimit), &readfailure);
+    if (!bytes)
+        return refuse(readfailure == filereadfailure::toolarge ? bmpfailure::toolarge : bmpfailure::unreadable,
+                      failure);
+    return decodebmp(*bytes, failure);
 }
 
 std::string encodebmp(const canvas &picture, int bitsperpixel)

@@ -10,12 +10,15 @@
 #include <string>
 #include <string_view>
 
-// Files larger than this are not read at all.
-constexpr std::int64_t bmpfilelimit = std::int64_t(64) << 20;
+// Files larger than this are not read at all: the largest picture below at
+// 32 bits a pixel, with room for its headers.
+constexpr std::int64_t bmpfilelimit = (std::int64_t(16) << 20) + (std::int64_t(1) << 16);
 // Widths and heights above this are refused, and so are pictures of more
-// pixels than the second limit (64 MiB of 32-bit pixels).
+// pixels than the second limit (16 MiB of 32-bit pixels): a skin's largest
+// picture is the main window, and a file that claims more is refused before
+// anything is made for its pixels.
 constexpr int bmpdimensionlimit = 8192;
-constexpr std::int64_t bmppixellimit = std::int64_t(16) << 20;
+constexpr std::int64_t bmppixellimit = std::int64_t(4) << 20;
 
 enum class bmpfailure {
     none,

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -56,21 +60,79 @@ bool appendtofile(const std::string &path, const std::string &contents)
     return file.flush() && written;
 }
 
+int openregularfile(const std::string &path, std::uint64_t limit, std::uint64_t *size, filereadfailure *failure)
+{
+    auto refuse = [failure](filereadfailure reason) {
+        if (failure)
+            *failure = reason;
+        return -1;
+    };
+    // Without blocking, so that a pipe or a device under the file's name
+    // cannot hold the program in open(); then only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return refuse(filereadfailure::unreadable);
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return refuse(filereadfailure::unreadable);
+    }
+    if (std::uint64_t(status.st_size) > limit) {
+        ::close(fd);
+        return refuse(filereadfailure::toolarge);
+    }
+    if (size)
+        *size = std::uint64_t(status.st_size);
+    if (failure)
+        *failure = filereadfailure::none;
+    return fd;
+}
+
+std::optional<std::string> readregularfile(const std::string &path, std::uint64_t limit, filereadfailure *failure)
+{
+    std::uint64_t size = 0;
+    const int fd = openregularfile(path, limit, &size, failure);
+    if (fd < 0)
+        return std::nullopt;
+    // One byte more than measured, so that a file that grew meanwhile is
+    // noticed; straight into the string, no second copy of megabytes.
+    std::string contents(std::size_t(size) + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < contents.size()) {
+        const ssize_t got = ::read(fd, contents.data() + filled, contents.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            if (failure)
+                *failure = filereadfailure::unreadable;
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        filled += std::size_t(got);
+    }
+    ::close(fd);
+    if (filled > limit) {
+        if (failure)
+            *failure = filereadfailure::toolarge;
+        return std::nullopt;
+    }
+    contents.resize(filled);
+    return contents;
+}
+
 std::optional<std::string> readwholefile(const std::string &path, std::uint64_t limit)
 {
-    QFile file(qpath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const std::uint64_t size = std::uint64_t(file.size());
-    if (size > limit)
-        return std::nullopt;
-    // Straight into the string: no second copy of a file of megabytes.
-    std::string contents(size, '\0');
-    const qint64 read = file.read(contents.data(), qint64(size));
-    if (read < 0 || file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    contents.resize(std::size_t(read));
-    return contents;
+    // The program's own files are compiled in.
+    if (path.rfind(":/", 0) == 0) {
+        QFile resource(qpath(path));
+        if (!resource.open(QIODevice::ReadOnly) || std::uint64_t(resource.size()) > limit)
+            return std::nullopt;
+        const QByteArray bytes = resource.readAll();
+        return std::string(bytes.constData(), std::size_t(bytes.size()));
+    }
+    return readregularfile(path, limit);
 }
 
 bool makefolder(const std::string &path)

@@ -15,8 +15,22 @@ bool writefileatomic(const std::string &path, const std::string &contents);
 // Appends to a file, creating it user-only; false on any failure.
 bool appendtofile(const std::string &path, const std::string &contents);
 
-// Reads a whole file; nothing when it is missing, unreadable or larger than the limit.
+// Reads a whole file; nothing when it is missing, unreadable, not a regular
+// file or larger than the limit. Paths starting ":/" name the program's own
+// compiled-in files.
 std::optional<std::string> readwholefile(const std::string &path, std::uint64_t limit = 64u << 20);
+
+enum class filereadfailure { none, unreadable, toolarge };
+// Opens a file of the disk for reading without ever blocking: a named pipe,
+// a device or a folder under the name is refused (unreadable), and so is a
+// file over the limit. Answers the open descriptor (the caller closes it) and
+// the file's size, or -1.
+int openregularfile(const std::string &path, std::uint64_t limit, std::uint64_t *size = nullptr,
+                    filereadfailure *failure = nullptr);
+// Reads a whole regular file as openregularfile opens it; a file that grows
+// past the limit while it is read is refused too.
+std::optional<std::string> readregularfile(const std::string &path, std::uint64_t limit,
+                                           filereadfailure *failure = nullptr);
 
 // Creates the folder and its parents, user-only; true when it exists afterwards.
 bool makefolder(const std::string &path);

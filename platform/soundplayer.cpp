@@ -1,5 +1,6 @@
 #include "platform/soundplayer.h"
 
+#include "platform/files.h"
 #include "platform/soundmodule.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <unistd.h>
 
 namespace
 {
@@ -112,9 +115,16 @@ bool loadsoundmodule()
 
 bool iswavepcmfile(const std::string &path)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
+    // Sounds are named in profiles and packs: a pipe or a device under a
+    // sound's name is no sound, and must not hold the program.
+    const int fd = openregularfile(path, std::numeric_limits<std::uint64_t>::max());
+    if (fd < 0)
         return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     const qint64 filesize = file.size();
     unsigned char header[12];
     if (file.read(reinterpret_cast<char *>(header), 12) != 12 || std::memcmp(header, "RIFF", 4) != 0 ||

@@ -101,13 +101,12 @@ void drawweekstripslot(canvas &picture, const skinelement &element, int k, int s
                     element.y + skinsettings[skinline::weekdayy].number + shift, weekday);
 
     picture.font.height = skinsettings[skinline::weekdatefontheight].number;
-    const std::string dayofmonth = std::to_string(slot.dayofmonth);
-    const int margin = skinsettings[skinline::weekdatemargin].number;
-    picture.textout(element.x + width - measuredtextwidth(picture, dayofmonth) - margin + shift, element.y + 1 + shift,
-                    dayofmonth);
-    std::string month;
-    getmonthname(std::int16_t(slot.month), 0, month);
-    picture.textout(element.x + margin + shift, element.y + 1 + shift, month);
+    // Month and day as one text, centred: pushed to the two edges they
+    // stood a wide gap apart beside a one-digit day ("Dec    7").
+    std::string date;
+    getmonthname(std::int16_t(slot.month), 0, date);
+    date += " " + std::to_string(slot.dayofmonth);
+    picture.textout(element.x + width / 2 - measuredtextwidth(picture, date) / 2 + shift, element.y + 1 + shift, date);
 }
 
 // Today's month in the today colour, the selected month in bold.

@@ -127,9 +127,9 @@ void definemywindowtexts()
     addmywindowtext(mywindowid::timermenu, "UNDEFINED", "mins", 60, top + 195, 0, itemcolour);
     addmywindowtext(mywindowid::timermenu, "UNDEFINED", "secs", 60, top + 215, 0, itemcolour);
     addmywindowtext(mywindowid::dailyeditor, "reminderediterror", "", 0, top + 42, 1, emphasis);
-    addmywindowtext(mywindowid::skinchooser, "skinname", "", 0, top + 10, 1, itemcolour);
-    addmywindowtext(mywindowid::skinchooser, "by", "by", 0, top + 30, 1, itemcolour);
-    addmywindowtext(mywindowid::skinchooser, "skinauthor", "", 0, top + 50, 1, itemcolour);
+    addmywindowtext(mywindowid::skinchooser, "skinname", "", 0, top + 2, 1, itemcolour);
+    addmywindowtext(mywindowid::skinchooser, "by", "by", 0, top + 18, 1, itemcolour);
+    addmywindowtext(mywindowid::skinchooser, "skinauthor", "", 0, top + 34, 1, itemcolour);
     addmywindowtext(mywindowid::copy, "repeaterror", "", 0, copywindowheight - 55, 1, emphasis);
     addmywindowtext(mywindowid::ignore, "ignoreerror", "", 0, ignorewindowheight - 55, 1, emphasis);
 
@@ -145,7 +145,7 @@ void definemywindowtexts()
     addmywindowtext(mywindowid::eventselectormessage, "eventselectorgeneralmessage", "", 0, messagey, 1, itemcolour);
 
     // The skin chooser's preview picture, framed in the box's middle.
-    setmywindowicon(mywindowid::skinchooser, centreoffset(220, 190), std::int16_t(top + 54), "");
+    setmywindowicon(mywindowid::skinchooser, centreoffset(220, 190), std::int16_t(top + 58), "");
 }
 
 void definemywindowbuttons()

@@ -40,6 +40,7 @@
 #include "skin/viewids.h"
 
 #include <QImage>
+#include <algorithm>
 #include <utility>
 
 std::uint16_t selectedmonth = 0;
@@ -62,7 +63,6 @@ constexpr formdefinition programforms[] = {
 };
 
 // Shadows fall this many pixels right of and below what casts them.
-constexpr int shadowoffset = 10;
 
 // The prompts and messages that darken the whole window behind them.
 constexpr std::uint16_t exitprompts[] = {7, 9, 10};
@@ -122,6 +122,16 @@ bool dimswholewindow(std::uint16_t id)
     return false;
 }
 
+// A soft shadow below and right of a box: layers of light dimming, each a
+// pixel further out, darkest along the box's edges and fading away from them.
+void castshadow(canvas &picture, int x, int y, int width, int height)
+{
+    constexpr int depth = 6;
+    const int level = std::max(1, line(skinline::shadowlevel) / 4);
+    for (int step = 1; step <= depth; ++step)
+        dimcanvasarea(picture, x + step, y + step, width, height, level);
+}
+
 void drawmywindows(canvas &picture)
 {
     const bool shadows = profileoptions.drawwindowshadows != 0;
@@ -133,8 +143,7 @@ void drawmywindows(canvas &picture)
             if (dimswholewindow(id))
                 dimcanvasarea(picture, 0, 0, picture.width(), picture.height(), line(skinline::dimlevel));
             else
-                dimcanvasarea(picture, box.x + shadowoffset, box.y + shadowoffset, box.width, box.height,
-                              line(skinline::shadowlevel));
+                castshadow(picture, box.x, box.y, box.width, box.height);
         }
         drawmywindow(id);
     }
@@ -147,15 +156,20 @@ void drawwindowshadows(canvas &picture)
     for (int form : {form::fileselector, form::eventselector}) {
         if (!formvisible(form))
             continue;
-        dimcanvasarea(picture, formleft(form) - formleft(form::mainwindow) + shadowoffset,
-                      formtop(form) - formtop(form::mainwindow) + shadowoffset, formwidth(form), formheight(form),
-                      line(skinline::shadowlevel));
+        castshadow(picture, formleft(form) - formleft(form::mainwindow), formtop(form) - formtop(form::mainwindow),
+                   formwidth(form), formheight(form));
     }
 }
 
 void drawpreview(canvas &picture)
 {
+    // A skin without a readable preview shows a plain ground, not the last
+    // skin's picture.
+    if (skinbitmaps.previewbitmap.empty())
+        picture.fill(makecolour(0x40, 0x44, 0x4A));
     picture.draw(0, 0, skinbitmaps.previewbitmap);
+    if (previewtagline.fontheight <= 0)
+        return;
     picture.font.style = fontbold;
     picture.font.colour = previewtagline.colour;
     picture.font.height = previewtagline.fontheight;
@@ -311,6 +325,7 @@ void refreshmainwindow()
     }
 
     drawmywindows(picture);
+    drawskininfo(picture);
     if (profileoptions.drawwindowshadows != 0) {
         if (openmywindow == noid && savingonthewayout())
             dimcanvasarea(picture, 0, 0, picture.width(), picture.height(), line(skinline::dimlevel));

@@ -23,6 +23,7 @@
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
 #include "shell/reminderpopups.h"
+#include "shell/skinchooser.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/views.h"
@@ -38,6 +39,7 @@ void registerprogramhooks()
     registerpressactions();
     // Before the shell's releases, which end with "exitprogram".
     registercountdown();
+    registerskinchooser();
     registerreleaseactions();
     registermenucommands();
     registerorganisermenucommands();

@@ -64,8 +64,7 @@ void resetshellstate()
     pointerposition = pointerpoint{};
     windowdragging = 0;
     dragorigin = dragpoint{};
-    skinpreviewmode = 0;
-    previewtagline = taglinelook{};
+    resetskinchooserstate();
     clearabouttext();
     aboutinfovisible = 0;
     aboutmode = 0;

@@ -66,7 +66,7 @@ void setelementstate(std::int16_t element, std::uint16_t state)
 void closebuttonrelease()
 {
     if (openmywindow == mywindowid::skinchooser)
-        skinpreviewmode = 0;
+        closeskinchooser();
     // The preference windows' way back to their backup joins here with the
     // preference buttons.
     hidemywindow(openmywindow);

@@ -1,9 +1,14 @@
-// The skin chooser's state that the main window's repaint reads: whether a
-// skin is being previewed over the whole window, and how the previewed skin
-// draws its tagline over its preview picture.
+// The skin chooser (mywindow "Skin Chooser", opened from the File menu): the
+// installed skins shown one at a time over the whole main window, with their
+// name, author, official mark and preview, and the one shown applied to the
+// profile through a reload of the skin and the profile.
 #pragma once
 
+#include "platform/canvas.h"
+
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // 1 while the chooser is open: the repaint shows only the preview, its
 // tagline and the mywindows.
@@ -17,3 +22,53 @@ struct taglinelook {
     std::int16_t fontheight = 0; // pixels
 };
 extern taglinelook previewtagline;
+
+// The skin the chooser shows: its index in skinnames, its version as written
+// and as a number (0 when it is none), and whether it carries its signature.
+extern std::int16_t chooserskinindex;
+extern std::string skinversiontext;
+extern double lastparsedversion;
+extern std::uint8_t shownskinofficial;
+
+// The "Info" text shown over the chooser (skininfoshown 1), by line.
+constexpr int skininfomaxlines = 6;
+extern std::string skininfolines[skininfomaxlines];
+extern std::uint8_t skininfolinecount;
+extern std::uint8_t skininfoshown;
+
+// 1 between an apply and the reload that follows it: the reload reads the
+// reminder log back from Reminderlog.tmp.
+extern std::uint8_t reminderlogcarried;
+
+// File menu "Skin Chooser": the chooser opens on the skin in use.
+void openskinchooser();
+// Reads the header, tagline and preview of installed skin index into the
+// chooser; forward tells which way the user stepped. Whatever cannot be read
+// is shown as unknown, never as the previous skin's.
+void readchooserskin(std::int16_t index, bool forward);
+// The chooser's buttons.
+void nextskinpress(std::int16_t element);
+void previousskinpress(std::int16_t element);
+void skininfopress(std::int16_t element);
+void applyskinrelease();
+// Closing the chooser by its close button.
+void closeskinchooser();
+
+// The version test of a skin: its version as a number written with three
+// significant digits, against this program's "1.11". 0 when it is the same,
+// below 0 for an older skin, above 0 for a newer one.
+int compareskinversion(double version);
+
+// The path of the file that carries the reminder log across a skin change.
+std::string reminderlogcarrypath();
+// After a reload: the log carried across it, read back (the file is then gone).
+void restorecarriedreminderlog();
+
+// Draws the "Info" text over the open chooser.
+void drawskininfo(canvas &picture);
+
+// The chooser's presses, release, menu command; before the shell's releases.
+void registerskinchooser();
+
+// Everything of the chooser back as the program starts.
+void resetskinchooserstate();

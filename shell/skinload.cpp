@@ -20,6 +20,7 @@
 #include "shell/deferredactions.h"
 #include "shell/interaction.h"
 #include "shell/mainwindow.h"
+#include "shell/skinchooser.h"
 #include "shell/mainwindowdefinition.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
@@ -391,4 +392,5 @@ void reloadskinandprofile()
     createskinbitmaps();
     loadskinresources();
     loadskin();
+    restorecarriedreminderlog();
 }

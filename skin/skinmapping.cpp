@@ -3,6 +3,7 @@
 #include "assets/officialskin.h"
 #include "platform/bmpfile.h"
 #include "platform/files.h"
+#include "skin/errorlog.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
@@ -257,14 +258,11 @@ bool storeskinvalue(int line, std::string_view text)
         return true;
     }
     case skinvaluekind::number: {
-        // A number outside 16 bits is a broken value, not one to cut down:
-        // a cut value would put a part somewhere nobody chose.
+        // A number outside its line's range is a broken value, not one to cut
+        // down: a cut value would put a part somewhere nobody chose.
         const std::optional<std::int32_t> number = integerfromtext(text);
-        if (!number || *number < std::numeric_limits<std::int16_t>::min() ||
-            *number > std::numeric_limits<std::int16_t>::max())
-            return false;
-        // Shadow and dimming levels are percentages.
-        if ((line == skinline::shadowlevel || line == skinline::dimlevel) && (*number < 0 || *number > 100))
+        const skinvaluerange range = skinvaluerangeofline(line);
+        if (!number || *number < range.least || *number > range.most)
             return false;
         value.number = std::int16_t(*number);
         return true;
@@ -311,7 +309,18 @@ bool loadskinmapping()
         const std::optional<std::string> path = findincasepath(folder, "Skin.mas");
         if (path) {
             const std::optional<std::string> contents = readwholefile(*path, skinmasfilelimit);
-            loaded = contents && readskinmappingtext(*contents) == 0;
+            const int failedline = contents ? readskinmappingtext(*contents) : 0;
+            loaded = contents && failedline == 0;
+            // The message box says only that the skin cannot be used; the
+            // log says where, for whoever made the skin.
+            if (contents && !loaded)
+                writeerrorlog("Skin \"" + skinnames[currentskinindex] + "\": Skin.mas line " +
+                              std::to_string(failedline) + " cannot be used");
+            else if (!contents)
+                writeerrorlog("Skin \"" + skinnames[currentskinindex] +
+                              "\": Skin.mas is not a readable file of at most 1 MB");
+        } else {
+            writeerrorlog("Skin \"" + skinnames[currentskinindex] + "\": Skin.mas is missing");
         }
     }
     return loaded;

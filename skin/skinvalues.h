@@ -31,6 +31,16 @@ extern skinvalue skinsettings[skinvaluelines];
 // The kind of value line 7-150 (number for any other line).
 skinvaluekind skinvaluekindofline(int line);
 
+// The values a number line may hold: what a real skin can need for it, so
+// that a value beyond cannot put a part off the window or make the load build
+// pictures of gigabytes. A skin with a number outside its line's range is
+// not used.
+struct skinvaluerange {
+    std::int16_t least = 0;
+    std::int16_t most = 0;
+};
+skinvaluerange skinvaluerangeofline(int line);
+
 // Values worked out from the others once the skin's images are in: the gap
 // between the first two view buttons, by which tab buttons are spaced, and
 // the left edge of the main view's lists and headings.

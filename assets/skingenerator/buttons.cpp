@@ -18,32 +18,38 @@ struct facestyle {
     QColor glyphup, glyphdown;
 };
 
-// Light faces: white on the light work area and on the title bar alike, with a
-// clear blue pressed state.
-const facestyle lightface{{palette::white, palette::slate300, {}},
-                          {palette::accenttint, palette::accent, QColor(0xC4, 0xD6, 0xF6)},
-                          palette::slate600,
-                          palette::accentdark};
-// Tiles of the title bar: slate, lit in the accent when pressed or chosen.
-const facestyle tileface{{palette::slate700, palette::slate650, {}},
-                         {palette::accent, palette::accentdark, QColor(0x28, 0x61, 0xC4)},
-                         palette::onslate,
-                         palette::white};
-// Calculator function and operator keys: a step darker than the digits.
-const facestyle functionface{{palette::slate100, palette::slate300, {}},
-                             {palette::accenttint, palette::accent, QColor(0xC4, 0xD6, 0xF6)},
-                             palette::inksoft,
-                             palette::accentdark};
-// The clear key: the one key in the accent's wash.
-const facestyle clearface{{palette::accentwash, palette::accentsoft, {}},
-                          {palette::accenttint, palette::accent, QColor(0xC4, 0xD6, 0xF6)},
-                          palette::accentdark,
-                          palette::accentdeep};
-// Scroll arrows: the colours of the scroll column they cap.
-const facestyle columnface{{palette::slate100, palette::slate300, {}},
-                           {palette::accenttint, palette::accent, {}},
-                           palette::slate500,
-                           palette::accentdark};
+facestyle lightface, tileface, functionface, clearface, columnface;
+
+// The faces in the palette's colours of the moment.
+void setfacestyles()
+{
+    // Light faces: white on the light work area and on the title bar alike, with a
+    // clear blue pressed state.
+    lightface = facestyle{{palette::white, palette::slate300, {}},
+                              {palette::accenttint, palette::accent, palette::accentedge},
+                              palette::slate600,
+                              palette::accentdark};
+    // Tiles of the title bar: slate, lit in the accent when pressed or chosen.
+    tileface = facestyle{{palette::slate700, palette::slate650, {}},
+                             {palette::accent, palette::accentdark, palette::accentedgedeep},
+                             palette::onslate,
+                             palette::white};
+    // Calculator function and operator keys: a step darker than the digits.
+    functionface = facestyle{{palette::slate100, palette::slate300, {}},
+                                 {palette::accenttint, palette::accent, palette::accentedge},
+                                 palette::inksoft,
+                                 palette::accentdark};
+    // The clear key: the one key in the accent's wash.
+    clearface = facestyle{{palette::accentwash, palette::accentsoft, {}},
+                              {palette::accenttint, palette::accent, palette::accentedge},
+                              palette::accentdark,
+                              palette::accentdeep};
+    // Scroll arrows: the colours of the scroll column they cap.
+    columnface = facestyle{{palette::slate100, palette::slate300, {}},
+                               {palette::accenttint, palette::accent, {}},
+                               palette::slate500,
+                               palette::accentdark};
+}
 
 // Draws the glyph of a button into the face box; `shift` is 1 when pressed.
 using glyphpainter = std::function<void(QImage &art, const QRectF &face, const QColor &colour)>;
@@ -275,6 +281,7 @@ void drawcalculatorbuttons(picturebook &book)
 
 void drawbuttons(picturebook &book)
 {
+    setfacestyles();
     drawrowbuttons(book);
     drawplainbuttons(book);
     drawarrowbuttons(book);

@@ -1,13 +1,37 @@
-// Draws the default skin "RUrov" and the program's own pictures. Run by the
-// build: orvaneskingenerator <skin folder> <pictures folder> [contact sheet .png]
+// Draws the default skin "RUrov", the dark skin "Nocturne" beside it, and the
+// program's own pictures. Run by the build:
+// orvaneskingenerator <RUrov's folder> <pictures folder> [contact sheet .png]
+#include "assets/skingenerator/palette.h"
 #include "assets/skingenerator/pictures.h"
 #include "assets/skingenerator/skinmas.h"
 
 #include "platform/files.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
+
+namespace
+{
+
+constexpr const char *darkskinname = "Nocturne";
+
+// Every picture of a skin in the palette's colours of the moment, its value
+// file, and its preview, which it answers.
+canvas drawskin(picturebook &skin, const skinheader &header)
+{
+    drawbuttons(skin);
+    drawicons(skin);
+    drawwindowpieces(skin);
+    const canvas preview = composepreview(skin);
+    skin.add("Preview.bmp", preview);
+    if (!writeshippedfile(joinpath(skin.folder, "Skin.mas"), skinmasfile(header)))
+        skin.failed = true;
+    return preview;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -25,21 +49,29 @@ int main(int argc, char **argv)
 
     picturebook skin;
     skin.folder = argv[1];
-    drawbuttons(skin);
-    drawicons(skin);
-    drawwindowpieces(skin);
-    const canvas preview = composepreview(skin);
-    skin.add("Preview.bmp", preview);
-
     skinheader header;
     header.description = "The default Orvane skin: a dark slate title bar over a calm, light work area, "
                          "with one blue accent.";
-    if (!writeshippedfile(joinpath(skin.folder, "Skin.mas"), skinmasfile(header)))
+    const canvas preview = drawskin(skin, header);
+    if (skin.failed)
         return 1;
 
+    // The program's own pictures keep RUrov's colours.
     picturebook pictures;
     pictures.folder = argv[2];
     drawprogrampictures(pictures);
+
+    // The dark skin: the same pictures and layout in its own colours, beside
+    // RUrov in "Skins".
+    palette::usedarkpalette();
+    picturebook dark;
+    dark.folder = joinpath(QFileInfo(QString::fromLocal8Bit(argv[1])).absolutePath().toStdString(), darkskinname);
+    skinheader darkheader;
+    darkheader.name = darkskinname;
+    darkheader.description = "Orvane after dark: near-black slate with raised faces and a bright blue accent.";
+    const canvas darkpreview = drawskin(dark, darkheader);
+    if (dark.failed)
+        return 1;
 
     if (argc > 3) {
         const canvas sheet = composecontactsheet(skin, preview);
@@ -69,5 +101,16 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    return skin.failed || pictures.failed ? 1 : 0;
+    if (argc > 3) {
+        QString darkpath = QString::fromLocal8Bit(argv[3]);
+        darkpath.insert(darkpath.lastIndexOf('.'), "-dark");
+        QString darkviews = darkpath;
+        darkviews.insert(darkviews.lastIndexOf('.'), "-views");
+        if (!composecontactsheet(dark, darkpreview).image().save(darkpath, "PNG") ||
+            !composeviews(dark, darkpreview).image().save(darkviews, "PNG")) {
+            std::fprintf(stderr, "could not write the dark skin's sheets\n");
+            return 1;
+        }
+    }
+    return skin.failed || pictures.failed || dark.failed ? 1 : 0;
 }

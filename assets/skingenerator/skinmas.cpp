@@ -66,8 +66,6 @@ std::vector<skinmasvalue> buildvalues()
     const int taglinex = mainwidth / 2 - textwidthin(commonheight, fontbold, tagline) / 2;
     const int countdownx = countdownleft + countdownwidth / 2 - textwidthin(14, fontbold, "00:00:00") / 2;
 
-    const QColor headingband(0xDD, 0xE4, 0xEC);
-
     std::vector<skinmasvalue> values = {
         colourline(7, "TaglineColour", slate500),                            // tagline at the foot of the main window
         numberline(8, "TaglineX", taglinex),                                 // tagline x (centred)
@@ -210,8 +208,8 @@ std::vector<skinmasvalue> buildvalues()
         textline(145, "CalendarTitleBackground", valuekind::flag, "TRUE"),
         numberline(146, "CalendarTitleBackgroundX", 0),
         numberline(147, "CalendarTitleBackgroundY", titlebarheight - 2),
-        numberline(148, "ShadowLevel", 15),
-        numberline(149, "DimLevel", 45),
+        numberline(148, "ShadowLevel", palette::shadowlevel),
+        numberline(149, "DimLevel", palette::dimlevel),
         colourline(150, "ProfileNameColour", onslatesoft),
     };
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -246,7 +244,13 @@ std::string valuetext(const skinmasvalue &value)
 
 const std::vector<skinmasvalue> &rurovvalues()
 {
-    static const std::vector<skinmasvalue> values = buildvalues();
+    // Worked out again when the palette changed.
+    static std::vector<skinmasvalue> values;
+    static int builtfor = -1;
+    if (builtfor != palette::generation) {
+        values = buildvalues();
+        builtfor = palette::generation;
+    }
     return values;
 }
 

@@ -136,7 +136,7 @@ void drawpopupandcalculator(picturebook &book)
     }
     // The calculator's two displays.
     QImage screen = solidart(174, 26, palette::calcbody);
-    drawopaqueface(screen, QRect(0, 0, 174, 26), QColor(0xF9, 0xFB, 0xFD), palette::slate300, palette::calcbody);
+    drawopaqueface(screen, QRect(0, 0, 174, 26), palette::screenface, palette::slate300, palette::calcbody);
     fillcolumns(screen, 2, 172, 1, 2, palette::slate100);
     book.add("Misc/calculatorscreen.bmp", opaquepicture(screen));
 }

@@ -162,6 +162,48 @@ TEST(BmpFile, ReadsPalettedAndCoreHeaderFiles)
     expectthreebytwo(*c);
 }
 
+// Run-length codes may jump over pixels, end a row or the picture early, or
+// be cut short: every pixel they skip takes the palette's first colour.
+TEST(BmpFile, RunLengthCodesFillWhatTheySkip)
+{
+    std::string palette;
+    for (std::uint32_t colour : {red, green, blue}) {
+        put32(palette, ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF));
+    }
+    struct runcase {
+        const char *what;
+        int bits;
+        std::string codes;
+        std::vector<std::uint32_t> bottomrow; // 4 pixels
+        std::vector<std::uint32_t> toprow;
+    };
+    const std::vector<runcase> cases = {
+        {"a run, then the end", 8, std::string("\x02\x01\x00\x01", 4), {green, green, red, red}, {red, red, red, red}},
+        {"a jump over a pixel and a row", 8, std::string("\x01\x02\x00\x02\x01\x01\x01\x01", 8),
+         {blue, red, red, red}, {red, red, green, red}},
+        {"an early end of the row", 8, std::string("\x01\x02\x00\x00\x00\x03\x01\x02\x01\x00\x00\x01", 12),
+         {blue, red, red, red}, {green, blue, green, red}},
+        {"codes cut short", 8, std::string("\x01\x01", 2), {green, red, red, red}, {red, red, red, red}},
+        {"nibbles", 4, std::string("\x03\x12\x00\x01", 4), {green, blue, green, red}, {red, red, red, red}},
+        {"a run past the row's end", 8, std::string("\xFF\x02\x00\x01", 4), {blue, blue, blue, blue},
+         {red, red, red, red}},
+    };
+    for (const runcase &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint32_t offset = 14 + 40 + 12;
+        const std::string file =
+            fileheader(offset, 0) + infoheader(4, 2, c.bits, c.bits == 8 ? 1 : 2, 3) + palette + c.codes;
+        bmpfailure failure = bmpfailure::unreadable;
+        const std::optional<canvas> picture = decodebmp(file, &failure);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(failure, bmpfailure::none);
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(picture->pixel(x, 1), c.bottomrow[std::size_t(x)]) << x;
+            EXPECT_EQ(picture->pixel(x, 0), c.toprow[std::size_t(x)]) << x;
+        }
+    }
+}
+
 TEST(BmpFile, ThirtyTwoBitFilesKeepTheirColoursWhateverTheirAlpha)
 {
     // A version 5 header with an alpha mask, and every alpha byte 0: the
@@ -225,7 +267,7 @@ TEST(BmpFile, RefusesBrokenAndOversizedHeadersBeforeDecoding)
         {"most negative height", with32(22, std::uint32_t(INT_MIN), good), bmpfailure::baddimensions},
         {"too many pixels", with32(22, 8192, with32(18, 8192, good)), bmpfailure::baddimensions},
         // At the pixel limit the header passes, and the missing rows are found before any allocation.
-        {"pixels missing", with32(22, 2048, with32(18, 8192, good)), bmpfailure::truncated},
+        {"pixels missing", with32(22, 512, with32(18, 8192, good)), bmpfailure::truncated},
         {"7 bits", with16(28, 7, good), bmpfailure::unsupported},
         {"jpeg inside", with32(30, 4, good), bmpfailure::unsupported},
         {"run-length 24 bits", with32(30, 1, good), bmpfailure::unsupported},

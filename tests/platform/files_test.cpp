@@ -111,6 +111,32 @@ TEST_F(Files, ReadRespectsItsLimit)
     EXPECT_FALSE(readwholefile((folder / "absent").string()).has_value());
 }
 
+// Files come from skins and packs made by anyone: a pipe with no writer, an
+// endless device or a folder under a file's name is refused at once.
+TEST_F(Files, ReadRefusesWhatIsNoRegularFileWithoutWaiting)
+{
+    ASSERT_TRUE(makefolder(folder.string()));
+    const std::string pipe = (folder / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string endless = (folder / "endless").string();
+    std::filesystem::create_symlink("/dev/zero", endless);
+    for (const std::string &path : {pipe, endless, folder.string(), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        filereadfailure failure = filereadfailure::none;
+        EXPECT_FALSE(readwholefile(path).has_value());
+        EXPECT_FALSE(readregularfile(path, 1u << 20, &failure).has_value());
+        EXPECT_EQ(failure, filereadfailure::unreadable);
+        EXPECT_EQ(openregularfile(path, 1u << 20), -1);
+    }
+    const std::string plain = (folder / "plain").string();
+    ASSERT_TRUE(writefileatomic(plain, "twelve bytes"));
+    filereadfailure failure = filereadfailure::unreadable;
+    EXPECT_EQ(readregularfile(plain, 12, &failure).value_or(""), "twelve bytes");
+    EXPECT_EQ(failure, filereadfailure::none);
+    EXPECT_FALSE(readregularfile(plain, 11, &failure).has_value());
+    EXPECT_EQ(failure, filereadfailure::toolarge);
+}
+
 TEST_F(Files, NamesInAFolderMatchWithoutRegardToCase)
 {
     ASSERT_TRUE(makefolder((folder / "Misc").string()));

@@ -4,6 +4,7 @@
 #include "wavefixture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -118,6 +119,11 @@ TEST_F(SoundPlayer, anythingelsefailstoopen)
     }
     EXPECT_FALSE(opensoundfile((folder / "missing.wav").string()));
     EXPECT_FALSE(opensoundfile(folder.string())) << "a folder";
+    // A pipe with no writer under a sound's name is no sound, and no wait.
+    const std::string pipe = (folder / "pipe.wav").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(iswavepcmfile(pipe));
+    EXPECT_FALSE(iswavepcmfile("/dev/zero"));
 }
 
 TEST_F(SoundPlayer, withoutaudiooutputplayingdoesnothing)

@@ -290,15 +290,14 @@ TEST_F(elementdrawing, WeekStripShowsNameDayAndMonthAndBoldsTheSelectedWeekday)
     EXPECT_FALSE(
         findhue(programformimage, {skinelements[today].x, 300, skinelements[today].x + 60, 360}, hue::blue).any());
 
-    // Month name at the left, day number at the right, both one pixel below the top.
+    // Month name and day number as one text, centred, one pixel below the top.
     const std::int16_t plain = findskinelement("weekday2");
     const int x = skinelements[plain].x;
     canvas reference = handdrawn(programformimage, 0, 0, "", daycolour);
     reference.font.height = skinsettings[skinline::weekdatefontheight].number;
     reference.font.style = 0;
     reference.font.colour = blue;
-    reference.textout(x + skinsettings[skinline::weekdatemargin].number, 301, "Jan");
-    reference.textout(x + 60 - reference.textwidth("2") - skinsettings[skinline::weekdatemargin].number, 301, "2");
+    reference.textout(x + 30 - reference.textwidth("Jan 2") / 2, 301, "Jan 2");
     const canvasrect toprow = {x, 300, x + 60, 300 + skinsettings[skinline::weekdayy].number};
     const inkbox drawn = findhue(programformimage, toprow, hue::blue);
     const inkbox expected = findhue(reference, toprow, hue::blue);

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <functional>
 #include <random>
 #include <string>
@@ -265,6 +266,29 @@ TEST_F(skinloading, ProfileSkinThatWorksIsLoaded)
     expectloaded();
 }
 
+// The shipped dark skin: the same layout as the default skin in its own
+// colours, signed, and loaded as a profile's skin without a word.
+TEST_F(skinloading, ShippedDarkSkinLoadsCleanly)
+{
+    const fs::path dark = generatedskin.parent_path() / "Nocturne";
+    ASSERT_TRUE(fs::is_directory(dark)) << "the build draws the dark skin beside the default one";
+    fs::copy(dark, skinfolder("Nocturne"), fs::copy_options::recursive);
+    profilenames("Nocturne");
+    startup();
+    EXPECT_EQ(lastsystemmessage(), nobox);
+    loadskin();
+    expectloaded();
+    EXPECT_EQ(lastsystemmessage(), nobox);
+    ASSERT_GE(currentskinindex, 0);
+    EXPECT_EQ(skinnames[currentskinindex], "Nocturne");
+    // Dark grounds, light text.
+    const std::uint32_t ground = skinbitmaps.mainview.pixel(5, skinbitmaps.mainview.height() / 2);
+    const std::uint32_t text = skinsettings[skinline::itemcolour].colour;
+    auto lightness = [](std::uint32_t c) { return int(c & 0xFF) + int((c >> 8) & 0xFF) + int((c >> 16) & 0xFF); };
+    EXPECT_LT(lightness(ground), 200);
+    EXPECT_GT(lightness(text), 500);
+}
+
 TEST_F(skinloading, UnreadableProfileFileUsesTheDefaultWithoutAWord)
 {
     activeprofilefile = "missing.pro";
@@ -380,6 +404,137 @@ TEST_F(skinloading, BrokenDefaultSkinEndsTheProgram)
         EXPECT_EQ(deferredactions[deferredaction::terminate].period, 100);
         EXPECT_EQ(deferredactions[deferredaction::reload].active, 0);
         EXPECT_EQ(paintingsuspended, 1);
+    }
+}
+
+// Every number line of a value file at one value.
+void setallnumbers(const fs::path &skinmas, const std::string &value)
+{
+    for (int line = firstskinvalueline; line <= lastskinvalueline; ++line)
+        if (skinvaluekindofline(line) == skinvaluekind::number)
+            setskinline(skinmas, line, value);
+}
+
+// A picture file as run-length codes that jump over most of its pixels.
+std::string runlengthpicture()
+{
+    std::string bytes = "BM";
+    auto put32 = [&bytes](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes += char((v >> (8 * i)) & 0xFF);
+    };
+    const std::string codes = std::string("\x02\x01", 2) + std::string("\x00\x02\x05\x05", 4) +
+                              std::string("\x00\x01", 2); // two pixels, a jump, the end
+    put32(14 + 40 + 8 + std::uint32_t(codes.size()));
+    put32(0);
+    put32(14 + 40 + 8);
+    put32(40);
+    put32(60); // width
+    put32(60); // height
+    bytes += std::string("\x01\x00\x08\x00", 4);
+    put32(1); // 8-bit run lengths
+    put32(std::uint32_t(codes.size()));
+    put32(0);
+    put32(0);
+    put32(2); // two colours
+    put32(0);
+    put32(0x00102030); // colour 0
+    put32(0x00FFFFFF); // colour 1
+    return bytes + codes;
+}
+
+// Hostile skins, chosen as a profile's skin: each gives way to the default
+// skin with its message, or loads; none hangs or builds pictures of
+// gigabytes (the benchmark measures how long and how much).
+TEST_F(skinloading, HostileSkinsFallBackOrLoad)
+{
+    const std::vector<breakage> cases = {
+        {"value file as a named pipe",
+         [](const fs::path &skin) {
+             fs::remove(skin / "Skin.mas");
+             ASSERT_EQ(::mkfifo((skin / "Skin.mas").c_str(), 0600), 0);
+         },
+         mappingfallback, true},
+        {"value file as a link to an endless device",
+         [](const fs::path &skin) {
+             fs::remove(skin / "Skin.mas");
+             fs::create_symlink("/dev/zero", skin / "Skin.mas");
+         },
+         mappingfallback, true},
+        {"value file as a folder",
+         [](const fs::path &skin) {
+             fs::remove(skin / "Skin.mas");
+             fs::create_directory(skin / "Skin.mas");
+         },
+         mappingfallback, true},
+        {"value file of many megabytes",
+         [](const fs::path &skin) { writefile(skin / "Skin.mas", std::string(8u << 20, '1')); }, mappingfallback,
+         true},
+        {"every number at the smallest",
+         [](const fs::path &skin) { setallnumbers(skin / "Skin.mas", "-32768"); }, mappingfallback, true},
+        {"every number at the largest",
+         [](const fs::path &skin) { setallnumbers(skin / "Skin.mas", "32767"); }, mappingfallback, true},
+        {"huge rows and lists",
+         [](const fs::path &skin) {
+             setskinline(skin / "Skin.mas", skinline::rowgap, "32767");
+             setskinline(skin / "Skin.mas", skinline::listwidth, "32767");
+         },
+         mappingfallback, true},
+        {"huge common font", [](const fs::path &skin) { setskinline(skin / "Skin.mas", skinline::commonfontheight, "32767"); },
+         mappingfallback, true},
+        {"button picture as a named pipe",
+         [](const fs::path &skin) {
+             fs::remove(skin / "Buttons" / "butcalcup.bmp");
+             ASSERT_EQ(::mkfifo((skin / "Buttons" / "butcalcup.bmp").c_str(), 0600), 0);
+         },
+         picturesfallback, false},
+        {"body picture as a link to an endless device",
+         [](const fs::path &skin) {
+             fs::remove(skin / "Window" / "mainview.bmp");
+             fs::create_symlink("/dev/zero", skin / "Window" / "mainview.bmp");
+         },
+         picturesfallback, false},
+        {"calculator piece as a named pipe",
+         [](const fs::path &skin) {
+             fs::remove(skin / "Window" / "calcwindowtopsection.bmp");
+             ASSERT_EQ(::mkfifo((skin / "Window" / "calcwindowtopsection.bmp").c_str(), 0600), 0);
+         },
+         profileskinfallback, true},
+        {"largest values a skin may hold",
+         [](const fs::path &skin) {
+             setskinline(skin / "Skin.mas", skinline::rowgap, "100");
+             setskinline(skin / "Skin.mas", skinline::listwidth, "2048");
+             setskinline(skin / "Skin.mas", skinline::commonfontheight, "96");
+         },
+         "", false},
+        {"icon in run-length codes", [](const fs::path &skin) { writefile(skin / "Icons" / "icondaily.bmp", runlengthpicture()); },
+         "", false},
+    };
+    for (const breakage &c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        copyskin("Other");
+        c.breakskin(skinfolder("Other"));
+        profilenames("Other");
+        startup();
+        if (c.text.empty()) {
+            loadskin();
+            expectloaded();
+            EXPECT_EQ(lastsystemmessage(), nobox);
+            EXPECT_EQ(skinnames[currentskinindex], "Other");
+            continue;
+        }
+        if (c.beforeloadskin) {
+            EXPECT_EQ(lastsystemmessage(), criticalbox + c.text);
+            EXPECT_EQ(currentskinindex, std::int16_t(defaultskinindex));
+            loadskin();
+        } else {
+            loadskin();
+            EXPECT_EQ(lastsystemmessage(), criticalbox + c.text);
+            tick(6);
+        }
+        expectloaded();
+        EXPECT_EQ(currentskinindex, std::int16_t(defaultskinindex));
     }
 }
 

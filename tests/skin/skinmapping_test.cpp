@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,8 +25,8 @@ std::string goodvalue(int line)
     case skinvaluekind::colour:
         return "$00102030";
     case skinvaluekind::number:
-        // Shadow and dimming levels are percentages.
-        return line == skinline::shadowlevel || line == skinline::dimlevel ? "50" : std::to_string(line);
+        // The line's own number where its range allows it.
+        return std::to_string(std::clamp<int>(line, skinvaluerangeofline(line).least, skinvaluerangeofline(line).most));
     case skinvaluekind::style:
         return "[fsitalic]";
     case skinvaluekind::text:
@@ -124,16 +125,31 @@ TEST_F(skinmapping, ValueLines)
          [] { return skinsettings[skinline::titlecolour].colour == 0xFF; }},
         {"colour without =", skinline::titlecolour, std::nullopt, skinline::titlecolour, nullptr},
         {"colour word with a space", skinline::titlecolour, "red ", skinline::titlecolour, nullptr},
-        {"number", skinline::taglinex, "-12", 0, [] { return skinsettings[skinline::taglinex].number == -12; }},
+        {"negative number", skinline::headingbandy, "-12", 0,
+         [] { return skinsettings[skinline::headingbandy].number == -12; }},
         {"number in hexadecimal", skinline::taglinex, "$1F", 0,
          [] { return skinsettings[skinline::taglinex].number == 31; }},
-        {"largest number", skinline::taglinex, "32767", 0,
-         [] { return skinsettings[skinline::taglinex].number == 32767; }},
-        {"smallest number", skinline::taglinex, "-32768", 0,
-         [] { return skinsettings[skinline::taglinex].number == -32768; }},
-        {"number past 16 bits", skinline::taglinex, "70000", skinline::taglinex, nullptr},
-        {"number just past 16 bits", skinline::taglinex, "32768", skinline::taglinex, nullptr},
+        {"largest number of an unused line", skinline::unused97, "32767", 0,
+         [] { return skinsettings[skinline::unused97].number == 32767; }},
+        {"smallest number of an unused line", skinline::unused97, "-32768", 0,
+         [] { return skinsettings[skinline::unused97].number == -32768; }},
+        {"number past 16 bits", skinline::unused97, "70000", skinline::unused97, nullptr},
+        {"number just past 16 bits", skinline::unused97, "32768", skinline::unused97, nullptr},
         {"number past 32 bits", skinline::taglinex, "99999999999", skinline::taglinex, nullptr},
+        {"x left of the window", skinline::taglinex, "-1", skinline::taglinex, nullptr},
+        {"x at the widest window's edge", skinline::taglinex, "4095", 0,
+         [] { return skinsettings[skinline::taglinex].number == 4095; }},
+        {"y below the window", skinline::headingy, "600", skinline::headingy, nullptr},
+        {"every value at the smallest", skinline::contenttop, "-32768", skinline::contenttop, nullptr},
+        {"list wider than any window", skinline::listwidth, "32767", skinline::listwidth, nullptr},
+        {"row gap of a huge row", skinline::rowgap, "32767", skinline::rowgap, nullptr},
+        {"row gap at its most", skinline::rowgap, "100", 0,
+         [] { return skinsettings[skinline::rowgap].number == 100; }},
+        {"huge common font", skinline::commonfontheight, "32767", skinline::commonfontheight, nullptr},
+        {"font of no height", skinline::clockfontheight, "0", skinline::clockfontheight, nullptr},
+        {"exit button past the buttons", skinline::exitimage, "79", skinline::exitimage, nullptr},
+        {"tick box larger than its cell", skinline::tickboxwidth, "61", skinline::tickboxwidth, nullptr},
+        {"heading band far above its line", skinline::headingbandy, "-101", skinline::headingbandy, nullptr},
         {"number with letters", skinline::taglinex, "12a", skinline::taglinex, nullptr},
         {"empty number", skinline::taglinex, "", skinline::taglinex, nullptr},
         {"number without =", skinline::taglinex, std::nullopt, skinline::taglinex, nullptr},

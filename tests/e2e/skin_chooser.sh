@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The Skin Chooser as a user runs it: File > Skin Chooser, step to the dark
+# skin "Nocturne", Apply; the window comes back in the dark skin, and after a
+# restart the profile still has it. On the way every view is photographed in
+# both skins (kept in $ORVANE_SCREENSHOTS, by default beside the program
+# folder), and no two views of the two skins look alike.
+source "$(dirname "$0")/lib.sh"
+startx
+
+shots=${ORVANE_SCREENSHOTS:-$programdir/../screenshots}
+mkdir -p "$shots"
+# A failing step leaves every picture taken so far beside the screenshots.
+fail() {
+  mkdir -p "$shots/failed"
+  cp "$work"/*.png "$shots/failed/" 2>/dev/null || true
+  echo "FAIL: $*" >&2
+  exit 1
+}
+profiles="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles"
+body=460x480+0+110
+
+start() {
+  "$programdir/Orvane" &
+  pid=$!
+  pids+=("$pid")
+  win=$(waitwindow Orvane) || fail "$1: main window never mapped"
+  waitdrawn "$win" || fail "$1: main window never drawn"
+}
+clickat() {
+  xdotool mousemove --window "$win" "$1" "$2" click 1
+}
+# menuitem INDEX: chooses that item of the File menu (items 18 pixels apart).
+menuitem() {
+  grab "$win" beforemenu "$body"
+  clickat 33 13
+  waitchange "$win" beforemenu menuopen "$body" || fail "the File menu did not open"
+  clickat 80 $((61 + 18 * $1))
+}
+# shoot NAME: the whole window, kept among the screenshots.
+shoot() {
+  grab "$win" "shot-$1" && cp "$work/shot-$1.png" "$shots/$1.png"
+}
+# shootviews SKIN: every view of the main window, the reminder log and the
+# File menu, saved as SKIN-<view>.png; the day view is shown again at the end.
+shootviews() {
+  local skin=$1 x view previous=daily
+  grab "$win" "$skin-daily" "$body"
+  for view in general:58 monthly:93 todo:128 bills:163 contacts:198 daily:23; do
+    x=${view#*:}
+    view=${view%:*}
+    clickat "$x" 91
+    waitchange "$win" "$skin-$previous" "$skin-$view" "$body" || fail "$skin: the $view view did not show"
+    shoot "$skin-$view"
+    previous=$view
+  done
+  menuitem 8 # Reminder Logs
+  waitchange "$win" "$skin-daily" "$skin-reminderlog" "$body" || fail "$skin: the reminder log did not show"
+  shoot "$skin-reminderlog"
+  clickat 33 13
+  waitchange "$win" "$skin-reminderlog" "$skin-filemenu" "$body" || fail "$skin: the File menu did not open"
+  xdotool mousemove --window "$win" 80 241
+  sleep 0.3
+  shoot "$skin-filemenu"
+  xdotool key --window "$win" Escape
+  waitsame "$win" "$skin-reminderlog" "$skin-menuclosed" "$body" || fail "$skin: Esc did not close the menu"
+  clickat 23 91
+  waitsame "$win" "$skin-daily" "$skin-dailyagain" "$body" || fail "$skin: the day view did not come back"
+}
+# quit SKIN: the exit question, photographed, answered Yes (save and quit).
+quit() {
+  grab "$win" "$1-beforeexit" "$body"
+  clickat 442 14
+  waitchange "$win" "$1-beforeexit" "$1-exitquestion" "$body" || fail "$1: the exit button asked nothing"
+  shoot "$1-exitquestion"
+  clickat 265 203
+  waitexit "$pid" || fail "$1: the program did not end"
+  [ "$exitstatus" -eq 0 ] || fail "$1: ended with status $exitstatus"
+}
+# The skin named on the profile's fourth line, decoded from its three-digit code.
+profileskin() {
+  tr -d '\r' <"$profiles/myprofile.pro" | sed -n 4p | sed 's/.../&\n/g' |
+    while read -r code; do [ -n "$code" ] && printf "\\$(printf %o "$((10#$code))")"; done
+}
+
+start rurov
+shootviews RUrov
+quit RUrov
+
+# The chooser opens on the skin in use; one step on is the other skin.
+start chooser
+grab "$win" before-chooser "$body"
+menuitem 10 # Skin Chooser
+waitchange "$win" before-chooser chooser-rurov "$body" || fail "the Skin Chooser did not open"
+shoot chooser-rurov
+grab "$win" chooser-rurov-body "$body"
+clickat 312 352 # the next skin
+waitchange "$win" chooser-rurov-body chooser-nocturne-body "$body" || fail "the next skin was not shown"
+shoot chooser-nocturne
+grab "$win" applying "$body"
+clickat 230 355 # Apply
+waitchange "$win" applying applied "$body" || fail "Apply changed nothing"
+waitdrawn "$win" || fail "the window was not drawn again"
+sleep 1
+grab "$win" Nocturne-daily "$body"
+samepicture Nocturne-daily RUrov-daily && fail "the dark skin looks like RUrov"
+shootviews Nocturne
+for view in daily general monthly todo bills contacts reminderlog; do
+  samepicture "Nocturne-$view" "RUrov-$view" && fail "the $view view did not change with the skin"
+done
+quit Nocturne
+[ "$(profileskin)" = Nocturne ] || fail "the profile names the skin \"$(profileskin)\", not Nocturne"
+
+# After a restart the profile still has the dark skin.
+start again
+waitsame "$win" Nocturne-daily restarted "$body" || fail "the restart did not keep the dark skin"
+quit restarted
+echo "the dark skin was applied through the chooser and kept"
