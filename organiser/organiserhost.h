@@ -17,6 +17,8 @@ struct organiserhostset {
     void (*scheduledeferredaction)(std::int16_t id, std::uint16_t period) = [](std::int16_t, std::uint16_t) {};
     // What Cut or Copy last put aside, as a menu context (skin/listpresses.h); 0xFFFF for nothing.
     std::uint16_t (*clipboardkind)() = [] { return std::uint16_t(0xFFFF); };
+    // The profile's number of search results to show (499: all).
+    void (*setsearchresultlimit)(std::int16_t limit) = [](std::int16_t) {};
 };
 
 extern organiserhostset organiserhost;

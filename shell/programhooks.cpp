@@ -8,6 +8,8 @@
 #include "organiser/organiserhost.h"
 #include "organiser/organisermenus.h"
 #include "organiser/reminderentry.h"
+#include "organiser/repeatwindow.h"
+#include "profiles/profileprefs.h"
 #include "profiles/profilehooks.h"
 #include "shell/calendarpainters.h"
 #include "shell/countdown.h"
@@ -37,6 +39,7 @@ void registerprogramhooks()
     registerreleaseactions();
     registermenucommands();
     registerorganisermenucommands();
+    registerrepeatwindowmenucommands();
     registerreminderdispatchhost();
     skinhooks.repaintmainwindow = refreshmainwindow;
     skinhooks.activeview = [] { return currentview; };
@@ -44,6 +47,7 @@ void registerprogramhooks()
 
     organiserhost.scheduledeferredaction = scheduledeferredaction;
     organiserhost.clipboardkind = [] { return itemclipboard.kind; };
+    organiserhost.setsearchresultlimit = [](std::int16_t limit) { profileoptions.maxsearchresults = limit; };
 
     calculatorhost.refreshmainwindow = refreshmainwindow;
     calculatorhost.bringmainwindowtofront = bringmainwindowtofront;

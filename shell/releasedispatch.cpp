@@ -3,6 +3,7 @@
 #include "calculator/converterwindow.h"
 #include "organiser/listrowpresses.h"
 #include "organiser/reminderentry.h"
+#include "organiser/repeatwindow.h"
 #include "shell/datepicking.h"
 #include "shell/mainwindow.h"
 #include "shell/pressdispatch.h"
@@ -83,6 +84,7 @@ void registerreleaseactions()
         addreleaseaction(entry);
     registerconverterreleaseactions();
     registerreminderreleaseactions();
+    registerrepeatwindowreleases();
     for (const releaseaction &entry : releaseactions)
         addreleaseaction(entry);
     registerdatepickreleases();

@@ -3,6 +3,7 @@
 #include "assets/programpictures.h"
 #include "calculator/calculatorwindow.h"
 #include "organiser/daytable.h"
+#include "organiser/repeatwindow.h"
 #include "platform/bmpfile.h"
 #include "platform/editbox.h"
 #include "platform/files.h"
@@ -207,6 +208,8 @@ void applyskintowindows()
 void showfirstview()
 {
     rebuildallmywindows();
+    resetrepeatwindow();
+    resetignorewindow();
     setelementstate("dailyview", 1);
     setelementstate("profilepreferencesgeneralgeneral", 1);
     setelementstate("profilepreferencesgeneralprofile", 1);
