@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace
 {
 
@@ -21,7 +23,7 @@ repeatrules everyday()
     return rules;
 }
 
-// Every day less the weekends and the 1st and 15th of each month.
+// The weekends of the year, left out.
 repeatrules ignored()
 {
     repeatrules rules;
@@ -49,12 +51,16 @@ void copydaily_everyday(benchmark::State &state)
 {
     setupyear();
     setreminderattime(0, 65, 930, "Stand-up");
-    const std::int16_t slot = findreminderslotbytime(65, 930);
-    const repeataction action{.mode = repeatmode::copydaily, .overwrite = true, .day = 65, .slot = slot};
+    repeataction action{.mode = repeatmode::copydaily, .overwrite = true, .day = 65};
+    int changed = 0;
     for (auto _ : state) {
+        // The run puts the day's slots in time order, so the reminder's slot is found each time.
+        action.slot = findreminderslotbytime(65, 930);
         const dayset days = builddayset(everyday(), repeatrules{}, 65);
-        benchmark::DoNotOptimize(runrepeataction(action, days));
+        changed = runrepeataction(action, days);
     }
+    if (changed != yearlength())
+        state.SkipWithError(("the copy reached " + std::to_string(changed) + " days").c_str());
 }
 
 } // namespace
