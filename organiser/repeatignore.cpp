@@ -92,6 +92,32 @@ struct undoonce {
     }
 };
 
+// Runs the day's work on every marked day in ascending order; the number of
+// days the work changed.
+template <typename work> int eachmarkedday(const dayset &days, work perday)
+{
+    int changed = 0;
+    for (int record = 0; record < daytablesize; ++record)
+        if (days[std::size_t(record)] && perday(std::int16_t(record)))
+            ++changed;
+    return changed;
+}
+
+// The general texts of the day a run takes: the selected slot's alone or
+// every slot's, special events too when asked.
+int generaltexts(const repeataction &action, bool specialevents, std::string (&texts)[generalslotcount])
+{
+    int count = 0;
+    for (int slot = 0; slot < generalslotcount; ++slot) {
+        const generalreminder &reminder = daytable[action.day].general[slot];
+        if (reminder.text.empty() || (reminder.specialevent && !specialevents))
+            continue;
+        if (action.source != repeatusing::thisreminder || slot == action.slot)
+            texts[count++] = reminder.text;
+    }
+    return count;
+}
+
 bool withintime(std::int16_t time, const repeataction &action)
 {
     return time >= action.fromtime && time <= action.totime;
@@ -113,11 +139,7 @@ int copydaily(const repeataction &action, const dayset &days)
             sources[count++] = reminder;
     }
     undoonce undo{"copy daily reminders"};
-    int changed = 0;
-    for (int record = 0; record < daytablesize; ++record) {
-        if (!days[std::size_t(record)])
-            continue;
-        const std::int16_t target = std::int16_t(record);
+    return eachmarkedday(days, [&](std::int16_t target) {
         bool stored = false;
         for (int index = 0; index < count; ++index) {
             const dailyreminder &source = sources[index];
@@ -131,12 +153,10 @@ int copydaily(const repeataction &action, const dayset &days)
                                  source.reserved2, source.mark,    source.highpriority};
             stored = setreminderattime(1, target, source.time, source.text) || stored;
         }
-        if (stored) {
+        if (stored)
             sortdayremindersbytime(target);
-            ++changed;
-        }
-    }
-    return changed;
+        return stored;
+    });
 }
 
 int copygeneral(const repeataction &action, const dayset &days)
@@ -147,20 +167,9 @@ int copygeneral(const repeataction &action, const dayset &days)
         return 0;
     }
     std::string sources[generalslotcount];
-    int count = 0;
-    for (int slot = 0; slot < generalslotcount; ++slot) {
-        const generalreminder &reminder = from.general[slot];
-        if (reminder.text.empty() || reminder.specialevent)
-            continue;
-        if (action.source != repeatusing::thisreminder || slot == action.slot)
-            sources[count++] = reminder.text;
-    }
+    const int count = generaltexts(action, false, sources);
     undoonce undo{"copy general reminders"};
-    int changed = 0;
-    for (int record = 0; record < daytablesize; ++record) {
-        if (!days[std::size_t(record)])
-            continue;
-        const std::int16_t target = std::int16_t(record);
+    return eachmarkedday(days, [&](std::int16_t target) {
         bool added = false;
         for (int index = 0; index < count; ++index) {
             if (generalreminderexists(target, -1, sources[index]))
@@ -175,9 +184,8 @@ int copygeneral(const repeataction &action, const dayset &days)
             addgeneralreminderslot(target, sources[index], 0);
             added = true;
         }
-        changed += added ? 1 : 0;
-    }
-    return changed;
+        return added;
+    });
 }
 
 int deletedaily(const repeataction &action, const dayset &days)
@@ -186,11 +194,7 @@ int deletedaily(const repeataction &action, const dayset &days)
     const std::int16_t time = selected.time;
     const std::string text = selected.text;
     undoonce undo{"delete daily reminders"};
-    int changed = 0;
-    for (int record = 0; record < daytablesize; ++record) {
-        if (!days[std::size_t(record)])
-            continue;
-        const std::int16_t target = std::int16_t(record);
+    const int changed = eachmarkedday(days, [&](std::int16_t target) {
         bool removed = false;
         for (std::int16_t slot = 0; slot < dailyslotcount; ++slot) {
             const dailyreminder &reminder = daytable[target].daily[slot];
@@ -208,8 +212,8 @@ int deletedaily(const repeataction &action, const dayset &days)
                 clearremindertext(target, slot);
             removed = true;
         }
-        changed += removed ? 1 : 0;
-    }
+        return removed;
+    });
     if (changed)
         compactreminderlog();
     return changed;
@@ -244,19 +248,9 @@ int deletegeneral(const repeataction &action, const dayset &days)
     }
     // The selected day's texts are noted first: the selected day may be one of the days.
     std::string noted[generalslotcount];
-    int count = 0;
-    for (int slot = 0; slot < generalslotcount; ++slot) {
-        const generalreminder &reminder = from.general[slot];
-        if (reminder.text.empty() || (action.source == repeatusing::thisreminder && slot != action.slot))
-            continue;
-        noted[count++] = reminder.text;
-    }
+    const int count = generaltexts(action, true, noted);
     undoonce undo{"delete general reminders"};
-    int changed = 0;
-    for (int record = 0; record < daytablesize; ++record) {
-        if (!days[std::size_t(record)])
-            continue;
-        const std::int16_t target = std::int16_t(record);
+    const int changed = eachmarkedday(days, [&](std::int16_t target) {
         bool removed = false;
         for (int index = 0; index < count; ++index) {
             bool exact = false;
@@ -267,8 +261,8 @@ int deletegeneral(const repeataction &action, const dayset &days)
             undo();
             removed = removegeneraltext(target, noted[index]) || removed;
         }
-        changed += removed ? 1 : 0;
-    }
+        return removed;
+    });
     if (changed)
         compactreminderlog();
     return changed;
