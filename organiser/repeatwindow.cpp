@@ -552,9 +552,11 @@ void acceptrepeatwindow()
     }
     setbusycursor(true);
     const dayset days = builddayset(readrepeatrules("repeat"), readrepeatrules("ignore"), repeatsourceday);
-    runrepeataction(readrepeataction(), days);
-    refilllists();
+    const repeataction action = readrepeataction();
+    // The window closes first, so that a refusal's message stays on show.
     hidemywindow(openmywindow);
+    runrepeataction(action, days);
+    refilllists();
     setbusycursor(false);
     resetrepeatwindow();
     resetignorewindow();

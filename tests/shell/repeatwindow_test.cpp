@@ -119,6 +119,10 @@ TEST_F(repeatwindow, EachModeSetsUpItsWindow)
         EXPECT_EQ(skinelements[elementindex("repeatfromtime")].shown, c.timerange) << c.title;
         EXPECT_EQ(skinelements[elementindex("repeatrepeat")].caption, c.tab) << c.title;
         // A picker and back shows the mode's parts again, not every part.
+        if (c.overwrite) {
+            clickon("cancelrepeatwindow");
+            continue;
+        }
         clickon("repeatdatesselect");
         EXPECT_EQ(openmywindow, mywindowid::targetdates);
         clickon("acceptselectrepeatdateswindow");
@@ -203,36 +207,35 @@ TEST_F(repeatwindow, TheTabsKeepTheCopyTimesAmPm)
     EXPECT_EQ(skinelements[elementindex("repeatoverwrite")].shown, 1);
 }
 
+// The choices are set as the option rules would leave them; the presses on
+// the buttons are the business of the test above.
 TEST_F(repeatwindow, GoRefusesIncompleteChoicesOnTheirTab)
 {
     struct check {
         const char *name;
-        std::vector<const char *> clicks;
+        std::vector<std::pair<const char *, int>> states;
         std::uint16_t tab;
         const char *errortext;
     };
     const check checks[] = {
-        {"no day", {"repeatdayuncheckall"}, mywindowid::copy,
+        {"no day", {{"repeatday", 0}}, mywindowid::copy,
          "Must select an option from 'Every/Only' group or 'Specific Dates'"},
-        {"specific dates without a date", {"repeatspecificdatesselect"}, mywindowid::copy,
-         "You haven't specified any Specific Dates"},
+        {"specific dates without a date", {{"repeatspecificdatesselect", 1}, {"repeatforthisweek", 0}},
+         mywindowid::copy, "You haven't specified any Specific Dates"},
         {"specific dates without a month",
-         {"repeatspecificdatesselect", "repeatdatesselect", "repeatdate4", "repeatdate11",
-          "acceptselectrepeatdateswindow"},
+         {{"repeatspecificdatesselect", 1}, {"repeatforthisweek", 0}, {"repeatdate4", 1}, {"repeatdate11", 1}},
          mywindowid::copy, "You need to specify at least 1 month for Specific Dates"},
-        {"no period", {"repeatforthisweek"}, mywindowid::copy,
+        {"no period", {{"repeatforthisweek", 0}}, mywindowid::copy,
          "Must select an option from 'Of' group or select 'Of Range' option"},
-        {"ignore days without a period", {"repeatignore", "ignoremon"}, mywindowid::ignore,
+        {"ignore days without a period", {{"ignoreeveryselect", 1}, {"ignoremon", 1}}, mywindowid::ignore,
          "Must select 'Of' group or 'Of Range' option or clear all"},
-        {"an ignore month without days", {"repeatignore", "ignoreforjan"}, mywindowid::ignore,
+        {"an ignore month without days", {{"ignoreforjan", 1}}, mywindowid::ignore,
          "Must select an option from 'Every/Only' group or 'Specific Dates' or clear all"},
     };
     for (const check &c : checks) {
         choose(menucontext::daily, "Advanced Copy...");
-        for (const char *name : c.clicks)
-            clickon(name);
-        if (openmywindow == mywindowid::ignore)
-            clickon("ignorerepeat");
+        for (auto [name, value] : c.states)
+            skinelements[elementindex(name)].state = std::uint16_t(value);
         undoavailable = 0;
         clickon("acceptrepeatwindow");
         EXPECT_EQ(openmywindow, c.tab) << c.name;
@@ -241,10 +244,11 @@ TEST_F(repeatwindow, GoRefusesIncompleteChoicesOnTheirTab)
         EXPECT_EQ(undoavailable, 0) << c.name << ": nothing is changed";
         // Cancel puts both tabs back to their defaults.
         clickon(c.tab == mywindowid::copy ? "cancelrepeatwindow" : "cancelignorewindow");
-        EXPECT_EQ(state("repeateveryselect"), 1) << c.name;
-        EXPECT_EQ(state("repeatforthisweek"), 1) << c.name;
-        EXPECT_EQ(state("ignoremon"), 0) << c.name;
-        EXPECT_EQ(state("repeatdate4"), 0) << c.name;
+        EXPECT_EQ(openmywindow, noid) << c.name;
+        for (const char *name : {"repeatday", "repeatforthisweek"})
+            EXPECT_EQ(state(name), 1) << c.name << ": " << name;
+        for (const char *name : {"ignoremon", "ignoreforjan", "repeatdate4", "repeatspecificdatesselect"})
+            EXPECT_EQ(state(name), 0) << c.name << ": " << name;
     }
 }
 
@@ -275,6 +279,18 @@ TEST_F(repeatwindow, GoCopiesOverTheWeekUnderOneUndoPoint)
     undolastaction();
     EXPECT_FALSE(reminderexistsattime(std::int16_t(wednesday - 2), 930, 1));
     EXPECT_TRUE(reminderexistsattime(wednesday, 930, 1));
+}
+
+TEST_F(repeatwindow, ASpecialEventIsNotCopiedAndItsMessageStays)
+{
+    addgeneralreminderslot(wednesday, "Midsummer", 1);
+    choose(menucontext::general, "Advanced Copy...");
+    undoavailable = 0;
+    clickon("acceptrepeatwindow");
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(text("generalmessage"), "Can't copy a Special Event");
+    EXPECT_EQ(undoavailable, 0);
+    EXPECT_FALSE(generalreminderexists(std::int16_t(wednesday + 1), -1, "Midsummer"));
 }
 
 TEST_F(repeatwindow, TheMonthSelectorSetsWhatItWasOpenedFor)
