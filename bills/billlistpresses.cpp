@@ -1,6 +1,7 @@
 #include "bills/billlistpresses.h"
 
 #include "bills/bills.h"
+#include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
 
@@ -50,6 +51,38 @@ void transactionrowpress(std::int16_t list, std::uint16_t row, std::uint8_t righ
     openoptionmenu(menucontext::transaction, x, y, transactionoptionmenu());
 }
 
+// A press on a current bill's pay icon arms its quick payment for the
+// release. The paid bills have no quick payment: their column does nothing.
+void billpaypress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton)
+{
+    const std::uint16_t index = listrowsource(list, row);
+    if (rightbutton || index >= billcount || !iscurrentbill(billtable[index]) || billtable[index].name.empty())
+        return;
+    pressedrow = row;
+    selectedrecord = index;
+    pressedlistname = "bills";
+    listboxes[list].selected = row;
+    billtable[index].pressed = 1;
+    pendingrowaction = rowaction::bill;
+}
+
+// A press on a transaction's delete icon arms the delete question for the
+// release; the program's own lines cannot be deleted.
+void transactiondeletepress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton)
+{
+    const std::uint16_t slot = listrowsource(list, row);
+    if (rightbutton || selectedrecord >= billcount || slot >= transactioncount)
+        return;
+    transaction &entry = billtable[selectedrecord].transactions[slot];
+    if (entry.details.empty() || generatedtransaction(entry.transactiontype))
+        return;
+    pressedlistname = "billtransactions";
+    listboxes[list].selected = row;
+    pressedtransactionrow = slot;
+    entry.pressed = 1;
+    pendingrowaction = rowaction::transaction;
+}
+
 } // namespace
 
 optionmenu billoptionmenu()
@@ -75,4 +108,6 @@ void registerbilllistpresses()
 {
     addlistrowpress({"bills", billrowpress});
     addlistrowpress({"billtransactions", transactionrowpress});
+    addlistcheckcolumn({"bills", imageslot::tickbox, billpaypress});
+    addlistcheckcolumn({"billtransactions", imageslot::deletebutton, transactiondeletepress});
 }

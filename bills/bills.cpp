@@ -76,3 +76,13 @@ std::string formatmoney(money amount)
     text += char('0' + fraction % 10);
     return text;
 }
+
+bool iscurrentbill(const bill &record)
+{
+    return record.inuse && (record.currentbalance > 0 || record.billtype == regularpaymentsbill);
+}
+
+bool ispaidbill(const bill &record)
+{
+    return record.inuse && record.billtype != regularpaymentsbill && record.currentbalance == 0;
+}

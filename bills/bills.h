@@ -165,6 +165,12 @@ void resetbillrecord(std::int16_t index);
 // Every bill slot free and no archive loaded.
 void clearbills();
 
+// A current bill owes something or is one of regular payments; a paid bill is
+// any other at a balance of exactly 0. A bill in use is one or the other or,
+// below zero, neither.
+bool iscurrentbill(const bill &record);
+bool ispaidbill(const bill &record);
+
 // An amount with exactly two decimals and its thousands grouped: 1234.5 gives
 // "1,234.50", -25 gives "-25.00". Halves of a cent round away from zero.
 std::string formatmoney(money amount);

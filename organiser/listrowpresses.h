@@ -20,8 +20,9 @@ struct copytimepickstate {
     std::uint8_t start = 0;  // 1 while the copy's start time is being picked
     std::uint8_t finish = 0; // 1 while its finish time is being picked
     std::uint8_t picked = 0; // 1 once a row gave the time
-    std::int16_t fromtime = 0;
-    std::int16_t totime = 0;
+    // The copy's time range, HHMM inclusive.
+    std::int16_t fromtime = 700;
+    std::int16_t totime = 1900;
 };
 extern copytimepickstate copytimepick;
 

@@ -30,6 +30,8 @@ struct organiserhostset {
     // The contacts view (view 5) with sub-view 6 (personal) or 7 (business)
     // showing, its tab drawn down and the other up.
     void (*showcontactsubview)(std::uint16_t subview) = [](std::uint16_t) {};
+    // The profile's number of search results to show (499: all).
+    void (*setsearchresultlimit)(std::int16_t limit) = [](std::int16_t) {};
 };
 
 extern organiserhostset organiserhost;

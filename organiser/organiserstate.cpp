@@ -7,11 +7,13 @@
 #include "organiser/eventselector.h"
 #include "organiser/itemclipboard.h"
 #include "organiser/listrowpresses.h"
+#include "organiser/monthselector.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/remindergeneration.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderlogview.h"
 #include "organiser/reminderslots.h"
+#include "organiser/repeatwindow.h"
 #include "organiser/search.h"
 #include "organiser/selection.h"
 #include "organiser/todos.h"
@@ -62,6 +64,12 @@ void resetorganiserstate()
     reseteventselectorstate();
 
     resetsearchstate();
+    monthselectorpurpose = monthpurpose::searchmonth;
+    std::fill(std::begin(searchscope), std::end(searchscope), std::uint16_t(0));
+    repeatsourceday = 0;
+    repeatsourceslot = 0;
+    ampmkept[0] = "AM";
+    ampmkept[1] = "PM";
 
     resetselection();
     reminderclipboard = heldreminder{};

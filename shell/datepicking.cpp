@@ -3,6 +3,7 @@
 #include "bills/bills.h"
 #include "organiser/daytable.h"
 #include "organiser/listrowpresses.h"
+#include "organiser/repeatwindow.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
@@ -26,7 +27,6 @@ std::int16_t datepicksavedday = 0;
 std::uint16_t newbilldates[8] = {};
 std::uint16_t transactiondates[4] = {};
 std::uint16_t guidestartdates[2][3] = {};
-std::uint16_t searchscope[4] = {};
 
 namespace
 {
@@ -347,7 +347,7 @@ bool endcopytimepick()
         copytimepick.start = 0;
         copytimepick.finish = 0;
         deferredactions[deferredaction::copytimehint].active = 0;
-        reopen(mywindowid::copy);
+        reopenrepeattab(mywindowid::copy);
     }
     return true;
 }

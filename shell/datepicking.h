@@ -5,6 +5,8 @@
 // Beside them, the Advanced Copy window's time pick from the daily list.
 #pragma once
 
+#include "organiser/monthselector.h" // searchscope, the search range the picks write
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,8 +37,6 @@ extern std::uint16_t newbilldates[8];
 extern std::uint16_t transactiondates[4];
 // Day, month and year of the repayment guide's amount-mode and period-mode start.
 extern std::uint16_t guidestartdates[2][3];
-// From day, from month, to day, to month of the search range.
-extern std::uint16_t searchscope[4];
 
 // True while an editor's date is being picked: the calendar's day and month
 // buttons and "today" are all a press may reach.

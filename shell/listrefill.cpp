@@ -89,12 +89,8 @@ void fillbills(std::int16_t list)
 {
     for (std::uint16_t index = 0; index < billcount; ++index) {
         const bill &record = billtable[index];
-        if (!record.inuse)
-            continue;
-        const bool shown =
-            billlistmode == currentbillsmode
-                ? record.currentbalance > 0 || record.billtype == regularpaymentsbill
-                : billlistmode == paidbillsmode && record.billtype != regularpaymentsbill && record.currentbalance == 0;
+        const bool shown = billlistmode == currentbillsmode ? iscurrentbill(record)
+                                                             : billlistmode == paidbillsmode && ispaidbill(record);
         if (shown)
             addlistitem(list, index, record.name);
     }

@@ -4,7 +4,9 @@
 #include "calculator/calculatorwindow.h"
 #include "calculator/converterwindow.h"
 #include "organiser/daytable.h"
+#include "organiser/monthselector.h"
 #include "organiser/reminderlog.h"
+#include "organiser/repeatwindow.h"
 #include "organiser/undopoints.h"
 #include "platform/forms.h"
 #include "profiles/profileprefs.h"
@@ -455,7 +457,7 @@ void chooseopenmywindowitem()
     box.selecteditem = highlightedmywindowitem;
     // The converter's unit and group menus close back to the converter; the
     // month selector is answered here, before the menu commands, with its feature.
-    if (chooseconvertermenuitem())
+    if (chooseconvertermenuitem() || choosemonthselectoritem())
         return;
     const std::string caption = box.items[highlightedmywindowitem];
     if (caption == "-")
@@ -524,6 +526,8 @@ void showcontactsubview(std::uint16_t subview)
 void registerpressactions()
 {
     registerconverterpressactions();
+    registerrepeatwindowpresses();
+    registermonthselector();
     for (const pressaction &entry : pressactions)
         addpressaction(entry);
 }

@@ -10,6 +10,7 @@
 #include "organiser/organiserhost.h"
 #include "organiser/organisermenus.h"
 #include "organiser/reminderentry.h"
+#include "organiser/repeatwindow.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilehooks.h"
 #include "profiles/profileprefs.h"
@@ -43,6 +44,7 @@ void registerprogramhooks()
     registerreleaseactions();
     registermenucommands();
     registerorganisermenucommands();
+    registerrepeatwindowmenucommands();
     registerreminderdispatchhost();
     skinhooks.repaintmainwindow = refreshmainwindow;
     skinhooks.activeview = [] { return currentview; };
@@ -50,6 +52,7 @@ void registerprogramhooks()
 
     organiserhost.scheduledeferredaction = scheduledeferredaction;
     organiserhost.clipboardkind = [] { return itemclipboard.kind; };
+    organiserhost.setsearchresultlimit = [](std::int16_t limit) { profileoptions.maxsearchresults = limit; };
 
     calculatorhost.refreshmainwindow = refreshmainwindow;
     calculatorhost.bringmainwindowtofront = bringmainwindowtofront;

@@ -6,6 +6,7 @@
 #include "organiser/reminderentry.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
+#include "organiser/repeatwindow.h"
 #include "shell/datepicking.h"
 #include "shell/mainwindow.h"
 #include "shell/pressdispatch.h"
@@ -89,6 +90,7 @@ void registerreleaseactions()
     registertodocommands();
     registercontactcommands();
     registersearchcommands();
+    registerrepeatwindowreleases();
     for (const releaseaction &entry : releaseactions)
         addreleaseaction(entry);
     registerdatepickreleases();

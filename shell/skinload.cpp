@@ -6,6 +6,7 @@
 #include "organiser/reminderpopuppicture.h"
 #include "organiser/eventpacks.h"
 #include "organiser/eventselector.h"
+#include "organiser/repeatwindow.h"
 #include "platform/bmpfile.h"
 #include "platform/editbox.h"
 #include "platform/files.h"
@@ -212,6 +213,8 @@ void applyskintowindows()
 void showfirstview()
 {
     rebuildallmywindows();
+    resetrepeatwindow();
+    resetignorewindow();
     setelementstate("dailyview", 1);
     setelementstate("profilepreferencesgeneralgeneral", 1);
     setelementstate("profilepreferencesgeneralprofile", 1);

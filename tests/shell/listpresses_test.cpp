@@ -3,10 +3,12 @@
 // rows jump to their item and flash it.
 #include "realskin.h"
 
+#include "bills/bills.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderslots.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
+#include "organiser/undopoints.h"
 #include "profiles/profileprefs.h"
 #include "shell/listrefill.h"
 #include "shell/pointermove.h"
@@ -315,4 +317,66 @@ TEST_F(mainlists, checkcolumnpressesactontheirrows)
     EXPECT_EQ(openmywindow, mywindowid::prompt);
     EXPECT_EQ(daytable[selectedday].general[1].deletepressed, 0) << "the release took the press";
     EXPECT_EQ(daytable[selectedday].general[1].text, "Pay rent") << "nothing is deleted before the answer";
+}
+
+// The pay icon of a current bill and the delete icon of a transaction arm
+// their release; a paid bill's column and the program's own transaction lines
+// arm nothing; a to-do's box crosses it off at the release.
+TEST_F(mainlists, billtransactionandtodocolumnsarmtheirrelease)
+{
+    const auto iconpoint = [](std::int16_t list, int row) {
+        const point inrow = rowpoint(list, row);
+        return point{std::int16_t(mainparts::skinnumberline(skinline::dailyiconx) + 2), std::int16_t(inrow.y + 1)};
+    };
+    billtable[0].inuse = 1;
+    billtable[0].name = "Power";
+    billtable[0].billtype = regularpaymentsbill;
+    billtable[1].inuse = 1;
+    billtable[1].name = "Loan";
+    billtable[1].billtype = payasyougobill;
+    billtable[1].currentbalance = 0;
+    billtable[0].transactions[0].details = "#Statement 1";
+    billtable[0].transactions[0].transactiontype = 7;
+    billtable[0].transactions[1].details = "Paid cash";
+    billtable[0].transactions[1].transactiontype = 0;
+
+    struct columncase {
+        const char *name;
+        std::uint16_t view;
+        std::uint16_t mode; // billlistmode
+        const char *list;
+        int row;
+        std::uint16_t armed; // pendingrowaction after the press
+        std::int16_t *pressedword;
+    };
+    const columncase cases[] = {
+        {"current bill", view::bills, view::currentbills, "bills", 0, rowaction::bill, &billtable[0].pressed},
+        {"paid bill", view::bills, view::paidbills, "bills", 0, noid, &billtable[1].pressed},
+        {"statement line", view::transactions, view::currentbills, "billtransactions", 0, noid,
+         &billtable[0].transactions[0].pressed},
+        {"transaction", view::transactions, view::currentbills, "billtransactions", 1, rowaction::transaction,
+         &billtable[0].transactions[1].pressed},
+    };
+    for (const columncase &c : cases) {
+        billlistmode = c.mode;
+        selectedrecord = 0;
+        pendingrowaction = noid;
+        showview(c.view);
+        refreshlist(c.list);
+        press(iconpoint(findlistbox(c.list), c.row));
+        EXPECT_EQ(pendingrowaction, c.armed) << c.name;
+        EXPECT_EQ(*c.pressedword, c.armed == noid ? 0 : 1) << c.name;
+        *c.pressedword = 0;
+        pendingrowaction = noid;
+        release({0, 0});
+        hidemywindow(openmywindow);
+    }
+    billlistmode = view::currentbills;
+
+    showview(view::todos);
+    todotable[0].text = "Post the letter";
+    refreshlist("todos");
+    click(iconpoint(findlistbox("todos"), 0));
+    EXPECT_EQ(todotable[0].crossedoff, 1);
+    EXPECT_EQ(undoname, "crossoff todo item");
 }

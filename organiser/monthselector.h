@@ -1,0 +1,46 @@
+// The month selector (mywindow 55), one menu of the twelve month names that
+// serves every place of the main window where a month is chosen, by purpose;
+// and the search view's choices that search reads: the scope of dates, the
+// number of results to show, and the reminder log's kind filters.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace monthpurpose
+{
+constexpr std::uint16_t birthmonth = 0;   // the contact editor's birth month
+constexpr std::uint16_t copyfrom = 1;     // the repeat tab's "Of Range" from month
+constexpr std::uint16_t copyto = 2;       // its to month
+constexpr std::uint16_t ignorefrom = 3;   // the ignore tab's from month
+constexpr std::uint16_t ignoreto = 4;     // its to month
+constexpr std::uint16_t generalmonth = 5; // the general view's date entry
+constexpr std::uint16_t dailymonth = 6;   // the daily view's date entry
+constexpr std::uint16_t searchmonth = 7;  // the search's "This Month" month
+} // namespace monthpurpose
+
+// What the month selector sets when a month is chosen (monthpurpose above).
+extern std::uint16_t monthselectorpurpose;
+// The date range of the search: from day (1-31), from month (0-11), to day,
+// to month; always days of the current year.
+extern std::uint16_t searchscope[4];
+
+// Opens the month selector for the opener element of that name, showing its
+// month; false when the name opens none or its condition does not hold.
+bool openmonthselector(std::string_view opener);
+// Month m (0-11) chosen in the selector: what the purpose sets, then the
+// selector closes (back to the window it was opened from, where it has one).
+void choosemonth(std::uint16_t month);
+// The selector's item was chosen by a press; true when the open menu was the
+// month selector.
+bool choosemonthselectoritem();
+// A press outside the selector: closed without a choice, back to its window.
+void closemonthselector(std::uint16_t id);
+
+// The search view's scope buttons ("searchscopethisweek" and the others),
+// result-count buttons and the log view's filters, after the press ticked them.
+void searchchoicepress(std::string_view name);
+
+// The openers, scope, count and filter buttons in the press table, and the
+// selector's way back when a press outside closes it.
+void registermonthselector();

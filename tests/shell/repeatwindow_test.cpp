@@ -1,0 +1,355 @@
+// The Advanced Copy and Delete window and the month selector on the main
+// window as the program builds it, driven by real presses and releases on
+// their buttons: the option rules, the tabs and pickers, the checks of "Go!"
+// and a run, and the months chosen for the ranges and the search.
+#include "realskin.h"
+
+#include "organiser/monthselector.h"
+#include "organiser/reminderslots.h"
+#include "organiser/repeatwindow.h"
+#include "organiser/selection.h"
+#include "organiser/undopoints.h"
+#include "shell/listrefill.h"
+#include "shell/menucommands.h"
+#include "shell/pressdispatch.h"
+#include "shell/releasedispatch.h"
+#include "skin/listboxes.h"
+#include "skin/listpresses.h"
+#include "skin/mywindowids.h"
+#include "skin/skinvalues.h"
+#include "skin/textareas.h"
+#include "skin/textfields.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::int16_t elementindex(std::string_view name)
+{
+    const std::int16_t index = findskinelement(name);
+    EXPECT_GE(index, 0) << name;
+    return index;
+}
+
+std::uint16_t state(std::string_view name)
+{
+    return skinelements[elementindex(name)].state;
+}
+
+// A click in the middle of the element, as the user gives it.
+void clickon(std::string_view name)
+{
+    const skinelement &element = skinelements[elementindex(name)];
+    ASSERT_TRUE(element.shown) << name << " is not on show";
+    const imagesize size = skinimagesizes[element.image];
+    const std::int16_t x = std::int16_t(element.x + size.width / 2);
+    const std::int16_t y = std::int16_t(element.y + size.height / 2);
+    programformimageMouseDown(mousebutton::left, x, y);
+    ASSERT_EQ(pressedelementname, name) << "the press hit another part";
+    programformimageMouseUp(mousebutton::left, x, y);
+}
+
+std::string text(std::string_view item)
+{
+    return textitems[findtextitem(item)].text;
+}
+
+std::string &field(std::string_view name)
+{
+    return textfields[findtextfield(name)].text;
+}
+
+class repeatwindow : public realskin
+{
+  protected:
+    std::int16_t wednesday = 0;
+    std::int16_t slot = 0;
+
+    void SetUp() override
+    {
+        realskin::SetUp();
+        wednesday = finddayrecord(17, 5);
+        selectedday = wednesday;
+        setreminderattime(0, wednesday, 930, "Stand-up");
+        sortdayremindersbytime(wednesday);
+        slot = findreminderslotbytime(wednesday, 930);
+    }
+
+    // The reminder's option menu gives the command.
+    void choose(std::uint16_t context, const char *command)
+    {
+        selectedrecord = std::uint16_t(context == menucontext::daily ? slot : 0);
+        optionmenucontext = context;
+        processmenuitem(mywindowid::optionsmenu, context, command);
+    }
+};
+
+TEST_F(repeatwindow, EachModeSetsUpItsWindow)
+{
+    struct modecase {
+        std::uint16_t context;
+        const char *command;
+        const char *title;
+        const char *thisone;
+        bool overwrite, matching, timerange;
+        const char *tab;
+    };
+    const modecase cases[] = {
+        {menucontext::daily, "Advanced Copy...", "Copy Daily Reminders", "This daily reminder only", true, false, true,
+         "Copy"},
+        {menucontext::general, "Advanced Copy...", "Copy General Reminders", "This general reminder only", false,
+         false, false, "Copy"},
+        {menucontext::daily, "Advanced Delete...", "Delete Daily Reminders", "At selected reminder time only", false,
+         true, true, "Delete"},
+        {menucontext::general, "Advanced Delete...", "Delete General Reminders", "Selected general reminder only",
+         false, false, false, "Delete"},
+    };
+    for (const modecase &c : cases) {
+        choose(c.context, c.command);
+        EXPECT_EQ(openmywindow, mywindowid::copy) << c.title;
+        EXPECT_EQ(mywindows[mywindowid::copy].title, c.title);
+        bool captionfound = false;
+        for (const areacaption &caption : areacaptions)
+            captionfound = captionfound || (caption.areaname == "using" && caption.text == c.thisone);
+        EXPECT_TRUE(captionfound) << c.title;
+        EXPECT_EQ(skinelements[elementindex("repeatoverwrite")].shown, c.overwrite) << c.title;
+        EXPECT_EQ(skinelements[elementindex("matchingtext")].shown, c.matching) << c.title;
+        EXPECT_EQ(skinelements[elementindex("repeatfromtime")].shown, c.timerange) << c.title;
+        EXPECT_EQ(skinelements[elementindex("repeatrepeat")].caption, c.tab) << c.title;
+        // A picker and back shows the mode's parts again, not every part.
+        if (c.overwrite) {
+            clickon("cancelrepeatwindow");
+            continue;
+        }
+        clickon("repeatdatesselect");
+        EXPECT_EQ(openmywindow, mywindowid::targetdates);
+        clickon("acceptselectrepeatdateswindow");
+        EXPECT_EQ(openmywindow, mywindowid::copy);
+        EXPECT_EQ(skinelements[elementindex("repeatoverwrite")].shown, c.overwrite) << c.title;
+        EXPECT_EQ(skinelements[elementindex("matchingtext")].shown, c.matching) << c.title;
+        clickon("cancelrepeatwindow");
+        EXPECT_EQ(openmywindow, noid);
+    }
+}
+
+// Each step clicks buttons in order, then names the states that must hold.
+TEST_F(repeatwindow, OptionButtonsKeepOneAnother)
+{
+    struct step {
+        const char *name;
+        std::vector<const char *> clicks;
+        std::vector<std::pair<const char *, int>> states;
+        const char *repeaterror = nullptr;
+    };
+    const step steps[] = {
+        {"defaults", {}, {{"repeateveryselect", 1}, {"repeatday", 1}, {"repeatforthisweek", 1}, {"usingthisreminder", 1}}},
+        {"a month unticks this week",
+         {"repeatforjan", "repeatformar"},
+         {{"repeatforthisweek", 0}, {"repeatforjan", 1}, {"repeatformar", 1}}},
+        {"this year unticks the months", {"repeatforthisyear"}, {{"repeatforjan", 0}, {"repeatforthisyear", 1}}},
+        {"of range unticks this year", {"repeatrangeselect"}, {{"repeatforthisyear", 0}, {"repeatrangeselect", 1}}},
+        {"a weekday unticks Day", {"repeatwed"}, {{"repeatday", 0}, {"repeatwed", 1}}},
+        {"All ticks the weekdays", {"repeatdaycheckall"}, {{"repeatmon", 1}, {"repeatsun", 1}, {"repeatday", 0}}},
+        {"Only unticks Every", {"repeatonlyselect"}, {{"repeateveryselect", 0}, {"repeatonlyselect", 1}}},
+        {"the period's All leaves this year alone",
+         {"repeatforfeb", "repeatforcheckall"},
+         {{"repeatforthisyear", 1}, {"repeatforfeb", 0}, {"repeatforthisweek", 0}, {"repeatforthisfortnight", 0}}},
+        {"specific dates untick the pattern and this year",
+         {"repeatspecificdatesselect"},
+         {{"repeatspecificdatesselect", 1}, {"repeatonlyselect", 0}, {"repeatforthisyear", 0}}},
+        {"this week is refused with specific dates, and still unticks the months",
+         {"repeatforapr", "repeatforthisweek"},
+         {{"repeatforthisweek", 0}, {"repeatforapr", 0}},
+         "Can't select 'This Week/Fortnight' if 'Specific Dates' selected"},
+        {"the using options are one group",
+         {"usingremindertimerange"},
+         {{"usingremindertimerange", 1}, {"usingthisreminder", 0}}},
+    };
+    choose(menucontext::daily, "Advanced Copy...");
+    for (const step &s : steps) {
+        for (const char *name : s.clicks)
+            clickon(name);
+        for (auto [name, expected] : s.states)
+            EXPECT_EQ(state(name), expected) << s.name << ": " << name;
+        if (s.repeaterror) {
+            EXPECT_EQ(text("repeaterror"), s.repeaterror) << s.name;
+        }
+    }
+
+    // The ignore tab: its months leave this week ticked; a weekday ticks Every.
+    clickon("repeatignore");
+    ASSERT_EQ(openmywindow, mywindowid::ignore);
+    EXPECT_EQ(state("ignoreignore"), 1);
+    clickon("ignoreforthisweek");
+    clickon("ignoreformay");
+    EXPECT_EQ(state("ignoreforthisweek"), 1);
+    clickon("ignoresat");
+    EXPECT_EQ(state("ignoreeveryselect"), 1);
+    clickon("clearallignoreoptions");
+    EXPECT_EQ(state("ignoreforthisweek"), 0);
+    EXPECT_EQ(state("ignoresat"), 0);
+    EXPECT_EQ(state("ignoreignore"), 1);
+}
+
+TEST_F(repeatwindow, TheTabsKeepTheCopyTimesAmPm)
+{
+    choose(menucontext::daily, "Advanced Copy...");
+    EXPECT_EQ(text("fromampm"), "AM");
+    EXPECT_EQ(text("toampm"), "PM");
+    textitems[findtextitem("fromampm")].text = "PM";
+    clickon("repeatignore");
+    clickon("ignorerepeat");
+    EXPECT_EQ(openmywindow, mywindowid::copy);
+    EXPECT_EQ(text("fromampm"), "PM");
+    EXPECT_EQ(text("toampm"), "PM");
+    EXPECT_EQ(skinelements[elementindex("repeatoverwrite")].shown, 1);
+}
+
+// The choices are set as the option rules would leave them; the presses on
+// the buttons are the business of the test above.
+TEST_F(repeatwindow, GoRefusesIncompleteChoicesOnTheirTab)
+{
+    struct check {
+        const char *name;
+        std::vector<std::pair<const char *, int>> states;
+        std::uint16_t tab;
+        const char *errortext;
+    };
+    const check checks[] = {
+        {"no day", {{"repeatday", 0}}, mywindowid::copy,
+         "Must select an option from 'Every/Only' group or 'Specific Dates'"},
+        {"specific dates without a date", {{"repeatspecificdatesselect", 1}, {"repeatforthisweek", 0}},
+         mywindowid::copy, "You haven't specified any Specific Dates"},
+        {"specific dates without a month",
+         {{"repeatspecificdatesselect", 1}, {"repeatforthisweek", 0}, {"repeatdate4", 1}, {"repeatdate11", 1}},
+         mywindowid::copy, "You need to specify at least 1 month for Specific Dates"},
+        {"no period", {{"repeatforthisweek", 0}}, mywindowid::copy,
+         "Must select an option from 'Of' group or select 'Of Range' option"},
+        {"ignore days without a period", {{"ignoreeveryselect", 1}, {"ignoremon", 1}}, mywindowid::ignore,
+         "Must select 'Of' group or 'Of Range' option or clear all"},
+        {"an ignore month without days", {{"ignoreforjan", 1}}, mywindowid::ignore,
+         "Must select an option from 'Every/Only' group or 'Specific Dates' or clear all"},
+    };
+    for (const check &c : checks) {
+        choose(menucontext::daily, "Advanced Copy...");
+        for (auto [name, value] : c.states)
+            skinelements[elementindex(name)].state = std::uint16_t(value);
+        undoavailable = 0;
+        clickon("acceptrepeatwindow");
+        EXPECT_EQ(openmywindow, c.tab) << c.name;
+        EXPECT_EQ(text(c.tab == mywindowid::copy ? "repeaterror" : "ignoreerror"), c.errortext) << c.name;
+        EXPECT_EQ(text(c.tab == mywindowid::copy ? "ignoreerror" : "repeaterror"), "") << c.name;
+        EXPECT_EQ(undoavailable, 0) << c.name << ": nothing is changed";
+        // Cancel puts both tabs back to their defaults.
+        clickon(c.tab == mywindowid::copy ? "cancelrepeatwindow" : "cancelignorewindow");
+        EXPECT_EQ(openmywindow, noid) << c.name;
+        for (const char *name : {"repeatday", "repeatforthisweek"})
+            EXPECT_EQ(state(name), 1) << c.name << ": " << name;
+        for (const char *name : {"ignoremon", "ignoreforjan", "repeatdate4", "repeatspecificdatesselect"})
+            EXPECT_EQ(state(name), 0) << c.name << ": " << name;
+    }
+}
+
+// The window's drawing lowers a typed day to its month's length; a run that
+// comes before a drawing still refuses a day the month does not have.
+TEST_F(repeatwindow, AnOfRangeEndThatIsNoDateIsRefused)
+{
+    choose(menucontext::daily, "Advanced Copy...");
+    clickon("repeatrangeselect");
+    clickon("repeattomonth");
+    ASSERT_EQ(openmywindow, mywindowid::monthselector);
+    choosemonth(1);
+    field("repeattoday") = "30";
+    acceptrepeatwindow();
+    EXPECT_EQ(openmywindow, mywindowid::copy);
+    EXPECT_EQ(text("repeaterror"), "The 'Of Range' days must be dates of this year");
+}
+
+TEST_F(repeatwindow, GoCopiesOverTheWeekUnderOneUndoPoint)
+{
+    choose(menucontext::daily, "Advanced Copy...");
+    clickon("acceptrepeatwindow");
+    EXPECT_EQ(openmywindow, noid);
+    for (int record = wednesday - 2; record <= wednesday + 4; ++record)
+        EXPECT_TRUE(reminderexistsattime(std::int16_t(record), 930, 1)) << record;
+    EXPECT_FALSE(reminderexistsattime(std::int16_t(wednesday + 5), 930, 1));
+    EXPECT_EQ(undoname, "copy daily reminders");
+    undolastaction();
+    EXPECT_FALSE(reminderexistsattime(std::int16_t(wednesday - 2), 930, 1));
+    EXPECT_TRUE(reminderexistsattime(wednesday, 930, 1));
+}
+
+TEST_F(repeatwindow, ASpecialEventIsNotCopiedAndItsMessageStays)
+{
+    addgeneralreminderslot(wednesday, "Midsummer", 1);
+    choose(menucontext::general, "Advanced Copy...");
+    undoavailable = 0;
+    clickon("acceptrepeatwindow");
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(text("generalmessage"), "Can't copy a Special Event");
+    EXPECT_EQ(undoavailable, 0);
+    EXPECT_FALSE(generalreminderexists(std::int16_t(wednesday + 1), -1, "Midsummer"));
+}
+
+TEST_F(repeatwindow, TheMonthSelectorSetsWhatItWasOpenedFor)
+{
+    choose(menucontext::daily, "Advanced Copy...");
+    field("repeatfromday") = "31";
+    skinelements[elementindex("repeattomonth")].caption = "Dec";
+    clickon("repeatfrommonth");
+    ASSERT_EQ(openmywindow, mywindowid::monthselector);
+    EXPECT_EQ(mywindows[mywindowid::monthselector].title, "Copy From");
+    EXPECT_EQ(mywindows[mywindowid::monthselector].selecteditem, 0) << "the caption's month is highlighted";
+    // The user's press on "February" in the open selector.
+    const mywindow &selector = mywindows[mywindowid::monthselector];
+    highlightedmywindowitem = 1;
+    programformimageMouseDown(mousebutton::left, std::int16_t(selector.x + 20), std::int16_t(selector.y + 60));
+    programformimageMouseUp(mousebutton::left, std::int16_t(selector.x + 20), std::int16_t(selector.y + 60));
+    EXPECT_EQ(openmywindow, mywindowid::copy);
+    EXPECT_EQ(skinelements[elementindex("repeatfrommonth")].caption, "Feb");
+    EXPECT_EQ(field("repeatfromday"), "28") << "2026 is no leap year";
+
+    clickon("repeatignore");
+    field("ignorefromday") = "31";
+    clickon("ignorefrommonth");
+    choosemonth(1);
+    EXPECT_EQ(openmywindow, mywindowid::ignore);
+    EXPECT_EQ(field("ignorefromday"), "31") << "the ignore tab's day is not lowered";
+    clickon("ignorefrommonth");
+    closemonthselector(mywindowid::monthselector);
+    EXPECT_EQ(openmywindow, mywindowid::ignore) << "abandoned, back to the tab";
+
+    hidemywindow(openmywindow);
+    monthselectorpurpose = monthpurpose::searchmonth;
+    choosemonth(2);
+    EXPECT_EQ((std::vector<int>{searchscope[0], searchscope[1], searchscope[2], searchscope[3]}),
+              (std::vector<int>{1, 2, 31, 2}));
+    EXPECT_EQ(state("searchscopethismonth"), 1);
+}
+
+TEST_F(repeatwindow, SearchScopesStayInsideTheYear)
+{
+    struct scopecase {
+        int month, day; // the clock's date
+        const char *button;
+        std::vector<int> scope;
+    };
+    const scopecase cases[] = {
+        {6, 21, "searchscopethisweek", {15, 5, 21, 5}}, // a Sunday: the week that ends on it
+        {1, 2, "searchscopethisweek", {1, 0, 4, 0}},    // the week began in December
+        {12, 30, "searchscopethisweek", {28, 11, 31, 11}},
+        {6, 15, "searchscopethisyear", {1, 0, 31, 11}},
+        {6, 15, "searchscopethismonth", {1, 5, 30, 5}},
+    };
+    for (const scopecase &c : cases) {
+        clock = {2026, c.month, c.day, 9, 30, 0, 0};
+        searchchoicepress(c.button);
+        EXPECT_EQ((std::vector<int>{searchscope[0], searchscope[1], searchscope[2], searchscope[3]}), c.scope)
+            << c.button << " on " << c.day << "/" << c.month;
+        EXPECT_EQ(state(c.button), 1);
+    }
+}
+
+} // namespace
