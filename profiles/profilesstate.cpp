@@ -5,6 +5,8 @@
 #include "profiles/password.h"
 #include "profiles/profilesaving.h"
 #include "profiles/profileprefs.h"
+#include "profiles/preferenceswindow.h"
+#include "profiles/profilelock.h"
 #include "profiles/removabledrives.h"
 
 void resetprofilesstate()
@@ -25,4 +27,10 @@ void resetprofilesstate()
         *word = 0;
     for (std::string &drive : volumenametable)
         drive.clear();
+    for (std::string &root : volumeroottable)
+        root.clear();
+    offeredprofilefolder.clear();
+    offeredprofilefile.clear();
+    preferencesbackup = preferencesbackupset{};
+    resetlockstate();
 }

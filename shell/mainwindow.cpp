@@ -3,6 +3,7 @@
 #include "calculator/calculatorwindow.h"
 #include "platform/editbox.h"
 #include "platform/forms.h"
+#include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
@@ -253,9 +254,19 @@ void createprogramwindows()
                    definition.form == 0   ? mainformhandlers()
                    : definition.form == 1 ? calculatorformhandlers()
                    : definition.form == 7 ? splashscreenhandlers()
+                   : definition.form == form::unlock ? unlockformhandlers()
                                           : formhandlers{});
     installsessionend();
-    createeditbox(form::mainwindow, maineditboxhandlers());
+    // Typing counts as activity for the idle lock, in a field as on the window.
+    editboxhandlers typing = maineditboxhandlers();
+    typing.keydown = [forward = typing.keydown](int key, bool shift, bool control) {
+        inactivityseconds = 0;
+        if (forward)
+            forward(key, shift, control);
+    };
+    createeditbox(form::mainwindow, typing);
+    createeditbox(form::unlock, {[](int key, bool, bool) { unlockeditboxKeyDown(std::uint16_t(key)); }, nullptr});
+    setformpicture(form::unlock, [] { return pictureof(unlockprogramformimage); });
     mywindowlistpainter = drawlistrows;
     setformpicture(form::mainwindow, [] { return pictureof(programformimage); });
     setformpicture(form::calculator, [] { return pictureof(calculatorformimage); });

@@ -9,6 +9,13 @@
 #include "organiser/organisermenus.h"
 #include "organiser/reminderentry.h"
 #include "profiles/profilehooks.h"
+#include "profiles/profileshost.h"
+#include "shell/skinload.h"
+#include "profiles/profileprefs.h"
+#include "organiser/reminderdispatch.h"
+#include "platform/forms.h"
+#include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "shell/calendarpainters.h"
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
@@ -53,6 +60,53 @@ void registerprogramhooks()
         autosaveseconds = 0;
         pointerposition = {x, y};
     };
+
+    profileshost.refreshmainwindow = refreshmainwindow;
+    profileshost.scheduleunlockwindow = scheduleunlockwindow;
+    profileshost.cancelunlockwindow = [] { deferredactions[deferredaction::unlockwindow].active = 0; };
+    profileshost.closepopupforlock = [] { reminderdispatchhost.closepopup(); };
+    profileshost.closecalculator = [] {
+        if (formvisible(form::calculator)) {
+            setformstayontop(form::calculator, false);
+            hideform(form::calculator);
+        }
+    };
+    profileshost.stopwaitingmarks = [] {
+        reminderwaitingwhilelocked = 0;
+        reminderblinkphase = 0;
+        if (!quietmode)
+            deferredactions[deferredaction::waitingblink].active = 0;
+    };
+    profileshost.settimeupdatepending = [] { timeupdatepending = 1; };
+    profileshost.closewindowsforlock = [] {
+        for (int window : {form::calculator, form::fileselector, form::eventselector, form::newdaygreeting,
+                           form::newyearsetup})
+            if (formvisible(window))
+                hideform(window);
+    };
+    profileshost.showmainwindow = [] {
+        showprogramwindow();
+        bringmainwindowtofront();
+    };
+    profileshost.scheduleduereminders = [] { scheduledeferredaction(deferredaction::duereminders, 100); };
+    profileshost.showunlockmodal = [] {
+        showformmodallater(form::unlock, [] {
+            showprogramwindow();
+            bringmainwindowtofront();
+        });
+    };
+    profileshost.resetidle = [] {
+        inactivityseconds = 0;
+        autosaveseconds = 0;
+    };
+    profileshost.applywindowstyle = [] {
+        setformstayontop(form::mainwindow, profileoptions.keeporvaneontop != 0);
+        addprogramtosystemtray();
+    };
+    // The reminders of the installed event packs are made again here once the
+    // packs can be read; until then the list shows what the profile holds.
+    profileshost.rebuildautomaticreminders = [] { refreshlist("generalreminders"); };
+    profileshost.reloadprofile = requestskinreload;
 
     registerreminderentry();
     organiserhost.refreshmainwindow = refreshmainwindow;

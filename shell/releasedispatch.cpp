@@ -14,6 +14,7 @@
 #include "shell/waysout.h"
 #include "skin/listpresses.h"
 #include "skin/mywindowids.h"
+#include "profiles/preferenceswindow.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 #include "skin/viewids.h"
@@ -64,8 +65,10 @@ void closebuttonrelease()
 {
     if (openmywindow == mywindowid::skinchooser)
         skinpreviewmode = 0;
-    // The preference windows' way back to their backup joins here with the
-    // preference buttons.
+    if (preferenceswindowopen()) {
+        closepreferences();
+        return;
+    }
     hidemywindow(openmywindow);
 }
 

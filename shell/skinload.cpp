@@ -12,6 +12,8 @@
 #include "platform/timers.h"
 #include "profiles/editions.h"
 #include "profiles/profiledata.h"
+#include "profiles/profilelock.h"
+#include "profiles/removabledrives.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
@@ -152,6 +154,7 @@ void composeaboutbackground(const windowpieces &pieces)
 void definewindows()
 {
     buildcalculatorwindow();
+    buildunlockprogramwindow();
     buildmainwindow();
 }
 
@@ -340,13 +343,15 @@ void loadskin()
 
     applyskintowindows();
     definewindows();
-    lockonload = 1;
     showfirstview();
+    recordvolumes();
 
     paintingsuspended = 0;
     setbusycursor(false);
     hideform(form::fileselector);
     hideform(form::eventselector);
+    closeunlockwindow();
+    lockprofileafterload();
     refreshmainwindow();
 
     restoretimers();
