@@ -18,6 +18,7 @@
 #include "skin/textfields.h"
 
 #include <charconv>
+#include <utility>
 
 preferencesbackupset preferencesbackup;
 
@@ -87,6 +88,12 @@ constexpr soundcontrol soundcontrols[] = {
 
 constexpr const char *randomfrequencyboxes[] = {"genrandomnever", "genrandomrarely", "genrandomsometimes",
                                                 "genrandomoften"};
+
+constexpr const char *autostartfailedmessage = "The program will not start with the desktop; the option stays off.";
+
+// Set by the apply when the autostart entry could not be written; told once
+// the dialog has closed.
+bool autostartfailed = false;
 
 constexpr std::uint16_t preferencepages[] = {mywindowid::globalpreferences, mywindowid::reminderpreferences,
                                              mywindowid::generalpreferences};
@@ -235,9 +242,10 @@ void applypreferencesfromwindow()
     startupprofilefile = textfieldtext("startupprofile");
     if (isdesktopedition()) {
         // A failed write leaves the option off: the entry is not there.
-        if (ticked("runonstartup"))
+        if (ticked("runonstartup")) {
             runonstartuppreference = setrunonstartup(joinpath(programfolder, "Orvane")) ? 1 : 0;
-        else {
+            autostartfailed = runonstartuppreference == 0;
+        } else {
             clearrunonstartup();
             runonstartuppreference = 0;
         }
@@ -336,6 +344,8 @@ void acceptpreferences()
     profileshost.applywindowstyle();
     showpreferencesinwindow();
     closeopenpage();
+    if (std::exchange(autostartfailed, false))
+        showgeneralmessage(autostartfailedtext, autostartfailedmessage, 1);
 }
 
 void cancelpreferences()

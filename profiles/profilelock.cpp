@@ -104,8 +104,6 @@ void showunlockmessage(const char *text)
 void passwordtest()
 {
     unlocktrypending = 0;
-    if (!formvisible(form::unlock) && !formexists(form::unlock))
-        return;
     const std::int16_t field = findtextfield("unlockprogrampassword");
     const std::string typed = field >= 0 ? textfields[field].text : std::string();
     if (tryunlockpassword(typed)) {
