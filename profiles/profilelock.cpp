@@ -317,7 +317,7 @@ void buildunlockprogramwindow()
     const char *captions[] = {"Cancel", "OK"};
     for (int k = 0; k < 2; ++k)
         addskinelement(form::unlock, noid, names[k], anchorplain,
-                       centreditemposition(2, std::int16_t(k), width, unlockbuttongap, unlockwindowwidth, 0),
+                       centreditemposition(2, std::int16_t(k + 1), width, unlockbuttongap, unlockwindowwidth, 0),
                        std::int16_t(y), imageslot::largerectangle, noimage, 0, 1, togglepush, captions[k]);
 }
 

@@ -3,6 +3,7 @@
 #include "calculator/calculatorwindow.h"
 #include "platform/editbox.h"
 #include "platform/forms.h"
+#include "platform/keys.h"
 #include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
 #include "shell/countdown.h"
@@ -265,7 +266,11 @@ void createprogramwindows()
             forward(key, shift, control);
     };
     createeditbox(form::mainwindow, typing);
-    createeditbox(form::unlock, {[](int key, bool, bool) { unlockeditboxKeyDown(std::uint16_t(key)); }, nullptr});
+    createeditbox(form::unlock, {[](int key, bool, bool) {
+                                     if (const int code = virtualkeycode(key); code > 0)
+                                         unlockeditboxKeyDown(std::uint16_t(code));
+                                 },
+                                 nullptr});
     setformpicture(form::unlock, [] { return pictureof(unlockprogramformimage); });
     mywindowlistpainter = drawlistrows;
     setformpicture(form::mainwindow, [] { return pictureof(programformimage); });
