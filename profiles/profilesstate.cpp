@@ -1,6 +1,7 @@
 #include "profiles/profilesstate.h"
 
 #include "profiles/editions.h"
+#include "profiles/fileselector.h"
 #include "profiles/globalprefs.h"
 #include "profiles/password.h"
 #include "profiles/profilesaving.h"
@@ -31,6 +32,7 @@ void resetprofilesstate()
         root.clear();
     offeredprofilefolder.clear();
     offeredprofilefile.clear();
+    selectormessage.clear();
     preferencesbackup = preferencesbackupset{};
     resetlockstate();
 }
