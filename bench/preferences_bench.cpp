@@ -7,6 +7,7 @@
 #include "shell/menucommands.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/viewids.h"
 
 #include "benchwindow.h"
 
