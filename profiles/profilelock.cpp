@@ -263,6 +263,7 @@ bool autolockifidle(int idleseconds)
     if (!autolockdue(idleseconds))
         return false;
     droppreferenceedits(false);
+    wipepasswordfields();
     if (openmywindow != noid) {
         hidemywindow(openmywindow);
         openmywindow = noid;
