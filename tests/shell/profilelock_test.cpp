@@ -170,7 +170,7 @@ TEST_F(profilelock, theidlelockcomesatthechosenwholeminuteandactivitydelaysit)
         timeupdatertimerTimer();
     };
     tickat(9, 58, 58);
-    inactivityseconds = 29 * 60 + 58;
+    inactivityseconds = 29 * 60 + 57;
     tickat(9, 58, 59);
     tickat(9, 59, 0); // a minute processed at 29:59 of idleness
     EXPECT_EQ(inactivityseconds, 29 * 60 + 59);
@@ -182,7 +182,7 @@ TEST_F(profilelock, theidlelockcomesatthechosenwholeminuteandactivitydelaysit)
     tickat(9, 59, 1);
     EXPECT_EQ(programlocked, 0);
 
-    inactivityseconds = 29 * 60 + 58;
+    inactivityseconds = 29 * 60 + 57;
     tickat(9, 59, 58);
     tickat(9, 59, 59);
     EXPECT_EQ(programlocked, 0) << "no minute processed yet";
