@@ -288,7 +288,7 @@ std::vector<std::string> listeventpacks()
     for (const std::string &folder : {joinpath(programfolder, "Events"), usereventsfolder}) {
         if (folder.empty())
             continue;
-        for (const std::string &file : listfileswithsuffix(folder, eventpacksuffix))
+        for (const std::string &file : listfiles(folder, eventpacksuffix).value_or(std::vector<std::string>{}))
             if (file.size() > suffix)
                 names.push_back(file.substr(0, file.size() - suffix));
     }

@@ -223,18 +223,24 @@ std::optional<std::vector<std::string>> listsubfolders(const std::string &path)
     return names;
 }
 
-std::vector<std::string> listfileswithsuffix(const std::string &path, const std::string &suffix)
+std::optional<std::vector<std::string>> listfiles(const std::string &path, const std::string &suffix)
 {
-    std::vector<std::string> names;
     QDir dir(qpath(path));
     if (!dir.exists() || !dir.isReadable())
-        return names;
-    const QString wanted = qpath(suffix);
-    const QStringList entries = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        return std::nullopt;
+    std::vector<std::string> names;
+    const QString ending = qpath(suffix);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString &entry : entries)
-        if (entry.endsWith(wanted, Qt::CaseInsensitive))
+        if (entry.endsWith(ending, Qt::CaseInsensitive))
             names.push_back(entry.toStdString());
     return names;
+}
+
+bool removefile(const std::string &path)
+{
+    QFile::remove(qpath(path));
+    return !QFileInfo::exists(qpath(path));
 }
 
 std::optional<std::string> findincasefolder(const std::string &folder, const std::string &name)

@@ -55,9 +55,12 @@ bool folderexists(const std::string &path);
 // lists them sorted by name; empty when the folder cannot be read.
 std::optional<std::vector<std::string>> listsubfolders(const std::string &path);
 
-// The files of a folder whose names end in the suffix (letter case ignored),
-// sorted by name without regard to case; empty when the folder cannot be read.
-std::vector<std::string> listfileswithsuffix(const std::string &path, const std::string &suffix);
+// The plain files of a folder whose names end in the suffix (letter case
+// ignored), sorted by name; nothing when the folder cannot be read.
+std::optional<std::vector<std::string>> listfiles(const std::string &path, const std::string &suffix);
+
+// Removes one file; true when it is gone afterwards.
+bool removefile(const std::string &path);
 
 // Finds an entry of a folder by name without regard to letter case; the exact
 // name wins when both exist. Returns the full path, or nothing.

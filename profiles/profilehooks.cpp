@@ -1,6 +1,10 @@
 #include "profiles/profilehooks.h"
 
 #include "profiles/editions.h"
+#include "profiles/preferenceswindow.h"
+#include "profiles/profilelock.h"
+#include "profiles/removabledrives.h"
+#include "skin/mywindowids.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "skin/elementactions.h"
@@ -12,4 +16,11 @@ void registerprofilehooks()
     skinhooks.errorlogfolder = []() -> const std::string & { return datafolder; };
     skinhooks.militaryclock = [] { return profileoptions.displaymilitarytime != 0; };
     addreleaseaction({"saveprofile", releaserule::always, savebuttonrelease});
+    registerlockactions();
+    registerpreferenceactions();
+    registerremovabledrives();
+    addmenucommand({mywindowid::fileoptions, anymenucontext, "Preferences", [] {
+                        openpreferences();
+                        profileshost.refreshmainwindow();
+                    }});
 }

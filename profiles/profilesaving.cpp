@@ -51,6 +51,7 @@ constexpr savepathentry savepaths[] = {
      "Active profile storage device not found - file selector prompt window save failed"},
     {savepath::fileselectorsaveas, false, false,
      "Active profile storage device not found - file selector \"save as\" failed"},
+    {savepath::profileswitch, true, true, "Unable to access profile storage device - profile switch save failed"},
 };
 static_assert(std::size(savepaths) == std::size_t(savepath::count));
 
@@ -64,7 +65,7 @@ bool userasked(savepath path)
 {
     return path == savepath::exitsave || path == savepath::filemenusave || path == savepath::savebutton ||
            path == savepath::acceptpreferences || path == savepath::fileselectoroverwrite ||
-           path == savepath::fileselectorsaveas;
+           path == savepath::fileselectorsaveas || path == savepath::profileswitch;
 }
 
 void repaint()
@@ -251,4 +252,11 @@ void removestaleprofilecopies(const std::string &folder)
 {
     if (!folder.empty())
         removestalesavecopies(folder, isprofilefilename);
+}
+
+bool saveprofilebeforeswitch()
+{
+    if (tempprofileactive || activeprofilefile.empty() || istutorialprofile(activeprofilefile))
+        return true;
+    return saveprofileby(savepath::profileswitch);
 }

@@ -23,6 +23,7 @@ enum class savepath : std::uint8_t {
     newdaygreeting,        // OK or Show of the new-day greeting
     fileselectoroverwrite, // Yes to "Overwrite existing profile?"
     fileselectorsaveas,    // a profile saved under a new name by double click
+    profileswitch,         // another profile is about to be loaded
     count
 };
 
@@ -68,6 +69,12 @@ bool restorereminderlog();
 // path applies it, the writes. A failed write where the user asked for the
 // save is told in the message box. False when nothing or not all was saved.
 bool saveprofileby(savepath path);
+
+// Before another profile replaces the open one (loaded, new, from a
+// removable drive): saved as the Save button would, except the tutorial and
+// the temporary profile, which are never written. False when the save was
+// needed and failed (the user is told); the switch must not go on then.
+bool saveprofilebeforeswitch();
 
 // The main window's "saveprofile" button and the File menu's "Save Profile".
 void savebuttonrelease();

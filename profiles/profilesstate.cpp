@@ -1,10 +1,13 @@
 #include "profiles/profilesstate.h"
 
 #include "profiles/editions.h"
+#include "profiles/fileselector.h"
 #include "profiles/globalprefs.h"
 #include "profiles/password.h"
 #include "profiles/profilesaving.h"
 #include "profiles/profileprefs.h"
+#include "profiles/preferenceswindow.h"
+#include "profiles/profilelock.h"
 #include "profiles/removabledrives.h"
 
 void resetprofilesstate()
@@ -25,4 +28,11 @@ void resetprofilesstate()
         *word = 0;
     for (std::string &drive : volumenametable)
         drive.clear();
+    for (std::string &root : volumeroottable)
+        root.clear();
+    offeredprofilefolder.clear();
+    offeredprofilefile.clear();
+    selectormessage.clear();
+    preferencesbackup = preferencesbackupset{};
+    resetlockstate();
 }

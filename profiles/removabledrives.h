@@ -1,5 +1,6 @@
 // Drives and removable volumes, as the file selector's drive chooser and the
-// removable-drive poll see them.
+// removable-drive poll see them, and the offer to load a profile that a
+// newly plugged volume carries in its "orvane" folder.
 #pragma once
 
 #include <string>
@@ -10,3 +11,24 @@ constexpr int volumenamecount = 50;
 // them by (a volume's label, else its mount point); the first empty entry ends
 // the list. Linux has no drive letters: the volume's name stands in for one.
 extern std::string volumenametable[volumenamecount];
+// Their mount points, entry by entry.
+extern std::string volumeroottable[volumenamecount];
+
+// The profile offered by the last plug: its folder and file; empty when none.
+extern std::string offeredprofilefolder;
+extern std::string offeredprofilefile;
+
+constexpr const char *removablemediatitle = "Removeable Media Detected";
+
+// Records the volumes present without offering anything (every skin load).
+void recordvolumes();
+// Replaces the recorded list; the root of a volume that was not there before
+// and is removable (the last one when several are), else the empty text.
+std::string findnewremovabledrive();
+// The poll of the one-second tick: a new removable volume with profiles in
+// its "orvane" folder is offered once. True when the offer was made.
+bool checkremovablemedia();
+// The answers of the offer (prompt 10).
+void loadofferedprofile();
+
+void registerremovabledrives();

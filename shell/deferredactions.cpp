@@ -1,5 +1,7 @@
 #include "shell/deferredactions.h"
 
+#include "profiles/profilelock.h"
+
 #include "organiser/reminderdispatch.h"
 #include "platform/forms.h"
 #include "profiles/profileprefs.h"
@@ -188,8 +190,12 @@ void runaction(int id)
     case deferredaction::reminderpopup:
         startduereminderpopup();
         break;
+    case deferredaction::unlockwindow:
+        deferredactions[deferredaction::unlockwindow].active = 0;
+        openunlockwindow();
+        break;
     default:
-        // The unlock window (5) and the new-year setup (10) arrive with their features.
+        // The new-year setup (10) arrives with its feature.
         break;
     }
 }

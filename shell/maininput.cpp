@@ -1,5 +1,7 @@
 #include "shell/maininput.h"
 
+#include "shell/timeprocessing.h"
+
 #include "platform/keys.h"
 #include "platform/sessionend.h"
 #include "shell/keyboard.h"
@@ -41,6 +43,7 @@ formhandlers mainformhandlers()
     // The second press of a double click arrives as a press; the to-do
     // list takes two presses on a folder within its window as a double click.
     handlers.keydown = [](int key, bool, bool) {
+        inactivityseconds = 0;
         const int virtualkey = virtualkeycode(key);
         if (virtualkey != 0)
             FormKeyDown(std::uint16_t(virtualkey));

@@ -4,6 +4,8 @@
 #include "organiser/eventselector.h"
 #include "platform/editbox.h"
 #include "platform/forms.h"
+#include "platform/keys.h"
+#include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
@@ -269,9 +271,23 @@ void createprogramwindows()
                    : definition.form == 1 ? calculatorformhandlers()
                    : definition.form == 7 ? splashscreenhandlers()
                    : definition.form == 8 ? eventselectorhandlers()
+                   : definition.form == form::unlock ? unlockformhandlers()
                                           : formhandlers{});
     installsessionend();
-    createeditbox(form::mainwindow, maineditboxhandlers());
+    // Typing counts as activity for the idle lock, in a field as on the window.
+    editboxhandlers typing = maineditboxhandlers();
+    typing.keydown = [forward = typing.keydown](int key, bool shift, bool control) {
+        inactivityseconds = 0;
+        if (forward)
+            forward(key, shift, control);
+    };
+    createeditbox(form::mainwindow, typing);
+    createeditbox(form::unlock, {[](int key, bool, bool) {
+                                     if (const int code = virtualkeycode(key); code > 0)
+                                         unlockeditboxKeyDown(std::uint16_t(code));
+                                 },
+                                 nullptr});
+    setformpicture(form::unlock, [] { return pictureof(unlockprogramformimage); });
     mywindowlistpainter = drawlistrows;
     setformpicture(form::mainwindow, [] { return pictureof(programformimage); });
     setformpicture(form::calculator, [] { return pictureof(calculatorformimage); });

@@ -9,11 +9,13 @@
 #include "organiser/listrowpresses.h"
 #include "organiser/organiserhost.h"
 #include "organiser/organisermenus.h"
+#include "organiser/reminderdispatch.h"
 #include "organiser/reminderentry.h"
 #include "organiser/repeatwindow.h"
-#include "profiles/profileprefs.h"
+#include "platform/forms.h"
 #include "profiles/profilehooks.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profileshost.h"
 #include "shell/calendarpainters.h"
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
@@ -25,9 +27,12 @@
 #include "shell/releasedispatch.h"
 #include "shell/reminderpopups.h"
 #include "shell/skinchooser.h"
+#include "shell/skinload.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/views.h"
+#include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "skin/hooks.h"
 
 void registerprogramhooks()
@@ -77,6 +82,53 @@ void registerprogramhooks()
         rebuildgeneratedreminders(profileoptions.showcontactbirthdays != 0);
         refreshmainwindow();
     };
+    profileshost.refreshmainwindow = refreshmainwindow;
+    profileshost.scheduleunlockwindow = scheduleunlockwindow;
+    profileshost.cancelunlockwindow = [] { deferredactions[deferredaction::unlockwindow].active = 0; };
+    profileshost.closepopupforlock = [] { reminderdispatchhost.closepopup(); };
+    profileshost.closecalculator = [] {
+        if (formvisible(form::calculator)) {
+            setformstayontop(form::calculator, false);
+            hideform(form::calculator);
+        }
+    };
+    profileshost.stopwaitingmarks = [] {
+        reminderwaitingwhilelocked = 0;
+        reminderblinkphase = 0;
+        if (!quietmode)
+            deferredactions[deferredaction::waitingblink].active = 0;
+    };
+    profileshost.settimeupdatepending = [] { timeupdatepending = 1; };
+    profileshost.closewindowsforlock = [] {
+        for (int window : {form::calculator, form::fileselector, form::eventselector, form::newdaygreeting,
+                           form::newyearsetup})
+            if (formvisible(window))
+                hideform(window);
+    };
+    profileshost.showmainwindow = [] {
+        showprogramwindow();
+        bringmainwindowtofront();
+    };
+    profileshost.scheduleduereminders = [] { scheduledeferredaction(deferredaction::duereminders, 100); };
+    profileshost.showunlockmodal = [] {
+        showformmodallater(form::unlock, [] {
+            showprogramwindow();
+            bringmainwindowtofront();
+        });
+    };
+    profileshost.resetidle = [] {
+        inactivityseconds = 0;
+        autosaveseconds = 0;
+    };
+    profileshost.applywindowstyle = [] {
+        setformstayontop(form::mainwindow, profileoptions.keeporvaneontop != 0);
+        addprogramtosystemtray();
+    };
+    profileshost.rebuildautomaticreminders = [] {
+        rebuildgeneratedreminders(profileoptions.showcontactbirthdays != 0);
+        refreshmainwindow();
+    };
+    profileshost.reloadprofile = requestskinreload;
 
     registerreminderentry();
     organiserhost.options = [] {

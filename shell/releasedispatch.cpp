@@ -18,6 +18,7 @@
 #include "shell/waysout.h"
 #include "skin/listpresses.h"
 #include "skin/mywindowids.h"
+#include "profiles/preferenceswindow.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 #include "skin/viewids.h"
@@ -68,8 +69,10 @@ void closebuttonrelease()
 {
     if (openmywindow == mywindowid::skinchooser)
         closeskinchooser();
-    // The preference windows' way back to their backup joins here with the
-    // preference buttons.
+    if (preferenceswindowopen()) {
+        closepreferences();
+        return;
+    }
     hidemywindow(openmywindow);
 }
 

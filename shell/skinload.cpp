@@ -16,6 +16,8 @@
 #include "platform/timers.h"
 #include "profiles/editions.h"
 #include "profiles/profiledata.h"
+#include "profiles/profilelock.h"
+#include "profiles/removabledrives.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
@@ -158,6 +160,7 @@ void definewindows()
     buildcalculatorwindow();
     buildreminderpopupwindow();
     buildeventselectorwindow();
+    buildunlockprogramwindow();
     buildmainwindow();
 }
 
@@ -353,13 +356,15 @@ void loadskin()
 
     applyskintowindows();
     definewindows();
-    lockonload = 1;
     showfirstview();
+    recordvolumes();
 
     paintingsuspended = 0;
     setbusycursor(false);
     hideform(form::fileselector);
     hideform(form::eventselector);
+    closeunlockwindow();
+    lockprofileafterload();
     refreshmainwindow();
 
     restoretimers();

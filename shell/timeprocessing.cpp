@@ -8,6 +8,8 @@
 #include "platform/clock.h"
 #include "platform/forms.h"
 #include "profiles/profiledata.h"
+#include "profiles/profilelock.h"
+#include "profiles/removabledrives.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
@@ -398,7 +400,7 @@ void setweekdays()
 
 void timeupdatertimerTimer()
 {
-    // Polling for new removable drives joins here with the removable-drive profiles.
+    checkremovablemedia();
     tickreading = currentdatetime();
     tickreadingvalid = true;
     readcurrenttime();
@@ -450,7 +452,7 @@ void processtimeupdate()
     if (isnewday())
         handlenewday();
 
-    // The lock after the chosen idle time joins here with the profile lock.
+    autolockifidle(inactivityseconds);
     autosaveprofile();
     schedulegreetingifdue();
     schedulenewyearifdue();

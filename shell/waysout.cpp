@@ -3,6 +3,7 @@
 #include "organiser/reminderlog.h"
 #include "platform/forms.h"
 #include "platform/timers.h"
+#include "profiles/profilelock.h"
 #include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
@@ -66,7 +67,8 @@ std::string snoozingquestion(int count)
 
 void exitdecision()
 {
-    // Unlocking the profile first joins here with the profile lock.
+    // A locked profile with a password gets its unlock window over the question.
+    requestunlock();
     const int count = snoozingcount();
     if (count == 0) {
         showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);

@@ -376,7 +376,7 @@ TEST_F(EventPacks, AFailedWriteLeavesTheOldCopy)
 TEST(ShippedEventPacks, EveryPackReadsBackWithRealDatesAndTextsThatFit)
 {
     const std::string folder = std::string(ORVANE_PROGRAM_DIR) + "/Events";
-    const std::vector<std::string> files = listfileswithsuffix(folder, ".sep");
+    const std::vector<std::string> files = listfiles(folder, ".sep").value_or(std::vector<std::string>{});
     std::set<std::string> categories;
     bool international = false;
     constexpr int monthlengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -92,6 +92,7 @@ TEST_F(savepaths, WithoutStorageEachPathLogsItsLineAndTellsWhereTheUserAsked)
          "Active profile storage device not found - file selector prompt window save failed", false},
         {savepath::fileselectorsaveas, "Active profile storage device not found - file selector \"save as\" failed",
          false},
+        {savepath::profileswitch, "Unable to access profile storage device - profile switch save failed", true},
     };
     ASSERT_EQ(std::size(cases), std::size_t(savepath::count));
     activeprofilefile = "gone.pro";

@@ -1,0 +1,24 @@
+// Run at start-up: the desktop's autostart entry "Orvane.desktop" in the
+// user's autostart folder ($XDG_CONFIG_HOME/autostart, else ~/.config/autostart),
+// which starts the program with "/runbywinstartup".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+constexpr const char *autostartentryname = "Orvane.desktop";
+constexpr const char *autostartfailedtext = "Could not write startup preferences";
+
+// The folder the entry lives in; empty when neither variable gives one.
+std::string autostartfolder();
+// The Exec value: the program path quoted as the Desktop Entry format asks
+// (in double quotes, with ", `, $ and \ escaped by a backslash, then every
+// backslash doubled once more for the string value), and the argument.
+std::string autostartexec(std::string_view programpath);
+// The whole entry for the program path.
+std::string autostartentry(std::string_view programpath);
+// Writes the entry; false (and a line in the error log) when it cannot.
+bool setrunonstartup(std::string_view programpath);
+// Removes our entry and nothing else; a missing entry is no failure.
+bool clearrunonstartup();
+bool runonstartupentryexists();

@@ -1,0 +1,45 @@
+// The file selector's rules for a typed profile name ("New Profile Name",
+// "Save Profile As"): the extension, the plain-name check and the name that
+// is already taken in any letter case; and the accept steps of its profile
+// modes, which save the open profile before another one replaces it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+constexpr const char *profileexiststext = "A profile already exists with that name";
+constexpr const char *overwriteprofiletext = "Overwrite existing profile?";
+constexpr const char *notplainnametext = "Please type a plain file name: no \"/\", \"\\\", \"..\" or leading \".\"";
+
+// ".pro" is appended unless the name ends in exactly ".pro".
+std::string profilenamewithextension(const std::string &typed);
+
+enum class typedname { accepted, notplain, exists };
+// The typed name, with its extension, against the profile files of the
+// folder (compared without regard to letter case).
+typedname checktypedprofilename(const std::string &typed, const std::vector<std::string> &existing);
+// The message that refuses a name in "New Profile Name"; empty when accepted.
+std::string newprofilenamerefusal(const std::string &typed, const std::vector<std::string> &existing);
+
+// The data file that goes with a preferences file in a year: the name less
+// its ".pro", ".d" and the year's last two digits.
+std::string datafilenamefor(const std::string &preferencesname, int year);
+
+// What an accept step of the selector came to.
+enum class selectoroutcome {
+    done,          // carried out (a load or a new profile continues in the reload)
+    refused,       // the name was refused; the message is in selectormessage
+    askoverwrite,  // "Save Profile As" onto an existing name: ask first
+    failed,        // the open profile could not be saved first, or a write failed
+};
+extern std::string selectormessage;
+
+// "Select Profile To Load": the open profile is saved first, then the chosen
+// one is loaded from the folder through the reload.
+selectoroutcome acceptloadprofile(const std::string &folder, const std::string &name);
+// "New Profile Name": a new, free, plain name; the open profile is saved
+// first, then the new one starts from the defaults, is written and loaded.
+selectoroutcome acceptnewprofile(const std::string &folder, const std::string &typed, int year);
+// "Save Profile As": the open profile written under the new name (after the
+// overwrite question when the name is taken and overwrite is false).
+selectoroutcome acceptsaveprofileas(const std::string &folder, const std::string &typed, int year, bool overwrite);

@@ -1,0 +1,3 @@
+#include "profiles/profileshost.h"
+
+profileshostset profileshost;

@@ -1,0 +1,108 @@
+// The file selector's profile accept steps: a new profile or a load saves
+// the open profile first; taken and unplain names are refused or asked about;
+// Save Profile As writes both files under the new name.
+#include "realskin.h"
+
+#include "platform/files.h"
+#include "profiles/editions.h"
+#include "profiles/fileselector.h"
+#include "profiles/profileshost.h"
+#include "profiles/profilesaving.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+int reloads = 0;
+
+} // namespace
+
+class fileselectoraccept : public realskin
+{
+  protected:
+    fs::path folder;
+    void (*savedreload)() = nullptr;
+
+    void SetUp() override
+    {
+        realskin::SetUp();
+        folder = fs::temp_directory_path() /
+                 ("orvane-selector-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        profilefolder = folder.string();
+        datafolder = folder.string();
+        tempprofileactive = 0;
+        activeprofilefile = "home.pro";
+        activedatafile = "home.d26";
+        ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
+        reloads = 0;
+        savedreload = profileshost.reloadprofile;
+        profileshost.reloadprofile = [] { ++reloads; };
+    }
+    void TearDown() override
+    {
+        profileshost.reloadprofile = savedreload;
+        fs::remove_all(folder);
+    }
+};
+
+TEST_F(fileselectoraccept, anewprofilesavestheopenonefirstandstartsfromthedefaults)
+{
+    profileoptions.dailypreevent = 44;
+    EXPECT_EQ(acceptnewprofile(folder.string(), "Second", 2026), selectoroutcome::done);
+    EXPECT_TRUE(fs::exists(folder / "home.d26")) << "the open profile was saved first";
+    EXPECT_EQ(activeprofilefile, "Second.pro");
+    EXPECT_EQ(activedatafile, "Second.d26");
+    EXPECT_TRUE(fs::exists(folder / "Second.pro"));
+    EXPECT_TRUE(fs::exists(folder / "Second.d26"));
+    EXPECT_EQ(profileoptions.dailypreevent, options{}.dailypreevent);
+    EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(fileselectoraccept, takenandunplainnamesarerefusedwithamessage)
+{
+    const struct {
+        const char *typed, *message;
+    } cases[] = {{"HOME", profileexiststext}, {"../x", notplainnametext}, {"a/b", notplainnametext},
+                 {".pro", notplainnametext}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(acceptnewprofile(folder.string(), c.typed, 2026), selectoroutcome::refused) << c.typed;
+        EXPECT_EQ(selectormessage, c.message) << c.typed;
+        EXPECT_EQ(activeprofilefile, "home.pro");
+    }
+    EXPECT_EQ(reloads, 0);
+    EXPECT_FALSE(fs::exists(folder / "home.d26")) << "a refused name saves nothing";
+}
+
+TEST_F(fileselectoraccept, saveasasksbeforeoverwritingandwritesbothfiles)
+{
+    writefileatomic((folder / "other.pro").string(), "x");
+    EXPECT_EQ(acceptsaveprofileas(folder.string(), "Other", 2026, false), selectoroutcome::askoverwrite);
+    EXPECT_EQ(activeprofilefile, "home.pro");
+    EXPECT_EQ(acceptsaveprofileas(folder.string(), "copy", 2026, false), selectoroutcome::done);
+    EXPECT_EQ(activeprofilefile, "copy.pro");
+    EXPECT_TRUE(fs::exists(folder / "copy.pro"));
+    EXPECT_TRUE(fs::exists(folder / "copy.d26"));
+    EXPECT_EQ(reloads, 0) << "the profile stays open under its new name";
+}
+
+TEST_F(fileselectoraccept, aloadsavestheopenprofilefirst)
+{
+    writefileatomic((folder / "other.pro").string(), "x");
+    EXPECT_EQ(acceptloadprofile(folder.string(), "other.pro"), selectoroutcome::done);
+    EXPECT_TRUE(fs::exists(folder / "home.d26"));
+    EXPECT_EQ(activeprofilefile, "other.pro");
+    EXPECT_EQ(reloads, 1);
+
+    // Without the open profile's storage nothing is switched.
+    activeprofilefile = "home.pro";
+    profilefolder = (folder / "gone").string();
+    EXPECT_EQ(acceptloadprofile(folder.string(), "other.pro"), selectoroutcome::failed);
+    EXPECT_EQ(activeprofilefile, "home.pro");
+    EXPECT_EQ(reloads, 1);
+}

@@ -1,0 +1,288 @@
+// The preference windows on the default skin: every option shows, applies
+// and is kept in the preferences file; Cancel and the close button restore
+// everything; OK without the profile's storage writes nothing and says so;
+// the auto-lock hour and the search results keep their special forms; run at
+// start-up writes and removes only our autostart entry.
+#include "realskin.h"
+
+#include "platform/files.h"
+#include "profiles/autostart.h"
+#include "profiles/editions.h"
+#include "profiles/globalprefs.h"
+#include "profiles/preferenceswindow.h"
+#include "shell/menucommands.h"
+#include "shell/pressdispatch.h"
+#include "shell/releasedispatch.h"
+#include "skin/hittest.h"
+#include "skin/mywindowids.h"
+#include "skin/textfields.h"
+
+#include "skinload.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+void setticked(const char *name, bool ticked)
+{
+    const std::int16_t element = findskinelement(name);
+    ASSERT_GE(element, 0) << name;
+    skinelements[element].state = ticked ? 1 : 0;
+}
+
+bool ticked(const char *name)
+{
+    const std::int16_t element = findskinelement(name);
+    return element >= 0 && skinelements[element].state != 0;
+}
+
+std::string caption(const char *name)
+{
+    const std::int16_t element = findskinelement(name);
+    return element >= 0 ? skinelements[element].caption : std::string();
+}
+
+void release(const char *name)
+{
+    const auto at = pixelofelement(name);
+    ASSERT_TRUE(at) << "no pixel of " << name;
+    programformimageMouseDown(mousebutton::left, at->x, at->y);
+    ASSERT_EQ(pressedelementname, name);
+    programformimageMouseUp(mousebutton::left, at->x, at->y);
+}
+
+// Changes every control of the three pages away from the defaults.
+void editeverycontrol()
+{
+    for (const char *name : {"keeporvaneontop", "displaymilitarytime", "deletetodoitemonfirstclick",
+                             "autolockprofileafterinactivity", "showremindersiflocked", "showfullcontactinfo",
+                             "autolockprogramatusertime", "minimisetotray"})
+        setticked(name, true);
+    for (const char *name : {"playnormalsound", "repeatremindersound", "switchtogeneralview", "autosaveprofile",
+                             "usebillsasrandom", "showcontactbirthdays", "drawwindowshadows"})
+        setticked(name, false);
+    settextfieldtext("dailypreevent", "42");
+    settextfieldtext("billssnoozedelay", "9");
+    settextfieldtext("autolockinactivitydelay", "12");
+    settextfieldtext("autosaveinterval", "33");
+    settextfieldtext("remindersounddelay", "7");
+    settextfieldtext("normalsound", "chime.wav");
+    settextfieldtext("maxsearchresults", "250");
+    setticked("showallsearchresults", false);
+    setticked("shownumsearchresults", true);
+    for (const char *name : {"genrandomnever", "genrandomrarely", "genrandomsometimes"})
+        setticked(name, false);
+    setticked("genrandomoften", true);
+    settextfieldtext("autolocktime", "12");
+    skinelements[findskinelement("autolockampm")].caption = "PM";
+}
+
+void expecteditkept(const options &kept)
+{
+    EXPECT_EQ(kept.keeporvaneontop, 1);
+    EXPECT_EQ(kept.displaymilitarytime, 1);
+    EXPECT_EQ(kept.autolockprofileafterinactivity, 1);
+    EXPECT_EQ(kept.showfullcontactinfo, 1);
+    EXPECT_EQ(kept.playnormalsound, 0);
+    EXPECT_EQ(kept.drawwindowshadows, 0);
+    EXPECT_EQ(kept.dailypreevent, 42);
+    EXPECT_EQ(kept.billssnoozedelay, 9);
+    EXPECT_EQ(kept.autolockinactivitydelay, 12);
+    EXPECT_EQ(kept.autosaveinterval, 33);
+    EXPECT_EQ(kept.remindersounddelay, 7);
+    EXPECT_EQ(kept.normalsound, "chime.wav");
+    EXPECT_EQ(kept.maxsearchresults, 250);
+    EXPECT_EQ(kept.randomfrequency, 3);
+    EXPECT_EQ(kept.autolocktime, 2400);
+}
+
+} // namespace
+
+class preferences : public realskin
+{
+  protected:
+    fs::path folder;
+
+    void SetUp() override
+    {
+        realskin::SetUp();
+        folder = fs::temp_directory_path() /
+                 ("orvane-preferences-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "config");
+        profilefolder = folder.string();
+        datafolder = folder.string();
+        tempprofileactive = 0;
+        activeprofilefile = "home.pro";
+        activedatafile = "home.d26";
+        exefilename = "Orvane";
+        audiounavailable = 1;
+        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
+        openmywindow = noid;
+    }
+    void TearDown() override
+    {
+        unsetenv("XDG_CONFIG_HOME");
+        setfilewritesfail(false);
+        fs::remove_all(folder);
+    }
+};
+
+TEST_F(preferences, openingshowsthesettingsonthegeneralpage)
+{
+    profileoptions.keeporvaneontop = 1;
+    profileoptions.autolockinactivitydelay = 25;
+    profileoptions.maxsearchresults = showallsearchresults;
+    profileoptions.autolocktime = 1200;
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    EXPECT_EQ(openmywindow, mywindowid::generalpreferences);
+    EXPECT_EQ(mywindows[mywindowid::generalpreferences].visible, 1);
+    EXPECT_TRUE(ticked("keeporvaneontop"));
+    EXPECT_FALSE(ticked("displaymilitarytime"));
+    EXPECT_EQ(textfieldtext("autolockinactivitydelay"), "25");
+    EXPECT_TRUE(ticked("showallsearchresults"));
+    EXPECT_FALSE(ticked("shownumsearchresults"));
+    EXPECT_EQ(textfieldtext("autolocktime"), "12");
+    EXPECT_EQ(caption("autolockampm"), "AM");
+    EXPECT_TRUE(ticked("genrandomsometimes"));
+}
+
+TEST_F(preferences, thetabsswitchpageswithoutchangingavalue)
+{
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    setticked("keeporvaneontop", true);
+    const struct {
+        const char *tab;
+        std::uint16_t page;
+    } steps[] = {
+        {"profilepreferencesgeneralreminders", mywindowid::reminderpreferences},
+        {"profilepreferencesremindersglobal", mywindowid::globalpreferences},
+        {"globalpreferencesprofile", mywindowid::generalpreferences},
+    };
+    for (const auto &step : steps) {
+        const auto at = pixelofelement(step.tab);
+        ASSERT_TRUE(at) << step.tab;
+        programformimageMouseDown(mousebutton::left, at->x, at->y);
+        programformimageMouseUp(mousebutton::left, at->x, at->y);
+        EXPECT_EQ(openmywindow, step.page) << step.tab;
+    }
+    EXPECT_TRUE(ticked("keeporvaneontop"));
+    EXPECT_EQ(profileoptions.keeporvaneontop, 0);
+}
+
+TEST_F(preferences, okappliesandkeepseveryoptionandcancelrestoreseverything)
+{
+    const options before = profileoptions;
+    const std::string file = readwholefile((folder / "home.pro").string()).value_or("");
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    editeverycontrol();
+    release("cancelprofilepreferencesgeneral");
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(profileoptions.keeporvaneontop, before.keeporvaneontop);
+    EXPECT_EQ(profileoptions.dailypreevent, before.dailypreevent);
+    EXPECT_FALSE(ticked("keeporvaneontop")) << "the controls show the settings again";
+    EXPECT_EQ(textfieldtext("dailypreevent"), std::to_string(before.dailypreevent));
+    EXPECT_EQ(caption("autolockampm"), "PM") << "1700 shows as 5 PM";
+    EXPECT_EQ(readwholefile((folder / "home.pro").string()).value_or(""), file) << "Cancel writes nothing";
+
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    editeverycontrol();
+    release("acceptprofilepreferencesgeneral");
+    EXPECT_EQ(openmywindow, noid);
+    expecteditkept(profileoptions);
+    EXPECT_EQ(minimisetotray, 1);
+    EXPECT_EQ(optionsbackup.dailypreevent, 42) << "the backup follows the accepted values";
+    ASSERT_NE(readwholefile((folder / "home.pro").string()).value_or(""), file);
+
+    // Read back from the file, as the next start reads it.
+    profileoptions = options{};
+    loadprofilepreferences();
+    expecteditkept(profileoptions);
+}
+
+TEST_F(preferences, theclosebuttonrestoresthebackup)
+{
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    setticked("keeporvaneontop", true);
+    settextfieldtext("generalpreevent", "60");
+    closepreferences();
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_FALSE(ticked("keeporvaneontop"));
+    EXPECT_EQ(textfieldtext("generalpreevent"), "7");
+}
+
+TEST_F(preferences, okwithoutthestoragewritesnothingandsaysso)
+{
+    profilefolder = (folder / "gone").string();
+    datafolder = profilefolder;
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    editeverycontrol();
+    release("acceptprofilepreferencesgeneral");
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Unable to access profile storage device");
+    EXPECT_EQ(profileoptions.keeporvaneontop, 0) << "the edit is dropped";
+    EXPECT_FALSE(ticked("keeporvaneontop"));
+    EXPECT_FALSE(fs::exists(folder / "gone"));
+    EXPECT_FALSE(fs::exists(folder / "config" / "autostart"));
+}
+
+TEST_F(preferences, runatstartupwritesandremovesonlyourentry)
+{
+    const fs::path autostart = folder / "config" / "autostart";
+    fs::create_directories(autostart);
+    writefileatomic((autostart / "other.desktop").string(), "[Desktop Entry]\n");
+
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    setticked("runonstartup", true);
+    release("acceptprofilepreferencesgeneral");
+    EXPECT_EQ(runonstartuppreference, 1);
+    const std::string entry = readwholefile((autostart / "Orvane.desktop").string()).value_or("");
+    EXPECT_NE(entry.find("Exec=" + autostartexec(programfolder + "/Orvane") + "\n"), std::string::npos) << entry;
+
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    EXPECT_TRUE(ticked("runonstartup"));
+    setticked("runonstartup", false);
+    release("acceptprofilepreferencesgeneral");
+    EXPECT_EQ(runonstartuppreference, 0);
+    EXPECT_FALSE(fs::exists(autostart / "Orvane.desktop"));
+    EXPECT_TRUE(fs::exists(autostart / "other.desktop"));
+}
+
+TEST_F(preferences, afailedautostartwriteleavestheoptionoffandsaysso)
+{
+    // A file where the folder should be: the entry cannot be written.
+    writefileatomic((folder / "config" / "autostart").string(), "");
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    setticked("runonstartup", true);
+    release("acceptprofilepreferencesgeneral");
+    EXPECT_EQ(runonstartuppreference, 0);
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, autostartfailedtext);
+    const std::string log = readwholefile((folder / "ErrorLog.txt").string()).value_or("");
+    EXPECT_NE(log.find(autostartfailedtext), std::string::npos) << log;
+}
+
+TEST(autostartentry, execquotesthepathasthedesktopentryformatasks)
+{
+    const struct {
+        const char *path, *exec;
+    } cases[] = {
+        {"/opt/Orvane/Orvane", R"("/opt/Orvane/Orvane" /runbywinstartup)"},
+        {"/home/a b/Orvane", R"("/home/a b/Orvane" /runbywinstartup)"},
+        {"/x/$HOME/`id`/Orvane", R"("/x/\\$HOME/\\`id\\`/Orvane" /runbywinstartup)"},
+        {"/x/say \"hi\"/Orvane", R"("/x/say \\"hi\\"/Orvane" /runbywinstartup)"},
+        {"/x/back\\slash/Orvane", R"("/x/back\\\\slash/Orvane" /runbywinstartup)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(autostartexec(c.path), c.exec) << c.path;
+    const std::string entry = autostartentry("/opt/Orvane/Orvane");
+    EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
+    EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nName=Orvane\n"), std::string::npos);
+}

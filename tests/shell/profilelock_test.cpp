@@ -1,0 +1,260 @@
+// The profile lock on the default skin: the padlock with and without a
+// password, the unlock window's password test and the wait after repeated
+// wrong tries, the idle lock driven by the test clock, and the password
+// change's rules.
+#include "realskin.h"
+
+#include "profiles/password.h"
+#include "profiles/profilelock.h"
+#include "shell/maininput.h"
+#include "shell/menucommands.h"
+#include "shell/pressdispatch.h"
+#include "shell/releasedispatch.h"
+#include "skin/deferredactionids.h"
+#include "skin/hittest.h"
+#include "skin/mywindowids.h"
+#include "skin/textentry.h"
+#include "skin/textfields.h"
+
+#include "skinload.h"
+
+namespace
+{
+
+void clickon(const char *name)
+{
+    const auto at = pixelofelement(name);
+    ASSERT_TRUE(at) << "no pixel of " << name;
+    programformimageMouseDown(mousebutton::left, at->x, at->y);
+    programformimageMouseUp(mousebutton::left, at->x, at->y);
+}
+
+bool shown(const char *name)
+{
+    const std::int16_t element = findskinelement(name);
+    return element >= 0 && skinelements[element].shown == 1;
+}
+
+bool searchdisabled()
+{
+    const std::int16_t field = findtextfield("search");
+    return field >= 0 && textfields[field].disabled == 1;
+}
+
+// The unlock window's OK with the text typed into its password field.
+void unlockwith(const std::string &typed)
+{
+    editedtextfield = 0xFFFF; // typed and committed
+    settextfieldtext("unlockprogrampassword", typed);
+    pressedelementname = "unlockprogramok";
+    unlockprogramformimageMouseUp(mousebutton::left, 0, 0);
+}
+
+std::string textitemtext(const char *name)
+{
+    const std::int16_t item = findtextitem(name);
+    return item >= 0 ? textitems[item].text : std::string();
+}
+
+} // namespace
+
+class profilelock : public realskin
+{
+  protected:
+    void SetUp() override
+    {
+        realskin::SetUp();
+        openmywindow = noid;
+        disarmalldeferredactions();
+    }
+};
+
+TEST_F(profilelock, withoutapasswordthepadlocktogglesthelockwithoutawindow)
+{
+    ASSERT_FALSE(profilehaspassword());
+    ASSERT_EQ(programlocked, 0);
+    clickon("lockprogram");
+    EXPECT_EQ(programlocked, 1);
+    EXPECT_FALSE(shown("edit"));
+    EXPECT_FALSE(shown("saveprofile"));
+    EXPECT_TRUE(searchdisabled());
+    EXPECT_EQ(skinelements[findskinelement("lockprogram")].image, imageslot::unlockprogram);
+    EXPECT_EQ(titlebarprofiletext().find(" (LOCKED)") != std::string::npos, true);
+
+    clickon("lockprogram");
+    EXPECT_EQ(programlocked, 0);
+    EXPECT_TRUE(shown("edit"));
+    EXPECT_TRUE(shown("saveprofile"));
+    EXPECT_FALSE(searchdisabled());
+    EXPECT_EQ(skinelements[findskinelement("lockprogram")].image, imageslot::lockprogram);
+    EXPECT_EQ(deferredactions[deferredaction::unlockwindow].active, 0);
+}
+
+TEST_F(profilelock, withapasswordtheunlockwindowwaitsforthepassword)
+{
+    ASSERT_TRUE(setprofilepassword("Secret 1"));
+    clickon("lockprogram");
+    ASSERT_EQ(programlocked, 1);
+    // The views cannot be reached while locked; the padlock can.
+    EXPECT_FALSE(pixelofelement("dailyview"));
+    clickon("lockprogram");
+    EXPECT_EQ(programlocked, 1);
+    EXPECT_EQ(deferredactions[deferredaction::unlockwindow].active, 1);
+
+    openunlockwindow();
+    unlockwith("secret 1"); // letter case counts
+    EXPECT_EQ(programlocked, 1);
+    EXPECT_EQ(mywindows[mywindowid::unlockmessage].visible, 1);
+    EXPECT_EQ(textitemtext("unlockprogramgeneralmessage"), incorrectpasswordtext);
+
+    pressedelementname = "unlockprogramgeneralmessageok";
+    unlockprogramformimageMouseUp(mousebutton::left, 0, 0);
+    EXPECT_EQ(mywindows[mywindowid::unlockmessage].visible, 0);
+    EXPECT_EQ(textfieldtext("unlockprogrampassword"), "");
+
+    unlockwith("Secret 1");
+    EXPECT_EQ(programlocked, 0);
+    EXPECT_EQ(textfieldtext("unlockprogrampassword"), "") << "the typed password stays in the field";
+    EXPECT_EQ(deferredactions[deferredaction::duereminders].active, 1);
+}
+
+TEST_F(profilelock, afterthreewrongtriesinaroweachfurthertrywaitstwoseconds)
+{
+    // Without a password only the empty text opens: the count is the same
+    // as with one, without the cost of the hash.
+    ASSERT_FALSE(profilehaspassword());
+    enterlockedstate();
+    const struct {
+        const char *typed;
+        bool opens;
+        int waitafter;
+    } tries[] = {
+        {"wrong", false, 0}, {"wrong", false, 0}, {"wrong", false, unlocktrywaitms},
+        {"wrong", false, unlocktrywaitms}, {"", true, 0}, {"wrong", false, 0},
+    };
+    for (const auto &attempt : tries) {
+        EXPECT_EQ(tryunlockpassword(attempt.typed), attempt.opens) << attempt.typed;
+        EXPECT_EQ(unlocktrydelay(), attempt.waitafter) << int(wrongunlocktries);
+    }
+}
+
+TEST_F(profilelock, aloadlocksaprofilewithapasswordandleavesoneswithoutunlocked)
+{
+    enterlockedstate();
+    lockonload = 1;
+    lockprofileafterload();
+    EXPECT_EQ(programlocked, 0) << "a profile without a password opens at once";
+
+    ASSERT_TRUE(setprofilepassword("pw"));
+    lockonload = 1;
+    lockprofileafterload();
+    EXPECT_EQ(programlocked, 1);
+    EXPECT_EQ(deferredactions[deferredaction::unlockwindow].active, 1);
+
+    // A skin change clears the word: the state stays as it was.
+    leavelockedstate();
+    disarmalldeferredactions();
+    lockonload = 0;
+    lockprofileafterload();
+    EXPECT_EQ(programlocked, 0);
+    EXPECT_EQ(lockonload, 1);
+}
+
+TEST_F(profilelock, theidlelockcomesatthechosenwholeminuteandactivitydelaysit)
+{
+    profileoptions.autolockprofileafterinactivity = 1;
+    profileoptions.autolockinactivitydelay = 30;
+    // Each tick counts one idle second; the minute processing looks at them.
+    const auto tickat = [this](int hour, int minute, int second) {
+        clock = {2026, 6, 15, hour, minute, second, 0};
+        timeupdatertimerTimer();
+    };
+    tickat(9, 58, 58);
+    inactivityseconds = 29 * 60 + 57;
+    tickat(9, 58, 59);
+    tickat(9, 59, 0); // a minute processed at 29:59 of idleness
+    EXPECT_EQ(inactivityseconds, 29 * 60 + 59);
+    EXPECT_EQ(programlocked, 0);
+
+    // A key starts the count again.
+    mainformhandlers().keydown('A', false, false);
+    EXPECT_EQ(inactivityseconds, 0);
+    tickat(9, 59, 1);
+    EXPECT_EQ(programlocked, 0);
+
+    inactivityseconds = 29 * 60 + 57;
+    tickat(9, 59, 58);
+    tickat(9, 59, 59);
+    EXPECT_EQ(programlocked, 0) << "no minute processed yet";
+    tickat(10, 0, 0); // 30:00
+    EXPECT_EQ(programlocked, 1);
+    EXPECT_EQ(deferredactions[deferredaction::unlockwindow].active, 0) << "the idle lock opens no window";
+}
+
+TEST_F(profilelock, theidlelockdropsanopenpreferencewindowsedits)
+{
+    profileoptions.autolockprofileafterinactivity = 1;
+    profileoptions.autolockinactivitydelay = 1;
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    ASSERT_EQ(openmywindow, mywindowid::generalpreferences);
+    skinelements[findskinelement("keeporvaneontop")].state = 1;
+    EXPECT_FALSE(autolockifidle(59));
+    EXPECT_TRUE(autolockifidle(60));
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(mywindows[mywindowid::generalpreferences].visible, 0);
+    EXPECT_EQ(skinelements[findskinelement("keeporvaneontop")].state, 0);
+    EXPECT_EQ(profileoptions.keeporvaneontop, 0);
+    EXPECT_FALSE(autolockifidle(3600)) << "a locked profile is not locked again";
+}
+
+TEST_F(profilelock, thepasswordchangeasksforthecurrentpasswordbyitsrules)
+{
+    // The rules are the same with or without a password; without one the
+    // current password is the empty text, and no hash slows the table down.
+    ASSERT_FALSE(profilehaspassword());
+    profileoptions.hint = "a hint";
+    struct changecase {
+        const char *current, *newpassword, *confirmation, *hint, *refusal;
+    };
+    const changecase cases[] = {
+        {"guess", "new", "new", "a hint", "Incorrect Current Password"},
+        {"", "new", "neu", "a hint", "Confirmation Password is different from New Password"},
+        {"", "new", "new", "a hint", ""},
+        {"guess", "", "", "other hint", "Incorrect Current Password"},
+        {"", "", "guess", "other hint", "Please Confirm Current Password"},
+        {"", "", "", "other hint", ""},
+        {"guess", "", "guess", "a hint", "Must Confirm Current Password to clear it"},
+        {"guess", "", "", "a hint", ""},
+    };
+    for (const changecase &c : cases) {
+        openpasswordupdate();
+        EXPECT_EQ(textfieldtext("updatepasswordcurrentpassword"), "") << "the current password is typed, never filled";
+        EXPECT_EQ(textfieldtext("updatepasswordhint"), "a hint");
+        settextfieldtext("updatepasswordcurrentpassword", c.current);
+        settextfieldtext("updatepasswordnewpassword", c.newpassword);
+        settextfieldtext("updatepasswordconfirmpassword", c.confirmation);
+        settextfieldtext("updatepasswordhint", c.hint);
+        EXPECT_EQ(validatepasswordchange(), c.refusal) << c.current << "/" << c.newpassword << "/" << c.confirmation;
+    }
+}
+
+TEST_F(profilelock, anacceptedpasswordchangetakeseffectforthenextunlock)
+{
+    openpasswordupdate();
+    settextfieldtext("updatepasswordnewpassword", "fresh");
+    settextfieldtext("updatepasswordconfirmpassword", "fresh");
+    settextfieldtext("updatepasswordhint", "new hint");
+    pressedelementname = "acceptpasswordupdate";
+    clickon("acceptpasswordupdate");
+    EXPECT_TRUE(checkprofilepassword("fresh"));
+    EXPECT_EQ(profileoptions.hint, "new hint");
+    EXPECT_EQ(optionsbackup.password, profileoptions.password) << "a later Cancel keeps the new password";
+    EXPECT_EQ(openmywindow, mywindowid::generalpreferences);
+    EXPECT_EQ(textfieldtext("updatepasswordnewpassword"), "") << "password fields are emptied on close";
+
+    // Clearing: the current password confirmed, the hint unchanged.
+    openpasswordupdate();
+    settextfieldtext("updatepasswordconfirmpassword", "fresh");
+    clickon("acceptpasswordupdate");
+    EXPECT_FALSE(profilehaspassword());
+}
