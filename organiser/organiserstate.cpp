@@ -6,6 +6,7 @@
 #include "organiser/eventpacks.h"
 #include "organiser/itemclipboard.h"
 #include "organiser/listrowpresses.h"
+#include "organiser/newdaygreeting.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/remindergeneration.h"
 #include "organiser/reminderlog.h"
@@ -55,6 +56,7 @@ void resetorganiserstate()
     resetreminderlogviewstate();
 
     installedeventpacks.reset();
+    resetnewdaygreetingstate();
 
     searchresulttable.reset();
     searchresultcount = 0;

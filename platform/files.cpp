@@ -99,6 +99,14 @@ bool fileexists(const std::string &path)
     return info.exists() && info.isFile();
 }
 
+bool removefile(const std::string &path)
+{
+    if (writesfail)
+        return false;
+    QFile file(qpath(path));
+    return !file.exists() || file.remove();
+}
+
 bool fileopensforreading(const std::string &path)
 {
     QFile file(qpath(path));

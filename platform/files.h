@@ -22,6 +22,8 @@ std::optional<std::string> readwholefile(const std::string &path, std::uint64_t 
 bool makefolder(const std::string &path);
 
 bool fileexists(const std::string &path);
+// Removes a file; true when it is gone (also when it was never there).
+bool removefile(const std::string &path);
 // The file can be opened for reading now (it is opened and closed at once).
 bool fileopensforreading(const std::string &path);
 // Renames a file inside its folder; false when the target exists already or

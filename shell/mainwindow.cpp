@@ -3,6 +3,8 @@
 #include "calculator/calculatorwindow.h"
 #include "platform/editbox.h"
 #include "platform/forms.h"
+#include "organiser/newdaygreeting.h"
+#include "profiles/newyearsetup.h"
 #include "profiles/profileprefs.h"
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
@@ -253,6 +255,8 @@ void createprogramwindows()
                    definition.form == 0   ? mainformhandlers()
                    : definition.form == 1 ? calculatorformhandlers()
                    : definition.form == 7 ? splashscreenhandlers()
+                   : definition.form == 3 ? newdaygreetinghandlers()
+                   : definition.form == 6 ? newyearsetuphandlers()
                                           : formhandlers{});
     installsessionend();
     createeditbox(form::mainwindow, maineditboxhandlers());
@@ -260,6 +264,8 @@ void createprogramwindows()
     setformpicture(form::mainwindow, [] { return pictureof(programformimage); });
     setformpicture(form::calculator, [] { return pictureof(calculatorformimage); });
     setformpicture(form::splash, [] { return pictureof(splashscreenformimage); });
+    setformpicture(form::newdaygreeting, [] { return pictureof(newdaygreetingformimage); });
+    setformpicture(form::newyearsetup, [] { return pictureof(newyearsetupformimage); });
     firstshowpending = 1;
 }
 

@@ -15,6 +15,7 @@
 #include "shell/listrefill.h"
 #include "shell/mainwindow.h"
 #include "shell/menucommands.h"
+#include "shell/newdaywindows.h"
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
@@ -38,6 +39,7 @@ void registerprogramhooks()
     registermenucommands();
     registerorganisermenucommands();
     registerreminderdispatchhost();
+    registernewdaywindows();
     skinhooks.repaintmainwindow = refreshmainwindow;
     skinhooks.activeview = [] { return currentview; };
     skinhooks.activesubview = [] { return contactsubview; };

@@ -8,6 +8,7 @@
 #include "platform/system.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
+#include "shell/newdaywindows.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "skin/deferredactionids.h"
@@ -38,9 +39,10 @@ dispatchsituation currentsituation()
     now.firstrunpending = firstrunpending != 0;
     now.soundrepeatseconds = soundrepeatseconds;
     now.billpaymentopen = openmywindow == mywindowid::transactioneditor;
-    now.greetingwaiting =
-        formvisible(form::newdaygreeting) || deferredactions[deferredaction::newdaygreeting].active;
-    now.newyearwaiting = formvisible(form::newyearsetup) || deferredactions[deferredaction::newyearsetup].active;
+    now.greetingwaiting = formvisible(form::newdaygreeting) || newdaygreetingopening ||
+                          deferredactions[deferredaction::newdaygreeting].active;
+    now.newyearwaiting =
+        formvisible(form::newyearsetup) || newyearsetupopening || deferredactions[deferredaction::newyearsetup].active;
     now.unlockwaiting = formvisible(form::unlock) || deferredactions[deferredaction::unlockwindow].active;
     now.splashvisible = formvisible(form::splash);
     return now;

@@ -11,6 +11,7 @@
 #include "platform/messagebox.h"
 #include "platform/timers.h"
 #include "profiles/editions.h"
+#include "profiles/newyearsetup.h"
 #include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
@@ -152,6 +153,7 @@ void composeaboutbackground(const windowpieces &pieces)
 void definewindows()
 {
     buildcalculatorwindow();
+    buildnewyearsetupwindow();
     buildmainwindow();
 }
 
