@@ -294,7 +294,7 @@ void buildnewdaygreetingwindow(const newdaygreetingsituation &situation)
         addbutton("newdaygreetingok", "OK", windowwidth / 2 - buttongap / 2 - buttonwidth, buttony, 0, 1);
         addbutton("newdaygreetingshoworvane", "Show", windowwidth / 2 + buttongap / 2, buttony, 0, 1);
     } else {
-        addbutton("newdaygreetingok", "OK", 0, buttony, 1, 1);
+        addbutton("newdaygreetingok", "OK", (windowwidth - buttonwidth) / 2, buttony, 0, 1);
         addbutton("newdaygreetingshoworvane", "Show", windowwidth / 2 + buttongap / 2, buttony, 0, 0);
     }
 }

@@ -301,8 +301,9 @@ void buildnewyearsetupwindow()
         area.caption(box.caption, 0, line);
         ++line;
     }
-    addskinelement(form::newyearsetup, noid, "newyearsetupok", anchorplain, 0, std::int16_t(height - buttonbottomgap),
-                   imageslot::largerectangle, 0, 1, 1, togglepush, "OK");
+    const int buttonwidth = skinimagewidth(imageslot::largerectangle);
+    addskinelement(form::newyearsetup, noid, "newyearsetupok", anchorplain, std::int16_t((windowwidth - buttonwidth) / 2),
+                   std::int16_t(height - buttonbottomgap), imageslot::largerectangle, 0, 0, 1, togglepush, "OK");
     resetnewyearsetupchoices();
 }
 
