@@ -54,15 +54,7 @@ constexpr const char *buttonnames[] = {"newdaygreetingok", "newdaygreetingshowor
 // the name finds nothing and the slot can be taken again.
 void removetextitem(std::string_view name)
 {
-    const std::int16_t index = findtextitem(name);
-    if (index < 0)
-        return;
-    textitem &item = textitems[index];
-    item.name.clear();
-    item.text.clear();
-    item.centre = 0;
-    item.mywindowid = noid;
-    item.viewid = noid;
+    freetextitem(findtextitem(name));
 }
 
 void addcentreditem(std::string_view name, std::string_view text, int y, std::uint32_t colour)
@@ -88,13 +80,6 @@ void setstate(std::string_view name, std::uint16_t state)
 {
     if (const std::int16_t element = findskinelement(name); element >= 0)
         skinelements[element].state = state;
-}
-
-int titleline()
-{
-    return skinsettings[skinline::smallwindowsusecalculatorframe].flag != 0
-               ? skinsettings[skinline::smallwindowtitley].number
-               : skinsettings[skinline::titley].number;
 }
 
 void composebackground(int height)
@@ -307,24 +292,8 @@ void drawnewdaygreetingwindow()
     if (picture.empty())
         return;
     picture.draw(0, 0, skinbitmaps.newdaygreetingbackground);
-    picture.font.name = skinsettings[skinline::fontname].text;
-    picture.font.style = fontbold;
-    picture.font.colour = skinsettings[skinline::titlecolour].colour;
-    picture.font.height = skinsettings[skinline::titlefontheight].number;
-    picture.textout(titlex, titleline(), windowtitle);
-
-    for (int index = 0; index < textareacount; ++index)
-        if (!textareas[index].name.empty() && textareas[index].formid == form::newdaygreeting)
-            drawtextarea(std::int16_t(index));
-    for (int index = 0; index < textitemcount; ++index)
-        if (!textitems[index].name.empty() && textitems[index].formid == form::newdaygreeting)
-            drawtextitem(std::int16_t(index));
-    picture.font.style = 0;
-    for (int index = 0; index < skinelementcount; ++index) {
-        const skinelement &element = skinelements[index];
-        if (element.inuse == 1 && element.shown == 1 && element.formid == form::newdaygreeting)
-            drawskinelement(std::int16_t(index), 0);
-    }
+    drawsmallwindowtitle(picture, titlex, windowtitle);
+    drawsmallwindowparts(form::newdaygreeting);
     repaintform(form::newdaygreeting);
 }
 

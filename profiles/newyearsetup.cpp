@@ -188,13 +188,6 @@ void setstate(std::string_view name, std::uint16_t state)
         skinelements[element].state = state;
 }
 
-int titleline()
-{
-    return skinsettings[skinline::smallwindowsusecalculatorframe].flag != 0
-               ? skinsettings[skinline::smallwindowtitley].number
-               : skinsettings[skinline::titley].number;
-}
-
 int windowheight()
 {
     // The area's frame reaches a line below its last line.
@@ -322,28 +315,10 @@ void drawnewyearsetupwindow()
     if (picture.empty())
         return;
     picture.draw(0, 0, skinbitmaps.newyearsetupbackground);
-    picture.font.name = skinsettings[skinline::fontname].text;
-    picture.font.style = fontbold;
-    picture.font.colour = skinsettings[skinline::titlecolour].colour;
-    picture.font.height = skinsettings[skinline::titlefontheight].number;
-    picture.textout(titlex, titleline(), "New Year Setup");
+    drawsmallwindowtitle(picture, titlex, "New Year Setup");
     // Right-aligned where a date of the same form would end 10 pixels from the edge.
-    const std::string date = "1st Jan " + std::to_string(currentdatetime().year);
-    const int right = picture.width() - 10;
-    picture.textout(right - picture.textwidth(date), titleline(), date);
-
-    for (int index = 0; index < textareacount; ++index)
-        if (!textareas[index].name.empty() && textareas[index].formid == form::newyearsetup)
-            drawtextarea(std::int16_t(index));
-    for (int index = 0; index < textitemcount; ++index)
-        if (!textitems[index].name.empty() && textitems[index].formid == form::newyearsetup)
-            drawtextitem(std::int16_t(index));
-    picture.font.style = 0;
-    for (int index = 0; index < skinelementcount; ++index) {
-        const skinelement &element = skinelements[index];
-        if (element.inuse == 1 && element.shown == 1 && element.formid == form::newyearsetup)
-            drawskinelement(std::int16_t(index), 0);
-    }
+    drawsmallwindowtitle(picture, picture.width() - 10, "1st Jan " + std::to_string(currentdatetime().year), true);
+    drawsmallwindowparts(form::newyearsetup);
     repaintform(form::newyearsetup);
 }
 
