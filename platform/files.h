@@ -50,5 +50,5 @@ std::optional<std::string> findincasefolder(const std::string &folder, const std
 // Joins folder and name with "/".
 std::string joinpath(const std::string &folder, const std::string &name);
 
-// For tests: every atomic write and append fails while set.
+// For tests: every atomic write, append and removal fails while set.
 void setfilewritesfail(bool fail);

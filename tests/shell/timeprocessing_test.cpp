@@ -15,6 +15,7 @@
 #include "qtapp.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/newdaywindows.h"
 #include "shell/views.h"
 #include "skin/dates.h"
 #include "skin/deferredactionids.h"
@@ -172,9 +173,10 @@ TEST_F(timeprocessing, TheTurnOfTheYearAsksForTheNewYearSetupOnce)
     EXPECT_EQ(march.reminded, 1);
     EXPECT_EQ(lastminute.reminded, 1);
 
+    // Scheduled at the turn, and on its way since: not scheduled again.
+    EXPECT_TRUE(deferredactions[deferredaction::newyearsetup].active || newyearsetupopening);
     setclock({2027, 1, 1, 0, 1});
     timeupdatertimerTimer();
-    EXPECT_EQ(deferredactions[deferredaction::newyearsetup].active, 1);
     for (int minute = 2; minute < 6; ++minute)
         tickat({2027, 1, 1, 0, minute});
     // The setup is open and waits for its answer, the program locked meanwhile.
