@@ -8,6 +8,7 @@
 #include "organiser/itemclipboard.h"
 #include "organiser/listrowpresses.h"
 #include "organiser/monthselector.h"
+#include "organiser/newdaygreeting.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/remindergeneration.h"
 #include "organiser/reminderlog.h"
@@ -62,6 +63,7 @@ void resetorganiserstate()
 
     reseteventpackstate();
     reseteventselectorstate();
+    resetnewdaygreetingstate();
 
     resetsearchstate();
     monthselectorpurpose = monthpurpose::searchmonth;

@@ -161,6 +161,14 @@ bool fileexists(const std::string &path)
     return info.exists() && info.isFile();
 }
 
+bool removefile(const std::string &path)
+{
+    if (writesfail)
+        return false;
+    QFile file(qpath(path));
+    return !file.exists() || file.remove();
+}
+
 bool fileopensforreading(const std::string &path)
 {
     QFile file(qpath(path));
@@ -235,12 +243,6 @@ std::optional<std::vector<std::string>> listfiles(const std::string &path, const
         if (entry.endsWith(ending, Qt::CaseInsensitive))
             names.push_back(entry.toStdString());
     return names;
-}
-
-bool removefile(const std::string &path)
-{
-    QFile::remove(qpath(path));
-    return !QFileInfo::exists(qpath(path));
 }
 
 std::optional<std::string> findincasefolder(const std::string &folder, const std::string &name)

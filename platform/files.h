@@ -36,6 +36,8 @@ std::optional<std::string> readregularfile(const std::string &path, std::uint64_
 bool makefolder(const std::string &path);
 
 bool fileexists(const std::string &path);
+// Removes a file; true when it is gone (also when it was never there).
+bool removefile(const std::string &path);
 // The file can be opened for reading now (it is opened and closed at once).
 bool fileopensforreading(const std::string &path);
 // Renames a file inside its folder; false when the target exists already or
@@ -59,9 +61,6 @@ std::optional<std::vector<std::string>> listsubfolders(const std::string &path);
 // ignored), sorted by name; nothing when the folder cannot be read.
 std::optional<std::vector<std::string>> listfiles(const std::string &path, const std::string &suffix);
 
-// Removes one file; true when it is gone afterwards.
-bool removefile(const std::string &path);
-
 // Finds an entry of a folder by name without regard to letter case; the exact
 // name wins when both exist. Returns the full path, or nothing.
 std::optional<std::string> findincasefolder(const std::string &folder, const std::string &name);
@@ -69,5 +68,5 @@ std::optional<std::string> findincasefolder(const std::string &folder, const std
 // Joins folder and name with "/".
 std::string joinpath(const std::string &folder, const std::string &name);
 
-// For tests: every atomic write and append fails while set.
+// For tests: every atomic write, append and removal fails while set.
 void setfilewritesfail(bool fail);

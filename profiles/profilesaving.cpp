@@ -47,6 +47,7 @@ constexpr savepathentry savepaths[] = {
     {savepath::overduebillcounter, true, false,
      "Active profile storage device not found - overduebilldaycounter save failed"},
     {savepath::newdaygreeting, false, true, "Active profile storage device not found - new day greeting save failed"},
+    {savepath::newyearsetup, true, true, "Active profile storage device not found - new year setup save failed"},
     {savepath::fileselectoroverwrite, false, false,
      "Active profile storage device not found - file selector prompt window save failed"},
     {savepath::fileselectorsaveas, false, false,

@@ -21,6 +21,7 @@ enum class savepath : std::uint8_t {
     profileload,           // a profile loaded whose stamp differs from now
     overduebillcounter,    // the weekly overdue-bill counter reset
     newdaygreeting,        // OK or Show of the new-day greeting
+    newyearsetup,          // OK of the new-year setup
     fileselectoroverwrite, // Yes to "Overwrite existing profile?"
     fileselectorsaveas,    // a profile saved under a new name by double click
     profileswitch,         // another profile is about to be loaded

@@ -7,6 +7,7 @@
 #include "profiles/profileprefs.h"
 #include "shell/listrows.h"
 #include "shell/mainwindow.h"
+#include "shell/newdaywindows.h"
 #include "shell/reminderpopups.h"
 #include "shell/skinload.h"
 #include "shell/timeprocessing.h"
@@ -61,16 +62,6 @@ void reloadkeepingquietmode()
     quietmode = quietmodecopy;
     if (quietmode)
         scheduledeferredaction(deferredaction::waitingblink, 1000);
-}
-
-// Until the greeting window is built the new day is acknowledged at once, as
-// the greeting's OK acknowledges it; otherwise the minute processing would
-// schedule the greeting again every minute and keep selecting today.
-void acknowledgenewday()
-{
-    newdaygreetingpending = 0;
-    lastcheckstamp = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
-                      std::int16_t(currentdate.todayday), 0};
 }
 
 // The hint at the foot of the daily list while a copy time is being picked,
@@ -176,7 +167,10 @@ void runaction(int id)
         reloadkeepingquietmode();
         break;
     case deferredaction::newdaygreeting:
-        acknowledgenewday();
+        opennewdaygreeting();
+        break;
+    case deferredaction::newyearsetup:
+        opennewyearsetup();
         break;
     case deferredaction::waitingblink:
         blinkwaitingmarks();
@@ -195,7 +189,6 @@ void runaction(int id)
         openunlockwindow();
         break;
     default:
-        // The new-year setup (10) arrives with its feature.
         break;
     }
 }

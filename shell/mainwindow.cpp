@@ -6,6 +6,8 @@
 #include "platform/forms.h"
 #include "platform/keys.h"
 #include "profiles/profilelock.h"
+#include "organiser/newdaygreeting.h"
+#include "profiles/newyearsetup.h"
 #include "profiles/profileprefs.h"
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
@@ -272,6 +274,8 @@ void createprogramwindows()
                    : definition.form == 7 ? splashscreenhandlers()
                    : definition.form == 8 ? eventselectorhandlers()
                    : definition.form == form::unlock ? unlockformhandlers()
+                   : definition.form == 3 ? newdaygreetinghandlers()
+                   : definition.form == 6 ? newyearsetuphandlers()
                                           : formhandlers{});
     installsessionend();
     // Typing counts as activity for the idle lock, in a field as on the window.
@@ -293,6 +297,8 @@ void createprogramwindows()
     setformpicture(form::calculator, [] { return pictureof(calculatorformimage); });
     setformpicture(form::splash, [] { return pictureof(splashscreenformimage); });
     setformpicture(form::eventselector, [] { return pictureof(eventselectorformimage); });
+    setformpicture(form::newdaygreeting, [] { return pictureof(newdaygreetingformimage); });
+    setformpicture(form::newyearsetup, [] { return pictureof(newyearsetupformimage); });
     firstshowpending = 1;
 }
 

@@ -22,6 +22,7 @@
 #include "shell/listrefill.h"
 #include "shell/mainwindow.h"
 #include "shell/menucommands.h"
+#include "shell/newdaywindows.h"
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
@@ -51,6 +52,7 @@ void registerprogramhooks()
     registerorganisermenucommands();
     registerrepeatwindowmenucommands();
     registerreminderdispatchhost();
+    registernewdaywindows();
     skinhooks.repaintmainwindow = refreshmainwindow;
     skinhooks.activeview = [] { return currentview; };
     skinhooks.activesubview = [] { return contactsubview; };

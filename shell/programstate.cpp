@@ -9,6 +9,7 @@
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
 #include "shell/mainwindow.h"
+#include "shell/newdaywindows.h"
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
 #include "shell/reminderpopups.h"
@@ -44,6 +45,7 @@ void resetshellstate()
     resetreminderpopupsstate();
     newdaygreetingpending = 0;
     newyearpending = 0;
+    resetnewdaywindowsstate();
     std::fill(std::begin(weekstrip), std::end(weekstrip), weekstripslot{});
 
     selectedmonth = 0;

@@ -15,6 +15,7 @@
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
 #include "shell/rowactions.h"
+#include "shell/newdaywindows.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/views.h"
@@ -49,9 +50,10 @@ dispatchsituation currentsituation()
     now.firstrunpending = firstrunpending != 0;
     now.soundrepeatseconds = soundrepeatseconds;
     now.billpaymentopen = openmywindow == mywindowid::transactioneditor;
-    now.greetingwaiting =
-        formvisible(form::newdaygreeting) || deferredactions[deferredaction::newdaygreeting].active;
-    now.newyearwaiting = formvisible(form::newyearsetup) || deferredactions[deferredaction::newyearsetup].active;
+    now.greetingwaiting = formvisible(form::newdaygreeting) || newdaygreetingopening ||
+                          deferredactions[deferredaction::newdaygreeting].active;
+    now.newyearwaiting =
+        formvisible(form::newyearsetup) || newyearsetupopening || deferredactions[deferredaction::newyearsetup].active;
     now.unlockwaiting = formvisible(form::unlock) || deferredactions[deferredaction::unlockwindow].active;
     now.splashvisible = formvisible(form::splash);
     return now;

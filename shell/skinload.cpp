@@ -15,6 +15,7 @@
 #include "platform/messagebox.h"
 #include "platform/timers.h"
 #include "profiles/editions.h"
+#include "profiles/newyearsetup.h"
 #include "profiles/profiledata.h"
 #include "profiles/profilelock.h"
 #include "profiles/removabledrives.h"
@@ -161,6 +162,7 @@ void definewindows()
     buildreminderpopupwindow();
     buildeventselectorwindow();
     buildunlockprogramwindow();
+    buildnewyearsetupwindow();
     buildmainwindow();
 }
 

@@ -15,6 +15,7 @@
 #include "profiles/globalprefs.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
+#include "shell/listrefill.h"
 #include "shell/mainwindow.h"
 #include "shell/programhooks.h"
 #include "shell/skinload.h"
@@ -23,6 +24,7 @@
 #include "shell/views.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
+#include "skin/listboxes.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
@@ -161,15 +163,41 @@ void programstartup()
     whenformpainted(form::splash, finishfirstshow);
 }
 
+namespace
+{
+
+bool todayhasgeneralreminder(std::int16_t today)
+{
+    if (today < 0 || today >= daytablesize)
+        return false;
+    for (const generalreminder &slot : daytable[today].general)
+        if (!slot.text.empty())
+            return true;
+    return false;
+}
+
+} // namespace
+
 void showstartupview(std::uint8_t newdayflag)
 {
-    (void)newdayflag;
     selectedday = finddayrecord(currentdate.todayday, currentdate.todaymonth);
     setweekdays();
+    // Today's general reminders are seen in their view: the dispatch leaves
+    // them to it (and to the greeting) while "switchtogeneralview" is on.
+    const bool general =
+        todayhasgeneralreminder(selectedday) || (newdayflag == 1 && profileoptions.switchtogeneralview != 0);
+    const std::uint16_t first = general ? std::uint16_t(view::general) : std::uint16_t(view::daily);
     hidemainviewelements(currentview);
-    currentview = view::daily;
-    returnview = view::daily;
-    showmainview(view::daily);
+    currentview = first;
+    returnview = first;
+    if (general)
+        if (const std::int16_t list = findlistbox("generalreminders"); list >= 0) {
+            listboxes[list].toprow = 0;
+            listboxes[list].rememberedrow = 0;
+        }
+    showmainview(first);
+    if (general)
+        refreshlist("generalreminders");
     refreshmainwindow();
 }
 

@@ -2,6 +2,7 @@
 
 #include "bills/bills.h"
 #include "organiser/daytable.h"
+#include "organiser/randomreminders.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/remindergeneration.h"
 #include "organiser/reminderlog.h"
@@ -15,6 +16,7 @@
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/reminderpopups.h"
+#include "shell/newdaywindows.h"
 #include "shell/startup.h"
 #include "shell/views.h"
 #include "skin/dates.h"
@@ -200,6 +202,21 @@ void generateduereminders(double previous)
         saveprofilepreferences(activeprofilefile);
 }
 
+randomreminderinput randomreminderfortoday()
+{
+    const options &o = profileoptions;
+    randomreminderinput input;
+    input.year = currentdate.todayyear;
+    input.month = currentdate.todaymonth;
+    input.day = currentdate.todayday;
+    input.frequency = o.randomfrequency;
+    input.usegeneral = o.usegeneralasrandom != 0;
+    input.usetodos = o.usetodosasrandom != 0;
+    input.usebirthdays = o.usepersonalcontactsasrandom != 0;
+    input.usebills = o.usebillsasrandom != 0;
+    return input;
+}
+
 bool isnewday()
 {
     if (!istoday(lastprocessedtime.day, lastprocessedtime.month, lastprocessedtime.year))
@@ -222,8 +239,8 @@ void handlenewday()
     showstartupview(1);
     // After this minute's generation: today's warnings are raised afresh.
     clearalertedlist();
-    // The random reminder and the replay of the regular-payment bills join
-    // here with their engines.
+    generaterandomreminder(randomreminderfortoday());
+    // The replay of the regular-payment bills joins here with its engine.
     if (!newyearpending)
         newdaygreetingpending = 1;
 }
@@ -284,9 +301,9 @@ void closepopupforwindow(bool showagain)
 
 void schedulegreetingifdue()
 {
-    if (firstrunpending || formvisible(form::splash) || formvisible(form::newyearsetup) ||
+    if (firstrunpending || formvisible(form::splash) || formvisible(form::newyearsetup) || newyearsetupopening ||
         deferredactions[deferredaction::newyearsetup].active || newyearpending || formvisible(form::newdaygreeting) ||
-        deferredactions[deferredaction::newdaygreeting].active || !newdaygreetingpending)
+        newdaygreetingopening || deferredactions[deferredaction::newdaygreeting].active || !newdaygreetingpending)
         return;
     if (formvisible(form::unlock)) {
         hideform(form::unlock);
@@ -307,7 +324,8 @@ void schedulegreetingifdue()
 void schedulenewyearifdue()
 {
     if (firstrunpending || formvisible(form::splash) || !(profileoptions.showremindersiflocked || !programlocked) ||
-        formvisible(form::newyearsetup) || deferredactions[deferredaction::newyearsetup].active || !newyearpending)
+        formvisible(form::newyearsetup) || newyearsetupopening || deferredactions[deferredaction::newyearsetup].active ||
+        !newyearpending)
         return;
     deferredactions[deferredaction::waitingblink].active = 0;
     reminderwaitingwhilelocked = 0;
@@ -316,7 +334,7 @@ void schedulenewyearifdue()
         hideform(form::unlock);
         deferredactions[deferredaction::unlockwindow].active = 0;
     }
-    if (formvisible(form::newdaygreeting)) {
+    if (formvisible(form::newdaygreeting) || newdaygreetingopening) {
         hideform(form::newdaygreeting);
         newdaygreetingpending = 0;
         deferredactions[deferredaction::newdaygreeting].active = 0;

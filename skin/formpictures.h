@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 
 #include <cstdint>
+#include <string_view>
 
 extern canvas calculatorformimage;     // form 1
 extern canvas newdaygreetingformimage; // form 3
@@ -24,3 +25,12 @@ canvas *formpicture(std::uint16_t formid);
 // exists, else its picture's width (form 2: the pop-up picture's). 0 for an
 // unknown form.
 int formcentringwidth(std::uint16_t formid);
+
+// The small windows (greeting, new-year setup): the title at x in the skin's
+// title font, on the small windows' title line (Skin.mas line 122 when they
+// take the calculator's frame, else line 42); right-aligned ending at x when
+// rightalign is set.
+void drawsmallwindowtitle(canvas &picture, int x, std::string_view title, bool rightalign = false);
+// Every text area, text item and shown skin element of the form outside
+// mywindows, in table order, on its picture.
+void drawsmallwindowparts(std::uint16_t formid);

@@ -3,6 +3,7 @@
 #include "platform/forms.h"
 #include "platform/timers.h"
 #include "qtapp.h"
+#include "shell/newdaywindows.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
 #include "skin/deferredactionids.h"
@@ -12,6 +13,7 @@
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
+#include "skin/textfields.h"
 #include "skin/viewids.h"
 
 #include <gtest/gtest.h>
@@ -149,10 +151,14 @@ TEST_F(DeferredActionBodies, ActionRestoredAfterAReloadRunsWhenItsKeptCountReach
     tick(1); // only clears the skip flag
     deferredactions[deferredaction::newdaygreeting].active = 0;
     tick(5);
-    EXPECT_EQ(newdaygreetingpending, 1);
+    EXPECT_EQ(newdaygreetingopening, 0);
+    EXPECT_LT(findtextitem("newdaydate"), 0);
     deferredactions[deferredaction::newdaygreeting].active = 1; // as the reload's restore sets it
     tick(1);
-    EXPECT_EQ(newdaygreetingpending, 0);
+    // The greeting was built and is on its way; it waits for its answer.
+    EXPECT_EQ(newdaygreetingopening, 1);
+    EXPECT_GE(findtextitem("newdaydate"), 0);
+    EXPECT_EQ(newdaygreetingpending, 1);
     EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, 0);
 }
 

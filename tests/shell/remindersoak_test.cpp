@@ -9,6 +9,7 @@
 // scripts/remindersoak.sh runs many more, longer (ORVANE_REMINDERSOAK_SEEDS,
 // ORVANE_REMINDERSOAK_DAYS).
 #include "organiser/daytable.h"
+#include "organiser/newdaygreeting.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/remindergeneration.h"
 #include "organiser/reminderlog.h"
@@ -20,6 +21,7 @@
 #include "qtapp.h"
 #include "reminderoracle.h"
 #include "shell/deferredactions.h"
+#include "shell/newdaywindows.h"
 #include "shell/timeprocessing.h"
 #include "skin/dates.h"
 #include "skin/skinloader.h"
@@ -53,6 +55,11 @@ class remindersoak
     {
         for (int tick = 0; tick < 10; ++tick)
             rundeferredactions();
+        // The user answers the new day's greeting as soon as it opens.
+        if (newdaygreetingopening) {
+            newdaygreetingok();
+            newdaygreetingopening = 0;
+        }
         dispatchduereminders();
     }
 

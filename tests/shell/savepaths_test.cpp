@@ -88,6 +88,7 @@ TEST_F(savepaths, WithoutStorageEachPathLogsItsLineAndTellsWhereTheUserAsked)
         {savepath::overduebillcounter, "Active profile storage device not found - overduebilldaycounter save failed",
          false},
         {savepath::newdaygreeting, "Active profile storage device not found - new day greeting save failed", true},
+        {savepath::newyearsetup, "Active profile storage device not found - new year setup save failed", true},
         {savepath::fileselectoroverwrite,
          "Active profile storage device not found - file selector prompt window save failed", false},
         {savepath::fileselectorsaveas, "Active profile storage device not found - file selector \"save as\" failed",

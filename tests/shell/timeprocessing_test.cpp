@@ -5,14 +5,17 @@
 
 #include "bills/bills.h"
 #include "organiser/daytable.h"
+#include "organiser/newdaygreeting.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "profiles/editions.h"
+#include "profiles/newyearsetup.h"
 #include "profiles/profileprefs.h"
 #include "qtapp.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/newdaywindows.h"
 #include "shell/views.h"
 #include "skin/dates.h"
 #include "skin/deferredactionids.h"
@@ -20,6 +23,7 @@
 #include "skin/imageslots.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
+#include "skin/textfields.h"
 #include "skin/viewids.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +37,12 @@ namespace fs = std::filesystem;
 
 namespace
 {
+
+std::string textitemtext(const char *name)
+{
+    const std::int16_t item = findtextitem(name);
+    return item >= 0 ? textitems[item].text : std::string("<none>");
+}
 
 struct moment {
     int year, month, day, hour, minute; // month 1-12, as the clock gives it
@@ -120,9 +130,17 @@ TEST_F(timeprocessing, MidnightGivesExactlyOneNewDay)
 
     for (int i = 0; i < 10; ++i)
         rundeferredactions();
+    // The greeting is built for the day and waits for its answer: the
+    // following minutes neither acknowledge it nor schedule it again.
+    EXPECT_EQ(textitemtext("newdaydate"), "Today is Tuesday the 16th of June");
+    for (int second = 0; second < 60; second += 15)
+        tickat({2026, 6, 16, 0, 1}, second);
+    EXPECT_EQ(newdaygreetingpending, 1);
+    EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, 0);
+    newdaygreetingok();
     // The user moves on to another day; the following minutes leave the choice alone.
     selectedday = finddayrecord(3, 7);
-    for (int minute = 0; minute < 10; ++minute)
+    for (int minute = 2; minute < 10; ++minute)
         for (int second = 0; second < 60; second += 15)
             tickat({2026, 6, 16, 0, minute}, second);
     EXPECT_EQ(sevendaycounter, 1);
@@ -155,14 +173,30 @@ TEST_F(timeprocessing, TheTurnOfTheYearAsksForTheNewYearSetupOnce)
     EXPECT_EQ(march.reminded, 1);
     EXPECT_EQ(lastminute.reminded, 1);
 
+    // Scheduled at the turn, and on its way since: not scheduled again.
+    EXPECT_TRUE(deferredactions[deferredaction::newyearsetup].active || newyearsetupopening);
     setclock({2027, 1, 1, 0, 1});
     timeupdatertimerTimer();
-    EXPECT_EQ(deferredactions[deferredaction::newyearsetup].active, 1);
     for (int minute = 2; minute < 6; ++minute)
         tickat({2027, 1, 1, 0, minute});
+    // The setup is open and waits for its answer, the program locked meanwhile.
     EXPECT_EQ(sevendaycounter, 1);
     EXPECT_EQ(newyearpending, 1);
     EXPECT_EQ(newdaygreetingpending, 0);
+    EXPECT_EQ(programlocked, 1);
+    EXPECT_EQ(deferredactions[deferredaction::newyearsetup].active, 0);
+
+    // Its OK ends the pending state for good: the year is the profile's now.
+    newyearsetupok();
+    EXPECT_EQ(newyearpending, 0);
+    EXPECT_EQ(programlocked, 0);
+    EXPECT_EQ(lastcheckstamp.year, 2027);
+    EXPECT_EQ(march.text, "") << "last year's reminders went with the purge";
+    for (int minute = 6; minute < 10; ++minute)
+        tickat({2027, 1, 1, 0, minute});
+    EXPECT_EQ(newyearpending, 0);
+    EXPECT_EQ(newdaygreetingpending, 0);
+    EXPECT_EQ(deferredactions[deferredaction::newyearsetup].active, 0);
 }
 
 TEST_F(timeprocessing, AProfileLastUsedOnAnEarlierDayGreetsOrAsksForTheNewYear)
@@ -184,9 +218,14 @@ TEST_F(timeprocessing, AProfileLastUsedOnAnEarlierDayGreetsOrAsksForTheNewYear)
         tickat({2026, 6, 15, 10, 1});
         EXPECT_EQ(sevendaycounter, c.newday) << c.stamp.year << "-" << c.stamp.day;
         EXPECT_EQ(newyearpending, c.newyear) << c.stamp.year;
-        // A greeting is acknowledged within the second; the new year waits for its setup.
-        EXPECT_EQ(newdaygreetingpending, 0) << c.stamp.year;
         const bool greeted = c.newday && !c.newyear;
+        // The greeting waits for its OK; the new year waits for its setup.
+        EXPECT_EQ(newdaygreetingpending, greeted ? 1 : 0) << c.stamp.year;
+        if (greeted) {
+            EXPECT_EQ(textitemtext("newdaydate"), "Today is Monday the 15th of June");
+            newdaygreetingok();
+            EXPECT_EQ(newdaygreetingpending, 0);
+        }
         EXPECT_EQ(lastcheckstamp.year, greeted ? 2026 : c.stamp.year);
         EXPECT_EQ(lastcheckstamp.day, greeted ? 15 : c.stamp.day);
         EXPECT_EQ(lastcheckstamp.hhmm, greeted ? 0 : c.stamp.hhmm);

@@ -1,0 +1,205 @@
+#include "shell/newdaywindows.h"
+
+#include "organiser/daytable.h"
+#include "organiser/eventpacks.h"
+#include "organiser/newdaygreeting.h"
+#include "organiser/remindergeneration.h"
+#include "organiser/reminderlog.h"
+#include "platform/forms.h"
+#include "profiles/newyearsetup.h"
+#include "profiles/password.h"
+#include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
+#include "shell/deferredactions.h"
+#include "shell/listrefill.h"
+#include "shell/mainwindow.h"
+#include "shell/reminderpopups.h"
+#include "shell/startup.h"
+#include "shell/timeprocessing.h"
+#include "shell/tray.h"
+#include "shell/views.h"
+#include "skin/dates.h"
+#include "skin/deferredactionids.h"
+#include "skin/formids.h"
+#include "skin/listboxes.h"
+#include "skin/viewids.h"
+
+std::uint8_t newdaygreetingopening = 0;
+std::uint8_t newyearsetupopening = 0;
+
+namespace
+{
+
+// The lock the program was in when the setup locked it: a profile locked by
+// its password stays locked after the setup.
+std::uint8_t lockedbeforesetup = 0;
+
+constexpr const char *organiserlists[] = {"dailyreminders", "generalreminders", "todos",     "bills",
+                                          "billtransactions", "personalcontacts", "businesscontacts",
+                                          "reminderlogs",   "searchresults"};
+
+void closesmallwindows()
+{
+    for (int window : {form::fileselector, form::eventselector, form::unlock, form::splash})
+        if (formvisible(window))
+            hideform(window);
+}
+
+// Centred on the screen, as a dialog of the desktop comes up.
+void centreform(int window)
+{
+    const screenrect screen = primaryscreen();
+    if (screen.width <= 0 || screen.height <= 0)
+        return;
+    moveform(window, screen.x + (screen.width - formwidth(window)) / 2,
+             screen.y + (screen.height - formheight(window)) / 2);
+}
+
+void mainwindowback()
+{
+    showprogramwindow();
+    bringmainwindowtofront();
+}
+
+newdaygreetingsituation greetingsituation()
+{
+    newdaygreetingsituation situation;
+    situation.hhmm = currenttimehhmm();
+    situation.day = currentdate.todayday;
+    situation.month = currentdate.todaymonth;
+    const std::int16_t today = finddayrecord(currentdate.todayday, currentdate.todaymonth);
+    situation.weekday = today != nodayrecord
+                            ? daytable[today].weekday
+                            : weekdayofdate(currentdate.todayday, currentdate.todaymonth, currentdate.todayyear);
+    situation.urgentcount = counturgentreminders();
+    if (const specialday *special = findspecialday(situation.day, situation.month))
+        situation.special = *special;
+    if (nextspecialeventcountdown(situation.day, situation.month)) {
+        situation.countdowndays = specialeventcountdowndays;
+        situation.countdowntext = specialeventcountdowntext;
+    }
+    situation.generalreminders = todaysgeneralreminders(situation.day, situation.month);
+    return situation;
+}
+
+// The program leaves the lock the setup put it in, unless the profile was
+// locked before: a password keeps guarding it, and without one the lock ends.
+void leavesetuplock()
+{
+    programlocked = lockedbeforesetup && profilehaspassword() ? 1 : 0;
+    lockedbeforesetup = 0;
+    if (programlocked)
+        scheduleunlockwindow();
+}
+
+void newyearanswered(newyearpurgeresult result)
+{
+    leavesetuplock();
+    if (result != newyearpurgeresult::failed) {
+        newyearpending = 0;
+        lastprocessedtime.day = currentdate.todayday;
+        lastprocessedtime.month = currentdate.todaymonth;
+        lastprocessedtime.year = currentdate.todayyear;
+    }
+    if (result == newyearpurgeresult::purged) {
+        downloadreminderpending = 1;
+        for (const char *list : organiserlists)
+            refreshlist(list);
+        showstartupview(1);
+    }
+    currentpopupentry = nopopupentry;
+    refreshmainwindow();
+    // The generation and the dispatch of the new year's first minute.
+    timeupdatepending = 1;
+    scheduledeferredaction(deferredaction::duereminders, 100);
+}
+
+} // namespace
+
+void acknowledgenewday(bool showlog)
+{
+    lastcheckstamp = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
+                      std::int16_t(currentdate.todayday), 0};
+    newdaygreetingpending = 0;
+    // Storage away: said and logged by the check; the day stays acknowledged.
+    if (profilestorageready(savepath::newdaygreeting))
+        saveprofilepreferences(activeprofilefile);
+    showprogramwindow();
+    if (programlocked) {
+        if (profilehaspassword())
+            scheduleunlockwindow();
+        else
+            programlocked = 0;
+    }
+    if (showlog) {
+        if (const std::int16_t list = findlistbox("reminderlogs"); list >= 0) {
+            listboxes[list].toprow = 0;
+            listboxes[list].rememberedrow = 0;
+        }
+        hidemainviewelements(currentview);
+        currentview = view::reminderlog;
+        returnview = view::reminderlog;
+        showmainview(view::reminderlog);
+        refreshlist("reminderlogs");
+        deferredactions[deferredaction::waitingblink].active = quietmode ? 1 : 0;
+        reminderwaitingwhilelocked = 0;
+        reminderblinkphase = 0;
+    }
+    refreshmainwindow();
+    timeupdatepending = 1;
+}
+
+void opennewdaygreeting()
+{
+    closesmallwindows();
+    refreshmainwindow();
+    buildnewdaygreetingwindow(greetingsituation());
+    centreform(form::newdaygreeting);
+    drawnewdaygreetingwindow();
+    newdaygreetingopening = 1;
+    showformmodallater(form::newdaygreeting, [] {
+        newdaygreetingopening = 0;
+        mainwindowback();
+    });
+}
+
+void opennewyearsetup()
+{
+    resetnewyearsetupchoices();
+    lockedbeforesetup = programlocked;
+    programlocked = 1;
+    closesmallwindows();
+    if (formvisible(form::newdaygreeting))
+        hideform(form::newdaygreeting);
+    refreshmainwindow();
+    centreform(form::newyearsetup);
+    drawnewyearsetupwindow();
+    newyearsetupopening = 1;
+    showformmodallater(form::newyearsetup, [] {
+        newyearsetupopening = 0;
+        mainwindowback();
+    });
+}
+
+void registernewdaywindows()
+{
+    newdaygreetinghost.acknowledged = acknowledgenewday;
+    newdaygreetinghost.pointermoved = [] {
+        inactivityseconds = 0;
+        autosaveseconds = 0;
+    };
+    newdaygreetinghost.playgreetingsound = [] { playremindersound(nopopupentry); };
+    newyearsetuphost.answered = newyearanswered;
+    newyearsetuphost.loadinstalledeventpacks = [] {
+        rebuildgeneratedreminders(profileoptions.showcontactbirthdays != 0);
+    };
+    newyearsetuphost.pointermoved = newdaygreetinghost.pointermoved;
+    newyearsetuphost.playsetupsound = newdaygreetinghost.playgreetingsound;
+}
+
+void resetnewdaywindowsstate()
+{
+    newdaygreetingopening = 0;
+    newyearsetupopening = 0;
+    lockedbeforesetup = 0;
+}
