@@ -3,6 +3,7 @@
 #include "bills/bills.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
+#include "organiser/monthselector.h"
 #include "organiser/organiserhost.h"
 #include "organiser/reminderentry.h"
 #include "organiser/reminderlog.h"
@@ -27,7 +28,6 @@ std::int16_t searchresultcount = 0;
 std::int16_t searchlimitused = 100;
 std::int16_t searchmatchstart = -1;
 std::int16_t searchmatchend = -1;
-searchdaterangerecord searchdaterange;
 
 namespace
 {
@@ -557,7 +557,7 @@ searchrequest searchrequestfromwindow(std::int16_t limit)
     request.filterdate = ticked("searchfilterdate");
     request.filtertext = ticked("searchfiltertext");
     request.limit = limit < 1 ? std::int16_t(1) : limit > 499 ? std::int16_t(499) : limit;
-    request.range = searchdaterange;
+    request.range = searchdaterangeofscope();
     return request;
 }
 
@@ -622,7 +622,6 @@ void resetsearchstate()
     searchlimitused = 100;
     searchmatchstart = -1;
     searchmatchend = -1;
-    searchdaterange = searchdaterangerecord{};
     lastsearch = searchrequest{};
     resulttodelete = 0xFFFF;
 }
@@ -635,4 +634,13 @@ void registersearchcommands()
     setpromptanswers({.promptid = prompt::deletesearchresult, .yes = deletesearchresultconfirmed});
     addmenucommand({mywindowid::optionsmenu, menucontext::searchresult, "Delete Selected Entry",
                     deleteselectedentrycommand});
+}
+
+searchdaterangerecord searchdaterangeofscope()
+{
+    if (searchscope[0] < 1 || searchscope[0] > 31 || searchscope[1] > 11 || searchscope[2] < 1 || searchscope[2] > 31 ||
+        searchscope[3] > 11)
+        return {};
+    return {std::int16_t(searchscope[0]), std::int16_t(searchscope[1]), std::int16_t(searchscope[2]),
+            std::int16_t(searchscope[3])};
 }

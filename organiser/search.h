@@ -36,15 +36,17 @@ extern std::int16_t searchlimitused;
 extern std::int16_t searchmatchstart;
 extern std::int16_t searchmatchend;
 
-// The dates a search looks in, both ends included. The search scope controls
-// and the month selector set it; the whole year until they do.
+// The dates a search looks in, both ends included.
 struct searchdaterangerecord {
     std::int16_t fromday = 1;
     std::int16_t frommonth = 0; // 0-11
     std::int16_t today = 31;
     std::int16_t tomonth = 11;
 };
-extern searchdaterangerecord searchdaterange;
+// The range the search view's scope (searchscope, set by its scope buttons,
+// the month selector and the date picks) names; the whole year until a
+// scope is chosen.
+searchdaterangerecord searchdaterangeofscope();
 
 // Everything one search runs from.
 struct searchrequest {
@@ -74,7 +76,7 @@ std::int16_t dayofweekfordate(std::int16_t day, std::int16_t month);
 // birthday in it and business contacts, stopping once the limit is passed.
 void runsearch(const searchrequest &request);
 // The request the main window's search field, scope and filter boxes and
-// searchdaterange make, with that limit.
+// searchdaterangeofscope gives, with that limit.
 searchrequest searchrequestfromwindow(std::int16_t limit);
 
 // Deletes the item the result names, under the undo point of its kind (a

@@ -5,6 +5,7 @@
 #include "bills/bills.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
+#include "organiser/monthselector.h"
 #include "organiser/reminderslots.h"
 #include "organiser/todos.h"
 #include "organiser/undopoints.h"
@@ -158,6 +159,18 @@ TEST_F(search, TheRangeAndTheScopesBoundWhatIsSearched)
     request.todos = true;
     runsearch(request);
     EXPECT_EQ(found(), (std::vector<std::string>{"4:Call plumber"}));
+
+    // The search view's scope names the range; until one is chosen, the year.
+    request = everything("call");
+    request.todos = false;
+    request.range = searchdaterangeofscope();
+    runsearch(request);
+    EXPECT_EQ(found().size(), 2u);
+    const std::uint16_t june[4] = {1, 5, 30, 5};
+    std::copy(std::begin(june), std::end(june), std::begin(searchscope));
+    request.range = searchdaterangeofscope();
+    runsearch(request);
+    EXPECT_EQ(found(), (std::vector<std::string>{"3:Call bank"}));
 }
 
 TEST_F(search, TheIgnoreSimilarFilters)
