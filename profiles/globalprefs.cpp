@@ -153,8 +153,11 @@ bool loadglobalpreferences()
 {
     const std::string path = joinpath(datafolder, globalpreferencesfile);
     // Copies left by a save that was killed before it finished hold old
-    // preferences (and in the profiles folder the password hash): they go.
-    removestalesavecopies(datafolder, [](const std::string &name) { return name == globalpreferencesfile; });
+    // preferences (and in the profiles folder the password hash) or an old
+    // reminder log: they go.
+    removestalesavecopies(datafolder, [](const std::string &name) {
+        return name == globalpreferencesfile || name == reminderlogfilename;
+    });
     if (!fileexists(path) && !folderexists(path)) {
         removestaleprofilecopies(defaultprofilefolder());
         const bool created = isdesktopedition() ? firstruninstall() : firstrunportablesetup();

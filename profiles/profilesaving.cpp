@@ -157,7 +157,7 @@ void applyprofilenamingrule()
 
 std::string reminderlogfilepath()
 {
-    return joinpath(datafolder, "Reminderlog.tmp");
+    return joinpath(datafolder, reminderlogfilename);
 }
 
 bool keepreminderlog()

@@ -57,6 +57,7 @@ bool saveactiveprofilefiles();
 // folder: written with the profile's files and on every way out, read back
 // (and erased) once the profile is loaded, so an entry waiting for an answer
 // or a snooze is neither lost nor raised twice by a restart or a skin change.
+constexpr const char *reminderlogfilename = "Reminderlog.tmp";
 std::string reminderlogfilepath();
 // Nothing for the temporary profile. False (and an error-log line) when the
 // file could not be written.

@@ -1,5 +1,7 @@
 #include "skin/elementactions.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace
@@ -13,10 +15,12 @@ menuclosing menuclosings[maxmenuclosings];
 int menuclosingentries = 0;
 
 template <typename entrytype, int capacity>
-bool addentry(entrytype (&table)[capacity], int &count, const entrytype &entry)
+bool addentry(entrytype (&table)[capacity], int &count, const entrytype &entry, const char *tablename)
 {
-    if (!entry.name || !*entry.name || count >= capacity)
+    if (!entry.name || !*entry.name)
         return false;
+    if (count >= capacity)
+        registrationtablefull(tablename);
     for (int index = 0; index < count; ++index)
         if (std::string_view(table[index].name) == entry.name)
             return false;
@@ -28,12 +32,12 @@ bool addentry(entrytype (&table)[capacity], int &count, const entrytype &entry)
 
 bool addpressaction(const pressaction &entry)
 {
-    return addentry(pressactions, pressentries, entry);
+    return addentry(pressactions, pressentries, entry, "press actions");
 }
 
 bool addreleaseaction(const releaseaction &entry)
 {
-    return addentry(releaseactions, releaseentries, entry);
+    return addentry(releaseactions, releaseentries, entry, "release actions");
 }
 
 int pressactioncount()
@@ -58,8 +62,10 @@ const releaseaction &releaseactionat(int entry)
 
 bool addmenuclosing(const menuclosing &entry)
 {
-    if (!entry.close || entry.first > entry.last || menuclosingentries >= maxmenuclosings)
+    if (!entry.close || entry.first > entry.last)
         return false;
+    if (menuclosingentries >= maxmenuclosings)
+        registrationtablefull("menu closings");
     for (int index = 0; index < menuclosingentries; ++index)
         if (entry.first <= menuclosings[index].last && menuclosings[index].first <= entry.last)
             return false;
@@ -85,8 +91,10 @@ int menucommandentries = 0;
 
 bool addmenucommand(const menucommand &entry)
 {
-    if (!entry.caption || !*entry.caption || !entry.command || menucommandentries >= maxmenucommands)
+    if (!entry.caption || !*entry.caption || !entry.command)
         return false;
+    if (menucommandentries >= maxmenucommands)
+        registrationtablefull("menu commands");
     for (int index = 0; index < menucommandentries; ++index) {
         const menucommand &held = menucommands[index];
         if (held.menu == entry.menu && held.context == entry.context &&
@@ -105,4 +113,10 @@ int menucommandcount()
 const menucommand &menucommandat(int entry)
 {
     return menucommands[entry];
+}
+
+void registrationtablefull(const char *table)
+{
+    std::fprintf(stderr, "Orvane: the table of %s is full: raise its size\n", table);
+    std::abort();
 }

@@ -27,8 +27,13 @@ struct releaseaction {
     const char *lastmember = nullptr; // the last member of a family; the action reads which from pressedelementname
 };
 
-constexpr int maxpressactions = 64;
-constexpr int maxreleaseactions = 64;
+// A registration table out of room is a fault of the build, not of the
+// user's data: it stops the program at start-up with the table's name, where
+// a silently dropped entry would leave a button or command dead.
+[[noreturn]] void registrationtablefull(const char *table);
+
+constexpr int maxpressactions = 128;
+constexpr int maxreleaseactions = 128;
 
 // Appends the entry; false when its name is empty or already there, or the table is full.
 bool addpressaction(const pressaction &entry);

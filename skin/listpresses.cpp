@@ -2,6 +2,7 @@
 
 #include "platform/forms.h"
 #include "skin/formids.h"
+#include "skin/elementactions.h"
 #include "skin/formpictures.h"
 #include "skin/hooks.h"
 #include "skin/imageslots.h"
@@ -88,9 +89,10 @@ bool takesrowpress(std::uint16_t formid, std::int16_t list)
 
 bool addlistrowpress(const listrowpress &entry)
 {
-    if (!entry.name || !*entry.name || !entry.press || rowpressentries >= maxlistrowpresses ||
-        findlistrowpress(entry.name))
+    if (!entry.name || !*entry.name || !entry.press || findlistrowpress(entry.name))
         return false;
+    if (rowpressentries >= maxlistrowpresses)
+        registrationtablefull("list row presses");
     rowpresses[rowpressentries++] = entry;
     return true;
 }
@@ -105,8 +107,10 @@ const listrowpress *findlistrowpress(std::string_view name)
 
 bool addlistcheckcolumn(const listcheckcolumn &entry)
 {
-    if (!entry.name || !*entry.name || !entry.press || checkcolumnentries >= maxlistrowpresses)
+    if (!entry.name || !*entry.name || !entry.press)
         return false;
+    if (checkcolumnentries >= maxlistrowpresses)
+        registrationtablefull("list check columns");
     for (int index = 0; index < checkcolumnentries; ++index)
         if (std::string_view(entry.name) == checkcolumns[index].name)
             return false;

@@ -1,5 +1,6 @@
 #include "skin/messageboxes.h"
 
+#include "skin/elementactions.h"
 #include "skin/formids.h"
 #include "skin/imageslots.h"
 #include "skin/listboxes.h"
@@ -55,7 +56,7 @@ bool setpromptanswers(const promptanswerset &answers)
             return true;
         }
     if (promptanswercount == maxpromptanswers)
-        return false;
+        registrationtablefull("prompt answers");
     promptanswertable[promptanswercount++] = answers;
     return true;
 }

@@ -295,6 +295,10 @@ TEST_F(ProfileData, ALoadLaysTheBirthdaysOntoTheCalendarWithoutMovingSavedRemind
         profileoptions.showcontactbirthdays = shown;
         load(joined(samplefile()));
         ASSERT_TRUE(lastsystemmessage().empty()) << lastsystemmessage();
+        // As the program's load does once the profile is in: the packs (none
+        // here) and the birthdays laid around the saved general reminders.
+        clearinstalledevents();
+        rebuildgeneratedreminders(shown != 0);
         const generalreminder *march14 = daytable[finddayrecord(14, 2)].general;
         EXPECT_EQ(march14[0].text, shown ? "Ann Lee's Birthday" : "") << int(shown);
         EXPECT_EQ(march14[0].specialevent, shown) << int(shown);

@@ -60,7 +60,8 @@ filecontents readfolder(const fs::path &folder)
 
 bool isprofilefile(const std::string &name)
 {
-    return name == globalpreferencesfile || name.ends_with(".pro") || name.ends_with(".d26");
+    return name == globalpreferencesfile || name == reminderlogfilename || name.ends_with(".pro") ||
+           name.ends_with(".d26");
 }
 
 } // namespace
@@ -170,8 +171,9 @@ int main(int argc, char **argv)
                     tell(torn, name + " is gone");
             // What the next start does with the copies.
             removestaleprofilecopies(folder.string());
-            removestalesavecopies(folder.string(),
-                                  [](const std::string &name) { return name == globalpreferencesfile; });
+            removestalesavecopies(folder.string(), [](const std::string &name) {
+                return name == globalpreferencesfile || name == reminderlogfilename;
+            });
             for (const auto &entry : fs::directory_iterator(folder))
                 if (!savecopytarget(entry.path().filename().string()).empty())
                     tell(torn, "a copy stayed: " + entry.path().string());

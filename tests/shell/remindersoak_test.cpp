@@ -51,12 +51,21 @@ class remindersoak
   public:
     // A second of the 100 ms timer: the actions the minute armed (the new
     // day's and new year's) run, and then a dispatch.
-    static void runticks()
+    void runticks()
     {
         for (int tick = 0; tick < 10; ++tick)
             rundeferredactions();
-        // The user answers the new day's greeting as soon as it opens.
+        // The user answers the new day's greeting as soon as it opens. It
+        // lists today's general reminders still waiting, and its OK
+        // acknowledges them: they have been shown.
         if (newdaygreetingopening) {
+            for (const reminderpopup &entry : reminderlog)
+                if (entry.inuse && entry.kind == generalreminderkind && !entry.advancewarning &&
+                    entry.state != reminderdone && entry.day == int(currentdate.todayday) &&
+                    entry.month == int(currentdate.todaymonth) &&
+                    (entry.active || entry.snoozestate == remindersnoozing ||
+                     entry.snoozestate == reminderclosedbyprogram))
+                    oracle.reminderpoppedup(entry.text, entrydue(entry));
             newdaygreetingok();
             newdaygreetingopening = 0;
         }
