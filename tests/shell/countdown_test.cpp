@@ -152,8 +152,10 @@ TEST_F(countdown, SetToZeroWhileRunningItEnds)
 
 TEST_F(countdown, AFullLogStillStopsAndReloads)
 {
+    // Every entry still waits to be shown: none makes room.
     for (reminderpopup &entry : reminderlog) {
         entry.inuse = 1;
+        entry.active = 1;
         entry.text = "busy";
     }
     specify("0", "0", "2");

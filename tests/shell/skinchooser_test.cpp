@@ -6,6 +6,7 @@
 // storage is gone, is refused with its message.
 #include "realskin.h"
 
+#include "organiser/daytable.h"
 #include "organiser/reminderlog.h"
 #include "platform/bmpfile.h"
 #include "platform/files.h"
@@ -305,6 +306,13 @@ TEST_F(skinchooser, ApplyKeepsTheChoiceInTheProfileAndTheReminderLog)
     activeprofilefile = "mine.pro";
     activedatafile = "mine.d26";
     lastcheckstamp = {2026, 5, 15, 930};
+    // The reminders the log's entries belong to, saved with the profile.
+    day &june15 = daytable[finddayrecord(15, 5)];
+    june15.general[0].inuse = 1;
+    june15.general[0].text = "Call the vet";
+    june15.daily[1].time = 1000;
+    june15.daily[1].text = "Snoozed";
+    june15.daily[1].enabled = 1;
     ASSERT_TRUE(saveactiveprofilefiles());
     addskin("Zeta", skinmaswith({{3, "Zeta"}}));
     // Zeta needs the whole of a skin to load: the default skin's files beside its own.
