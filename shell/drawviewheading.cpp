@@ -473,7 +473,7 @@ void drawviewheading()
         drawsearchheading(picture, box);
         break;
     case view::transactions:
-        drawcentredtitle(picture, heading->title, heading->titleshift, true);
+        drawcentredtitle(picture, heading->title, heading->titleshift, heading->band == headingband::title);
         drawtransactionsummary(picture);
         break;
     default:

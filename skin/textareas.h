@@ -36,6 +36,8 @@ struct textarea {
     std::int16_t runningx = 0;  // absolute x of the next heading part
     // Per column and line, the offset from the column start of the next part.
     std::uint16_t cellx[textareacolumns][textarealines] = {};
+    // Lines that hold a text field: their captions stand on the field's text line.
+    std::uint8_t fieldline[textarealines] = {};
     std::string name;  // empty = free slot
     textrun textruns[textareaheadingruns];
     std::uint8_t inuse = 0;
