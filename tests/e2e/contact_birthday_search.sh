@@ -49,7 +49,7 @@ typeover 145 316 "16"
 grab "$win" typed "$editor"
 clickat 265 316 # the birth month's drop-down
 waitchange "$win" typed monthmenu "$editor" || fail "the month menu did not open"
-clickat 280 436 # "June"
+clickat 280 454 # "June", under the menu's heading
 waitchange "$win" monthmenu withmonth "$editor" || fail "June was not chosen"
 clickat 305 408 # "Add"
 waitchange "$win" withmonth added "$editor" || fail "the contact was not added"
