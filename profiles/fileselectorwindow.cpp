@@ -4,6 +4,7 @@
 #include "platform/editbox.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/fileselector.h"
 #include "profiles/profilelock.h"
@@ -52,6 +53,36 @@ constexpr int buttongap = 100;
 
 std::string currenttitle;
 
+// What a mode lists and where its choice goes: the profile modes hand the
+// name to their accept steps, the others to a field of the preferences
+// (the preference itself changes only when the preferences are accepted).
+struct selectormode {
+    const char *title;
+    const char *button;    // the preferences' "Select" that opens it
+    const char *field;     // the preference field that takes the choice
+    const char *extension;
+    std::uint8_t sounds;   // listed from the program's own Sounds folder
+};
+constexpr selectormode selectormodes[] = {
+    {loadprofiletitle, nullptr, nullptr, ".pro", 0},
+    {newprofiletitle, nullptr, nullptr, ".pro", 0},
+    {saveprofileastitle, nullptr, nullptr, ".pro", 0},
+    {startupprofiletitle, "selectstartupprofile", "startupprofile", ".pro", 0},
+    {normalsoundtitle, "selectnormalsound", "normalsound", ".wav", 1},
+    {urgentsoundtitle, "selecturgentsound", "urgentsound", ".wav", 1},
+    {highprioritysoundtitle, "selecthighprioritysound", "highprioritysound", ".wav", 1},
+    {randomsoundtitle, "selectrandomsound", "randomsound", ".wav", 1},
+    {timersoundtitle, "selecttimersound", "timersound", ".wav", 1},
+};
+
+const selectormode &modeof(const std::string &title)
+{
+    for (const selectormode &mode : selectormodes)
+        if (title == mode.title)
+            return mode;
+    return selectormodes[0];
+}
+
 bool takesname(const std::string &title)
 {
     return title == newprofiletitle || title == saveprofileastitle;
@@ -71,7 +102,8 @@ void setfieldenabled(std::string_view name, std::uint8_t enabled)
 
 std::vector<std::string> filesshown()
 {
-    std::vector<std::string> names = listfiles(fileselectorfolder, ".pro").value_or(std::vector<std::string>{});
+    std::vector<std::string> names =
+        listfiles(fileselectorfolder, modeof(currenttitle).extension).value_or(std::vector<std::string>{});
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -166,6 +198,22 @@ void acceptsaveas(bool overwrite)
 void acceptmode()
 {
     const std::string name = chosenname();
+    const selectormode &mode = modeof(currenttitle);
+    if (mode.field) {
+        if (name.empty())
+            return;
+        const std::vector<std::string> names = filesshown();
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            showselectormessage("WARNING", "Please choose a file from the list");
+            return;
+        }
+        if (!mode.sounds)
+            startupprofilefolder = fileselectorfolder;
+        settextfieldtext(mode.field, name);
+        closefileselector();
+        profileshost.refreshmainwindow();
+        return;
+    }
     if (currenttitle == saveprofileastitle) {
         acceptsaveas(false);
     } else if (currenttitle == newprofiletitle) {
@@ -310,13 +358,17 @@ void preparefileselector(const std::string &title)
     }
     currenttitle = title;
     setitem("fileselectortitle", title);
-    fileselectorfolder = profilefolder;
+    const selectormode &mode = modeof(title);
+    fileselectorfolder = mode.sounds                                    ? programfolder + "/Sounds"
+                         : mode.field && !startupprofilefolder.empty() ? startupprofilefolder
+                                                                        : profilefolder;
     setitem("fileselectorfolder", fileselectorfolder);
-    settextfieldtext("filename", activeprofilefile);
+    const std::string startname = mode.field ? textfieldtext(mode.field) : activeprofilefile;
+    settextfieldtext("filename", startname);
     setfieldenabled("filename", takesname(title) ? 1 : 0);
     hidemywindow(mywindowid::fileselectormessage);
     hidemywindow(mywindowid::fileselectorprompt);
-    refillfilelist(activeprofilefile);
+    refillfilelist(startname);
     moveform(form::fileselector,
              formleft(form::mainwindow) + formwidth(form::mainwindow) / 2 - fileselectorwidth / 2,
              formtop(form::mainwindow) + 150);
@@ -486,6 +538,14 @@ void registerfileselector()
     addmenucommand(
         {mywindowid::fileoptions, anymenucontext, "Save Profile As", [] { menuopen(saveprofileastitle); }});
     addlistrowpress({filelistname, filerowpress});
+    // The preferences' "Select" buttons; the one released names the mode.
+    for (const selectormode &mode : selectormodes)
+        if (mode.button)
+            addreleaseaction({mode.button, releaserule::always, [] {
+                                  for (const selectormode &pressed : selectormodes)
+                                      if (pressed.button && pressedelementname == pressed.button)
+                                          openfileselector(pressed.title);
+                              }});
 }
 
 void resetfileselectorwindow()

@@ -14,6 +14,8 @@
 #include "profiles/profilesaving.h"
 #include "profiles/profileshost.h"
 #include "shell/menucommands.h"
+#include "shell/pressdispatch.h"
+#include "shell/releasedispatch.h"
 #include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
@@ -233,4 +235,55 @@ TEST_F(fileselectorwindow, newandloadsavetheopenprofilebeforeswitching)
     EXPECT_EQ(reloads, 2);
     EXPECT_EQ(activeprofilefile, "home.pro");
     EXPECT_TRUE(fs::exists(folder / "fresh.d26")) << "the open profile was saved first";
+}
+
+// The preferences' "Select" buttons open the selector over their page, list
+// their files and put the chosen one into the field; the page comes back.
+TEST_F(fileselectorwindow, thepreferencesselectbuttonsfilltheirfield)
+{
+    const struct {
+        std::uint16_t page;
+        const char *button, *field, *title, *extension;
+    } cases[] = {
+        {mywindowid::reminderpreferences, "selectnormalsound", "normalsound", normalsoundtitle, ".wav"},
+        {mywindowid::reminderpreferences, "selecttimersound", "timersound", timersoundtitle, ".wav"},
+        {mywindowid::globalpreferences, "selectstartupprofile", "startupprofile", startupprofiletitle, ".pro"},
+    };
+    writefileatomic((folder / "work.pro").string(), "x");
+    startupprofilefolder = folder.string();
+    for (const auto &c : cases) {
+        openmywindow = c.page;
+        showmywindow(c.page);
+        settextfieldtext(c.field, "");
+        static std::string seen, chosen;
+        static std::vector<std::string> listed;
+        seen.clear();
+        chosen.clear();
+        runlater([] {
+            seen = item("fileselectortitle");
+            listed = rows();
+            if (listed.empty()) {
+                click("cancelfileselector");
+                return;
+            }
+            clickrow(int(listed.size()) - 1);
+            chosen = textfieldtext("filename");
+            click("acceptfileselector");
+        });
+        const auto at = pixelofelement(c.button);
+        ASSERT_TRUE(at) << c.button;
+        programformimageMouseDown(mousebutton::left, at->x, at->y);
+        programformimageMouseUp(mousebutton::left, at->x, at->y);
+        EXPECT_EQ(seen, c.title);
+        ASSERT_FALSE(listed.empty()) << c.button;
+        for (const std::string &name : listed)
+            EXPECT_TRUE(name.ends_with(c.extension)) << name;
+        EXPECT_EQ(chosen, listed.back());
+        EXPECT_EQ(textfieldtext(c.field), chosen) << c.button;
+        EXPECT_FALSE(formvisible(form::fileselector));
+        EXPECT_EQ(openmywindow, c.page) << "the page comes back";
+        hidemywindow(c.page);
+        openmywindow = noid;
+    }
+    EXPECT_EQ(startupprofilefolder, folder.string());
 }
