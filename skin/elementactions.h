@@ -28,7 +28,7 @@ struct releaseaction {
 };
 
 constexpr int maxpressactions = 64;
-constexpr int maxreleaseactions = 64;
+constexpr int maxreleaseactions = 96;
 
 // Appends the entry; false when its name is empty or already there, or the table is full.
 bool addpressaction(const pressaction &entry);
