@@ -1,6 +1,7 @@
 #include "profiles/profilehooks.h"
 
 #include "profiles/editions.h"
+#include "profiles/fileselectorwindow.h"
 #include "profiles/preferenceswindow.h"
 #include "profiles/profilelock.h"
 #include "profiles/removabledrives.h"
@@ -17,6 +18,7 @@ void registerprofilehooks()
     skinhooks.militaryclock = [] { return profileoptions.displaymilitarytime != 0; };
     addreleaseaction({"saveprofile", releaserule::always, savebuttonrelease});
     registerlockactions();
+    registerfileselector();
     registerpreferenceactions();
     registerremovabledrives();
     addmenucommand({mywindowid::fileoptions, anymenucontext, "Preferences", [] {

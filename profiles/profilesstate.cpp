@@ -2,6 +2,7 @@
 
 #include "profiles/editions.h"
 #include "profiles/fileselector.h"
+#include "profiles/fileselectorwindow.h"
 #include "profiles/globalprefs.h"
 #include "profiles/password.h"
 #include "profiles/profilesaving.h"
@@ -35,4 +36,5 @@ void resetprofilesstate()
     selectormessage.clear();
     preferencesbackup = preferencesbackupset{};
     resetlockstate();
+    resetfileselectorwindow();
 }

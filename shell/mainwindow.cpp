@@ -2,6 +2,7 @@
 
 #include "calculator/calculatorwindow.h"
 #include "organiser/eventselector.h"
+#include "profiles/fileselectorwindow.h"
 #include "platform/editbox.h"
 #include "platform/forms.h"
 #include "platform/keys.h"
@@ -274,6 +275,7 @@ void createprogramwindows()
                    : definition.form == 7 ? splashscreenhandlers()
                    : definition.form == 8 ? eventselectorhandlers()
                    : definition.form == form::unlock ? unlockformhandlers()
+                   : definition.form == form::fileselector ? fileselectorhandlers()
                    : definition.form == 3 ? newdaygreetinghandlers()
                    : definition.form == 6 ? newyearsetuphandlers()
                                           : formhandlers{});
@@ -292,6 +294,13 @@ void createprogramwindows()
                                  },
                                  nullptr});
     setformpicture(form::unlock, [] { return pictureof(unlockprogramformimage); });
+    createeditbox(form::fileselector, {[](int key, bool, bool) {
+                                           inactivityseconds = 0;
+                                           if (const int code = virtualkeycode(key); code > 0)
+                                               fileselectoreditboxKeyDown(std::uint16_t(code));
+                                       },
+                                       nullptr});
+    setformpicture(form::fileselector, [] { return pictureof(fileselectorformimage); });
     mywindowlistpainter = drawlistrows;
     setformpicture(form::mainwindow, [] { return pictureof(programformimage); });
     setformpicture(form::calculator, [] { return pictureof(calculatorformimage); });

@@ -6,6 +6,7 @@
 #include "organiser/reminderpopuppicture.h"
 #include "organiser/eventpacks.h"
 #include "organiser/eventselector.h"
+#include "profiles/fileselectorwindow.h"
 #include "organiser/repeatwindow.h"
 #include "platform/bmpfile.h"
 #include "platform/editbox.h"
@@ -160,6 +161,7 @@ void definewindows()
 {
     buildcalculatorwindow();
     buildreminderpopupwindow();
+    buildfileselectorwindow();
     buildeventselectorwindow();
     buildunlockprogramwindow();
     buildnewyearsetupwindow();

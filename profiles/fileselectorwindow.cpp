@@ -1,0 +1,562 @@
+#include "profiles/fileselectorwindow.h"
+
+#include "platform/clock.h"
+#include "platform/editbox.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/system.h"
+#include "profiles/editions.h"
+#include "profiles/fileselector.h"
+#include "profiles/profilelock.h"
+#include "profiles/profileprefs.h"
+#include "profiles/profileshost.h"
+#include "skin/drawelements.h"
+#include "skin/drawmywindows.h"
+#include "skin/drawtextfields.h"
+#include "skin/drawtextitems.h"
+#include "skin/elementactions.h"
+#include "skin/formids.h"
+#include "skin/formpictures.h"
+#include "skin/hittest.h"
+#include "skin/imageslots.h"
+#include "skin/listboxes.h"
+#include "skin/listpresses.h"
+#include "skin/mywindowids.h"
+#include "skin/skinelements.h"
+#include "skin/skinimages.h"
+#include "skin/skinlines.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+#include "skin/textentry.h"
+#include "skin/textfields.h"
+#include "skin/windowlayout.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+std::string fileselectorfolder;
+std::uint16_t fileselectorreopen = noid;
+
+namespace
+{
+
+constexpr const char *filelistname = "filelist";
+constexpr int listx = 38;
+constexpr int listy = 60;
+constexpr int listwidth = 150 + 25 + 150;
+constexpr int listrows = 10;
+constexpr int listrowheight = 12;
+constexpr int listrowgap = 3;
+constexpr int namelength = 40;
+constexpr int buttongap = 100;
+
+std::string currenttitle;
+
+// What a mode lists and where its choice goes: the profile modes hand the
+// name to their accept steps, the others to a field of the preferences
+// (the preference itself changes only when the preferences are accepted).
+struct selectormode {
+    const char *title;
+    const char *button;    // the preferences' "Select" that opens it
+    const char *field;     // the preference field that takes the choice
+    const char *extension;
+    std::uint8_t sounds;   // listed from the program's own Sounds folder
+};
+constexpr selectormode selectormodes[] = {
+    {loadprofiletitle, nullptr, nullptr, ".pro", 0},
+    {newprofiletitle, nullptr, nullptr, ".pro", 0},
+    {saveprofileastitle, nullptr, nullptr, ".pro", 0},
+    {startupprofiletitle, "selectstartupprofile", "startupprofile", ".pro", 0},
+    {normalsoundtitle, "selectnormalsound", "normalsound", ".wav", 1},
+    {urgentsoundtitle, "selecturgentsound", "urgentsound", ".wav", 1},
+    {highprioritysoundtitle, "selecthighprioritysound", "highprioritysound", ".wav", 1},
+    {randomsoundtitle, "selectrandomsound", "randomsound", ".wav", 1},
+    {timersoundtitle, "selecttimersound", "timersound", ".wav", 1},
+};
+
+const selectormode &modeof(const std::string &title)
+{
+    for (const selectormode &mode : selectormodes)
+        if (title == mode.title)
+            return mode;
+    return selectormodes[0];
+}
+
+bool takesname(const std::string &title)
+{
+    return title == newprofiletitle || title == saveprofileastitle;
+}
+
+void setitem(std::string_view name, std::string_view text)
+{
+    if (const std::int16_t item = findtextitem(name); item >= 0)
+        textitems[item].text = text;
+}
+
+void setfieldenabled(std::string_view name, std::uint8_t enabled)
+{
+    if (const std::int16_t field = findtextfield(name); field >= 0)
+        textfields[field].disabled = enabled ? 0 : 1;
+}
+
+std::vector<std::string> filesshown()
+{
+    std::vector<std::string> names =
+        listfiles(fileselectorfolder, modeof(currenttitle).extension).value_or(std::vector<std::string>{});
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void refillfilelist(const std::string &selectname)
+{
+    const std::int16_t list = findlistbox(filelistname);
+    if (list < 0)
+        return;
+    clearlist(list, 1);
+    listboxes[list].selected = noid;
+    const std::vector<std::string> names = filesshown();
+    for (std::size_t index = 0; index < names.size() && index < listboxrowcount; ++index) {
+        addlistitem(list, std::uint16_t(index), names[index]);
+        if (names[index] == selectname)
+            listboxes[list].selected = std::uint16_t(index);
+    }
+    updatelistscrollbar(list);
+}
+
+void showselectormessage(const std::string &title, const std::string &text)
+{
+    parkeditbox(form::fileselector);
+    openmywindow = mywindowid::fileselectormessage;
+    mywindows[mywindowid::fileselectormessage].title = title;
+    setitem("fileselectorgeneralmessage", text);
+    showmywindow(mywindowid::fileselectormessage);
+}
+
+void askoverwrite()
+{
+    parkeditbox(form::fileselector);
+    openmywindow = mywindowid::fileselectorprompt;
+    mywindows[mywindowid::fileselectorprompt].title = "WARNING";
+    setitem("fileselectorpromptmessage", overwriteprofiletext);
+    showmywindow(mywindowid::fileselectorprompt);
+}
+
+void reopenmywindow()
+{
+    if (fileselectorreopen != noid) {
+        openmywindow = fileselectorreopen;
+        showmywindow(fileselectorreopen);
+    }
+    fileselectorreopen = noid;
+}
+
+// The typed name is kept in small letters, as the selector's names are.
+std::string chosenname()
+{
+    std::string name = textfieldtext("filename");
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return name;
+}
+
+void report(selectoroutcome outcome)
+{
+    switch (outcome) {
+    case selectoroutcome::done:
+        break;
+    case selectoroutcome::refused:
+        showselectormessage("WARNING", selectormessage);
+        break;
+    case selectoroutcome::askoverwrite:
+        askoverwrite();
+        break;
+    case selectoroutcome::failed:
+        showselectormessage("Error", selectormessage.empty() ? "The profile could not be saved" : selectormessage);
+        break;
+    }
+}
+
+void acceptsaveas(bool overwrite)
+{
+    const std::string name = chosenname();
+    if (name.empty())
+        return;
+    setbusycursor(true);
+    const selectoroutcome outcome =
+        acceptsaveprofileas(fileselectorfolder, name, currentdatetime().year, overwrite);
+    setbusycursor(false);
+    if (outcome == selectoroutcome::done) {
+        closefileselector();
+        profileshost.refreshmainwindow();
+        return;
+    }
+    report(outcome);
+}
+
+// OK, Enter in the name, or a double click on a file: the mode's accept step.
+void acceptmode()
+{
+    const std::string name = chosenname();
+    const selectormode &mode = modeof(currenttitle);
+    if (mode.field) {
+        if (name.empty())
+            return;
+        const std::vector<std::string> names = filesshown();
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            showselectormessage("WARNING", "Please choose a file from the list");
+            return;
+        }
+        if (!mode.sounds)
+            startupprofilefolder = fileselectorfolder;
+        settextfieldtext(mode.field, name);
+        closefileselector();
+        profileshost.refreshmainwindow();
+        return;
+    }
+    if (currenttitle == saveprofileastitle) {
+        acceptsaveas(false);
+    } else if (currenttitle == newprofiletitle) {
+        if (name.empty())
+            return;
+        setbusycursor(true);
+        const selectoroutcome outcome = acceptnewprofile(fileselectorfolder, name, currentdatetime().year);
+        setbusycursor(false);
+        if (outcome == selectoroutcome::done)
+            reopenmywindow();
+        report(outcome);
+    } else if (currenttitle == loadprofiletitle) {
+        if (name.empty())
+            return;
+        // An accepted name must be one of the files shown.
+        const std::vector<std::string> names = filesshown();
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            showselectormessage("WARNING", "Please choose a profile from the list");
+            return;
+        }
+        setbusycursor(true);
+        const selectoroutcome outcome = acceptloadprofile(fileselectorfolder, name);
+        setbusycursor(false);
+        if (outcome == selectoroutcome::done)
+            reopenmywindow();
+        report(outcome);
+    }
+}
+
+void filerowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t, std::int16_t)
+{
+    listbox &box = listboxes[list];
+    if (rightbutton || row >= box.count)
+        return;
+    box.selected = row;
+    settextfieldtext("filename", box.rows[row].text);
+}
+
+void commitname()
+{
+    if (editedtextfield == 0xFFFF || editedtextfield >= textfieldcount ||
+        textfields[editedtextfield].formid != form::fileselector)
+        return;
+    std::string typed = editboxtext(form::fileselector);
+    std::transform(typed.begin(), typed.end(), typed.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    textfields[editedtextfield].text = typed;
+    parkeditbox(form::fileselector);
+    editedtextfield = 0xFFFF;
+}
+
+void menuopen(const char *title)
+{
+    // A locked profile is unlocked first (its password window, when it has
+    // one); the selector is picked again once the profile is open.
+    if (programlocked) {
+        requestunlock();
+        if (programlocked)
+            return;
+    }
+    openfileselector(title);
+}
+
+} // namespace
+
+void buildfileselectorwindow()
+{
+    using namespace mainparts;
+    canvas &background = skinbitmaps.fileselectorbackground;
+    background = canvas(fileselectorwidth, fileselectorheight);
+    composeframe(background, skinbitmaps.calcwindowtopsection, skinbitmaps.calcwindowmidsection,
+                 skinbitmaps.calcwindowbotsection);
+    fileselectorformimage = canvas(fileselectorwidth, fileselectorheight);
+    fileselectorformimage.font.name = skinsettings[skinline::fontname].text;
+    setformsize(form::fileselector, fileselectorwidth, fileselectorheight);
+
+    addtextitem(form::fileselector, noid, "fileselectortitle", "", 5,
+                std::int16_t(skinsettings[skinline::titley].number), 0, 0, skinsettings[skinline::titlecolour].colour,
+                skinsettings[skinline::titlefontheight].style, skinsettings[skinline::titlefontheight].number);
+    addtextitem(form::fileselector, noid, "fileselectorfolder", "", listx, std::int16_t(listy - 20), 0, 0,
+                skinsettings[skinline::itemcolour].colour, fontbold, skinsettings[skinline::commonfontheight].number);
+    addlistbox(form::fileselector, noid, noid, noid, filelistname, listx, listy, listwidth, listrows, listrowheight,
+               listrowgap, 1, 0, 0, 1);
+    const int listbottom = listy + (listrowheight + listrowgap) * listrows + 10;
+    addtextfield(form::fileselector, noid, "filename", listx, std::int16_t(listbottom + 10),
+                 std::int16_t(listwidth + 19), "", namelength, -1, -1, 1, 0, 0, 1);
+
+    const std::int16_t width = imagew(imageslot::largerectangle);
+    const int y = fileselectorheight - 30 - imageh(imageslot::largerectangle) / 2;
+    const char *names[] = {"cancelfileselector", "acceptfileselector"};
+    const char *captions[] = {"Cancel", "OK"};
+    for (int k = 0; k < 2; ++k)
+        addskinelement(form::fileselector, noid, names[k], anchorplain,
+                       centreditemposition(2, std::int16_t(k + 1), width, buttongap, fileselectorwidth, 0),
+                       std::int16_t(y), imageslot::largerectangle, noimage, 0, 1, togglepush, captions[k]);
+}
+
+void drawfileselectorwindow()
+{
+    canvas &picture = fileselectorformimage;
+    if (paintingsuspended || picture.empty())
+        return;
+    picture.draw(0, 0, skinbitmaps.fileselectorbackground);
+    picture.font.name = skinsettings[skinline::fontname].text;
+    for (const textfield &field : textfields) {
+        if (field.name.empty() || field.formid != form::fileselector || field.mywindowid != noid || field.shown != 1)
+            continue;
+        picture.font.style = 0;
+        picture.font.colour = skinsettings[skinline::fieldtextcolour].colour;
+        picture.font.height = skinsettings[skinline::fieldfontheight].number;
+        drawtransparent(picture, field.x, field.y, field.imagelist);
+        if (!field.text.empty())
+            drawfieldtext(picture, field, 0, 0, maskedtextfield(field));
+    }
+    for (int item = 0; item < textitemcount; ++item) {
+        const textitem &record = textitems[item];
+        if (!record.name.empty() && record.formid == form::fileselector && record.mywindowid == noid &&
+            !record.text.empty())
+            drawtextitem(std::int16_t(item));
+    }
+    for (int index = 0; index < skinelementcount; ++index) {
+        const skinelement &part = skinelements[index];
+        if (part.inuse == 1 && part.shown == 1 && part.formid == form::fileselector && part.mywindowid == noid)
+            drawskinelement(std::int16_t(index), 0);
+    }
+    for (int list = 0; list < listboxcount; ++list)
+        if (listboxes[list].inuse && listboxes[list].formid == form::fileselector && mywindowlistpainter)
+            mywindowlistpainter(std::int16_t(list));
+    for (const int box : {mywindowid::fileselectormessage, mywindowid::fileselectorprompt})
+        if (mywindows[box].visible)
+            drawmywindow(std::uint16_t(box));
+    repaintform(form::fileselector);
+}
+
+void preparefileselector(const std::string &title)
+{
+    fileselectorreopen = noid;
+    if (openmywindow != noid) {
+        fileselectorreopen = openmywindow;
+        hidemywindow(openmywindow);
+        openmywindow = noid;
+    }
+    currenttitle = title;
+    setitem("fileselectortitle", title);
+    const selectormode &mode = modeof(title);
+    fileselectorfolder = mode.sounds                                    ? programfolder + "/Sounds"
+                         : mode.field && !startupprofilefolder.empty() ? startupprofilefolder
+                                                                        : profilefolder;
+    setitem("fileselectorfolder", fileselectorfolder);
+    const std::string startname = mode.field ? textfieldtext(mode.field) : activeprofilefile;
+    settextfieldtext("filename", startname);
+    setfieldenabled("filename", takesname(title) ? 1 : 0);
+    hidemywindow(mywindowid::fileselectormessage);
+    hidemywindow(mywindowid::fileselectorprompt);
+    refillfilelist(startname);
+    moveform(form::fileselector,
+             formleft(form::mainwindow) + formwidth(form::mainwindow) / 2 - fileselectorwidth / 2,
+             formtop(form::mainwindow) + 150);
+    profileshost.refreshmainwindow();
+    drawfileselectorwindow();
+}
+
+void openfileselector(const std::string &title)
+{
+    preparefileselector(title);
+    // Raised once it shows: the main window was brought to the front when
+    // the selector last closed.
+    runlater([] {
+        if (formvisible(form::fileselector))
+            bringformtofront(form::fileselector);
+    });
+    showformmodal(form::fileselector);
+    profileshost.showmainwindow();
+    profileshost.refreshmainwindow();
+}
+
+void closefileselector()
+{
+    parkeditbox(form::fileselector);
+    if (editedtextfield != 0xFFFF && editedtextfield < textfieldcount &&
+        textfields[editedtextfield].formid == form::fileselector)
+        editedtextfield = 0xFFFF;
+    for (const int box : {mywindowid::fileselectormessage, mywindowid::fileselectorprompt})
+        hidemywindow(std::uint16_t(box));
+    if (openmywindow == mywindowid::fileselectormessage || openmywindow == mywindowid::fileselectorprompt)
+        openmywindow = noid;
+    reopenmywindow();
+    setfieldenabled("filename", 0);
+    if (formexists(form::fileselector) && formvisible(form::fileselector))
+        hideform(form::fileselector);
+}
+
+void fileselectorformimageMouseDown(mousebutton button, int x, int y)
+{
+    pressedelementname.clear();
+    if (button != mousebutton::left || paintingsuspended)
+        return;
+    const std::int16_t px = std::int16_t(std::clamp(x, -32768, 32767));
+    const std::int16_t py = std::int16_t(std::clamp(y, -32768, 32767));
+    const bool boxopen = mywindows[mywindowid::fileselectormessage].visible || mywindows[mywindowid::fileselectorprompt].visible;
+    if (boxopen) {
+        commitname();
+    } else {
+        focusmaintextfield(form::fileselector, px, py);
+        grablistscrollthumb(form::fileselector, px, py);
+        if (draggedlistbox == noid) {
+            listrowclickandoptionmenus(form::fileselector, px, py, 0);
+            scrolllistonclick(form::fileselector, px, py);
+        }
+    }
+    std::string name;
+    getskinelementat(form::fileselector, px, py, 0, name);
+    const std::int16_t index = findskinelement(name);
+    // While a message or the question is open only its own buttons answer.
+    const std::uint16_t answering = boxopen ? openmywindow : std::uint16_t(noid);
+    if (!name.empty() && index >= 0 && skinelements[index].mywindowid == answering) {
+        pressedelementname = name;
+        skinelements[index].state = 1;
+        const std::int16_t list = findlistbox(filelistname);
+        if (list >= 0 && name == std::string(filelistname) + "scrollup")
+            scrolllistup(list, 1);
+        else if (list >= 0 && name == std::string(filelistname) + "scrolldown")
+            scrolllistdown(list, 1);
+    }
+    drawfileselectorwindow();
+}
+
+void fileselectorformimageMouseUp(mousebutton, int, int)
+{
+    releaselistthumbs();
+    const std::string released = pressedelementname;
+    pressedelementname.clear();
+    const std::int16_t index = findskinelement(released);
+    if (released.empty() || index < 0) {
+        drawfileselectorwindow();
+        return;
+    }
+    skinelements[index].state = 0;
+    if (released == "fileselectorgeneralmessageok") {
+        hidemywindow(mywindowid::fileselectormessage);
+        openmywindow = noid;
+    } else if (released == "fileselectorpromptwindowno") {
+        hidemywindow(mywindowid::fileselectorprompt);
+        openmywindow = noid;
+    } else if (released == "fileselectorpromptwindowyes") {
+        hidemywindow(mywindowid::fileselectorprompt);
+        openmywindow = noid;
+        acceptsaveas(true);
+    } else if (released == "cancelfileselector") {
+        closefileselector();
+        return;
+    } else if (released == "acceptfileselector") {
+        commitname();
+        acceptmode();
+    }
+    drawfileselectorwindow();
+}
+
+void fileselectorformimageDblClick(int x, int y)
+{
+    pressedelementname.clear();
+    if (openmywindow == mywindowid::fileselectormessage || openmywindow == mywindowid::fileselectorprompt)
+        return;
+    const std::int16_t list = findlistbox(filelistname);
+    if (list < 0)
+        return;
+    const listbox &box = listboxes[list];
+    if (x < box.x || x > box.x + box.width || y < box.y || y > box.y + box.height)
+        return;
+    const std::int16_t row = listrowaty(list, std::int16_t(y));
+    if (row < 0 || row >= box.count)
+        return;
+    settextfieldtext("filename", box.rows[row].text);
+    acceptmode();
+    drawfileselectorwindow();
+}
+
+void fileselectoreditboxKeyDown(std::uint16_t key)
+{
+    if (editedtextfield == 0xFFFF || editedtextfield >= textfieldcount ||
+        textfields[editedtextfield].formid != form::fileselector)
+        return;
+    if (key == keyenter) {
+        commitname();
+        if (takesname(currenttitle))
+            acceptmode();
+        drawfileselectorwindow();
+    } else if (key == keyescape) {
+        textfields[editedtextfield].text = editboxtext(form::fileselector);
+        parkeditbox(form::fileselector);
+        editedtextfield = 0xFFFF;
+        drawfileselectorwindow();
+    }
+}
+
+formhandlers fileselectorhandlers()
+{
+    formhandlers handlers;
+    handlers.show = [] {
+        updatelistscrollbar(findlistbox(filelistname));
+        drawfileselectorwindow();
+    };
+    handlers.press = fileselectorformimageMouseDown;
+    handlers.release = fileselectorformimageMouseUp;
+    handlers.doubleclick = [](mousebutton button, int x, int y) {
+        if (button == mousebutton::left)
+            fileselectorformimageDblClick(x, y);
+    };
+    handlers.move = [](int, int y) {
+        profileshost.resetidle();
+        if (draglistthumb(std::int16_t(std::clamp(y, -32768, 32767))))
+            drawfileselectorwindow();
+    };
+    handlers.keydown = [](int, bool, bool) { profileshost.resetidle(); };
+    handlers.wheel = [](int x, int y, int rows) {
+        if (scrolllistatpoint(form::fileselector, std::int16_t(x), std::int16_t(y), rows))
+            drawfileselectorwindow();
+    };
+    // The window manager's close is a Cancel.
+    handlers.closerequest = [] { closefileselector(); };
+    return handlers;
+}
+
+void registerfileselector()
+{
+    addmenucommand({mywindowid::fileoptions, anymenucontext, "New Profile", [] { menuopen(newprofiletitle); }});
+    addmenucommand({mywindowid::fileoptions, anymenucontext, "Load Profile", [] { menuopen(loadprofiletitle); }});
+    addmenucommand(
+        {mywindowid::fileoptions, anymenucontext, "Save Profile As", [] { menuopen(saveprofileastitle); }});
+    addlistrowpress({filelistname, filerowpress});
+    // The preferences' "Select" buttons; the one released names the mode.
+    for (const selectormode &mode : selectormodes)
+        if (mode.button)
+            addreleaseaction({mode.button, releaserule::always, [] {
+                                  for (const selectormode &pressed : selectormodes)
+                                      if (pressed.button && pressedelementname == pressed.button)
+                                          openfileselector(pressed.title);
+                              }});
+}
+
+void resetfileselectorwindow()
+{
+    fileselectorfolder.clear();
+    fileselectorreopen = noid;
+    currenttitle.clear();
+}

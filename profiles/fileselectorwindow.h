@@ -1,0 +1,50 @@
+// The file selector window (form 4): the skinned window through which a
+// profile is loaded, created or saved under another name, and the start-up
+// profile and the reminder sounds of the preferences are chosen. It lists the
+// profile files of the folder, takes a typed name where the mode asks for
+// one, and hands OK to the accept steps in fileselector.h.
+#pragma once
+
+#include "platform/forms.h"
+
+#include <cstdint>
+#include <string>
+
+constexpr int fileselectorwidth = 430;
+constexpr int fileselectorheight = 292;
+
+// The modes are the window's titles.
+constexpr const char *loadprofiletitle = "Select Profile To Load";
+constexpr const char *newprofiletitle = "New Profile Name";
+constexpr const char *saveprofileastitle = "Save Profile As";
+constexpr const char *startupprofiletitle = "Select Startup Profile To Use";
+constexpr const char *normalsoundtitle = "Select Normal Reminder Sound File";
+constexpr const char *urgentsoundtitle = "Select Urgent Reminder Sound File";
+constexpr const char *highprioritysoundtitle = "Select High Priority Reminder Sound File";
+constexpr const char *randomsoundtitle = "Select Random Reminder Sound File";
+constexpr const char *timersoundtitle = "Select Timer Sound File";
+
+extern std::string fileselectorfolder; // the folder shown
+// The mywindow that was open when the selector opened, shown again when it closes.
+extern std::uint16_t fileselectorreopen;
+
+// Built at every skin load.
+void buildfileselectorwindow();
+void drawfileselectorwindow();
+
+// Sets the mode, folder, lists and starting name and places the window over
+// the main window; opening runs it modally.
+void preparefileselector(const std::string &title);
+void openfileselector(const std::string &title);
+void closefileselector();
+
+void fileselectorformimageMouseDown(mousebutton button, int x, int y);
+void fileselectorformimageMouseUp(mousebutton button, int x, int y);
+void fileselectorformimageDblClick(int x, int y);
+void fileselectoreditboxKeyDown(std::uint16_t key);
+formhandlers fileselectorhandlers();
+
+// The File menu's "New Profile", "Load Profile", "Save Profile As", the
+// preferences' "Select" buttons and the file list's row press.
+void registerfileselector();
+void resetfileselectorwindow();

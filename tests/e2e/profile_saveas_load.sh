@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The File menu's profile commands: Save Profile As writes the open profile
+# under a typed name and keeps it open under it; Load Profile (a double click
+# on its row) brings the first profile back, and both profiles' files stay.
+source "$(dirname "$0")/lib.sh"
+startx
+export ORVANE_CLOCK=2026-12-14T09:00:00
+profiles="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles"
+
+"$programdir/Orvane" &
+pid=$!
+pids+=("$pid")
+win=$(waitwindow Orvane) || fail "main window never mapped"
+waitdrawn "$win" || fail "main window never drawn"
+clickat() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+body=460x480+0+110
+name=100x20+300+2 # the open profile's name in the title bar
+grab "$win" firstname "$name"
+filemenu() {
+  grab "$win" plain "$body"
+  clickat "$win" 32 13
+  waitchange "$win" plain menu "$body" || fail "the File menu did not open"
+  clickat "$win" 50 "$1"
+}
+selectorgone() { ! xdotool search --onlyvisible --name "^Select File\$" >/dev/null 2>&1; }
+
+# Save Profile As "Second": the name is typed over the open profile's name.
+filemenu 114
+selector=$(waitwindow "Select File") || fail "Save Profile As opened no window"
+waitdrawn "$selector" || fail "the file selector was never drawn"
+clickat "$selector" 60 238 # the name field
+sleep 0.3
+xdotool key --window "$selector" ctrl+a
+xdotool type --window "$selector" Second
+xdotool key --window "$selector" Return
+waituntil selectorgone || fail "Enter did not save the profile under the new name"
+waitchange "$win" firstname secondname "$name" || fail "the main window does not name the new profile"
+for file in second.pro second.d26 myprofile.pro; do
+  [ -e "$profiles/$file" ] || fail "$file is missing after Save Profile As"
+done
+
+# Load Profile: the first row is myprofile.pro; a double click loads it.
+filemenu 78
+selector=$(waitwindow "Select File") || fail "Load Profile opened no window"
+waitdrawn "$selector" || fail "the file selector was never drawn"
+xdotool mousemove --window "$selector" 60 67 click --repeat 2 --delay 80 1
+waituntil selectorgone || fail "the double click did not load the profile"
+sleep 1
+
+# The first profile is open again, and each kept its own files.
+waitsame "$win" firstname nameafter "$name" || fail "the main window does not name the first profile again"
+for file in second.pro second.d26 myprofile.pro; do
+  [ -e "$profiles/$file" ] || fail "$file is missing after Load Profile"
+done
+echo "Save Profile As wrote second.pro and kept it open; Load Profile brought myprofile.pro back"
