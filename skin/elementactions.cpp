@@ -1,5 +1,6 @@
 #include "skin/elementactions.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace
@@ -105,4 +106,13 @@ int menucommandcount()
 const menucommand &menucommandat(int entry)
 {
     return menucommands[entry];
+}
+
+bool menucaptionmatches(const menucommand &entry, std::string_view caption)
+{
+    const std::string_view own = entry.caption ? entry.caption : "";
+    if (caption == own)
+        return true;
+    const bool openquote = std::count(own.begin(), own.end(), '\'') % 2 == 1;
+    return openquote && caption.size() > own.size() && caption.starts_with(own) && caption.ends_with('\'');
 }
