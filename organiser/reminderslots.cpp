@@ -158,7 +158,8 @@ void deselectlist(std::string_view name)
 
 void removegeneralreminder(std::int16_t day, std::int16_t slot, std::string_view undoname)
 {
-    saveundosnapshot(undoname);
+    if (!undoname.empty())
+        saveundosnapshot(undoname);
     generalreminder &reminder = daytable[day].general[slot];
     reminder.text.clear();
     reminder.reminded = 0;

@@ -93,7 +93,7 @@ std::int16_t placegeneralreminder(std::int16_t day, std::string_view text, std::
 
 // The general slot's reminder taken away under that undo point: text and
 // reminded cleared, its log entry dropped, the day compacted, the general
-// list deselected and rebuilt.
+// list deselected and rebuilt. An empty name records no point: the caller has.
 void removegeneralreminder(std::int16_t day, std::int16_t slot, std::string_view undoname);
 
 // The main window's list of that name loses its selected row.

@@ -10,6 +10,7 @@
 #include "organiser/reminderslots.h"
 #include "organiser/todos.h"
 #include "organiser/undopoints.h"
+#include "platform/forms.h"
 #include "skin/dates.h"
 #include "skin/elementactions.h"
 #include "skin/listpresses.h"
@@ -21,7 +22,10 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
+#include <algorithm>
 #include <cctype>
+#include <tuple>
+#include <vector>
 
 constinit fixedtable<searchresult, searchresultlimit> searchresulttable;
 std::int16_t searchresultcount = 0;
@@ -386,47 +390,212 @@ std::int16_t resultday(const searchresult &result)
                                                                        : nodayrecord;
 }
 
-void deletereminderresult(const searchresult &result)
+enum class resultitem : std::uint8_t { gone, specialevent, present };
+
+// Whether the item a result names is still where the result says (the
+// tables may have changed since the search); special events are not the
+// user's to delete.
+resultitem resultitemstate(const searchresult &result)
 {
-    const std::int16_t dayrecord = resultday(result);
-    if (dayrecord >= nodayrecord || result.sourceindex < 0)
-        return;
-    if (result.kind == dailykind) {
-        if (result.sourceindex >= dailyslotcount || daytable[dayrecord].daily[result.sourceindex].text != result.text)
-            return;
-        saveundosnapshot("delete daily reminder");
-        // An hour row keeps its place in the list; a reminder off the hour goes.
-        if (daytable[dayrecord].daily[result.sourceindex].time % 100 != 0)
-            deletedailyreminder(dayrecord, result.sourceindex);
-        else
-            clearremindertext(dayrecord, result.sourceindex);
-        compactreminderlog();
-        organiserhost.refreshlist("dailyreminders");
-        return;
+    const std::int16_t index = result.sourceindex;
+    switch (result.kind) {
+    case dailykind: {
+        const std::int16_t dayrecord = resultday(result);
+        return dayrecord < nodayrecord && index >= 0 && index < dailyslotcount &&
+                       daytable[dayrecord].daily[index].text == result.text
+                   ? resultitem::present
+                   : resultitem::gone;
     }
-    if (result.sourceindex >= generalslotcount)
-        return;
-    const generalreminder &slot = daytable[dayrecord].general[result.sourceindex];
-    if (slot.text != result.text)
-        return;
-    if (slot.specialevent) {
-        showgeneralmessage(attentiontitle, specialeventtext, 1);
-        return;
+    case generalkind: {
+        const std::int16_t dayrecord = resultday(result);
+        if (dayrecord >= nodayrecord || index < 0 || index >= generalslotcount)
+            return resultitem::gone;
+        const generalreminder &slot = daytable[dayrecord].general[index];
+        if (slot.text != result.text)
+            return resultitem::gone;
+        return slot.specialevent ? resultitem::specialevent : resultitem::present;
     }
-    removegeneralreminder(dayrecord, result.sourceindex, "delete general reminder");
+    case todokind:
+        // Found by its text: the entry may have moved since the search.
+        return findtodofolder(result.text) >= 0 ? resultitem::present : resultitem::gone;
+    case billkind:
+        return index >= 0 && index < billcount && !billtable[index].name.empty() ? resultitem::present
+                                                                                 : resultitem::gone;
+    case personalkind:
+        return index >= 0 && index < personalcontactcount && !personalcontacttable[index].firstname.empty()
+                   ? resultitem::present
+                   : resultitem::gone;
+    case businesskind:
+        return index >= 0 && index < businesscontactcount && !businesscontacttable[index].companyname.empty()
+                   ? resultitem::present
+                   : resultitem::gone;
+    default:
+        return resultitem::gone;
+    }
 }
 
-void deletebillresult(std::int16_t index)
+// The undo point of a delete from the results, recorded just before the
+// first change: a single delete is named after its kind, a bulk delete is
+// one point under its own name.
+struct deletepoint {
+    std::string_view bulkname;
+    bool saved = false;
+
+    void before(std::string_view kindname)
+    {
+        if (!saved)
+            saveundosnapshot(bulkname.empty() ? kindname : bulkname);
+        saved = true;
+    }
+};
+
+// Deletes the item of a result whose state is present.
+void deleteresultitem(const searchresult &result, deletepoint &point)
 {
-    if (index < 0 || index >= billcount || billtable[index].name.empty())
+    const std::int16_t index = result.sourceindex;
+    switch (result.kind) {
+    case dailykind: {
+        const std::int16_t dayrecord = resultday(result);
+        point.before("delete daily reminder");
+        // An hour row keeps its place in the list; a reminder off the hour goes.
+        if (daytable[dayrecord].daily[index].time % 100 != 0)
+            deletedailyreminder(dayrecord, index);
+        else
+            clearremindertext(dayrecord, index);
+        compactreminderlog();
+        organiserhost.refreshlist("dailyreminders");
+        break;
+    }
+    case generalkind:
+        point.before("delete general reminder");
+        removegeneralreminder(resultday(result), index, {});
+        break;
+    case todokind:
+        point.before("delete todo item(s)");
+        deletetodofolder(std::uint16_t(findtodofolder(result.text)));
+        compacttodos();
+        organiserhost.refreshlist("todos");
+        break;
+    case billkind: {
+        point.before("delete bill");
+        const billdate &due = billtable[index].duedate;
+        if (due.day >= 1 && due.month >= 0 && due.month <= 11)
+            removereminderlogentry(billreminderkind, finddayrecord(due.day, due.month), index);
+        compactreminderlog();
+        resetbillrecord(index);
+        organiserhost.refreshlist("bills");
+        break;
+    }
+    case personalkind:
+        point.before("delete personal contact");
+        deletepersonalcontact(std::uint16_t(index));
+        break;
+    case businesskind:
+        point.before("delete business contact");
+        deletebusinesscontact(std::uint16_t(index));
+        break;
+    default:
+        break;
+    }
+}
+
+// After a delete from the results: the log and the results as they are now.
+void searchagain()
+{
+    organiserhost.refreshlist("reminderlogs");
+    runsearch(lastsearch);
+    organiserhost.refreshlist("searchresults");
+    organiserhost.refreshmainwindow();
+}
+
+// The text of the row "Delete All Matches For" was chosen on.
+std::string matchestodelete;
+
+// The items the results name (those whose text is the given one, or all),
+// each once, in the order that deletes them safely: within a table (a day's
+// slots) from the last index back, as deleting closes the gaps after it, and
+// reminders before contacts, whose birthdays going would move a day's slots.
+struct bulktargets {
+    std::vector<searchresult> items;
+    int specialevents = 0;
+};
+
+bulktargets collecttargets(const std::string *text)
+{
+    bulktargets targets;
+    for (const searchresult &result : searchresulttable) {
+        if (result.text.empty() || (text && result.text != *text))
+            continue;
+        const resultitem state = resultitemstate(result);
+        if (state == resultitem::specialevent)
+            ++targets.specialevents;
+        if (state != resultitem::present)
+            continue;
+        // A contact is found once per field that matches.
+        const bool listed = std::any_of(targets.items.begin(), targets.items.end(), [&](const searchresult &held) {
+            return held.kind == result.kind && held.sourceindex == result.sourceindex && held.day == result.day &&
+                   held.month == result.month && (result.kind != todokind || held.text == result.text);
+        });
+        if (!listed)
+            targets.items.push_back(result);
+    }
+    const auto order = [](const searchresult &r) {
+        const bool reminder = r.kind == dailykind || r.kind == generalkind;
+        return std::tuple(reminder, r.kind, r.month, r.day, r.sourceindex);
+    };
+    std::sort(targets.items.begin(), targets.items.end(),
+              [&](const searchresult &a, const searchresult &b) { return order(a) > order(b); });
+    return targets;
+}
+
+// Asks before a bulk delete, with how many entries it takes; with none to
+// take, says why when only special events are listed.
+void askbulkdelete(const std::string *text, std::uint16_t id)
+{
+    const bulktargets targets = collecttargets(text);
+    const std::size_t count = targets.items.size();
+    if (count == 0) {
+        if (targets.specialevents > 0)
+            showgeneralmessage(attentiontitle, specialeventtext, 1);
         return;
-    saveundosnapshot("delete bill");
-    const billdate &due = billtable[index].duedate;
-    if (due.day >= 1 && due.month >= 0 && due.month <= 11)
-        removereminderlogentry(billreminderkind, finddayrecord(due.day, due.month), index);
-    compactreminderlog();
-    resetbillrecord(index);
-    organiserhost.refreshlist("bills");
+    }
+    const char *which = text ? "matching" : "listed";
+    showpromptmessage("Delete",
+                      count == 1 ? std::string("Delete the 1 ") + which + " entry?"
+                                 : "Delete all " + std::to_string(count) + " " + which + " entries?",
+                      id);
+}
+
+void deletebulktargets(const std::string *text, std::string_view undoname)
+{
+    const bulktargets targets = collecttargets(text);
+    if (targets.items.empty())
+        return;
+    setbusycursor(true);
+    deletepoint point{undoname};
+    for (const searchresult &result : targets.items)
+        if (resultitemstate(result) == resultitem::present)
+            deleteresultitem(result, point);
+    setbusycursor(false);
+    searchagain();
+}
+
+void deletesearchmatchescommand()
+{
+    if (pressedrow >= searchresultlimit || searchresulttable[pressedrow].text.empty())
+        return;
+    askdeletesearchmatches(searchresulttable[pressedrow].text);
+}
+
+void deletesearchmatchesconfirmed()
+{
+    deletebulktargets(&matchestodelete, "delete matching entries");
+    matchestodelete.clear();
+}
+
+void deleteallsearchresultsconfirmed()
+{
+    deletebulktargets(nullptr, "delete search results");
 }
 
 } // namespace
@@ -566,46 +735,25 @@ void deletesearchresultitem(std::uint16_t index)
     if (index >= searchresultlimit || searchresulttable[index].text.empty())
         return;
     const searchresult result = searchresulttable[index];
-    switch (result.kind) {
-    case dailykind:
-    case generalkind:
-        deletereminderresult(result);
-        break;
-    case todokind: {
-        // Found by its text: the entry may have moved since the search.
-        const std::int16_t entry = findtodofolder(result.text);
-        if (entry >= 0) {
-            saveundosnapshot("delete todo item(s)");
-            deletetodofolder(std::uint16_t(entry));
-            compacttodos();
-            organiserhost.refreshlist("todos");
-        }
-        break;
+    const resultitem state = resultitemstate(result);
+    if (state == resultitem::specialevent)
+        showgeneralmessage(attentiontitle, specialeventtext, 1);
+    if (state == resultitem::present) {
+        deletepoint point;
+        deleteresultitem(result, point);
     }
-    case billkind:
-        deletebillresult(result.sourceindex);
-        break;
-    case personalkind:
-        if (result.sourceindex >= 0 && result.sourceindex < personalcontactcount &&
-            !personalcontacttable[result.sourceindex].firstname.empty()) {
-            saveundosnapshot("delete personal contact");
-            deletepersonalcontact(std::uint16_t(result.sourceindex));
-        }
-        break;
-    case businesskind:
-        if (result.sourceindex >= 0 && result.sourceindex < businesscontactcount &&
-            !businesscontacttable[result.sourceindex].companyname.empty()) {
-            saveundosnapshot("delete business contact");
-            deletebusinesscontact(std::uint16_t(result.sourceindex));
-        }
-        break;
-    default:
-        break;
-    }
-    organiserhost.refreshlist("reminderlogs");
-    runsearch(lastsearch);
-    organiserhost.refreshlist("searchresults");
-    organiserhost.refreshmainwindow();
+    searchagain();
+}
+
+void askdeletesearchmatches(std::string_view text)
+{
+    matchestodelete = std::string(text);
+    askbulkdelete(&matchestodelete, prompt::deletesearchmatches);
+}
+
+void askdeleteallsearchresults()
+{
+    askbulkdelete(nullptr, prompt::deleteallsearchresults);
 }
 
 void searchrightrelease(std::string_view element)
@@ -624,6 +772,7 @@ void resetsearchstate()
     searchmatchend = -1;
     lastsearch = searchrequest{};
     resulttodelete = 0xFFFF;
+    matchestodelete.clear();
 }
 
 void registersearchcommands()
@@ -632,8 +781,14 @@ void registersearchcommands()
     addreleaseaction({"searchmax", releaserule::unclosed, searchmaxrelease});
     settextfieldactions({.fieldname = "search", .enter = searchenter, .escape = reminderfieldescape});
     setpromptanswers({.promptid = prompt::deletesearchresult, .yes = deletesearchresultconfirmed});
+    setpromptanswers({.promptid = prompt::deletesearchmatches, .yes = deletesearchmatchesconfirmed});
+    setpromptanswers({.promptid = prompt::deleteallsearchresults, .yes = deleteallsearchresultsconfirmed});
     addmenucommand({mywindowid::optionsmenu, menucontext::searchresult, "Delete Selected Entry",
                     deleteselectedentrycommand});
+    addmenucommand(
+        {mywindowid::optionsmenu, menucontext::searchresult, "Delete All Matches For '", deletesearchmatchescommand});
+    addmenucommand(
+        {mywindowid::optionsmenu, menucontext::searchresult, "Delete All Search Results", askdeleteallsearchresults});
 }
 
 searchdaterangerecord searchdaterangeofscope()

@@ -82,6 +82,12 @@ searchrequest searchrequestfromwindow(std::int16_t limit);
 // Deletes the item the result names, under the undo point of its kind (a
 // special event is refused with a message), then searches again.
 void deletesearchresultitem(std::uint16_t result);
+// "Delete All Matches For" a row's text and "Delete All Search Results": each
+// asks first with the number of entries it would take (none: nothing is
+// asked), and Yes deletes every listed item of that text (or every one) under
+// one undo point, special events left, then searches again.
+void askdeletesearchmatches(std::string_view text);
+void askdeleteallsearchresults();
 
 // A right-button release on "search" or "searchmax": a search over all five scopes.
 void searchrightrelease(std::string_view element);

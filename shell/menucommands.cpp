@@ -186,7 +186,7 @@ void processmenuitem(std::uint16_t menu, std::uint16_t context, std::string_view
     for (int index = 0; index < menucommandcount(); ++index) {
         const menucommand &entry = menucommandat(index);
         if (entry.menu == table && (entry.context == anymenucontext || entry.context == applies) &&
-            caption == entry.caption)
+            menucaptionmatches(entry, caption))
             entry.command();
     }
 }

@@ -1,5 +1,6 @@
 #include "skin/elementactions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -119,4 +120,13 @@ void registrationtablefull(const char *table)
 {
     std::fprintf(stderr, "Orvane: the table of %s is full: raise its size\n", table);
     std::abort();
+}
+
+bool menucaptionmatches(const menucommand &entry, std::string_view caption)
+{
+    const std::string_view own = entry.caption ? entry.caption : "";
+    if (caption == own)
+        return true;
+    const bool openquote = std::count(own.begin(), own.end(), '\'') % 2 == 1;
+    return openquote && caption.size() > own.size() && caption.starts_with(own) && caption.ends_with('\'');
 }

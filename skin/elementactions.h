@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // nomywindow: the entry acts only while no mywindow is open.
 enum class pressrule : std::uint8_t { always, nomywindow };
@@ -83,3 +84,7 @@ constexpr int maxmenucommands = 96;
 bool addmenucommand(const menucommand &entry);
 int menucommandcount();
 const menucommand &menucommandat(int entry); // entry 0 .. menucommandcount() - 1
+// Whether a chosen item is the command's: the same caption, or, for a caption
+// that ends inside quotes (Delete All Matches For '), any item that begins
+// with it and closes the quote (the menu names the row it was opened on).
+bool menucaptionmatches(const menucommand &entry, std::string_view caption);

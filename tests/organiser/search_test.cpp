@@ -11,8 +11,11 @@
 #include "organiser/undopoints.h"
 #include "platform/clock.h"
 #include "qtapp.h"
+#include "skin/elementactions.h"
+#include "skin/listpresses.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
+#include "skin/promptids.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
 #include "skinload.h"
@@ -221,6 +224,128 @@ TEST_F(search, DeletingAFoundItemTakesItAwayAndSearchesAgain)
     deletesearchresultitem(0);
     EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "Can't delete a Special Event");
     EXPECT_EQ(found(), (std::vector<std::string>{"3:Callday"}));
+}
+
+// Reminders, to-dos, a bill and contacts that "call" finds, with a contact
+// found twice (name and comments) and two special events among them.
+class searchbulkdelete : public search
+{
+  protected:
+    void SetUp() override
+    {
+        search::SetUp();
+        personalcontacttable[0].firstname = "Callum";
+        personalcontacttable[0].comments = "Call often";
+        personalcontacttable[0].birthday = 2;
+        personalcontacttable[0].birthmonth = 2;
+        laycontactbirthdays(1);
+        addgeneral(2, 2, "Call home");
+        addgeneralreminderslot(finddayrecord(2, 2), "Callday", 1);
+        addgeneral(9, 2, "Call home");
+        setreminderattime(0, finddayrecord(3, 2), 930, "Call home");
+        setreminderattime(0, finddayrecord(3, 2), 1000, "Call bank");
+        todotable[0].text = "Call home";
+        todotable[1].text = "Call plumber";
+        billtable[0].inuse = 1;
+        billtable[0].name = "Call plan";
+        billtable[0].currentbalance = 40 * moneyscale;
+        billtable[0].receiveddate = {1, 2, 2026};
+        billtable[0].duedate = {20, 2, 2026};
+        businesscontacttable[0].companyname = "Callco";
+        registersearchcommands();
+        clearundopoints();
+        runsearch(everything("call"));
+        openmywindow = noid;
+        promptid = 0;
+    }
+
+    static std::string shown(const char *item)
+    {
+        return textitems[findtextitem(item)].text;
+    }
+};
+
+TEST_F(searchbulkdelete, TheMenuItemsAskWithTheCountAndYesDeletesUnderOneUndoPoint)
+{
+    const std::vector<std::string> before = found();
+    ASSERT_EQ(before.size(), 12u);
+    struct bulkcase {
+        const char *matching; // nullptr: every result
+        int promptid;
+        const char *question;
+        const char *undoname;
+        std::vector<std::string> left;
+    };
+    std::vector<std::string> withouthome;
+    for (const std::string &row : before)
+        if (row.substr(row.find(':') + 1) != "Call home")
+            withouthome.push_back(row);
+    const bulkcase cases[] = {
+        {"Call home", prompt::deletesearchmatches, "Delete all 4 matching entries?", "delete matching entries",
+         withouthome},
+        // The birthday goes with its contact; the other special event stays.
+        {nullptr,
+         prompt::deleteallsearchresults,
+         "Delete all 9 listed entries?",
+         "delete search results",
+         {"3:Callday"}},
+    };
+    for (const bulkcase &c : cases) {
+        SCOPED_TRACE(c.question);
+        runsearch(everything("call"));
+        if (c.matching)
+            askdeletesearchmatches(c.matching);
+        else
+            askdeleteallsearchresults();
+        ASSERT_EQ(openmywindow, mywindowid::prompt);
+        ASSERT_EQ(promptid, c.promptid);
+        EXPECT_EQ(shown("promptmessage"), c.question);
+
+        const promptanswerset *answers = findpromptanswers(std::uint16_t(c.promptid));
+        ASSERT_NE(answers, nullptr);
+        ASSERT_NE(answers->yes, nullptr);
+        EXPECT_EQ(answers->no, nullptr) << "No only closes the box";
+        EXPECT_EQ(found(), before) << "nothing goes before Yes";
+        EXPECT_EQ(undoavailable, 0);
+
+        answers->yes();
+        EXPECT_EQ(found(), c.left) << "the list is searched again";
+        EXPECT_EQ(undoavailable, 1);
+        EXPECT_EQ(undoname, c.undoname);
+        undolastaction();
+        runsearch(everything("call"));
+        EXPECT_EQ(found(), before) << "one Undo brings every entry back";
+        clearundopoints();
+    }
+}
+
+TEST_F(searchbulkdelete, OnlySpecialEventsListedAsksNothingAndRecordsNoUndoPoint)
+{
+    runsearch(everything("callday"));
+    askdeletesearchmatches("Callday");
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(shown("generalmessage"), "Can't delete a Special Event");
+    EXPECT_EQ(undoavailable, 0);
+    EXPECT_EQ(found(), (std::vector<std::string>{"3:Callday"}));
+}
+
+TEST_F(searchbulkdelete, TheOptionMenuItemsReachTheirCommands)
+{
+    const auto commandsfor = [](std::string_view caption) {
+        int matched = 0;
+        for (int index = 0; index < menucommandcount(); ++index) {
+            const menucommand &entry = menucommandat(index);
+            matched += entry.menu == mywindowid::optionsmenu && entry.context == menucontext::searchresult &&
+                       menucaptionmatches(entry, caption);
+        }
+        return matched;
+    };
+    EXPECT_EQ(commandsfor("Delete All Matches For 'Call home'"), 1);
+    EXPECT_EQ(commandsfor("Delete All Matches For ''"), 1);
+    EXPECT_EQ(commandsfor("Delete All Search Results"), 1);
+    EXPECT_EQ(commandsfor("Delete Selected Entry"), 1);
+    EXPECT_EQ(commandsfor("Delete All Matches For 'Call home"), 0);
+    EXPECT_EQ(commandsfor("Delete All Search Results 'x'"), 0);
 }
 
 } // namespace
