@@ -154,13 +154,6 @@ void closereminderpopupprogram()
     releasepopupprogram();
 }
 
-void endreminderpopupprogram()
-{
-    if (popupprogramcurrent())
-        sendsettings(true);
-    endpopupprogram();
-}
-
 void followprofilelock()
 {
     if (programlocked && popuprunning && currentpopupentry < reminderlogcount) {
