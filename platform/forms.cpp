@@ -174,9 +174,23 @@ void forgetquitrequest()
     QCoreApplication::exec();
 }
 
+namespace
+{
+unsigned lateractiongeneration = 0;
+}
+
 void runlater(std::function<void()> action, int delayms)
 {
-    QTimer::singleShot(delayms, QCoreApplication::instance(), std::move(action));
+    QTimer::singleShot(delayms, QCoreApplication::instance(),
+                       [generation = lateractiongeneration, action = std::move(action)] {
+                           if (generation == lateractiongeneration)
+                               action();
+                       });
+}
+
+void forgetlateractions()
+{
+    ++lateractiongeneration;
 }
 
 void createform(int form, const std::string &title, formhandlers handlers)

@@ -78,3 +78,7 @@ void quitapplication(int status = 0);
 void forgetquitrequest();
 // Runs a function on the GUI thread after the current handler returns.
 void runlater(std::function<void()> action, int delayms = 0);
+// Drops every action runlater holds: they were queued for a program state
+// that a reset has since replaced (a modal window opened by one would wait
+// for an answer nobody gives).
+void forgetlateractions();

@@ -13,6 +13,7 @@ void resetplatformstate()
 {
     // First, so that what the loop still runs finds the state it was queued for.
     forgetquitrequest();
+    forgetlateractions();
     for (programtimer timer : {programtimer::timeupdater, programtimer::countdown, programtimer::generalpurpose})
         enabletimer(timer, false);
     setclocksource({});
