@@ -2,6 +2,7 @@
 
 #include "bills/billlistpresses.h"
 #include "bills/bills.h"
+#include "bills/transactionarchive.h"
 
 void resetbillsstate()
 {
@@ -10,4 +11,5 @@ void resetbillsstate()
     purgedtransactiontable.reset();
     purgetargetbill = -1;
     pressedtransactionrow = 0xFFFF;
+    resettransactionarchive();
 }

@@ -1,5 +1,7 @@
 #include "bills/moneytext.h"
 
+#include "skin/textcode.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -87,4 +89,21 @@ moneyread parsemoneytext(std::string_view text, money &amount)
         return moneyread::outofrange;
     amount = negative ? money(0 - scaled) : money(scaled);
     return moneyread::value;
+}
+
+bool readcodedamount(std::string_view line, money &amount, money fallback, std::string &scratch, int &defaulted)
+{
+    if (!decodefiletext(line, scratch))
+        return false;
+    switch (parsemoneytext(scratch, amount)) {
+    case moneyread::value:
+        return true;
+    case moneyread::outofrange:
+        amount = fallback;
+        ++defaulted;
+        return true;
+    case moneyread::notanumber:
+        break;
+    }
+    return false;
 }

@@ -20,3 +20,9 @@ enum class moneyread { value, outofrange, notanumber };
 // what money holds is outofrange (amount untouched); anything else that is not
 // such a number is notanumber.
 moneyread parsemoneytext(std::string_view text, money &amount);
+
+// An amount as a line of a file holds it, in the text code. False when the
+// line does not decode or is no number; a value beyond what money holds takes
+// the fallback and is counted in defaulted. scratch is storage reused
+// between calls.
+bool readcodedamount(std::string_view line, money &amount, money fallback, std::string &scratch, int &defaulted);

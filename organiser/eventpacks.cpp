@@ -13,11 +13,10 @@
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
+#include "skin/versiontest.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <cstring>
 #include <optional>
 
 constinit fixedtable<std::string, installedeventpackcount> installedeventpacks;
@@ -184,17 +183,6 @@ void compactalldays()
         if (gap)
             compactgeneralreminders(day);
     }
-}
-
-bool versionnewer(std::string_view version)
-{
-    std::string text(version);
-    std::replace(text.begin(), text.end(), ',', '.');
-    // A value that is no number reads as -1, which is never newer.
-    const double number = safestrtofloat(text);
-    char formatted[32];
-    std::snprintf(formatted, sizeof formatted, "%.3G", number);
-    return std::strcmp(formatted, eventpackcurrentversion) > 0;
 }
 
 } // namespace
@@ -366,7 +354,7 @@ bool eventpackcompatible(std::string_view filename)
     std::string decoded;
     if (!decodefiletext(first, decoded))
         return true;
-    return !versionnewer(textafterseparator(decoded, '='));
+    return !versionisnewer(textafterseparator(decoded, '='));
 }
 
 void loadinstalledeventpacks(bool showbirthdays)

@@ -21,8 +21,6 @@ constexpr int availableeventpacklimit = 1000;
 constexpr std::uint64_t eventpackfilelimit = 1u << 20;
 constexpr const char *eventpacksuffix = ".sep";
 constexpr const char *defaulteventpack = "International Days";
-// The newest pack version this program reads.
-constexpr const char *eventpackcurrentversion = "1.11";
 
 constexpr const char *eventpackcategories[] = {"Facts", "Holidays", "Movies", "Music", "Other", "School", "Sports"};
 constexpr int eventpackcategorycount = 7;
@@ -94,8 +92,9 @@ bool installeventpackname(std::string_view name);
 void removeinstalledeventpackname(std::string_view name);
 void compactinstalledeventpacks();
 
-// The version test: false only for a pack whose line 1 holds a version newer
-// than this program's; a pack that cannot be read counts as compatible.
+// The version test (skin/versiontest.h): false only for a pack whose line 1
+// holds a version newer than this program's; a pack that cannot be read
+// counts as compatible.
 bool eventpackcompatible(std::string_view filename);
 
 // Rebuilds the calendar notes, the special days and the pack reminders from

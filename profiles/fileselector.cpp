@@ -1,5 +1,6 @@
 #include "profiles/fileselector.h"
 
+#include "bills/transactionarchive.h"
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
 #include "platform/files.h"
@@ -13,6 +14,18 @@
 #include <algorithm>
 #include <cctype>
 
+namespace
+{
+
+bool samenameanycase(std::string_view one, std::string_view other)
+{
+    return one.size() == other.size() && std::equal(one.begin(), one.end(), other.begin(), [](char a, char b) {
+               return std::tolower((unsigned char)a) == std::tolower((unsigned char)b);
+           });
+}
+
+} // namespace
+
 std::string profilenamewithextension(const std::string &typed)
 {
     if (typed.size() >= 4 && typed.compare(typed.size() - 4, 4, ".pro") == 0)
@@ -25,12 +38,7 @@ typedname checktypedprofilename(const std::string &typed, const std::vector<std:
     const std::string name = profilenamewithextension(typed);
     if (typed.empty() || !isplainfilename(typed) || !isplainfilename(name))
         return typedname::notplain;
-    const auto same = [&name](const std::string &other) {
-        return other.size() == name.size() &&
-               std::equal(other.begin(), other.end(), name.begin(), [](char a, char b) {
-                   return std::tolower((unsigned char)a) == std::tolower((unsigned char)b);
-               });
-    };
+    const auto same = [&name](const std::string &other) { return samenameanycase(other, name); };
     return std::any_of(existing.begin(), existing.end(), same) ? typedname::exists : typedname::accepted;
 }
 
@@ -92,11 +100,43 @@ selectoroutcome acceptloadprofile(const std::string &folder, const std::string &
     }
     if (!saveprofilebeforeswitch())
         return selectoroutcome::failed;
+    // The tutorial opens with the preferences of the profile that was open.
+    carriedtutorialpreferences.clear();
+    if (istutorialprofile(name))
+        carrypreferencesintotutorial();
     profilefolder = folder;
     activeprofilefile = name;
     ignoreprofileskin = 0;
     profileshost.reloadprofile();
     return selectoroutcome::done;
+}
+
+transactionfileoutcome accepttransactionfilename(const std::string &folder, const std::string &typed,
+                                                 const std::vector<std::string> &shown, std::string &resolved)
+{
+    resolved.clear();
+    const auto caseless = [&typed](const std::string &name) { return samenameanycase(name, typed); };
+    // The name as listed first; else the one that differs only in letter case.
+    if (std::find(shown.begin(), shown.end(), typed) != shown.end())
+        resolved = typed;
+    else if (const auto found = std::find_if(shown.begin(), shown.end(), caseless); found != shown.end())
+        resolved = *found;
+    if (resolved.empty() || !isplainfilename(resolved)) {
+        selectormessage = transactionnotlistedtext;
+        return transactionfileoutcome::notlisted;
+    }
+    transactionfolder = folder;
+    switch (transactionfileownerof(resolved, activeprofilefile)) {
+    case transactionfileowner::thisprofile:
+        return transactionfileoutcome::accepted;
+    case transactionfileowner::otherprofile:
+        selectormessage = otherownertransactiontext;
+        return transactionfileoutcome::otherprofile;
+    case transactionfileowner::unreadable:
+        break;
+    }
+    selectormessage = transactionloaderror;
+    return transactionfileoutcome::unreadable;
 }
 
 selectoroutcome acceptnewprofile(const std::string &folder, const std::string &typed, int year)

@@ -34,9 +34,25 @@ enum class selectoroutcome {
 };
 extern std::string selectormessage;
 
+// The refusal of a profile written by a newer program (filecompatible).
+constexpr const char *incompatibleprofiletitle = "Incompatible Profile";
+constexpr const char *incompatibleprofiletext = "Please update your copy of Orvane";
+constexpr const char *incompatibleprofileusetext = "Please update your copy of Orvane to use this profile";
+
 // "Select Profile To Load": the open profile is saved first, then the chosen
-// one is loaded from the folder through the reload.
+// one is loaded from the folder through the reload. The tutorial takes the
+// open profile's preferences, less its password and hint, without its file
+// being written.
 selectoroutcome acceptloadprofile(const std::string &folder, const std::string &name);
+// "Load Transaction File": the chosen name among the files shown (letter
+// case aside, since a typed name is kept in small letters; the file's own
+// name goes to resolved), then whose file it is. The folder becomes the
+// transaction folder. accepted: a file of the open profile.
+enum class transactionfileoutcome { accepted, notlisted, otherprofile, unreadable };
+constexpr const char *transactionnotlistedtext = "Please choose a transaction file from the list";
+transactionfileoutcome accepttransactionfilename(const std::string &folder, const std::string &typed,
+                                                 const std::vector<std::string> &shown, std::string &resolved);
+
 // "New Profile Name": a new, free, plain name; the open profile is saved
 // first, then the new one starts from the defaults, is written and loaded.
 selectoroutcome acceptnewprofile(const std::string &folder, const std::string &typed, int year);

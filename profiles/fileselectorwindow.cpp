@@ -1,14 +1,17 @@
 #include "profiles/fileselectorwindow.h"
 
+#include "bills/transactionarchive.h"
 #include "platform/clock.h"
 #include "platform/editbox.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "platform/messagebox.h"
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/fileselector.h"
 #include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "profiles/profileshost.h"
 #include "skin/drawelements.h"
 #include "skin/drawmywindows.h"
@@ -73,6 +76,7 @@ constexpr selectormode selectormodes[] = {
     {highprioritysoundtitle, "selecthighprioritysound", "highprioritysound", ".wav", 1},
     {randomsoundtitle, "selectrandomsound", "randomsound", ".wav", 1},
     {timersoundtitle, "selecttimersound", "timersound", ".wav", 1},
+    {loadtransactiontitle, nullptr, nullptr, ".trn", 0},
 };
 
 const selectormode &modeof(const std::string &title)
@@ -85,7 +89,7 @@ const selectormode &modeof(const std::string &title)
 
 bool takesname(const std::string &title)
 {
-    return title == newprofiletitle || title == saveprofileastitle;
+    return title == newprofiletitle || title == saveprofileastitle || title == loadtransactiontitle;
 }
 
 void setitem(std::string_view name, std::string_view text)
@@ -133,13 +137,29 @@ void showselectormessage(const std::string &title, const std::string &text)
     showmywindow(mywindowid::fileselectormessage);
 }
 
-void askoverwrite()
+// The prompt box of the window asks Yes or No, or, with its left button
+// captioned "OK" and centred and the other hidden, only tells.
+void showselectorprompt(const std::string &title, const std::string &text, bool question)
 {
     parkeditbox(form::fileselector);
     openmywindow = mywindowid::fileselectorprompt;
-    mywindows[mywindowid::fileselectorprompt].title = "WARNING";
-    setitem("fileselectorpromptmessage", overwriteprofiletext);
+    mywindows[mywindowid::fileselectorprompt].title = title;
+    setitem("fileselectorpromptmessage", text);
     showmywindow(mywindowid::fileselectorprompt);
+    const std::int16_t yes = findskinelement("fileselectorpromptwindowyes");
+    if (yes >= 0) {
+        const int boxwidth = mywindows[mywindowid::fileselectorprompt].width;
+        const int width = mainparts::imagew(imageslot::largerectangle);
+        skinelements[yes].caption = question ? "Yes" : "OK";
+        skinelements[yes].x = std::int16_t(question ? boxwidth - 60 - width : (boxwidth - width) / 2);
+    }
+    if (!question)
+        hideskinelement("fileselectorpromptwindowno");
+}
+
+void askoverwrite()
+{
+    showselectorprompt("WARNING", overwriteprofiletext, true);
 }
 
 void reopenmywindow()
@@ -194,8 +214,44 @@ void acceptsaveas(bool overwrite)
     report(outcome);
 }
 
+// "Load Transaction File": a file of the active profile opens in the
+// viewer; another profile's file is refused.
+void accepttransactionfile()
+{
+    const std::string name = textfieldtext("filename");
+    if (name.empty())
+        return;
+    std::string file;
+    switch (accepttransactionfilename(fileselectorfolder, name, filesshown(), file)) {
+    case transactionfileoutcome::notlisted:
+        showselectormessage("WARNING", selectormessage);
+        return;
+    case transactionfileoutcome::otherprofile:
+        showselectorprompt("Message", selectormessage, false);
+        return;
+    case transactionfileoutcome::unreadable:
+        showselectormessage(transactionloaderrortitle, selectormessage);
+        return;
+    case transactionfileoutcome::accepted:
+        break;
+    }
+    setbusycursor(true);
+    // After the close, which leaves no box of the main window open.
+    closefileselector();
+    openmywindow = mywindowid::purgedtransactions;
+    showmywindow(mywindowid::purgedtransactions);
+    const bool read = loadtransactionfile(file);
+    // What was read shows, also when the rest could not be.
+    profileshost.refreshlist("purgedtransactions");
+    setbusycursor(false);
+    profileshost.refreshmainwindow();
+    if (!read)
+        showsystemmessage(transactionloaderrortitle, transactionloaderror);
+}
+
 // OK, Enter in the name, or a double click on a file: the mode's accept step.
-void acceptmode()
+// A profile refused by its version is told apart by how it was chosen.
+void acceptmode(bool doubleclick = false)
 {
     const std::string name = chosenname();
     const selectormode &mode = modeof(currenttitle);
@@ -205,6 +261,10 @@ void acceptmode()
         const std::vector<std::string> names = filesshown();
         if (std::find(names.begin(), names.end(), name) == names.end()) {
             showselectormessage("WARNING", "Please choose a file from the list");
+            return;
+        }
+        if (!mode.sounds && !filecompatible(fileselectorfolder, name)) {
+            showselectormessage(incompatibleprofiletitle, incompatibleprofileusetext);
             return;
         }
         if (!mode.sounds)
@@ -234,12 +294,19 @@ void acceptmode()
             showselectormessage("WARNING", "Please choose a profile from the list");
             return;
         }
+        if (!filecompatible(fileselectorfolder, name)) {
+            showselectormessage(incompatibleprofiletitle,
+                                doubleclick ? incompatibleprofileusetext : incompatibleprofiletext);
+            return;
+        }
         setbusycursor(true);
         const selectoroutcome outcome = acceptloadprofile(fileselectorfolder, name);
         setbusycursor(false);
         if (outcome == selectoroutcome::done)
             reopenmywindow();
         report(outcome);
+    } else if (currenttitle == loadtransactiontitle) {
+        accepttransactionfile();
     }
 }
 
@@ -263,6 +330,18 @@ void commitname()
     textfields[editedtextfield].text = typed;
     parkeditbox(form::fileselector);
     editedtextfield = 0xFFFF;
+}
+
+// The bill transactions' "Load" button and the bill option menu's "Load
+// Transactions": the transaction files of the profile folder, for the bill
+// selected; the box that was open is not reopened.
+void opentransactionselector(bool frommenu)
+{
+    if (openmywindow != noid)
+        hidemywindow(openmywindow);
+    if (const std::int16_t bills = findlistbox("bills"); frommenu && bills >= 0)
+        listboxes[bills].selected = noid;
+    openfileselector(loadtransactiontitle);
 }
 
 void menuopen(const char *title)
@@ -363,7 +442,9 @@ void preparefileselector(const std::string &title)
                          : mode.field && !startupprofilefolder.empty() ? startupprofilefolder
                                                                         : profilefolder;
     setitem("fileselectorfolder", fileselectorfolder);
-    const std::string startname = mode.field ? textfieldtext(mode.field) : activeprofilefile;
+    const std::string startname = mode.field                      ? textfieldtext(mode.field)
+                                  : title == loadtransactiontitle ? std::string()
+                                                                  : activeprofilefile;
     settextfieldtext("filename", startname);
     setfieldenabled("filename", takesname(title) ? 1 : 0);
     hidemywindow(mywindowid::fileselectormessage);
@@ -461,7 +542,8 @@ void fileselectorformimageMouseUp(mousebutton, int, int)
     } else if (released == "fileselectorpromptwindowyes") {
         hidemywindow(mywindowid::fileselectorprompt);
         openmywindow = noid;
-        acceptsaveas(true);
+        if (skinelements[index].caption != "OK")
+            acceptsaveas(true);
     } else if (released == "cancelfileselector") {
         closefileselector();
         return;
@@ -487,7 +569,7 @@ void fileselectorformimageDblClick(int x, int y)
     if (row < 0 || row >= box.count)
         return;
     settextfieldtext("filename", box.rows[row].text);
-    acceptmode();
+    acceptmode(true);
     drawfileselectorwindow();
 }
 
@@ -544,6 +626,9 @@ void registerfileselector()
     addmenucommand(
         {mywindowid::fileoptions, anymenucontext, "Save Profile As", [] { menuopen(saveprofileastitle); }});
     addlistrowpress({filelistname, filerowpress});
+    addreleaseaction({"loadpurgedtransactions", releaserule::unclosed, [] { opentransactionselector(false); }});
+    addmenucommand(
+        {mywindowid::optionsmenu, menucontext::bill, "Load Transactions", [] { opentransactionselector(true); }});
     // The preferences' "Select" buttons; the one released names the mode.
     for (const selectormode &mode : selectormodes)
         if (mode.button)

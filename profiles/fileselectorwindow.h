@@ -23,6 +23,7 @@ constexpr const char *urgentsoundtitle = "Select Urgent Reminder Sound File";
 constexpr const char *highprioritysoundtitle = "Select High Priority Reminder Sound File";
 constexpr const char *randomsoundtitle = "Select Random Reminder Sound File";
 constexpr const char *timersoundtitle = "Select Timer Sound File";
+constexpr const char *loadtransactiontitle = "Load Transaction File";
 
 extern std::string fileselectorfolder; // the folder shown
 // The mywindow that was open when the selector opened, shown again when it closes.

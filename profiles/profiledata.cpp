@@ -2,6 +2,7 @@
 
 #include "bills/bills.h"
 #include "bills/moneytext.h"
+#include "bills/transactiontext.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
@@ -313,19 +314,8 @@ struct datareader {
 
     bool amount(money &value, money fallback)
     {
-        if (!encoded(scratch))
-            return false;
-        switch (parsemoneytext(scratch, value)) {
-        case moneyread::value:
-            return true;
-        case moneyread::outofrange:
-            value = fallback;
-            ++defaulted;
-            return true;
-        case moneyread::notanumber:
-            break;
-        }
-        return false;
+        std::string_view read;
+        return line(read) && readcodedamount(read, value, fallback, scratch, defaulted);
     }
 
     // count blank-separated integers; fewer, or a word that is not an
@@ -336,32 +326,7 @@ struct datareader {
         std::string_view read;
         if (!line(read))
             return false;
-        return numbersof(read, values, count);
-    }
-
-    static bool numbersof(std::string_view read, long long *values, int count)
-    {
-        const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-        std::size_t at = 0;
-        for (int i = 0; i < count; ++i) {
-            while (at < read.size() && blank(read[at]))
-                ++at;
-            if (at == read.size())
-                return false;
-            std::size_t end = at;
-            while (end < read.size() && !blank(read[end]))
-                ++end;
-            std::string_view word = read.substr(at, end - at);
-            at = end;
-            if (word.front() == '+')
-                word.remove_prefix(1);
-            const auto result = std::from_chars(word.data(), word.data() + word.size(), values[i]);
-            if (word.empty() || result.ptr != word.data() + word.size() || result.ec == std::errc::invalid_argument)
-                return false;
-            if (result.ec != std::errc())
-                values[i] = std::numeric_limits<long long>::min();
-        }
-        return true;
+        return integerwords(read, values, count);
     }
 
     bool number(long long &value)
@@ -387,22 +352,9 @@ bool validhhmm(long long hhmm)
     return hhmm >= 0 && hhmm <= 2359 && hhmm % 100 < 60;
 }
 
-// A date of the bills as the tables hold it: unset (all -1), the snapshots'
-// empty date (all 0), or a real date.
-bool validbilldate(long long day, long long month, long long year)
-{
-    if ((day == -1 && month == -1 && year == -1) || (day == 0 && month == 0 && year == 0))
-        return true;
-    return year >= 1 && year <= 9999 && month >= 0 && month <= 11 && day >= 1 &&
-           day <= daysinmonth(int(month), int(year));
-}
-
 billdate checkeddate(datareader &reader, const long long *values, const billdate &fallback)
 {
-    if (validbilldate(values[0], values[1], values[2]))
-        return {std::int16_t(values[0]), std::int16_t(values[1]), std::int16_t(values[2])};
-    ++reader.defaulted;
-    return fallback;
+    return checkedbilldate(values, fallback, reader.defaulted);
 }
 
 std::int16_t checkedbillnumber(datareader &reader, std::int16_t bill::*number, long long value)
@@ -454,14 +406,12 @@ void moveintoyear(billdate &date, int year)
 bool readtransaction(datareader &reader, long long index, bill &record)
 {
     transaction entry;
-    long long words[7];
-    if (!reader.encoded(entry.details) || !reader.amount(entry.amount, moneyunset) ||
-        !reader.amount(entry.runningbalance, moneyunset) || !reader.flag(entry.generated) || !reader.numbers(words, 7))
+    std::string_view lines[transactionlinecount];
+    for (std::string_view &line : lines)
+        if (!reader.line(line))
+            return false;
+    if (!readtransactionlines(lines, entry, reader.scratch, reader.defaulted))
         return false;
-    const transaction fresh;
-    entry.date = checkeddate(reader, words, fresh.date);
-    entry.seconddate = checkeddate(reader, words + 3, fresh.seconddate);
-    entry.transactiontype = reader.checked(words[6], -1, duetransaction, fresh.transactiontype);
     if (index < 0 || index >= transactioncount || entry.details.empty()) {
         ++reader.skipped;
         return true;
@@ -506,7 +456,7 @@ bool readbill(datareader &reader, long long index, std::unique_ptr<bill> &discar
         return false;
     while (line != transactionsend) {
         long long slot = 0;
-        if (!datareader::numbersof(line, &slot, 1) || !readtransaction(reader, slot, record) || !reader.line(line))
+        if (!integerwords(line, &slot, 1) || !readtransaction(reader, slot, record) || !reader.line(line))
             return false;
     }
     if (!placed) {
@@ -682,7 +632,7 @@ template <typename readrecord> bool readsection(datareader &reader, readrecord r
         return false;
     while (line != sectionend) {
         long long index = 0;
-        if (!datareader::numbersof(line, &index, 1) || !read(index) || !reader.line(line))
+        if (!integerwords(line, &index, 1) || !read(index) || !reader.line(line))
             return false;
     }
     return true;

@@ -220,23 +220,6 @@ void addencodedline(std::string &text, std::string_view value)
 
 } // namespace
 
-std::vector<std::string_view> splitfilelines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
-    return lines;
-}
-
 namespace
 {
 
@@ -633,6 +616,23 @@ bool saveprofilepreferences(const std::string &filename)
     return written;
 }
 
+std::string carriedtutorialpreferences;
+
+void carrypreferencesintotutorial()
+{
+    wipetext(carriedtutorialpreferences);
+    std::string text;
+    if (!formatprofilepreferences(true, text))
+        return;
+    // Lines 2 and 3, the password and its hint, stay the tutorial's: empty.
+    std::vector<std::string_view> lines = splitfilelines(text);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        carriedtutorialpreferences += line == 1 || line == 2 ? std::string_view() : lines[line];
+        carriedtutorialpreferences += "\r\n";
+    }
+    wipetext(text);
+}
+
 void loadprofilepreferences()
 {
     if (tempprofileactive)
@@ -641,8 +641,12 @@ void loadprofilepreferences()
 
     const bool tutorial = istutorialprofile(activeprofilefile);
     std::optional<std::string> contents;
-    if (isplainfilename(activeprofilefile))
+    if (tutorial && !carriedtutorialpreferences.empty()) {
+        contents = std::move(carriedtutorialpreferences);
+        carriedtutorialpreferences.clear();
+    } else if (isplainfilename(activeprofilefile)) {
         contents = readwholefile(joinpath(profilefolder, activeprofilefile), maxpreferencesfilesize);
+    }
     readpreferences read;
     read.record = profileoptions;
     const bool readable = contents && parsepreferences(splitfilelines(*contents), tutorial, read);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "profiles/options.h"
+#include "skin/textcode.h"
+#include "skin/versiontest.h"
 
 #include <cstdint>
 #include <string>
@@ -46,7 +48,7 @@ extern std::uint8_t minimisetotray;
 
 constexpr int preferencesfilelines = 56;
 constexpr int tutorialpreferencesfilelines = 51; // without the stamp and the last processed minute
-constexpr const char *preferencesfileversion = "1.11";
+constexpr const char *preferencesfileversion = programversion;
 
 // The defaults of a new profile; the skin name and index keep their values.
 void setdefaultpreferences();
@@ -65,6 +67,13 @@ bool saveprofilepreferences(const std::string &filename);
 // Nothing while the temporary profile is active.
 void loadprofilepreferences();
 
+// The preferences the tutorial opens with when the file selector loads it:
+// the open profile's, without its password and hint, in the tutorial's form.
+// The tutorial's own file is never written; its next load reads this text in
+// the file's place, once. Empty when nothing is carried.
+extern std::string carriedtutorialpreferences;
+void carrypreferencesintotutorial();
+
 // The text of the preferences file for the current record and globals: 56
 // lines, or the tutorial's 51. False when the password could not be put in its
 // hashed form; nothing may be written then.
@@ -73,10 +82,6 @@ bool formatprofilepreferences(bool tutorialform, std::string &text);
 // Opens the five sounds from <programfolder>/Sounds through the wave player;
 // false when any of them fails (the first failure ends the loop).
 bool openprofilesounds();
-
-// The lines of a file: ended by CR LF, LF or a lone CR. A file ended by CR
-// LF has no empty line after its last one.
-std::vector<std::string_view> splitfilelines(std::string_view text);
 
 // The text of a profile file name before its first "."; "tutorial" marks the
 // shipped tutorial profile.

@@ -12,8 +12,13 @@
 #include "skin/hooks.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
+#include "skin/textcode.h"
+#include "skin/versiontest.h"
 
 #include <cctype>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 std::uint8_t activeprofileunwritten = 0;
 
@@ -127,6 +132,22 @@ bool activeprofileaccessible()
         return true;
     return activeprofileunwritten && folderexists(profilefolder) &&
            !fileexists(joinpath(profilefolder, activeprofilefile));
+}
+
+bool filecompatible(const std::string &folder, const std::string &filename)
+{
+    // A preferences file is a few kilobytes; only its first line is read.
+    constexpr std::uint64_t preferencesreadlimit = 1u << 20;
+    if (!isplainfilename(filename))
+        return true;
+    const std::optional<std::string> contents = readwholefile(joinpath(folder, filename), preferencesreadlimit);
+    if (!contents)
+        return true;
+    const std::vector<std::string_view> lines = splitfilelines(*contents);
+    std::string version;
+    if (lines.empty() || !decodefiletext(lines.front(), version))
+        return true;
+    return !versionisnewer(version);
 }
 
 bool profilestorageready(savepath path)

@@ -39,6 +39,12 @@ bool startupprofileaccessible();
 // been written, its folder is there).
 bool activeprofileaccessible();
 
+// The version test of a profile's preferences file in the folder: false only
+// when its first line names a version newer than this program's (the rule of
+// skin/versiontest.h); a file that cannot be read, or whose first line is no
+// version, counts as compatible.
+bool filecompatible(const std::string &folder, const std::string &filename);
+
 // The storage check of a save path: true when the profile can be saved (the
 // temporary profile, which is never written, always can). Otherwise nothing
 // is saved: the open mywindow closes and the storage message shows where the

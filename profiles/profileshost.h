@@ -2,6 +2,8 @@
 // and the profile switches ask of the windows around them. The shell fills it.
 #pragma once
 
+#include <string_view>
+
 // What the lock, the preference windows and the profile switches need of
 // the program; the shell fills it.
 struct profileshostset {
@@ -20,5 +22,6 @@ struct profileshostset {
     void (*applywindowstyle)() = [] {};      // stay on top by the option, the tray icon again
     void (*rebuildautomaticreminders)() = [] {}; // the general reminders of the event packs and birthdays
     void (*reloadprofile)() = [] {};         // the reload of skin and profile, half a second later
+    void (*refreshlist)(std::string_view name) = [](std::string_view) {}; // rebuilds a list from its table
 };
 extern profileshostset profileshost;

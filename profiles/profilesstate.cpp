@@ -31,6 +31,7 @@ void resetprofilesstate()
         drive.clear();
     for (std::string &root : volumeroottable)
         root.clear();
+    carriedtutorialpreferences.clear();
     offeredprofilefolder.clear();
     offeredprofilefile.clear();
     selectormessage.clear();

@@ -1,6 +1,7 @@
 #include "shell/programhooks.h"
 
 #include "bills/billlistpresses.h"
+#include "bills/transactionarchive.h"
 #include "calculator/calculatorhooks.h"
 #include "calculator/calculatorhost.h"
 #include "organiser/eventpacks.h"
@@ -43,6 +44,7 @@ void registerprogramhooks()
     registercalendarpainters();
     registerorganiserlistpresses();
     registerbilllistpresses();
+    registertransactionarchive();
     registerpressactions();
     // Before the shell's releases, which end with "exitprogram".
     registercountdown();
@@ -131,6 +133,7 @@ void registerprogramhooks()
         refreshmainwindow();
     };
     profileshost.reloadprofile = requestskinreload;
+    profileshost.refreshlist = refreshlist;
 
     registerreminderentry();
     organiserhost.options = [] {

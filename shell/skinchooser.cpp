@@ -23,10 +23,9 @@
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
 #include "skin/textfields.h"
+#include "skin/versiontest.h"
 
-#include <QByteArray>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -34,7 +33,6 @@ std::uint8_t skinpreviewmode = 0;
 taglinelook previewtagline;
 std::int16_t chooserskinindex = 0;
 std::string skinversiontext;
-double lastparsedversion = 0;
 std::uint8_t shownskinofficial = 0;
 std::string skininfolines[skininfomaxlines];
 std::uint8_t skininfolinecount = 0;
@@ -44,8 +42,6 @@ std::uint8_t reminderlogcarried = 0;
 namespace
 {
 
-// The skin files this program reads.
-constexpr const char *programskinversion = "1.11";
 // Only the header and the first lines of a value file are read here; a file
 // over the loader's own limit is no value file.
 constexpr std::uint64_t chooserskinmaslimit = 1u << 20;
@@ -125,21 +121,6 @@ bool taglinenumber(const std::vector<std::string> &lines, int line, std::int16_t
     return true;
 }
 
-// A version as text: a decimal number ("1.11"), nothing else.
-bool versionnumber(const std::string &text, double &version)
-{
-    if (text.empty() || text.size() > 16)
-        return false;
-    for (char c : text)
-        if ((c < '0' || c > '9') && c != '.')
-            return false;
-    // The C library reads "." as the decimal point in the "C" locale only.
-    QByteArray bytes(text.data(), qsizetype(text.size()));
-    bool ok = false;
-    version = bytes.toDouble(&ok);
-    return ok;
-}
-
 void markofficial(bool official)
 {
     mywindow &box = mywindows[mywindowid::skinchooser];
@@ -179,13 +160,6 @@ void versionmessage(int comparison)
 
 } // namespace
 
-int compareskinversion(double version)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3g", version);
-    return std::string(text).compare(programskinversion);
-}
-
 void readchooserskin(std::int16_t index, bool forward)
 {
     chooserskinindex = index;
@@ -212,8 +186,7 @@ void readchooserskin(std::int16_t index, bool forward)
 
     if (lines.size() >= 2) {
         skinversiontext = lines[1];
-        if (!versionnumber(skinversiontext, lastparsedversion))
-            lastparsedversion = 0;
+        parseversion(skinversiontext);
     }
     if (lines.size() >= 4) {
         settext("skinname", lines[2]);
@@ -285,9 +258,8 @@ void closeskinchooser()
 
 void applyskinrelease()
 {
-    const int comparison = compareskinversion(lastparsedversion);
-    if (skinversiontext.empty() || lastparsedversion <= 0 || comparison != 0) {
-        versionmessage(lastparsedversion <= 0 ? -1 : comparison);
+    if (skinversiontext.empty() || lastparsedversion <= 0 || !fileversioniscurrent()) {
+        versionmessage(lastparsedversion <= 0 ? -1 : compareversion(lastparsedversion));
         return;
     }
     const std::int16_t chosen = chooserskinindex;
@@ -373,7 +345,6 @@ void resetskinchooserstate()
     previewtagline = taglinelook{};
     chooserskinindex = 0;
     skinversiontext.clear();
-    lastparsedversion = 0;
     shownskinofficial = 0;
     for (std::string &line : skininfolines)
         line.clear();

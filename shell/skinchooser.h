@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "skin/versiontest.h"
 
 #include <cstdint>
 #include <string>
@@ -24,10 +25,10 @@ struct taglinelook {
 extern taglinelook previewtagline;
 
 // The skin the chooser shows: its index in skinnames, its version as written
-// and as a number (0 when it is none), and whether it carries its signature.
+// (as a number in lastparsedversion, skin/versiontest.h, 0 when it is none),
+// and whether it carries its signature.
 extern std::int16_t chooserskinindex;
 extern std::string skinversiontext;
-extern double lastparsedversion;
 extern std::uint8_t shownskinofficial;
 
 // The "Info" text shown over the chooser (skininfoshown 1), by line.
@@ -53,11 +54,6 @@ void skininfopress(std::int16_t element);
 void applyskinrelease();
 // Closing the chooser by its close button.
 void closeskinchooser();
-
-// The version test of a skin: its version as a number written with three
-// significant digits, against this program's "1.11". 0 when it is the same,
-// below 0 for an older skin, above 0 for a newer one.
-int compareskinversion(double version);
 
 // The path of the file that carries the reminder log across a skin change.
 std::string reminderlogcarrypath();

@@ -11,6 +11,7 @@
 #include "skin/textareas.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
+#include "skin/versiontest.h"
 
 #include <algorithm>
 #include <iterator>
@@ -26,6 +27,7 @@ void resetskinstate()
     areacaptions.reset();
     listboxes.reset();
     lasttextareabottom = 0;
+    lastparsedversion = 0;
 
     openmywindow = noid;
     previousmywindow = noid;

@@ -218,3 +218,45 @@ double safestrtofloat(std::string_view text)
         return failed;
     return value;
 }
+
+std::vector<std::string_view> splitfilelines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+bool integerwords(std::string_view line, long long *values, int count)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t at = 0;
+    for (int i = 0; i < count; ++i) {
+        while (at < line.size() && blank(line[at]))
+            ++at;
+        if (at == line.size())
+            return false;
+        std::size_t end = at;
+        while (end < line.size() && !blank(line[end]))
+            ++end;
+        std::string_view word = line.substr(at, end - at);
+        at = end;
+        if (word.front() == '+')
+            word.remove_prefix(1);
+        const auto result = std::from_chars(word.data(), word.data() + word.size(), values[i]);
+        if (word.empty() || result.ptr != word.data() + word.size() || result.ec == std::errc::invalid_argument)
+            return false;
+        if (result.ec != std::errc())
+            values[i] = std::numeric_limits<long long>::min();
+    }
+    return true;
+}

@@ -1,11 +1,12 @@
 // The small text routines the file formats rest on: the three-digit text code
 // for free text, key-and-value line splitting, cutting characters off a text,
-// and number conversions that never throw.
+// number conversions that never throw, and a file's lines and number words.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Free text in files is written as three decimal digits per byte of its UTF-8
 // form ("a" is "097", a line break "013010"), so that any character survives a
@@ -42,3 +43,13 @@ std::int32_t safestrtoint(std::string_view text);
 // (C locale) and blanks allowed around it; -1.0 for anything else, an
 // out-of-range value included.
 double safestrtofloat(std::string_view text);
+
+// The lines of a file: ended by CR LF, LF or a lone CR. A file ended by CR
+// LF has no empty line after its last one.
+std::vector<std::string_view> splitfilelines(std::string_view text);
+
+// The first count blank-separated integers of a line into values; false when
+// there are fewer, or a word that is not a decimal integer (an optional sign
+// and digits). A value too large for long long reads as its lowest value,
+// which every range check refuses. Further words are ignored.
+bool integerwords(std::string_view line, long long *values, int count);

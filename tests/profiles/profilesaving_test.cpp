@@ -128,3 +128,41 @@ TEST(ProfileSaving, TheReminderLogOutlivesTheProgramButNotTheTemporaryProfile)
     EXPECT_EQ(profileloaderrortext, "Error loading Reminderlogs");
     fs::remove_all(folder);
 }
+
+// The version test of a profile's preferences file: only a first line that
+// names a newer program refuses it; whatever cannot be told is compatible.
+TEST(ProfileSaving, AProfileIsCompatibleUnlessItsFirstLineNamesANewerVersion)
+{
+    char pattern[] = "/tmp/orvane-filecompatible-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    const struct {
+        const char *firstline; // as written in the file, already coded
+        bool compatible;
+    } cases[] = {
+        {"049046049049", true},  // 1.11
+        {"049046049", true},     // 1.1
+        {"049046049048", true},  // 1.10
+        {"048046057", true},     // 0.9
+        {"049046049050", false}, // 1.12
+        {"049046050", false},    // 1.2
+        {"050", false},          // 2
+        {"049048", false},       // 10
+        {"04904x049", true},     // a damaged code
+        {"106117110107", true},  // "junk"
+        {"", true},
+    };
+    int index = 0;
+    for (const auto &c : cases) {
+        const std::string name = "p" + std::to_string(index++) + ".pro";
+        ASSERT_TRUE(writefileatomic((folder / name).string(), std::string(c.firstline) + "\r\n\r\n"));
+        EXPECT_EQ(filecompatible(folder.string(), name), c.compatible) << c.firstline;
+    }
+    ASSERT_TRUE(writefileatomic((folder / "lf.pro").string(), "049046050\n"));
+    EXPECT_FALSE(filecompatible(folder.string(), "lf.pro")) << "LF lines read as CR LF ones";
+    ASSERT_TRUE(writefileatomic((folder / "empty.pro").string(), ""));
+    EXPECT_TRUE(filecompatible(folder.string(), "empty.pro"));
+    EXPECT_TRUE(filecompatible(folder.string(), "missing.pro"));
+    EXPECT_TRUE(filecompatible((folder / "nofolder").string(), "p5.pro"));
+    fs::remove_all(folder);
+}

@@ -6,8 +6,9 @@
 #include "platform/files.h"
 #include "profiles/editions.h"
 #include "profiles/fileselector.h"
-#include "profiles/profileshost.h"
+#include "profiles/password.h"
 #include "profiles/profilesaving.h"
+#include "profiles/profileshost.h"
 
 #include <filesystem>
 
@@ -105,4 +106,39 @@ TEST_F(fileselectoraccept, aloadsavestheopenprofilefirst)
     EXPECT_EQ(acceptloadprofile(folder.string(), "other.pro"), selectoroutcome::failed);
     EXPECT_EQ(activeprofilefile, "home.pro");
     EXPECT_EQ(reloads, 1);
+}
+
+// The tutorial opens with the preferences of the profile that was open (not
+// its password or hint), and its own file is never written.
+TEST_F(fileselectoraccept, thetutorialopenswiththeopenprofilespreferences)
+{
+    const fs::path shipped = fs::path(ORVANE_PROGRAM_DIR) / "Profiles" / "tutorial.pro";
+    fs::copy_file(shipped, folder / "tutorial.pro");
+    const std::optional<std::string> before = readwholefile((folder / "tutorial.pro").string());
+    ASSERT_TRUE(before);
+    profileoptions.dailypreevent = 44;
+    profileoptions.displaymilitarytime = 1;
+    profileoptions.hint = "the usual";
+    ASSERT_TRUE(setprofilepassword("secret"));
+
+    EXPECT_EQ(acceptloadprofile(folder.string(), "tutorial.pro"), selectoroutcome::done);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_FALSE(carriedtutorialpreferences.empty()) << "taken before the load";
+    // As the reload reads it:
+    profileoptions = options{};
+    clearprofilepassword();
+    loadprofilepreferences();
+    EXPECT_EQ(profileoptions.dailypreevent, 44);
+    EXPECT_EQ(profileoptions.displaymilitarytime, 1);
+    EXPECT_EQ(profileoptions.hint, "");
+    EXPECT_FALSE(profilehaspassword());
+    EXPECT_EQ(lastcheckstamp.year, 2026) << "the tutorial lives in the year it is opened";
+    EXPECT_TRUE(carriedtutorialpreferences.empty()) << "used once";
+    EXPECT_EQ(readwholefile((folder / "tutorial.pro").string()), before) << "the tutorial is never written";
+
+    // Its next load (say after a restart) reads its own file again.
+    profileoptions.dailypreevent = 3;
+    loadprofilepreferences();
+    EXPECT_NE(profileoptions.dailypreevent, 3);
+    EXPECT_NE(profileoptions.dailypreevent, 44);
 }

@@ -5,6 +5,8 @@
 // open profile before switching.
 #include "realskin.h"
 
+#include "bills/bills.h"
+#include "bills/transactionarchive.h"
 #include "platform/editbox.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -19,7 +21,9 @@
 #include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
+#include "skin/listpresses.h"
 #include "skin/mywindowids.h"
+#include "skin/textcode.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
 
@@ -286,4 +290,125 @@ TEST_F(fileselectorwindow, thepreferencesselectbuttonsfilltheirfield)
         openmywindow = noid;
     }
     EXPECT_EQ(startupprofilefolder, folder.string());
+}
+
+// A profile written by a newer program is refused where a profile is chosen:
+// by OK or a double click in Load, and as the start-up profile.
+TEST_F(fileselectorwindow, aprofileofanewerversionisrefused)
+{
+    writefileatomic((folder / "newer.pro").string(), encodefiletext("1.2") + "\r\n");
+    const auto expectrefused = [](const char *text) {
+        ASSERT_TRUE(mywindows[mywindowid::fileselectormessage].visible);
+        EXPECT_EQ(mywindows[mywindowid::fileselectormessage].title, incompatibleprofiletitle);
+        EXPECT_EQ(item("fileselectorgeneralmessage"), text);
+        click("fileselectorgeneralmessageok");
+        EXPECT_FALSE(mywindows[mywindowid::fileselectormessage].visible);
+        EXPECT_TRUE(formvisible(form::fileselector)) << "the window stays for another choice";
+    };
+    open(loadprofiletitle);
+    ASSERT_EQ(rows(), (std::vector<std::string>{"home.pro", "newer.pro"}));
+    clickrow(1);
+    click("acceptfileselector");
+    expectrefused(incompatibleprofiletext);
+    const listbox &box = listboxes[findlistbox("filelist")];
+    fileselectorformimageDblClick(box.x + 10, box.y + 5 + (box.rowheight + box.rowgap) + 2);
+    expectrefused(incompatibleprofileusetext);
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(activeprofilefile, "home.pro");
+    click("cancelfileselector");
+
+    startupprofilefolder = folder.string();
+    settextfieldtext("startupprofile", "home.pro");
+    open(startupprofiletitle);
+    clickrow(1);
+    click("acceptfileselector");
+    expectrefused(incompatibleprofileusetext);
+    EXPECT_EQ(textfieldtext("startupprofile"), "home.pro");
+    clickrow(0);
+    click("acceptfileselector");
+    EXPECT_FALSE(formvisible(form::fileselector)) << "this program's own version passes";
+    EXPECT_EQ(textfieldtext("startupprofile"), "home.pro");
+}
+
+// "Load Transactions" on a bill lists the profile folder's transaction
+// files; one of another profile is refused, one of this profile opens in the
+// viewer with the bill's name, and a damaged one keeps what was read.
+TEST_F(fileselectorwindow, loadtransactionsopensafileoftheprofileintheviewer)
+{
+    const auto trn = [](const std::string &owner, int entries, const std::string &tail = {}) {
+        std::string text = encodefiletext(owner) + "\r\n1st Jan 2026\r\n31st Mar 2026\r\n";
+        for (int n = 0; n < entries; ++n)
+            text += encodefiletext("Paid " + std::to_string(n)) + "\r\n" + encodefiletext("12.5") + "\r\n" +
+                    encodefiletext("100") + "\r\n" + (n == 0 ? "TRUE" : "FALSE") + "\r\n" + std::to_string(n + 1) +
+                    " 0 2026 -1 -1 -1 0\r\n";
+        return text + tail;
+    };
+    const std::string own = "home Power Old Transactions 1st Jan 2026-31st Mar 2026.trn";
+    const std::string other = "home Gas Old Transactions 1st Jan 2026-31st Mar 2026.trn";
+    const std::string damaged = "home Water Old Transactions 1st Jan 2026-31st Mar 2026.trn";
+    writefileatomic((folder / own).string(), trn("home.pro", 2));
+    writefileatomic((folder / other).string(), trn("home2.pro", 1));
+    writefileatomic((folder / damaged).string(), trn("home.pro", 1, "bad\r\n"));
+    billtable[3].inuse = 1;
+    billtable[3].name = "Power";
+    // As a right press on the bill's row leaves them.
+    selectedrecord = 3;
+    optionmenucontext = menucontext::bill;
+
+    static std::string seen;
+    static std::vector<std::string> listed;
+    static bool refused = false;
+    runlater([] {
+        seen = item("fileselectortitle");
+        listed = rows();
+        EXPECT_EQ(textfieldtext("filename"), "");
+        // Rows by name: other (Gas), own (Power), damaged (Water).
+        clickrow(0);
+        EXPECT_EQ(textfieldtext("filename"), listed[0]);
+        click("acceptfileselector");
+        refused = mywindows[mywindowid::fileselectorprompt].visible &&
+                  mywindows[mywindowid::fileselectorprompt].title == "Message" &&
+                  item("fileselectorpromptmessage") == otherownertransactiontext;
+        const std::int16_t yes = findskinelement("fileselectorpromptwindowyes");
+        EXPECT_EQ(skinelements[yes].caption, "OK");
+        EXPECT_EQ(skinelements[findskinelement("fileselectorpromptwindowno")].shown, 0);
+        click("fileselectorpromptwindowyes");
+        EXPECT_FALSE(mywindows[mywindowid::fileselectorprompt].visible);
+        EXPECT_TRUE(formvisible(form::fileselector));
+        clickrow(1);
+        click("acceptfileselector");
+    });
+    processmenuitem(mywindowid::optionsmenu, menucontext::bill, "Load Transactions");
+    EXPECT_EQ(seen, loadtransactiontitle);
+    EXPECT_EQ(listed, (std::vector<std::string>{other, own, damaged}));
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(formvisible(form::fileselector));
+    EXPECT_EQ(openmywindow, mywindowid::purgedtransactions);
+    EXPECT_TRUE(mywindows[mywindowid::purgedtransactions].visible);
+    EXPECT_EQ(item("purgedtransactionsbill"), "Power");
+    EXPECT_EQ(item("purgedtransactionsdate"), "1st Jan 2026 to 31st Mar 2026");
+    EXPECT_EQ(listboxes[findlistbox("purgedtransactions")].count, 2);
+    EXPECT_EQ(purgedtransactiontable[0].details, "Paid 0");
+    EXPECT_EQ(purgedtransactiontable[0].generated, 1);
+    EXPECT_EQ(purgedtransactiontable[1].date.day, 2);
+    EXPECT_EQ(purgedtransactiontable[1].date.month, 0);
+    EXPECT_EQ(lastsystemmessage(), "");
+
+    clearlastsystemmessage();
+    optionmenucontext = menucontext::bill;
+    runlater([] {
+        clickrow(2);
+        click("acceptfileselector");
+    });
+    processmenuitem(mywindowid::optionsmenu, menucontext::bill, "Load Transactions");
+    EXPECT_EQ(lastsystemmessage(), std::string(transactionloaderrortitle) + ": " + transactionloaderror);
+    EXPECT_TRUE(mywindows[mywindowid::purgedtransactions].visible);
+    EXPECT_EQ(listboxes[findlistbox("purgedtransactions")].count, 1) << "what was read shows";
+    EXPECT_EQ(purgedtransactiontable[0].details, "Paid 0");
+
+    const auto at = pixelofelement("purgedtransactionsok");
+    ASSERT_TRUE(at);
+    programformimageMouseDown(mousebutton::left, at->x, at->y);
+    programformimageMouseUp(mousebutton::left, at->x, at->y);
+    EXPECT_FALSE(mywindows[mywindowid::purgedtransactions].visible);
 }
