@@ -624,8 +624,9 @@ void carrypreferencesintotutorial()
     std::string text;
     if (!formatprofilepreferences(true, text))
         return;
-    // Lines 2 and 3, the password and its hint, stay the tutorial's: empty.
-    std::vector<std::string_view> lines = splitfilelines(text);
+    // Lines 2 and 3, the password and its hint, are left empty: the open
+    // profile's password never reaches the tutorial.
+    const std::vector<std::string_view> lines = splitfilelines(text);
     for (std::size_t line = 0; line < lines.size(); ++line) {
         carriedtutorialpreferences += line == 1 || line == 2 ? std::string_view() : lines[line];
         carriedtutorialpreferences += "\r\n";
