@@ -73,6 +73,9 @@ bool formatprofilepreferences(bool tutorialform, std::string &text);
 // Opens the five sounds from <programfolder>/Sounds through the wave player;
 // false when any of them fails (the first failure ends the loop).
 bool openprofilesounds();
+// Plays a file of the program's Sounds folder unless audio is unavailable; a
+// file that cannot be played makes audio unavailable for the rest of the run.
+void playprogramsound(const std::string &name);
 
 // The lines of a file: ended by CR LF, LF or a lone CR. A file ended by CR
 // LF has no empty line after its last one.

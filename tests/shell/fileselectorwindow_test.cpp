@@ -152,7 +152,7 @@ TEST_F(fileselectorwindow, theshownfolderlistsitsprofilesandarowpressfillsthenam
     writefileatomic((folder / "work.pro").string(), "x");
     writefileatomic((folder / "notes.txt").string(), "x");
     open(loadprofiletitle);
-    EXPECT_EQ(item("fileselectorfolder"), folder.string());
+    EXPECT_EQ(fileselectorfolder, folder.string());
     EXPECT_EQ(rows(), (std::vector<std::string>{"home.pro", "work.pro"}));
     EXPECT_EQ(textfieldtext("filename"), "home.pro");
     clickrow(1);
