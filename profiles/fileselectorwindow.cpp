@@ -176,6 +176,16 @@ void refilldirectorylist(const std::string &selectpath)
     settextfieldtext("driveletter", drive.name);
 }
 
+// Both lists from their first rows again, the selected rows kept in view.
+void scrollliststotop()
+{
+    for (const char *name : {directorylistname, filelistname})
+        if (const std::int16_t list = findlistbox(name); list >= 0) {
+            listboxes[list].toprow = 0;
+            updatelistscrollbar(list);
+        }
+}
+
 // Shows another folder: both lists are filled from it.
 void showfolder(const std::string &folder, const std::string &selectpath)
 {
@@ -377,11 +387,7 @@ void drivemenupress(std::int16_t x, std::int16_t y)
         const std::string root = drivemenu[item].root;
         closedriveselector();
         showfolder(root, root);
-        for (const char *name : {directorylistname, filelistname})
-            if (const std::int16_t list = findlistbox(name); list >= 0) {
-                listboxes[list].toprow = 0;
-                updatelistscrollbar(list);
-            }
+        scrollliststotop();
     } else if (!inside) {
         closedriveselector();
     }
@@ -687,11 +693,7 @@ void fileselectorformimageDblClick(int x, int y)
         for (std::int16_t k = 0; k < refilled.count; ++k)
             if (refilled.rows[k].text == text && refilled.rows[k].sourceindex == source)
                 refilled.selected = std::uint16_t(k);
-        for (const char *name : {directorylistname, filelistname})
-            if (const std::int16_t shown = findlistbox(name); shown >= 0) {
-                listboxes[shown].toprow = 0;
-                updatelistscrollbar(shown);
-            }
+        scrollliststotop();
         drawfileselectorwindow();
         return;
     }

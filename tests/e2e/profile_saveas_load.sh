@@ -2,8 +2,8 @@
 # The File menu's profile commands: Save Profile As writes the open profile
 # under a typed name, in a sub-folder reached by a double click in the folder
 # list, and keeps it open under it; Load Profile goes back up to the first
-# profile's folder and a double click on its row brings it back; both
-# profiles' files stay.
+# profile's folder, where Down takes the first file's name, and a double
+# click on its row brings it back; both profiles' files stay.
 source "$(dirname "$0")/lib.sh"
 startx
 export ORVANE_CLOCK=2026-12-14T09:00:00
@@ -59,6 +59,11 @@ waitdrawn "$selector" || fail "the file selector was never drawn"
 grab "$selector" intravel "$lists"
 xdotool mousemove --window "$selector" 60 "$(folderrow 4)" click --repeat 2 --delay 80 1
 waitchange "$selector" intravel backup "$lists" || fail "the double click did not go back up"
+# The name is still the open profile's, not listed here; Down takes the first row.
+namefield=344x18+38+230
+grab "$selector" beforedown "$namefield"
+xdotool key --window "$selector" Down
+waitchange "$selector" beforedown afterdown "$namefield" || fail "Down did not put the first file's name into the name field"
 xdotool mousemove --window "$selector" "$filerowx" 67 click --repeat 2 --delay 80 1
 waituntil selectorgone || fail "the double click did not load the profile"
 sleep 1
