@@ -452,8 +452,8 @@ void buildfileselectorwindow()
     // the first item of a mywindow, so that the menu opens just below them.
     const std::int16_t drivey =
         std::int16_t(skinbitmaps.mywindowtopsection.height() + skinsettings[skinline::firstitemy].number);
-    addtextfield(form::fileselector, noid, "driveletter", listx, drivey, drivewidth, "C:", namelength, -1, -1, 1, 0,
-                 0, 1);
+    addtextfield(form::fileselector, noid, "driveletter", listx, drivey, drivewidth, "C:", namelength, -1, -1, 1, 0, 0,
+                 1);
     addskinelement(form::fileselector, noid, "driveselector", anchorplain, std::int16_t(listx + drivewidth), drivey,
                    imageslot::downarrow, noimage, 0, 1, togglepush, "");
     addlistbox(form::fileselector, noid, noid, noid, directorylistname, listx, listy, listwidth, listrows,

@@ -53,8 +53,10 @@ TEST(fileselectordrives, theroothomeandremovablevolumesareofferedbyname)
         {"/media/me/USB STICK", "USB STICK", true},  // listed once
     };
     const std::vector<selectordrive> drives = selectordrives(volumes, "/home/me/");
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"/", "/"}, {"Home", "/home/me"}, {"USB STICK", "/media/me/USB STICK"}, {"/run/media/me/0A1B", "/run/media/me/0A1B"}};
+    const std::vector<std::pair<std::string, std::string>> expected = {{"/", "/"},
+                                                                       {"Home", "/home/me"},
+                                                                       {"USB STICK", "/media/me/USB STICK"},
+                                                                       {"/run/media/me/0A1B", "/run/media/me/0A1B"}};
     ASSERT_EQ(drives.size(), expected.size());
     for (std::size_t k = 0; k < drives.size(); ++k) {
         EXPECT_EQ(drives[k].name, expected[k].first) << k;
@@ -73,8 +75,8 @@ TEST(fileselectordrives, afolderliesonthedrivewiththelongestmatchingroot)
         const char *folder;
         std::size_t drive;
     } cases[] = {
-        {"/", 0},           {"/etc", 0},        {"/home/me", 1},          {"/home/me/Documents/x", 1},
-        {"/home/mel", 0},   {"/home/me/", 1},   {"/media/me/USB/a", 2},   {"/media/me/USBX", 0},
+        {"/", 0},         {"/etc", 0},      {"/home/me", 1},        {"/home/me/Documents/x", 1},
+        {"/home/mel", 0}, {"/home/me/", 1}, {"/media/me/USB/a", 2}, {"/media/me/USBX", 0},
         {"relative", 0},
     };
     for (const auto &c : cases)

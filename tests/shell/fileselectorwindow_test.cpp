@@ -75,8 +75,7 @@ void typeandaccept(const std::string &typed)
 skinpoint rowpoint(int row, const char *list)
 {
     const listbox &box = listboxes[findlistbox(list)];
-    return {std::int16_t(box.x + 10),
-            std::int16_t(box.y + 5 + (row - box.toprow) * (box.rowheight + box.rowgap) + 2)};
+    return {std::int16_t(box.x + 10), std::int16_t(box.y + 5 + (row - box.toprow) * (box.rowheight + box.rowgap) + 2)};
 }
 
 void clickrow(int row, const char *list = "filelist")
