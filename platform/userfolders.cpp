@@ -37,6 +37,11 @@ std::string userdatalocation()
     return locationorhome(QStandardPaths::GenericDataLocation);
 }
 
+std::string userhomelocation()
+{
+    return QDir::homePath().toStdString();
+}
+
 std::string userdocumentslocation()
 {
     return locationorhome(QStandardPaths::DocumentsLocation);

@@ -6,6 +6,9 @@
 // The user's data location (XDG data home); the home folder when none is known.
 std::string userdatalocation();
 
+// The user's home folder.
+std::string userhomelocation();
+
 // The user's documents folder; the home folder when none is known.
 std::string userdocumentslocation();
 

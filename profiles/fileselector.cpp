@@ -190,3 +190,96 @@ selectoroutcome acceptsaveprofileas(const std::string &folder, const std::string
     takefirstrunprofile();
     return selectoroutcome::done;
 }
+
+namespace
+{
+
+// The path without repeated or trailing "/" (the root keeps its one).
+std::string tidypath(const std::string &path)
+{
+    std::string tidy;
+    for (const char c : path)
+        if (c != '/' || tidy.empty() || tidy.back() != '/')
+            tidy += c;
+    while (tidy.size() > 1 && tidy.back() == '/')
+        tidy.pop_back();
+    return tidy;
+}
+
+bool liesunder(const std::string &folder, const std::string &root)
+{
+    if (root.empty() || folder.compare(0, root.size(), root) != 0)
+        return false;
+    return folder.size() == root.size() || root.back() == '/' || folder[root.size()] == '/';
+}
+
+} // namespace
+
+std::vector<selectordrive> selectordrives(const std::vector<mountedvolume> &volumes, const std::string &home)
+{
+    constexpr std::size_t mostdrives = 50;
+    std::vector<selectordrive> drives = {{"/", "/"}};
+    for (const mountedvolume &volume : volumes)
+        if (tidypath(volume.root) == "/" && !volume.name.empty())
+            drives[0].name = volume.name;
+    const std::string homeroot = tidypath(home);
+    if (!homeroot.empty() && homeroot != "/")
+        drives.push_back({"Home", homeroot});
+    for (const mountedvolume &volume : volumes) {
+        const std::string root = tidypath(volume.root);
+        if (drives.size() == mostdrives)
+            break;
+        if (!volume.removable || root.empty() || root.front() != '/')
+            continue;
+        const bool listed = std::any_of(drives.begin(), drives.end(),
+                                        [&root](const selectordrive &drive) { return drive.root == root; });
+        if (!listed)
+            drives.push_back({volume.name.empty() ? root : volume.name, root});
+    }
+    return drives;
+}
+
+std::size_t driveoffolder(const std::vector<selectordrive> &drives, const std::string &folder)
+{
+    const std::string path = tidypath(folder);
+    std::size_t best = 0, bestlength = 0;
+    for (std::size_t k = 0; k < drives.size(); ++k)
+        if (liesunder(path, drives[k].root) && drives[k].root.size() > bestlength) {
+            best = k;
+            bestlength = drives[k].root.size();
+        }
+    return best;
+}
+
+std::vector<folderrow> folderrows(const selectordrive &drive, const std::string &folder,
+                                  const std::vector<std::string> &subfolders, std::size_t limit)
+{
+    std::vector<folderrow> rows;
+    const std::string shown = tidypath(folder);
+    const std::string root = tidypath(drive.root);
+    if (limit == 0)
+        return rows;
+    if (!liesunder(shown, root)) {
+        // A folder off the drive stands alone at the top.
+        rows.push_back({shown, shown, 0});
+    } else {
+        rows.push_back({drive.name, root, 0});
+        std::string path = root;
+        std::size_t at = root.size();
+        while (at < shown.size() && rows.size() < limit) {
+            if (shown[at] == '/')
+                ++at;
+            const std::size_t end = std::min(shown.find('/', at), shown.size());
+            path = joinpath(path, shown.substr(at, end - at));
+            rows.push_back({shown.substr(at, end - at), path, std::uint16_t(rows.size())});
+            at = end;
+        }
+    }
+    const std::uint16_t level = std::uint16_t(rows.size());
+    for (const std::string &name : subfolders) {
+        if (rows.size() >= limit)
+            break;
+        rows.push_back({name, joinpath(shown, name), level});
+    }
+    return rows;
+}

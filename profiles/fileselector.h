@@ -4,6 +4,9 @@
 // modes, which save the open profile before another one replaces it.
 #pragma once
 
+#include "platform/volumes.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,31 @@ std::string newprofilenamerefusal(const std::string &typed, const std::vector<st
 // The data file that goes with a preferences file in a year: the name less
 // its ".pro", ".d" and the year's last two digits.
 std::string datafilenamefor(const std::string &preferencesname, int year);
+
+// A drive of the selector's drive menu. Linux has no drive letters: a drive
+// is a place the user starts from, named as the user knows it.
+struct selectordrive {
+    std::string name;
+    std::string root;
+};
+// The file system's root, the user's home and the removable volumes mounted
+// now, in that order (at most 50).
+std::vector<selectordrive> selectordrives(const std::vector<mountedvolume> &volumes, const std::string &home);
+// The drive a folder lies on: the one whose root is the longest leading part
+// of its path (the file system's root holds every absolute path); 0 when none.
+std::size_t driveoffolder(const std::vector<selectordrive> &drives, const std::string &folder);
+
+// A row of the selector's folder list and the folder it stands for.
+struct folderrow {
+    std::string text;
+    std::string path;
+    std::uint16_t indentlevel = 0;
+};
+// The drive's root (shown by the drive's name), each folder from it down to
+// the shown one, then the shown folder's sub-folders one level deeper; at
+// most limit rows.
+std::vector<folderrow> folderrows(const selectordrive &drive, const std::string &folder,
+                                  const std::vector<std::string> &subfolders, std::size_t limit);
 
 // What an accept step of the selector came to.
 enum class selectoroutcome {

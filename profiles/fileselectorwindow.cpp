@@ -6,7 +6,10 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/keys.h"
 #include "platform/system.h"
+#include "platform/userfolders.h"
+#include "platform/volumes.h"
 #include "profiles/editions.h"
 #include "profiles/fileselector.h"
 #include "profiles/profilelock.h"
@@ -24,6 +27,7 @@
 #include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
+#include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
@@ -45,9 +49,12 @@ namespace
 {
 
 constexpr const char *filelistname = "filelist";
+constexpr const char *directorylistname = "directorylist";
 constexpr int listx = 38;
 constexpr int listy = 60;
-constexpr int listwidth = 150 + 25 + 150;
+constexpr int listwidth = 150;
+constexpr int listgap = 25;
+constexpr int drivewidth = 325; // the drive's name, with the menu's arrow after it
 constexpr int listrows = 10;
 constexpr int listrowheight = 12;
 constexpr int listrowgap = 3;
@@ -55,6 +62,14 @@ constexpr int namelength = 40;
 constexpr int buttongap = 100;
 
 std::string currenttitle;
+// The drives of the drive menu as it was last built, item by item.
+std::vector<selectordrive> drivemenu;
+// The folder each row of the folder list stands for, row by row. A row's
+// source index is its depth below the drive's root, which, with its text,
+// finds the same folder again after the list is filled from another one.
+std::vector<std::string> folderpaths;
+// In the sound modes the folder list is fixed: double clicks do not change the folder.
+bool directorylistfixed = false;
 
 // What a mode lists and where its choice goes: the profile modes hand the
 // name to their accept steps, the others to a field of the preferences
@@ -104,6 +119,12 @@ void setfieldenabled(std::string_view name, std::uint8_t enabled)
         textfields[field].disabled = enabled ? 0 : 1;
 }
 
+void setfieldshown(std::string_view name, std::uint8_t shown)
+{
+    if (const std::int16_t field = findtextfield(name); field >= 0)
+        textfields[field].shown = shown;
+}
+
 std::vector<std::string> filesshown()
 {
     std::vector<std::string> names =
@@ -126,6 +147,55 @@ void refillfilelist(const std::string &selectname)
             listboxes[list].selected = std::uint16_t(index);
     }
     updatelistscrollbar(list);
+}
+
+// The folder list: the drive's root, the folders down to the shown one and
+// its sub-folders; the row standing for selectpath is selected.
+void refilldirectorylist(const std::string &selectpath)
+{
+    const std::int16_t list = findlistbox(directorylistname);
+    if (list < 0)
+        return;
+    clearlist(list, 1);
+    listbox &box = listboxes[list];
+    box.selected = noid;
+    folderpaths.clear();
+    if (drivemenu.empty())
+        drivemenu = selectordrives(mountedvolumes(), userhomelocation());
+    const selectordrive &drive = drivemenu[driveoffolder(drivemenu, fileselectorfolder)];
+    const std::vector<folderrow> rows =
+        folderrows(drive, fileselectorfolder, listsubfolders(fileselectorfolder).value_or(std::vector<std::string>{}),
+                   listboxrowcount);
+    for (const folderrow &row : rows) {
+        const std::int16_t before = box.count;
+        addlistitem(list, row.indentlevel, row.text);
+        if (box.count == before)
+            continue;
+        box.rows[before].indentlevel = row.indentlevel;
+        if (row.path == selectpath)
+            box.selected = std::uint16_t(before);
+        folderpaths.push_back(row.path);
+    }
+    updatelistscrollbar(list);
+    settextfieldtext("driveletter", drive.name);
+}
+
+// Both lists from their first rows again, the selected rows kept in view.
+void scrollliststotop()
+{
+    for (const char *name : {directorylistname, filelistname})
+        if (const std::int16_t list = findlistbox(name); list >= 0) {
+            listboxes[list].toprow = 0;
+            updatelistscrollbar(list);
+        }
+}
+
+// Shows another folder: both lists are filled from it.
+void showfolder(const std::string &folder, const std::string &selectpath)
+{
+    fileselectorfolder = folder;
+    refilldirectorylist(selectpath);
+    refillfilelist(textfieldtext("filename"));
 }
 
 void showselectormessage(const std::string &title, const std::string &text)
@@ -317,6 +387,91 @@ void filerowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton
         return;
     box.selected = row;
     settextfieldtext("filename", box.rows[row].text);
+    if (modeof(currenttitle).sounds)
+        playprogramsound(box.rows[row].text);
+}
+
+void folderrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t, std::int16_t)
+{
+    listbox &box = listboxes[list];
+    if (rightbutton || row >= box.count)
+        box.selected = noid;
+}
+
+// Up and Down walk the file list: the first row when none is selected, and
+// no further than either end.
+void stepfilelist(int step)
+{
+    const std::int16_t list = findlistbox(filelistname);
+    if (list < 0 || listboxes[list].count == 0)
+        return;
+    listbox &box = listboxes[list];
+    int row = box.selected == noid || box.selected >= box.count ? 0 : box.selected + step;
+    row = std::clamp(row, 0, box.count - 1);
+    box.selected = std::uint16_t(row);
+    scrolllisttorow(list, std::int16_t(row));
+    updatelistscrollbar(list);
+    settextfieldtext("filename", box.rows[row].text);
+    if (modeof(currenttitle).sounds)
+        playprogramsound(box.rows[row].text);
+}
+
+bool driveselectoropen()
+{
+    return openmywindow == mywindowid::driveselector && mywindows[mywindowid::driveselector].visible;
+}
+
+void closedriveselector()
+{
+    hidemywindow(mywindowid::driveselector);
+    if (openmywindow == mywindowid::driveselector)
+        openmywindow = noid;
+    highlightedmywindowitem = noid;
+}
+
+// Built again from the volumes mounted now each time it opens.
+void opendriveselector()
+{
+    drivemenu = selectordrives(mountedvolumes(), userhomelocation());
+    std::vector<std::string> names;
+    for (const selectordrive &drive : drivemenu)
+        names.push_back(drive.name);
+    setupdriveselector(names);
+    openmywindow = mywindowid::driveselector;
+    highlightedmywindowitem = noid;
+    showmywindow(mywindowid::driveselector);
+    mywindowopenedflag = 1;
+}
+
+// A press while the drive menu is open: an item moves both lists to that
+// drive's root; anywhere else the menu closes.
+void drivemenupress(std::int16_t x, std::int16_t y)
+{
+    const std::uint16_t item = mywindowitemat(mywindowid::driveselector, x, y);
+    const mywindow &menu = mywindows[mywindowid::driveselector];
+    const bool inside = x >= menu.x && x < menu.x + menu.width && y >= menu.y && y < menu.y + menu.height;
+    if (item != noid && item < drivemenu.size()) {
+        const std::string root = drivemenu[item].root;
+        closedriveselector();
+        showfolder(root, root);
+        scrollliststotop();
+    } else if (!inside) {
+        closedriveselector();
+    }
+}
+
+// The list of the window whose rows lie under the point; -1 when none.
+std::int16_t selectorlistat(int x, int y)
+{
+    for (const char *name : {directorylistname, filelistname}) {
+        const std::int16_t list = findlistbox(name);
+        if (list < 0)
+            continue;
+        const listbox &box = listboxes[list];
+        if (x >= box.x && x <= box.x + box.width && y >= box.y && y <= box.y + box.height)
+            return list;
+    }
+    return -1;
 }
 
 void commitname()
@@ -372,13 +527,21 @@ void buildfileselectorwindow()
     addtextitem(form::fileselector, noid, "fileselectortitle", "", 5,
                 std::int16_t(skinsettings[skinline::titley].number), 0, 0, skinsettings[skinline::titlecolour].colour,
                 skinsettings[skinline::titlefontheight].style, skinsettings[skinline::titlefontheight].number);
-    addtextitem(form::fileselector, noid, "fileselectorfolder", "", listx, std::int16_t(listy - 20), 0, 0,
-                skinsettings[skinline::itemcolour].colour, fontbold, skinsettings[skinline::commonfontheight].number);
-    addlistbox(form::fileselector, noid, noid, noid, filelistname, listx, listy, listwidth, listrows, listrowheight,
-               listrowgap, 1, 0, 0, 1);
+    // The drive's name and the arrow that opens the drive menu, level with
+    // the first item of a mywindow, so that the menu opens just below them.
+    const std::int16_t drivey =
+        std::int16_t(skinbitmaps.mywindowtopsection.height() + skinsettings[skinline::firstitemy].number);
+    addtextfield(form::fileselector, noid, "driveletter", listx, drivey, drivewidth, "C:", namelength, -1, -1, 1, 0, 0,
+                 1);
+    addskinelement(form::fileselector, noid, "driveselector", anchorplain, std::int16_t(listx + drivewidth), drivey,
+                   imageslot::downarrow, noimage, 0, 1, togglepush, "");
+    addlistbox(form::fileselector, noid, noid, noid, directorylistname, listx, listy, listwidth, listrows,
+               listrowheight, listrowgap, 1, 0, 0, 1);
+    addlistbox(form::fileselector, noid, noid, noid, filelistname, listx + listwidth + listgap, listy, listwidth,
+               listrows, listrowheight, listrowgap, 1, 0, 0, 1);
     const int listbottom = listy + (listrowheight + listrowgap) * listrows + 10;
     addtextfield(form::fileselector, noid, "filename", listx, std::int16_t(listbottom + 10),
-                 std::int16_t(listwidth + 19), "", namelength, -1, -1, 1, 0, 0, 1);
+                 std::int16_t(listwidth + 194), "", namelength, -1, -1, 1, 0, 0, 1);
 
     const std::int16_t width = imagew(imageslot::largerectangle);
     const int y = fileselectorheight - 30 - imageh(imageslot::largerectangle) / 2;
@@ -418,10 +581,22 @@ void drawfileselectorwindow()
         if (part.inuse == 1 && part.shown == 1 && part.formid == form::fileselector && part.mywindowid == noid)
             drawskinelement(std::int16_t(index), 0);
     }
-    for (int list = 0; list < listboxcount; ++list)
-        if (listboxes[list].inuse && listboxes[list].formid == form::fileselector && mywindowlistpainter)
+    picture.pen = {skinsettings[skinline::listframecolour].colour, 1};
+    for (int list = 0; list < listboxcount; ++list) {
+        const listbox &box = listboxes[list];
+        if (!box.inuse || box.formid != form::fileselector)
+            continue;
+        // Round the rows' bands, which start 5 pixels down and 1 in.
+        const int left = box.x, top = box.y + 4, right = box.x + box.width;
+        const int bottom = box.y + 5 + box.visiblerows * (box.rowheight + box.rowgap);
+        picture.line(left, top, right, top);
+        picture.line(right, top, right, bottom);
+        picture.line(right, bottom, left, bottom);
+        picture.line(left, bottom, left, top);
+        if (mywindowlistpainter)
             mywindowlistpainter(std::int16_t(list));
-    for (const int box : {mywindowid::fileselectormessage, mywindowid::fileselectorprompt})
+    }
+    for (const int box : {mywindowid::driveselector, mywindowid::fileselectormessage, mywindowid::fileselectorprompt})
         if (mywindows[box].visible)
             drawmywindow(std::uint16_t(box));
     repaintform(form::fileselector);
@@ -441,15 +616,23 @@ void preparefileselector(const std::string &title)
     fileselectorfolder = mode.sounds                                    ? programfolder + "/Sounds"
                          : mode.field && !startupprofilefolder.empty() ? startupprofilefolder
                                                                         : profilefolder;
-    setitem("fileselectorfolder", fileselectorfolder);
     const std::string startname = mode.field                      ? textfieldtext(mode.field)
                                   : title == loadtransactiontitle ? std::string()
                                                                   : activeprofilefile;
     settextfieldtext("filename", startname);
     setfieldenabled("filename", takesname(title) ? 1 : 0);
-    hidemywindow(mywindowid::fileselectormessage);
-    hidemywindow(mywindowid::fileselectorprompt);
+    for (const int box : {mywindowid::driveselector, mywindowid::fileselectormessage, mywindowid::fileselectorprompt})
+        hidemywindow(std::uint16_t(box));
+    drivemenu = selectordrives(mountedvolumes(), userhomelocation());
+    refilldirectorylist(title == loadprofiletitle ? startupprofilefolder : fileselectorfolder);
     refillfilelist(startname);
+    // The sounds come from the program's own folder only.
+    if (mode.sounds)
+        hideskinelement("driveselector");
+    else
+        showskinelement("driveselector");
+    setfieldshown("driveletter", mode.sounds ? 0 : 1);
+    directorylistfixed = mode.sounds != 0;
     moveform(form::fileselector,
              formleft(form::mainwindow) + formwidth(form::mainwindow) / 2 - fileselectorwidth / 2,
              formtop(form::mainwindow) + 150);
@@ -477,9 +660,10 @@ void closefileselector()
     if (editedtextfield != 0xFFFF && editedtextfield < textfieldcount &&
         textfields[editedtextfield].formid == form::fileselector)
         editedtextfield = 0xFFFF;
-    for (const int box : {mywindowid::fileselectormessage, mywindowid::fileselectorprompt})
+    for (const int box : {mywindowid::driveselector, mywindowid::fileselectormessage, mywindowid::fileselectorprompt})
         hidemywindow(std::uint16_t(box));
-    if (openmywindow == mywindowid::fileselectormessage || openmywindow == mywindowid::fileselectorprompt)
+    if (openmywindow == mywindowid::driveselector || openmywindow == mywindowid::fileselectormessage ||
+        openmywindow == mywindowid::fileselectorprompt)
         openmywindow = noid;
     reopenmywindow();
     setfieldenabled("filename", 0);
@@ -494,6 +678,12 @@ void fileselectorformimageMouseDown(mousebutton button, int x, int y)
         return;
     const std::int16_t px = std::int16_t(std::clamp(x, -32768, 32767));
     const std::int16_t py = std::int16_t(std::clamp(y, -32768, 32767));
+    mywindowopenedflag = 0;
+    if (driveselectoropen()) {
+        drivemenupress(px, py);
+        drawfileselectorwindow();
+        return;
+    }
     const bool boxopen = mywindows[mywindowid::fileselectormessage].visible || mywindows[mywindowid::fileselectorprompt].visible;
     if (boxopen) {
         commitname();
@@ -511,13 +701,19 @@ void fileselectorformimageMouseDown(mousebutton button, int x, int y)
     // While a message or the question is open only its own buttons answer.
     const std::uint16_t answering = boxopen ? openmywindow : std::uint16_t(noid);
     if (!name.empty() && index >= 0 && skinelements[index].mywindowid == answering) {
-        pressedelementname = name;
-        skinelements[index].state = 1;
-        const std::int16_t list = findlistbox(filelistname);
-        if (list >= 0 && name == std::string(filelistname) + "scrollup")
-            scrolllistup(list, 1);
-        else if (list >= 0 && name == std::string(filelistname) + "scrolldown")
-            scrolllistdown(list, 1);
+        if (name == "driveselector") {
+            opendriveselector();
+        } else {
+            pressedelementname = name;
+            skinelements[index].state = 1;
+        }
+        for (const char *listname : {directorylistname, filelistname}) {
+            const std::int16_t list = findlistbox(listname);
+            if (list >= 0 && name == std::string(listname) + "scrollup")
+                scrolllistup(list, 1);
+            else if (list >= 0 && name == std::string(listname) + "scrolldown")
+                scrolllistdown(list, 1);
+        }
     }
     drawfileselectorwindow();
 }
@@ -557,17 +753,32 @@ void fileselectorformimageMouseUp(mousebutton, int, int)
 void fileselectorformimageDblClick(int x, int y)
 {
     pressedelementname.clear();
-    if (openmywindow == mywindowid::fileselectormessage || openmywindow == mywindowid::fileselectorprompt)
+    if (openmywindow == mywindowid::driveselector || openmywindow == mywindowid::fileselectormessage ||
+        openmywindow == mywindowid::fileselectorprompt)
         return;
-    const std::int16_t list = findlistbox(filelistname);
+    const std::int16_t list = selectorlistat(x, y);
     if (list < 0)
         return;
     const listbox &box = listboxes[list];
-    if (x < box.x || x > box.x + box.width || y < box.y || y > box.y + box.height)
-        return;
     const std::int16_t row = listrowaty(list, std::int16_t(y));
-    if (row < 0 || row >= box.count)
+    if (row < 0 || row >= box.count || box.rows[row].text.empty())
         return;
+    if (box.name == directorylistname) {
+        // The folder list is fixed while sounds are chosen.
+        if (directorylistfixed || std::size_t(row) >= folderpaths.size())
+            return;
+        const std::uint16_t source = box.rows[row].sourceindex;
+        const std::string text = box.rows[row].text;
+        showfolder(folderpaths[std::size_t(row)], {});
+        // The chosen folder's row is selected again, wherever it now stands.
+        listbox &refilled = listboxes[list];
+        for (std::int16_t k = 0; k < refilled.count; ++k)
+            if (refilled.rows[k].text == text && refilled.rows[k].sourceindex == source)
+                refilled.selected = std::uint16_t(k);
+        scrollliststotop();
+        drawfileselectorwindow();
+        return;
+    }
     settextfieldtext("filename", box.rows[row].text);
     acceptmode(true);
     drawfileselectorwindow();
@@ -591,10 +802,42 @@ void fileselectoreditboxKeyDown(std::uint16_t key)
     }
 }
 
+void fileselectorformimageMouseMove(int x, int y)
+{
+    profileshost.resetidle();
+    const std::int16_t px = std::int16_t(std::clamp(x, -32768, 32767));
+    const std::int16_t py = std::int16_t(std::clamp(y, -32768, 32767));
+    bool redraw = false;
+    if (driveselectoropen()) {
+        const std::uint16_t item = mywindowitemat(mywindowid::driveselector, px, py);
+        redraw = item != highlightedmywindowitem;
+        highlightedmywindowitem = item;
+    }
+    if (draglistthumb(py) || redraw)
+        drawfileselectorwindow();
+}
+
+void fileselectorFormKeyDown(std::uint16_t key)
+{
+    if (key == keyescape && driveselectoropen()) {
+        closedriveselector();
+    } else if (key == keyarrowup || key == keyarrowdown) {
+        // While the name is typed, the keys belong to the edit box.
+        if (editedtextfield != 0xFFFF && editedtextfield < textfieldcount &&
+            textfields[editedtextfield].formid == form::fileselector)
+            return;
+        stepfilelist(key == keyarrowup ? -1 : 1);
+    } else {
+        return;
+    }
+    drawfileselectorwindow();
+}
+
 formhandlers fileselectorhandlers()
 {
     formhandlers handlers;
     handlers.show = [] {
+        updatelistscrollbar(findlistbox(directorylistname));
         updatelistscrollbar(findlistbox(filelistname));
         drawfileselectorwindow();
     };
@@ -604,12 +847,12 @@ formhandlers fileselectorhandlers()
         if (button == mousebutton::left)
             fileselectorformimageDblClick(x, y);
     };
-    handlers.move = [](int, int y) {
+    handlers.move = fileselectorformimageMouseMove;
+    handlers.keydown = [](int key, bool, bool) {
         profileshost.resetidle();
-        if (draglistthumb(std::int16_t(std::clamp(y, -32768, 32767))))
-            drawfileselectorwindow();
+        if (const int code = virtualkeycode(key); code > 0)
+            fileselectorFormKeyDown(std::uint16_t(code));
     };
-    handlers.keydown = [](int, bool, bool) { profileshost.resetidle(); };
     handlers.wheel = [](int x, int y, int rows) {
         if (scrolllistatpoint(form::fileselector, std::int16_t(x), std::int16_t(y), rows))
             drawfileselectorwindow();
@@ -629,6 +872,7 @@ void registerfileselector()
     addreleaseaction({"loadpurgedtransactions", releaserule::unclosed, [] { opentransactionselector(false); }});
     addmenucommand(
         {mywindowid::optionsmenu, menucontext::bill, "Load Transactions", [] { opentransactionselector(true); }});
+    addlistrowpress({directorylistname, folderrowpress});
     // The preferences' "Select" buttons; the one released names the mode.
     for (const selectormode &mode : selectormodes)
         if (mode.button)
@@ -644,4 +888,7 @@ void resetfileselectorwindow()
     fileselectorfolder.clear();
     fileselectorreopen = noid;
     currenttitle.clear();
+    drivemenu.clear();
+    folderpaths.clear();
+    directorylistfixed = false;
 }

@@ -1,8 +1,10 @@
 // The file selector window (form 4): the skinned window through which a
 // profile is loaded, created or saved under another name, and the start-up
 // profile and the reminder sounds of the preferences are chosen. It lists the
-// profile files of the folder, takes a typed name where the mode asks for
-// one, and hands OK to the accept steps in fileselector.h.
+// folders on the way to the shown one and its sub-folders beside the files
+// of the mode, moves between drives through its drive menu, takes a typed
+// name where the mode asks for one, and hands OK to the accept steps in
+// fileselector.h.
 #pragma once
 
 #include "platform/forms.h"
@@ -42,6 +44,10 @@ void closefileselector();
 void fileselectorformimageMouseDown(mousebutton button, int x, int y);
 void fileselectorformimageMouseUp(mousebutton button, int x, int y);
 void fileselectorformimageDblClick(int x, int y);
+void fileselectorformimageMouseMove(int x, int y);
+// Keys on the window itself: Esc closes the drive menu, Up and Down walk the
+// file list (playing each sound in the sound modes).
+void fileselectorFormKeyDown(std::uint16_t key);
 void fileselectoreditboxKeyDown(std::uint16_t key);
 formhandlers fileselectorhandlers();
 

@@ -513,6 +513,17 @@ void setdefaultpreferences()
     profileoptions = defaults;
 }
 
+void playprogramsound(const std::string &name)
+{
+    if (audiounavailable)
+        return;
+    if (!isplainfilename(name) || !opensoundfile(joinpath(joinpath(programfolder, "Sounds"), name))) {
+        audiounavailable = 1;
+        return;
+    }
+    playsoundfile();
+}
+
 bool openprofilesounds()
 {
     const std::string folder = joinpath(programfolder, "Sounds");

@@ -82,6 +82,9 @@ bool formatprofilepreferences(bool tutorialform, std::string &text);
 // Opens the five sounds from <programfolder>/Sounds through the wave player;
 // false when any of them fails (the first failure ends the loop).
 bool openprofilesounds();
+// Plays a file of the program's Sounds folder unless audio is unavailable; a
+// file that cannot be played makes audio unavailable for the rest of the run.
+void playprogramsound(const std::string &name);
 
 // The text of a profile file name before its first "."; "tutorial" marks the
 // shipped tutorial profile.

@@ -6,6 +6,7 @@
 #include "shell/timeprocessing.h"
 #include "skin/drawmywindows.h"
 #include "skin/formids.h"
+#include "skin/hittest.h"
 #include "skin/listpresses.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -13,23 +14,6 @@
 #include "skin/skinvalues.h"
 
 pointerpoint pointerposition;
-
-std::uint16_t mywindowitemat(std::uint16_t id, std::int16_t x, std::int16_t y)
-{
-    if (id >= mywindowcount)
-        return noid;
-    const mywindow &box = mywindows[id];
-    if (!(x > box.x && x < box.x + box.width))
-        return noid;
-    const int height = skinsettings[skinline::menuitemheight].number;
-    const int gap = skinsettings[skinline::menuitemgap].number;
-    for (int item = 0; item < box.itemcount && item < mywindowitemcount; ++item) {
-        const int top = box.y + box.firstitemy + (height + gap) * item;
-        if (y > top && y < top + height)
-            return box.items[item] == "-" ? noid : std::uint16_t(item);
-    }
-    return noid;
-}
 
 void programformimageMouseMove(std::int16_t x, std::int16_t y)
 {

@@ -15,6 +15,3 @@ void programformimageMouseMove(std::int16_t x, std::int16_t y);
 // The wheel over the main window scrolls the list under the pointer by rows
 // (down when positive), as its arrows would.
 void programformimageMouseWheel(std::int16_t x, std::int16_t y, int rows);
-// The item of the open mywindow under the point, or none; edges excluded, a
-// separator line counts as none.
-std::uint16_t mywindowitemat(std::uint16_t id, std::int16_t x, std::int16_t y);

@@ -8,7 +8,6 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/popupprocess.h"
-#include "platform/soundplayer.h"
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
@@ -178,14 +177,8 @@ void playremindersound(std::uint16_t entry)
     soundrepeatseconds = 0;
     if (audiounavailable)
         return;
-    const std::string *name = remindersoundfor(entry);
-    if (!name)
-        return;
-    if (!isplainfilename(*name) || !opensoundfile(joinpath(joinpath(programfolder, "Sounds"), *name))) {
-        audiounavailable = 1;
-        return;
-    }
-    playsoundfile();
+    if (const std::string *name = remindersoundfor(entry))
+        playprogramsound(*name);
 }
 
 void startduereminderpopup()

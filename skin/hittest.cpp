@@ -2,6 +2,7 @@
 
 #include "skin/hooks.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 
 #include <string_view>
@@ -77,4 +78,21 @@ void getskinelementat(std::uint16_t formid, std::int16_t x, std::int16_t y, std:
         name = answeringname(element, rightbutton);
         return;
     }
+}
+
+std::uint16_t mywindowitemat(std::uint16_t id, std::int16_t x, std::int16_t y)
+{
+    if (id >= mywindowcount)
+        return noid;
+    const mywindow &box = mywindows[id];
+    if (!(x > box.x && x < box.x + box.width))
+        return noid;
+    const int height = skinsettings[skinline::menuitemheight].number;
+    const int gap = skinsettings[skinline::menuitemgap].number;
+    for (int item = 0; item < box.itemcount && item < mywindowitemcount; ++item) {
+        const int top = box.y + box.firstitemy + (height + gap) * item;
+        if (y > top && y < top + height)
+            return box.items[item] == "-" ? noid : std::uint16_t(item);
+    }
+    return noid;
 }

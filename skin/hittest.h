@@ -14,3 +14,7 @@ extern std::string pressedelementname;
 // empty text when nothing answers. rightbutton is 1 for a right press.
 void getskinelementat(std::uint16_t formid, std::int16_t x, std::int16_t y, std::uint16_t rightbutton,
                       std::string &name);
+
+// The item of the mywindow under the point, or none; edges excluded, a
+// separator line counts as none.
+std::uint16_t mywindowitemat(std::uint16_t id, std::int16_t x, std::int16_t y);

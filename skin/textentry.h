@@ -21,10 +21,12 @@ constexpr std::int16_t valuenotanumber = 1;
 constexpr std::int16_t valueabovemaximum = 2;
 constexpr std::int16_t valuebelowminimum = 3;
 
-// Key codes the edit box handlers act on.
+// Key codes the edit box and window key handlers act on.
 constexpr std::uint16_t keyenter = 13;
 constexpr std::uint16_t keyshift = 16;
 constexpr std::uint16_t keyescape = 27;
+constexpr std::uint16_t keyarrowup = 38;
+constexpr std::uint16_t keyarrowdown = 40;
 
 // Checks the text in the field's window's edit box against the field's
 // bounds (minimum -1: unbounded). A typed "-1" counts as no number.

@@ -4,12 +4,15 @@
 // under the new name (asking before it overwrites); New and Load save the
 // open profile before switching.
 #include "realskin.h"
+#include "wavefixture.h"
 
 #include "bills/bills.h"
 #include "bills/transactionarchive.h"
 #include "platform/editbox.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "platform/soundplayer.h"
+#include "platform/volumes.h"
 #include "profiles/editions.h"
 #include "profiles/fileselector.h"
 #include "profiles/fileselectorwindow.h"
@@ -24,6 +27,8 @@
 #include "skin/listpresses.h"
 #include "skin/mywindowids.h"
 #include "skin/textcode.h"
+#include "skin/skinlines.h"
+#include "skin/skinvalues.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
 
@@ -47,6 +52,16 @@ void click(const char *name)
     fileselectorformimageMouseUp(mousebutton::left, at->x, at->y);
 }
 
+// A press and release on an element that opens a menu, which it does not
+// hold pressed.
+void openmenu(const char *name)
+{
+    const auto at = pixelofelement(name);
+    ASSERT_TRUE(at) << "no pixel of " << name;
+    fileselectorformimageMouseDown(mousebutton::left, at->x, at->y);
+    fileselectorformimageMouseUp(mousebutton::left, at->x, at->y);
+}
+
 // A press on the name field, the name typed into the edit box, then OK.
 void typeandaccept(const std::string &typed)
 {
@@ -60,21 +75,49 @@ void typeandaccept(const std::string &typed)
     click("acceptfileselector");
 }
 
-void clickrow(int row)
+// A point on a visible row of a list.
+skinpoint rowpoint(int row, const char *list)
 {
-    const listbox &box = listboxes[findlistbox("filelist")];
-    const int y = box.y + 5 + row * (box.rowheight + box.rowgap) + 2;
-    fileselectorformimageMouseDown(mousebutton::left, box.x + 10, y);
-    fileselectorformimageMouseUp(mousebutton::left, box.x + 10, y);
+    const listbox &box = listboxes[findlistbox(list)];
+    return {std::int16_t(box.x + 10), std::int16_t(box.y + 5 + (row - box.toprow) * (box.rowheight + box.rowgap) + 2)};
 }
 
-std::vector<std::string> rows()
+void clickrow(int row, const char *list = "filelist")
 {
-    const listbox &box = listboxes[findlistbox("filelist")];
+    const skinpoint at = rowpoint(row, list);
+    fileselectorformimageMouseDown(mousebutton::left, at.x, at.y);
+    fileselectorformimageMouseUp(mousebutton::left, at.x, at.y);
+}
+
+// As the window reports a double click: press, release, double click, release.
+void doubleclickrow(int row, const char *list)
+{
+    clickrow(row, list);
+    const skinpoint at = rowpoint(row, list);
+    fileselectorhandlers().doubleclick(mousebutton::left, at.x, at.y);
+    fileselectorformimageMouseUp(mousebutton::left, at.x, at.y);
+}
+
+std::vector<std::string> rows(const char *list = "filelist")
+{
+    const listbox &box = listboxes[findlistbox(list)];
     std::vector<std::string> texts;
     for (int row = 0; row < box.count; ++row)
         texts.push_back(box.rows[std::size_t(row)].text);
     return texts;
+}
+
+std::string selectedrow(const char *list)
+{
+    const listbox &box = listboxes[findlistbox(list)];
+    return box.selected < box.count ? box.rows[box.selected].text : std::string();
+}
+
+int rowof(const std::string &text, const char *list)
+{
+    const std::vector<std::string> texts = rows(list);
+    const auto found = std::find(texts.begin(), texts.end(), text);
+    return found == texts.end() ? -1 : int(found - texts.begin());
 }
 
 std::string item(const char *name)
@@ -116,6 +159,7 @@ class fileselectorwindow : public realskin
     void TearDown() override
     {
         hideform(form::fileselector);
+        setvolumesource({});
         profileshost.reloadprofile = savedreload;
         fs::remove_all(folder);
     }
@@ -156,7 +200,7 @@ TEST_F(fileselectorwindow, theshownfolderlistsitsprofilesandarowpressfillsthenam
     writefileatomic((folder / "work.pro").string(), "x");
     writefileatomic((folder / "notes.txt").string(), "x");
     open(loadprofiletitle);
-    EXPECT_EQ(item("fileselectorfolder"), folder.string());
+    EXPECT_EQ(fileselectorfolder, folder.string());
     EXPECT_EQ(rows(), (std::vector<std::string>{"home.pro", "work.pro"}));
     EXPECT_EQ(textfieldtext("filename"), "home.pro");
     clickrow(1);
@@ -411,4 +455,181 @@ TEST_F(fileselectorwindow, loadtransactionsopensafileoftheprofileintheviewer)
     programformimageMouseDown(mousebutton::left, at->x, at->y);
     programformimageMouseUp(mousebutton::left, at->x, at->y);
     EXPECT_FALSE(mywindows[mywindowid::purgedtransactions].visible);
+}
+
+// The folder list starts at the drive's root (here a volume of the test's
+// own), goes down to the shown folder and lists its sub-folders; a double
+// click on a sub-folder shows it, one on the root row goes back up.
+TEST_F(fileselectorwindow, adoubleclickonafoldershowsitandtherootrowleadsbackup)
+{
+    static std::string root;
+    root = folder.string();
+    setvolumesource([] { return std::vector<mountedvolume>{{root, "TESTDRIVE", true}}; });
+    fs::create_directories(folder / "sub" / "inner");
+    fs::create_directories(folder / "zeta");
+    writefileatomic((folder / "sub" / "work.pro").string(), "x");
+    writefileatomic((folder / "sub" / "notes.txt").string(), "x");
+
+    open(loadprofiletitle);
+    EXPECT_EQ(textfieldtext("driveletter"), "TESTDRIVE");
+    EXPECT_EQ(rows("directorylist"), (std::vector<std::string>{"TESTDRIVE", "sub", "zeta"}));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"home.pro"}));
+
+    doubleclickrow(rowof("sub", "directorylist"), "directorylist");
+    EXPECT_EQ(fileselectorfolder, (folder / "sub").string());
+    EXPECT_EQ(rows("directorylist"), (std::vector<std::string>{"TESTDRIVE", "sub", "inner"}));
+    EXPECT_EQ(selectedrow("directorylist"), "sub") << "the chosen folder's row stays chosen";
+    EXPECT_EQ(rows(), (std::vector<std::string>{"work.pro"}));
+    EXPECT_TRUE(formvisible(form::fileselector));
+
+    doubleclickrow(rowof("inner", "directorylist"), "directorylist");
+    EXPECT_EQ(fileselectorfolder, (folder / "sub" / "inner").string());
+    EXPECT_TRUE(rows().empty());
+
+    doubleclickrow(0, "directorylist");
+    EXPECT_EQ(fileselectorfolder, folder.string());
+    EXPECT_EQ(rows("directorylist"), (std::vector<std::string>{"TESTDRIVE", "sub", "zeta"}));
+    EXPECT_EQ(selectedrow("directorylist"), "TESTDRIVE");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"home.pro"}));
+
+    // A profile in a sub-folder reached so loads from there.
+    doubleclickrow(rowof("sub", "directorylist"), "directorylist");
+    doubleclickrow(0, "filelist");
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(profilefolder, (folder / "sub").string());
+    EXPECT_EQ(activeprofilefile, "work.pro");
+}
+
+// The drive menu is built from the volumes mounted when it opens: the root,
+// the home folder and the removable volumes, by name. An item moves both
+// lists to that volume's root; Esc or a press outside only closes it.
+TEST_F(fileselectorwindow, thedrivemenuliststhevolumesandmovesthelists)
+{
+    static std::string stick, fixed;
+    stick = (folder / "stick").string();
+    fixed = (folder / "fixed").string();
+    fs::create_directories(folder / "stick" / "backup");
+    fs::create_directories(folder / "fixed");
+    writefileatomic((folder / "stick" / "away.pro").string(), "x");
+    setvolumesource([] {
+        return std::vector<mountedvolume>{{"/", "/", false}, {fixed, "FIXED", false}};
+    });
+    open(saveprofileastitle);
+    const auto cancel = pixelofelement("cancelfileselector");
+    ASSERT_TRUE(cancel);
+    // Plugged in while the window is open: the menu is built when it opens.
+    setvolumesource([] {
+        return std::vector<mountedvolume>{{"/", "/", false}, {fixed, "FIXED", false}, {stick, "MY STICK", true}};
+    });
+    openmenu("driveselector");
+    const mywindow &menu = mywindows[mywindowid::driveselector];
+    ASSERT_TRUE(menu.visible);
+    EXPECT_EQ(openmywindow, mywindowid::driveselector);
+    EXPECT_EQ(menu.title, "Select A Drive");
+    std::vector<std::string> items(menu.items, menu.items + menu.itemcount);
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items.front(), "/");
+    EXPECT_EQ(items.back(), "MY STICK");
+    EXPECT_EQ(std::count(items.begin(), items.end(), "FIXED"), 0) << "a fixed volume is no drive";
+
+    // Esc and a press beside the menu close it and do nothing else.
+    fileselectorFormKeyDown(keyescape);
+    EXPECT_FALSE(menu.visible);
+    EXPECT_EQ(openmywindow, noid);
+    openmenu("driveselector");
+    ASSERT_TRUE(menu.visible);
+    fileselectorformimageMouseDown(mousebutton::left, cancel->x, cancel->y);
+    fileselectorformimageMouseUp(mousebutton::left, cancel->x, cancel->y);
+    EXPECT_FALSE(menu.visible);
+    EXPECT_TRUE(formvisible(form::fileselector)) << "the press only closed the menu";
+
+    // The pointer over the last item highlights it; a press chooses it.
+    openmenu("driveselector");
+    ASSERT_TRUE(menu.visible);
+    const int pitch = skinsettings[skinline::menuitemheight].number + skinsettings[skinline::menuitemgap].number;
+    const int x = menu.x + menu.itemx + 5;
+    const int y = menu.y + menu.firstitemy + pitch * (menu.itemcount - 1) + 3;
+    fileselectorformimageMouseMove(x, y);
+    EXPECT_EQ(highlightedmywindowitem, menu.itemcount - 1);
+    fileselectorformimageMouseDown(mousebutton::left, x, y);
+    fileselectorformimageMouseUp(mousebutton::left, x, y);
+    EXPECT_FALSE(menu.visible);
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(fileselectorfolder, stick);
+    EXPECT_EQ(textfieldtext("driveletter"), "MY STICK");
+    EXPECT_EQ(rows("directorylist"), (std::vector<std::string>{"MY STICK", "backup"}));
+    EXPECT_EQ(selectedrow("directorylist"), "MY STICK");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"away.pro"}));
+
+    // Saved there, under the typed name.
+    typeandaccept("Travel");
+    EXPECT_EQ(profilefolder, stick);
+    EXPECT_TRUE(fs::exists(folder / "stick" / "travel.pro"));
+}
+
+// Choosing a sound: the folder is the program's own and fixed, the drive
+// controls are hidden, and Up, Down and a press on a file put its name into
+// the field and play it; a file that cannot be played silences the program.
+TEST_F(fileselectorwindow, soundsarechoseninthefixedsoundsfolderandplayedonthewayalong)
+{
+    const std::string savedprogramfolder = programfolder;
+    programfolder = folder.string();
+    fs::create_directories(folder / "Sounds" / "more");
+    writebytes((folder / "Sounds" / "bell.wav").string(), pcmwave());
+    writebytes((folder / "Sounds" / "broken.wav").string(), "not a wave");
+    writebytes((folder / "Sounds" / "chime.wav").string(), pcmwave());
+    setaudiooutputdisabled(true);
+    audiounavailable = 0;
+    settextfieldtext("normalsound", "");
+    open(normalsoundtitle);
+
+    EXPECT_EQ(fileselectorfolder, (folder / "Sounds").string());
+    EXPECT_EQ(rows(), (std::vector<std::string>{"bell.wav", "broken.wav", "chime.wav"}));
+    EXPECT_EQ(skinelements[findskinelement("driveselector")].shown, 0);
+    EXPECT_EQ(textfields[findtextfield("driveletter")].shown, 0);
+    const int more = rowof("more", "directorylist");
+    ASSERT_GE(more, 0);
+    doubleclickrow(more, "directorylist");
+    EXPECT_EQ(fileselectorfolder, (folder / "Sounds").string()) << "the folder cannot be changed";
+    const auto arrow = pixelofelement("driveselector");
+    EXPECT_FALSE(arrow) << "the hidden drive arrow takes no press";
+
+    const struct {
+        std::uint16_t key;
+        const char *name;
+        std::uint8_t unavailable;
+    } steps[] = {
+        {keyarrowup, "bell.wav", 0},      // none chosen: the first
+        {keyarrowup, "bell.wav", 0},      // no further than the first
+        {keyarrowdown, "broken.wav", 1},  // cannot be played
+        {keyarrowdown, "chime.wav", 1},   // nothing more is tried
+        {keyarrowdown, "chime.wav", 1},   // no further than the last
+    };
+    for (const auto &step : steps) {
+        fileselectorFormKeyDown(step.key);
+        EXPECT_EQ(textfieldtext("filename"), step.name);
+        EXPECT_EQ(selectedrow("filelist"), step.name);
+        EXPECT_EQ(audiounavailable, step.unavailable) << step.name;
+    }
+    audiounavailable = 0;
+    clickrow(1);
+    EXPECT_EQ(textfieldtext("filename"), "broken.wav");
+    EXPECT_EQ(audiounavailable, 1) << "a pressed file is played too";
+
+    // Up and Down belong to the name while it is typed (in the modes that take one).
+    click("cancelfileselector");
+    programfolder = savedprogramfolder;
+    audiounavailable = 0;
+    setaudiooutputdisabled(false);
+    writefileatomic((folder / "work.pro").string(), "x");
+    open(saveprofileastitle);
+    EXPECT_EQ(skinelements[findskinelement("driveselector")].shown, 1);
+    EXPECT_EQ(textfields[findtextfield("driveletter")].shown, 1);
+    const std::int16_t field = findtextfield("filename");
+    fileselectorformimageMouseDown(mousebutton::left, textfields[field].x + 5, textfields[field].y + 5);
+    fileselectorformimageMouseUp(mousebutton::left, textfields[field].x + 5, textfields[field].y + 5);
+    ASSERT_EQ(editedtextfield, field);
+    fileselectorFormKeyDown(keyarrowdown);
+    EXPECT_EQ(selectedrow("filelist"), "home.pro");
+    EXPECT_EQ(textfieldtext("filename"), "home.pro");
 }
