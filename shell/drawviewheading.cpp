@@ -322,8 +322,7 @@ void drawmonthlyheading(canvas &picture)
         return;
     const int firstweekday = daytable[first].weekday;
     const int length = std::min<int>(monthlengths[selectedmonth], 31);
-    const calendargrid grid =
-        calendargridofmonth(calendarcellofday(firstweekday, length).row + 1, picture.height());
+    const calendargrid grid = calendargridofmonth(calendarcellofday(firstweekday, length).row + 1, picture.height());
     for (int d = 1; d <= length && d <= 31; ++d) {
         const int index = cell0 + d - 1;
         if (index >= skinelementcount)
@@ -451,8 +450,7 @@ calendargrid calendargridofmonth(int rows, int windowheight)
 {
     calendargrid grid;
     grid.top = bandbottom() + calendarbandgap;
-    const int foot =
-        windowheight - line(skinline::commonfontheight) - line(skinline::taglinebottom) - calendarfootgap;
+    const int foot = windowheight - line(skinline::commonfontheight) - line(skinline::taglinebottom) - calendarfootgap;
     const int picture = skinimageheight(imageslot::calendarday);
     grid.rowheight = rows > 0 ? std::max(picture, (foot - grid.top) / rows) : picture;
     return grid;

@@ -513,13 +513,12 @@ TEST_F(mainrepaint, MonthlyGridFillsTheViewUnderItsHeader)
     const std::int16_t first = findskinelement("calendardayselector0");
     ASSERT_GE(first, 0);
     const int w = skinimagewidth(imageslot::calendarday), h = skinimageheight(imageslot::calendarday);
-    const int bandbottom = line(skinline::headingy) + line(skinline::headingbandy) +
-                           skinbitmaps.entrybackground1.height() + 1;
+    const int bandbottom =
+        line(skinline::headingy) + line(skinline::headingbandy) + skinbitmaps.entrybackground1.height() + 1;
     programformimage.font.height = line(skinline::headingfontheight);
     programformimage.font.style = skinsettings[skinline::headingstyle].style;
     const int captionbottom = line(skinline::headingy) + programformimage.textheight("Mon");
-    const int taglinetop =
-        programformimage.height() - line(skinline::commonfontheight) - line(skinline::taglinebottom);
+    const int taglinetop = programformimage.height() - line(skinline::commonfontheight) - line(skinline::taglinebottom);
     std::vector<int> rowcounts;
     for (std::uint16_t month = 0; month < 12; ++month) {
         SCOPED_TRACE("month " + std::to_string(month));
