@@ -58,18 +58,27 @@ int imagelist::add(const canvas &bitmap)
 
 void imagelist::draw(canvas &dest, int x, int y, int index) const
 {
+    drawrows(dest, x, y, index, 0, height);
+}
+
+void imagelist::drawrows(canvas &dest, int x, int y, int index, int firstrow, int rowcount) const
+{
     if (index < 0 || index >= images || dest.empty())
         return;
+    const int first = std::max(0, firstrow);
+    const int last = std::min(height, firstrow + std::max(0, rowcount));
+    // Row r of the image lands on y - firstrow + r.
+    const int shift = y - firstrow;
     const int left = std::max(0, -x);
-    const int top = std::max(0, -y);
+    const int top = std::max(first, -shift);
     const int right = std::min(width, dest.width() - x);
-    const int bottom = std::min(height, dest.height() - y);
+    const int bottom = std::min(last, dest.height() - shift);
     if (left >= right || top >= bottom)
         return;
     const std::uint32_t *cell = cells.data() + std::size_t(index) * width * height;
     for (int row = top; row < bottom; ++row) {
         const std::uint32_t *from = cell + std::size_t(row) * width;
-        auto *to = reinterpret_cast<std::uint32_t *>(dest.rowbytes(y + row));
+        auto *to = reinterpret_cast<std::uint32_t *>(dest.rowbytes(shift + row));
         for (int column = left; column < right; ++column)
             if (from[column] != transparentrgb)
                 to[x + column] = from[column];

@@ -23,6 +23,7 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ constexpr int todoicony = 240;
 constexpr int rowicontop = 6;
 // Words of a dated title are this far apart.
 constexpr int titlegap = 5;
+// The calendar's rows start this far below the weekday band and end this far
+// above the tagline.
+constexpr int calendarbandgap = 2;
+constexpr int calendarfootgap = 6;
 
 std::int16_t line(int n)
 {
@@ -64,10 +69,21 @@ void headingfont(canvas &picture)
 
 // A band with its corners cut by one pixel: the rounded rectangle of a 3 x 3
 // corner, filled and without an outline. x2 and y2 are just outside it.
+int bandtop()
+{
+    return line(skinline::headingy) + line(skinline::headingbandy);
+}
+
+// Just below the band's last row.
+int bandbottom()
+{
+    return bandtop() + skinbitmaps.entrybackground1.height() + 1;
+}
+
 void drawband(canvas &picture, int x1, int x2)
 {
-    const int y1 = line(skinline::headingy) + line(skinline::headingbandy);
-    const int y2 = y1 + skinbitmaps.entrybackground1.height() + 1;
+    const int y1 = bandtop();
+    const int y2 = bandbottom();
     const std::uint32_t fill = colourline(skinline::headingbandcolour);
     picture.fillrect({x1, y1 + 1, x2, y2 - 1}, fill);
     picture.fillrect({x1 + 1, y1, x2 - 1, y2}, fill);
@@ -285,7 +301,6 @@ void drawcolumncaptions(canvas &picture, const viewheading &heading, const listb
 void drawmonthlyheading(canvas &picture)
 {
     const int cellwidth = skinimagewidth(imageslot::calendarday);
-    const int cellheight = skinimageheight(imageslot::calendarday);
     const int bandwidth = skinbitmaps.entrybackground1.width();
     const int x1 =
         centreoffset(std::int16_t(picture.width()), std::int16_t(bandwidth)) + line(skinline::calendarbandshift);
@@ -306,7 +321,8 @@ void drawmonthlyheading(canvas &picture)
     if (first < 0 || first >= daytablesize || cell0 < 0)
         return;
     const int firstweekday = daytable[first].weekday;
-    const int length = monthlengths[selectedmonth];
+    const int length = std::min<int>(monthlengths[selectedmonth], 31);
+    const calendargrid grid = calendargridofmonth(calendarcellofday(firstweekday, length).row + 1, picture.height());
     for (int d = 1; d <= length && d <= 31; ++d) {
         const int index = cell0 + d - 1;
         if (index >= skinelementcount)
@@ -314,7 +330,8 @@ void drawmonthlyheading(canvas &picture)
         const calendarcell cell = calendarcellofday(firstweekday, d);
         skinelement &element = skinelements[index];
         element.x = std::int16_t(cell.column * cellwidth + line(skinline::calendarx));
-        element.y = std::int16_t(cell.row * cellheight + line(skinline::contenttop));
+        element.y = std::int16_t(grid.top + cell.row * grid.rowheight);
+        element.height = std::int16_t(grid.rowheight);
         element.shown = 1;
         element.secondtext = std::to_string(d);
     }
@@ -427,6 +444,16 @@ calendarcell calendarcellofday(int firstweekday, int day)
 {
     const int place = firstweekday + day - 1;
     return {place % 7, place / 7};
+}
+
+calendargrid calendargridofmonth(int rows, int windowheight)
+{
+    calendargrid grid;
+    grid.top = bandbottom() + calendarbandgap;
+    const int foot = windowheight - line(skinline::commonfontheight) - line(skinline::taglinebottom) - calendarfootgap;
+    const int picture = skinimageheight(imageslot::calendarday);
+    grid.rowheight = rows > 0 ? std::max(picture, (foot - grid.top) / rows) : picture;
+    return grid;
 }
 
 void drawviewheading()

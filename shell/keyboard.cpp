@@ -2,6 +2,7 @@
 
 #include "shell/datepicking.h"
 #include "shell/mainwindow.h"
+#include "shell/skinchooser.h"
 #include "skin/elementactions.h"
 #include "skin/listboxes.h"
 #include "skin/mywindowids.h"
@@ -30,6 +31,12 @@ void closemenu(std::uint16_t id)
     hidemywindow(id);
 }
 
+// The chooser also leaves its preview, as its close button does.
+void closechooser(std::uint16_t)
+{
+    closeskinchooser();
+}
+
 struct escapeentry {
     std::uint16_t first;
     std::uint16_t last;
@@ -42,6 +49,7 @@ struct escapeentry {
 // in the menu-closing table (skin/elementactions.h).
 constexpr escapeentry escapetable[] = {
     {0, 0, closemenu},
+    {mywindowid::skinchooser, mywindowid::skinchooser, closechooser},
     {3, 4, closemenu},
     {10, 10, closemenu},
     {14, 15, closemenu},

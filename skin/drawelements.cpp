@@ -12,6 +12,7 @@
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -90,16 +91,17 @@ void drawelement(int index, std::uint8_t repaint, const elementfamilies &familie
     if (element.shown != 1)
         return;
 
+    const int height = std::max<int>(element.height, skinimageheight(element.image));
     if (element.disabled != 0) {
-        skinimagelist.draw(picture, element.x, element.y, element.alternateimage);
+        drawstretchedimage(picture, element.x, element.y, element.alternateimage, height);
         return;
     }
-    skinimagelist.draw(picture, element.x, element.y, element.state != 0 ? element.pressedimage : element.image);
+    drawstretchedimage(picture, element.x, element.y, element.state != 0 ? element.pressedimage : element.image,
+                       height);
 
     // The pressed image sits one pixel lower and to the right; so do its texts.
     const int shift = element.state != 0 ? 1 : 0;
     const int width = skinimagewidth(element.image);
-    const int height = skinimageheight(element.image);
     const bool mainwindow = element.formid == form::mainwindow;
 
     if (families.memory1 >= 0 && families.memory3 >= 0 && index >= families.memory1 && index <= families.memory3 &&

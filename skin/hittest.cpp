@@ -5,6 +5,7 @@
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 
+#include <algorithm>
 #include <string_view>
 
 std::string pressedelementname;
@@ -68,12 +69,14 @@ void getskinelementat(std::uint16_t formid, std::int16_t x, std::int16_t y, std:
             continue;
         // Both edges belong to the box.
         const int right = element.x + skinimagewidth(element.image);
-        const int bottom = element.y + skinimageheight(element.image);
+        const int height = std::max<int>(element.height, skinimageheight(element.image));
+        const int bottom = element.y + height;
         if (x < element.x || x > right || y < element.y || y > bottom)
             continue;
         // The normal image, whatever the state: a pressed button keeps its shape.
         // Past the image's right or bottom edge the cell reads transparent.
-        if (skinimagelist.pixel(element.image, x - element.x, y - element.y) == transparentcolour)
+        if (skinimagelist.pixel(element.image, x - element.x,
+                                stretchedimagerow(element.image, height, y - element.y)) == transparentcolour)
             continue;
         name = answeringname(element, rightbutton);
         return;

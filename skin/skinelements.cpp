@@ -77,6 +77,7 @@ std::int16_t addskinelement(std::uint16_t formid, std::uint16_t mywindowid, std:
     element.mywindowid = mywindowid;
     element.name = name;
     element.anchormode = anchormode;
+    element.height = 0;
     element.togglekind = togglekind;
     element.x = std::int16_t(placedx);
     element.y = std::int16_t(placedy);
@@ -137,6 +138,7 @@ void freeskinelement(std::int16_t index)
     element.name.clear();
     element.caption.clear();
     element.secondtext.clear();
+    element.height = 0;
     element.mywindowid = noid;
     element.viewid = noid;
     element.inuse = 0;

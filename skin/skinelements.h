@@ -34,6 +34,9 @@ struct skinelement {
     std::int16_t image = 0;           // index in the skin image list
     std::int16_t pressedimage = 0;    // image + 1, drawn while state is not 0
     std::int16_t alternateimage = 0;  // drawn while disabled
+    // Taller than its image: drawn and hit this tall, the image stretched
+    // (drawstretchedimage). 0 or less: its image's own height.
+    std::int16_t height = 0;
     std::uint16_t formid = 0;
     std::uint16_t mywindowid = noid;
     std::uint16_t viewid = noid;

@@ -20,9 +20,9 @@ clickat() {
 grab "$win" daily 460x400+0+110
 clickat "$win" 93 91
 waitchange "$win" daily month 460x400+0+110 || fail "the month view did not open"
-tenth=58x56+201+261
-christmas=58x56+261+381
-grab "$win" blankday 58x56+201+321 # 17 December, no note
+tenth=58x56+201+260
+christmas=58x56+261+416
+grab "$win" blankday 58x56+201+338 # 17 December, no note
 grab "$win" tenth "$tenth"
 samepicture blankday tenth && fail "International Days shows no note on 10 December"
 grab "$win" christmasbefore "$christmas"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The Skin Chooser as a user runs it: File > Skin Chooser, step to the dark
-# skin "Nocturne", Apply; the window comes back in the dark skin, and after a
-# restart the profile still has it. On the way every view is photographed in
-# both skins (kept in $ORVANE_SCREENSHOTS, by default beside the program
-# folder), and no two views of the two skins look alike.
+# The Skin Chooser as a user runs it: File > Skin Chooser, Esc closes it;
+# opened again, step to the dark skin "Nocturne", Apply; the window comes
+# back in the dark skin, and after a restart the profile still has it. On
+# the way every view is photographed in both skins (kept in
+# $ORVANE_SCREENSHOTS, by default beside the program folder), and no two
+# views of the two skins look alike.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -40,8 +41,9 @@ menuitem() {
 shoot() {
   grab "$win" "shot-$1" && cp "$work/shot-$1.png" "$shots/$1.png"
 }
-# shootviews SKIN: every view of the main window, the reminder log and the
-# File menu, saved as SKIN-<view>.png; the day view is shown again at the end.
+# shootviews SKIN: every view of the main window, the search results, the
+# countdown's Timer Settings, the reminder log and the File menu, saved as
+# SKIN-<view>.png; the day view is shown again at the end.
 shootviews() {
   local skin=$1 x view previous=daily
   grab "$win" "$skin-daily" "$body"
@@ -53,6 +55,14 @@ shootviews() {
     shoot "$skin-$view"
     previous=$view
   done
+  clickat 427 90 # Search, for the default text
+  waitchange "$win" "$skin-daily" "$skin-search" "$body" || fail "$skin: the search view did not show"
+  shoot "$skin-search"
+  clickat 330 59 # the countdown's Timer Settings
+  waitchange "$win" "$skin-search" "$skin-countdown" "$body" || fail "$skin: the Timer Settings did not open"
+  shoot "$skin-countdown"
+  xdotool key --window "$win" Escape
+  waitsame "$win" "$skin-search" "$skin-countdownclosed" "$body" || fail "$skin: Esc did not close the Timer Settings"
   menuitem 8 # Reminder Logs
   waitchange "$win" "$skin-daily" "$skin-reminderlog" "$body" || fail "$skin: the reminder log did not show"
   shoot "$skin-reminderlog"
@@ -86,11 +96,16 @@ start rurov
 shootviews RUrov
 quit RUrov
 
-# The chooser opens on the skin in use; one step on is the other skin.
+# The chooser opens on the skin in use; Esc closes it and changes nothing.
 start chooser
 grab "$win" before-chooser "$body"
 menuitem 10 # Skin Chooser
-waitchange "$win" before-chooser chooser-rurov "$body" || fail "the Skin Chooser did not open"
+waitchange "$win" before-chooser chooser-opened "$body" || fail "the Skin Chooser did not open"
+xdotool key --window "$win" Escape
+waitsame "$win" before-chooser chooser-escaped "$body" || fail "Esc did not close the Skin Chooser"
+# Opened again, one step on is the other skin.
+menuitem 10
+waitchange "$win" before-chooser chooser-rurov "$body" || fail "the Skin Chooser did not open again"
 shoot chooser-rurov
 grab "$win" chooser-rurov-body "$body"
 clickat 312 352 # the next skin
@@ -104,7 +119,7 @@ sleep 1
 grab "$win" Nocturne-daily "$body"
 samepicture Nocturne-daily RUrov-daily && fail "the dark skin looks like RUrov"
 shootviews Nocturne
-for view in daily general monthly todo bills contacts reminderlog; do
+for view in daily general monthly todo bills contacts search countdown reminderlog; do
   samepicture "Nocturne-$view" "RUrov-$view" && fail "the $view view did not change with the skin"
 done
 quit Nocturne

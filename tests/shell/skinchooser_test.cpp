@@ -13,6 +13,7 @@
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
+#include "shell/maininput.h"
 #include "shell/menucommands.h"
 #include "shell/skinchooser.h"
 #include "skin/deferredactionids.h"
@@ -24,6 +25,7 @@
 #include "skin/textcode.h"
 #include "skin/textfields.h"
 
+#include <Qt>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -214,6 +216,30 @@ TEST_F(skinchooser, OpensOnTheSkinInUseAndStepsRoundTheInstalledSkins)
     EXPECT_EQ(skinpreviewmode, 0);
     EXPECT_EQ(openmywindow, noid);
     EXPECT_EQ(skinnames[currentskinindex], "RUrov") << "closing applies nothing";
+}
+
+// Esc, as the window hands it on, closes the chooser as its close button does:
+// the preview and its Info text end, nothing is applied, and the next repaint
+// is the main view again. With Info shown it closes all the same.
+TEST_F(skinchooser, EscapeClosesTheChooserAndAppliesNothing)
+{
+    for (const bool info : {false, true}) {
+        SCOPED_TRACE(info ? "with Info shown" : "as opened");
+        const std::string profileskin = profileoptions.skinname;
+        open();
+        ASSERT_EQ(openmywindow, mywindowid::skinchooser);
+        show("Nocturne");
+        if (info)
+            press("skininfo");
+        ASSERT_EQ(skininfoshown, info ? 1 : 0);
+        mainformhandlers().keydown(Qt::Key_Escape, false, false);
+        EXPECT_EQ(openmywindow, noid);
+        EXPECT_EQ(mywindows[mywindowid::skinchooser].visible, 0);
+        EXPECT_EQ(skinpreviewmode, 0);
+        EXPECT_EQ(skininfoshown, 0);
+        EXPECT_EQ(skinnames[currentskinindex], "RUrov") << "closing applies nothing";
+        EXPECT_EQ(profileoptions.skinname, profileskin);
+    }
 }
 
 TEST_F(skinchooser, WithOneSkinSteppingShowsTheSameSkin)

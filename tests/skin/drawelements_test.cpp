@@ -53,6 +53,32 @@ TEST_F(elementdrawing, ImageFollowsStateAndDisabledShowsOnlyTheAlternateImage)
     }
 }
 
+// An element taller than its picture: the upper half at its top, the lower
+// half at its foot, the middle row repeated between; no taller than asked.
+TEST_F(elementdrawing, ATallerElementStretchesItsPictureByTheMiddleRow)
+{
+    canvas picture = solidimage(30, 30, green);
+    picture.fillrect({0, 0, 30, 1}, red);
+    picture.fillrect({0, 29, 30, 30}, blue);
+    setskinimages({{halfimage, picture}});
+    const std::int16_t cell = addbutton("cell", 10, 10, "", halfimage);
+    struct {
+        int height;
+        int y;
+        std::uint32_t colour;
+    } const cases[] = {
+        {0, 10, red},   {0, 25, green},  {0, 39, blue},   {0, 40, white},  // as it is
+        {50, 10, red},  {50, 11, green}, {50, 35, green}, {50, 58, green}, // stretched
+        {50, 59, blue}, {50, 60, white}, {20, 39, blue},  {20, 40, white}, // never shrunk
+    };
+    for (const auto &c : cases) {
+        clearpicture();
+        skinelements[cell].height = std::int16_t(c.height);
+        drawskinelement(cell, 0);
+        EXPECT_EQ(programformimage.pixel(20, c.y), c.colour) << "height " << c.height << " y " << c.y;
+    }
+}
+
 TEST_F(elementdrawing, CaptionIsCentredAndMovesWithThePressedImage)
 {
     const std::int16_t button = addbutton("ok", 100, 40, "Go");
