@@ -30,6 +30,7 @@
 #include "skin/windowlayout.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <memory>
 #include <string_view>
@@ -70,7 +71,7 @@ struct purgerollback {
     std::int16_t daytableyear = 0;
     fixedtable<std::string, installedeventpackcount> packs;
     fixedtable<reminderpopup, reminderlogcount> log;
-    alertedentry alerted[alertedlistcount];
+    std::array<alertedentry, alertedlistcount> alerted;
     std::int16_t pendingcounts[3] = {};
     fixedtable<std::array<calendarnote, calendarnotemonths>, calendarnotedays> notes;
     std::string profilefile;
@@ -95,7 +96,7 @@ void takerollback(purgerollback &copy)
     copy.daytableyear = daytableyear;
     copytable(installedeventpacks, copy.packs);
     copytable(reminderlog, copy.log);
-    std::copy(std::begin(alertedlist), std::end(alertedlist), copy.alerted);
+    std::copy(std::begin(alertedlist), std::end(alertedlist), copy.alerted.begin());
     copy.pendingcounts[0] = pendingdailycount;
     copy.pendingcounts[1] = pendinggeneralcount;
     copy.pendingcounts[2] = pendingbillcount;
@@ -117,7 +118,7 @@ void putrollback(const purgerollback &copy)
     daytableyear = copy.daytableyear;
     copytable(copy.packs, installedeventpacks);
     copytable(copy.log, reminderlog);
-    std::copy(std::begin(copy.alerted), std::end(copy.alerted), alertedlist);
+    std::copy(copy.alerted.begin(), copy.alerted.end(), alertedlist);
     pendingdailycount = copy.pendingcounts[0];
     pendinggeneralcount = copy.pendingcounts[1];
     pendingbillcount = copy.pendingcounts[2];
