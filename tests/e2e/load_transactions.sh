@@ -31,7 +31,7 @@ win=$(waitwindow Orvane) || fail "main window never mapped again"
 waitdrawn "$win" || fail "main window never drawn again"
 clickat() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; }
 body=460x480+0+110
-list=320x150+40+62 # the selector's file list
+list=150x150+213+60 # the selector's file list
 grab "$win" daily "$body"
 clickat "$win" 162 90 # the bills view
 waitchange "$win" daily bills "$body" || fail "the bills view did not open"
@@ -61,7 +61,7 @@ loadtransactions
 waitchange "$selector" nofile withfile "$list" || fail "the transaction file is not listed"
 
 # A double click on it opens the viewer over the bills; its OK closes it.
-xdotool mousemove --window "$selector" 60 67 click --repeat 2 --delay 80 1
+xdotool mousemove --window "$selector" 240 67 click --repeat 2 --delay 80 1
 waituntil selectorgone || fail "the double click did not take the file"
 waitchange "$win" bills viewer "$body" || fail "the Purged Transactions History box did not open"
 clickat "$win" 229 448
