@@ -1,11 +1,12 @@
 // A due reminder to its pop-up on screen: from the tick of the due minute,
-// through the dispatch, the deferred action's 100 ms ticks, the picture saved
-// and the pop-up program started, to its window mapped on the X display
+// through the dispatch, the pop-up's start right after it, the picture saved
+// and the pop-up program told of it, to its window mapped on the X display
 // (budget 300 ms); and the pop-up program's resident memory while it shows.
 // Needs an X server: QT_QPA_PLATFORM=xcb DISPLAY=:n (the pop-up program runs
-// where the organiser does). Of the time, 100 to 200 ms is the deferred
-// action's wait for the general-purpose timer's ticks; the rest is the start
-// of a Qt program, which bench/mapwatch measures for a bare window.
+// where the organiser does). The first pop-up starts the program (the start of
+// a Qt program, which bench/mapwatch measures for a bare window, reported as
+// first_popup_ms); the program then stays, hidden, for the later ones
+// (later_popups_ms, their mean).
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "platform/clock.h"
@@ -97,6 +98,8 @@ void BM_duereminderpopupmapped(benchmark::State &state)
     readcurrenttime();
     readcurrentdate();
     long residentkb = 0;
+    double firstms = -1;
+    double laterms = 0;
     for (auto _ : state) {
         // The same day as the last processed minute: no greeting holds the pop-up back.
         lastprocessedtime = {currenttimehhmm(), 15, 5, 2026};
@@ -129,7 +132,12 @@ void BM_duereminderpopupmapped(benchmark::State &state)
                 return;
             }
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        if (firstms < 0)
+            firstms = seconds * 1000;
+        else
+            laterms += seconds * 1000;
 
         state.PauseTiming();
         QElapsedTimer settle;
@@ -145,6 +153,9 @@ void BM_duereminderpopupmapped(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["popup_resident_kB"] = double(residentkb);
+    state.counters["first_popup_ms"] = firstms;
+    state.counters["later_popups_ms"] = state.iterations() > 1 ? laterms / double(state.iterations() - 1) : 0;
+    endreminderpopupprogram();
     setclocksource({});
     xcb_disconnect(connection);
 }

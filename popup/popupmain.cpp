@@ -4,8 +4,9 @@
 // its environment, presents its token, says "ready", and gets the settings
 // record: where the picture and the skin are, which buttons show, where they
 // stand and what the snooze buttons say. A press on a button sends the
-// button's name back; every button but Show ends the pop-up. It ends too when
-// the organiser tells it to close or goes away.
+// button's name back; every button but Show closes the pop-up. The program
+// then waits hidden for the organiser's next pop-up, which comes with a token
+// of its own to present. It ends when the organiser goes away or lets it go.
 #include "platform/bmpfile.h"
 #include "platform/popupmessages.h"
 
@@ -110,6 +111,8 @@ void endpopup()
     QApplication::quit();
 }
 
+void hidepopup();
+
 struct popupwindow : QWidget {
     popupwindow()
     {
@@ -167,11 +170,17 @@ struct popupwindow : QWidget {
             return;
         send(popupbuttonnames[button]);
         if (button != popupshoworvane)
-            endpopup();
+            hidepopup();
     }
 };
 
 popupwindow *window = nullptr;
+
+void hidepopup()
+{
+    popup.pressed = -1;
+    window->hide();
+}
 
 void showsettings(const popupsettings &settings)
 {
@@ -210,12 +219,20 @@ void hear()
             QApplication::quit();
             return;
         }
+        // The next pop-up: its token, then "ready" for its settings.
+        const std::optional<std::string> word = popupcommandword(message);
+        if (word && word->rfind(popupnextword, 0) == 0) {
+            hidepopup();
+            send(word->substr(std::string_view(popupnextword).size()));
+            send("ready");
+            continue;
+        }
         const std::optional<popupsettings> settings = decodepopupsettings(message);
         if (!settings)
             continue;
         if (settings->close) {
-            QApplication::quit();
-            return;
+            hidepopup();
+            continue;
         }
         showsettings(*settings);
     }
@@ -230,6 +247,7 @@ int main(int argc, char **argv)
     if (socketname.isEmpty() || token.isEmpty())
         return 2; // only the organiser starts it
     QApplication application(argc, argv);
+    // Hiding between pop-ups is no close; a window closed from outside ends it.
     application.setQuitOnLastWindowClosed(true);
     popupwindow popupwindow;
     window = &popupwindow;

@@ -241,6 +241,16 @@ void rundeferredactions()
 void schedulereminderpopup()
 {
     scheduledeferredaction(deferredaction::reminderpopup, 100);
+    // The pop-up need not wait for the next tick: it starts as soon as the
+    // processing that armed it is over. Disarmed by then, it does not start;
+    // still armed, the tick starts it as ever.
+    runlater([] {
+        deferredactiontimer &action = deferredactions[deferredaction::reminderpopup];
+        if (!action.active)
+            return;
+        action.active = 0;
+        runaction(deferredaction::reminderpopup);
+    });
 }
 
 void scheduleunlockwindow()

@@ -154,6 +154,13 @@ void closereminderpopupprogram()
     releasepopupprogram();
 }
 
+void endreminderpopupprogram()
+{
+    if (popupprogramcurrent())
+        sendsettings(true);
+    endpopupprogram();
+}
+
 void followprofilelock()
 {
     if (programlocked && popuprunning && currentpopupentry < reminderlogcount) {

@@ -73,6 +73,9 @@ waitchange "$win" shown done "$list" || fail "the log's row did not change when 
 kill -TERM "$pid"
 waitexit "$pid" || fail "the program did not end"
 [ "$exitstatus" -eq 0 ] || fail "ended with status $exitstatus"
+# The pop-up program, kept hidden after OK for the next pop-up, ends with the organiser.
+popupgone() { ! pgrep -f "^$(realpath "$programdir")/Popup/Popup runbyorvane" >/dev/null; }
+waituntil popupgone || fail "the pop-up program outlived the organiser"
 data=$(find "$HOME/Documents" -name 'myprofile.d[0-9][0-9]' | head -1)
 [ -n "$data" ] || fail "no profile data file was saved"
 # A daily slot is written as its day, slot, six flags (enabled, reminded, ...),

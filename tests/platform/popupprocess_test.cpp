@@ -1,6 +1,7 @@
 // The pop-up program's link: stand-in programs that are missing, crash or
 // never answer are reported and let go; only the connection with the current
-// token is heard, and only while its pop-up is current.
+// token is heard, and only while its pop-up is current; a program kept running
+// is sent each next pop-up's fresh token.
 #include "platform/popupmessages.h"
 #include "platform/popupprocess.h"
 #include "qtapp.h"
@@ -14,6 +15,7 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,10 +159,92 @@ TEST_F(popupprocess, onlythecurrenttokenisheard)
 
     // Let go, the same connection is heard no more.
     releasepopupprogram();
-    say(popup, framepopupcommand("reminderpopupok"));
-    EXPECT_TRUE(waitfor([&] { return popup.state() == QLocalSocket::UnconnectedState; }));
-    QCoreApplication::processEvents();
+    EXPECT_FALSE(popupprogramcurrent());
+    say(popup, framepopupcommand("reminderpopupok") + framepopupcommand("ready"));
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(words.size(), 1u);
+    EXPECT_EQ(readies, 1);
+    EXPECT_EQ(popup.state(), QLocalSocket::ConnectedState); // kept for the next pop-up
+}
+
+TEST_F(popupprocess, therunningprogramgetsafreshtokenforthenextpopup)
+{
+    const std::string program = standin("quiet", "exec sleep 15");
+    startpopupprogram(program);
+    const std::string first = currentpopuptoken();
+    QLocalSocket popup;
+    ASSERT_TRUE(connect(popup));
+    say(popup, framepopupcommand(first) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    releasepopupprogram();
+
+    // The next pop-up goes to the same program, with a token of its own.
+    startpopupprogram(program);
+    const std::string second = currentpopuptoken();
+    EXPECT_EQ(second.size(), 32u);
+    EXPECT_NE(second, first);
+    std::string received, message;
+    ASSERT_TRUE(waitfor([&] {
+        received += popup.readAll().toStdString();
+        return takepopupmessage(received, popupsettingssize, message) == popupmessageresult::message;
+    }));
+    EXPECT_EQ(popupcommandword(message), std::string(popupnextword) + second);
+
+    // The last pop-up's token opens nothing; the new one does.
+    say(popup, framepopupcommand(first) + framepopupcommand("ready") + framepopupcommand("reminderpopupok"));
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(readies, 1);
+    EXPECT_TRUE(words.empty());
+    EXPECT_FALSE(sendpopupmessage("early"));
+    say(popup, framepopupcommand(second) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 2; }));
+    EXPECT_TRUE(sendpopupmessage("settings"));
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(popupprocess, arunningprogramthatgoessilentisreportedandstartedafresh)
+{
+    const std::string program = standin("quiet", "exec sleep 15");
+    startpopupprogram(program);
+    QLocalSocket popup;
+    ASSERT_TRUE(connect(popup));
+    say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    releasepopupprogram();
+
+    // Told of the next pop-up, it never answers: reported, and its connection dropped.
+    setpopupreadytimeout(300);
+    startpopupprogram(program);
+    ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "Popup program did not answer");
+    EXPECT_FALSE(popupprogramcurrent());
+    EXPECT_TRUE(waitfor([&] { return popup.state() == QLocalSocket::UnconnectedState; }));
+
+    // The next pop-up starts the program afresh: a newcomer with the new token is heard.
+    startpopupprogram(program);
+    QLocalSocket fresh;
+    ASSERT_TRUE(connect(fresh));
+    say(fresh, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 2; }));
+}
+
+TEST_F(popupprocess, aprogramthatbreaksitsconnectionwhileshowingisreported)
+{
+    startpopupprogram(standin("quiet", "exec sleep 15"));
+    auto popup = std::make_unique<QLocalSocket>();
+    ASSERT_TRUE(connect(*popup));
+    say(*popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    popup->abort();
+    ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "Popup program ended without an answer");
+    EXPECT_FALSE(popupprogramcurrent());
 }
 
 TEST_F(popupprocess, settingsgotothecurrentpopupsconnection)
