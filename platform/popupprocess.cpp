@@ -33,6 +33,9 @@ struct popuplink {
     QLocalSocket *connection = nullptr;
     QTimer *readytimer = nullptr;
     std::string token;     // the current pop-up's; empty while none is current
+    // The token the program was started with, until it presents it: a program
+    // started hidden ahead of the first pop-up has one of its own.
+    std::string programtoken;
     bool current = false;  // a pop-up was started and is not let go
     bool presented = false; // the connection presented the current pop-up's token
     unsigned generation = 0; // changes whenever the current pop-up changes
@@ -79,6 +82,7 @@ bool sametoken(const std::string &a, const std::string &b)
 void endprogram()
 {
     popuplink &state = link();
+    state.programtoken.clear();
     if (state.connection) {
         QLocalSocket *connection = state.connection;
         state.connection = nullptr;
@@ -122,6 +126,16 @@ void programgone(QProcess *process, const char *reason)
     endprogram();
 }
 
+// Tells the running program of the pop-up now current: it presents that
+// pop-up's token, says "ready" and gets its settings as a fresh one would.
+void sendnext()
+{
+    popuplink &state = link();
+    const std::string framed = framepopupcommand(popupnextword + state.token);
+    state.connection->write(framed.data(), qint64(framed.size()));
+    state.connection->flush();
+}
+
 void hear(QLocalSocket *socket, const std::shared_ptr<std::string> &received, const std::shared_ptr<bool> &heard)
 {
     popuplink &state = link();
@@ -139,13 +153,19 @@ void hear(QLocalSocket *socket, const std::shared_ptr<std::string> &received, co
         if (!*heard) {
             // The first message is the token the program was started with;
             // anything else ends the connection.
-            if (!word || !state.current || state.connection || !sametoken(*word, state.token)) {
+            if (!word || state.connection || !sametoken(*word, state.programtoken)) {
                 socket->abort();
                 return;
             }
             *heard = true;
             state.connection = socket;
-            state.presented = true;
+            state.programtoken.clear();
+            // A program started for this very pop-up is its pop-up at once;
+            // one started hidden is told of a pop-up that came up meanwhile.
+            if (state.current && sametoken(*word, state.token))
+                state.presented = true;
+            else if (state.current)
+                sendnext();
             continue;
         }
         if (socket != state.connection) {
@@ -179,7 +199,7 @@ void accept()
         std::erase_if(state.sockets, [](const QPointer<QLocalSocket> &known) { return known.isNull(); });
         state.sockets.emplace_back(socket);
         QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!state.current || state.connection) {
+        if (!state.process || state.connection) {
             socket->abort();
             continue;
         }
@@ -217,6 +237,47 @@ bool listening()
     return state.server->listen(name);
 }
 
+// Whether the program is there: started (QProcess may not have noticed yet
+// that it runs) and not ended.
+bool programalive()
+{
+    popuplink &state = link();
+    return state.process && state.process->state() != QProcess::NotRunning;
+}
+
+// Starts the program with the given token to present; what went wrong, with
+// nothing started, when it is missing or the socket cannot listen.
+const char *launchprogram(const std::string &program, const std::string &token)
+{
+    popuplink &state = link();
+    endprogram();
+    const QFileInfo file(QString::fromStdString(program));
+    if (!file.isFile() || !file.isExecutable())
+        return "Popup program not found";
+    if (!listening())
+        return "Popup link could not listen";
+    state.programtoken = token;
+    state.process = new QProcess();
+    QProcess *process = state.process;
+    std::erase_if(state.processes, [](const QPointer<QProcess> &known) { return known.isNull(); });
+    state.processes.emplace_back(process);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(popupsocketvariable, state.server->fullServerName());
+    environment.insert(popuptokenvariable, QString::fromStdString(token));
+    process->setProcessEnvironment(environment);
+    process->setProgram(file.absoluteFilePath());
+    process->setArguments({QStringLiteral("runbyorvane")});
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            programgone(process, "Popup program failed to start");
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process] { programgone(process, "Popup program ended without an answer"); });
+    process->start();
+    return nullptr;
+}
+
 } // namespace
 
 void setpopuplinkhandlers(popuplinkhandlers handlers)
@@ -229,9 +290,6 @@ void startpopupprogram(const std::string &program)
     popuplink &state = link();
     releasepopupprogram();
     const unsigned generation = state.generation;
-    const auto later = [generation](const char *reason) {
-        QTimer::singleShot(0, [generation, reason] { fail(generation, reason); });
-    };
     state.current = true;
     state.token = freshtoken();
     if (!state.readytimer) {
@@ -242,46 +300,26 @@ void startpopupprogram(const std::string &program)
     QObject::connect(state.readytimer, &QTimer::timeout,
                      [generation] { fail(generation, "Popup program did not answer"); });
 
-    // A program still running from an earlier pop-up is told the new token; it
-    // presents it, says "ready" and gets its settings as a fresh one would.
-    if (state.process && state.process->state() == QProcess::Running && state.connection &&
-        state.connection->state() == QLocalSocket::ConnectedState) {
-        state.readytimer->start(state.readytimeout);
-        const std::string framed = framepopupcommand(popupnextword + state.token);
-        state.connection->write(framed.data(), qint64(framed.size()));
-        state.connection->flush();
-        return;
-    }
-    endprogram();
-
-    const QFileInfo file(QString::fromStdString(program));
-    if (!file.isFile() || !file.isExecutable()) {
-        later("Popup program not found");
-        return;
-    }
-    if (!listening()) {
-        later("Popup link could not listen");
-        return;
-    }
     state.readytimer->start(state.readytimeout);
-    state.process = new QProcess();
-    QProcess *process = state.process;
-    std::erase_if(state.processes, [](const QPointer<QProcess> &known) { return known.isNull(); });
-    state.processes.emplace_back(process);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(popupsocketvariable, state.server->fullServerName());
-    environment.insert(popuptokenvariable, QString::fromStdString(state.token));
-    process->setProcessEnvironment(environment);
-    process->setProgram(file.absoluteFilePath());
-    process->setArguments({QStringLiteral("runbyorvane")});
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            programgone(process, "Popup program failed to start");
-    });
-    QObject::connect(process, &QProcess::finished, process,
-                     [process] { programgone(process, "Popup program ended without an answer"); });
-    process->start();
+
+    // A program still running from an earlier pop-up, or started hidden, is
+    // kept: told the new token now, or as soon as it connects.
+    if (programalive() && state.connection && state.connection->state() == QLocalSocket::ConnectedState) {
+        sendnext();
+        return;
+    }
+    if (programalive() && !state.connection)
+        return;
+    if (const char *reason = launchprogram(program, state.token))
+        QTimer::singleShot(0, [generation, reason] { fail(generation, reason); });
+}
+
+void preparepopupprogram(const std::string &program)
+{
+    popuplink &state = link();
+    if (state.current || programalive())
+        return;
+    launchprogram(program, freshtoken());
 }
 
 bool sendpopupmessage(std::string_view bytes)
@@ -305,9 +343,6 @@ void releasepopupprogram()
     state.presented = false;
     if (state.readytimer)
         state.readytimer->stop();
-    // A program that never connected is of no use to the next pop-up.
-    if (!state.connection)
-        endprogram();
 }
 
 void endpopupprogram()
@@ -354,7 +389,14 @@ void resetpopuplinkstate()
             process->waitForFinished(2000);
             delete process.data();
         }
-    state.sockets.clear();
-    state.processes.clear();
-    state.readytimeout = popupreadytimeoutms;
+    delete state.server;
+    delete state.readytimer;
+    // Everything back as at the start but the handlers, which the program
+    // registers once, and the generation, which a report still queued from
+    // before must not match.
+    popuplinkhandlers handlers = std::move(state.handlers);
+    const unsigned generation = state.generation;
+    state = popuplink{};
+    state.handlers = std::move(handlers);
+    state.generation = generation;
 }

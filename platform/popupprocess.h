@@ -18,12 +18,19 @@ struct popuplinkhandlers {
 void setpopuplinkhandlers(popuplinkhandlers handlers);
 
 // Starts a pop-up: a pop-up still current is let go first; a program still
-// running from an earlier pop-up is sent the new token, otherwise the program
-// is started with the argument "runbyorvane". A program that is missing, fails
-// to start, ends or breaks its connection before the pop-up is let go, or does
-// not say "ready" in time is reported through failed (never from inside this
-// call), is no longer current and is ended; the next pop-up starts it afresh.
+// running from an earlier pop-up, or started hidden, is sent the new token
+// (once it has connected), otherwise the program is started with the argument
+// "runbyorvane". A program that is missing, fails to start, ends or breaks its
+// connection before the pop-up is let go, or does not say "ready" in time is
+// reported through failed (never from inside this call), is no longer current
+// and is ended; the next pop-up starts it afresh.
 void startpopupprogram(const std::string &program);
+// Starts the program hidden, with a token of its own, ahead of the first
+// pop-up, so that the pop-up finds it running; nothing when a pop-up is current
+// or the program is there already. Nothing is reported: a program that is
+// missing, fails to start or ends is started afresh, and reported, by the next
+// pop-up.
+void preparepopupprogram(const std::string &program);
 // Sends one message (framed here) to the current pop-up; false when it has no
 // connection yet.
 bool sendpopupmessage(std::string_view bytes);
@@ -43,5 +50,6 @@ std::string currentpopuptoken();
 // How long a started pop-up may take to say "ready"; tests shorten it.
 constexpr int popupreadytimeoutms = 10000;
 void setpopupreadytimeout(int milliseconds);
-// Lets go of the current pop-up and puts the ready timeout back.
+// Lets go of the current pop-up, ends the program and closes the socket; the
+// ready timeout is put back.
 void resetpopuplinkstate();

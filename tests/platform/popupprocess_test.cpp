@@ -16,9 +16,12 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 namespace
@@ -80,10 +83,53 @@ class popupprocess : public ::testing::Test
         socket.connectToServer(QString::fromStdString(popuplinkservername()));
         return socket.waitForConnected(5000);
     }
+
+    // Runs the event loop a little, for what must not happen.
+    static void settle()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 200)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    // The next whole message on the connection; nothing after a hang's worth of time.
+    static std::optional<std::string> nextmessage(QLocalSocket &socket, std::string &received)
+    {
+        std::string message;
+        if (!waitfor([&] {
+                received += socket.readAll().toStdString();
+                return takepopupmessage(received, popupsettingssize, message) == popupmessageresult::message;
+            }))
+            return std::nullopt;
+        return message;
+    }
+
+    // A stand-in that writes its process id and the token it was given, a line
+    // for each start, and stays.
+    std::string tellingstandin(const std::string &seen)
+    {
+        return standin("tell", "echo \"$$ $ORVANE_POPUP_TOKEN\" >> '" + seen + "'; exec sleep 15");
+    }
+
+    // The lines the telling stand-in wrote so far.
+    static std::vector<std::string> linesof(const std::string &path)
+    {
+        std::ifstream file(path);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);)
+            if (!line.empty())
+                lines.push_back(line);
+        return lines;
+    }
 };
 
 TEST_F(popupprocess, amissingprogramisreportedandletgo)
 {
+    // Started ahead of time, it is missed by nobody yet: nothing is reported.
+    preparepopupprogram(folder.path().toStdString() + "/Popup");
+    settle();
+    EXPECT_TRUE(failures.empty());
     startpopupprogram(folder.path().toStdString() + "/Popup");
     EXPECT_TRUE(failures.empty()); // never from inside the start
     ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
@@ -245,6 +291,72 @@ TEST_F(popupprocess, aprogramthatbreaksitsconnectionwhileshowingisreported)
     ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
     EXPECT_EQ(failures[0], "Popup program ended without an answer");
     EXPECT_FALSE(popupprogramcurrent());
+}
+
+TEST_F(popupprocess, aprogramstartedhiddenservesthefirstpopup)
+{
+    const std::string seen = folder.path().toStdString() + "/seen";
+    const std::string program = tellingstandin(seen);
+    preparepopupprogram(program);
+    EXPECT_FALSE(popupprogramcurrent());
+    // The pop-up comes at once, while the program is still starting: it is
+    // kept, not started a second time.
+    startpopupprogram(program);
+    const std::string current = currentpopuptoken();
+    ASSERT_TRUE(waitfor([&] { return !linesof(seen).empty(); }));
+    std::istringstream line(linesof(seen)[0]);
+    std::string pid, given;
+    line >> pid >> given;
+    EXPECT_EQ(given.size(), 32u);
+    EXPECT_NE(given, current);
+
+    // It presents the token it was given and is told of the pop-up: its
+    // "ready" counts only once it presents the pop-up's own token.
+    QLocalSocket popup;
+    ASSERT_TRUE(connect(popup));
+    say(popup, framepopupcommand(given) + framepopupcommand("ready"));
+    std::string received;
+    EXPECT_EQ(popupcommandword(nextmessage(popup, received).value_or("")), std::string(popupnextword) + current);
+    EXPECT_EQ(readies, 0);
+    EXPECT_FALSE(sendpopupmessage("early"));
+    say(popup, framepopupcommand(current) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    EXPECT_TRUE(sendpopupmessage("settings"));
+    EXPECT_EQ(linesof(seen).size(), 1u);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(popupprocess, aprogramstartedhiddenwaitsunheardforthefirstpopup)
+{
+    const std::string seen = folder.path().toStdString() + "/seen";
+    const std::string program = tellingstandin(seen);
+    preparepopupprogram(program);
+    preparepopupprogram(program); // already there: not started again
+    ASSERT_TRUE(waitfor([&] { return !linesof(seen).empty(); }));
+    std::istringstream line(linesof(seen)[0]);
+    std::string pid, given;
+    line >> pid >> given;
+    QLocalSocket popup;
+    ASSERT_TRUE(connect(popup));
+    say(popup, framepopupcommand(given) + framepopupcommand("ready") + framepopupcommand("reminderpopupok"));
+    settle();
+    EXPECT_EQ(readies, 0);
+    EXPECT_TRUE(words.empty());
+    EXPECT_EQ(popup.state(), QLocalSocket::ConnectedState);
+
+    startpopupprogram(program);
+    std::string received;
+    EXPECT_EQ(popupcommandword(nextmessage(popup, received).value_or("")),
+              std::string(popupnextword) + currentpopuptoken());
+    say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    EXPECT_EQ(linesof(seen).size(), 1u);
+
+    // A reset ends the program and closes the socket.
+    resetpopuplinkstate();
+    EXPECT_NE(::kill(std::stoi(pid), 0), 0);
+    EXPECT_TRUE(popuplinkservername().empty());
+    EXPECT_TRUE(waitfor([&] { return popup.state() == QLocalSocket::UnconnectedState; }));
 }
 
 TEST_F(popupprocess, settingsgotothecurrentpopupsconnection)
