@@ -3,10 +3,13 @@
 // and the pop-up program told of it, to its window mapped on the X display
 // (budget 300 ms); and the pop-up program's resident memory while it shows.
 // Needs an X server: QT_QPA_PLATFORM=xcb DISPLAY=:n (the pop-up program runs
-// where the organiser does). The first pop-up starts the program (the start of
-// a Qt program, which bench/mapwatch measures for a bare window, reported as
-// first_popup_ms); the program then stays, hidden, for the later ones
-// (later_popups_ms, their mean).
+// where the organiser does). With the argument 1 the program is started hidden
+// first, as the organiser does once its main window is up, and the first
+// pop-up finds it running; with 0 the first pop-up starts it (the start of a
+// Qt program, which bench/mapwatch measures for a bare window). Either way the
+// first pop-up is reported as first_popup_ms; the program then stays, hidden,
+// for the later ones (later_popups_ms, their mean). hidden_resident_kB is the
+// program's resident memory while it waits hidden before the first pop-up.
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "platform/clock.h"
@@ -97,6 +100,17 @@ void BM_duereminderpopupmapped(benchmark::State &state)
     setclocksource([&clock] { return clock; });
     readcurrenttime();
     readcurrentdate();
+    // Started hidden once the main window is up, the program has a little
+    // while before the first reminder falls due.
+    long hiddenkb = 0;
+    if (state.range(0) == 1) {
+        preparereminderpopupprogram();
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        hiddenkb = popupresidentkb();
+    }
     long residentkb = 0;
     double firstms = -1;
     double laterms = 0;
@@ -153,12 +167,24 @@ void BM_duereminderpopupmapped(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["popup_resident_kB"] = double(residentkb);
+    state.counters["hidden_resident_kB"] = double(hiddenkb);
     state.counters["first_popup_ms"] = firstms;
     state.counters["later_popups_ms"] = state.iterations() > 1 ? laterms / double(state.iterations() - 1) : 0;
     endreminderpopupprogram();
-    setclocksource({});
+    // Gone before the next run counts its pop-up program.
+    QElapsedTimer gone;
+    gone.start();
+    while (gone.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     xcb_disconnect(connection);
+    // The next run starts from a program state of its own.
+    unloadprogramskin();
 }
-BENCHMARK(BM_duereminderpopupmapped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_duereminderpopupmapped)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 } // namespace

@@ -6,7 +6,9 @@
 // stand and what the snooze buttons say. A press on a button sends the
 // button's name back; every button but Show closes the pop-up. The program
 // then waits hidden for the organiser's next pop-up, which comes with a token
-// of its own to present. It ends when the organiser goes away or lets it go.
+// of its own to present; one started ahead of the first pop-up waits so from
+// the start. It ends when the organiser goes away or lets it go: only then
+// does its connection close.
 #include "platform/bmpfile.h"
 #include "platform/popupmessages.h"
 
@@ -16,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -26,8 +27,6 @@ namespace
 {
 
 constexpr const char *fixedcaptions[popupbuttoncount] = {"OK", "Show", "Restart", "Paid", "Stop", "Snooze"};
-// Without settings by then the organiser has given up on this pop-up.
-constexpr int settingsdeadlinems = 15000;
 constexpr int pictureheight = 115;
 constexpr int picturewidth = 450;
 // The idle counters of the organiser are reset at most this often.
@@ -251,16 +250,24 @@ int main(int argc, char **argv)
     application.setQuitOnLastWindowClosed(true);
     popupwindow popupwindow;
     window = &popupwindow;
+    // What the first show would otherwise wait for is done now, while nobody
+    // waits: the window made on the display (not shown) and the captions'
+    // font found and drawn once.
+    popupwindow.winId();
+    {
+        QImage scratch(picturewidth, pictureheight, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(9);
+        painter.setFont(font);
+        painter.drawText(scratch.rect(), Qt::AlignCenter, QStringLiteral("OK"));
+    }
 
     QLocalSocket socket;
     popup.socket = &socket;
     QObject::connect(&socket, &QLocalSocket::readyRead, hear);
     QObject::connect(&socket, &QLocalSocket::disconnected, &application, &QApplication::quit);
     QObject::connect(&socket, &QLocalSocket::errorOccurred, &application, [] { QApplication::quit(); });
-    QTimer::singleShot(settingsdeadlinems, &application, [] {
-        if (!popup.settings)
-            QApplication::quit();
-    });
     socket.connectToServer(QString::fromLocal8Bit(socketname));
     if (!socket.waitForConnected(5000))
         return 1;

@@ -48,10 +48,12 @@ void terminateprogram()
     quitapplication(0);
 }
 
-// Start-up completion: the stay-on-top choice; the tray icon follows it.
+// Start-up completion: the stay-on-top choice, and the pop-up program started
+// hidden for the first reminder; the tray icon follows.
 void completestartup()
 {
     setformstayontop(form::mainwindow, profileoptions.keeporvaneontop != 0);
+    preparereminderpopupprogram();
 }
 
 void reloadkeepingquietmode()
