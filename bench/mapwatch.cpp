@@ -1,6 +1,7 @@
 // Starts a program and prints the milliseconds until a window with the given
 // title is mapped on the X display, then the program's resident memory in kB
-// a moment later. Usage: mapwatch TITLE SETTLE_MS PROGRAM [ARGS...]
+// a moment later, and that of the programs it started itself (the organiser's
+// pop-up program). Usage: mapwatch TITLE SETTLE_MS PROGRAM [ARGS...]
 #include "windowtitle.h"
 
 #include <xcb/xcb.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <signal.h>
 #include <string>
@@ -27,6 +29,29 @@ long residentkb(pid_t pid)
         if (line.rfind("VmRSS:", 0) == 0)
             return std::atol(line.c_str() + 6);
     return -1;
+}
+
+// The resident kB of the program's own children, added up.
+long childrenresidentkb(pid_t parent)
+{
+    DIR *proc = opendir("/proc");
+    if (!proc)
+        return 0;
+    long kb = 0;
+    while (const dirent *entry = readdir(proc)) {
+        std::ifstream status(std::string("/proc/") + entry->d_name + "/status");
+        std::string line;
+        long ppid = -1, rss = 0;
+        while (std::getline(status, line))
+            if (line.rfind("PPid:", 0) == 0)
+                ppid = std::atol(line.c_str() + 5);
+            else if (line.rfind("VmRSS:", 0) == 0)
+                rss = std::atol(line.c_str() + 6);
+        if (ppid == long(parent))
+            kb += rss;
+    }
+    closedir(proc);
+    return kb;
 }
 
 } // namespace
@@ -67,8 +92,9 @@ int main(int argc, char **argv)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(settlems));
     const long rss = residentkb(child);
+    const long childrenrss = childrenresidentkb(child);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    std::printf("%ld %ld\n", mapped, rss);
+    std::printf("%ld %ld %ld\n", mapped, rss, childrenrss);
     return mapped < 0 ? 1 : 0;
 }

@@ -1,11 +1,15 @@
 // A due reminder to its pop-up on screen: from the tick of the due minute,
-// through the dispatch, the deferred action's 100 ms ticks, the picture saved
-// and the pop-up program started, to its window mapped on the X display
+// through the dispatch, the pop-up's start right after it, the picture saved
+// and the pop-up program told of it, to its window mapped on the X display
 // (budget 300 ms); and the pop-up program's resident memory while it shows.
 // Needs an X server: QT_QPA_PLATFORM=xcb DISPLAY=:n (the pop-up program runs
-// where the organiser does). Of the time, 100 to 200 ms is the deferred
-// action's wait for the general-purpose timer's ticks; the rest is the start
-// of a Qt program, which bench/mapwatch measures for a bare window.
+// where the organiser does). With the argument 1 the program is started hidden
+// first, as the organiser does once its main window is up, and the first
+// pop-up finds it running; with 0 the first pop-up starts it (the start of a
+// Qt program, which bench/mapwatch measures for a bare window). Either way the
+// first pop-up is reported as first_popup_ms; the program then stays, hidden,
+// for the later ones (later_popups_ms, their mean). hidden_resident_kB is the
+// program's resident memory while it waits hidden before the first pop-up.
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "platform/clock.h"
@@ -96,7 +100,20 @@ void BM_duereminderpopupmapped(benchmark::State &state)
     setclocksource([&clock] { return clock; });
     readcurrenttime();
     readcurrentdate();
+    // Started hidden once the main window is up, the program has a little
+    // while before the first reminder falls due.
+    long hiddenkb = 0;
+    if (state.range(0) == 1) {
+        preparereminderpopupprogram();
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        hiddenkb = popupresidentkb();
+    }
     long residentkb = 0;
+    double firstms = -1;
+    double laterms = 0;
     for (auto _ : state) {
         // The same day as the last processed minute: no greeting holds the pop-up back.
         lastprocessedtime = {currenttimehhmm(), 15, 5, 2026};
@@ -129,7 +146,12 @@ void BM_duereminderpopupmapped(benchmark::State &state)
                 return;
             }
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        if (firstms < 0)
+            firstms = seconds * 1000;
+        else
+            laterms += seconds * 1000;
 
         state.PauseTiming();
         QElapsedTimer settle;
@@ -145,9 +167,24 @@ void BM_duereminderpopupmapped(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["popup_resident_kB"] = double(residentkb);
-    setclocksource({});
+    state.counters["hidden_resident_kB"] = double(hiddenkb);
+    state.counters["first_popup_ms"] = firstms;
+    state.counters["later_popups_ms"] = state.iterations() > 1 ? laterms / double(state.iterations() - 1) : 0;
+    endreminderpopupprogram();
+    // Gone before the next run counts its pop-up program.
+    QElapsedTimer gone;
+    gone.start();
+    while (gone.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     xcb_disconnect(connection);
+    // The next run starts from a program state of its own.
+    unloadprogramskin();
 }
-BENCHMARK(BM_duereminderpopupmapped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_duereminderpopupmapped)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 } // namespace

@@ -41,7 +41,7 @@ struct popupsettings {
     std::int16_t buttony = 0; // every button's y
     std::int16_t buttonx[popupbuttoncount] = {};
     std::uint8_t shown[popupbuttoncount] = {};
-    std::uint8_t close = 0; // 1: the pop-up closes now
+    std::uint8_t close = 0; // 1: the pop-up closes now (its program stays for the next one)
 };
 
 // The record's bytes: each text is a length byte and its UTF-8 bytes, cut at a
@@ -69,6 +69,10 @@ popupmessageresult takepopupmessage(std::string &received, std::size_t limit, st
 // The command word a message holds: its bytes up to the terminating zero, when
 // that zero is there and every byte before it is a printable ASCII character.
 std::optional<std::string> popupcommandword(std::string_view message);
+
+// The organiser's word to a pop-up program kept running: this prefix and the
+// next pop-up's token, which the program presents back before "ready".
+constexpr const char *popupnextword = "next:";
 
 // Names in the pop-up's environment: the socket's full name and the token the
 // pop-up presents as its first message.

@@ -21,16 +21,23 @@ namespace
 {
 
 // A connection that has not presented a token by then is dropped, and so is a
-// program still there this long after it was let go.
+// program still there this long after it was ended.
 constexpr int tokendeadlinems = 2000;
 constexpr int lingerms = 2000;
 
 struct popuplink {
     QLocalServer *server = nullptr;
+    // The program, kept running between pop-ups once started, and its
+    // connection once that presented the token the program was started with.
     QProcess *process = nullptr;
-    QLocalSocket *connection = nullptr; // the current pop-up's, once it presented its token
+    QLocalSocket *connection = nullptr;
     QTimer *readytimer = nullptr;
-    std::string token;
+    std::string token;     // the current pop-up's; empty while none is current
+    // The token the program was started with, until it presents it: a program
+    // started hidden ahead of the first pop-up has one of its own.
+    std::string programtoken;
+    bool current = false;  // a pop-up was started and is not let go
+    bool presented = false; // the connection presented the current pop-up's token
     unsigned generation = 0; // changes whenever the current pop-up changes
     popuplinkhandlers handlers;
     int readytimeout = popupreadytimeoutms;
@@ -69,18 +76,67 @@ bool sametoken(const std::string &a, const std::string &b)
     return difference == 0;
 }
 
+// The program is let go with its pop-up: told nothing more, its connection
+// closed once what was sent has gone, and ended if it is still there a little
+// later. The next pop-up starts a fresh one.
+void endprogram()
+{
+    popuplink &state = link();
+    state.programtoken.clear();
+    if (state.connection) {
+        QLocalSocket *connection = state.connection;
+        state.connection = nullptr;
+        connection->disconnect();
+        QObject::connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
+        connection->disconnectFromServer();
+    }
+    if (QProcess *process = state.process) {
+        state.process = nullptr;
+        process->disconnect();
+        if (process->state() == QProcess::NotRunning) {
+            process->deleteLater();
+        } else {
+            QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+            QTimer::singleShot(lingerms, process, [process] { process->kill(); });
+        }
+    }
+}
+
 void fail(unsigned generation, const std::string &reason)
 {
     popuplink &state = link();
-    if (generation != state.generation || !state.process)
+    if (generation != state.generation || !state.current)
         return;
-    releasepopupprogram();
+    endpopupprogram();
     if (state.handlers.failed)
         state.handlers.failed(reason);
 }
 
-void hear(QLocalSocket *socket, const std::shared_ptr<std::string> &received, const std::shared_ptr<bool> &heard,
-          unsigned generation)
+// The program ended, or its connection broke: a pop-up it was showing failed;
+// between pop-ups it is only forgotten, and the next one starts afresh.
+void programgone(QProcess *process, const char *reason)
+{
+    popuplink &state = link();
+    if (process != state.process)
+        return;
+    if (state.current) {
+        fail(state.generation, reason);
+        return;
+    }
+    endprogram();
+}
+
+// Tells the running program of the pop-up now current: it presents that
+// pop-up's token, says "ready" and gets its settings as a fresh one would.
+void sendnext()
+{
+    popuplink &state = link();
+    const std::string framed = framepopupcommand(popupnextword + state.token);
+    state.connection->write(framed.data(), qint64(framed.size()));
+    state.connection->flush();
+}
+
+void hear(QLocalSocket *socket, const std::shared_ptr<std::string> &received, const std::shared_ptr<bool> &heard)
 {
     popuplink &state = link();
     received->append(socket->readAll().toStdString());
@@ -89,19 +145,27 @@ void hear(QLocalSocket *socket, const std::shared_ptr<std::string> &received, co
         const popupmessageresult result = takepopupmessage(*received, popupcommandlimit, message);
         if (result == popupmessageresult::needmore)
             return;
-        if (result == popupmessageresult::broken || generation != state.generation) {
+        if (result == popupmessageresult::broken) {
             socket->abort();
             return;
         }
         const std::optional<std::string> word = popupcommandword(message);
         if (!*heard) {
-            // The first message is the token; anything else ends the connection.
-            if (!word || !sametoken(*word, state.token) || state.connection) {
+            // The first message is the token the program was started with;
+            // anything else ends the connection.
+            if (!word || state.connection || !sametoken(*word, state.programtoken)) {
                 socket->abort();
                 return;
             }
             *heard = true;
             state.connection = socket;
+            state.programtoken.clear();
+            // A program started for this very pop-up is its pop-up at once;
+            // one started hidden is told of a pop-up that came up meanwhile.
+            if (state.current && sametoken(*word, state.token))
+                state.presented = true;
+            else if (state.current)
+                sendnext();
             continue;
         }
         if (socket != state.connection) {
@@ -110,6 +174,14 @@ void hear(QLocalSocket *socket, const std::shared_ptr<std::string> &received, co
         }
         if (!word)
             continue;
+        if (!state.presented) {
+            // Between pop-ups, and until the program presents the token of the
+            // pop-up now current, nothing it says is heard: a late word of the
+            // last pop-up, or that pop-up's token, changes nothing.
+            if (state.current && sametoken(*word, state.token))
+                state.presented = true;
+            continue;
+        }
         if (*word == "ready") {
             state.readytimer->stop();
             if (state.handlers.ready)
@@ -117,9 +189,6 @@ void hear(QLocalSocket *socket, const std::shared_ptr<std::string> &received, co
         } else if (state.handlers.command) {
             state.handlers.command(*word);
         }
-        // A handler may have let this pop-up go: what follows is not heard.
-        if (generation != state.generation)
-            return;
     }
 }
 
@@ -136,15 +205,19 @@ void accept()
         }
         auto received = std::make_shared<std::string>();
         auto heard = std::make_shared<bool>(false);
-        const unsigned generation = state.generation;
         QObject::connect(socket, &QLocalSocket::readyRead, socket,
-                         [socket, received, heard, generation] { hear(socket, received, heard, generation); });
+                         [socket, received, heard] { hear(socket, received, heard); });
+        QObject::connect(socket, &QLocalSocket::disconnected, socket, [socket] {
+            popuplink &state = link();
+            if (socket == state.connection)
+                programgone(state.process, "Popup program ended without an answer");
+        });
         QTimer::singleShot(tokendeadlinems, socket, [socket, heard] {
             if (!*heard)
                 socket->abort();
         });
         if (socket->bytesAvailable() > 0)
-            hear(socket, received, heard, generation);
+            hear(socket, received, heard);
     }
 }
 
@@ -164,6 +237,47 @@ bool listening()
     return state.server->listen(name);
 }
 
+// Whether the program is there: started (QProcess may not have noticed yet
+// that it runs) and not ended.
+bool programalive()
+{
+    popuplink &state = link();
+    return state.process && state.process->state() != QProcess::NotRunning;
+}
+
+// Starts the program with the given token to present; what went wrong, with
+// nothing started, when it is missing or the socket cannot listen.
+const char *launchprogram(const std::string &program, const std::string &token)
+{
+    popuplink &state = link();
+    endprogram();
+    const QFileInfo file(QString::fromStdString(program));
+    if (!file.isFile() || !file.isExecutable())
+        return "Popup program not found";
+    if (!listening())
+        return "Popup link could not listen";
+    state.programtoken = token;
+    state.process = new QProcess();
+    QProcess *process = state.process;
+    std::erase_if(state.processes, [](const QPointer<QProcess> &known) { return known.isNull(); });
+    state.processes.emplace_back(process);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(popupsocketvariable, state.server->fullServerName());
+    environment.insert(popuptokenvariable, QString::fromStdString(token));
+    process->setProcessEnvironment(environment);
+    process->setProgram(file.absoluteFilePath());
+    process->setArguments({QStringLiteral("runbyorvane")});
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            programgone(process, "Popup program failed to start");
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process] { programgone(process, "Popup program ended without an answer"); });
+    process->start();
+    return nullptr;
+}
+
 } // namespace
 
 void setpopuplinkhandlers(popuplinkhandlers handlers)
@@ -176,23 +290,8 @@ void startpopupprogram(const std::string &program)
     popuplink &state = link();
     releasepopupprogram();
     const unsigned generation = state.generation;
-    state.process = new QProcess();
-    QProcess *process = state.process;
-    std::erase_if(state.processes, [](const QPointer<QProcess> &known) { return known.isNull(); });
-    state.processes.emplace_back(process);
-    const auto later = [generation](const char *reason) {
-        QTimer::singleShot(0, [generation, reason] { fail(generation, reason); });
-    };
-
-    const QFileInfo file(QString::fromStdString(program));
-    if (!file.isFile() || !file.isExecutable()) {
-        later("Popup program not found");
-        return;
-    }
-    if (!listening()) {
-        later("Popup link could not listen");
-        return;
-    }
+    state.current = true;
+    state.token = freshtoken();
     if (!state.readytimer) {
         state.readytimer = new QTimer();
         state.readytimer->setSingleShot(true);
@@ -200,29 +299,34 @@ void startpopupprogram(const std::string &program)
     state.readytimer->disconnect();
     QObject::connect(state.readytimer, &QTimer::timeout,
                      [generation] { fail(generation, "Popup program did not answer"); });
+
     state.readytimer->start(state.readytimeout);
 
-    state.token = freshtoken();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(popupsocketvariable, state.server->fullServerName());
-    environment.insert(popuptokenvariable, QString::fromStdString(state.token));
-    process->setProcessEnvironment(environment);
-    process->setProgram(file.absoluteFilePath());
-    process->setArguments({QStringLiteral("runbyorvane")});
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(process, &QProcess::errorOccurred, process, [generation](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            fail(generation, "Popup program failed to start");
-    });
-    QObject::connect(process, &QProcess::finished, process,
-                     [generation] { fail(generation, "Popup program ended without an answer"); });
-    process->start();
+    // A program still running from an earlier pop-up, or started hidden, is
+    // kept: told the new token now, or as soon as it connects.
+    if (programalive() && state.connection && state.connection->state() == QLocalSocket::ConnectedState) {
+        sendnext();
+        return;
+    }
+    if (programalive() && !state.connection)
+        return;
+    if (const char *reason = launchprogram(program, state.token))
+        QTimer::singleShot(0, [generation, reason] { fail(generation, reason); });
+}
+
+void preparepopupprogram(const std::string &program)
+{
+    popuplink &state = link();
+    if (state.current || programalive())
+        return;
+    launchprogram(program, freshtoken());
 }
 
 bool sendpopupmessage(std::string_view bytes)
 {
     popuplink &state = link();
-    if (!state.connection || state.connection->state() != QLocalSocket::ConnectedState)
+    if (!state.current || !state.presented || !state.connection ||
+        state.connection->state() != QLocalSocket::ConnectedState)
         return false;
     const std::string framed = framepopupmessage(bytes);
     state.connection->write(framed.data(), qint64(framed.size()));
@@ -235,28 +339,21 @@ void releasepopupprogram()
     popuplink &state = link();
     ++state.generation;
     state.token.clear();
+    state.current = false;
+    state.presented = false;
     if (state.readytimer)
         state.readytimer->stop();
-    if (state.connection) {
-        // Closing waits for what was written to go.
-        state.connection->disconnectFromServer();
-        state.connection = nullptr;
-    }
-    if (QProcess *process = state.process) {
-        state.process = nullptr;
-        process->disconnect();
-        if (process->state() == QProcess::NotRunning) {
-            process->deleteLater();
-        } else {
-            QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-            QTimer::singleShot(lingerms, process, [process] { process->kill(); });
-        }
-    }
+}
+
+void endpopupprogram()
+{
+    releasepopupprogram();
+    endprogram();
 }
 
 bool popupprogramcurrent()
 {
-    return link().process != nullptr;
+    return link().current;
 }
 
 std::string popuplinkservername()
@@ -278,7 +375,7 @@ void setpopupreadytimeout(int milliseconds)
 void resetpopuplinkstate()
 {
     popuplink &state = link();
-    releasepopupprogram();
+    endpopupprogram();
     for (const QPointer<QLocalSocket> &socket : state.sockets)
         if (socket) {
             socket->disconnect();
@@ -292,7 +389,14 @@ void resetpopuplinkstate()
             process->waitForFinished(2000);
             delete process.data();
         }
-    state.sockets.clear();
-    state.processes.clear();
-    state.readytimeout = popupreadytimeoutms;
+    delete state.server;
+    delete state.readytimer;
+    // Everything back as at the start but the handlers, which the program
+    // registers once, and the generation, which a report still queued from
+    // before must not match.
+    popuplinkhandlers handlers = std::move(state.handlers);
+    const unsigned generation = state.generation;
+    state = popuplink{};
+    state.handlers = std::move(handlers);
+    state.generation = generation;
 }

@@ -1,7 +1,9 @@
 // The pop-up program as the organiser's child: started without a shell, with
 // the name of a local socket in a user-only folder and a fresh random token in
-// its environment. Only the connection that presents the current pop-up's
-// token is heard, and only while that pop-up is current.
+// its environment. The program is kept running between pop-ups: each pop-up
+// has a fresh token, which the running program is sent and presents back. Only
+// the connection that presents the current pop-up's token is heard, and only
+// while that pop-up is current.
 #pragma once
 
 #include <functional>
@@ -15,18 +17,30 @@ struct popuplinkhandlers {
 };
 void setpopuplinkhandlers(popuplinkhandlers handlers);
 
-// Starts the program with the argument "runbyorvane"; a pop-up still current
-// is let go first. A program that is missing, fails to start, ends before it
-// is let go, or does not say "ready" in time is reported through failed (never
-// from inside this call) and is no longer current.
+// Starts a pop-up: a pop-up still current is let go first; a program still
+// running from an earlier pop-up, or started hidden, is sent the new token
+// (once it has connected), otherwise the program is started with the argument
+// "runbyorvane". A program that is missing, fails to start, ends or breaks its
+// connection before the pop-up is let go, or does not say "ready" in time is
+// reported through failed (never from inside this call), is no longer current
+// and is ended; the next pop-up starts it afresh.
 void startpopupprogram(const std::string &program);
+// Starts the program hidden, with a token of its own, ahead of the first
+// pop-up, so that the pop-up finds it running; nothing when a pop-up is current
+// or the program is there already. Nothing is reported: a program that is
+// missing, fails to start or ends is started afresh, and reported, by the next
+// pop-up.
+void preparepopupprogram(const std::string &program);
 // Sends one message (framed here) to the current pop-up; false when it has no
 // connection yet.
 bool sendpopupmessage(std::string_view bytes);
-// The current pop-up is no longer current: nothing it says is heard any more.
-// Its connection is closed once what was sent has gone; the program, told to
-// close, is ended if it is still there a little later.
+// The current pop-up is no longer current: nothing it says is heard any more
+// until it presents the next pop-up's token. The program is kept for that.
 void releasepopupprogram();
+// Lets go of the current pop-up and of the program: its connection is closed
+// once what was sent has gone, which ends it; one still there a little later
+// is ended.
+void endpopupprogram();
 // A pop-up was started and is not let go (it may not be connected yet).
 bool popupprogramcurrent();
 // What the pop-up is given: the socket's full name and the current token.
@@ -36,5 +50,6 @@ std::string currentpopuptoken();
 // How long a started pop-up may take to say "ready"; tests shorten it.
 constexpr int popupreadytimeoutms = 10000;
 void setpopupreadytimeout(int milliseconds);
-// Lets go of the current pop-up and puts the ready timeout back.
+// Lets go of the current pop-up, ends the program and closes the socket; the
+// ready timeout is put back.
 void resetpopuplinkstate();

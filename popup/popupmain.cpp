@@ -4,8 +4,11 @@
 // its environment, presents its token, says "ready", and gets the settings
 // record: where the picture and the skin are, which buttons show, where they
 // stand and what the snooze buttons say. A press on a button sends the
-// button's name back; every button but Show ends the pop-up. It ends too when
-// the organiser tells it to close or goes away.
+// button's name back; every button but Show closes the pop-up. The program
+// then waits hidden for the organiser's next pop-up, which comes with a token
+// of its own to present; one started ahead of the first pop-up waits so from
+// the start. It ends when the organiser goes away or lets it go: only then
+// does its connection close.
 #include "platform/bmpfile.h"
 #include "platform/popupmessages.h"
 
@@ -15,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -25,8 +27,6 @@ namespace
 {
 
 constexpr const char *fixedcaptions[popupbuttoncount] = {"OK", "Show", "Restart", "Paid", "Stop", "Snooze"};
-// Without settings by then the organiser has given up on this pop-up.
-constexpr int settingsdeadlinems = 15000;
 constexpr int pictureheight = 115;
 constexpr int picturewidth = 450;
 // The idle counters of the organiser are reset at most this often.
@@ -110,6 +110,8 @@ void endpopup()
     QApplication::quit();
 }
 
+void hidepopup();
+
 struct popupwindow : QWidget {
     popupwindow()
     {
@@ -167,11 +169,17 @@ struct popupwindow : QWidget {
             return;
         send(popupbuttonnames[button]);
         if (button != popupshoworvane)
-            endpopup();
+            hidepopup();
     }
 };
 
 popupwindow *window = nullptr;
+
+void hidepopup()
+{
+    popup.pressed = -1;
+    window->hide();
+}
 
 void showsettings(const popupsettings &settings)
 {
@@ -210,12 +218,20 @@ void hear()
             QApplication::quit();
             return;
         }
+        // The next pop-up: its token, then "ready" for its settings.
+        const std::optional<std::string> word = popupcommandword(message);
+        if (word && word->rfind(popupnextword, 0) == 0) {
+            hidepopup();
+            send(word->substr(std::string_view(popupnextword).size()));
+            send("ready");
+            continue;
+        }
         const std::optional<popupsettings> settings = decodepopupsettings(message);
         if (!settings)
             continue;
         if (settings->close) {
-            QApplication::quit();
-            return;
+            hidepopup();
+            continue;
         }
         showsettings(*settings);
     }
@@ -230,19 +246,28 @@ int main(int argc, char **argv)
     if (socketname.isEmpty() || token.isEmpty())
         return 2; // only the organiser starts it
     QApplication application(argc, argv);
+    // Hiding between pop-ups is no close; a window closed from outside ends it.
     application.setQuitOnLastWindowClosed(true);
     popupwindow popupwindow;
     window = &popupwindow;
+    // What the first show would otherwise wait for is done now, while nobody
+    // waits: the window made on the display (not shown) and the captions'
+    // font found and drawn once.
+    popupwindow.winId();
+    {
+        QImage scratch(picturewidth, pictureheight, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(9);
+        painter.setFont(font);
+        painter.drawText(scratch.rect(), Qt::AlignCenter, QStringLiteral("OK"));
+    }
 
     QLocalSocket socket;
     popup.socket = &socket;
     QObject::connect(&socket, &QLocalSocket::readyRead, hear);
     QObject::connect(&socket, &QLocalSocket::disconnected, &application, &QApplication::quit);
     QObject::connect(&socket, &QLocalSocket::errorOccurred, &application, [] { QApplication::quit(); });
-    QTimer::singleShot(settingsdeadlinems, &application, [] {
-        if (!popup.settings)
-            QApplication::quit();
-    });
     socket.connectToServer(QString::fromLocal8Bit(socketname));
     if (!socket.waitForConnected(5000))
         return 1;

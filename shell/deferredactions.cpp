@@ -48,10 +48,12 @@ void terminateprogram()
     quitapplication(0);
 }
 
-// Start-up completion: the stay-on-top choice; the tray icon follows it.
+// Start-up completion: the stay-on-top choice, and the pop-up program started
+// hidden for the first reminder; the tray icon follows.
 void completestartup()
 {
     setformstayontop(form::mainwindow, profileoptions.keeporvaneontop != 0);
+    preparereminderpopupprogram();
 }
 
 void reloadkeepingquietmode()
@@ -241,6 +243,16 @@ void rundeferredactions()
 void schedulereminderpopup()
 {
     scheduledeferredaction(deferredaction::reminderpopup, 100);
+    // The pop-up need not wait for the next tick: it starts as soon as the
+    // processing that armed it is over. Disarmed by then, it does not start;
+    // still armed, the tick starts it as ever.
+    runlater([] {
+        deferredactiontimer &action = deferredactions[deferredaction::reminderpopup];
+        if (!action.active)
+            return;
+        action.active = 0;
+        runaction(deferredaction::reminderpopup);
+    });
 }
 
 void scheduleunlockwindow()

@@ -107,6 +107,11 @@ void popupcommand(const std::string &word)
         releasepopupprogram();
 }
 
+std::string popupprogrampath()
+{
+    return joinpath(joinpath(programfolder, "Popup"), "Popup");
+}
+
 void showreminderpopupprogram(std::uint16_t entry)
 {
     drawreminderpopup(reminderlog[entry], currentdate.todayday, currentdate.todaymonth, currentdate.todayyear);
@@ -116,7 +121,7 @@ void showreminderpopupprogram(std::uint16_t entry)
         popupfailed("Popup picture could not be saved");
         return;
     }
-    startpopupprogram(joinpath(joinpath(programfolder, "Popup"), "Popup"));
+    startpopupprogram(popupprogrampath());
 }
 
 void showentryinmainwindow(const reminderpopup &entry)
@@ -146,11 +151,24 @@ std::uint8_t lockseen = 0; // the lock as the last second saw it
 
 } // namespace
 
+void preparereminderpopupprogram()
+{
+    if (!programfolder.empty())
+        preparepopupprogram(popupprogrampath());
+}
+
 void closereminderpopupprogram()
 {
     if (popupprogramcurrent())
         sendsettings(true);
     releasepopupprogram();
+}
+
+void endreminderpopupprogram()
+{
+    if (popupprogramcurrent())
+        sendsettings(true);
+    endpopupprogram();
 }
 
 void followprofilelock()

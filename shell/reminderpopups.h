@@ -16,9 +16,14 @@ void playremindersound(std::uint16_t entry);
 // The pop-up's deferred action: the blinking stops and the current entry shows.
 void startduereminderpopup();
 
-// Tells a pop-up program on screen to close and lets it go (the ways out, the
-// greeting and the new-year setup, the lock).
+// Starts the pop-up program hidden, once the main window is up, so that the
+// first pop-up finds it running rather than waiting for a program's start.
+void preparereminderpopupprogram();
+// Tells a pop-up on screen to close and lets it go (the greeting and the
+// new-year setup, the lock); its program stays, hidden, for the next pop-up.
 void closereminderpopupprogram();
+// The same on the way out, and the pop-up program ends too.
+void endreminderpopupprogram();
 // Once a second: a pop-up on screen gives way to the lock and comes back
 // (through the dispatch) once the profile is unlocked.
 void followprofilelock();

@@ -100,7 +100,7 @@ void quitsavingpreferences()
     keepreminderlog();
     releaseskinresources();
     popuprunning = 0;
-    closereminderpopupprogram();
+    endreminderpopupprogram();
     endprogram();
 }
 
@@ -120,7 +120,7 @@ void quitsavingprofile()
     releaseskinresources();
     setbusycursor(false);
     popuprunning = 0;
-    closereminderpopupprogram();
+    endreminderpopupprogram();
     endprogram();
 }
 

@@ -16,17 +16,23 @@ start() {
 clickat() {
   xdotool mousemove --window "$win" "$1" "$2" click 1
 }
+# The pop-up program of this build, started hidden once the main window is up.
+popupprogram="^$(realpath "$programdir")/Popup/Popup runbyorvane"
+popupthere() { pgrep -f "$popupprogram" >/dev/null; }
+popupgone() { ! popupthere; }
 
 # The first start's welcome window holds pop-ups back: start once and quit
 # with Yes, so that the second start is an ordinary one.
 export ORVANE_CLOCK=2026-06-15T07:30:00
 start
+waituntil popupthere || fail "the pop-up program was not started hidden"
 body=460x480+0+110
 grab "$win" before "$body"
 clickat 442 14
 waitchange "$win" before prompt "$body" || fail "the exit button asked nothing"
 clickat 265 203
 waitexit "$pid" || fail "the first start did not end"
+waituntil popupgone || fail "the hidden pop-up program outlived the organiser"
 
 # Monday 15 June 2026; the minute turns 20 seconds after the start, and a
 # reminder at 8:10 is queued by the first minute after it was added.
@@ -73,6 +79,8 @@ waitchange "$win" shown done "$list" || fail "the log's row did not change when 
 kill -TERM "$pid"
 waitexit "$pid" || fail "the program did not end"
 [ "$exitstatus" -eq 0 ] || fail "ended with status $exitstatus"
+# The pop-up program, kept hidden after OK for the next pop-up, ends with the organiser.
+waituntil popupgone || fail "the pop-up program outlived the organiser"
 data=$(find "$HOME/Documents" -name 'myprofile.d[0-9][0-9]' | head -1)
 [ -n "$data" ] || fail "no profile data file was saved"
 # A daily slot is written as its day, slot, six flags (enabled, reminded, ...),
@@ -81,4 +89,10 @@ tr -d '\r' <"$data" | awk '{ line[NR] = $0 } /^810 / && line[NR - 5] == "TRUE" {
   fail "the reminder was not saved as reminded"
 ! grep -q "Popup" "$HOME/.local/share/Quillory/Orvane Standard Edition/ErrorLog.txt" 2>/dev/null ||
   fail "the pop-up link logged a failure: $(cat "$HOME/.local/share/Quillory/Orvane Standard Edition/ErrorLog.txt")"
+
+# Nor does it outlive an organiser that is killed: its connection goes away.
+start
+waituntil popupthere || fail "the pop-up program was not started hidden"
+kill -KILL "$pid"
+waituntil popupgone || fail "the pop-up program outlived a killed organiser"
 echo "the reminder popped up, OK closed it and it is done"

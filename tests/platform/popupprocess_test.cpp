@@ -1,6 +1,7 @@
 // The pop-up program's link: stand-in programs that are missing, crash or
 // never answer are reported and let go; only the connection with the current
-// token is heard, and only while its pop-up is current.
+// token is heard, and only while its pop-up is current; a program kept running
+// is sent each next pop-up's fresh token.
 #include "platform/popupmessages.h"
 #include "platform/popupprocess.h"
 #include "qtapp.h"
@@ -14,9 +15,13 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 namespace
@@ -78,10 +83,53 @@ class popupprocess : public ::testing::Test
         socket.connectToServer(QString::fromStdString(popuplinkservername()));
         return socket.waitForConnected(5000);
     }
+
+    // Runs the event loop a little, for what must not happen.
+    static void settle()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 200)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    // The next whole message on the connection; nothing after a hang's worth of time.
+    static std::optional<std::string> nextmessage(QLocalSocket &socket, std::string &received)
+    {
+        std::string message;
+        if (!waitfor([&] {
+                received += socket.readAll().toStdString();
+                return takepopupmessage(received, popupsettingssize, message) == popupmessageresult::message;
+            }))
+            return std::nullopt;
+        return message;
+    }
+
+    // A stand-in that writes its process id and the token it was given, a line
+    // for each start, and stays.
+    std::string tellingstandin(const std::string &seen)
+    {
+        return standin("tell", "echo \"$$ $ORVANE_POPUP_TOKEN\" >> '" + seen + "'; exec sleep 15");
+    }
+
+    // The lines the telling stand-in wrote so far.
+    static std::vector<std::string> linesof(const std::string &path)
+    {
+        std::ifstream file(path);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);)
+            if (!line.empty())
+                lines.push_back(line);
+        return lines;
+    }
 };
 
 TEST_F(popupprocess, amissingprogramisreportedandletgo)
 {
+    // Started ahead of time, it is missed by nobody yet: nothing is reported.
+    preparepopupprogram(folder.path().toStdString() + "/Popup");
+    settle();
+    EXPECT_TRUE(failures.empty());
     startpopupprogram(folder.path().toStdString() + "/Popup");
     EXPECT_TRUE(failures.empty()); // never from inside the start
     ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
@@ -157,10 +205,158 @@ TEST_F(popupprocess, onlythecurrenttokenisheard)
 
     // Let go, the same connection is heard no more.
     releasepopupprogram();
-    say(popup, framepopupcommand("reminderpopupok"));
-    EXPECT_TRUE(waitfor([&] { return popup.state() == QLocalSocket::UnconnectedState; }));
-    QCoreApplication::processEvents();
+    EXPECT_FALSE(popupprogramcurrent());
+    say(popup, framepopupcommand("reminderpopupok") + framepopupcommand("ready"));
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(words.size(), 1u);
+    EXPECT_EQ(readies, 1);
+    EXPECT_EQ(popup.state(), QLocalSocket::ConnectedState); // kept for the next pop-up
+}
+
+TEST_F(popupprocess, therunningprogramgetsafreshtokenforthenextpopup)
+{
+    const std::string program = standin("quiet", "exec sleep 15");
+    startpopupprogram(program);
+    const std::string first = currentpopuptoken();
+    QLocalSocket popup;
+    ASSERT_TRUE(connect(popup));
+    say(popup, framepopupcommand(first) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    releasepopupprogram();
+
+    // The next pop-up goes to the same program, with a token of its own.
+    startpopupprogram(program);
+    const std::string second = currentpopuptoken();
+    EXPECT_EQ(second.size(), 32u);
+    EXPECT_NE(second, first);
+    std::string received, message;
+    ASSERT_TRUE(waitfor([&] {
+        received += popup.readAll().toStdString();
+        return takepopupmessage(received, popupsettingssize, message) == popupmessageresult::message;
+    }));
+    EXPECT_EQ(popupcommandword(message), std::string(popupnextword) + second);
+
+    // The last pop-up's token opens nothing; the new one does.
+    say(popup, framepopupcommand(first) + framepopupcommand("ready") + framepopupcommand("reminderpopupok"));
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(readies, 1);
+    EXPECT_TRUE(words.empty());
+    EXPECT_FALSE(sendpopupmessage("early"));
+    say(popup, framepopupcommand(second) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 2; }));
+    EXPECT_TRUE(sendpopupmessage("settings"));
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(popupprocess, arunningprogramthatgoessilentisreportedandstartedafresh)
+{
+    const std::string program = standin("quiet", "exec sleep 15");
+    startpopupprogram(program);
+    QLocalSocket popup;
+    ASSERT_TRUE(connect(popup));
+    say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    releasepopupprogram();
+
+    // Told of the next pop-up, it never answers: reported, and its connection dropped.
+    setpopupreadytimeout(300);
+    startpopupprogram(program);
+    ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "Popup program did not answer");
+    EXPECT_FALSE(popupprogramcurrent());
+    EXPECT_TRUE(waitfor([&] { return popup.state() == QLocalSocket::UnconnectedState; }));
+
+    // The next pop-up starts the program afresh: a newcomer with the new token is heard.
+    startpopupprogram(program);
+    QLocalSocket fresh;
+    ASSERT_TRUE(connect(fresh));
+    say(fresh, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 2; }));
+}
+
+TEST_F(popupprocess, aprogramthatbreaksitsconnectionwhileshowingisreported)
+{
+    startpopupprogram(standin("quiet", "exec sleep 15"));
+    auto popup = std::make_unique<QLocalSocket>();
+    ASSERT_TRUE(connect(*popup));
+    say(*popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    popup->abort();
+    ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "Popup program ended without an answer");
+    EXPECT_FALSE(popupprogramcurrent());
+}
+
+TEST_F(popupprocess, aprogramstartedhiddenservesthefirstpopup)
+{
+    const std::string seen = folder.path().toStdString() + "/seen";
+    const std::string program = tellingstandin(seen);
+    preparepopupprogram(program);
+    EXPECT_FALSE(popupprogramcurrent());
+    // The pop-up comes at once, while the program is still starting: it is
+    // kept, not started a second time.
+    startpopupprogram(program);
+    const std::string current = currentpopuptoken();
+    ASSERT_TRUE(waitfor([&] { return !linesof(seen).empty(); }));
+    std::istringstream line(linesof(seen)[0]);
+    std::string pid, given;
+    line >> pid >> given;
+    EXPECT_EQ(given.size(), 32u);
+    EXPECT_NE(given, current);
+
+    // It presents the token it was given and is told of the pop-up: its
+    // "ready" counts only once it presents the pop-up's own token.
+    QLocalSocket popup;
+    ASSERT_TRUE(connect(popup));
+    say(popup, framepopupcommand(given) + framepopupcommand("ready"));
+    std::string received;
+    EXPECT_EQ(popupcommandword(nextmessage(popup, received).value_or("")), std::string(popupnextword) + current);
+    EXPECT_EQ(readies, 0);
+    EXPECT_FALSE(sendpopupmessage("early"));
+    say(popup, framepopupcommand(current) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    EXPECT_TRUE(sendpopupmessage("settings"));
+    EXPECT_EQ(linesof(seen).size(), 1u);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(popupprocess, aprogramstartedhiddenwaitsunheardforthefirstpopup)
+{
+    const std::string seen = folder.path().toStdString() + "/seen";
+    const std::string program = tellingstandin(seen);
+    preparepopupprogram(program);
+    preparepopupprogram(program); // already there: not started again
+    ASSERT_TRUE(waitfor([&] { return !linesof(seen).empty(); }));
+    std::istringstream line(linesof(seen)[0]);
+    std::string pid, given;
+    line >> pid >> given;
+    QLocalSocket popup;
+    ASSERT_TRUE(connect(popup));
+    say(popup, framepopupcommand(given) + framepopupcommand("ready") + framepopupcommand("reminderpopupok"));
+    settle();
+    EXPECT_EQ(readies, 0);
+    EXPECT_TRUE(words.empty());
+    EXPECT_EQ(popup.state(), QLocalSocket::ConnectedState);
+
+    startpopupprogram(program);
+    std::string received;
+    EXPECT_EQ(popupcommandword(nextmessage(popup, received).value_or("")),
+              std::string(popupnextword) + currentpopuptoken());
+    say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    EXPECT_EQ(linesof(seen).size(), 1u);
+
+    // A reset ends the program and closes the socket.
+    resetpopuplinkstate();
+    EXPECT_NE(::kill(std::stoi(pid), 0), 0);
+    EXPECT_TRUE(popuplinkservername().empty());
+    EXPECT_TRUE(waitfor([&] { return popup.state() == QLocalSocket::UnconnectedState; }));
 }
 
 TEST_F(popupprocess, settingsgotothecurrentpopupsconnection)
