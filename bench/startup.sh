@@ -31,7 +31,7 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 rm -f "$XDG_RUNTIME_DIR"/orvane.*
 profiles="$work/Documents/Quillory/Orvane Standard Edition/Profiles"
 [ -f "$profiles/myprofile.pro" ] || { echo "the first start made no profile"; exit 1; }
-"$build/bench/fullprofilewriter" "$profiles" "myprofile.d$(date +%y)"
+"$build/bench/fullprofilewriter" "$profiles" "myprofile.d$(date +%y)" "$build/Orvane/Events"
 
 bare=() organiser=() rss=() popuprss=()
 for _ in $(seq "$runs"); do
