@@ -5,11 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 startx
 
-"$programdir/Orvane" &
-pid=$!
-pids+=("$pid")
-win=$(waitwindow Orvane) || fail "main window never mapped"
-waitdrawn "$win" || fail "main window never drawn"
+startorganiser
 
 # The "calculator" button stands at the skin's (222, 76); this pixel lies inside its picture.
 xdotool mousemove --window "$win" 234 88 click 1

@@ -8,11 +8,7 @@ startx
 # The window's body below the clock, which changes by itself every minute.
 body=460x480+0+110
 start() {
-  "$programdir/Orvane" &
-  pid=$!
-  pids+=("$pid")
-  win=$(waitwindow Orvane) || fail "main window never mapped"
-  waitdrawn "$win" || fail "main window never drawn"
+  startorganiser
   grab "$win" daily "$body" || fail "no picture of the main window"
 }
 clickat() {

@@ -4,11 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 startx
 
-"$programdir/Orvane" &
-pid=$!
-pids+=("$pid")
-win=$(waitwindow Orvane) || fail "main window never mapped"
-waitdrawn "$win" || fail "main window never drawn"
+startorganiser
 body=460x480+0+110 # below the clock, which changes by itself every minute
 grab "$win" daily "$body" || fail "no picture of the main window"
 xdotool mousemove --window "$win" 416 14 click 1

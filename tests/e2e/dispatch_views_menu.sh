@@ -5,11 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 startx
 
-"$programdir/Orvane" &
-pid=$!
-pids+=("$pid")
-win=$(waitwindow Orvane) || fail "main window never mapped"
-waitdrawn "$win" || fail "main window never drawn"
+startorganiser
 
 # The window's body below the clock, which changes by itself every minute.
 body=460x480+0+110

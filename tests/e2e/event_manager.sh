@@ -7,11 +7,7 @@ source "$(dirname "$0")/lib.sh"
 startx
 export ORVANE_CLOCK=2026-12-14T09:00:00
 
-"$programdir/Orvane" &
-pid=$!
-pids+=("$pid")
-win=$(waitwindow Orvane) || fail "main window never mapped"
-waitdrawn "$win" || fail "main window never drawn"
+startorganiser
 clickat() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }

@@ -14,11 +14,7 @@ profiles="$documents/Profiles"
 name=130x24+270+2
 
 start() {
-  "$programdir/Orvane" &
-  pid=$!
-  pids+=("$pid")
-  win=$(waitwindow Orvane) || fail "$1: main window never mapped"
-  waitdrawn "$win" || fail "$1: main window never drawn"
+  startorganiser "$1"
   grab "$win" "$1" "$name" || fail "$1: no picture of the main window"
 }
 quitwithyes() {

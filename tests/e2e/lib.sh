@@ -68,6 +68,18 @@ waituntil() {
   done
 }
 
+# startorganiser [WHAT]: starts the program folder's organiser in the
+# background and waits until its main window is mapped and drawn; sets $pid
+# (also kept for the clean-up) and $win. WHAT names the start in a failure.
+# Environment for the start goes before the call: ORVANE_CLOCK=... startorganiser.
+startorganiser() {
+  "$programdir/Orvane" &
+  pid=$!
+  pids+=("$pid")
+  win=$(waitwindow Orvane) || fail "${1:+$1: }main window never mapped"
+  waitdrawn "$win" || fail "${1:+$1: }main window never drawn"
+}
+
 # waitwindow NAME: prints the id of a mapped window with that title.
 waitwindow() {
   local id

@@ -5,11 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 startx
 
-"$programdir/Orvane" &
-pid=$!
-pids+=("$pid")
-win=$(waitwindow Orvane) || fail "main window never mapped"
-waitdrawn "$win" || fail "main window never drawn"
+startorganiser
 
 # The daily list and its slider, below the clock; the body without the clock;
 # and a strip above the list's first row where only the option menu can appear.

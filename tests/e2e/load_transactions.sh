@@ -10,11 +10,7 @@ sample="$(dirname "$0")/../../fuzz/corpus/profiledata/sample.d26"
 
 # The first start makes the profile; it then takes a year holding one bill,
 # "Car loan", with the default event pack.
-"$programdir/Orvane" &
-pid=$!
-pids+=("$pid")
-win=$(waitwindow Orvane) || fail "main window never mapped"
-waitdrawn "$win" || fail "main window never drawn"
+startorganiser
 kill "$pid"
 waitexit "$pid" || fail "the program did not end"
 [ -e "$profiles/myprofile.d26" ] || fail "the first start made no profile"
@@ -24,11 +20,7 @@ code() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' | xarg
   printf '%s\r\n' "$(code 'International Days')"
 } >"$profiles/myprofile.d26"
 
-"$programdir/Orvane" &
-pid=$!
-pids+=("$pid")
-win=$(waitwindow Orvane) || fail "main window never mapped again"
-waitdrawn "$win" || fail "main window never drawn again"
+startorganiser again
 clickat() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; }
 body=460x480+0+110
 list=150x150+213+60 # the selector's file list

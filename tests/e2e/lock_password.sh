@@ -7,11 +7,7 @@ source "$(dirname "$0")/lib.sh"
 startx
 
 profiles="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles"
-"$programdir/Orvane" &
-pid=$!
-pids+=("$pid")
-win=$(waitwindow Orvane) || fail "main window never mapped"
-waitdrawn "$win" || fail "main window never drawn"
+startorganiser
 
 clickat() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
 body=460x480+0+110

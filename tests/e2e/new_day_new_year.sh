@@ -9,11 +9,7 @@ startx
 profiles="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles"
 
 start() {
-  ORVANE_CLOCK=$2 "$programdir/Orvane" &
-  pid=$!
-  pids+=("$pid")
-  win=$(waitwindow Orvane) || fail "$1: main window never mapped"
-  waitdrawn "$win" || fail "$1: main window never drawn"
+  ORVANE_CLOCK=$2 startorganiser "$1"
 }
 quitwithyes() {
   grab "$win" before 460x480+0+110

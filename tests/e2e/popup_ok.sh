@@ -6,13 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 startx
 
-start() {
-  "$programdir/Orvane" &
-  pid=$!
-  pids+=("$pid")
-  win=$(waitwindow Orvane) || fail "main window never mapped"
-  waitdrawn "$win" || fail "main window never drawn"
-}
 clickat() {
   xdotool mousemove --window "$win" "$1" "$2" click 1
 }
@@ -24,7 +17,7 @@ popupgone() { ! popupthere; }
 # The first start's welcome window holds pop-ups back: start once and quit
 # with Yes, so that the second start is an ordinary one.
 export ORVANE_CLOCK=2026-06-15T07:30:00
-start
+startorganiser
 waituntil popupthere || fail "the pop-up program was not started hidden"
 body=460x480+0+110
 grab "$win" before "$body"
@@ -37,7 +30,7 @@ waituntil popupgone || fail "the hidden pop-up program outlived the organiser"
 # Monday 15 June 2026; the minute turns 20 seconds after the start, and a
 # reminder at 8:10 is queued by the first minute after it was added.
 export ORVANE_CLOCK=2026-06-15T08:00:40
-start
+startorganiser
 list=400x300+30+265
 grab "$win" empty "$list" || fail "no picture of the main window"
 clickat 195 218 # the hour: "7"
@@ -91,7 +84,7 @@ tr -d '\r' <"$data" | awk '{ line[NR] = $0 } /^810 / && line[NR - 5] == "TRUE" {
   fail "the pop-up link logged a failure: $(cat "$HOME/.local/share/Quillory/Orvane Standard Edition/ErrorLog.txt")"
 
 # Nor does it outlive an organiser that is killed: its connection goes away.
-start
+startorganiser
 waituntil popupthere || fail "the pop-up program was not started hidden"
 kill -KILL "$pid"
 waituntil popupgone || fail "the pop-up program outlived a killed organiser"

@@ -4,13 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 startx
 
-start() {
-  "$programdir/Orvane" &
-  pid=$!
-  pids+=("$pid")
-  win=$(waitwindow Orvane) || fail "$1: main window never mapped"
-  waitdrawn "$win" || fail "$1: main window never drawn"
-}
 clickat() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
 body=460x480+0+110
 # The "Display Military Time?" box on "Profile Preferences - General".
@@ -23,7 +16,7 @@ openpreferences() {
   waitchange "$win" menu preferences "$body" || fail "$1: the preferences did not open"
 }
 
-start first
+startorganiser first
 openpreferences first
 grab "$win" unticked "$box"
 clickat 32 169 # Display Military Time?
@@ -39,7 +32,7 @@ waitchange "$win" before prompt "$body" || fail "the exit button asked nothing"
 clickat 265 203
 waitexit "$pid" || fail "the program did not end"
 
-start second
+startorganiser second
 openpreferences second
 grab "$win" kept "$box"
 samepicture ticked kept || fail "the preference was not kept"

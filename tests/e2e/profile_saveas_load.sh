@@ -10,11 +10,7 @@ export ORVANE_CLOCK=2026-12-14T09:00:00
 profiles="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles"
 mkdir -p "$profiles/travel"
 
-"$programdir/Orvane" &
-pid=$!
-pids+=("$pid")
-win=$(waitwindow Orvane) || fail "main window never mapped"
-waitdrawn "$win" || fail "main window never drawn"
+startorganiser
 clickat() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 body=460x480+0+110
 name=100x20+300+2 # the open profile's name in the title bar

@@ -8,11 +8,7 @@ startx
 
 # Monday 15 June 2026, 08:00: the days used are in the same week.
 export ORVANE_CLOCK=2026-06-15T08:00:00
-"$programdir/Orvane" &
-pid=$!
-pids+=("$pid")
-win=$(waitwindow Orvane) || fail "main window never mapped"
-waitdrawn "$win" || fail "main window never drawn"
+startorganiser
 
 clickat() {
   xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"

@@ -20,13 +20,6 @@ fail() {
 profiles="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles"
 body=460x480+0+110
 
-start() {
-  "$programdir/Orvane" &
-  pid=$!
-  pids+=("$pid")
-  win=$(waitwindow Orvane) || fail "$1: main window never mapped"
-  waitdrawn "$win" || fail "$1: main window never drawn"
-}
 clickat() {
   xdotool mousemove --window "$win" "$1" "$2" click 1
 }
@@ -92,12 +85,12 @@ profileskin() {
     while read -r code; do [ -n "$code" ] && printf "\\$(printf %o "$((10#$code))")"; done
 }
 
-start rurov
+startorganiser rurov
 shootviews RUrov
 quit RUrov
 
 # The chooser opens on the skin in use; Esc closes it and changes nothing.
-start chooser
+startorganiser chooser
 grab "$win" before-chooser "$body"
 menuitem 10 # Skin Chooser
 waitchange "$win" before-chooser chooser-opened "$body" || fail "the Skin Chooser did not open"
@@ -126,7 +119,7 @@ quit Nocturne
 [ "$(profileskin)" = Nocturne ] || fail "the profile names the skin \"$(profileskin)\", not Nocturne"
 
 # After a restart the profile still has the dark skin.
-start again
+startorganiser again
 waitsame "$win" Nocturne-daily restarted "$body" || fail "the restart did not keep the dark skin"
 quit restarted
 echo "the dark skin was applied through the chooser and kept"
