@@ -560,16 +560,7 @@ void drawfileselectorwindow()
         return;
     picture.draw(0, 0, skinbitmaps.fileselectorbackground);
     picture.font.name = skinsettings[skinline::fontname].text;
-    for (const textfield &field : textfields) {
-        if (field.name.empty() || field.formid != form::fileselector || field.mywindowid != noid || field.shown != 1)
-            continue;
-        picture.font.style = 0;
-        picture.font.colour = skinsettings[skinline::fieldtextcolour].colour;
-        picture.font.height = skinsettings[skinline::fieldfontheight].number;
-        drawtransparent(picture, field.x, field.y, field.imagelist);
-        if (!field.text.empty())
-            drawfieldtext(picture, field, 0, 0, maskedtextfield(field));
-    }
+    drawformtextfields(form::fileselector);
     for (int item = 0; item < textitemcount; ++item) {
         const textitem &record = textitems[item];
         if (!record.name.empty() && record.formid == form::fileselector && record.mywindowid == noid &&

@@ -329,16 +329,7 @@ void drawunlockprogramwindow()
         return;
     picture.draw(0, 0, unlockbackground);
     picture.font.name = skinsettings[skinline::fontname].text;
-    for (const textfield &field : textfields) {
-        if (field.name.empty() || field.formid != form::unlock || field.shown != 1)
-            continue;
-        picture.font.style = 0;
-        picture.font.colour = skinsettings[skinline::fieldtextcolour].colour;
-        picture.font.height = skinsettings[skinline::fieldfontheight].number;
-        drawtransparent(picture, field.x, field.y, field.imagelist);
-        if (!field.text.empty())
-            drawfieldtext(picture, field, 0, 0, maskedtextfield(field));
-    }
+    drawformtextfields(form::unlock);
     picture.font.style = skinsettings[skinline::titlefontheight].style;
     picture.font.colour = skinsettings[skinline::titlecolour].colour;
     picture.font.height = skinsettings[skinline::titlefontheight].number;

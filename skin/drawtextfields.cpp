@@ -120,22 +120,27 @@ void drawfieldtext(canvas &picture, const textfield &field, int offsetx, int off
     picture.textout(offsetx + field.x + 4, offsety + field.y + ph / 2 - picture.textheight(field.text) / 2, shown);
 }
 
+void drawformtextfields(std::uint16_t formid)
+{
+    canvas *picture = formpicture(formid);
+    if (!picture || picture->empty())
+        return;
+    for (const textfield &field : textfields) {
+        if (field.name.empty() || field.formid != formid || field.shown != 1 || field.mywindowid != noid)
+            continue;
+        setfieldfont(*picture);
+        drawtransparent(*picture, field.x, field.y, field.imagelist);
+        if (!field.text.empty())
+            drawfieldtext(*picture, field, 0, 0, maskedtextfield(field));
+    }
+}
+
 void drawtextfields()
 {
     if (paintingsuspended)
         return;
     for (std::uint16_t form : fieldforms) {
-        canvas *picture = formpicture(form);
-        if (picture && !picture->empty()) {
-            for (const textfield &field : textfields) {
-                if (field.name.empty() || field.formid != form || field.shown != 1 || field.mywindowid != noid)
-                    continue;
-                setfieldfont(*picture);
-                drawtransparent(*picture, field.x, field.y, field.imagelist);
-                if (!field.text.empty())
-                    drawfieldtext(*picture, field, 0, 0, maskedtextfield(field));
-            }
-        }
+        drawformtextfields(form);
         // The preferences boxes cover the main window's fields.
         if (form == 0)
             for (std::uint16_t id : preferencemywindows)

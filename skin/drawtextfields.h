@@ -19,6 +19,8 @@ void buildtextfieldimage(std::int16_t field);
 // selector and unlock windows, background and text; an open preferences
 // mywindow (6, 16, 17) is drawn again over the main window's fields.
 void drawtextfields();
+// The same for one window's picture, for windows that draw themselves.
+void drawformtextfields(std::uint16_t formid);
 // The text of one field of a main-window mywindow, at its place in that
 // mywindow, without its background (which is part of the mywindow's frame).
 void drawtextfield(std::int16_t field);
