@@ -39,6 +39,7 @@
 #include "skin/windowlayout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +63,9 @@ constexpr int namelength = 40;
 constexpr int buttongap = 100;
 
 std::string currenttitle;
+// The boxes the window opens over itself: the drive menu, the message and the prompt.
+constexpr int selectorboxes[] = {mywindowid::driveselector, mywindowid::fileselectormessage,
+                                 mywindowid::fileselectorprompt};
 // The drives of the drive menu as it was last built, item by item.
 std::vector<selectordrive> drivemenu;
 // The folder each row of the folder list stands for, row by row. A row's
@@ -105,6 +109,18 @@ const selectormode &modeof(const std::string &title)
 bool takesname(const std::string &title)
 {
     return title == newprofiletitle || title == saveprofileastitle || title == loadtransactiontitle;
+}
+
+bool selectorboxisopen()
+{
+    return std::find(std::begin(selectorboxes), std::end(selectorboxes), openmywindow) != std::end(selectorboxes);
+}
+
+// A field of this window is being typed into.
+bool typingselectorfield()
+{
+    return editedtextfield != 0xFFFF && editedtextfield < textfieldcount &&
+           textfields[editedtextfield].formid == form::fileselector;
 }
 
 void setitem(std::string_view name, std::string_view text)
@@ -160,8 +176,6 @@ void refilldirectorylist(const std::string &selectpath)
     listbox &box = listboxes[list];
     box.selected = noid;
     folderpaths.clear();
-    if (drivemenu.empty())
-        drivemenu = selectordrives(mountedvolumes(), userhomelocation());
     const selectordrive &drive = drivemenu[driveoffolder(drivemenu, fileselectorfolder)];
     const std::vector<folderrow> rows =
         folderrows(drive, fileselectorfolder, listsubfolders(fileselectorfolder).value_or(std::vector<std::string>{}),
@@ -587,7 +601,7 @@ void drawfileselectorwindow()
         if (mywindowlistpainter)
             mywindowlistpainter(std::int16_t(list));
     }
-    for (const int box : {mywindowid::driveselector, mywindowid::fileselectormessage, mywindowid::fileselectorprompt})
+    for (const int box : selectorboxes)
         if (mywindows[box].visible)
             drawmywindow(std::uint16_t(box));
     repaintform(form::fileselector);
@@ -612,7 +626,7 @@ void preparefileselector(const std::string &title)
                                                                   : activeprofilefile;
     settextfieldtext("filename", startname);
     setfieldenabled("filename", takesname(title) ? 1 : 0);
-    for (const int box : {mywindowid::driveselector, mywindowid::fileselectormessage, mywindowid::fileselectorprompt})
+    for (const int box : selectorboxes)
         hidemywindow(std::uint16_t(box));
     drivemenu = selectordrives(mountedvolumes(), userhomelocation());
     refilldirectorylist(title == loadprofiletitle ? startupprofilefolder : fileselectorfolder);
@@ -648,13 +662,11 @@ void openfileselector(const std::string &title)
 void closefileselector()
 {
     parkeditbox(form::fileselector);
-    if (editedtextfield != 0xFFFF && editedtextfield < textfieldcount &&
-        textfields[editedtextfield].formid == form::fileselector)
+    if (typingselectorfield())
         editedtextfield = 0xFFFF;
-    for (const int box : {mywindowid::driveselector, mywindowid::fileselectormessage, mywindowid::fileselectorprompt})
+    for (const int box : selectorboxes)
         hidemywindow(std::uint16_t(box));
-    if (openmywindow == mywindowid::driveselector || openmywindow == mywindowid::fileselectormessage ||
-        openmywindow == mywindowid::fileselectorprompt)
+    if (selectorboxisopen())
         openmywindow = noid;
     reopenmywindow();
     setfieldenabled("filename", 0);
@@ -744,8 +756,7 @@ void fileselectorformimageMouseUp(mousebutton, int, int)
 void fileselectorformimageDblClick(int x, int y)
 {
     pressedelementname.clear();
-    if (openmywindow == mywindowid::driveselector || openmywindow == mywindowid::fileselectormessage ||
-        openmywindow == mywindowid::fileselectorprompt)
+    if (selectorboxisopen())
         return;
     const std::int16_t list = selectorlistat(x, y);
     if (list < 0)
@@ -814,8 +825,7 @@ void fileselectorFormKeyDown(std::uint16_t key)
         closedriveselector();
     } else if (key == keyarrowup || key == keyarrowdown) {
         // While the name is typed, the keys belong to the edit box.
-        if (editedtextfield != 0xFFFF && editedtextfield < textfieldcount &&
-            textfields[editedtextfield].formid == form::fileselector)
+        if (typingselectorfield())
             return;
         stepfilelist(key == keyarrowup ? -1 : 1);
     } else {
