@@ -81,11 +81,9 @@ void drawstretchedimage(canvas &picture, int x, int y, int image, int height)
         skinimagelist.draw(picture, x, y, image);
         return;
     }
-    const int upper = own / 2;
-    skinimagelist.drawrows(picture, x, y, image, 0, upper);
-    for (int r = upper; r < upper + height - own; ++r)
-        skinimagelist.drawrows(picture, x, y + r, image, upper, 1);
-    skinimagelist.drawrows(picture, x, y + height - (own - upper), image, upper, own - upper);
+    // Row by row through the same rule the hit test reads the image by.
+    for (int r = 0; r < height; ++r)
+        skinimagelist.drawrows(picture, x, y + r, image, stretchedimagerow(image, height, r), 1);
 }
 
 namespace
