@@ -67,8 +67,7 @@ void headingfont(canvas &picture)
     picture.font.colour = colourline(skinline::headingcolour);
 }
 
-// A band with its corners cut by one pixel: the rounded rectangle of a 3 x 3
-// corner, filled and without an outline. x2 and y2 are just outside it.
+// The heading band's first row.
 int bandtop()
 {
     return line(skinline::headingy) + line(skinline::headingbandy);
@@ -80,6 +79,8 @@ int bandbottom()
     return bandtop() + skinbitmaps.entrybackground1.height() + 1;
 }
 
+// A band with its corners cut by one pixel: the rounded rectangle of a 3 x 3
+// corner, filled and without an outline. x2 and y2 are just outside it.
 void drawband(canvas &picture, int x1, int x2)
 {
     const int y1 = bandtop();
