@@ -1,5 +1,7 @@
 #include "fuzzhost.h"
 
+#include "fuzzfiles.h"
+
 #include "organiser/eventpacks.h"
 #include "platform/messagebox.h"
 #include "platform/soundplayer.h"
@@ -14,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace fuzzhost
 {
@@ -24,12 +25,6 @@ namespace
 
 std::string folder;
 
-void removefolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}
-
 void start()
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -38,11 +33,7 @@ void start()
     static char *argv[] = {name, nullptr};
     new QApplication(argc, argv);
 
-    char pattern[] = "/tmp/orvane-fuzz-XXXXXX";
-    if (!mkdtemp(pattern))
-        std::abort();
-    folder = pattern;
-    std::atexit(removefolder);
+    folder = fuzzfiles::scratchfolder();
     for (const char *sub : {"Data", "Documents/Profiles", "Program/Sounds", "Program/Profiles", "Program/Events"})
         std::filesystem::create_directories(std::filesystem::path(folder) / sub);
 
@@ -53,12 +44,6 @@ void start()
 }
 
 } // namespace
-
-void writeinput(const std::string &path, const std::uint8_t *data, std::size_t size)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char *>(data), std::streamsize(size));
-}
 
 void resetfolders()
 {
