@@ -2,8 +2,9 @@
 # Fuzzes every reader of outside input with libFuzzer: builds the fuzz targets
 # with clang (address and undefined-behaviour sanitizers) in build-fuzz/ and
 # runs each for the given seconds (default 300), starting from its checked-in
-# seed corpus. What a run finds is kept in build-fuzz/corpus/<reader>; a crash,
-# hang or sanitizer report stops the script with the reproducer's name, which
+# seed corpus, then prints how many inputs each ran and how many a second. What
+# a run finds is kept in build-fuzz/corpus/<reader>; a crash, hang or sanitizer
+# report stops the script with the reproducer's name, which
 #   build-fuzz/fuzz/<reader>_fuzz <file>
 # replays. ./test.sh runs it for a few seconds each.
 set -euo pipefail
@@ -17,14 +18,19 @@ fi
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Line tables are all a sanitizer report needs, and they build in two thirds
+# of the time full debug information takes.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
   -DORVANE_FUZZ=ON -DORVANE_TESTS=OFF -DORVANE_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
-readers=(profileprefs profiledata globalprefs reminderlog popupmessages eventpack skinfolder transactionfile)
+readers=(profileprefs profiledata globalprefs reminderlog popupmessages eventpack transactionfile
+         bmpfile skinmapping wavefile skinfolder)
 cmake --build build-fuzz --target "${readers[@]/%/_fuzz}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+summary=()
 for reader in "${readers[@]}"; do
   work="build-fuzz/corpus/$reader"
   findings="build-fuzz/findings/$reader"
@@ -38,5 +44,14 @@ for reader in "${readers[@]}"; do
     echo "fuzz.sh: $reader failed; the input is in $findings/" >&2
     exit 1
   fi
-  grep -E "^stat::number_of_executed_units|^Done" "$findings/log.txt" || true
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$findings/log.txt")
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$findings/log.txt")
+  coverage=$(grep -o 'cov: [0-9]*' "$findings/log.txt" | tail -n 1 | cut -d' ' -f2)
+  line=$(printf '%-16s %12s %12s %9s' "$reader" "${runs:-?}" "${rate:-?}" "${coverage:-?}")
+  echo "fuzz.sh: $line"
+  summary+=("$line")
+done
+echo "fuzz.sh: $(printf '%-16s %12s %12s %9s' reader executions 'per second' coverage)"
+for line in "${summary[@]}"; do
+  echo "fuzz.sh: $line"
 done
