@@ -1,9 +1,11 @@
 // The profile preferences reader, handed any bytes as the active profile's
-// ".pro" file: it must load or revert, never crash, hang or overrun.
+// ".pro" file: it must load or revert, never crash, hang or overrun. The file
+// selector's version test reads the same file first.
 #include "fuzzhost.h"
 
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 
 #include <cstdio>
 
@@ -14,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool tutorial = size > 0 && data[0] % 2 == 1;
     activeprofilefile = tutorial ? "tutorial.pro" : "fuzz.pro";
     fuzzhost::writeinput(profilefolder + "/" + activeprofilefile, data, size);
+    filecompatible(profilefolder, activeprofilefile);
     loadprofilepreferences();
     // The record as read must format again.
     std::string text;

@@ -15,7 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzzhost::resetfolders();
     const std::string path = datafolder + "/Reminderlog.tmp";
     fuzzhost::writeinput(path, data, size);
-    clearprofiledata();
+    // The reader only looks the entries up in the day table, so the empty
+    // year is built once; what it fills, the log and the alerted list, is
+    // emptied for every input.
+    static bool yearbuilt = false;
+    if (!yearbuilt) {
+        clearprofiledata();
+        yearbuilt = true;
+    }
+    clearreminderlog();
+    emptyalertedlist();
     loadreminderlog(path);
     // What was read is written again, sorted and compacted as the list does.
     std::string text;
