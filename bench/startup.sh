@@ -4,7 +4,8 @@
 # resident memory after start-up must stay under 60 MB, with the user's profile
 # holding every table at capacity (an 11 MB data file). The pop-up program,
 # started hidden just after the main window shows, is reported beside it.
-# Usage: bench/startup.sh [BUILD_FOLDER]   (a release build: cmake -B build)
+# Usage: bench/startup.sh [BUILD_FOLDER]   (a release build with the benchmarks:
+#   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=RelWithDebInfo; ./run.sh's build/ has none)
 set -euo pipefail
 # A desktop session has a session bus. Without one, the first window of every
 # Qt program waits while the accessibility bridge tries to start a bus, which
@@ -12,7 +13,7 @@ set -euo pipefail
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
   exec dbus-run-session -- "$0" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
 fi
-build=${1:-build}
+build=${1:-build-rel}
 runs=${RUNS:-15}
 work=$(mktemp -d)
 # A session's runtime folder is a memory file system, as /dev/shm is.

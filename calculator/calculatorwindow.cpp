@@ -166,13 +166,14 @@ void buildcalculatorwindow()
 void dockcalculatorwindow()
 {
     if (formvisible(form::calculator))
-        moveform(form::calculator, formleft(form::mainwindow) + formwidth(form::mainwindow), formtop(form::mainwindow));
+        moveformbeside(form::calculator, form::mainwindow);
 }
 
 void opencalculatorwindow()
 {
-    // Beside the main window, where a restore docks it, so that it covers none of the main window.
-    moveform(form::calculator, formleft(form::mainwindow) + formwidth(form::mainwindow), formtop(form::mainwindow));
+    // Beside the main window, where a restore docks it, so that it covers none of the main window
+    // (on its left where the screen has no room on its right).
+    moveformbeside(form::calculator, form::mainwindow);
     resetcalculator();
     calculatordragging = 0;
     calculatorhost.refreshmainwindow();

@@ -437,9 +437,9 @@ void prepareeventselector()
     refilleventlists();
     clearinfo();
     eventselectorhost.refreshmainwindow();
-    moveform(form::eventselector,
-             formleft(form::mainwindow) + formwidth(form::mainwindow) / 2 - formwidth(form::eventselector) / 2,
-             formtop(form::mainwindow) + 5);
+    moveforminside(form::eventselector,
+                   formleft(form::mainwindow) + formwidth(form::mainwindow) / 2 - formwidth(form::eventselector) / 2,
+                   formtop(form::mainwindow) + 5);
     draweventselectorwindow();
 }
 

@@ -282,7 +282,7 @@ void cutitem(std::uint16_t kind, std::uint16_t index)
         pressedlistname.clear();
         removegeneralreminder(selectedday, slot, "cut general reminder");
     } else {
-        saveundosnapshot("cut toto item(s)");
+        saveundosnapshot("cut todo item(s)");
         deletetodofolder(index);
         compacttodos();
         organiserhost.refreshlist("todos");

@@ -22,6 +22,7 @@
 
 std::uint16_t monthselectorpurpose = monthpurpose::searchmonth;
 std::uint16_t searchscope[4] = {};
+bool reminderlogfilters[4] = {true, true, true, true};
 
 namespace
 {
@@ -127,6 +128,14 @@ void onlyscope(std::string_view ticked)
 {
     for (const char *name : {"searchscopethisweek", "searchscopethismonth", "searchscopethisyear", "searchscoperange"})
         setstate(name, name == ticked ? 1 : 0);
+}
+
+constexpr const char *logfilternames[4] = {"showdailyreminderlogs", "showgeneralreminderlogs", "showtodoreminderlogs",
+                                           "showbillreminderlogs"};
+
+std::string rangelabel(std::uint16_t day, std::uint16_t month)
+{
+    return std::to_string(day) + ordinalsuffix(day) + " " + shortmonth(month);
 }
 
 std::int16_t todayrecord()
@@ -289,8 +298,25 @@ void searchchoicepress(std::string_view name)
         newresultlimit("showallsearchresults", std::int16_t(std::clamp(typed, 1, 499)));
     } else if (name == "showdailyreminderlogs" || name == "showgeneralreminderlogs" ||
                name == "showtodoreminderlogs" || name == "showbillreminderlogs") {
+        for (int kind = 0; kind < 4; ++kind)
+            if (const skinelement *filter = element(logfilternames[kind]))
+                reminderlogfilters[kind] = filter->state != 0;
         organiserhost.refreshlist("reminderlogs");
     }
+}
+
+void showsearchchoices()
+{
+    for (int kind = 0; kind < 4; ++kind)
+        setstate(logfilternames[kind], reminderlogfilters[kind] ? 1 : 0);
+    // A scope of a day outside its month was never chosen: the year's own defaults stand.
+    const bool scoped = searchscope[0] >= 1 && searchscope[0] <= 31 && searchscope[1] <= 11 && searchscope[2] >= 1 &&
+                        searchscope[2] <= 31 && searchscope[3] <= 11;
+    const std::uint16_t month = scoped ? searchscope[1] : std::uint16_t(currentdatetime().month - 1);
+    if (skinelement *button = element("searchscopethismonthselector"))
+        button->caption = shortmonth(month);
+    settext("searchscopefromdate", scoped ? rangelabel(searchscope[0], searchscope[1]) : "Today");
+    settext("searchscopetodate", scoped ? rangelabel(searchscope[2], searchscope[3]) : "Today");
 }
 
 void registermonthselector()

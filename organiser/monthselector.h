@@ -24,6 +24,10 @@ extern std::uint16_t monthselectorpurpose;
 // The date range of the search: from day (1-31), from month (0-11), to day,
 // to month; always days of the current year.
 extern std::uint16_t searchscope[4];
+// The reminder log's Include filters (daily, general, to-do, bill) as the user
+// left them: all on until they change one, so that the log opens on what is
+// pending; they outlive a skin load.
+extern bool reminderlogfilters[4];
 
 // Opens the month selector for the opener element of that name, showing its
 // month; false when the name opens none or its condition does not hold.
@@ -40,6 +44,11 @@ void closemonthselector(std::uint16_t id);
 // The search view's scope buttons ("searchscopethisweek" and the others),
 // result-count buttons and the log view's filters, after the press ticked them.
 void searchchoicepress(std::string_view name);
+
+// The stored choices written onto the freshly defined main window: the log's
+// filters, the search month (the current month until one is chosen) and the
+// range's dates ("Today" until one is picked).
+void showsearchchoices();
 
 // The openers, scope, count and filter buttons in the press table, and the
 // selector's way back when a press outside closes it.

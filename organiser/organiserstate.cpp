@@ -68,6 +68,7 @@ void resetorganiserstate()
     resetsearchstate();
     monthselectorpurpose = monthpurpose::searchmonth;
     std::fill(std::begin(searchscope), std::end(searchscope), std::uint16_t(0));
+    std::fill(std::begin(reminderlogfilters), std::end(reminderlogfilters), true);
     repeatsourceday = 0;
     repeatsourceslot = 0;
     ampmkept[0] = "AM";

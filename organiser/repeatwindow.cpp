@@ -9,10 +9,12 @@
 #include "skin/dates.h"
 #include "skin/elementactions.h"
 #include "skin/hittest.h"
+#include "skin/imageslots.h"
 #include "skin/listpresses.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textcode.h"
 #include "skin/textfields.h"
@@ -242,6 +244,19 @@ void openmywindowid(std::uint16_t id)
 // element of it, so the mode's hidden ones are hidden again after it.
 enum class ampmtexts : std::uint8_t { fromtimes, kept, unchanged };
 
+// The "With matching text" box stands after the heading and its caption after
+// the box, wherever the skin's font ends the heading.
+void placematchingtext(std::string_view heading, std::string_view caption)
+{
+    const std::int16_t area = findtextarea("using");
+    skinelement *check = element("matchingtext");
+    if (area < 0 || !check)
+        return;
+    constexpr int gap = 8;
+    check->x = std::int16_t(textareas[area].x + areatextwidth(heading, fontbold) + gap);
+    setlastareatextrun("using", caption, std::int16_t(check->x + skinimagewidth(imageslot::tickbox) + gap / 2));
+}
+
 void setupcopywindow(repeatmode mode, ampmtexts ampm)
 {
     const bool daily = mode == repeatmode::copydaily || mode == repeatmode::deletedaily;
@@ -261,8 +276,8 @@ void setupcopywindow(repeatmode mode, ampmtexts ampm)
     const modetexts texts[4] = {
         {"Copy using", "This daily reminder only", "All daily reminders on this day", std::string(21, ' ')},
         {"Copy using", "This general reminder only", "All general reminders on this day", std::string(21, ' ')},
-        {"Delete daily reminder entries                             ", "At selected reminder time only",
-         "All entries regardless of time", std::string(66, ' ') + "With matching text"},
+        {"Delete daily reminder entries", "At selected reminder time only", "All entries regardless of time",
+         "With matching text"},
         {"Delete general reminder entries matching", "Selected general reminder only",
          "Any general reminders on selected day", std::string(77, ' ')},
     };
@@ -270,7 +285,10 @@ void setupcopywindow(repeatmode mode, ampmtexts ampm)
     setareatextitemtext("using", "usingordelete", chosen.heading);
     setareacaptiontext("using", 0, chosen.thisone);
     setareacaptiontext("using", 1, chosen.all);
-    setlastareatextrun("using", chosen.lastrun);
+    if (mode == repeatmode::deletedaily)
+        placematchingtext(chosen.heading, chosen.lastrun);
+    else
+        setlastareatextrun("using", chosen.lastrun);
     setareacaptiontext("using", 2, daily ? "Reminders from" : "");
     setareacaptiontext("using", 3, daily ? "to" : "");
     setareacaptiontext("using", 4, daily ? "on this day" : "");

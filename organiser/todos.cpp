@@ -372,7 +372,7 @@ void deletealltodoscommand()
 {
     if (todotable[0].text.empty())
         return; // nothing to delete: no undo point
-    saveundosnapshot("delete all todo's");
+    saveundosnapshot("delete all todos");
     for (std::uint16_t index = 0; index < todocount; ++index)
         if (!todotable[index].text.empty())
             deletetodofolder(index);

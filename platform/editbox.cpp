@@ -3,11 +3,16 @@
 #include "platform/canvas.h"
 #include "platform/forms.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QToolTip>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -44,7 +49,38 @@ class hiddeneditbox : public QLineEdit
         if (handlers.keydown)
             handlers.keydown(event->key(), event->modifiers() & Qt::ShiftModifier,
                              event->modifiers() & Qt::ControlModifier);
+        if (event->matches(QKeySequence::Paste)) {
+            pastewhatfits();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
+    }
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        QMenu *menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+            disconnect(paste, &QAction::triggered, nullptr, nullptr);
+            connect(paste, &QAction::triggered, this, [this] { pastewhatfits(); });
+        }
+        menu->popup(event->globalPos());
+    }
+
+  public:
+    bool shortened = false; // the last paste did not fit whole
+
+    // A paste keeps what fits in the field (the box's own rule) and says
+    // when it left some out, where the user is looking.
+    void pastewhatfits()
+    {
+        const QString clip = QGuiApplication::clipboard()->text();
+        const qsizetype room = maxLength() - (text().size() - selectedText().size());
+        shortened = clip.size() > room;
+        paste();
+        if (shortened)
+            QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                               QStringLiteral("Shortened to fit: this field holds %1 characters").arg(maxLength()),
+                               this);
     }
 };
 
@@ -195,4 +231,16 @@ void selecteditboxtext(int form)
 {
     if (hiddeneditbox *box = boxof(form))
         box->selectAll();
+}
+
+void pasteintoeditbox(int form)
+{
+    if (hiddeneditbox *box = boxof(form))
+        box->pastewhatfits();
+}
+
+bool editboxpasteshortened(int form)
+{
+    const hiddeneditbox *box = existingbox(form);
+    return box && box->shortened;
 }

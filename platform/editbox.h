@@ -28,3 +28,8 @@ void seteditboxfont(int form, const std::string &family, int cellheight);
 int editboxtextheight(int form);
 // Selects the whole text, so that what is typed next replaces it.
 void selecteditboxtext(int form);
+// Pastes the clipboard's text as Ctrl+V does: what fits in the box's length is
+// kept, and a note under the box says when the rest was left out.
+void pasteintoeditbox(int form);
+// True when the box's last paste was longer than the room it had.
+bool editboxpasteshortened(int form);

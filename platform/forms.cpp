@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <cstdlib>
@@ -291,6 +292,50 @@ screenrect primaryscreen()
         return {};
     const QRect area = screen->availableGeometry();
     return {area.x(), area.y(), area.width(), area.height()};
+}
+
+screenrect screenat(int x, int y)
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return {};
+    const QScreen *screen = QGuiApplication::screenAt(QPoint(x, y));
+    if (!screen)
+        return primaryscreen();
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+screenpoint insidearea(screenrect area, int x, int y, int width, int height)
+{
+    if (area.width <= 0 || area.height <= 0)
+        return {x, y};
+    // The right and bottom edges first, so that the left and top win for a window too large.
+    x = std::max(std::min(x, area.x + area.width - width), area.x);
+    y = std::max(std::min(y, area.y + area.height - height), area.y);
+    return {x, y};
+}
+
+void moveforminside(int form, int x, int y)
+{
+    formwindow *window = formof(form);
+    if (!window)
+        return;
+    const screenpoint at = insidearea(screenat(x, y), x, y, window->width(), window->height());
+    window->move(at.x, at.y);
+}
+
+void moveformbeside(int form, int anchor)
+{
+    const formwindow *beside = formof(anchor);
+    formwindow *window = formof(form);
+    if (!beside || !window)
+        return;
+    const screenrect area = screenat(beside->x() + beside->width() / 2, beside->y());
+    int x = beside->x() + beside->width();
+    if (area.width > 0 && x + window->width() > area.x + area.width && beside->x() - window->width() >= area.x)
+        x = beside->x() - window->width();
+    const screenpoint at = insidearea(area, x, beside->y(), window->width(), window->height());
+    window->move(at.x, at.y);
 }
 
 int formleft(int form)

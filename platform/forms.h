@@ -51,6 +51,22 @@ struct screenrect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 screenrect primaryscreen();
+// The area for windows of the screen that holds the point; the primary
+// screen's when none does.
+screenrect screenat(int x, int y);
+struct screenpoint {
+    int x = 0, y = 0;
+};
+// Where a window of that size asked for at (x, y) stands whole inside the
+// area: moved back as little as it needs; a window larger than the area keeps
+// its top-left corner inside. An empty area (no screen) changes nothing.
+screenpoint insidearea(screenrect area, int x, int y, int width, int height);
+// Moves the form to (x, y), pulled whole inside the screen that holds the point.
+void moveforminside(int form, int x, int y);
+// Moves the form beside the anchor form at the anchor's top: right of it, or
+// left of it where the right has no room and the left has, and whole inside
+// the anchor's screen.
+void moveformbeside(int form, int anchor);
 int formleft(int form);
 int formtop(int form);
 int formwidth(int form);

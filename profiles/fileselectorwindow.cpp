@@ -638,9 +638,9 @@ void preparefileselector(const std::string &title)
         showskinelement("driveselector");
     setfieldshown("driveletter", mode.sounds ? 0 : 1);
     directorylistfixed = mode.sounds != 0;
-    moveform(form::fileselector,
-             formleft(form::mainwindow) + formwidth(form::mainwindow) / 2 - fileselectorwidth / 2,
-             formtop(form::mainwindow) + 150);
+    moveforminside(form::fileselector,
+                   formleft(form::mainwindow) + formwidth(form::mainwindow) / 2 - fileselectorwidth / 2,
+                   formtop(form::mainwindow) + 150);
     profileshost.refreshmainwindow();
     drawfileselectorwindow();
 }

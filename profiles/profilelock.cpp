@@ -211,7 +211,9 @@ void enterlockedstate()
     profileshost.closecalculator();
     setlockimages(imageslot::unlockprogram);
     programlocked = 1;
-    setmainheight(lockedwindowheight);
+    // Down to the foot of the skin's title and tool bars, so that nothing below them shows cut.
+    const int bars = skinbitmaps.controlpanel.height();
+    setmainheight(bars > 0 ? bars : lockedwindowheight);
     for (const char *name : hiddenwhilelocked)
         hideskinelement(name);
     setsearchdisabled(1);
@@ -353,9 +355,9 @@ void openunlockwindow()
     if (!formexists(form::unlock))
         return;
     setformsize(form::unlock, unlockwindowwidth, unlockwindowheight);
-    moveform(form::unlock,
-             formleft(form::mainwindow) + formwidth(form::mainwindow) / 2 - unlockwindowwidth / 2,
-             formtop(form::mainwindow) + 150);
+    moveforminside(form::unlock,
+                   formleft(form::mainwindow) + formwidth(form::mainwindow) / 2 - unlockwindowwidth / 2,
+                   formtop(form::mainwindow) + 150);
     startpasswordentry();
     drawunlockprogramwindow();
     profileshost.showunlockmodal();

@@ -95,7 +95,7 @@ void defineglobalpreferencesarea()
     // Running at start-up is an option of the desktop edition only.
     if (desktop) {
         area.check("runonstartup", 0, line);
-        area.caption("Run program on Windows startup?", 0, line);
+        area.caption("Run program on startup?", 0, line);
         ++line;
     }
     area.check("minimisetotray", 0, line);
@@ -459,7 +459,7 @@ void definebillinfoareas()
                                {"Opening Balance:", "billinfoopeningbalance"},
                                {"Current Balance:", "billinfocurrentbalance"},
                                {"Original Balance:", "billinfooriginalbalance"},
-                               {"Original Principle:", "billinfooriginalprinciple"},
+                               {"Original Principal:", "billinfooriginalprinciple"},
                                {"Credit Limit:", "billinfocreditlimit"},
                                {"Received Date:", "billinforeceiveddate"},
                                {"Arrears To Date:", "billinfoarrears"}};

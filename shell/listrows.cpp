@@ -21,6 +21,7 @@
 #include "skin/textfields.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -94,6 +95,13 @@ struct rowlayout {
     std::uint32_t rowcolour = 0;
     std::vector<listrowpiece> pieces;
 
+    // The widest a text started at column 0 may be: it ends at the list's
+    // right edge less the margin it has on the left, before the tick column.
+    int righttextlimit() const
+    {
+        return box.width - 2 * 5 - indent;
+    }
+
     int width(std::string_view text, std::uint8_t style)
     {
         picture.font.style = style;
@@ -120,8 +128,10 @@ struct rowlayout {
         text(x + numberwidth, ordinalsuffix(day) + " " + monthname, colour, style);
     }
 
-    // The prefix at column 0, then the body a character at a time until the
-    // list's width is reached; colourof gets each character's 1-based position.
+    // The prefix at column 0, then the body up to the list's width, in runs of
+    // one colour; colourof gets each character's 1-based position. A run is
+    // drawn whole from where the text before it ends, so a coloured piece of
+    // a word keeps the word's own spacing.
     template <typename colourfunction>
     void runningtext(std::string prefix, std::string_view body, std::uint8_t style, colourfunction colourof)
     {
@@ -129,22 +139,31 @@ struct rowlayout {
             text(tx, prefix, colourof(0), style);
             prefix += ' ';
         }
-        // Each character is measured once: the width up to it is where it is
-        // drawn, and the width with it where the next one goes.
         std::string sofar = prefix;
         int x = width(sofar, style);
+        std::string run;
+        int runx = x;
+        std::uint32_t runcolour = 0;
         int position = 1;
         for (std::size_t at = 0; at < body.size(); ++position) {
             const std::size_t length = characterlength(body, at);
             const std::string_view character = body.substr(at, length);
             sofar += character;
             const int next = width(sofar, style);
-            if (next >= box.width)
+            if (next >= righttextlimit())
                 break;
-            text(tx + x, std::string(character), colourof(position), style);
+            const std::uint32_t colour = colourof(position);
+            if (!run.empty() && colour != runcolour)
+                text(tx + runx, std::exchange(run, {}), runcolour, style);
+            if (run.empty()) {
+                runx = x;
+                runcolour = colour;
+            }
+            run += character;
             x = next;
             at += length;
         }
+        text(tx + runx, std::move(run), runcolour, style);
     }
 };
 
@@ -259,10 +278,10 @@ void layoutdailyreminder(rowlayout &row, std::uint16_t slot)
         reminder.highpriority && !row.selected ? colourline(skinline::emphasiscolour) : row.rowcolour;
     if (reminder.text.empty())
         return;
-    const int column = row.width(dailytextcolumn, style);
-    const std::string shown =
-        fitbyskipping(row.picture, reminder.text, row.box.width - column, 0, fieldmaxlength("dailyremindertext"));
-    row.text(row.tx + column + numberline(skinline::dailytextgap), shown, colour, style);
+    const int column = row.width(dailytextcolumn, style) + numberline(skinline::dailytextgap);
+    const std::string shown = fitbyskipping(row.picture, reminder.text, row.righttextlimit() - column, 0,
+                                            fieldmaxlength("dailyremindertext"));
+    row.text(row.tx + column, shown, colour, style);
 }
 
 void layoutgeneralreminder(rowlayout &row, std::uint16_t slot)

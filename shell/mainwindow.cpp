@@ -259,6 +259,51 @@ void drawtitlebarparts(canvas &picture)
     }
 }
 
+// While the profile is locked the tool bar's buttons take no press: they are
+// drawn faded halfway into the bar, the view's own button unticked, so that
+// only the lock, File, Minimise and Exit look alive.
+constexpr std::string_view inactivewhilelocked[] = {"dailyview",    "generalview", "monthlyview",  "todoview",
+                                                    "contactsview", "billsview",   "calculator",   "timer",
+                                                    "search",       "today",       "timerdropdown"};
+
+// Each pixel of the rectangle halfway to the bar's own pixel under it; with
+// barfirst the bar's pixel itself.
+void fadeintobar(canvas &picture, int x, int y, int width, int height, bool barfirst)
+{
+    const canvas &bar = skinbitmaps.controlpanel;
+    for (int row = std::max(0, y); row < y + height && row < bar.height(); ++row)
+        for (int column = std::max(0, x); column < x + width && column < bar.width(); ++column) {
+            const std::uint32_t under = bar.pixel(column, row);
+            const std::uint32_t now = barfirst ? under : picture.pixel(column, row);
+            if (under != invalidcolour && now != invalidcolour)
+                picture.setpixel(column, row, ((now & 0xFEFEFE) >> 1) + ((under & 0xFEFEFE) >> 1));
+        }
+}
+
+void fadelockedtoolbar(canvas &picture)
+{
+    if (!programlocked)
+        return;
+    for (std::string_view name : inactivewhilelocked) {
+        const std::int16_t index = findskinelement(name);
+        if (index < 0 || skinelements[index].shown != 1)
+            continue;
+        const skinelement &element = skinelements[index];
+        const int width = skinimagewidth(element.image);
+        const int height = std::max<int>(element.height, skinimageheight(element.image));
+        if (element.state != 0) {
+            // The ticked picture gives way to the plain one on the bar's own ground.
+            fadeintobar(picture, element.x, element.y, width + 1, height + 1, true);
+            skinimagelist.draw(picture, element.x, element.y, element.image);
+        }
+        fadeintobar(picture, element.x, element.y, width, height, false);
+    }
+    const std::int16_t field = findtextfield("search");
+    if (field >= 0 && textfields[field].shown == 1)
+        fadeintobar(picture, textfields[field].x, textfields[field].y, textfields[field].width,
+                    textfields[field].imagelist.height(), false);
+}
+
 std::string twodigits(int value)
 {
     return value >= 0 && value < 10 ? "0" + std::to_string(value) : std::to_string(value);
@@ -353,6 +398,7 @@ void refreshmainwindow()
         drawmainelements();
         drawtextfields();
         drawviewparts();
+        fadelockedtoolbar(picture);
     }
 
     drawmywindows(picture);
@@ -377,6 +423,7 @@ void refreshtitlebar()
     picture.font.name = skinsettings[skinline::fontname].text;
     drawtitlebar();
     drawtitlebarparts(picture);
+    fadelockedtoolbar(picture);
     repaintform(form::mainwindow);
 }
 

@@ -6,6 +6,7 @@
 #include "organiser/reminderpopuppicture.h"
 #include "organiser/eventpacks.h"
 #include "organiser/eventselector.h"
+#include "organiser/monthselector.h"
 #include "profiles/fileselectorwindow.h"
 #include "organiser/repeatwindow.h"
 #include "platform/bmpfile.h"
@@ -225,6 +226,7 @@ void showfirstview()
     setelementstate("dailyview", 1);
     setelementstate("profilepreferencesgeneralgeneral", 1);
     setelementstate("profilepreferencesgeneralprofile", 1);
+    showsearchchoices();
     currentview = view::daily;
     showmainview(view::daily);
     for (const char *name : {"dailyreminderampm", "fromampm", "toampm"})

@@ -71,7 +71,8 @@ struct mywindow {
     canvas icon;
     canvas frame;
     canvas highlightbar;
-    std::uint8_t bitmapsstale = 0; // 1: frame and bar are built again before they are drawn
+    std::uint8_t bitmapsstale = 0;   // 1: frame and bar are built again before they are drawn
+    std::uint64_t disableditems = 0; // bit i: item i is drawn dimmed and cannot be chosen
 };
 
 extern fixedtable<skinelement, skinelementcount> skinelements;

@@ -263,7 +263,7 @@ void addareatextrun(std::string_view areaname, std::string_view text, std::uint8
     }
 }
 
-void setlastareatextrun(std::string_view areaname, std::string_view text)
+void setlastareatextrun(std::string_view areaname, std::string_view text, std::int16_t x)
 {
     textarea *area = areanamed(areaname);
     if (!area)
@@ -278,8 +278,8 @@ void setlastareatextrun(std::string_view areaname, std::string_view text)
         return;
     textrun &last = area->textruns[firstfree - 1];
     last.text = text;
-    last.x = area->x;
-    area->runningx = std::int16_t(area->x + areatextwidth(text, last.style) + headingspacing);
+    last.x = x >= 0 ? x : area->x;
+    area->runningx = std::int16_t(last.x + areatextwidth(text, last.style) + headingspacing);
 }
 
 void addareatextitem(std::string_view areaname, std::string_view itemname, std::string_view text,

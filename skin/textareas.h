@@ -84,7 +84,8 @@ void addareaelement(std::string_view areaname, std::string_view elementname, std
 
 // Parts placed on the heading line, from the running x.
 void addareatextrun(std::string_view areaname, std::string_view text, std::uint8_t style);
-void setlastareatextrun(std::string_view areaname, std::string_view text);
+// The last run's text, drawn from x (absolute) or, with x -1, from the area's left edge.
+void setlastareatextrun(std::string_view areaname, std::string_view text, std::int16_t x = -1);
 void addareatextitem(std::string_view areaname, std::string_view itemname, std::string_view text,
                      std::uint8_t style, std::uint32_t colour);
 void setareatextitemtext(std::string_view areaname, std::string_view itemname, std::string_view text);

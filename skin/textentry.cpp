@@ -249,8 +249,9 @@ void placeeditboxoverfield(std::uint16_t field, std::int16_t narrower, std::uint
     seteditboxmaxlength(form, record.maxlength);
     seteditboxtext(form, record.text);
     // A field still holding the text it started with ("Search Text") is
-    // typed over, not typed after.
-    if (!record.text.empty() && record.text == record.initialtext)
+    // typed over, not typed after; so is a number (an hour, a day), which is
+    // replaced far more often than extended.
+    if (!record.text.empty() && (record.text == record.initialtext || record.minimum != -1))
         selecteditboxtext(form);
     showeditbox(form, true);
     focuseditbox(form);

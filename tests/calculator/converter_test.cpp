@@ -54,6 +54,25 @@ TEST(calcconverter, unitnamesholdthe127codesofthetwelvegroups)
     EXPECT_EQ(findconverterunit("deg. F")->toname, std::string("degrees Fahrenheit"));
 }
 
+// The menus show these names to the user: the metric prefix is spelt
+// "milli" and a unit of area is not squared again.
+TEST(calcconverter, unitnamesarespeltright)
+{
+    EXPECT_EQ(findconverterunit("mm")->fromname, std::string("millimetres"));
+    EXPECT_EQ(findconverterunit("sq.mm")->toname, std::string("sq millimetres"));
+    EXPECT_EQ(findconverterunit("mL")->fromname, std::string("millilitres"));
+    EXPECT_EQ(findconverterunit("mg")->toname, std::string("milligrams"));
+    EXPECT_EQ(findconverterunit("sq.acr")->fromname, std::string("acres"));
+    EXPECT_EQ(findconverterunit("sq.hec")->fromname, std::string("hectares"));
+    for (const converterunit &unit : converterunits)
+        for (const char *name : {unit.fromname, unit.toname}) {
+            const std::string text = name;
+            EXPECT_EQ(text.find("mili"), std::string::npos) << text;
+            EXPECT_EQ(text.find("sq acre"), std::string::npos) << text;
+            EXPECT_EQ(text.find("sq hect"), std::string::npos) << text;
+        }
+}
+
 // Every unit converts to its group's base unit and back to the amount.
 TEST(calcconverter, everyunitroundtripsthroughitsbaseunit)
 {

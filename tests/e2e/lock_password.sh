@@ -41,7 +41,7 @@ clickat 155 463 # Cancel of the preferences: the password stays
 waitchange "$win" accepted closed "$body" || fail "the preferences did not close"
 
 clickat 437 50 # the padlock
-waituntil height 135 || fail "the padlock did not lock the profile"
+waituntil height 110 || fail "the padlock did not lock the profile"
 clickat 437 50
 unlock=$(waitwindow Unlock) || fail "the unlock window did not open"
 waitdrawn "$unlock" || fail "the unlock window was never drawn"
@@ -51,7 +51,7 @@ for try in first second; do
   xdotool type --delay 30 "wrong"
   xdotool key Return
   waitchange "$unlock" asking refused || fail "the $try wrong password was not refused"
-  height 135 || fail "the $try wrong password opened the profile"
+  height 110 || fail "the $try wrong password opened the profile"
   xdotool mousemove --window "$unlock" 162 78 click 1 # Ok of "Incorrect Password"
   waitsame "$unlock" asking again || fail "the message did not close after the $try try"
 done

@@ -48,18 +48,17 @@ popup=$(waitwindow popup) || fail "the pop-up never mapped"
 hangseconds=60
 waitdrawn "$popup" || fail "the pop-up never drew its picture"
 
-# The reminder log lists the entry the pop-up shows.
+# The reminder log opens listing the entry the pop-up shows: every kind is
+# included from the start.
 clickat 33 13
 sleep 0.3
 clickat 80 205 # File, Reminder Logs
-waitchange "$win" added logview "$list" || fail "the reminder log did not open"
-# Daily reminders are included once their toggle is ticked; the menu fills
-# the list again.
+waitchange "$win" added shown "$list" || fail "the reminder log did not open"
+# Unticking the daily reminders hides the entry: it was listed.
 clickat 89 228
-clickat 33 13
-sleep 0.3
-clickat 80 205
-waitchange "$win" logview shown "$list" || fail "the reminder log does not list the entry"
+waitchange "$win" shown hidden "$list" || fail "the reminder log did not list the entry"
+clickat 89 228
+waitsame "$win" shown shownagain "$list" || fail "ticking the daily reminders again did not list the entry"
 
 # OK: the pop-up goes away and the entry is done.
 xdotool mousemove --window "$popup" 413 93 click 1

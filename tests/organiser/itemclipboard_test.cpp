@@ -254,7 +254,7 @@ TEST_F(itemclipboardtest, atodopastesintotheselectedfolderoritemsfolder)
         copyitem(clipkind::todo, std::uint16_t(findtodo("Buy milk")));
         cutitem(clipkind::todo, std::uint16_t(findtodo("Buy milk")));
         EXPECT_EQ(findtodo("Buy milk"), -1);
-        EXPECT_EQ(undoname, "cut toto item(s)");
+        EXPECT_EQ(undoname, "cut todo item(s)");
         selectedrecord = *c.selected ? std::uint16_t(findtodo(c.selected)) : std::uint16_t(todocount + 5);
         pasteitem(clipkind::todo, -1);
         const std::int16_t pasted = findtodo("Buy milk");

@@ -24,4 +24,57 @@ TEST(Forms, ComingBackFromMinimisedReportsARestore)
     hideform(0);
 }
 
+// A window asked for past an edge of the area is moved back whole inside it,
+// as little as it needs; one larger than the area keeps its corner inside.
+TEST(Forms, APlaceOutsideTheScreenIsPulledInside)
+{
+    const screenrect area{0, 0, 1280, 1024};
+    struct placecase {
+        int x, y, width, height;
+        int wantx, wanty;
+    };
+    for (const placecase c : {placecase{1200, 40, 300, 400, 980, 40},   // past the right edge
+                              placecase{-50, -20, 300, 400, 0, 0},      // above and left of it
+                              placecase{100, 900, 300, 400, 100, 624},  // below the bottom
+                              placecase{500, 300, 300, 400, 500, 300},  // inside already
+                              placecase{200, 100, 1500, 1200, 0, 0}}) { // larger than the screen
+        const screenpoint at = insidearea(area, c.x, c.y, c.width, c.height);
+        EXPECT_EQ(at.x, c.wantx) << c.x << "," << c.y;
+        EXPECT_EQ(at.y, c.wanty) << c.x << "," << c.y;
+    }
+    const screenpoint offset = insidearea({1280, 0, 1024, 768}, 2200, 10, 200, 100);
+    EXPECT_EQ(offset.x, 2104);
+    const screenpoint noscreen = insidearea({}, 5000, -3, 200, 100);
+    EXPECT_EQ(noscreen.x, 5000);
+    EXPECT_EQ(noscreen.y, -3);
+}
+
+// A window opened beside another near the screen's right edge opens on its
+// left, whole on the screen; with room on the right it stays there.
+TEST(Forms, AWindowBesideAnotherOpensInsideTheScreen)
+{
+    ensureqtapplication();
+    // Forms of their own, so the order the tests run in does not matter.
+    constexpr int mainform = 3, besideform = 4;
+    createform(mainform, "Orvane", {});
+    createform(besideform, "Calculator", {});
+    const screenrect area = primaryscreen();
+    ASSERT_GT(area.width, 700);
+    setformgeometry(mainform, area.x + area.width - 400, area.y + 20, 360, 300);
+    setformgeometry(besideform, 0, 0, 250, 200);
+    moveformbeside(besideform, mainform);
+    EXPECT_EQ(formleft(besideform), formleft(mainform) - 250);
+    EXPECT_EQ(formtop(besideform), formtop(mainform));
+    EXPECT_LE(formleft(besideform) + formwidth(besideform), area.x + area.width);
+
+    setformgeometry(mainform, area.x + 10, area.y + 20, 360, 300);
+    moveformbeside(besideform, mainform);
+    EXPECT_EQ(formleft(besideform), formleft(mainform) + 360);
+
+    // Moved inside: a place past the bottom right corner.
+    moveforminside(besideform, area.x + area.width - 10, area.y + area.height - 10);
+    EXPECT_EQ(formleft(besideform), area.x + area.width - 250);
+    EXPECT_EQ(formtop(besideform), area.y + area.height - 200);
+}
+
 } // namespace

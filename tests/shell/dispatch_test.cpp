@@ -13,6 +13,7 @@
 
 #include "calculator/converter.h"
 #include "organiser/reminderlog.h"
+#include "organiser/undopoints.h"
 #include "shell/keyboard.h"
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
@@ -167,6 +168,43 @@ TEST_F(dispatch, aseparatorisnevertheitemunderthepointer)
     EXPECT_EQ(highlightedmywindowitem, noid);
     click(on);
     EXPECT_EQ(openmywindow, 3) << "a separator chooses nothing and the menu stays";
+}
+
+// Undo and Redo with nothing to take back or put back are drawn dimmed and
+// cannot be chosen; each becomes choosable once it has something to do.
+TEST_F(dispatch, theeditmenusundoandredolookdisabledwithnothingtodo)
+{
+    const auto dimmed = [](int item) { return (mywindows[mywindowid::editoptions].disableditems >> item & 1) != 0; };
+    clickon("edit");
+    ASSERT_EQ(openmywindow, mywindowid::editoptions);
+    EXPECT_TRUE(dimmed(0));
+    EXPECT_TRUE(dimmed(1));
+    const point redo = itempoint(mywindowid::editoptions, 1);
+    programformimageMouseMove(redo.x, redo.y);
+    EXPECT_EQ(highlightedmywindowitem, noid);
+    // A dimmed item is drawn in neither the item colour nor the highlighted one.
+    refreshmainwindow();
+    const mywindow &menu = mywindows[mywindowid::editoptions];
+    bool itemcoloured = false;
+    for (int y = redo.y - 6; y < redo.y + 6; ++y)
+        for (int x = menu.x + menu.itemx; x < menu.x + menu.itemx + 40; ++x)
+            itemcoloured = itemcoloured || programformimage.pixel(x, y) == skinsettings[skinline::itemcolour].colour;
+    EXPECT_FALSE(itemcoloured);
+    FormKeyDown(27);
+
+    saveundosnapshot("add daily reminder");
+    clickon("edit");
+    EXPECT_FALSE(dimmed(0));
+    EXPECT_TRUE(dimmed(1));
+    const point undo = itempoint(mywindowid::editoptions, 0);
+    programformimageMouseMove(undo.x, undo.y);
+    EXPECT_EQ(highlightedmywindowitem, 0);
+    click(undo);
+    EXPECT_EQ(redoavailable, 1);
+    clickon("edit");
+    EXPECT_TRUE(dimmed(0));
+    EXPECT_FALSE(dimmed(1));
+    FormKeyDown(27);
 }
 
 TEST_F(dispatch, escapeleavesboxesoutsideitstableopen)

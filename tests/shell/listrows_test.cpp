@@ -448,26 +448,31 @@ TEST_F(listrows, SearchResultsHighlightTheMatch)
     daily.matchstart = -1;
     daily.matchend = -1;
 
+    // The match and the pieces of the word around it are each drawn whole,
+    // from where the text before them ends, so the word keeps its spacing.
     std::vector<listrowpiece> pieces = rowof("searchresults", 0);
-    ASSERT_EQ(pieces.size(), 9u);
+    ASSERT_EQ(pieces.size(), 4u);
     EXPECT_EQ(pieces[0].text, "Mon 15th Jun");
     EXPECT_EQ(pieces[0].x, tx());
-    for (int i = 1; i <= 8; ++i) {
-        const bool matched = i >= 3 && i < 6;
-        EXPECT_EQ(pieces[std::size_t(i)].colour,
-                  matched ? colour(skinline::emphasiscolour) : colour(skinline::itemcolour))
-            << i;
-        EXPECT_EQ(pieces[std::size_t(i)].x,
-                  tx() + textwidth("Mon 15th Jun " + result.displaytext.substr(0, std::size_t(i - 1))));
+    const char *const runs[3] = {"Bi", "rth", "day"};
+    std::string before = "Mon 15th Jun ";
+    for (std::size_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(pieces[i].text, runs[i - 1]);
+        EXPECT_EQ(pieces[i].colour, i == 2 ? colour(skinline::emphasiscolour) : colour(skinline::itemcolour)) << i;
+        EXPECT_EQ(pieces[i].x, tx() + textwidth(before)) << i;
+        before += runs[i - 1];
     }
     pieces = layoutlistrow(list, 1);
     EXPECT_EQ(pieces[0].text, "Mon 15th Jun 9:30 am");
 
     // Running text stops at the list's width.
     result.displaytext = std::string(300, 'x');
+    result.matchstart = result.matchend = -1;
     pieces = layoutlistrow(list, 0);
-    EXPECT_LT(pieces.size(), 300u);
-    EXPECT_LT(textwidth("Mon 15th Jun " + std::string(pieces.size() - 1, 'x')), box().width);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_LT(pieces[1].text.size(), 300u);
+    EXPECT_LT(textwidth("Mon 15th Jun " + pieces[1].text), box().width);
+    EXPECT_GE(textwidth("Mon 15th Jun " + pieces[1].text + "x"), box().width - 10);
 }
 
 TEST_F(listrows, ReminderLogRows)
@@ -603,6 +608,42 @@ TEST_F(listrows, FolderIconIsTheSkinsImage)
             ++compared;
         }
     EXPECT_GT(compared, 0);
+}
+
+// However long a row's text, it stops before the list's right edge, where the
+// tick column stands, and does not run under it.
+TEST_F(listrows, RowTextsStopBeforeTheTickColumn)
+{
+    const std::string narrow(300, 'i'); // narrow letters: the most characters a row can hold
+    daytable[selectedday].daily[7].text = narrow.substr(0, 95);
+    daytable[selectedday].general[0].text = narrow.substr(0, 70);
+    todotable[0] = {1, 0, 0, 0, 0, 0, 0, narrow.substr(0, 80), ""};
+    searchresult &result = searchresulttable[0];
+    result.kind = 3;
+    result.day = 15;
+    result.month = 5;
+    result.displaytext = narrow;
+    result.text = narrow;
+    result.matchstart = 20;
+    result.matchend = 30;
+    reminderpopup &entry = reminderlog[0];
+    entry.inuse = 1;
+    entry.kind = 2000;
+    entry.text = narrow;
+    for (const char *filter : {"showdailyreminderlogs", "showgeneralreminderlogs"})
+        skinelements[findskinelement(filter)].state = 1;
+    struct rowcase {
+        const char *list;
+        int row;
+    };
+    for (const rowcase c : {rowcase{"dailyreminders", 7}, rowcase{"generalreminders", 0}, rowcase{"todos", 0},
+                            rowcase{"searchresults", 0}, rowcase{"reminderlogs", 0}}) {
+        const std::vector<listrowpiece> pieces = rowof(c.list, c.row);
+        ASSERT_FALSE(pieces.empty()) << c.list;
+        for (const listrowpiece &piece : pieces)
+            EXPECT_LE(piece.x + textwidth(piece.text, piece.style), box().x + box().width)
+                << c.list << " " << piece.text;
+    }
 }
 
 } // namespace

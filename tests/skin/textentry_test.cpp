@@ -11,7 +11,9 @@
 #include "drawfixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 #include <tuple>
@@ -427,4 +429,48 @@ TEST_F(textentry, TypingReplacesTheInitialTextInTheFieldsOwnFont)
         editedtextfield = noid;
     }
     box->setFont(before);
+}
+
+// A press into a number field selects its value, so that what is typed
+// replaces it (a 9 then typed 8 is 8, not 98); a text field keeps its text
+// and the typing goes after it.
+TEST_F(textentry, APressIntoANumberFieldSelectsItsValue)
+{
+    const std::int16_t hour = field("testhour", 10, 10, "12", 1, 12);
+    const std::int16_t note = field("testnote", 10, 40, "Lunch", -1, 0);
+    QLineEdit *box = editboxwidget(0);
+    textfields[hour].text = "9";
+    placeeditboxoverfield(std::uint16_t(hour), 7, 0);
+    EXPECT_EQ(box->selectedText().toStdString(), "9");
+    box->insert(QStringLiteral("8"));
+    EXPECT_EQ(commitedittextfield(0), valueacceptable);
+    EXPECT_EQ(textfields[hour].text, "8");
+
+    textfields[note].text = "Lunch with Sam";
+    placeeditboxoverfield(std::uint16_t(note), 7, 0);
+    EXPECT_FALSE(box->hasSelectedText());
+    parkeditbox(0);
+    editedtextfield = noid;
+}
+
+// A paste longer than the field keeps what fits and says it was shortened;
+// one that fits says nothing.
+TEST_F(textentry, ALongPasteKeepsWhatFitsAndSaysSo)
+{
+    const std::int16_t note = field("testnote", 10, 40, "", -1, 0); // 12 characters
+    QLineEdit *box = editboxwidget(0);
+    placeeditboxoverfield(std::uint16_t(note), 7, 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Dentist at the new surgery"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(box, &paste);
+    EXPECT_EQ(boxtext(), "Dentist at t");
+    EXPECT_TRUE(editboxpasteshortened(0));
+
+    box->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Dentist"));
+    pasteintoeditbox(0);
+    EXPECT_EQ(boxtext(), "Dentist");
+    EXPECT_FALSE(editboxpasteshortened(0));
+    parkeditbox(0);
+    editedtextfield = noid;
 }
