@@ -53,7 +53,11 @@ storeoutcome storebilltransaction(bill &record, transaction entry, const billdat
     entry.runningbalance = moneyunset;
     entry.pressed = 0;
     const transaction kept = entry;
-    record.transactions[slot] = std::move(entry);
+    // In front of the list before the sort, so that of the entries of one
+    // date the one entered last counts as the newest and replays last.
+    compactbilltransactions(record);
+    movebilltransactions(record, 0, opentransactionslot);
+    record.transactions[0] = std::move(entry);
     sortbilltransactions(record);
     result = runbillengine(record, today);
     if (result.overflow) {
@@ -140,4 +144,18 @@ void removebill(std::int16_t k, std::int16_t (&newindex)[billcount])
         return;
     resetbillrecord(k);
     deletebillrecord(k);
+}
+
+void clearpaidbills()
+{
+    for (std::int16_t index = 0; index < billcount; ++index)
+        if (billtable[index].currentbalance == 0)
+            resetbillrecord(index);
+}
+
+void clearunpaidbills()
+{
+    for (std::int16_t index = 0; index < billcount; ++index)
+        if (billtable[index].currentbalance > 0)
+            resetbillrecord(index);
 }

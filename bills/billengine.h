@@ -31,7 +31,8 @@ enum class storeoutcome : std::uint8_t {
     overflow,  // the replay would not fit: nothing changed
 };
 // Stores the user's entry: a payment above the balance is cut to the
-// balance; the list is sorted and the bill replayed.
+// balance; the list is sorted (the entry above the others of its date) and
+// the bill replayed.
 storeoutcome storebilltransaction(bill &record, transaction entry, const billdate &today, billengineresult &result);
 // Removes the entry of that slot and replays the bill; false (nothing
 // changed) when the slot is free or the replay would not fit.
@@ -55,6 +56,10 @@ void deletebillrecord(std::int16_t k);
 // The bill's slot freed and the table closed over it. newindex[old slot]
 // gets each bill's new slot, -1 for the one removed.
 void removebill(std::int16_t k, std::int16_t (&newindex)[billcount]);
+// Frees every bill at a balance of exactly 0 (clearpaidbills) or above 0
+// (clearunpaidbills); bills in credit stay. The table is not closed up.
+void clearpaidbills();
+void clearunpaidbills();
 // Moves a whole bill record; the transactions past both records' last used
 // slot are free in both, so only the used ones are copied.
 void movebill(bill &to, bill &from);

@@ -100,9 +100,11 @@ TEST(newbillform, OptionRulesKeepTheFormConsistent)
             if (std::string_view(part.element) == option)
                 form.*part.newbill = 1;
         EXPECT_EQ(newbilloptionpress(form, option), payasyougorefusal) << option;
-        for (const formflagpart &part : newbillflagparts)
-            if (std::string_view(part.element) == option)
+        for (const formflagpart &part : newbillflagparts) {
+            if (std::string_view(part.element) == option) {
                 EXPECT_EQ(form.*part.newbill, 0) << option;
+            }
+        }
     }
     form.regular = 1;
     newbilloptionpress(form, "newbillregularpayments");
@@ -266,6 +268,21 @@ TEST(billsort, DeletingABillClosesTheTable)
     removebill(98, newindex);
     EXPECT_FALSE(billtable[98].inuse);
     EXPECT_EQ(billtable[97].name, "Bill 98");
+}
+
+TEST(billsort, BulkClearsKeepBillsInCreditAndFreeSlots)
+{
+    makebill(0, "Credit", -5, {1, 0, 2026});
+    makebill(1, "Cent", 0, {1, 0, 2026});
+    billtable[1].currentbalance = 100;
+    makebill(2, "Paid", 0, {1, 0, 2026});
+    clearpaidbills();
+    EXPECT_TRUE(billtable[0].inuse);
+    EXPECT_TRUE(billtable[1].inuse);
+    EXPECT_FALSE(billtable[2].inuse);
+    clearunpaidbills();
+    EXPECT_TRUE(billtable[0].inuse);
+    EXPECT_FALSE(billtable[1].inuse);
 }
 
 TEST(billdetails, APayAsYouGoBillShowsNotApplicableForTheRest)
