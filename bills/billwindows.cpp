@@ -42,19 +42,6 @@ int questionentryhint = -1;
 billidentity purgebill;
 std::int16_t purgebillhint = -1;
 
-std::string fieldtext(const char *name)
-{
-    const std::int16_t field = findtextfield(name);
-    return field >= 0 ? textfields[field].text : std::string();
-}
-
-void setfieldtext(const char *name, const std::string &text)
-{
-    const std::int16_t field = findtextfield(name);
-    if (field >= 0)
-        textfields[field].text = text;
-}
-
 std::uint8_t elementstate(const char *name)
 {
     const std::int16_t element = findskinelement(name);
@@ -99,7 +86,7 @@ newbillform readnewbillform()
 {
     newbillform form;
     for (const formtextpart &part : newbilltextparts)
-        form.*part.newbill = fieldtext(part.field);
+        form.*part.newbill = textfieldtext(part.field);
     for (const formflagpart &part : newbillflagparts)
         form.*part.newbill = elementstate(part.element);
     pickeddate *dates[4] = {&form.received, &form.due, &form.payment, &form.interestfree};
@@ -111,7 +98,7 @@ newbillform readnewbillform()
 void writenewbillform(const newbillform &form)
 {
     for (const formtextpart &part : newbilltextparts)
-        setfieldtext(part.field, form.*part.newbill);
+        settextfieldtext(part.field, form.*part.newbill);
     for (const formflagpart &part : newbillflagparts)
         setelementstate(part.element, form.*part.newbill);
 }
@@ -120,7 +107,7 @@ transactionform readtransactionform()
 {
     transactionform form;
     for (const formtextpart &part : transactiontextparts)
-        form.*part.entry = fieldtext(part.field);
+        form.*part.entry = textfieldtext(part.field);
     for (const formflagpart &part : transactionflagparts)
         form.*part.entry = elementstate(part.element);
     form.date = {std::int16_t(transactiondates[0]), std::int16_t(transactiondates[1])};
@@ -131,7 +118,7 @@ transactionform readtransactionform()
 void writetransactionform(const transactionform &form)
 {
     for (const formtextpart &part : transactiontextparts)
-        setfieldtext(part.field, form.*part.entry);
+        settextfieldtext(part.field, form.*part.entry);
     for (const formflagpart &part : transactionflagparts)
         setelementstate(part.element, form.*part.entry);
 }
@@ -485,17 +472,17 @@ void openquickpayment(std::uint16_t index)
     openmywindow = mywindowid::transactioneditor;
     setlastareatextrun("transaction1", record.name);
     resettransactioneditor();
-    setfieldtext("transactioninterestrate", moneyshorttext(record.interestrate));
+    settextfieldtext("transactioninterestrate", moneyshorttext(record.interestrate));
     if (record.billtype == regularpaymentsbill) {
         if (record.minpaymentaspercent)
-            setfieldtext("transactionminpaymentpercent", moneyshorttext(record.minpaymentpercent));
+            settextfieldtext("transactionminpaymentpercent", moneyshorttext(record.minpaymentpercent));
         else
-            setfieldtext("transactionminpaymentamount", moneyshorttext(record.fixedpayment));
+            settextfieldtext("transactionminpaymentamount", moneyshorttext(record.fixedpayment));
         if (record.repaymentperiod != moneyunset)
-            setfieldtext("transactionrepaymentperiodyears", moneyshorttext(record.repaymentperiod));
+            settextfieldtext("transactionrepaymentperiodyears", moneyshorttext(record.repaymentperiod));
     }
     showmywindow(mywindowid::transactioneditor);
-    setfieldtext("transactionpaymentamount", moneyfieldtext(record.currentbalance));
+    settextfieldtext("transactionpaymentamount", moneyfieldtext(record.currentbalance));
     placeeditboxon("transactionpaymentamount");
 }
 
