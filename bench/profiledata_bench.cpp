@@ -3,6 +3,7 @@
 // contacts, 100 bills of 400 transactions each and 1,000 installed packs.
 // The save is the whole of it, the atomic replace with its flush to disk
 // included; the load empties the tables first, as every profile load does.
+#include "bills/billsort.h"
 #include "organiser/organisermenus.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
@@ -36,11 +37,13 @@ struct benchprofile {
         setsystemmessagesheadless(true);
         setclocksource([] { return datetime{2026, 6, 15, 14, 35, 0, 0}; });
         // The file alone: no birthdays laid onto the calendar by the load,
-        // and the contacts in the order a load puts them in.
+        // and the contacts and bills in the order a load puts them in.
         profileoptions.showcontactbirthdays = 0;
         fullprofile::fill();
         sortpersonalcontacts(profileoptions.personalsort);
         sortbusinesscontacts(profileoptions.businesssort);
+        std::int16_t billslots[billcount];
+        sortbillrecords(profileoptions.billsort, billslots);
         full = fullprofile::copy();
     }
 

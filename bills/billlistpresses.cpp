@@ -51,12 +51,13 @@ void transactionrowpress(std::int16_t list, std::uint16_t row, std::uint8_t righ
     openoptionmenu(menucontext::transaction, x, y, transactionoptionmenu());
 }
 
-// A press on a current bill's pay icon arms its quick payment for the
-// release. The paid bills have no quick payment: their column does nothing.
+// A press on a bill's pay icon arms its transaction editor for the release:
+// a payment for a current bill; for a paid one, the charge that brings it back.
 void billpaypress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton)
 {
     const std::uint16_t index = listrowsource(list, row);
-    if (rightbutton || index >= billcount || !iscurrentbill(billtable[index]) || billtable[index].name.empty())
+    if (rightbutton || index >= billcount || billtable[index].name.empty() ||
+        !(iscurrentbill(billtable[index]) || ispaidbill(billtable[index])))
         return;
     pressedrow = row;
     selectedrecord = index;

@@ -16,13 +16,18 @@ constexpr money moneyunset = -moneyscale; // -1.0: not set
 constexpr int billcount = 100;
 constexpr int transactioncount = 400;
 
-// Transaction types the shell tells apart.
+// Transaction types.
 constexpr std::int16_t paymenttransaction = 0;
+constexpr std::int16_t interestchargetransaction = 1; // a charge subject to interest
+constexpr std::int16_t flatchargetransaction = 2;     // a charge without interest
 constexpr std::int16_t credittransaction = 3;
 constexpr std::int16_t interestratetransaction = 4;
+constexpr std::int16_t paymentdatetransaction = 5; // the new payment date in seconddate
 constexpr std::int16_t noticetransaction = 6;
 constexpr std::int16_t statementtransaction = 7;
-constexpr std::int16_t duetransaction = 10;
+constexpr std::int16_t repaymentperiodtransaction = 8;
+constexpr std::int16_t minpaymenttransaction = 9;
+constexpr std::int16_t duetransaction = 10; // a pay-as-you-go bill's due date in seconddate
 
 // Bill types.
 constexpr std::int16_t payasyougobill = 0;
@@ -46,7 +51,9 @@ struct transaction {
     std::uint8_t generated = 0; // 1 on entries an engine made
 };
 
-struct bill {
+// Everything of a bill but its transactions: what moves as one when bills
+// change places, the transactions moving only as far as they are used.
+struct billheader {
     // Flags, 1 = yes.
     std::uint8_t inuse = 0;
     std::uint8_t reserved1 = 0;
@@ -147,6 +154,9 @@ struct bill {
     money snapBfixedpayment = 0;
 
     std::string name; // empty in a free slot
+};
+
+struct bill : billheader {
     // Slot 0 newest; used slots packed from slot 0.
     transaction transactions[transactioncount];
 };

@@ -2,6 +2,7 @@
 
 #include "bills/billlistpresses.h"
 #include "bills/bills.h"
+#include "bills/billwindows.h"
 #include "bills/transactionarchive.h"
 
 void resetbillsstate()
@@ -12,4 +13,5 @@ void resetbillsstate()
     purgetargetbill = -1;
     pressedtransactionrow = 0xFFFF;
     resettransactionarchive();
+    resetbillwindowsstate();
 }

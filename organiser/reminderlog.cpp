@@ -2,6 +2,7 @@
 
 #include "organiser/daytable.h"
 #include "organiser/organiserhost.h"
+#include "organiser/randomreminders.h"
 #include "platform/files.h"
 #include "skin/textcode.h"
 
@@ -119,6 +120,36 @@ void freereminderlogindex(std::uint16_t index)
 {
     if (index < reminderlogcount && reminderlog[index].inuse)
         freereminderlogentry(index);
+}
+
+void followbills(const std::int16_t *newindex, int count)
+{
+    const auto namesbill = [](std::int16_t kind) {
+        return kind == billreminderkind || kind == transactionsarchivedkind || kind == interestfreeendedkind ||
+               kind == randombillkind;
+    };
+    bool freed = false;
+    for (int index = 0; index < reminderlogcount; ++index) {
+        reminderpopup &entry = reminderlog[index];
+        if (!entry.inuse || !namesbill(entry.kind) || entry.item < 0 || entry.item >= count)
+            continue;
+        if (newindex[entry.item] < 0) {
+            freereminderlogentry(index);
+            freed = true;
+        } else {
+            entry.item = newindex[entry.item];
+        }
+    }
+    for (alertedentry &warning : alertedlist) {
+        if (!namesbill(warning.kind) || warning.item < 0 || warning.item >= count)
+            continue;
+        if (newindex[warning.item] < 0)
+            warning = alertedentry{};
+        else
+            warning.item = newindex[warning.item];
+    }
+    if (freed)
+        compactreminderlog();
 }
 
 void compactreminderlog()
@@ -502,7 +533,8 @@ bool readreminderlog(std::string_view text)
             continue;
         read.spare = inrange(values[0], -32768, 32767, -1);
         read.kind = std::int16_t(values[1]);
-        read.state = values[2] == reminderurgent || values[2] == reminderdone ? std::int16_t(values[2]) : reminderqueued;
+        read.state =
+            values[2] == reminderurgent || values[2] == reminderdone ? std::int16_t(values[2]) : reminderqueued;
         read.item = inrange(values[3], -1, 999, -1);
         read.weekday = inrange(values[4], -1, 6, -1);
         read.day = inrange(values[5], -1, 31, -1);

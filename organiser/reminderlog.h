@@ -120,6 +120,12 @@ void compactreminderlog();
 // names the same reminder. slotcount is the length of newslot; an entry whose
 // slot maps to -1 (a slot without a reminder) is left as it is.
 void followreminderslots(std::int16_t kind, std::int16_t dayindex, const std::int16_t *newslot, int slotcount);
+// The bills changed slots: every entry and advance warning that names a bill
+// (its due reminder, archive and interest-free notices, its random reminder)
+// is made to name newindex[its bill], so that it still names the same bill;
+// one whose bill maps to -1 (the bill is gone) leaves the log. count is the
+// length of newindex.
+void followbills(const std::int16_t *newindex, int count);
 // Every alerted entry free (without touching the log).
 void emptyalertedlist();
 void addalertedentry(std::int16_t kind, std::int16_t day, std::int16_t month, std::int16_t item);

@@ -1,6 +1,7 @@
 #include "profiles/profiledata.h"
 
 #include "bills/bills.h"
+#include "bills/billsort.h"
 #include "bills/moneytext.h"
 #include "bills/transactiontext.h"
 #include "organiser/contacts.h"
@@ -877,8 +878,9 @@ void loadprofiledata()
     if (!tutorial && profilestem(activedatafile) != profilestem(activeprofilefile) && activedatafile.size() >= 4)
         activedatafile = profilestem(activeprofilefile) + activedatafile.substr(activedatafile.size() - 4);
 
-    // Put in order after a load; each joins here as its engine lands:
-    // - the bills sorted by profileoptions.billsort (billsort);
+    // Put in order after a load.
+    std::int16_t billslots[billcount];
+    sortbillrecords(profileoptions.billsort, billslots);
     sortpersonalcontacts(profileoptions.personalsort);
     sortbusinesscontacts(profileoptions.businesssort);
     // The generated general reminders (the packs' and the birthdays) are

@@ -24,8 +24,6 @@
 std::uint16_t datepickpurpose = datepick::none;
 std::uint16_t searchrangepick = datepick::none;
 std::int16_t datepicksavedday = 0;
-std::uint16_t newbilldates[8] = {};
-std::uint16_t transactiondates[4] = {};
 std::uint16_t guidestartdates[2][3] = {};
 
 namespace

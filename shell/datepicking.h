@@ -5,6 +5,7 @@
 // Beside them, the Advanced Copy window's time pick from the daily list.
 #pragma once
 
+#include "bills/billwindows.h"
 #include "organiser/monthselector.h" // searchscope, the search range the picks write
 
 #include <cstdint>
@@ -30,11 +31,8 @@ extern std::uint16_t datepickpurpose; // an editor's date being picked (1-6, 9, 
 extern std::uint16_t searchrangepick; // 7 the search range's from date, 8 its to date; none otherwise
 extern std::int16_t datepicksavedday; // selectedday when the pick started; given back when it ends
 
-// Where the picked dates go; the editors read them when they are accepted.
-// Day 1-31 and month 0-11 pairs: received, due, payment, interest-free end.
-extern std::uint16_t newbilldates[8];
-// The transaction's date and its new payment date.
-extern std::uint16_t transactiondates[4];
+// Where the picked dates go (newbilldates, transactiondates) is the bills'
+// (bills/billwindows.h); the editors read them when they are accepted.
 // Day, month and year of the repayment guide's amount-mode and period-mode start.
 extern std::uint16_t guidestartdates[2][3];
 

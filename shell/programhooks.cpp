@@ -1,6 +1,8 @@
 #include "shell/programhooks.h"
 
 #include "bills/billlistpresses.h"
+#include "bills/billshost.h"
+#include "bills/billwindows.h"
 #include "bills/transactionarchive.h"
 #include "calculator/calculatorhooks.h"
 #include "calculator/calculatorhost.h"
@@ -12,7 +14,9 @@
 #include "organiser/organisermenus.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderentry.h"
+#include "organiser/reminderlog.h"
 #include "organiser/repeatwindow.h"
+#include "organiser/undopoints.h"
 #include "platform/forms.h"
 #include "profiles/profilehooks.h"
 #include "profiles/profileprefs.h"
@@ -33,9 +37,44 @@
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/views.h"
+#include "skin/dates.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
 #include "skin/hooks.h"
+#include "skin/viewids.h"
+
+namespace
+{
+
+void registerbillshost()
+{
+    billshost.refreshmainwindow = refreshmainwindow;
+    billshost.refreshlist = refreshlist;
+    billshost.saveundosnapshot = saveundosnapshot;
+    billshost.today = [] {
+        return billdate{std::int16_t(currentdate.todayday), std::int16_t(currentdate.todaymonth),
+                        std::int16_t(currentdate.todayyear)};
+    };
+    billshost.billsort = [] { return profileoptions.billsort; };
+    billshost.setbillsort = [](std::int16_t mode) { profileoptions.billsort = mode; };
+    billshost.followbills = followbills;
+    billshost.logarchived = [](std::int16_t bill) {
+        if (bill < 0 || bill >= billcount)
+            return;
+        const int day = currentdate.todayday, month = currentdate.todaymonth;
+        addreminderlogentry(transactionsarchivedkind, bill, weekdayofdate(day, month, currentdate.todayyear),
+                            std::int16_t(day), std::int16_t(month), 0, billtable[bill].name, 0,
+                            billtable[bill].advancewarning);
+    };
+    billshost.showbillsview = [] {
+        hidemainviewelements(currentview);
+        currentview = view::bills;
+        returnview = view::bills;
+        showmainview(view::bills);
+    };
+}
+
+} // namespace
 
 void registerprogramhooks()
 {
@@ -49,6 +88,7 @@ void registerprogramhooks()
     // Before the shell's releases, which end with "exitprogram".
     registercountdown();
     registerskinchooser();
+    registerbillwindows();
     registerreleaseactions();
     registermenucommands();
     registerorganisermenucommands();
@@ -104,8 +144,8 @@ void registerprogramhooks()
     };
     profileshost.settimeupdatepending = [] { timeupdatepending = 1; };
     profileshost.closewindowsforlock = [] {
-        for (int window : {form::calculator, form::fileselector, form::eventselector, form::newdaygreeting,
-                           form::newyearsetup})
+        for (int window :
+             {form::calculator, form::fileselector, form::eventselector, form::newdaygreeting, form::newyearsetup})
             if (formvisible(window))
                 hideform(window);
     };
@@ -135,6 +175,7 @@ void registerprogramhooks()
     profileshost.reloadprofile = requestskinreload;
     profileshost.refreshlist = refreshlist;
 
+    registerbillshost();
     registerreminderentry();
     organiserhost.options = [] {
         organiseroptions chosen;

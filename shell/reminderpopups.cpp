@@ -1,5 +1,6 @@
 #include "shell/reminderpopups.h"
 
+#include "bills/billwindows.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderpopupcommands.h"
@@ -13,8 +14,9 @@
 #include "profiles/profileprefs.h"
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
-#include "shell/rowactions.h"
+#include "shell/mainwindow.h"
 #include "shell/newdaywindows.h"
+#include "shell/rowactions.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/views.h"
@@ -229,9 +231,12 @@ void registerreminderdispatchhost()
     reminderpopuphost.showentry = showentryinmainwindow;
     reminderpopuphost.restartcountdown = restartcountdown;
     reminderpopuphost.paybill = [](std::int16_t bill) {
-        // The bill payment window joins here with the bills.
-        if (!programlocked && bill >= 0)
+        if (!programlocked && bill >= 0) {
             jumptologitem(billreminderkind, bill, 0, 0);
+            if (openmywindow == noid)
+                openquickpayment(std::uint16_t(bill));
+            refreshmainwindow();
+        }
         showprogramwindow();
         bringmainwindowtofront();
     };

@@ -2,6 +2,7 @@
 
 #include "bills/billlistpresses.h"
 #include "bills/bills.h"
+#include "bills/billwindows.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderlog.h"
@@ -186,34 +187,6 @@ void logentryopen()
     jumptoitem(entry.kind, entry.item, entry.day, entry.month);
 }
 
-// The payment is written as the field takes it: two decimals, rounded half away from zero.
-std::string moneytext(money amount)
-{
-    const bool negative = amount < 0;
-    const money hundredths = (std::llabs(amount) + moneyscale / 200) / (moneyscale / 100);
-    const money cents = hundredths % 100;
-    return std::string(negative ? "-" : "") + std::to_string(hundredths / 100) + "." + (cents < 10 ? "0" : "") +
-           std::to_string(cents);
-}
-
-void quickpayment(bill &record)
-{
-    const bool owing = record.currentbalance > 0 || record.billtype == regularpaymentsbill;
-    if (!record.inuse || record.name.empty() || !owing)
-        return;
-    openmywindow = mywindowid::transactioneditor;
-    setlastareatextrun("transaction1", record.name);
-    // The bills' own part joins here with the transaction editor: its reset
-    // (resettransactioneditor) and the interest rate, minimum payment and
-    // repayment period fields written from the bill.
-    showmywindow(mywindowid::transactioneditor);
-    const std::int16_t field = findtextfield("transactionpaymentamount");
-    if (field < 0)
-        return;
-    textfields[field].text = moneytext(record.currentbalance);
-    placeeditboxoverfield(std::uint16_t(field), 6, 0);
-}
-
 void deletetodo(std::uint16_t entry, const char *undoname)
 {
     saveundosnapshot(undoname);
@@ -245,7 +218,7 @@ void runpendingrowaction()
         if (selectedrecord < billcount && billtable[selectedrecord].pressed == 1) {
             billtable[selectedrecord].pressed = 0;
             pendingrowaction = noid;
-            quickpayment(billtable[selectedrecord]);
+            openquickpayment(selectedrecord);
         }
         return;
     case rowaction::transaction:
@@ -253,7 +226,7 @@ void runpendingrowaction()
             billtable[selectedrecord].transactions[pressedtransactionrow].pressed == 1) {
             billtable[selectedrecord].transactions[pressedtransactionrow].pressed = 0;
             pendingrowaction = noid;
-            showpromptmessage("Delete", "Delete this transaction?", prompt::deletetransaction);
+            askdeletetransaction(selectedrecord, pressedtransactionrow);
         }
         return;
     case rowaction::general:

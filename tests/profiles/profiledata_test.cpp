@@ -1,6 +1,7 @@
 #include "profiles/profiledata.h"
 
 #include "bills/bills.h"
+#include "bills/billsort.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
@@ -259,9 +260,11 @@ TEST_F(ProfileData, EveryTableAtCapacityComesBackAsItWas)
     // The file alone: no birthdays laid onto the calendar by the load.
     profileoptions.showcontactbirthdays = 0;
     fullprofile::fill();
-    // A load puts the contacts in the profile's sort order, as they stand after any edit.
+    // A load puts the contacts and bills in the profile's sort order, as they stand after any edit.
     sortpersonalcontacts(profileoptions.personalsort);
     sortbusinesscontacts(profileoptions.businesssort);
+    std::int16_t billslots[billcount];
+    sortbillrecords(profileoptions.billsort, billslots);
     const fullprofile::tables before = fullprofile::copy();
     ASSERT_TRUE(saveprofiledata("work.d26"));
     clearprofiledata();

@@ -351,7 +351,8 @@ TEST_F(mainlists, billtransactionandtodocolumnsarmtheirrelease)
     };
     const columncase cases[] = {
         {"current bill", view::bills, view::currentbills, "bills", 0, rowaction::bill, &billtable[0].pressed},
-        {"paid bill", view::bills, view::paidbills, "bills", 0, noid, &billtable[1].pressed},
+        // A paid bill's icon opens its editor too: a new charge brings it back.
+        {"paid bill", view::bills, view::paidbills, "bills", 0, rowaction::bill, &billtable[1].pressed},
         {"statement line", view::transactions, view::currentbills, "billtransactions", 0, noid,
          &billtable[0].transactions[0].pressed},
         {"transaction", view::transactions, view::currentbills, "billtransactions", 1, rowaction::transaction,

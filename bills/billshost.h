@@ -1,0 +1,31 @@
+// What the bills ask of the program that hosts them; the shell fills it in at
+// start-up (registerprogramhooks). Each starts as doing nothing.
+#pragma once
+
+#include "bills/bills.h"
+
+#include <cstdint>
+#include <string_view>
+
+struct billshostset {
+    void (*refreshmainwindow)() = [] {};
+    void (*refreshlist)(std::string_view name) = [](std::string_view) {};
+    // Records the tables as Undo's point under the name the Edit menu shows.
+    void (*saveundosnapshot)(std::string_view name) = [](std::string_view) {};
+    billdate (*today)() = [] { return billdate{1, 0, 2000}; };
+    // The profile's bill sort (1-8) and its change.
+    std::int16_t (*billsort)() = [] { return std::int16_t(3); };
+    void (*setbillsort)(std::int16_t mode) = [](std::int16_t) {};
+    // The bills moved: what names a bill by its slot follows (newindex[old
+    // slot] is the new one, -1 for a bill that is gone).
+    void (*followbills)(const std::int16_t *newindex, int count) = [](const std::int16_t *, int) {};
+    // Archives the bill's old transactions to their file; true when they were
+    // written and freed, false when nothing was archived.
+    bool (*archiveoldtransactions)(std::int16_t bill) = [](std::int16_t) { return false; };
+    // Notes in the reminder log that the bill's old transactions were archived.
+    void (*logarchived)(std::int16_t bill) = [](std::int16_t) {};
+    // The bills view (view 11) shown, and the view to return to.
+    void (*showbillsview)() = [] {};
+};
+
+extern billshostset billshost;

@@ -1,0 +1,562 @@
+#include "bills/billwindows.h"
+
+#include "bills/billdetails.h"
+#include "bills/billengine.h"
+#include "bills/billforms.h"
+#include "bills/billlistpresses.h"
+#include "bills/billshost.h"
+#include "bills/billsort.h"
+#include "bills/moneymath.h"
+#include "skin/elementactions.h"
+#include "skin/listboxes.h"
+#include "skin/listpresses.h"
+#include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
+#include "skin/promptids.h"
+#include "skin/skinelements.h"
+#include "skin/textareas.h"
+#include "skin/textentry.h"
+#include "skin/textfields.h"
+
+#include <string>
+
+std::uint16_t newbilldates[8] = {};
+std::uint16_t transactiondates[4] = {};
+billshostset billshost;
+
+namespace
+{
+
+constexpr const char *attentiontitle = "Attention!";
+constexpr const char *whoopstitle = "Whoops!";
+
+// The bill the transaction editor was opened for, and the bill and entry a
+// delete question is about: found again by what they are when the answer
+// comes, since a timer may have replayed or moved them under the question.
+billidentity editorbill;
+std::int16_t editorbillhint = -1;
+billidentity questionbill;
+std::int16_t questionbillhint = -1;
+transaction questionentry;
+int questionentryhint = -1;
+billidentity purgebill;
+std::int16_t purgebillhint = -1;
+
+std::uint8_t elementstate(const char *name)
+{
+    const std::int16_t element = findskinelement(name);
+    return element >= 0 && skinelements[element].state != 0 ? 1 : 0;
+}
+
+void setelementstate(const char *name, std::uint8_t state)
+{
+    const std::int16_t element = findskinelement(name);
+    if (element >= 0)
+        skinelements[element].state = state;
+}
+
+void settextitem(const char *name, const std::string &text)
+{
+    const std::int16_t item = findtextitem(name);
+    if (item >= 0)
+        textitems[item].text = text;
+}
+
+void clearselection(const char *list)
+{
+    const std::int16_t box = findlistbox(list);
+    if (box >= 0)
+        listboxes[box].selected = noid;
+}
+
+void endediting()
+{
+    commitedittextfield(0);
+    parkeditbox(0);
+}
+
+void placeeditboxon(const char *name)
+{
+    const std::int16_t field = findtextfield(name);
+    if (field >= 0)
+        placeeditboxoverfield(std::uint16_t(field), 6, 0);
+}
+
+newbillform readnewbillform()
+{
+    newbillform form;
+    for (const formtextpart &part : newbilltextparts)
+        form.*part.newbill = textfieldtext(part.field);
+    for (const formflagpart &part : newbillflagparts)
+        form.*part.newbill = elementstate(part.element);
+    pickeddate *dates[4] = {&form.received, &form.due, &form.payment, &form.interestfree};
+    for (int date = 0; date < 4; ++date)
+        *dates[date] = {std::int16_t(newbilldates[2 * date]), std::int16_t(newbilldates[2 * date + 1])};
+    return form;
+}
+
+void writenewbillform(const newbillform &form)
+{
+    for (const formtextpart &part : newbilltextparts)
+        settextfieldtext(part.field, form.*part.newbill);
+    for (const formflagpart &part : newbillflagparts)
+        setelementstate(part.element, form.*part.newbill);
+}
+
+transactionform readtransactionform()
+{
+    transactionform form;
+    for (const formtextpart &part : transactiontextparts)
+        form.*part.entry = textfieldtext(part.field);
+    for (const formflagpart &part : transactionflagparts)
+        form.*part.entry = elementstate(part.element);
+    form.date = {std::int16_t(transactiondates[0]), std::int16_t(transactiondates[1])};
+    form.newpayment = {std::int16_t(transactiondates[2]), std::int16_t(transactiondates[3])};
+    return form;
+}
+
+void writetransactionform(const transactionform &form)
+{
+    for (const formtextpart &part : transactiontextparts)
+        settextfieldtext(part.field, form.*part.entry);
+    for (const formflagpart &part : transactionflagparts)
+        setelementstate(part.element, form.*part.entry);
+}
+
+// Every picked date of an editor is today, its labels "Today".
+void picktoday(std::uint16_t *dates, int count, std::initializer_list<const char *> labels)
+{
+    const billdate today = billshost.today();
+    for (int date = 0; date < count; ++date) {
+        dates[2 * date] = std::uint16_t(today.day);
+        dates[2 * date + 1] = std::uint16_t(today.month);
+    }
+    for (const char *label : labels)
+        settextitem(label, "Today");
+}
+
+void follow(const std::int16_t (&newindex)[billcount])
+{
+    billshost.followbills(newindex, billcount);
+}
+
+// The slots of a removal, then of a sort, as one move of each bill.
+void followboth(const std::int16_t (&first)[billcount], const std::int16_t (&second)[billcount])
+{
+    std::int16_t combined[billcount];
+    for (int index = 0; index < billcount; ++index)
+        combined[index] = first[index] < 0 ? std::int16_t(-1) : second[first[index]];
+    follow(combined);
+}
+
+// What the list's fill asks for once an engine has run for the bill in the slot.
+void applylimit(const billengineresult &result, std::int16_t slot)
+{
+    if (result.limit == transactionlimit::askpurge) {
+        purgebill = identifybill(billtable[slot]);
+        purgebillhint = slot;
+        showpromptmessage(transactionlimittitle(billtable[slot]), transactionlimitquestion, prompt::purgetransactions);
+    } else if (result.limit == transactionlimit::archivenow && billshost.archiveoldtransactions(slot)) {
+        billshost.logarchived(slot);
+    }
+}
+
+void refreshbilllists()
+{
+    billshost.refreshlist("bills");
+    billshost.refreshlist("billtransactions");
+}
+
+// The new-bill editor.
+
+void newbillrelease()
+{
+    if (openmywindow != noid)
+        return;
+    picktoday(newbilldates, 4,
+              {"newbillreceiveddate", "newbillduedate", "newbillpaymentdate", "newbillinterestfreedate"});
+    openmywindow = mywindowid::newbill;
+    showmywindow(mywindowid::newbill);
+    placeeditboxon("newbillname");
+}
+
+void newbilloption(std::int16_t element)
+{
+    if (openmywindow != mywindowid::newbill || element < 0)
+        return;
+    newbillform form = readnewbillform();
+    const std::string refusal = newbilloptionpress(form, skinelements[element].name);
+    writenewbillform(form);
+    if (!refusal.empty())
+        showgeneralmessage(whoopstitle, refusal, 1);
+}
+
+void cancelnewbillrelease()
+{
+    if (openmywindow != mywindowid::newbill)
+        return;
+    endediting();
+    hidemywindow(mywindowid::newbill);
+    resetnewbillform();
+}
+
+void acceptnewbillrelease()
+{
+    if (openmywindow != mywindowid::newbill)
+        return;
+    endediting();
+    const newbillform form = readnewbillform();
+    const billdate today = billshost.today();
+    const std::string message = validatenewbill(form, today);
+    if (!message.empty()) {
+        showgeneralmessage(attentiontitle, message, 1);
+        return;
+    }
+    const std::int16_t slot = firstfreebillslot();
+    if (slot < 0) {
+        // The message's OK comes back to the emptied form.
+        resetnewbillform();
+        showgeneralmessage(attentiontitle, billtablefulltext, 1);
+        return;
+    }
+    hidemywindow(mywindowid::newbill);
+    billshost.saveundosnapshot("add new bill");
+    billengineresult result;
+    if (!addnewbill(form, slot, today, result)) {
+        showgeneralmessage(attentiontitle, moneyoverflowtext, 1);
+        return;
+    }
+    sortbills();
+    resetnewbillform();
+    // The list ends on its last rows, where a new bill usually is.
+    const std::int16_t list = findlistbox("bills");
+    if (list >= 0 && listboxes[list].count >= listboxes[list].visiblerows)
+        listboxes[list].rememberedrow = std::int16_t(listboxes[list].count + 1 - listboxes[list].visiblerows);
+    billshost.refreshlist("bills");
+}
+
+// The transaction editor.
+
+void transactionkind(std::int16_t element)
+{
+    if (openmywindow != mywindowid::transactioneditor || element < 0)
+        return;
+    const std::int16_t slot = findbill(editorbill, editorbillhint);
+    if (slot < 0)
+        return;
+    transactionform form = readtransactionform();
+    const std::string refusal = transactionkindpress(form, skinelements[element].name, billtable[slot]);
+    writetransactionform(form);
+    if (!refusal.empty())
+        showgeneralmessage(whoopstitle, refusal, 1);
+}
+
+void canceltransactionrelease()
+{
+    if (openmywindow != mywindowid::transactioneditor)
+        return;
+    endediting();
+    if (!pressedlistname.empty())
+        clearselection(pressedlistname.c_str());
+    hidemywindow(mywindowid::transactioneditor);
+    resettransactioneditor();
+}
+
+void accepttransactionrelease()
+{
+    if (openmywindow != mywindowid::transactioneditor)
+        return;
+    endediting();
+    const std::int16_t slot = findbill(editorbill, editorbillhint);
+    if (slot < 0) {
+        hidemywindow(mywindowid::transactioneditor);
+        return;
+    }
+    bill &record = billtable[slot];
+    const transactionform form = readtransactionform();
+    const billdate today = billshost.today();
+    std::string message = validatetransaction(form, record, today);
+    transaction entry;
+    std::uint8_t minpaymentaspercent = 0;
+    if (message.empty() && !buildtransaction(form, record, entry, minpaymentaspercent))
+        message = "Please select a transaction type";
+    if (message.empty() && firstfreetransactionslot(record) < 0)
+        message = transactionlistfulltext;
+    if (message.empty() && entry.transactiontype == paymenttransaction && record.currentbalance <= 0)
+        message = nopaymenttext;
+    if (!message.empty()) {
+        showgeneralmessage(attentiontitle, message, 1);
+        return;
+    }
+    hidemywindow(mywindowid::transactioneditor);
+    billshost.saveundosnapshot("bill transaction");
+    billengineresult result;
+    if (storebilltransaction(record, entry, today, result) != storeoutcome::stored) {
+        showgeneralmessage(attentiontitle, moneyoverflowtext, 1);
+        return;
+    }
+    record.minpaymentaspercent = minpaymentaspercent;
+    const billidentity stored = identifybill(record);
+    sortbills();
+    refreshbilllists();
+    applylimit(result, findbill(stored, slot));
+}
+
+// The delete questions.
+
+void deletetransactionyes()
+{
+    hidemywindow(openmywindow);
+    const std::int16_t slot = findbill(questionbill, questionbillhint);
+    const int entry = slot >= 0 ? findtransaction(billtable[slot], questionentry, questionentryhint) : -1;
+    clearselection("billtransactions");
+    if (entry < 0) {
+        refreshbilllists();
+        return;
+    }
+    bill &record = billtable[slot];
+    billshost.saveundosnapshot("delete bill payment");
+    billengineresult result;
+    if (!deletebilltransaction(record, entry, billshost.today(), result)) {
+        showgeneralmessage(attentiontitle, moneyoverflowtext, 1);
+        return;
+    }
+    const billidentity kept = identifybill(record);
+    sortbills();
+    selectedrecord = std::uint16_t(std::max<std::int16_t>(findbill(kept, slot), 0));
+    refreshbilllists();
+}
+
+void deletetransactionno()
+{
+    clearselection("billtransactions");
+}
+
+void deletebillyes()
+{
+    hidemywindow(openmywindow);
+    clearselection("bills");
+    const std::int16_t slot = findbill(questionbill, questionbillhint);
+    if (slot >= 0) {
+        billshost.saveundosnapshot("delete bill");
+        std::int16_t removed[billcount], sorted[billcount];
+        removebill(slot, removed);
+        sortbillrecords(billshost.billsort(), sorted);
+        followboth(removed, sorted);
+    }
+    billshost.showbillsview();
+    refreshbilllists();
+}
+
+void deletebillno()
+{
+    clearselection("bills");
+}
+
+void purgeyes()
+{
+    hidemywindow(openmywindow);
+    const std::int16_t slot = findbill(purgebill, purgebillhint);
+    if (slot >= 0 && billshost.archiveoldtransactions(slot))
+        billshost.logarchived(slot);
+    refreshbilllists();
+}
+
+void deletebillrelease()
+{
+    if (openmywindow == noid && selectedrecord < billcount)
+        askdeletebill(selectedrecord);
+}
+
+void deletebillcommand()
+{
+    if (selectedrecord < billcount)
+        askdeletebill(selectedrecord);
+}
+
+void deletetransactioncommand()
+{
+    if (selectedrecord < billcount && pressedtransactionrow < transactioncount)
+        askdeletetransaction(selectedrecord, pressedtransactionrow);
+}
+
+// The sort menu.
+
+void sortbillspress(std::int16_t)
+{
+    openmywindow = mywindowid::billsort;
+    mywindows[mywindowid::billsort].selecteditem = noid;
+    showmywindow(mywindowid::billsort);
+}
+
+template <int mode> void choosebillsort()
+{
+    billshost.setbillsort(mode);
+    sortbills();
+    billshost.refreshlist("bills");
+}
+
+// The details.
+
+void showbilldetailedinfo(std::uint16_t bill)
+{
+    const billdetailtexts page = billdetails(billtable[bill], billshost.today());
+    setareacaptiontext("billinfointerest", 6, page.interestcaption);
+    for (const auto &[item, text] : page.items)
+        settextitem(item, text);
+}
+
+void openbillinfo()
+{
+    if (selectedrecord >= billcount || !billtable[selectedrecord].inuse)
+        return;
+    showbilldetailedinfo(selectedrecord);
+    setelementstate("billinfogeneralgeneral", 1);
+    setelementstate("billinfogeneralrepayments", 0);
+    openmywindow = mywindowid::billinfogeneral;
+    showmywindow(mywindowid::billinfogeneral);
+}
+
+void billinforelease()
+{
+    if (openmywindow == noid)
+        openbillinfo();
+}
+
+void billinfocommand()
+{
+    clearselection("bills");
+    openbillinfo();
+}
+
+void billinfopage(std::uint16_t page)
+{
+    hidemywindow(openmywindow);
+    const bool general = page == mywindowid::billinfogeneral;
+    setelementstate(general ? "billinfogeneralgeneral" : "billinforepaymentsrepayments", 1);
+    setelementstate(general ? "billinfogeneralrepayments" : "billinforepaymentsgeneral", 0);
+    openmywindow = page;
+    showmywindow(page);
+}
+
+void billinfook()
+{
+    hidemywindow(openmywindow);
+}
+
+} // namespace
+
+void resetnewbillform()
+{
+    const billdate today = billshost.today();
+    writenewbillform(defaultnewbillform(today));
+}
+
+void resettransactioneditor()
+{
+    const billdate today = billshost.today();
+    writetransactionform(defaulttransactionform(today));
+    picktoday(transactiondates, 2, {"transactiondate", "transactionpaymentchangedate"});
+}
+
+void openquickpayment(std::uint16_t index)
+{
+    if (index >= billcount)
+        return;
+    const bill &record = billtable[index];
+    // A paid bill opens too: a new charge is how it comes back.
+    if (!record.inuse || record.name.empty() || !(iscurrentbill(record) || ispaidbill(record)))
+        return;
+    editorbill = identifybill(record);
+    editorbillhint = std::int16_t(index);
+    openmywindow = mywindowid::transactioneditor;
+    setlastareatextrun("transaction1", record.name);
+    resettransactioneditor();
+    settextfieldtext("transactioninterestrate", moneyshorttext(record.interestrate));
+    if (record.billtype == regularpaymentsbill) {
+        if (record.minpaymentaspercent)
+            settextfieldtext("transactionminpaymentpercent", moneyshorttext(record.minpaymentpercent));
+        else
+            settextfieldtext("transactionminpaymentamount", moneyshorttext(record.fixedpayment));
+        if (record.repaymentperiod != moneyunset)
+            settextfieldtext("transactionrepaymentperiodyears", moneyshorttext(record.repaymentperiod));
+    }
+    showmywindow(mywindowid::transactioneditor);
+    settextfieldtext("transactionpaymentamount", moneyfieldtext(record.currentbalance));
+    placeeditboxon("transactionpaymentamount");
+}
+
+void askdeletetransaction(std::uint16_t bill, std::uint16_t slot)
+{
+    if (bill >= billcount || slot >= transactioncount || billtable[bill].transactions[slot].details.empty())
+        return;
+    questionbill = identifybill(billtable[bill]);
+    questionbillhint = std::int16_t(bill);
+    questionentry = billtable[bill].transactions[slot];
+    questionentryhint = slot;
+    showpromptmessage("Delete", "Delete this transaction?", prompt::deletetransaction);
+}
+
+void askdeletebill(std::uint16_t bill)
+{
+    if (bill >= billcount || !billtable[bill].inuse)
+        return;
+    questionbill = identifybill(billtable[bill]);
+    questionbillhint = std::int16_t(bill);
+    showpromptmessage("Delete", "Delete this bill?", prompt::deletebill);
+}
+
+void sortbills()
+{
+    std::int16_t newindex[billcount];
+    sortbillrecords(billshost.billsort(), newindex);
+    follow(newindex);
+}
+
+void resetbillwindowsstate()
+{
+    for (std::uint16_t &word : newbilldates)
+        word = 0;
+    for (std::uint16_t &word : transactiondates)
+        word = 0;
+    editorbill = questionbill = purgebill = billidentity{};
+    editorbillhint = questionbillhint = purgebillhint = -1;
+    questionentry = transaction{};
+    questionentryhint = -1;
+}
+
+void registerbillwindows()
+{
+    addreleaseaction({"newbill", releaserule::unclosed, newbillrelease});
+    addreleaseaction({"cancelnewbill", releaserule::always, cancelnewbillrelease});
+    addreleaseaction({"acceptnewbill", releaserule::always, acceptnewbillrelease});
+    addreleaseaction({"canceltransaction", releaserule::always, canceltransactionrelease});
+    addreleaseaction({"accepttransaction", releaserule::always, accepttransactionrelease});
+    addreleaseaction({"deletebill", releaserule::unclosed, deletebillrelease});
+    addreleaseaction({"billinfo", releaserule::unclosed, billinforelease});
+    addreleaseaction(
+        {"billinfogeneralrepayments", releaserule::always, [] { billinfopage(mywindowid::billinforepayments); }});
+    addreleaseaction(
+        {"billinforepaymentsgeneral", releaserule::always, [] { billinfopage(mywindowid::billinfogeneral); }});
+    addreleaseaction({"billinfogeneralok", releaserule::always, billinfook});
+    addreleaseaction({"billinforepaymentsok", releaserule::always, billinfook});
+    for (const formflagpart &part : newbillflagparts)
+        addpressaction({part.element, nullptr, pressrule::always, newbilloption});
+    for (const formflagpart &part : transactionflagparts)
+        addpressaction({part.element, nullptr, pressrule::always, transactionkind});
+    addpressaction({"sortbills", nullptr, pressrule::nomywindow, sortbillspress});
+    addmenucommand({mywindowid::billsort, anymenucontext, billsortcaptions[0], choosebillsort<1>});
+    addmenucommand({mywindowid::billsort, anymenucontext, billsortcaptions[1], choosebillsort<2>});
+    addmenucommand({mywindowid::billsort, anymenucontext, billsortcaptions[2], choosebillsort<3>});
+    addmenucommand({mywindowid::billsort, anymenucontext, billsortcaptions[3], choosebillsort<4>});
+    addmenucommand({mywindowid::billsort, anymenucontext, billsortcaptions[4], choosebillsort<5>});
+    addmenucommand({mywindowid::billsort, anymenucontext, billsortcaptions[5], choosebillsort<6>});
+    addmenucommand({mywindowid::billsort, anymenucontext, billsortcaptions[6], choosebillsort<7>});
+    addmenucommand({mywindowid::billsort, anymenucontext, billsortcaptions[7], choosebillsort<8>});
+    addmenucommand({mywindowid::optionsmenu, menucontext::bill, "Delete", deletebillcommand});
+    addmenucommand({mywindowid::optionsmenu, menucontext::bill, "Detailed Info", billinfocommand});
+    addmenucommand({mywindowid::optionsmenu, menucontext::transaction, "Delete", deletetransactioncommand});
+    setpromptanswers({prompt::deletetransaction, deletetransactionyes, deletetransactionno});
+    setpromptanswers({prompt::deletebill, deletebillyes, deletebillno});
+    setpromptanswers({prompt::purgetransactions, purgeyes, nullptr});
+}

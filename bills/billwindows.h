@@ -1,0 +1,30 @@
+// The bills' windows in the main window: the new-bill editor, the
+// transaction editor and its quick payment, the delete questions of a bill
+// and a transaction, the bill sort menu and the two pages of a bill's
+// details. The work is done by the plain functions of bills/billforms,
+// bills/billengine and bills/billsort; these read the windows' parts into
+// them, say what they refused, and refill the lists.
+#pragma once
+
+#include <cstdint>
+
+// The day and month each editor's dates were picked on: the new bill's
+// received, due, payment and interest-free end dates; the transaction's date
+// and its new payment date. The date pick writes them.
+extern std::uint16_t newbilldates[8];
+extern std::uint16_t transactiondates[4];
+
+// The editors' parts back to their defaults (start-up, Cancel).
+void resetnewbillform();
+void resettransactioneditor();
+// The pay icon of a bill's row: the transaction editor for a payment.
+void openquickpayment(std::uint16_t bill);
+// The delete questions, about the bill or entry chosen now; the answer acts
+// on the one chosen, wherever it has moved meanwhile.
+void askdeletetransaction(std::uint16_t bill, std::uint16_t slot);
+void askdeletebill(std::uint16_t bill);
+// The table in the profile's sort order, what names bills following them.
+void sortbills();
+// Buttons, option presses, menus and questions of the bills' windows.
+void registerbillwindows();
+void resetbillwindowsstate();

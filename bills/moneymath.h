@@ -1,0 +1,25 @@
+// Exact arithmetic on money: sums, differences and products worked in 128-bit
+// integers on the 4-decimal scale, with a result that does not fit refused
+// rather than wrapped; and the short texts the bill editors write into their
+// fields.
+#pragma once
+
+#include "bills/bills.h"
+
+#include <string>
+
+// a + b and a - b; false (result untouched) when the result is beyond what
+// money holds.
+bool moneysum(money a, money b, money &result);
+bool moneydifference(money a, money b, money &result);
+// a x b / divisor, rounded half to even; false when divisor is 0 or the
+// result is beyond what money holds. A percentage of an amount is
+// moneymuldiv(amount, percent, 100 x moneyscale).
+bool moneymuldiv(money a, money b, money divisor, money &result);
+
+// The amount as a field takes it: two decimals, no thousands separator,
+// halves of a cent away from zero (1234.5 gives "1234.50").
+std::string moneyfieldtext(money amount);
+// The amount in its shortest form with at most two decimals (22, 2.5,
+// 18.25), as the transaction editor shows a bill's rate or period.
+std::string moneyshorttext(money amount);

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Pay-as-you-go bills as a user keeps them: "Power", 120.00, due on the 31st,
+# is entered in the New Bill editor and listed; a quick payment of 50 from
+# its pay icon, deleted again after its question, brings back the row as it
+# was; paying 120 moves it to the paid bills, and a flat charge of 80 brings
+# it back. With a second bill the sort menu orders the list by name, balance
+# and due date; Info shows the details; quit and start again: the list is as
+# it was.
+source "$(dirname "$0")/lib.sh"
+startx
+
+clickat() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; }
+typeover() {
+  clickat "$1" "$2"
+  xdotool key ctrl+a
+  xdotool type --delay 50 "$3"
+}
+body=460x480+0+110
+list=400x250+30+210
+# The week strip, under every editor and menu of the bills: when it shows
+# again, the box has closed and the list below has been filled.
+strip=400x30+30+115
+closed() { waitsame "$win" strip stripnow "$strip" || fail "$1 did not close"; }
+popupprogram="^$(realpath "$programdir")/Popup/Popup runbyorvane"
+popupthere() { pgrep -f "$popupprogram" >/dev/null; }
+popupgone() { ! popupthere; }
+leave() {
+  grab "$win" beforeexit "$body"
+  clickat 442 14
+  waitchange "$win" beforeexit exitprompt "$body" || fail "the exit button asked nothing"
+  clickat 265 203 # Yes: save
+  waitexit "$pid" || fail "the program did not end"
+  waituntil popupgone || fail "the pop-up program outlived the organiser"
+}
+
+# Wednesday 1 July 2026: both bills' due dates are more than the bills'
+# warning time away. The first start's welcome is left behind first.
+export ORVANE_CLOCK=2026-07-01T09:00:00
+startorganiser "first start"
+leave
+startorganiser
+waituntil popupthere || fail "the pop-up program was not started"
+
+grab "$win" daily "$body"
+clickat 162 90 # the bills view
+waitchange "$win" daily nobills "$body" || fail "the bills view did not open"
+grab "$win" emptylist "$list"
+grab "$win" strip "$strip"
+
+# New bill: its name, its amount, pay-as-you-go (the default), due on the 31st.
+newbill() {
+  grab "$win" beforenew "$body"
+  clickat 400 189 # "New"
+  waitchange "$win" beforenew editor "$body" || fail "the New Bill editor did not open"
+  typeover 100 68 "$1"
+  typeover 230 108 "$2"
+  grab "$win" typed "$body"
+  clickat 160 150 # the due date's "Select"
+  waitchange "$win" typed calendar "$body" || fail "the due date's calendar did not open"
+  clickat "$3" "$4" # the due day on the calendar
+  waitchange "$win" calendar picked "$body" || fail "the due day was not picked"
+  clickat 300 568 # OK
+  closed "the New Bill editor"
+}
+grab "$win" listbefore "$list"
+newbill Power 120.00 285 515 # Friday the 31st
+waitchange "$win" listbefore created "$list" || fail "the new bill is not listed"
+
+# A quick payment of 50 from the row's pay icon.
+clickat 440 229
+grab "$win" nopayment "$list"
+grab "$win" beforepay "$body"
+waitchange "$win" beforepay payeditor "$body" || fail "the pay icon opened no editor"
+xdotool key ctrl+a
+xdotool type --delay 50 "50"
+clickat 275 563 # Accept
+closed "the payment's editor"
+waitchange "$win" created paid50 "$list" || fail "the payment did not change the bill's row"
+
+# The bill's transactions; the payment's delete icon asks, and Yes deletes it.
+grab "$win" bills "$body"
+clickat 100 229
+waitchange "$win" bills transactions "$body" || fail "the bill's transactions did not open"
+prompt=400x40+30+150
+grab "$win" noprompt "$prompt"
+clickat 440 284
+waitchange "$win" noprompt question "$prompt" || fail "the delete icon asked nothing"
+clickat 265 203 # Yes
+waitsame "$win" noprompt answered "$prompt" || fail "the question did not close"
+waitchange "$win" transactions deleted "$body" || fail "the payment was not deleted"
+# Info: the bill's details over the list, closed by their OK.
+details=400x200+30+300
+grab "$win" beforeinfo "$details"
+clickat 400 189 # "Info"
+waitchange "$win" beforeinfo info "$details" || fail "Info showed nothing"
+clickat 225 563 # OK
+closed "the details"
+waitsame "$win" beforeinfo afterinfo "$details" || fail "the details did not close"
+clickat 50 189 # back to the bills
+waitsame "$win" created restored "$list" || fail "deleting the payment did not bring back 120.00"
+
+# Paying all of it moves the bill to the paid bills.
+grab "$win" beforepay "$body"
+clickat 440 229
+waitchange "$win" beforepay payeditor2 "$body" || fail "the pay icon opened no editor"
+xdotool key ctrl+a
+xdotool type --delay 50 "120"
+clickat 275 563
+closed "the payment's editor"
+waitsame "$win" emptylist nocurrent "$list" || fail "the paid bill stayed among the current bills"
+clickat 50 189 # "Paid"
+waitchange "$win" nocurrent paidlist "$list" || fail "the paid bill is not among the paid bills"
+
+# A flat charge of 80 brings it back.
+grab "$win" beforecharge "$body"
+clickat 440 229
+waitchange "$win" beforecharge chargeeditor "$body" || fail "the paid bill's pay icon opened no editor"
+clickat 120 133 # "Charge": a flat fee on a pay-as-you-go bill
+typeover 200 193 "80"
+clickat 275 563
+closed "the charge's editor"
+waitchange "$win" paidlist nopaid "$list" || fail "the charged bill stayed among the paid bills"
+clickat 115 189 # "Current"
+waitchange "$win" nopaid charged "$list" || fail "the charged bill is not among the current bills"
+
+# A second bill, "Gas", 50.00, due on Monday the 20th; then the sorts.
+newbill Gas 50.00 45 440
+waitchange "$win" charged twobills "$list" || fail "the second bill is not listed"
+sortby() {
+  grab "$win" beforesort "$body"
+  clickat 335 189 # "Sort"
+  waitchange "$win" beforesort sortmenu "$body" || fail "the sort menu did not open"
+  clickat 340 "$1"
+  closed "the sort menu"
+}
+sortby 159 # "Balance >": Power (80.00), Gas (50.00)
+waitchange "$win" twobills bybalance "$list" || fail "sorting by balance changed nothing"
+sortby 177 # "Details <": Gas, Power
+waitchange "$win" bybalance byname "$list" || fail "sorting by name changed nothing"
+sortby 105 # "Due Date <": Gas (20th), Power (31st)
+waitsame "$win" byname bydue "$list" || fail "sorting by due date did not put Gas first"
+
+# Quit and start again: the same bills in the same order.
+leave
+data=$(find "$HOME/Documents" -name 'myprofile.d26' | head -1)
+[ -n "$data" ] || fail "no profile data file was saved"
+code() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' | xargs printf '%03d'; }
+grep -q "$(code Power)" "$data" || fail "the saved data holds no Power"
+grep -q "$(code 'Due 31st Jul')" "$data" || fail "the saved data holds no due entry"
+startorganiser again
+clickat 162 90
+waitsame "$win" bydue restarted "$list" || fail "the bills came back otherwise after a restart"
+
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+echo "a pay-as-you-go bill was made, paid, deleted, charged, sorted and kept"
