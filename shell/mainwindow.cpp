@@ -13,6 +13,7 @@
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
 #include "shell/drawviewheading.h"
+#include "shell/listrefill.h"
 #include "shell/listrows.h"
 #include "shell/maininput.h"
 #include "shell/skinchooser.h"
@@ -342,6 +343,8 @@ void refreshmainwindow()
     canvas &picture = programformimage;
     if (picture.empty())
         return;
+    if (currentview == view::reminderlog)
+        followreminderlog();
     // The readouts take the skin's font; the other painters set the same one.
     picture.font.name = skinsettings[skinline::fontname].text;
 
@@ -369,7 +372,8 @@ void refreshtitlebar()
 {
     if (paintingsuspended || programformimage.empty())
         return;
-    if (titlebarcovered()) {
+    // The second's repaint also shows what the clock changed in a log in view.
+    if (titlebarcovered() || (currentview == view::reminderlog && followreminderlog())) {
         refreshmainwindow();
         return;
     }
