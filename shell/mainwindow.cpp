@@ -13,6 +13,7 @@
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
 #include "shell/drawviewheading.h"
+#include "shell/keyboard.h"
 #include "shell/listrefill.h"
 #include "shell/listrows.h"
 #include "shell/maininput.h"
@@ -283,10 +284,10 @@ void createprogramwindows()
     installsessionend();
     // Typing counts as activity for the idle lock, in a field as on the window.
     editboxhandlers typing = maineditboxhandlers();
-    typing.keydown = [forward = typing.keydown](int key, bool shift, bool control) {
+    typing.keydown = [](int key, bool, bool) {
         inactivityseconds = 0;
-        if (forward)
-            forward(key, shift, control);
+        if (const int code = virtualkeycode(key); code > 0)
+            maineditboxKeyDown(std::uint16_t(code));
     };
     createeditbox(form::mainwindow, typing);
     createeditbox(form::unlock, {[](int key, bool, bool) {
