@@ -53,6 +53,16 @@ void drawcalculatorwindow()
         textitems[equation].text = composecalcequationtext(
             calcequationdisplaywidth, [&picture](std::string_view text) { return picture.textwidth(text); });
 
+    // The result keeps as many digits as fit its display, measured in its own font.
+    const std::int16_t result = findtextitem("calcresultscreen");
+    if (result >= 0) {
+        textitem &shown = textitems[result];
+        picture.font.height = shown.fontheight;
+        picture.font.style = shown.fontstyle;
+        shown.text = calcresultshowntext(calcresultdisplaywidth(shown.x),
+                                         [&picture](std::string_view text) { return picture.textwidth(text); });
+    }
+
     for (int item = 0; item < textitemcount; ++item) {
         const textitem &record = textitems[item];
         if (!record.name.empty() && record.formid == form::calculator && !record.text.empty())

@@ -502,11 +502,36 @@ std::string calcoperatorsymbol(std::string_view operatorkey)
     return std::string();
 }
 
-std::string calcresultshowntext()
+namespace
+{
+
+// A number text as shown (15 digits), or with fewer digits when it does not
+// fit between before and after narrower than maxwidth: the exponent stays
+// whole and the mantissa gives way. Each shorter text is rounded once from the
+// whole value. Down to one digit, which is shown even when it does not fit.
+std::string fittednumbertext(std::string_view text, const std::string &before, const std::string &after, int maxwidth,
+                             const std::function<int(std::string_view)> &measure)
+{
+    std::string shown = calcshowntext(text);
+    calcnumber value;
+    if (!measure || measure(before + shown + after) < maxwidth || !readcalcnumber(text, value) || !value.finite)
+        return shown;
+    for (int digits = calcshowndigits - 1; digits >= 1; --digits) {
+        shown = generalnumbertext(value, digits);
+        if (measure(before + shown + after) < maxwidth)
+            break;
+    }
+    return shown;
+}
+
+} // namespace
+
+std::string calcresultshowntext(int maxwidth, const std::function<int(std::string_view)> &measure)
 {
     if (!calcstatustext.empty())
         return calcstatustext;
-    return calcshowntext(calcresulttext);
+    return fittednumbertext(calcresulttext, std::string(), calcoperatorsymbol(currentcalcequation().pendingoperation),
+                            maxwidth, measure);
 }
 
 std::string composecalcequationtext(int maxwidth, const std::function<int(std::string_view)> &measure)
@@ -521,8 +546,9 @@ std::string composecalcequationtext(int maxwidth, const std::function<int(std::s
     for (const calctoken &token : currentcalcequation().tokens) {
         if (isemptytext(token.text))
             continue;
-        const std::string shown =
-            token.kind == calctokennumber && token.result ? calcshowntext(token.text) : token.text;
+        const std::string shown = token.kind == calctokennumber && token.result
+                                      ? fittednumbertext(token.text, joined, std::string(), maxwidth, measure)
+                                      : token.text;
         if (measure && measure(joined + shown) >= maxwidth)
             continue;
         joined += shown;

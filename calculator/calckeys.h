@@ -59,13 +59,17 @@ bool insertcalcnumber(std::string_view text);
 // "+", "-", "/" or "*" for an operator key; empty otherwise.
 std::string calcoperatorsymbol(std::string_view operatorkey);
 // What the result display shows: the error text while one shows, else the
-// result with 15 significant digits.
-std::string calcresultshowntext();
+// result with 15 significant digits. With a measure, a result whose text
+// (with the pending operator shown after it) is not narrower than maxwidth
+// keeps fewer digits, down to one, so that it fits: a four-digit exponent
+// takes the room of mantissa digits, never the exponent's.
+std::string calcresultshowntext(int maxwidth = 0, const std::function<int(std::string_view)> &measure = nullptr);
 // What the equation display shows: the prompt, else the notice, else "2nd
 // Function" while the second function is on, else the current step's tokens joined (results with
 // 15 digits, typed numbers as typed). With a measure, a token is appended only
-// while the joined text stays narrower than maxwidth; a token that does not
-// fit is left out and later, shorter ones may still be appended.
+// while the joined text stays narrower than maxwidth; a result keeps fewer
+// digits where that makes it fit, as on the result display; a token that
+// still does not fit is left out and later, shorter ones may be appended.
 std::string composecalcequationtext(int maxwidth = 0, const std::function<int(std::string_view)> &measure = nullptr);
 // Writes both display texts into the text items "calcresultscreen" and
 // "calcequationscreen" when the calculator window has made them.

@@ -116,6 +116,17 @@ void composecalculatorbackground()
     background.draw(screenx, equationscreeny, skinbitmaps.calculatorscreen);
 }
 
+} // namespace
+
+int calcresultdisplaywidth(int x)
+{
+    constexpr int bevel = 4;
+    return std::clamp(x - screenx - bevel, 0, calcequationdisplaywidth);
+}
+
+namespace
+{
+
 void addcalculatorkey(const char *name, const char *caption, std::int16_t x, std::int16_t y, std::int16_t image)
 {
     addskinelement(form::calculator, noid, name, anchorplain, x, y, image, 0, 0, 1, togglepush, caption);

@@ -12,6 +12,10 @@ constexpr int calculatorwindowwidth = 206;
 constexpr int calculatorwindowheight = 412;
 // The equation display shows only the tokens whose joined text stays narrower than this.
 constexpr int calcequationdisplaywidth = 170;
+// The room of the result, whose text ends at x (the skin's right end of the
+// result): from the screen's left edge, inside its bevel, and never wider
+// than the equation's.
+int calcresultdisplaywidth(int x);
 
 extern std::uint8_t calculatordragging; // the title band is held; the release ends it
 extern std::int16_t calculatordragx;    // pointer position on the window where the drag started

@@ -195,4 +195,5 @@ void defineconverterbuttons()
     addpush(mywindowid::converter, "cancelconverterwindow", "Close",
             centreditemposition(1, 1, std::int16_t(w4), 100, 450, 0), converterbottom);
     addpush(mywindowid::converter, "insert", "Insert", 387, converterbottom);
+    setescapebutton(mywindowid::converter, "cancelconverterwindow");
 }

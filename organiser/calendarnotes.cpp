@@ -18,8 +18,10 @@ void clearcalendarnotes()
     if (!calendarnotetable.built())
         return;
     for (auto &days : calendarnotetable)
-        for (calendarnote &note : days)
+        for (calendarnote &note : days) {
             note.text.clear();
+            note.birthday = 0;
+        }
 }
 
 const specialday *findspecialday(int dayofmonth, int month)

@@ -14,8 +14,9 @@ constexpr int calendarnotedays = 31;
 constexpr int calendarnotemonths = 12;
 
 struct calendarnote {
-    std::string text;         // empty = no note
-    std::uint32_t colour = 0; // 0x00BBGGRR
+    std::string text;          // empty = no note
+    std::uint32_t colour = 0;  // 0x00BBGGRR
+    std::uint8_t birthday = 0; // 1: a contact's birthday, which follows the contacts
 };
 
 // Entry [day of month - 1][month 0-11].

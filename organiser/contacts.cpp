@@ -1,5 +1,7 @@
 #include "organiser/contacts.h"
 
+#include "organiser/calendarnotes.h"
+
 #include "organiser/daytable.h"
 #include "organiser/organiserhost.h"
 #include "organiser/organisermenus.h"
@@ -16,6 +18,8 @@
 #include "skin/mywindowids.h"
 #include "skin/promptids.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
+#include "skin/skinvalues.h"
 #include "skin/textcode.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
@@ -214,6 +218,7 @@ void birthdaysfollow()
 {
     if (organiserhost.options().showcontactbirthdays)
         laycontactbirthdays(1);
+    laycontactbirthdaynotes(organiserhost.options().showcontactbirthdays);
 }
 
 // The editor, its mode and its caller's view, as "newcontact" and a row's release open them.
@@ -435,6 +440,33 @@ void laycontactbirthdays(std::uint8_t show)
     organiserhost.refreshlist("generalreminders");
 }
 
+void laycontactbirthdaynotes(std::uint8_t show)
+{
+    for (auto &days : calendarnotetable)
+        for (calendarnote &note : days)
+            if (note.birthday) {
+                note.text.clear();
+                note.birthday = 0;
+            }
+    if (!show)
+        return;
+    const std::uint32_t colour = skinsettings[skinline::birthdaynotecolour].colour;
+    for (const personalcontact &contact : personalcontacttable) {
+        if (!personalinuse(contact))
+            continue;
+        // A birthday on a date this year lacks (29 February) still gets its note.
+        calendarnote *note = contact.birthday >= 1 && contact.birthday <= calendarnotedays && contact.birthmonth >= 0 &&
+                                     contact.birthmonth < calendarnotemonths
+                                 ? &calendarnotetable[contact.birthday - 1][std::size_t(contact.birthmonth)]
+                                 : nullptr;
+        if (note != nullptr && note->text.empty()) {
+            note->text = contactbirthdaytext(contact);
+            note->colour = colour;
+            note->birthday = 1;
+        }
+    }
+}
+
 void deletepersonalcontact(std::uint16_t index)
 {
     if (index >= personalcontactcount || !personalinuse(personalcontacttable[index]))
@@ -445,6 +477,7 @@ void deletepersonalcontact(std::uint16_t index)
     contact.firstname.clear();
     contact.deletemark = 0;
     compactpersonalcontacts();
+    laycontactbirthdaynotes(organiserhost.options().showcontactbirthdays);
     organiserhost.refreshlist("personalcontacts");
 }
 

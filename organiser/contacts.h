@@ -78,6 +78,10 @@ std::string contactbirthdaytext(const personalcontact &contact);
 // none; the user's own reminders are never displaced. A day that has the
 // text already keeps it where it is.
 void laycontactbirthdays(std::uint8_t show);
+// The monthly calendar's notes of the birthdays, laid again from the
+// contacts as they are now (show 1) or all taken away (show 0); a date with a
+// note of its own (an event pack's) keeps it.
+void laycontactbirthdaynotes(std::uint8_t show);
 // Deletes the contact at index (its birthday reminder with it), closes the
 // gap and refills the list. The caller records the undo point.
 void deletepersonalcontact(std::uint16_t index);

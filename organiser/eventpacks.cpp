@@ -150,26 +150,11 @@ bool loadonepack(const std::string &name)
     return true;
 }
 
-// The birthdays as general reminders (the contacts' own rule), and each one's
-// calendar note where the day has none.
+// The birthdays as general reminders and calendar notes (the contacts' own rules).
 void laybirthdays(bool showbirthdays)
 {
     laycontactbirthdays(showbirthdays ? 1 : 0);
-    if (!showbirthdays)
-        return;
-    for (const personalcontact &contact : personalcontacttable) {
-        if (contact.firstname.empty())
-            continue;
-        // A birthday on a date this year lacks (29 February) still gets its note.
-        calendarnote *note = contact.birthday >= 1 && contact.birthday <= calendarnotedays && contact.birthmonth >= 0 &&
-                                     contact.birthmonth < calendarnotemonths
-                                 ? &calendarnotetable[contact.birthday - 1][std::size_t(contact.birthmonth)]
-                                 : nullptr;
-        if (note != nullptr && note->text.empty()) {
-            note->text = contactbirthdaytext(contact);
-            note->colour = skincolour(skinline::birthdaynotecolour);
-        }
-    }
+    laycontactbirthdaynotes(showbirthdays ? 1 : 0);
 }
 
 // Lays the packs' reminders out again without gaps in any day.

@@ -3,6 +3,7 @@
 #include "organiser/eventpacks.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "platform/keys.h"
 #include "skin/drawelements.h"
 #include "skin/drawmywindows.h"
 #include "skin/drawtextareas.h"
@@ -545,6 +546,17 @@ void eventselectorformimageDblClick(int x, int y)
     draweventselectorwindow();
 }
 
+void eventselectorFormKeyDown(std::uint16_t key)
+{
+    constexpr std::uint16_t escapekey = 27;
+    if (key != escapekey)
+        return;
+    // Its message's OK while it is up, else the window's Cancel.
+    pressedelementname =
+        openmywindow == mywindowid::eventselectormessage ? "eventselectorgeneralmessageok" : "canceleventselector";
+    eventselectorformimageMouseUp(mousebutton::left, 0, 0);
+}
+
 formhandlers eventselectorhandlers()
 {
     formhandlers handlers;
@@ -568,6 +580,10 @@ formhandlers eventselectorhandlers()
     handlers.wheel = [](int x, int y, int rows) {
         if (scrolllistatpoint(form::eventselector, std::int16_t(x), std::int16_t(y), rows))
             draweventselectorwindow();
+    };
+    handlers.keydown = [](int key, bool, bool) {
+        if (const int code = virtualkeycode(key); code > 0)
+            eventselectorFormKeyDown(std::uint16_t(code));
     };
     // The window manager's close is a Cancel.
     handlers.closerequest = [] { closeselector(false); };

@@ -54,6 +54,9 @@ void openeventselectorover(std::uint16_t mywindow);
 // The window's handlers.
 void eventselectorformimageMouseDown(mousebutton button, int x, int y);
 void eventselectorformimageMouseUp(mousebutton button, int x, int y);
+// Esc answers the selector's message as its OK, else closes the selector as
+// its Cancel does (the installed packs as they were).
+void eventselectorFormKeyDown(std::uint16_t key);
 void eventselectorformimageDblClick(int x, int y);
 formhandlers eventselectorhandlers();
 

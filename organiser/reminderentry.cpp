@@ -244,6 +244,17 @@ void deletereminderentryrelease()
     hidemywindow(mywindowid::dailyeditor);
 }
 
+void canceleditorrelease()
+{
+    // The typing is left unstored; the row that opened the editor is no
+    // longer chosen.
+    endediting();
+    if (const std::int16_t list = pressedlistname.empty() ? std::int16_t(-1) : findlistbox(pressedlistname); list >= 0)
+        listboxes[list].selected = noid;
+    pressedlistname.clear();
+    hidemywindow(openmywindow);
+}
+
 void acceptgeneraleditrelease()
 {
     if (openmywindow != mywindowid::generaleditor)
@@ -267,6 +278,8 @@ void registerreminderreleaseactions()
     addreleaseaction({"acceptdailyedit", releaserule::always, acceptdailyeditrelease});
     addreleaseaction({"deletereminderentry", releaserule::unclosed, deletereminderentryrelease});
     addreleaseaction({"acceptgeneraledit", releaserule::always, acceptgeneraleditrelease});
+    for (const char *cancel : {"canceldailyedit", "cancelgeneraledit", "canceltodoedit"})
+        addreleaseaction({cancel, releaserule::always, canceleditorrelease});
 }
 
 void registerreminderentry()

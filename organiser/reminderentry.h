@@ -27,6 +27,8 @@ void partialselectorrelease(int k); // "partialselector0" .. "partialselector11"
 void acceptdailyeditrelease();
 void deletereminderentryrelease();
 void acceptgeneraleditrelease();
+// Cancel in either editor: it closes and nothing is stored.
+void canceleditorrelease();
 
 // An item chosen in the option menu of a daily or general row ("Set As High
 // Priority", "Remove High Priority", "Delete"); false when the context or the

@@ -7,6 +7,7 @@
 #include "skin/textcode.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -606,4 +607,33 @@ bool loadreminderlog(const std::string &path)
         return false;
     std::remove(path.c_str());
     return true;
+}
+
+std::uint64_t reminderlogfingerprint()
+{
+    // FNV-1a over the fields a row is drawn from, entry by entry.
+    std::uint64_t digest = 0xcbf29ce484222325ull;
+    auto mix = [&digest](std::uint64_t value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            digest ^= (value >> (8 * byte)) & 0xFF;
+            digest *= 0x100000001b3ull;
+        }
+    };
+    for (const reminderpopup &entry : reminderlog) {
+        mix(entry.inuse);
+        if (!entry.inuse)
+            continue;
+        mix(std::uint64_t(std::uint16_t(entry.kind)) | std::uint64_t(std::uint16_t(entry.day)) << 16 |
+            std::uint64_t(std::uint16_t(entry.month)) << 32 | std::uint64_t(std::uint16_t(entry.time)) << 48);
+        mix(std::uint64_t(std::uint16_t(entry.state)) | std::uint64_t(std::uint16_t(entry.snoozestate)) << 16 |
+            std::uint64_t(entry.active) << 32 | std::uint64_t(entry.urgentmark) << 40 |
+            std::uint64_t(entry.weeklyoverdue) << 48 | std::uint64_t(entry.advancewarning) << 56);
+        mix(std::bit_cast<std::uint64_t>(entry.snoozeuntil));
+        mix(entry.text.size());
+        for (const char c : entry.text) {
+            digest ^= std::uint8_t(c);
+            digest *= 0x100000001b3ull;
+        }
+    }
+    return digest;
 }

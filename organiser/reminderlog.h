@@ -76,6 +76,10 @@ extern std::uint8_t popupstopflag;      // cleared when the program closes the p
 
 // Every entry free and the three counters 0.
 void clearreminderlog();
+// A digest of everything the log's rows show (each entry's text, date,
+// state, snooze and marks, and where it stands): it changes whenever a row
+// would be drawn differently, so a view of the log can tell it is stale.
+std::uint64_t reminderlogfingerprint();
 // Takes the first free entry: queued, active, with a clean snooze state. When
 // every entry is in use the oldest done entry makes room, else the oldest one
 // already answered; when every entry still waits to be shown nothing is added.

@@ -1,5 +1,6 @@
 #include "organiser/undopoints.h"
 
+#include "organiser/contacts.h"
 #include "organiser/organiserhost.h"
 #include "organiser/reminderslots.h"
 #include "skin/messageboxes.h"
@@ -39,6 +40,8 @@ void restorecurrenttables(const undotableset &from)
     copytable(from.bills, billtable);
     copytable(from.personalcontacts, personalcontacttable);
     copytable(from.businesscontacts, businesscontacttable);
+    // The birthdays' notes are no table of their own: they follow the contacts.
+    laycontactbirthdaynotes(organiserhost.options().showcontactbirthdays);
 }
 
 void refreshdatalists()

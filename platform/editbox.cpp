@@ -53,6 +53,12 @@ class hiddeneditbox : public QLineEdit
             pastewhatfits();
             return;
         }
+        // Enter and Esc are the program's: a line edit passes them on to the
+        // window behind it, which would take the same key a second time.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
     }
     void contextMenuEvent(QContextMenuEvent *event) override

@@ -797,10 +797,10 @@ void fileselectoreditboxKeyDown(std::uint16_t key)
             acceptmode();
         drawfileselectorwindow();
     } else if (key == keyescape) {
-        textfields[editedtextfield].text = editboxtext(form::fileselector);
+        // The typing is left unstored and the window closes as its Cancel.
         parkeditbox(form::fileselector);
         editedtextfield = 0xFFFF;
-        drawfileselectorwindow();
+        fileselectorFormKeyDown(keyescape);
     }
 }
 
@@ -819,10 +819,30 @@ void fileselectorformimageMouseMove(int x, int y)
         drawfileselectorwindow();
 }
 
+namespace
+{
+
+// Esc leaves the open box as its No or OK does, else the window as its Cancel.
+void leavefileselectorbykey()
+{
+    if (mywindows[mywindowid::fileselectorprompt].visible)
+        pressedelementname = "fileselectorpromptwindowno";
+    else if (mywindows[mywindowid::fileselectormessage].visible)
+        pressedelementname = "fileselectorgeneralmessageok";
+    else
+        pressedelementname = "cancelfileselector";
+    fileselectorformimageMouseUp(mousebutton::left, 0, 0);
+}
+
+} // namespace
+
 void fileselectorFormKeyDown(std::uint16_t key)
 {
     if (key == keyescape && driveselectoropen()) {
         closedriveselector();
+    } else if (key == keyescape) {
+        leavefileselectorbykey();
+        return;
     } else if (key == keyarrowup || key == keyarrowdown) {
         // While the name is typed, the keys belong to the edit box.
         if (typingselectorfield())

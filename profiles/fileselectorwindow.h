@@ -45,9 +45,12 @@ void fileselectorformimageMouseDown(mousebutton button, int x, int y);
 void fileselectorformimageMouseUp(mousebutton button, int x, int y);
 void fileselectorformimageDblClick(int x, int y);
 void fileselectorformimageMouseMove(int x, int y);
-// Keys on the window itself: Esc closes the drive menu, Up and Down walk the
-// file list (playing each sound in the sound modes).
+// Keys on the window itself: Esc closes the drive menu, answers the prompt
+// as No and the message as OK, else closes the window as Cancel does; Up and
+// Down walk the file list (playing each sound in the sound modes).
 void fileselectorFormKeyDown(std::uint16_t key);
+// Keys in the name field: Enter accepts the name; Esc leaves the typing
+// unstored and is the window's Esc.
 void fileselectoreditboxKeyDown(std::uint16_t key);
 formhandlers fileselectorhandlers();
 

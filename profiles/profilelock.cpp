@@ -2,6 +2,7 @@
 
 #include "platform/editbox.h"
 #include "platform/forms.h"
+#include "platform/keys.h"
 #include "profiles/password.h"
 #include "profiles/preferenceswindow.h"
 #include "profiles/profileprefs.h"
@@ -368,12 +369,12 @@ void closeunlockwindow()
 {
     wipeunlockfields();
     unlocktrypending = 0;
-    if (!formexists(form::unlock))
-        return;
-    parkeditbox(form::unlock);
     if (editedtextfield != 0xFFFF && editedtextfield < textfieldcount &&
         textfields[editedtextfield].formid == form::unlock)
         editedtextfield = 0xFFFF;
+    if (!formexists(form::unlock))
+        return;
+    parkeditbox(form::unlock);
     if (formvisible(form::unlock))
         hideform(form::unlock);
 }
@@ -392,6 +393,21 @@ void unlockprogramformimageMouseDown(mousebutton button, std::int16_t x, std::in
     drawunlockprogramwindow();
 }
 
+namespace
+{
+
+// The message's OK: the password is asked for again.
+void dismissunlockmessage()
+{
+    hidemywindow(mywindowid::unlockmessage);
+    setfieldshown("unlockprogrampassword", 1);
+    setfieldshown("unlockprogrampasswordhint", 1);
+    startpasswordentry();
+    focuseditbox(form::unlock);
+}
+
+} // namespace
+
 void unlockprogramformimageMouseUp(mousebutton, std::int16_t, std::int16_t)
 {
     const std::string name = pressedelementname;
@@ -399,11 +415,7 @@ void unlockprogramformimageMouseUp(mousebutton, std::int16_t, std::int16_t)
         element >= 0 && skinelements[element].formid == form::unlock)
         skinelements[element].state = 0;
     if (name == "unlockprogramgeneralmessageok") {
-        hidemywindow(mywindowid::unlockmessage);
-        setfieldshown("unlockprogrampassword", 1);
-        setfieldshown("unlockprogrampasswordhint", 1);
-        startpasswordentry();
-        focuseditbox(form::unlock);
+        dismissunlockmessage();
     } else if (name == "unlockprogramcancel") {
         closeunlockwindow();
     } else if (name == "unlockprogramok") {
@@ -425,11 +437,24 @@ void unlockeditboxKeyDown(std::uint16_t key)
         editedtextfield = 0xFFFF;
         submitunlocktry();
     } else if (key == keyescape) {
-        textfields[editedtextfield].text = editboxtext(form::unlock);
-        parkeditbox(form::unlock);
-        editedtextfield = 0xFFFF;
-        drawunlockprogramwindow();
+        // As Cancel: the window closes and the profile stays locked.
+        closeunlockwindow();
     }
+}
+
+void unlockFormKeyDown(std::uint16_t key)
+{
+    profileshost.resetidle();
+    if (mywindows[mywindowid::unlockmessage].visible) {
+        // Enter and Esc answer the message as its OK does.
+        if (key == keyenter || key == keyescape) {
+            dismissunlockmessage();
+            drawunlockprogramwindow();
+        }
+        return;
+    }
+    if (key == keyescape && !unlocktrypending)
+        closeunlockwindow();
 }
 
 formhandlers unlockformhandlers()
@@ -442,7 +467,12 @@ formhandlers unlockformhandlers()
         unlockprogramformimageMouseUp(button, std::int16_t(x), std::int16_t(y));
     };
     handlers.move = [](int, int) { profileshost.resetidle(); };
-    handlers.keydown = [](int, bool, bool) { profileshost.resetidle(); };
+    handlers.keydown = [](int key, bool, bool) {
+        if (const int code = virtualkeycode(key); code > 0)
+            unlockFormKeyDown(std::uint16_t(code));
+        else
+            profileshost.resetidle();
+    };
     handlers.closerequest = [] { closeunlockwindow(); };
     return handlers;
 }

@@ -53,6 +53,9 @@ formhandlers unlockformhandlers();
 void unlockprogramformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y);
 void unlockprogramformimageMouseUp(mousebutton button, std::int16_t x, std::int16_t y);
 void unlockeditboxKeyDown(std::uint16_t key);
+// Keys on the window itself: Enter and Esc answer its message as OK does;
+// Esc otherwise closes it as Cancel does, leaving the profile locked.
+void unlockFormKeyDown(std::uint16_t key);
 
 // "Update Profile Password": "" when the change may be made, else the reason.
 std::string validatepasswordchange();

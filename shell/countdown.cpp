@@ -149,5 +149,11 @@ void registercountdown()
 
 void restartcountdown()
 {
-    setrunning(true);
+    // From the chosen duration, whatever the readout shows; with none chosen
+    // (a restart of the program forgets it) there is nothing to count, and a
+    // countdown run from 0:00:00 would expire at once, again and again.
+    restorestartvalues();
+    if (countdowntimer.hours > 0 || countdowntimer.minutes > 0 || countdowntimer.seconds > 0)
+        setrunning(true);
+    refreshmainwindow();
 }

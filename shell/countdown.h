@@ -47,5 +47,6 @@ void timertimerTimer();
 // The "timer" and "timerdropdown" presses, the "Specify" row's "Accept", the
 // preset items and the one-second tick.
 void registercountdown();
-// Runs the countdown again from the preset its expiry put back.
+// The pop-up's Restart: the countdown runs again from the chosen duration;
+// with none chosen it stays stopped.
 void restartcountdown();

@@ -785,6 +785,7 @@ void defineformbuttons()
     addtab(mywindowid::globalpreferences, "globalpreferencesprofile", "Profile", 1, htop + 5, toggleoption);
     addpair(mywindowid::globalpreferences, "cancelglobalpreferences", "Cancel", "acceptglobalpreferences", "Apply",
             bottom(mywindowid::globalpreferences, 30));
+    setescapebutton(mywindowid::globalpreferences, "cancelglobalpreferences");
 
     // Both profile pages carry the global/profile row and a second row for their two pages.
     struct profilepage {
@@ -806,6 +807,7 @@ void defineformbuttons()
         addtab(page.id, prefix + "general", "Gen", 0, 55, toggleoption);
         addtab(page.id, prefix + "reminders", "Rem", 1, 55, toggleoption);
         addpair(page.id, page.cancel, "Cancel", page.accept, "Apply", bottom(page.id, 30));
+        setescapebutton(page.id, page.cancel);
     }
 
     addpair(mywindowid::password, "cancelpasswordupdate", "Cancel", "acceptpasswordupdate", "OK",
@@ -813,6 +815,9 @@ void defineformbuttons()
     addpair(mywindowid::transactioneditor, "canceltransaction", "Cancel", "accepttransaction", "Accept",
             bottom(mywindowid::transactioneditor, 25), 50);
     addpair(mywindowid::newbill, "cancelnewbill", "Cancel", "acceptnewbill", "OK", bottom(mywindowid::newbill, 25));
+    setescapebutton(mywindowid::password, "cancelpasswordupdate");
+    setescapebutton(mywindowid::transactioneditor, "canceltransaction");
+    setescapebutton(mywindowid::newbill, "cancelnewbill");
 
     // The bill information pages switch with plain push buttons.
     const char *const infoprefixes[2] = {"billinfogeneral", "billinforepayments"};
@@ -823,15 +828,20 @@ void defineformbuttons()
         addtab(infoids[page], prefix + "repayments", "REPAY", 1, htop + 5, togglepush);
         addtab(infoids[page], prefix + "repaymentguide", "GUIDE", 2, htop + 5, togglepush);
         addcentredpush(infoids[page], prefix + "ok", "OK", bottom(infoids[page], 30));
+        setescapebutton(infoids[page], prefix + "ok");
     }
 
     addcentredpush(mywindowid::repaymentguide, "repaymentguideok", "OK", bottom(mywindowid::repaymentguide, 30));
     addcentredpush(mywindowid::purgedtransactions, "purgedtransactionsok", "OK",
                    bottom(mywindowid::purgedtransactions, 30));
+    setescapebutton(mywindowid::repaymentguide, "repaymentguideok");
+    setescapebutton(mywindowid::purgedtransactions, "purgedtransactionsok");
     addpair(mywindowid::personalcontact, "cancelpersonalcontactedit", "Cancel", "storepersonalcontact", "Add",
             bottom(mywindowid::personalcontact, 30));
     addpair(mywindowid::businesscontact, "cancelbusinesscontactedit", "Cancel", "storebusinesscontact", "Add",
             bottom(mywindowid::businesscontact, 30));
+    setescapebutton(mywindowid::personalcontact, "cancelpersonalcontactedit");
+    setescapebutton(mywindowid::businesscontact, "cancelbusinesscontactedit");
 
     addtab(mywindowid::copy, "repeatrepeat", "Copy", 0, htop + 5, toggleoption);
     addtab(mywindowid::copy, "repeatignore", "Ignore", 1, htop + 5, toggleoption);
@@ -843,11 +853,13 @@ void defineformbuttons()
                     skincolourline(skinline::itemcolour));
     addpair(mywindowid::copy, "cancelrepeatwindow", "Cancel", "acceptrepeatwindow", "Go!",
             bottom(mywindowid::copy, 25));
+    setescapebutton(mywindowid::copy, "cancelrepeatwindow");
 
     addtab(mywindowid::ignore, "ignorerepeat", "Copy", 0, htop + 5, toggleoption);
     addtab(mywindowid::ignore, "ignoreignore", "Ignore", 1, htop + 5, toggleoption);
     addpair(mywindowid::ignore, "cancelignorewindow", "Cancel", "clearallignoreoptions", "Clear",
             bottom(mywindowid::ignore, 25));
+    setescapebutton(mywindowid::ignore, "cancelignorewindow");
 
     const std::string_view pickercaptions[3] = {"None", "All", "OK"};
     const std::string_view copypicker[3] = {"selectnonerepeatdateswindow", "selectallrepeatdateswindow",
@@ -856,4 +868,7 @@ void defineformbuttons()
                                               "acceptselectignoredateswindow"};
     addtriple(mywindowid::targetdates, copypicker, pickercaptions, bottom(mywindowid::targetdates, 30));
     addtriple(mywindowid::ignoredates, ignorepicker, pickercaptions, bottom(mywindowid::ignoredates, 30));
+    // The date pickers have no Cancel: their OK goes back to the tab that opened them.
+    setescapebutton(mywindowid::targetdates, copypicker[2]);
+    setescapebutton(mywindowid::ignoredates, ignorepicker[2]);
 }

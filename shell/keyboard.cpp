@@ -2,12 +2,18 @@
 
 #include "shell/datepicking.h"
 #include "shell/mainwindow.h"
+#include "shell/promptanswers.h"
+#include "shell/releasedispatch.h"
 #include "shell/skinchooser.h"
 #include "skin/elementactions.h"
+#include "skin/formids.h"
 #include "skin/listboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textentry.h"
+#include "skin/textfields.h"
+
+#include <string>
 
 namespace
 {
@@ -43,10 +49,16 @@ struct escapeentry {
     void (*close)(std::uint16_t id);
 };
 
-// The mywindows Esc closes; every other box (editors, messages, prompts,
-// preference and bill windows) ignores it. The month selector (55) joins with
-// its feature. The menus a feature closes its own way (the converter's) are
-// in the menu-closing table (skin/elementactions.h).
+void closeprompt(std::uint16_t)
+{
+    promptwindowescape();
+}
+
+// The menus Esc closes, and the boxes it closes some way other than by their
+// way-out button. The menus a feature closes its own way (the converter's
+// unit menus, the month selector) are in the menu-closing table
+// (skin/elementactions.h); every other box is left by the button its
+// definition named (its Cancel, Close or OK), or else hidden.
 constexpr escapeentry escapetable[] = {
     {0, 0, closemenu},
     {mywindowid::skinchooser, mywindowid::skinchooser, closechooser},
@@ -56,7 +68,23 @@ constexpr escapeentry escapetable[] = {
     {48, 48, closemenu},
     {19, 19, closemenu},
     {mywindowid::optionsmenu, mywindowid::optionsmenu, closeoptionmenu},
+    {mywindowid::prompt, mywindowid::prompt, closeprompt},
 };
+
+// Esc leaves the open box as its way-out button does; a box whose button
+// has no action yet is hidden, so that Esc never leaves one open. A box shown
+// without its button ("Please Wait" while saving) has no way out to take.
+void leavebybutton(std::uint16_t id)
+{
+    const std::string button = mywindows[id].escapebutton;
+    const std::int16_t element = button.empty() ? std::int16_t(-1) : findskinelement(button);
+    if (element >= 0 && skinelements[element].shown != 1)
+        return;
+    if (element >= 0)
+        releasebuttonbykey(button);
+    if (openmywindow == id)
+        hidemywindow(id);
+}
 
 } // namespace
 
@@ -78,8 +106,24 @@ void FormKeyDown(std::uint16_t key)
             refreshmainwindow();
             return;
         }
-    if (const menuclosing *entry = findmenuclosing(openmywindow)) {
+    if (const menuclosing *entry = findmenuclosing(openmywindow))
         entry->close(openmywindow);
-        refreshmainwindow();
+    else if (openmywindow < mywindowcount)
+        leavebybutton(openmywindow);
+    refreshmainwindow();
+}
+
+void maineditboxKeyDown(std::uint16_t key)
+{
+    // A field of the open box: Esc leaves the typing unstored and the box
+    // closes as its Cancel would. Other fields (the add lines, search) do
+    // what their feature says.
+    if (key == keyescape && openmywindow != noid && editedtextfield < textfieldcount &&
+        textfields[editedtextfield].mywindowid == openmywindow) {
+        parkeditbox(form::mainwindow);
+        editedtextfield = noid;
+        FormKeyDown(keyescape);
+        return;
     }
+    globaleditboxKeyDown(key);
 }

@@ -151,8 +151,11 @@ bool passeslogfilters(std::int16_t kind, bool daily, bool general, bool todo, bo
 
 // In the log's own order (urgent first, then newest or oldest first by the
 // profile's choice).
+std::uint64_t filledreminderlogdigest = 0; // the log as its list was last filled
+
 void fillreminderlogs(std::int16_t list)
 {
+    filledreminderlogdigest = reminderlogfingerprint();
     const bool daily = ticked("showdailyreminderlogs");
     const bool general = ticked("showgeneralreminderlogs");
     const bool todo = ticked("showtodoreminderlogs");
@@ -189,6 +192,15 @@ constexpr listsource listsources[] = {
     {"reminderlogs", fillreminderlogs, 16, anysubview},
 };
 
+void refill(std::int16_t list, const listsource &source)
+{
+    // The remembered row stays, so the refill can scroll back to it.
+    clearlist(list, 0);
+    source.fill(list);
+    updatelistscrollbar(list);
+    restorelistscroll(list);
+}
+
 } // namespace
 
 void refreshlist(std::string_view name)
@@ -203,12 +215,24 @@ void refreshlist(std::string_view name)
     if (!source)
         return;
 
-    // The remembered row stays, so the refill can scroll back to it.
-    clearlist(list, 0);
-    source->fill(list);
-    updatelistscrollbar(list);
-    restorelistscroll(list);
+    refill(list, *source);
 
     if (currentview == source->view && (source->subview == anysubview || contactsubview == source->subview))
         refreshmainwindow();
+}
+
+bool followreminderlog()
+{
+    const std::int16_t list = findlistbox("reminderlogs");
+    if (list < 0 || reminderlogfingerprint() == filledreminderlogdigest)
+        return false;
+    for (const listsource &source : listsources)
+        if (source.fill == fillreminderlogs)
+            refill(list, source);
+    return true;
+}
+
+void resetlistrefillstate()
+{
+    filledreminderlogdigest = 0;
 }

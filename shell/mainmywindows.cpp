@@ -166,6 +166,8 @@ void definemywindowbuttons()
     addpair(mywindowid::dailyeditor, "canceldailyedit", "Cancel", "acceptdailyedit", "OK", 90);
     addpair(mywindowid::generaleditor, "cancelgeneraledit", "Cancel", "acceptgeneraledit", "OK", 50);
     addpair(mywindowid::todoeditor, "canceltodoedit", "Cancel", "accepttodoedit", "OK", 50);
+    setescapebutton(mywindowid::dailyeditor, "canceldailyedit");
+    setescapebutton(mywindowid::generaleditor, "cancelgeneraledit");
 
     const int iconx = mywindows[mywindowid::skinchooser].iconx;
     addskinelement(form::mainwindow, mywindowid::skinchooser, "closeskinchooserwindow", anchorclosebutton, 0, 0,
@@ -182,7 +184,9 @@ void definemywindowbuttons()
 
     addpush(mywindowid::about, "closeaboutwindow", "Ok", centreoffset(445, std::int16_t(w4)),
             mywindows[mywindowid::about].height - 30);
+    setescapebutton(mywindowid::about, "closeaboutwindow");
     addcentredpush(mywindowid::generalmessage, "generalmessagewindowok", "Ok", 45);
+    setescapebutton(mywindowid::generalmessage, "generalmessagewindowok");
     addpush(mywindowid::prompt, "promptwindowno", "No", 140, 45);
     addpush(mywindowid::prompt, "promptwindowyes", "Yes", messageboxwidth - 140 - w4, 45);
     addcentredpush(mywindowid::unlockmessage, "unlockprogramgeneralmessageok", "Ok", 45);

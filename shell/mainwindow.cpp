@@ -13,6 +13,8 @@
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
 #include "shell/drawviewheading.h"
+#include "shell/keyboard.h"
+#include "shell/listrefill.h"
 #include "shell/listrows.h"
 #include "shell/maininput.h"
 #include "shell/skinchooser.h"
@@ -327,10 +329,10 @@ void createprogramwindows()
     installsessionend();
     // Typing counts as activity for the idle lock, in a field as on the window.
     editboxhandlers typing = maineditboxhandlers();
-    typing.keydown = [forward = typing.keydown](int key, bool shift, bool control) {
+    typing.keydown = [](int key, bool, bool) {
         inactivityseconds = 0;
-        if (forward)
-            forward(key, shift, control);
+        if (const int code = virtualkeycode(key); code > 0)
+            maineditboxKeyDown(std::uint16_t(code));
     };
     createeditbox(form::mainwindow, typing);
     createeditbox(form::unlock, {[](int key, bool, bool) {
@@ -387,6 +389,8 @@ void refreshmainwindow()
     canvas &picture = programformimage;
     if (picture.empty())
         return;
+    if (currentview == view::reminderlog)
+        followreminderlog();
     // The readouts take the skin's font; the other painters set the same one.
     picture.font.name = skinsettings[skinline::fontname].text;
 
@@ -415,7 +419,8 @@ void refreshtitlebar()
 {
     if (paintingsuspended || programformimage.empty())
         return;
-    if (titlebarcovered()) {
+    // The second's repaint also shows what the clock changed in a log in view.
+    if (titlebarcovered() || (currentview == view::reminderlog && followreminderlog())) {
         refreshmainwindow();
         return;
     }

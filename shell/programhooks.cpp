@@ -172,7 +172,10 @@ void registerprogramhooks()
         rebuildgeneratedreminders(profileoptions.showcontactbirthdays != 0);
         refreshmainwindow();
     };
-    profileshost.reloadprofile = requestskinreload;
+    profileshost.reloadprofile = [] {
+        closepopupforprofileswitch();
+        requestskinreload();
+    };
     profileshost.refreshlist = refreshlist;
 
     registerbillshost();

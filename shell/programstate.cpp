@@ -43,6 +43,7 @@ void resetshellstate()
     autosaveseconds = 0;
     soundrepeatseconds = 0;
     resetreminderpopupsstate();
+    resetlistrefillstate();
     newdaygreetingpending = 0;
     newyearpending = 0;
     resetnewdaywindowsstate();

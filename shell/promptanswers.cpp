@@ -91,6 +91,19 @@ void promptwindownorelease()
         feature->no();
 }
 
+void promptwindowescape()
+{
+    hidemywindow(openmywindow);
+    // The way out's questions are left unanswered: the program keeps running
+    // and nothing is saved. A feature's No only declines its action.
+    const std::uint16_t question = promptid;
+    for (const promptanswer &entry : noanswers)
+        if (entry.promptid == question)
+            return;
+    if (const promptanswerset *feature = findpromptanswers(question); feature && feature->no)
+        feature->no();
+}
+
 void promptwindowyesrelease()
 {
     // A Yes with no answer leaves the question open.

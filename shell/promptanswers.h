@@ -12,3 +12,6 @@ void generalmessagewindowokrelease();
 // a Yes.
 void promptwindownorelease();
 void promptwindowyesrelease();
+// Esc in the prompt box: the question closes unanswered. A feature's own
+// question takes it as No; the exit questions leave the program running.
+void promptwindowescape();

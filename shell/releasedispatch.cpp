@@ -82,6 +82,24 @@ void finishrelease()
     mywindowopenedflag = 0;
 }
 
+// The close button's rule and every release entry of the element, as a
+// release over it carries them out.
+void runreleaseentries(std::int16_t element)
+{
+    const skinelement &pressed = skinelements[element];
+    if (pressed.togglekind == togglepush && pressed.anchormode == anchorclosebutton)
+        closebuttonrelease();
+    for (int index = 0; index < releaseactioncount(); ++index) {
+        const releaseaction &entry = releaseactionat(index);
+        if (entry.rule == releaserule::unclosed && mywindowclosedflag)
+            continue;
+        const std::int16_t first = findskinelement(entry.name);
+        const std::int16_t last = entry.lastmember ? findskinelement(entry.lastmember) : first;
+        if (first >= 0 && element >= first && element <= last)
+            entry.action();
+    }
+}
+
 } // namespace
 
 void registerreleaseactions()
@@ -137,17 +155,20 @@ void programformimageMouseUp(mousebutton button, std::int16_t, std::int16_t)
         finishrelease();
         return;
     }
-    const skinelement &pressed = skinelements[element];
-    if (pressed.togglekind == togglepush && pressed.anchormode == anchorclosebutton)
-        closebuttonrelease();
-    for (int index = 0; index < releaseactioncount(); ++index) {
-        const releaseaction &entry = releaseactionat(index);
-        if (entry.rule == releaserule::unclosed && mywindowclosedflag)
-            continue;
-        const std::int16_t first = findskinelement(entry.name);
-        const std::int16_t last = entry.lastmember ? findskinelement(entry.lastmember) : first;
-        if (first >= 0 && element >= first && element <= last)
-            entry.action();
-    }
+    runreleaseentries(element);
+    finishrelease();
+}
+
+void releasebuttonbykey(std::string_view name)
+{
+    const std::int16_t element = findskinelement(name);
+    if (element < 0 || skinelements[element].inuse != 1)
+        return;
+    // No press came before the key: nothing has closed, and the handlers
+    // that read the pressed element find this one.
+    mywindowclosedflag = 0;
+    pressedelementname = name;
+    runreleaseentries(element);
+    pressedelementname.clear();
     finishrelease();
 }

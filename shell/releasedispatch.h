@@ -7,8 +7,12 @@
 #include "skin/elementactions.h"
 
 #include <cstdint>
+#include <string_view>
 
 void programformimageMouseUp(mousebutton button, std::int16_t x, std::int16_t y);
+// Carries out the release of a button as a click on it would, for a key that
+// stands for the button (Esc for a box's way out), and repaints.
+void releasebuttonbykey(std::string_view name);
 
 // Fills the release table (skin/elementactions.h): the window buttons, the
 // converter's entries, then the rest; "exitprogram" last.

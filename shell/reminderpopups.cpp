@@ -173,14 +173,28 @@ void endreminderpopupprogram()
     endpopupprogram();
 }
 
+void closepopupforlater()
+{
+    if (!popuprunning || currentpopupentry >= reminderlogcount)
+        return;
+    popuprunning = 0;
+    closereminderpopupprogram();
+    reminderlog[currentpopupentry].snoozestate = reminderclosedbyprogram;
+    currentpopupentry = nopopupentry;
+}
+
+void closepopupforprofileswitch()
+{
+    closepopupforlater();
+    // A pop-up still starting belongs to the profile that goes too.
+    deferredactions[deferredaction::reminderpopup].active = 0;
+    currentpopupentry = nopopupentry;
+}
+
 void followprofilelock()
 {
-    if (programlocked && popuprunning && currentpopupentry < reminderlogcount) {
-        popuprunning = 0;
-        closereminderpopupprogram();
-        reminderlog[currentpopupentry].snoozestate = reminderclosedbyprogram;
-        currentpopupentry = nopopupentry;
-    }
+    if (programlocked)
+        closepopupforlater();
     // Unlocked: the dispatch shows what the lock closed at the next second.
     if (lockseen && !programlocked)
         timeupdatepending = 1;

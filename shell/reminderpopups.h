@@ -24,6 +24,12 @@ void preparereminderpopupprogram();
 void closereminderpopupprogram();
 // The same on the way out, and the pop-up program ends too.
 void endreminderpopupprogram();
+// Closes the pop-up on screen for later: its entry is shown again by the
+// dispatch when nothing holds it back (the lock, quiet mode).
+void closepopupforlater();
+// Before another profile replaces the open one: its pop-up, on screen or
+// about to start, goes, so that none of its buttons acts on the new profile.
+void closepopupforprofileswitch();
 // Once a second: a pop-up on screen gives way to the lock and comes back
 // (through the dispatch) once the profile is unlocked.
 void followprofilelock();

@@ -1,5 +1,7 @@
 #include "shell/tray.h"
 
+#include "shell/reminderpopups.h"
+
 #include "calculator/calculatorwindow.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
@@ -12,6 +14,7 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/reminderpopups.h"
 #include "shell/timeprocessing.h"
 #include "shell/webhost.h"
 #include "skin/skinelements.h"
@@ -106,6 +109,9 @@ void EnableQuietMode1Click()
         timeupdatepending = 1;
     } else {
         quietmode = 1;
+        // The pop-up on screen is held back too: it closes, and its reminder
+        // waits with the title bar blinking until quiet mode ends.
+        closepopupforlater();
         scheduledeferredaction(deferredaction::waitingblink, blinkperiodms);
     }
     setquietmodecaptions();

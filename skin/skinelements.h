@@ -73,6 +73,9 @@ struct mywindow {
     canvas highlightbar;
     std::uint8_t bitmapsstale = 0;   // 1: frame and bar are built again before they are drawn
     std::uint64_t disableditems = 0; // bit i: item i is drawn dimmed and cannot be chosen
+    // The button Esc presses, the box's own way out (Cancel, Close or OK);
+    // empty for a box that Esc simply hides.
+    std::string escapebutton;
 };
 
 extern fixedtable<skinelement, skinelementcount> skinelements;

@@ -83,6 +83,7 @@ void definemywindow(std::uint16_t id, std::uint16_t form, std::string_view title
     for (std::string &item : box.items)
         item.clear();
     box.title = title;
+    box.escapebutton.clear();
     int count = 0;
     for (std::string_view item : items) {
         if (count == mywindowitemcount)
@@ -125,6 +126,12 @@ void addpair(std::uint16_t mywindowid, std::string_view left, std::string_view l
     const std::int16_t w = imagew(imageslot::largerectangle);
     addpush(mywindowid, left, leftcaption, centreditemposition(2, 1, w, std::int16_t(gap), span, 0), y);
     addpush(mywindowid, right, rightcaption, centreditemposition(2, 2, w, std::int16_t(gap), span, 0), y);
+}
+
+void setescapebutton(std::uint16_t mywindowid, std::string_view name)
+{
+    if (mywindowid < mywindowcount)
+        mywindows[mywindowid].escapebutton = name;
 }
 
 void addtriple(std::uint16_t mywindowid, const std::string_view names[3], const std::string_view captions[3], int y)

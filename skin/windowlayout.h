@@ -50,6 +50,9 @@ void addcentredpush(std::uint16_t mywindowid, std::string_view name, std::string
 void addpair(std::uint16_t mywindowid, std::string_view left, std::string_view leftcaption, std::string_view right,
              std::string_view rightcaption, int y, int gap = 100);
 void addtriple(std::uint16_t mywindowid, const std::string_view names[3], const std::string_view captions[3], int y);
+// Names the button Esc presses in the box: the one that leaves it the way its
+// Cancel or close button does.
+void setescapebutton(std::uint16_t mywindowid, std::string_view name);
 // The tab buttons along a box's top: slot 0 at x 10, each next one a button
 // width and the tab gap further right.
 void addtab(std::uint16_t mywindowid, std::string_view name, std::string_view caption, int slot, int y,

@@ -8,6 +8,7 @@
 
 #include "calculator/calcdisplay.h"
 #include "calculator/calckeys.h"
+#include "calculator/calcnumber.h"
 #include "calculator/calculatorwindow.h"
 #include "calculator/converter.h"
 #include "calculator/equation.h"
@@ -260,6 +261,51 @@ TEST_F(calculatorwindow, alongequationshowsonlythetokensthatfit)
     EXPECT_FALSE(shown.empty());
     EXPECT_LT(picture.textwidth(shown), calcequationdisplaywidth);
     EXPECT_LT(shown.size(), composecalcequationtext().size());
+}
+
+TEST_F(calculatorwindow, aresultwithafourdigitexponentfitsbothdisplays)
+{
+    canvas &picture = calculatorformimage;
+    auto width = [&picture](const char *item) {
+        const textitem &shown = textitems[findtextitem(item)];
+        picture.font.name = skinsettings[skinline::calculatorfontname].text;
+        picture.font.height = shown.fontheight;
+        picture.font.style = shown.fontstyle;
+        return picture.textwidth(shown.text);
+    };
+    const int resultright = textitems[findtextitem("calcresultscreen")].x;
+    // 1000! is 4.02387260077094E2567 to 15 digits; the exponent stays whole and
+    // the mantissa gives up digits, each text rounded from the whole value.
+    for (const char *key : {"calcbutton1", "calcbutton0", "calcbutton0", "calcbutton0", "calcbuttonfactorial"})
+        presskey(key);
+    std::string equation = itemtext("calcequationscreen");
+    ASSERT_FALSE(equation.empty());
+    EXPECT_TRUE(equation.starts_with("4.02") && equation.ends_with("E2567")) << equation;
+    picture.font.name = skinsettings[skinline::calculatorfontname].text;
+    picture.font.style = fontbold;
+    picture.font.height = skinsettings[skinline::titlefontheight].number;
+    EXPECT_LT(picture.textwidth(equation), calcequationdisplaywidth);
+
+    presskey("calcbuttonequals");
+    const std::string result = itemtext("calcresultscreen");
+    EXPECT_TRUE(result.starts_with("4.02") && result.ends_with("E2567")) << result;
+    EXPECT_LT(result.size(), std::string("4.02387260077094E2567").size());
+    EXPECT_LT(width("calcresultscreen"), calcresultdisplaywidth(resultright));
+    // As many digits as fit, rounded from the whole value, not cut.
+    calcnumber full;
+    ASSERT_TRUE(readcalcnumber(calcresulttext, full));
+    const std::string mantissa = result.substr(0, result.find('E'));
+    const int digits = int(mantissa.size()) - 1;
+    EXPECT_EQ(result, generalnumbertext(full, digits));
+    picture.font.height = textitems[findtextitem("calcresultscreen")].fontheight;
+    picture.font.style = textitems[findtextitem("calcresultscreen")].fontstyle;
+    EXPECT_GE(picture.textwidth(generalnumbertext(full, digits + 1)), calcresultdisplaywidth(resultright));
+
+    // Results that fit keep their 15 digits, and the pending operator still shows after one that was shortened.
+    opencalculatorwindow();
+    for (const char *key : {"calcbutton1", "calcbuttondivide", "calcbutton7", "calcbuttonequals"})
+        presskey(key);
+    EXPECT_EQ(itemtext("calcresultscreen"), "0.142857142857143");
 }
 
 TEST_F(calculatorwindow, titlebanddragsbutnotpasttheedgesandthebackgrounddoesnothing)

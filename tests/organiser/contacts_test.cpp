@@ -2,6 +2,7 @@
 // modes, deleting, and the birthdays laid onto the calendar.
 #include "organiser/contacts.h"
 
+#include "organiser/calendarnotes.h"
 #include "organiser/daytable.h"
 #include "organiser/organiserhost.h"
 #include "organiser/organisermenus.h"
@@ -12,7 +13,9 @@
 #include "platform/forms.h"
 #include "qtapp.h"
 #include "skin/formids.h"
+#include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
+#include "skin/promptids.h"
 #include "skin/skinelements.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
@@ -266,6 +269,40 @@ TEST_F(contacts, ABirthdayNeverDisplacesTheUsersOwnReminders)
     laycontactbirthdays(1);
     for (int slot = 0; slot < generalslotcount; ++slot)
         EXPECT_EQ(daytable[record].general[slot].text, "Mine " + std::to_string(slot));
+}
+
+TEST_F(contacts, TheMonthlyCalendarShowsABirthdayFromItsAddUntilItsDelete)
+{
+    auto note = [](int day, int month) { return findcalendarnote(day, month)->text; };
+    // A pack's note of its own day stays; another day's birthday shows at once.
+    calendarnotetable[3][3] = {"Pack Day", 0x123456};
+    typepersonal("Ann", "Lee", "ann@example.org", "", 22, 2);
+    savecontact(view::personalcontacts);
+    typepersonal("Bob", "Ray", "", "555 1000", 4, 3);
+    savecontact(view::personalcontacts);
+    EXPECT_EQ(note(22, 2), "Ann Lee's Birthday");
+    EXPECT_EQ(note(4, 3), "Pack Day");
+
+    // The update moves the note with the birthday and its name.
+    selectedrecord = 0;
+    contacteditormode = contacteditmode;
+    openmywindow = mywindowid::personalcontact;
+    openpersonalcontacteditor();
+    settextfieldtext("psurname", "Lee-Smith");
+    settextfieldtext("pbirthday", "23");
+    savecontact(view::personalcontacts);
+    EXPECT_EQ(note(22, 2), "");
+    EXPECT_EQ(note(23, 2), "Ann Lee-Smith's Birthday");
+
+    // Deleted after its question, the birthday leaves the calendar; undo brings it back.
+    selectedrecord = 0;
+    showpromptmessage("Delete", "Delete this contact?", prompt::deletecontact);
+    findpromptanswers(prompt::deletecontact)->yes();
+    ASSERT_NE(personalcontacttable[0].firstname, "Ann");
+    EXPECT_EQ(note(23, 2), "");
+    EXPECT_EQ(note(4, 3), "Pack Day");
+    undolastaction();
+    EXPECT_EQ(note(23, 2), "Ann Lee-Smith's Birthday");
 }
 
 TEST_F(contacts, DeletingTheFirstOfFiveKeepsTheRestInOrder)

@@ -222,6 +222,20 @@ TEST_F(eventselector, CancelBringsTheListBackAndOkKeepsIt)
     EXPECT_EQ(packschangedcount, 1);
 }
 
+TEST_F(eventselector, EscAnswersTheMessageThenCancelsTheWindow)
+{
+    click("downloadseps");
+    ASSERT_EQ(openmywindow, mywindowid::eventselectormessage);
+    eventselectorFormKeyDown(27);
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_TRUE(formvisible(form::eventselector));
+    click("cleareventlist");
+    eventselectorFormKeyDown(27);
+    EXPECT_FALSE(formvisible(form::eventselector));
+    EXPECT_EQ(installedeventpacks[0], "Gamma") << "as Cancel: the list as it was";
+    EXPECT_EQ(packschangedcount, 0);
+}
+
 TEST_F(eventselector, GetMoreSaysThereIsNoSiteAndAPackOfNoKnownCategoryIsNeverListed)
 {
     click("downloadseps");

@@ -4,6 +4,7 @@
 #include "realskin.h"
 
 #include "organiser/reminderlog.h"
+#include "organiser/reminderpopupcommands.h"
 #include "shell/countdown.h"
 #include "shell/menucommands.h"
 #include "skin/elementactions.h"
@@ -164,4 +165,27 @@ TEST_F(countdown, AFullLogStillStopsAndReloads)
     EXPECT_EQ(countdowntimer.running, 0);
     EXPECT_EQ(readout(), "00:00:02");
     EXPECT_EQ(expiredentries(), 0);
+}
+
+TEST_F(countdown, RestartOnThePopUpRunsFromTheChosenDurationAndNeverFromZero)
+{
+    // After a restart of the program the readout is 00:00:00 and no duration
+    // is chosen: Restart on an expiry still in the log has nothing to count.
+    addreminderlogentry(timerexpiredkind, -1, -1, -1, -1, 0, "The Timer you set has expired", 0, 0);
+    reminderpopupcommand("reminderpopuprestarttimer");
+    EXPECT_EQ(countdowntimer.running, 0);
+    runseconds(clock, 3);
+    EXPECT_EQ(expiredentries(), 1) << "no new expiry, so no pop-up again";
+    EXPECT_EQ(readout(), "00:00:00");
+
+    // With a duration chosen it runs again from that duration.
+    processmenuitem(mywindowid::timermenu, view::daily, "1 min");
+    pressedcountdownbutton();
+    runseconds(clock, 60);
+    ASSERT_EQ(expiredentries(), 2);
+    reminderpopupcommand("reminderpopuprestarttimer");
+    EXPECT_EQ(countdowntimer.running, 1);
+    runseconds(clock, 1);
+    EXPECT_EQ(readout(), "00:00:59");
+    EXPECT_EQ(expiredentries(), 2);
 }

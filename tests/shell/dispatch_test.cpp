@@ -207,13 +207,15 @@ TEST_F(dispatch, theeditmenusundoandredolookdisabledwithnothingtodo)
     FormKeyDown(27);
 }
 
-TEST_F(dispatch, escapeleavesboxesoutsideitstableopen)
+TEST_F(dispatch, escapeclosestheexitquestionunanswered)
 {
     showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
-    FormKeyDown(27);
-    EXPECT_EQ(openmywindow, mywindowid::prompt);
     FormKeyDown(112); // F1 with no bill feature changes nothing here
     EXPECT_EQ(openmywindow, mywindowid::prompt);
+    FormKeyDown(27);
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(deferredactions[deferredaction::quitsavingpreferences].active, 0);
+    EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 0);
 }
 
 TEST_F(dispatch, escapeandapressoutsidecloseaunitmenubacktotheconverter)

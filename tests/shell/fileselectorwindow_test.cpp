@@ -633,3 +633,35 @@ TEST_F(fileselectorwindow, soundsarechoseninthefixedsoundsfolderandplayedonthewa
     EXPECT_EQ(selectedrow("filelist"), "home.pro");
     EXPECT_EQ(textfieldtext("filename"), "home.pro");
 }
+
+TEST_F(fileselectorwindow, escanswersitsboxesandthenclosesthewindowasitscanceldoes)
+{
+    writefileatomic((folder / "other.pro").string(), "x");
+    open(saveprofileastitle);
+    typeandaccept("OTHER");
+    ASSERT_TRUE(mywindows[mywindowid::fileselectorprompt].visible);
+    fileselectorFormKeyDown(keyescape);
+    EXPECT_FALSE(mywindows[mywindowid::fileselectorprompt].visible);
+    EXPECT_EQ(readwholefile((folder / "other.pro").string(), 100), std::optional<std::string>("x")) << "Esc is not Yes";
+    typeandaccept("../x");
+    ASSERT_TRUE(mywindows[mywindowid::fileselectormessage].visible);
+    fileselectorFormKeyDown(keyescape);
+    EXPECT_FALSE(mywindows[mywindowid::fileselectormessage].visible);
+    EXPECT_TRUE(formvisible(form::fileselector));
+    // Typing in the name field, Esc leaves it unstored and closes the window.
+    const std::int16_t field = findtextfield("filename");
+    fileselectorformimageMouseDown(mousebutton::left, textfields[field].x + 5, textfields[field].y + 5);
+    fileselectorformimageMouseUp(mousebutton::left, textfields[field].x + 5, textfields[field].y + 5);
+    ASSERT_EQ(editedtextfield, field);
+    seteditboxtext(form::fileselector, "never");
+    fileselectoreditboxKeyDown(keyescape);
+    EXPECT_FALSE(formvisible(form::fileselector));
+    EXPECT_EQ(editedtextfield, noid);
+    EXPECT_EQ(activeprofilefile, "home.pro");
+    EXPECT_FALSE(fs::exists(folder / "never.pro"));
+    // On the window, Esc is Cancel too.
+    open(loadprofiletitle);
+    fileselectorFormKeyDown(keyescape);
+    EXPECT_FALSE(formvisible(form::fileselector));
+    EXPECT_EQ(reloads, 0);
+}

@@ -291,3 +291,30 @@ TEST_F(listrefill, UnknownNamesChangeNothing)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(listrefill, TheLogInViewFollowsWhatTheClockAndTheCountdownAddAndRemove)
+{
+    hidemainviewelements(currentview);
+    currentview = view::reminderlog;
+    showmainview(view::reminderlog);
+    tick("showdailyreminderlogs", 1);
+    refreshlist("reminderlogs");
+    ASSERT_TRUE(rowsof("reminderlogs").empty());
+    // Entries come while the view shows: the second's repaint of the clock lists them.
+    const std::uint16_t expired =
+        addreminderlogentry(timerexpiredkind, -1, -1, -1, -1, 0, "The Timer you set has expired", 0, 0);
+    refreshtitlebar();
+    EXPECT_EQ(rowsof("reminderlogs").size(), 1u);
+    addreminderlogentry(dailyreminderkind, 3, 0, 15, 5, 1000, "Dentist", 0, 0);
+    refreshmainwindow();
+    EXPECT_EQ(rowsof("reminderlogs").size(), 2u);
+    freereminderlogindex(expired);
+    refreshtitlebar();
+    ASSERT_EQ(rowsof("reminderlogs").size(), 1u);
+    EXPECT_EQ(reminderlog[rowsof("reminderlogs")[0].first].text, "Dentist");
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 // change's rules.
 #include "realskin.h"
 
+#include "platform/editbox.h"
 #include "profiles/password.h"
 #include "profiles/profilelock.h"
 #include "shell/maininput.h"
@@ -11,6 +12,7 @@
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
 #include "skin/deferredactionids.h"
+#include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/mywindowids.h"
 #include "skin/textentry.h"
@@ -257,4 +259,30 @@ TEST_F(profilelock, anacceptedpasswordchangetakeseffectforthenextunlock)
     settextfieldtext("updatepasswordconfirmpassword", "fresh");
     clickon("acceptpasswordupdate");
     EXPECT_FALSE(profilehaspassword());
+}
+
+TEST_F(profilelock, enteranswerstheincorrectpasswordmessageandescleaveslocked)
+{
+    ASSERT_TRUE(setprofilepassword("Secret 1"));
+    clickon("lockprogram");
+    ASSERT_EQ(programlocked, 1);
+    for (const std::uint16_t key : {keyenter, keyescape}) {
+        openunlockwindow();
+        unlockwith("guess");
+        ASSERT_EQ(mywindows[mywindowid::unlockmessage].visible, 1);
+        // With the message up the password box is put away: the key reaches the window.
+        unlockFormKeyDown(key);
+        EXPECT_EQ(mywindows[mywindowid::unlockmessage].visible, 0) << key;
+        EXPECT_EQ(editedtextfield, findtextfield("unlockprogrampassword")) << "the password is asked for again";
+        EXPECT_EQ(programlocked, 1);
+    }
+    // Esc without a message is the window's Cancel, in its password box or on the window.
+    unlockeditboxKeyDown(keyescape);
+    EXPECT_EQ(editedtextfield, noid);
+    EXPECT_EQ(programlocked, 1);
+    openunlockwindow();
+    parkeditbox(form::unlock);
+    unlockFormKeyDown(keyescape);
+    EXPECT_EQ(programlocked, 1);
+    EXPECT_EQ(textfieldtext("unlockprogrampassword"), "");
 }

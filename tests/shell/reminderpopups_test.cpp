@@ -3,6 +3,7 @@
 #include "organiser/daytable.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderpopupcommands.h"
 #include "organiser/reminderpopuppicture.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -10,10 +11,12 @@
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profileshost.h"
 #include "qtapp.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
+#include "shell/tray.h"
 #include "skin/deferredactionids.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
@@ -69,6 +72,15 @@ class reminderpopups : public ::testing::Test {
         clock.minute += 1;
         timeupdatertimerTimer();
         for (int i = 0; i < 10; ++i)
+            rundeferredactions();
+    }
+
+    // The next second's tick within the minute, and the pop-up's deferred start.
+    void nextsecond()
+    {
+        clock.second += 1;
+        timeupdatertimerTimer();
+        for (int i = 0; i < 3; ++i)
             rundeferredactions();
     }
 };
@@ -190,13 +202,51 @@ TEST_F(reminderpopupprogram, thelockclosesthepopupandtheunlockbringsitback)
 
     // The first second after the unlock runs the dispatch, within the same minute.
     programlocked = 0;
-    clock.second += 1;
-    timeupdatertimerTimer();
-    for (int i = 0; i < 3; ++i)
-        rundeferredactions();
+    nextsecond();
     EXPECT_EQ(popuprunning, 1);
     EXPECT_EQ(currentpopupentry, 0);
     EXPECT_TRUE(popupprogramcurrent());
+}
+
+TEST_F(reminderpopupprogram, quietmodeclosesthepopuponscreenandbringsitbackwhenitends)
+{
+    standin("exec sleep 15");
+    nextminute();
+    ASSERT_EQ(popuprunning, 1);
+    EnableQuietMode1Click();
+    ASSERT_EQ(quietmode, 1);
+    EXPECT_EQ(popuprunning, 0);
+    EXPECT_FALSE(popupprogramcurrent());
+    EXPECT_EQ(reminderlog[0].snoozestate, reminderclosedbyprogram);
+    // Held back, it blinks in the title bar while quiet mode lasts.
+    timeupdatepending = 1;
+    nextsecond();
+    EXPECT_EQ(popuprunning, 0);
+    EXPECT_EQ(reminderwaitinginquietmode, 1);
+    EXPECT_EQ(deferredactions[deferredaction::waitingblink].active, 1);
+
+    EnableQuietMode1Click();
+    nextsecond();
+    EXPECT_EQ(popuprunning, 1);
+    EXPECT_EQ(currentpopupentry, 0);
+    EXPECT_TRUE(popupprogramcurrent());
+}
+
+TEST_F(reminderpopupprogram, aprofileswitchclosestheoldprofilespopup)
+{
+    standin("exec sleep 15");
+    nextminute();
+    ASSERT_EQ(popuprunning, 1);
+    // New, Load and a removable drive's profile all go through the reload.
+    profileshost.reloadprofile();
+    EXPECT_EQ(popuprunning, 0);
+    EXPECT_EQ(currentpopupentry, nopopupentry);
+    EXPECT_FALSE(popupprogramcurrent());
+    EXPECT_EQ(deferredactions[deferredaction::reminderpopup].active, 0);
+    // Its Show has nothing left to open.
+    reminderpopupcommand("reminderpopupshoworvane");
+    EXPECT_EQ(currentpopupentry, nopopupentry);
+    deferredactions[deferredaction::reload].active = 0;
 }
 
 } // namespace
