@@ -19,7 +19,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DORVANE_FUZZ=ON -DORVANE_TESTS=OFF -DORVANE_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
-readers=(profileprefs profiledata globalprefs reminderlog popupmessages eventpack skinfolder transactionfile)
+readers=(profileprefs profiledata globalprefs reminderlog reminderstate popupmessages eventpack skinfolder transactionfile)
 cmake --build build-fuzz --target "${readers[@]/%/_fuzz}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

@@ -11,10 +11,11 @@
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
-#include "shell/rowactions.h"
 #include "shell/newdaywindows.h"
+#include "shell/rowactions.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/views.h"
@@ -224,6 +225,7 @@ void registerreminderdispatchhost()
     reminderdispatchhost.requesttimeupdate = [] { timeupdatepending = 1; };
     reminderdispatchhost.showreminderpopup = showreminderpopupprogram;
     reminderdispatchhost.closepopup = closereminderpopupprogram;
+    reminderdispatchhost.answered = [] { keepreminderstate(); };
     setpopuplinkhandlers({[] { sendsettings(false); }, popupcommand, popupfailed});
 
     reminderpopuphost.showentry = showentryinmainwindow;
