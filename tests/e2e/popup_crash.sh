@@ -71,16 +71,16 @@ waituntil changed || fail "the snooze was not kept on disk"
 kill -KILL "$pid"
 waitexit "$pid" || fail "the killed program did not end"
 
-# Started again at 8:44:10, before the snooze ends at 8:45: nothing pops up
+# Started again at 8:44:30, before the snooze ends at 8:45: nothing pops up
 # at the start; the first pop-up is the snoozed reminder, once its time comes.
 launched=$SECONDS
-ORVANE_CLOCK=2026-06-15T08:44:10 startorganiser "after the crash"
+ORVANE_CLOCK=2026-06-15T08:44:30 startorganiser "after the crash"
 hangseconds=120
 popup=$(waitwindow popup) || fail "the snoozed reminder never came back"
 hangseconds=60
 waitdrawn "$popup" || fail "the pop-up never drew its picture"
 waited=$((SECONDS - launched))
-[ "$waited" -ge 40 ] || fail "a pop-up came $waited seconds after the start, before the snooze ended"
+[ "$waited" -ge 20 ] || fail "a pop-up came $waited seconds after the start, before the snooze ended"
 grab "$popup" after
 samepicture answered after && fail "the reminder answered with OK popped up again"
 samepicture snoozed after || fail "the pop-up after the snooze is not the snoozed reminder"
