@@ -1,8 +1,8 @@
 // Answering a pop-up with OK, and snoozing one, on a full profile: every
-// table at capacity, a full reminder log of 1,000 entries with long texts and
-// a thousand reminders already answered since the last save. Each answer
-// writes what the reminders did to disk at once, the atomic replace with its
-// flush included (budget 20 ms each).
+// table at capacity, a full reminder log of 1,000 entries of the profile's
+// own reminders, and as many answered since the last save (the marks owed to
+// the data file). Each answer writes what the reminders did to disk at once,
+// the atomic replace with its flush included (budget 20 ms each).
 #include "organiser/daytable.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
@@ -40,13 +40,14 @@ struct benchprofile {
         setclocksource([] { return datetime{2026, 6, 15, 14, 35, 0, 0}; });
         registerprogramhooks();
         fullprofile::fill();
-        const std::string longtext(80, 'r');
+        // The log full of the profile's own daily reminders, each also
+        // answered since the last save.
         for (int index = 0; index < reminderlogcount; ++index) {
-            const std::int16_t month = std::int16_t(index % 12), day = std::int16_t(1 + index % 28);
-            addreminderlogentry(dailyreminderkind, std::int16_t(index % 50), 0, day, month, 1200,
-                                longtext + std::to_string(index), 0, 0);
-            noteansweredmark(dailyreminderkind, month, day, std::int16_t(index % 24 * 100),
-                             longtext + std::to_string(index));
+            const day &record = daytable[index % 365];
+            const dailyreminder &slot = record.daily[index / 365];
+            addreminderlogentry(dailyreminderkind, std::int16_t(index / 365), record.weekday, record.dayofmonth,
+                                record.month, slot.time, slot.text, 0, 0);
+            noteansweredmark(dailyreminderkind, record.month, record.dayofmonth, slot.time, slot.text);
         }
     }
 
