@@ -4,8 +4,9 @@
 #include "organiser/calendarnotes.h"
 #include "organiser/contacts.h"
 #include "organiser/eventpacks.h"
-#include "organiser/reminderlog.h"
 #include "organiser/remindergeneration.h"
+#include "organiser/reminderlog.h"
+#include "organiser/reminderstate.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
 #include "organiser/undopoints.h"
@@ -100,6 +101,7 @@ void clearprofiledata()
     clearbills();
     clearcontacts();
     clearreminderlog();
+    clearansweredmarks();
     emptyalertedlist();
     generationheldbackfrom = 0;
     clearsearchresults();

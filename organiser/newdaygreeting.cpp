@@ -2,6 +2,7 @@
 
 #include "organiser/daytable.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderstate.h"
 #include "platform/keys.h"
 #include "skin/dates.h"
 #include "skin/formids.h"
@@ -39,10 +40,16 @@ constexpr const char *windowtitle = "Orvane Standard Edition";
 constexpr int enterkey = 13;
 constexpr int escapekey = 27;
 
-constexpr const char *textitemnames[] = {"newdaydate", "newdaynumurgentreminders", "newdaygreetingspecialeventtext",
-                                         "newdaygreetingspecialeventcountdowntext", "newdaygreetinggeneral0",
-                                         "newdaygreetinggeneral1", "newdaygreetinggeneral2", "newdaygreetinggeneral3",
-                                         "newdaygreetinggeneral4", "newdaygreetinggeneral5"};
+constexpr const char *textitemnames[] = {"newdaydate",
+                                         "newdaynumurgentreminders",
+                                         "newdaygreetingspecialeventtext",
+                                         "newdaygreetingspecialeventcountdowntext",
+                                         "newdaygreetinggeneral0",
+                                         "newdaygreetinggeneral1",
+                                         "newdaygreetinggeneral2",
+                                         "newdaygreetinggeneral3",
+                                         "newdaygreetinggeneral4",
+                                         "newdaygreetinggeneral5"};
 constexpr const char *areanames[] = {"newdaygreeting", "newdaygreetingspecialevent",
                                      "newdaygreetingspecialeventcountdown", "newdaygreetinggeneral"};
 constexpr const char *buttonnames[] = {"newdaygreetingok", "newdaygreetingshoworvane"};
@@ -62,8 +69,8 @@ void addcentreditem(std::string_view name, std::string_view text, int y, std::ui
 
 void addheadedarea(std::string_view name, std::string_view heading, int y, int rows)
 {
-    addtextarea(form::newdaygreeting, noid, noid, name, areax, std::int16_t(y), 1, std::int16_t(rows),
-                areacolumnwidth, 5, 0, 0);
+    addtextarea(form::newdaygreeting, noid, noid, name, areax, std::int16_t(y), 1, std::int16_t(rows), areacolumnwidth,
+                5, 0, 0);
     addareatextrun(name, heading, fontbold);
 }
 
@@ -106,8 +113,10 @@ void acknowledgeentry(reminderpopup &entry)
 void markgeneralslotreminded(const reminderpopup &entry)
 {
     const std::int16_t record = finddayrecord(entry.day, entry.month);
-    if (record != nodayrecord && entry.item >= 0 && entry.item < generalslotcount && !entry.advancewarning)
+    if (record != nodayrecord && entry.item >= 0 && entry.item < generalslotcount && !entry.advancewarning) {
         daytable[record].general[entry.item].reminded = 1;
+        noteansweredmark(generalreminderkind, entry.month, entry.day, 0, entry.text);
+    }
 }
 
 int greetingday = 1;
@@ -174,8 +183,8 @@ newdaygreetingtexts composenewdaygreeting(const newdaygreetingsituation &situati
     texts.height = baseheight;
     if (!situation.special.eventtext.empty()) {
         const std::string &type = situation.special.typetext;
-        texts.specialevent = type.empty() || type == "IGNORE" ? situation.special.eventtext
-                                                               : type + " " + situation.special.eventtext;
+        texts.specialevent =
+            type.empty() || type == "IGNORE" ? situation.special.eventtext : type + " " + situation.special.eventtext;
         texts.height += sectionheight;
     }
     if (situation.countdowndays > 0 && !situation.countdowntext.empty()) {
@@ -266,8 +275,8 @@ void buildnewdaygreetingwindow(const newdaygreetingsituation &situation)
         const int lines = int(texts.generallines.size());
         addheadedarea("newdaygreetinggeneral", texts.generalheading, next, lines);
         for (int k = 0; k < lines; ++k)
-            addcentreditem(textitemnames[4 + k], texts.generallines[std::size_t(k)],
-                           next + generallinepitch * (k + 1), textcolour);
+            addcentreditem(textitemnames[4 + k], texts.generallines[std::size_t(k)], next + generallinepitch * (k + 1),
+                           textcolour);
     }
 
     const int buttony = height - buttonbottomgap;

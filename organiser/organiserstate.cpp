@@ -14,6 +14,7 @@
 #include "organiser/reminderlog.h"
 #include "organiser/reminderlogview.h"
 #include "organiser/reminderslots.h"
+#include "organiser/reminderstate.h"
 #include "organiser/repeatwindow.h"
 #include "organiser/search.h"
 #include "organiser/selection.h"
@@ -58,6 +59,7 @@ void resetorganiserstate()
     downloadreminderpending = 0;
     generationheldbackfrom = 0;
     popupstopflag = 0;
+    resetreminderstatestate();
     resetreminderdispatchstate();
     resetreminderlogviewstate();
 

@@ -3,6 +3,7 @@
 #include "bills/bills.h"
 #include "organiser/daytable.h"
 #include "organiser/organiserhost.h"
+#include "organiser/reminderstate.h"
 #include "skin/dates.h"
 
 #include <cmath>
@@ -110,11 +111,18 @@ void markitemreminded(const reminderpopup &entry)
             daytable[record].daily[entry.item].reminded = 1;
         else if (entry.kind == generalreminderkind && entry.item < generalslotcount)
             daytable[record].general[entry.item].reminded = 1;
+        else
+            return;
+        noteansweredmark(entry.kind, entry.month, entry.day, entry.kind == dailyreminderkind ? entry.time : 0,
+                         entry.text);
         return;
     }
     case billreminderkind:
-        if (entry.item >= 0 && entry.item < billcount && billtable.built())
-            billtable[entry.item].reminded = 1;
+        if (entry.item >= 0 && entry.item < billcount && billtable.built()) {
+            bill &record = billtable[entry.item];
+            record.reminded = 1;
+            noteansweredmark(billreminderkind, entry.month, entry.day, 0, record.name);
+        }
         return;
     default:
         return;
@@ -337,6 +345,7 @@ void answerreminderpopup(popupanswer answer, int snoozeminutes)
             entry.active = 0;
             break;
         }
+        reminderdispatchhost.answered();
     }
     reminderdispatchhost.requesttimeupdate();
     organiserhost.refreshlist("reminderlogs");
@@ -348,6 +357,7 @@ void markreminderlogentrydone(std::uint16_t index)
         return;
     endpopupfor(index);
     completeentry(reminderlog[index], false);
+    reminderdispatchhost.answered();
 }
 
 void snoozereminderlogentry(std::uint16_t index, int minutes)
@@ -356,6 +366,7 @@ void snoozereminderlogentry(std::uint16_t index, int minutes)
         return;
     endpopupfor(index);
     snoozeentry(reminderlog[index], minutes);
+    reminderdispatchhost.answered();
 }
 
 void deletereminderlogentry(std::uint16_t index)
@@ -370,6 +381,7 @@ void deletereminderlogentry(std::uint16_t index)
         markitemreminded(entry);
     freereminderlogindex(index);
     compactreminderlog();
+    reminderdispatchhost.answered();
 }
 
 void resetreminderdispatchstate()

@@ -49,6 +49,9 @@ struct reminderdispatchhostset {
     void (*showreminderpopup)(std::uint16_t entry) = [](std::uint16_t) { markreminderpopupshown(); };
     // Asks for the minute processing and a dispatch at the next tick.
     void (*requesttimeupdate)() = [] {};
+    // The user answered, snoozed or dismissed an entry: what the reminders
+    // did goes to disk now, not with the profile's next save.
+    void (*answered)() = [] {};
 };
 
 extern reminderdispatchhostset reminderdispatchhost;

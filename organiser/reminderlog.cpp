@@ -153,6 +153,27 @@ void followbills(const std::int16_t *newindex, int count)
         compactreminderlog();
 }
 
+void keepwaitingentriesovernewyear()
+{
+    for (int index = 0; index < reminderlogcount; ++index) {
+        reminderpopup &entry = reminderlog[index];
+        if (!entry.inuse)
+            continue;
+        const bool reminder = entry.kind == dailyreminderkind || entry.kind == generalreminderkind;
+        // Still to pop up, snoozed, closed by the program, or seen and left
+        // highlighted: an answered general reminder kept for its day is not.
+        const bool waiting = entry.active || entry.snoozestate == remindersnoozing ||
+                             entry.snoozestate == reminderclosedbyprogram || entry.urgentmark;
+        if (entry.state == reminderdone || !waiting || entry.advancewarning || (!reminder && entry.item >= 0)) {
+            freereminderlogentry(index);
+            continue;
+        }
+        // Answering it must mark nothing in the new year's table.
+        entry.item = -1;
+    }
+    compactreminderlog();
+}
+
 void compactreminderlog()
 {
     // One stable pass does what moving every later entry down one place per
@@ -423,19 +444,6 @@ const char *flagtext(std::uint8_t flag)
     return flag ? "TRUE" : "FALSE";
 }
 
-// The next line of the text, without its line break; false at the end.
-bool nextline(std::string_view &text, std::string_view &line)
-{
-    if (text.empty())
-        return false;
-    const std::size_t end = text.find('\n');
-    line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return true;
-}
-
 bool readintegers(std::string_view line, long (&values)[8])
 {
     const std::string copy(line);
@@ -480,6 +488,18 @@ bool knownkind(long kind)
 
 } // namespace
 
+bool nextfileline(std::string_view &text, std::string_view &line)
+{
+    if (text.empty())
+        return false;
+    const std::size_t end = text.find('\n');
+    line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return true;
+}
+
 void formatreminderlog(std::string &text)
 {
     text.clear();
@@ -513,7 +533,7 @@ bool readreminderlog(std::string_view text)
     std::string_view lines[7];
     while (!text.empty()) {
         for (std::string_view &line : lines)
-            if (!nextline(text, line))
+            if (!nextfileline(text, line))
                 return false;
         reminderpopup read;
         read.inuse = lines[0] != "FALSE";
@@ -564,7 +584,7 @@ void relinkreminderlogentries()
 {
     for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
         reminderpopup &entry = reminderlog[index];
-        if (!entry.inuse || (entry.kind != dailyreminderkind && entry.kind != generalreminderkind))
+        if (!entry.inuse || (entry.kind != dailyreminderkind && entry.kind != generalreminderkind) || entry.item < 0)
             continue;
         bool found = false;
         for (int dayindex = 0; dayindex < daytablesize && !found; ++dayindex) {

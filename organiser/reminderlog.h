@@ -80,6 +80,11 @@ void clearreminderlog();
 // state, snooze and marks, and where it stands): it changes whenever a row
 // would be drawn differently, so a view of the log can tell it is stale.
 std::uint64_t reminderlogfingerprint();
+
+// The turn of the year: what still waits for the user (an entry not done that
+// names no slot, or a reminder's own entry, which loses its slot with the
+// old year's table) stays, and comes as urgent; everything else leaves.
+void keepwaitingentriesovernewyear();
 // Takes the first free entry: queued, active, with a clean snooze state. When
 // every entry is in use the oldest done entry makes room, else the oldest one
 // already answered; when every entry still waits to be shown nothing is added.
@@ -138,6 +143,10 @@ bool isalerted(std::int16_t kind, std::int16_t day, std::int16_t month, std::int
 // afresh) and empties the list.
 void clearalertedlist();
 
+// The next line of a file's text, without its line break (LF or CR LF), and
+// the text after it; false at the end.
+bool nextfileline(std::string_view &text, std::string_view &line);
+
 // "Reminderlog.tmp", which carries the log across a skin change: seven lines
 // per in-use entry. A snoozed entry comes back snoozed.
 void formatreminderlog(std::string &text);
@@ -152,7 +161,8 @@ bool readreminderlog(std::string_view text);
 // again may have put the day's slots in another order than when the entries
 // were written. An entry whose reminder is not on its day (the log was
 // written for another state of the profile) leaves the log: answering it
-// would otherwise mark whatever now sits in its slot as reminded.
+// would otherwise mark whatever now sits in its slot as reminded. An entry
+// that names no slot (a reminder of last year still waiting) stays as it is.
 void relinkreminderlogentries();
 // Writes the file atomically; false when it could not be written.
 bool savereminderlog(const std::string &path);

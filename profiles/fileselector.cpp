@@ -3,6 +3,7 @@
 #include "bills/transactionarchive.h"
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
+#include "organiser/reminderstate.h"
 #include "platform/files.h"
 #include "profiles/editions.h"
 #include "profiles/globalprefs.h"
@@ -150,6 +151,8 @@ selectoroutcome acceptnewprofile(const std::string &folder, const std::string &t
     setdefaultpreferences();
     clearprofiledata();
     clearinstalledevents();
+    // A kept state left under this name by some earlier profile is not this one's.
+    keepreminderstate();
     const bool written = saveprofiledata(activedatafile) && saveprofilepreferences(activeprofilefile);
     takefirstrunprofile();
     ignoreprofileskin = 0;
@@ -179,6 +182,9 @@ selectoroutcome acceptsaveprofileas(const std::string &folder, const std::string
         return selectoroutcome::refused;
     }
     const std::string oldfolder = profilefolder, oldfile = activeprofilefile, olddata = activedatafile;
+    // The profile left behind keeps its log and its answers as they stand:
+    // loaded again, its waiting reminders and snoozes are still there.
+    keepreminderstate();
     takename(folder, name, year);
     if (!saveprofiledata(activedatafile) || !saveprofilepreferences(activeprofilefile)) {
         // The open profile keeps its old names: nothing was saved under the new ones.
@@ -187,6 +193,8 @@ selectoroutcome acceptsaveprofileas(const std::string &folder, const std::string
         activedatafile = olddata;
         return selectoroutcome::failed;
     }
+    clearansweredmarks();
+    keepreminderstate();
     takefirstrunprofile();
     return selectoroutcome::done;
 }

@@ -6,6 +6,7 @@
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderstate.h"
 #include "organiser/todos.h"
 #include "organiser/undopoints.h"
 #include "platform/files.h"
@@ -147,7 +148,8 @@ void resetbillswhere(bool (*matches)(const bill &record))
 }
 
 // The tables as the new year starts them: what was not kept is emptied, and
-// every reminder, the log and the packs are gone.
+// every reminder and the packs are gone; of the log only what still waits for
+// the user stays, to be shown once the setup is answered.
 void purgetables(const newyearkeepchoices &keep)
 {
     if (!keep.personalcontacts)
@@ -165,7 +167,7 @@ void purgetables(const newyearkeepchoices &keep)
     clearcalendar();
     clearcalendarnotes();
     clearinstalledevents();
-    clearreminderlog();
+    keepwaitingentriesovernewyear();
     emptyalertedlist();
     clearundopoints();
 }
@@ -231,6 +233,7 @@ newyearpurgeresult purgefornewyear(const newyearkeepchoices &keep, const datetim
         lastcheckstamp = newstamp;
         activedatafile = profilestem(activeprofilefile) + ".d" + twoyeardigits(now.year);
         newyearsetuphost.loadinstalledeventpacks();
+        keepreminderstate();
         return newyearpurgeresult::purged;
     }
 
@@ -261,6 +264,9 @@ newyearpurgeresult purgefornewyear(const newyearkeepchoices &keep, const datetim
         return newyearpurgeresult::failed;
     }
     activeprofileunwritten = 0;
+    // The new year's file holds no answer of the old year's; what waits is kept.
+    clearansweredmarks();
+    keepreminderstate();
     // Only now is the old year's file let go; failing that, it only stays behind.
     if (olddatafile != activedatafile && !removefile(joinpath(profilefolder, olddatafile)))
         writeerrorlog("New year setup - " + olddatafile + " could not be removed");
@@ -293,8 +299,9 @@ void buildnewyearsetupwindow()
         ++line;
     }
     const int buttonwidth = skinimagewidth(imageslot::largerectangle);
-    addskinelement(form::newyearsetup, noid, "newyearsetupok", anchorplain, std::int16_t((windowwidth - buttonwidth) / 2),
-                   std::int16_t(height - buttonbottomgap), imageslot::largerectangle, 0, 0, 1, togglepush, "OK");
+    addskinelement(form::newyearsetup, noid, "newyearsetupok", anchorplain,
+                   std::int16_t((windowwidth - buttonwidth) / 2), std::int16_t(height - buttonbottomgap),
+                   imageslot::largerectangle, 0, 0, 1, togglepush, "OK");
     resetnewyearsetupchoices();
 }
 

@@ -1,6 +1,7 @@
 #include "profiles/profilesaving.h"
 
 #include "organiser/reminderlog.h"
+#include "organiser/reminderstate.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
@@ -92,8 +93,10 @@ void showsavefailed()
 // data files of any year and their backups, and the shipped tutorial's data.
 bool isprofilefilename(const std::string &name)
 {
-    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".pro") == 0)
-        return true;
+    for (const std::string_view extension : {std::string_view(".pro"), std::string_view(reminderstateextension)})
+        if (name.size() > extension.size() &&
+            name.compare(name.size() - extension.size(), extension.size(), extension.data(), extension.size()) == 0)
+            return true;
     if (name.size() < 5 || name[name.size() - 4] != '.')
         return false;
     const char kind = name[name.size() - 3];
@@ -181,21 +184,38 @@ std::string reminderlogfilepath()
     return joinpath(datafolder, reminderlogfilename);
 }
 
-bool keepreminderlog()
+std::string reminderstatefilepath()
 {
-    if (tempprofileactive)
+    return joinpath(profilefolder, profilestem(activeprofilefile) + reminderstateextension);
+}
+
+bool keepreminderstate()
+{
+    if (tempprofileactive || profilefolder.empty() || !isplainfilename(activeprofilefile))
         return true;
-    if (savereminderlog(reminderlogfilepath()))
+    std::string text;
+    formatreminderstate(text);
+    if (writefileatomic(reminderstatefilepath(), text))
         return true;
     writeerrorlog("Unable to save the reminder log");
     return false;
 }
 
-bool restorereminderlog()
+bool restorereminderstate()
 {
-    if (tempprofileactive || !fileexists(reminderlogfilepath()))
+    if (tempprofileactive || profilefolder.empty() || !isplainfilename(activeprofilefile))
         return true;
-    if (loadreminderlog(reminderlogfilepath()))
+    const std::string path = reminderstatefilepath();
+    bool read = true;
+    if (fileexists(path)) {
+        const std::optional<std::string> text = readwholefile(path, reminderstatereadlimit);
+        read = text && readreminderstate(*text);
+    } else if (fileexists(reminderlogfilepath())) {
+        // The one log an earlier version kept for whichever profile was open
+        // last: read once, and from now on kept beside this profile.
+        read = loadreminderlog(reminderlogfilepath());
+    }
+    if (read)
         return true;
     profileloaderrortext = "Error loading Reminderlogs";
     showsystemmessage(criticalerrortitle, profileloaderrortext);
@@ -205,17 +225,22 @@ bool restorereminderlog()
 bool saveactiveprofilefiles()
 {
     // The temporary profile has no files of its own and never gets any.
-    // Nor is the tutorial ever written: it stays as it was shipped. The log
-    // is not the profile's file: the tutorial's is kept like any other.
+    // Nor is the tutorial ever written: it stays as it was shipped. What its
+    // reminders did is no file of the profile: it is kept like any other's.
     if (tempprofileactive)
         return true;
-    keepreminderlog();
-    if (istutorialprofile(activeprofilefile))
+    if (istutorialprofile(activeprofilefile)) {
+        keepreminderstate();
         return true;
+    }
     const bool preferences = saveprofilepreferences(activeprofilefile);
     if (preferences)
         activeprofileunwritten = 0;
     const bool data = saveprofiledata(activedatafile);
+    // The data file now holds every reminded mark.
+    if (data)
+        clearansweredmarks();
+    keepreminderstate();
     return preferences && data;
 }
 
@@ -278,7 +303,12 @@ void removestaleprofilecopies(const std::string &folder)
 
 bool saveprofilebeforeswitch()
 {
-    if (tempprofileactive || activeprofilefile.empty() || istutorialprofile(activeprofilefile))
+    if (tempprofileactive || activeprofilefile.empty())
         return true;
+    // The tutorial's files are never written; what its reminders did is kept.
+    if (istutorialprofile(activeprofilefile)) {
+        keepreminderstate();
+        return true;
+    }
     return saveprofileby(savepath::profileswitch);
 }

@@ -59,19 +59,27 @@ void applyprofilenamingrule();
 // writers log it; the old files stay as they were).
 bool saveactiveprofilefiles();
 
-// The reminder log outlives the program in "Reminderlog.tmp" in the data
-// folder: written with the profile's files and on every way out, read back
-// (and erased) once the profile is loaded, so an entry waiting for an answer
-// or a snooze is neither lost nor raised twice by a restart or a skin change.
+// What the reminders did (the log and the reminders answered since the data
+// file was written) outlives the program in "<profile>.rlg" beside the
+// profile's files: written whenever the user answers, snoozes or dismisses a
+// reminder, with every save of the profile and on every way out, and read
+// back once the profile is loaded, so that a crash, a restart or a switch to
+// another profile and back neither repeats an answered reminder nor loses a
+// waiting one or a snooze. "Reminderlog.tmp" in the data folder carries the
+// log across a skin change, and is where an earlier version kept it.
 constexpr const char *reminderlogfilename = "Reminderlog.tmp";
+constexpr const char *reminderstateextension = ".rlg";
+// A full log and a thousand marks are well under a megabyte.
+constexpr std::uint64_t reminderstatereadlimit = 16u << 20;
 std::string reminderlogfilepath();
+std::string reminderstatefilepath();
 // Nothing for the temporary profile. False (and an error-log line) when the
 // file could not be written.
-bool keepreminderlog();
-// Nothing (true) when there is no kept log or the profile is the temporary
-// one; false when the file could not be read: it then stays on disk, and the
-// entries read before the fault stay in the log.
-bool restorereminderlog();
+bool keepreminderstate();
+// Nothing (true) when there is no kept state or the profile is the temporary
+// one; false when the file could not be read: it then stays on disk, and
+// what was read before the fault stays.
+bool restorereminderstate();
 
 // A save path that saves both files: the check, the naming rule where the
 // path applies it, the writes. A failed write where the user asked for the

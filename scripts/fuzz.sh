@@ -23,7 +23,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
   -DORVANE_FUZZ=ON -DORVANE_TESTS=OFF -DORVANE_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
-readers=(profileprefs profiledata globalprefs reminderlog popupmessages eventpack transactionfile
+readers=(profileprefs profiledata globalprefs reminderlog reminderstate popupmessages eventpack transactionfile
          bmpfile skinmapping wavefile skinfolder)
 cmake --build build-fuzz --target "${readers[@]/%/_fuzz}"
 

@@ -10,6 +10,7 @@
 #include "organiser/undopoints.h"
 #include "platform/forms.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "shell/datepicking.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
@@ -217,6 +218,8 @@ void monthselector(std::int16_t member)
 void clearreminderlogs(std::int16_t)
 {
     clearreminderlog();
+    // Cleared for good: a crash does not bring the entries back.
+    keepreminderstate();
     refreshlist("reminderlogs");
 }
 

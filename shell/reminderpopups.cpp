@@ -12,6 +12,7 @@
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
@@ -240,6 +241,7 @@ void registerreminderdispatchhost()
     reminderdispatchhost.requesttimeupdate = [] { timeupdatepending = 1; };
     reminderdispatchhost.showreminderpopup = showreminderpopupprogram;
     reminderdispatchhost.closepopup = closereminderpopupprogram;
+    reminderdispatchhost.answered = [] { keepreminderstate(); };
     setpopuplinkhandlers({[] { sendsettings(false); }, popupcommand, popupfailed});
 
     reminderpopuphost.showentry = showentryinmainwindow;

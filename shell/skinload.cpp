@@ -353,7 +353,7 @@ void loadskin()
         // the user's own general reminders; then the kept log finds its
         // reminders in their slots.
         rebuildgeneratedreminders(profileoptions.showcontactbirthdays != 0);
-        restorereminderlog();
+        restorereminderstate();
         saveloadstamp();
     }
     if (startuperrortext.empty())

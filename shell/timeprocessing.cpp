@@ -1,6 +1,5 @@
 #include "shell/timeprocessing.h"
 
-#include "bills/bills.h"
 #include "organiser/daytable.h"
 #include "organiser/randomreminders.h"
 #include "organiser/reminderdispatch.h"
@@ -10,13 +9,13 @@
 #include "platform/forms.h"
 #include "profiles/profiledata.h"
 #include "profiles/profilelock.h"
-#include "profiles/removabledrives.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
+#include "profiles/removabledrives.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
-#include "shell/reminderpopups.h"
 #include "shell/newdaywindows.h"
+#include "shell/reminderpopups.h"
 #include "shell/startup.h"
 #include "shell/views.h"
 #include "skin/dates.h"
@@ -79,25 +78,6 @@ int daysincurrentyear()
     return days;
 }
 
-// The year the day table stands for (record 0 is its 1 January): today's year,
-// or the year before while the turn of the year waits for the new-year setup,
-// or the year after once the clock has been put back over a year end. Three
-// neighbouring years never start on the same weekday, so the table's first
-// weekday and its February tell them apart.
-int daytableyear()
-{
-    const int today = currentdate.todayyear;
-    for (int year : {today, today - 1, today + 1})
-        if (weekdayofdate(1, 0, year) == daytable[0].weekday && (monthlengths[1] == 29) == leapyear(year))
-            return year;
-    return today;
-}
-
-double todaystartminutes()
-{
-    return datetominutes(currentdate.todayyear, currentdate.todaymonth, currentdate.todayday, 0);
-}
-
 bool istoday(int day, int month, int year)
 {
     return day == currentdate.todayday && month == currentdate.todaymonth && year == currentdate.todayyear;
@@ -118,58 +98,21 @@ void setelementdisabled(std::string_view name, std::uint8_t disabled)
         skinelements[element].disabled = disabled;
 }
 
-// The clock went back (or a profile was last processed later than now):
-// everything still ahead of the new time is made due again.
-void rearmfuturereminders(double now)
+// The clock went back (set back by hand, corrected, a machine resumed, the
+// autumn's repeated hour; or a profile was last processed later than now).
+// What was shown stays shown and what waits in the log still waits: the
+// reminded marks and the log are left as they are, so no reminder comes
+// twice, and the generation goes on from the new time, so one ahead of it
+// (or edited or added after the step) falls due at its minute. A snooze
+// counts real minutes: its end moves back with the clock.
+void followclockback(double now)
 {
     lastcheckstamp = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
                       std::int16_t(currentdate.todayday), std::int16_t(currenttimehhmm())};
-
-    const int tableyear = daytableyear();
-    const double today = todaystartminutes();
-    const double generallead = timetominutes(profileoptions.generalpreevent, 0, 0);
-    for (day &record : daytable) {
-        for (dailyreminder &slot : record.daily) {
-            if (!slot.text.empty() && slot.time != freeslottime &&
-                datetominutes(tableyear, record.month, record.dayofmonth, slot.time) > now)
-                slot.reminded = 0;
-        }
-        const double daystart = datetominutes(tableyear, record.month, record.dayofmonth, 0);
-        for (generalreminder &slot : record.general)
-            if (!slot.text.empty() && daystart - generallead > today)
-                slot.reminded = 0;
-    }
-
-    const double billlead = timetominutes(profileoptions.billspreevent, 0, 0);
-    // A table never built holds no bill: nothing to look through.
-    if (billtable.built())
-        for (bill &record : billtable) {
-            if (record.name.empty() || record.currentbalance <= 0)
-                continue;
-            const bool payasyougo = record.billtype == payasyougobill;
-            if (!payasyougo && record.billtype != regularpaymentsbill)
-                continue;
-            const billdate &date = payasyougo ? record.duedate : record.paymentdate;
-            if (datetominutes(date.year, date.month, date.day, 0) - (payasyougo ? billlead : 0) > today)
-                record.reminded = 0;
-        }
-    // Their entries leave the log, in one pass over it: every entry of a
-    // reminder made due again, and of a bill whose notice is ahead again.
-    for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
-        const reminderpopup &entry = reminderlog[index];
-        if (!entry.inuse)
-            continue;
-        bool again = false;
-        if (entry.kind == dailyreminderkind)
-            again = datetominutes(tableyear, entry.month, entry.day, entry.time) > now;
-        else if (entry.kind == generalreminderkind)
-            again = datetominutes(tableyear, entry.month, entry.day, 0) - generallead > today;
-        else if (entry.kind == billreminderkind && entry.item >= 0 && entry.item < billcount && billtable.built())
-            again = !billtable[entry.item].name.empty() && !billtable[entry.item].reminded;
-        if (again)
-            freereminderlogindex(index);
-    }
-    compactreminderlog();
+    const double back = lastprocessedminute - now;
+    for (reminderpopup &entry : reminderlog)
+        if (entry.inuse && entry.snoozestate == remindersnoozing)
+            entry.snoozeuntil -= back;
 }
 
 double checkstampminutes()
@@ -285,14 +228,15 @@ void autosaveprofile()
     setbusycursor(false);
 }
 
-// A pop-up on screen gives way to the greeting or the new-year setup.
-void closepopupforwindow(bool showagain)
+// A pop-up on screen gives way to the greeting or the new-year setup, and
+// comes back once that is answered.
+void closepopupforwindow()
 {
     if (!popuprunning)
         return;
     popuprunning = 0;
     closereminderpopupprogram();
-    if (showagain && currentpopupentry < reminderlogcount) {
+    if (currentpopupentry < reminderlogcount) {
         reminderlog[currentpopupentry].snoozestate = reminderclosedbyprogram;
         popupstopflag = 0;
     }
@@ -309,7 +253,7 @@ void schedulegreetingifdue()
         hideform(form::unlock);
         deferredactions[deferredaction::unlockwindow].active = 0;
     }
-    closepopupforwindow(true);
+    closepopupforwindow();
     const std::int16_t today = finddayrecord(currentdate.todayday, currentdate.todaymonth);
     if (today != nodayrecord)
         selectedday = today;
@@ -324,8 +268,8 @@ void schedulegreetingifdue()
 void schedulenewyearifdue()
 {
     if (firstrunpending || formvisible(form::splash) || !(profileoptions.showremindersiflocked || !programlocked) ||
-        formvisible(form::newyearsetup) || newyearsetupopening || deferredactions[deferredaction::newyearsetup].active ||
-        !newyearpending)
+        formvisible(form::newyearsetup) || newyearsetupopening ||
+        deferredactions[deferredaction::newyearsetup].active || !newyearpending)
         return;
     deferredactions[deferredaction::waitingblink].active = 0;
     reminderwaitingwhilelocked = 0;
@@ -339,7 +283,7 @@ void schedulenewyearifdue()
         newdaygreetingpending = 0;
         deferredactions[deferredaction::newdaygreeting].active = 0;
     }
-    closepopupforwindow(false);
+    closepopupforwindow();
     schedulenewyearsetup();
 }
 
@@ -458,10 +402,10 @@ void processtimeupdate()
     // Counted on the true calendar, so the turn of the year is no step back.
     const double now = datetominutes(currentdate.todayyear, currentdate.todaymonth, currentdate.todayday, nowhhmm);
     // The minute handled last: what was due up to it has been generated. A
-    // clock put back starts again from now (the stamp the rearm sets).
+    // clock put back goes on from now (the stamp followclockback sets).
     double previous = lastprocessedminute;
     if (now < lastprocessedminute) {
-        rearmfuturereminders(now);
+        followclockback(now);
         previous = now;
     }
     lastprocessedminute = now;

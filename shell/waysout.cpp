@@ -3,8 +3,8 @@
 #include "organiser/reminderlog.h"
 #include "platform/forms.h"
 #include "platform/timers.h"
-#include "profiles/profilelock.h"
 #include "profiles/profiledata.h"
+#include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
@@ -94,10 +94,11 @@ void quitsavingpreferences()
     // The temporary profile's preferences are never written.
     if (profilestorageready(savepath::exitpreferences) && !tempprofileactive)
         saveprofilepreferences(activeprofilefile);
-    // The log is kept even when the profile is not: what waits in it for an
-    // answer shows again at the next start (entries of unsaved reminders
-    // find no reminder then and leave it).
-    keepreminderlog();
+    // What the reminders did is kept even when the profile is not: what was
+    // answered stays answered, and what waits in the log for an answer shows
+    // again at the next start (entries of unsaved reminders find no reminder
+    // then and leave it).
+    keepreminderstate();
     releaseskinresources();
     popuprunning = 0;
     endreminderpopupprogram();

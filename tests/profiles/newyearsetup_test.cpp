@@ -175,6 +175,10 @@ TEST_F(newyearpurge, TheBackupHoldsTheWholeOldYearAndUndoPointsAreCleared)
 {
     const std::string old = contents("me.d25");
     saveundosnapshot("Delete");
+    // An answered reminder's entry beside the one still waiting.
+    const std::uint16_t done = addreminderlogentry(dailyreminderkind, 9, 2, 15, 3, 900, "Dentist", 0, 0);
+    reminderlog[done].state = reminderdone;
+    reminderlog[done].active = 0;
     newyearkeepchoices keep;
     keep.profilebackup = true;
     ASSERT_EQ(purgefornewyear(keep, newyearsday), newyearpurgeresult::purged);
@@ -182,7 +186,11 @@ TEST_F(newyearpurge, TheBackupHoldsTheWholeOldYearAndUndoPointsAreCleared)
     EXPECT_TRUE(fs::exists(path("me.d26")));
     EXPECT_FALSE(fs::exists(path("me.d25")));
     EXPECT_EQ(undoavailable, 0);
-    EXPECT_EQ(reminderlog[0].inuse, 0);
+    // What still waits for an answer stays, naming no slot of the new year's
+    // table; what was answered leaves with the old year.
+    EXPECT_EQ(reminderlog[0].text, "Christmas Eve");
+    EXPECT_EQ(reminderlog[0].item, -1);
+    EXPECT_EQ(reminderlog[1].inuse, 0);
 }
 
 TEST_F(newyearpurge, AFailedWriteLosesNothingAndTheSetupIsAnsweredAgain)

@@ -97,34 +97,55 @@ TEST(ProfileSaving, TheReminderLogOutlivesTheProgramButNotTheTemporaryProfile)
     fs::create_directories(folder);
     setclocksource([] { return datetime{2026, 6, 15, 9, 30, 0, 0}; });
     clearprofiledata();
-    datafolder = folder.string();
+    datafolder = profilefolder = folder.string();
+    activeprofilefile = "home.pro";
     tempprofileactive = 0;
     addreminderlogentry(billreminderkind, 3, 1, 16, 5, 0, "Rent $900.00", 0, 0);
     reminderlog[0].active = 0;
     reminderlog[0].snoozeuntil = datetominutes(2026, 5, 15, 1000);
 
-    ASSERT_TRUE(keepreminderlog());
+    ASSERT_TRUE(keepreminderstate());
+    EXPECT_EQ(reminderstatefilepath(), (folder / "home.rlg").string()) << "beside the profile's own files";
     clearreminderlog();
-    ASSERT_TRUE(restorereminderlog());
+    ASSERT_TRUE(restorereminderstate());
     EXPECT_EQ(reminderlog[0].text, "Rent $900.00");
     EXPECT_EQ(reminderlog[0].snoozestate, remindersnoozing) << "still waiting for its snooze";
-    EXPECT_FALSE(fileexists(reminderlogfilepath())) << "read once: a second start must not raise it again";
+    EXPECT_TRUE(fileexists(reminderstatefilepath())) << "kept: a crash after the start still finds it";
 
-    // The temporary profile neither writes its log over the kept one nor reads it.
-    ASSERT_TRUE(keepreminderlog());
-    tempprofileactive = 1;
+    // Every profile has its own: another one starts with an empty log, and
+    // the first finds its entries again.
+    activeprofilefile = "other.pro";
     clearreminderlog();
-    EXPECT_TRUE(keepreminderlog());
-    EXPECT_TRUE(restorereminderlog());
+    ASSERT_TRUE(restorereminderstate());
     EXPECT_EQ(reminderlog[0].inuse, 0);
-    tempprofileactive = 0;
-    EXPECT_TRUE(restorereminderlog());
+    activeprofilefile = "home.pro";
+    ASSERT_TRUE(restorereminderstate());
     EXPECT_EQ(reminderlog[0].text, "Rent $900.00");
 
+    // The temporary profile neither writes its log over the kept one nor reads it.
+    tempprofileactive = 1;
+    clearreminderlog();
+    EXPECT_TRUE(keepreminderstate());
+    EXPECT_TRUE(restorereminderstate());
+    EXPECT_EQ(reminderlog[0].inuse, 0);
+    tempprofileactive = 0;
+    EXPECT_TRUE(restorereminderstate());
+    EXPECT_EQ(reminderlog[0].text, "Rent $900.00");
+
+    // The one log an earlier version kept in the data folder is read once
+    // by a profile that has none of its own yet.
+    ASSERT_TRUE(savereminderlog(reminderlogfilepath()));
+    activeprofilefile = "third.pro";
+    clearreminderlog();
+    ASSERT_TRUE(restorereminderstate());
+    EXPECT_EQ(reminderlog[0].text, "Rent $900.00");
+    EXPECT_FALSE(fileexists(reminderlogfilepath()));
+    activeprofilefile = "home.pro";
+
     // A file that cannot be read stays for a look, and says so.
-    writefileatomic(reminderlogfilepath(), "TRUE\nTRUE\n");
-    EXPECT_FALSE(restorereminderlog());
-    EXPECT_TRUE(fileexists(reminderlogfilepath()));
+    writefileatomic(reminderstatefilepath(), "TRUE\nTRUE\n");
+    EXPECT_FALSE(restorereminderstate());
+    EXPECT_TRUE(fileexists(reminderstatefilepath()));
     EXPECT_EQ(profileloaderrortext, "Error loading Reminderlogs");
     fs::remove_all(folder);
 }

@@ -5,6 +5,7 @@
 // versions as the same saves wrote them. The leftover copies a kill between
 // the atomic write's link and its rename leaves are complete too, and the
 // start-up's clean-up removes them. Exits 0 when every round held.
+#include "organiser/reminderlog.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -20,8 +21,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <sched.h>
 #include <random>
+#include <sched.h>
 #include <string>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -41,6 +42,9 @@ void useversion(int version)
     profileoptions.autosaveinterval = version ? 17 : 23;
     startupprofilefile = version ? "home.pro" : "home.pro\r\n";
     sevendaycounter = std::int16_t(version);
+    // The reminder log kept beside the profile differs too.
+    clearreminderlog();
+    addreminderlogentry(timerexpiredkind, -1, -1, -1, -1, 0, std::string(version ? 3000 : 1000, 'x'), 0, 0);
 }
 
 void saveversion(int version)
@@ -61,7 +65,7 @@ filecontents readfolder(const fs::path &folder)
 bool isprofilefile(const std::string &name)
 {
     return name == globalpreferencesfile || name == reminderlogfilename || name.ends_with(".pro") ||
-           name.ends_with(".d26");
+           name.ends_with(".d26") || name.ends_with(reminderstateextension);
 }
 
 } // namespace
@@ -109,9 +113,8 @@ int main(int argc, char **argv)
     const auto before = std::chrono::steady_clock::now();
     for (int i = 0; i < 10; ++i)
         saveversion(i & 1);
-    const long saveus =
-        long(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before).count() /
-             10);
+    const long saveus = long(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before).count() / 10);
     for (int lane = 1; lane < lanes; ++lane)
         for (const auto &[name, contents] : versions[1])
             fs::copy_file(folders[0] / name, folders[lane] / name, fs::copy_options::overwrite_existing);

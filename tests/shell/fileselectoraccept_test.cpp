@@ -3,12 +3,16 @@
 // Save Profile As writes both files under the new name.
 #include "realskin.h"
 
+#include "organiser/reminderdispatch.h"
+#include "organiser/reminderlog.h"
+#include "organiser/reminderslots.h"
 #include "platform/files.h"
 #include "profiles/editions.h"
 #include "profiles/fileselector.h"
 #include "profiles/password.h"
 #include "profiles/profilesaving.h"
 #include "profiles/profileshost.h"
+#include "shell/skinload.h"
 
 #include <filesystem>
 
@@ -69,8 +73,8 @@ TEST_F(fileselectoraccept, takenandunplainnamesarerefusedwithamessage)
 {
     const struct {
         const char *typed, *message;
-    } cases[] = {{"HOME", profileexiststext}, {"../x", notplainnametext}, {"a/b", notplainnametext},
-                 {".pro", notplainnametext}};
+    } cases[] = {
+        {"HOME", profileexiststext}, {"../x", notplainnametext}, {"a/b", notplainnametext}, {".pro", notplainnametext}};
     for (const auto &c : cases) {
         EXPECT_EQ(acceptnewprofile(folder.string(), c.typed, 2026), selectoroutcome::refused) << c.typed;
         EXPECT_EQ(selectormessage, c.message) << c.typed;
@@ -141,4 +145,48 @@ TEST_F(fileselectoraccept, thetutorialopenswiththeopenprofilespreferences)
     loadprofilepreferences();
     EXPECT_NE(profileoptions.dailypreevent, 3);
     EXPECT_NE(profileoptions.dailypreevent, 44);
+}
+
+// What waits in a profile's reminder log, snoozes included, is still there
+// when the profile is loaded again after Save As, New and the tutorial.
+TEST_F(fileselectoraccept, aprofileswaitingremindersandsnoozessurviveswitchingaway)
+{
+    fs::copy_file(fs::path(ORVANE_PROGRAM_DIR) / "Profiles" / "tutorial.pro", folder / "tutorial.pro");
+    profileshost.reloadprofile = [] {
+        ++reloads;
+        reloadskinandprofile();
+    };
+    // The profile was last used now: its data file is this year's.
+    lastcheckstamp = {2026, 5, 15, 930};
+    const std::int16_t today = finddayrecord(15, 5);
+    ASSERT_TRUE(setreminderattime(0, today, 1000, "Standup"));
+    ASSERT_TRUE(setreminderattime(0, today, 1100, "Coffee"));
+    ASSERT_TRUE(saveactiveprofilefiles());
+    const auto slotof = [today](const char *text) {
+        for (std::int16_t slot = 0; slot < dailyslotcount; ++slot)
+            if (daytable[today].daily[slot].text == text)
+                return slot;
+        return std::int16_t(-1);
+    };
+    addreminderlogentry(dailyreminderkind, slotof("Standup"), 0, 15, 5, 1000, "Standup", 0, 0);
+    const std::uint16_t coffee =
+        addreminderlogentry(dailyreminderkind, slotof("Coffee"), 0, 15, 5, 1100, "Coffee", 0, 0);
+    snoozereminderlogentry(coffee, 30);
+    const double wakes = reminderlog[coffee].snoozeuntil;
+
+    EXPECT_EQ(acceptsaveprofileas(folder.string(), "copy", 2026, false), selectoroutcome::done);
+    EXPECT_EQ(acceptnewprofile(folder.string(), "third", 2026), selectoroutcome::done);
+    EXPECT_EQ(reminderlog[0].inuse, 0) << "a new profile starts with an empty log";
+    EXPECT_EQ(acceptloadprofile(folder.string(), "tutorial.pro"), selectoroutcome::done);
+    EXPECT_EQ(acceptloadprofile(folder.string(), "home.pro"), selectoroutcome::done);
+    ASSERT_EQ(activeprofilefile, "home.pro");
+    EXPECT_EQ(reloads, 3);
+
+    const std::uint16_t standup = findreminderlogentry(dailyreminderkind, 5, 15, slotof("Standup"));
+    ASSERT_NE(standup, nopopupentry);
+    EXPECT_EQ(reminderlog[standup].active, 1) << "still waiting to pop up";
+    const std::uint16_t snoozed = findreminderlogentry(dailyreminderkind, 5, 15, slotof("Coffee"));
+    ASSERT_NE(snoozed, nopopupentry);
+    EXPECT_EQ(reminderlog[snoozed].snoozestate, remindersnoozing);
+    EXPECT_DOUBLE_EQ(reminderlog[snoozed].snoozeuntil, wakes);
 }

@@ -14,10 +14,12 @@
 #include "organiser/remindergeneration.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderslots.h"
+#include "organiser/reminderstate.h"
 #include "platform/clock.h"
 #include "profiles/options.h"
 #include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
+#include "programstart.h"
 #include "qtapp.h"
 #include "reminderoracle.h"
 #include "shell/deferredactions.h"
@@ -135,7 +137,10 @@ class remindersoak
     const char *tracetext = std::getenv("ORVANE_REMINDERSOAK_TRACE");
     std::string lasttraced;
 
-    bool tracing(const std::string &text) const { return tracetext && text == tracetext; }
+    bool tracing(const std::string &text) const
+    {
+        return tracetext && text == tracetext;
+    }
     void trace(const std::string &what) const
     {
         if (tracetext)
@@ -233,8 +238,7 @@ class remindersoak
         oracle.added(reminder.text, reminder.due, !slot.reminded && reminder.due > lastprocessedminute);
         if (tracing(reminder.text))
             trace("daily added on day " + std::to_string(reminder.dayindex) + " at " + std::to_string(reminder.time) +
-                  " due " + std::to_string(reminder.due) +
-                  (highpriority ? " high priority" : ""));
+                  " due " + std::to_string(reminder.due) + (highpriority ? " high priority" : ""));
     }
 
     void movedaily()
@@ -303,19 +307,7 @@ class remindersoak
     // The program starts at the clock's minute on the profile as it was saved.
     void startprogram()
     {
-        readcurrenttime();
-        readcurrentdate();
-        previousampmtext = currenttime.ampmtext;
-        nowhhmm = currenttimehhmm();
-        lastprocessedtime = {nowhhmm, currentdate.todayday, currentdate.todaymonth, currentdate.todayyear};
-        newdaygreetingpending = 0;
-        newyearpending = 0;
-        if (lastprocessedminute == 0)
-            lastcheckstamp = {std::int16_t(clock.year), std::int16_t(clock.month - 1), std::int16_t(clock.day),
-                              std::int16_t(nowhhmm)};
-        processtimeupdate();
-        // As the program's start-up does: what fell due meanwhile shows at once.
-        dispatchduereminders();
+        startminuteprocessing();
         runticks();
         observe();
     }
@@ -323,9 +315,12 @@ class remindersoak
     void restart(int offminutes)
     {
         ++oracle.restarts;
-        std::string data, log;
+        // As a save writes them: the data file, then the kept state beside it
+        // (the log, and no answer owed once the data file holds them all).
+        std::string data, state;
         formatprofiledata(data);
-        formatreminderlog(log);
+        clearansweredmarks();
+        formatreminderstate(state);
         // As the preferences file keeps it: a held-back reminder is looked back to.
         const double processed = keptprocessedminute(lastprocessedminute);
         const checkstamp stamp = lastcheckstamp;
@@ -339,7 +334,7 @@ class remindersoak
         setclockminute(minuteofclock() + offminutes);
         trace("restarted after " + std::to_string(offminutes) + " minutes away");
         ASSERT_TRUE(parseprofiledata(data, false));
-        ASSERT_TRUE(readreminderlog(log));
+        ASSERT_TRUE(readreminderstate(state));
         lastprocessedminute = processed;
         lastcheckstamp = stamp;
         sevendaycounter = counter;
@@ -352,17 +347,10 @@ class remindersoak
         setclockminute(before + minutes);
         if (minutes != 1)
             trace("clock stepped by " + std::to_string(minutes) + " minutes");
-        if (minutes < 0) {
+        // A clock set back shows nothing again that was already shown: the
+        // oracle still asks for every reminder exactly once.
+        if (minutes < 0 || minutes > 1)
             ++clockjumps;
-            const double now = minuteofclock();
-            const double today = std::floor(now / minutesperday) * minutesperday;
-            const double generallead = profileoptions.generalpreevent * minutesperday;
-            oracle.clockback([&](const std::string &text, double due) {
-                return text[0] == 'd' ? due > now : due - generallead > today;
-            });
-        } else if (minutes > 1) {
-            ++clockjumps;
-        }
         timeupdatertimerTimer();
         runticks();
         observe();
@@ -391,14 +379,16 @@ class remindersoak
                                      std::to_string(entry.state) + "]";
                     const std::int16_t slot = findslot(reminder);
                     if (slot >= 0)
-                        state += reminder.daily ? " reminded " + std::to_string(daytable[reminder.dayindex].daily[slot].reminded)
-                                                : " reminded " + std::to_string(daytable[reminder.dayindex].general[slot].reminded);
+                        state +=
+                            reminder.daily
+                                ? " reminded " + std::to_string(daytable[reminder.dayindex].daily[slot].reminded)
+                                : " reminded " + std::to_string(daytable[reminder.dayindex].general[slot].reminded);
                 }
             state += " pending " + std::to_string(pendingreminderlogcount(dailyreminderkind)) + "/" +
                      std::to_string(pendingreminderlogcount(generalreminderkind)) + " held back " +
                      std::to_string(generationheldbackfrom) + " handled " + std::to_string(lastprocessedminute);
-            state += " stamp " + std::to_string(lastcheckstamp.month + 1) + "-" + std::to_string(lastcheckstamp.day) + " " +
-                     std::to_string(lastcheckstamp.hhmm);
+            state += " stamp " + std::to_string(lastcheckstamp.month + 1) + "-" + std::to_string(lastcheckstamp.day) +
+                     " " + std::to_string(lastcheckstamp.hhmm);
             if (state != lasttraced)
                 trace(state);
             lasttraced = state;

@@ -6,6 +6,7 @@
 #include "bills/bills.h"
 #include "organiser/daytable.h"
 #include "organiser/newdaygreeting.h"
+#include "organiser/reminderlog.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
@@ -232,7 +233,10 @@ TEST_F(timeprocessing, AProfileLastUsedOnAnEarlierDayGreetsOrAsksForTheNewYear)
     }
 }
 
-TEST_F(timeprocessing, PuttingTheClockBackMakesWhatIsStillAheadDueAgain)
+// A clock put back shows nothing again: what was raised stays raised,
+// whether it lies before or after the new time, and the generation goes on
+// from the new time.
+TEST_F(timeprocessing, PuttingTheClockBackKeepsWhatWasRaisedRaised)
 {
     startat({2026, 6, 15, 14, 0});
     profileoptions.generalpreevent = 7;
@@ -241,13 +245,12 @@ TEST_F(timeprocessing, PuttingTheClockBackMakesWhatIsStillAheadDueAgain)
     struct dailycase {
         int day, month, slot;
         std::int16_t time;
-        std::uint8_t remindedafter;
     };
     const dailycase dailies[] = {
-        {15, 5, 30, 1330, 0}, // later today than the new time
-        {15, 5, 31, 1230, 1}, // earlier today
-        {16, 5, 32, 900, 0},  // tomorrow
-        {14, 5, 33, 1800, 1}, // yesterday
+        {15, 5, 30, 1330}, // later today than the new time
+        {15, 5, 31, 1230}, // earlier today
+        {16, 5, 32, 900},  // tomorrow
+        {14, 5, 33, 1800}, // yesterday
     };
     for (const dailycase &c : dailies) {
         dailyreminder &slot = dailyslot(c.day, c.month, c.slot);
@@ -255,16 +258,9 @@ TEST_F(timeprocessing, PuttingTheClockBackMakesWhatIsStillAheadDueAgain)
         slot.text = "daily";
         slot.reminded = 1;
     }
-    struct generalcase {
-        int day, month;
-        std::uint8_t remindedafter;
-    };
-    const generalcase generals[] = {
-        {30, 5, 0}, // announced from 23 June: still ahead
-        {20, 5, 1}, // announced from 13 June: already announced
-    };
-    for (const generalcase &c : generals) {
-        generalreminder &slot = daytable[finddayrecord(c.day, c.month)].general[0];
+    const int generaldays[] = {30, 20}; // announced from 23 June (ahead of the new time) and 13 June
+    for (int day : generaldays) {
+        generalreminder &slot = daytable[finddayrecord(day, 5)].general[0];
         slot.text = "general";
         slot.inuse = 1;
         slot.reminded = 1;
@@ -272,13 +268,12 @@ TEST_F(timeprocessing, PuttingTheClockBackMakesWhatIsStillAheadDueAgain)
     struct billcase {
         std::int16_t type;
         billdate date;
-        std::uint8_t remindedafter;
     };
     const billcase bills[] = {
-        {regularpaymentsbill, {20, 5, 2026}, 0},
-        {regularpaymentsbill, {10, 5, 2026}, 1},
-        {payasyougobill, {30, 5, 2026}, 0}, // announced from 23 June
-        {payasyougobill, {20, 5, 2026}, 1}, // announced from 13 June
+        {regularpaymentsbill, {20, 5, 2026}},
+        {regularpaymentsbill, {10, 5, 2026}},
+        {payasyougobill, {30, 5, 2026}}, // announced from 23 June
+        {payasyougobill, {20, 5, 2026}}, // announced from 13 June
     };
     for (std::size_t i = 0; i < std::size(bills); ++i) {
         bill &record = billtable[i];
@@ -289,15 +284,19 @@ TEST_F(timeprocessing, PuttingTheClockBackMakesWhatIsStillAheadDueAgain)
         (bills[i].type == payasyougobill ? record.duedate : record.paymentdate) = bills[i].date;
         record.reminded = 1;
     }
+    // The reminder at 13:30 waits in the log, answered with nothing yet.
+    addreminderlogentry(dailyreminderkind, 30, 0, 15, 5, 1330, "daily", 0, 0);
 
     tickat({2026, 6, 15, 13, 0});
 
     for (const dailycase &c : dailies)
-        EXPECT_EQ(dailyslot(c.day, c.month, c.slot).reminded, c.remindedafter) << c.day << " " << c.time;
-    for (const generalcase &c : generals)
-        EXPECT_EQ(daytable[finddayrecord(c.day, c.month)].general[0].reminded, c.remindedafter) << c.day;
+        EXPECT_EQ(dailyslot(c.day, c.month, c.slot).reminded, 1) << c.day << " " << c.time;
+    for (int day : generaldays)
+        EXPECT_EQ(daytable[finddayrecord(day, 5)].general[0].reminded, 1) << day;
     for (std::size_t i = 0; i < std::size(bills); ++i)
-        EXPECT_EQ(billtable[i].reminded, bills[i].remindedafter) << i;
+        EXPECT_EQ(billtable[i].reminded, 1) << i;
+    EXPECT_EQ(reminderlog[0].text, "daily") << "what waits in the log still waits";
+    EXPECT_EQ(reminderlog[0].inuse, 1);
     EXPECT_EQ(lastcheckstamp.year, 2026);
     EXPECT_EQ(lastcheckstamp.month, 5);
     EXPECT_EQ(lastcheckstamp.day, 15);
@@ -317,16 +316,17 @@ TEST_F(timeprocessing, LeapDayIsADayOfItsOwn)
     tickat({2028, 2, 29, 12, 0});
     EXPECT_EQ(sevendaycounter, 1);
 
-    // Back an hour on the leap day itself: the counts step over it correctly.
+    // Back an hour on the leap day itself: the counts step over it
+    // correctly, and nothing raised on either side of it is raised again.
     struct leapcase {
         int day, month, slot;
         std::int16_t time;
         std::uint8_t remindedafter;
     };
     const leapcase cases[] = {
-        {29, 1, 30, 1130, 0},
+        {29, 1, 30, 1130, 1},
         {29, 1, 31, 1030, 1},
-        {1, 2, 32, 900, 0},
+        {1, 2, 32, 900, 1},
         {28, 1, 33, 2300, 1},
     };
     for (const leapcase &c : cases) {
@@ -338,6 +338,9 @@ TEST_F(timeprocessing, LeapDayIsADayOfItsOwn)
     tickat({2028, 2, 29, 11, 0});
     for (const leapcase &c : cases)
         EXPECT_EQ(dailyslot(c.day, c.month, c.slot).reminded, c.remindedafter) << c.day << " " << c.time;
+    EXPECT_DOUBLE_EQ(lastprocessedminute, datetominutes(2028, 1, 29, 1100));
+    EXPECT_EQ(lastcheckstamp.day, 29);
+    EXPECT_EQ(lastcheckstamp.month, 1);
 
     tickat({2028, 3, 1, 0, 0});
     EXPECT_EQ(sevendaycounter, 2);

@@ -1,0 +1,33 @@
+// The reader of a profile's kept reminder state ("<profile>.rlg": the day
+// table's year, the reminders answered since the last save, then the log),
+// handed any bytes as the file over a profile with reminders on the days the
+// marks name: it must read, skip or refuse them, never crash, hang or
+// overrun, and leave marks and a log the writer can take.
+#include "fuzzhost.h"
+
+#include "organiser/daytable.h"
+#include "organiser/reminderlog.h"
+#include "organiser/reminderslots.h"
+#include "organiser/reminderstate.h"
+#include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
+
+#include <cstdio>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzzhost::resetfolders();
+    clearprofiledata();
+    tempprofileactive = 0;
+    // A reminder the seed's marks name, so that a mark finds its slot.
+    if (const std::int16_t day = finddayrecord(3, 1); day != nodayrecord)
+        setreminderattime(0, day, 1000, "Tea");
+    const std::string path = reminderstatefilepath();
+    fuzzhost::writeinput(path, data, size);
+    restorereminderstate();
+    std::string text;
+    formatreminderstate(text);
+    std::remove(path.c_str());
+    return 0;
+}

@@ -1,0 +1,45 @@
+// What the reminders did, kept apart from what the user typed: the reminders
+// answered since the profile's data file was last written (their reminded
+// marks, which only that file holds) and the reminder log. Both go into one
+// small file beside the profile each time the user answers, snoozes or
+// dismisses a reminder, so that a crash neither repeats an answered reminder
+// nor loses a snooze, while "No" to saving the profile still drops the edits.
+#pragma once
+
+#include "skin/fixedtable.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr int answeredmarkcount = 1000;
+
+// One reminder marked reminded since the data file was written, named by what
+// it is rather than by its slot: the slots on disk may stand in another order.
+struct answeredmark {
+    std::int16_t kind = -1; // daily, general or bill; -1 free
+    std::int16_t month = -1;
+    std::int16_t day = -1;
+    std::int16_t time = 0; // HHMM of a daily reminder
+    std::string text;      // the reminder's text; a bill's name
+};
+
+extern fixedtable<answeredmark, answeredmarkcount> answeredmarks;
+
+// The reminder an entry of the log names was marked reminded. When the table
+// is full, the oldest mark makes room (a thousand answers without one save).
+void noteansweredmark(std::int16_t kind, std::int16_t month, std::int16_t day, std::int16_t time,
+                      std::string_view text);
+// The data file now holds every reminded mark: none is owed any more.
+void clearansweredmarks();
+
+// The file's text: the day table's year, the marks, then the log in the
+// format of formatreminderlog.
+void formatreminderstate(std::string &text);
+// Reads the file's text over the profile just loaded: the marks of the same
+// year set the reminded flags of the reminders they name (and stay owed),
+// then the log is read as readreminderlog reads it. False when the text
+// cannot be read; the marks and entries before the fault stay.
+bool readreminderstate(std::string_view text);
+
+void resetreminderstatestate();

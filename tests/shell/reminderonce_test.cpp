@@ -1,0 +1,397 @@
+// Beside the reminder soak: the ways a reminder used to come twice or not at
+// all, each driven minute by minute through the real minute processing and
+// dispatch with a stand-in for the pop-up. The clock set back, the autumn's
+// repeated hour and the spring's missing one (Europe/Berlin), a crash after
+// an answer and a snooze, and an unanswered pop-up at the turn of the year.
+#include "organiser/daytable.h"
+#include "organiser/reminderdispatch.h"
+#include "organiser/reminderlog.h"
+#include "organiser/reminderslots.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "profiles/editions.h"
+#include "profiles/newyearsetup.h"
+#include "profiles/profiledata.h"
+#include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
+#include "programstart.h"
+#include "qtapp.h"
+#include "shell/deferredactions.h"
+#include "shell/mainwindow.h"
+#include "shell/newdaywindows.h"
+#include "shell/timeprocessing.h"
+#include "skin/dates.h"
+#include "skin/skinloader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <ostream>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// One pop-up shown: its text and the wall-clock minute it showed at (HHMM).
+struct shownpopup {
+    std::string text;
+    int hhmm;
+    bool operator==(const shownpopup &) const = default;
+};
+
+void PrintTo(const shownpopup &popup, std::ostream *out)
+{
+    *out << popup.text << " at " << popup.hhmm;
+}
+
+std::vector<shownpopup> shown;
+bool showing = false;
+datetime clocknow;
+
+class reminderonce : public ::testing::Test
+{
+  protected:
+    reminderdispatchhostset programhost;
+
+    void SetUp() override
+    {
+        ensureqtapplication();
+        paintingsuspended = 1;
+        programhost = reminderdispatchhost;
+        shown.clear();
+        showing = false;
+        reminderdispatchhost.schedulepopup = [] { startreminderpopup(); };
+        reminderdispatchhost.showreminderpopup = [](std::uint16_t entry) {
+            showing = true;
+            shown.push_back({reminderlog[entry].text, clocknow.hour * 100 + clocknow.minute});
+        };
+        reminderdispatchhost.closepopup = [] { showing = false; };
+        reminderdispatchhost.playremindersound = [](std::uint16_t) {};
+        setclocksource([] { return clocknow; });
+        profileoptions.autosaveprofile = 0;
+        profileoptions.displaymilitarytime = 1;
+        profileoptions.dailypreevent = 0;
+        profileoptions.switchtogeneralview = 0;
+        tempprofileactive = 1;
+    }
+    void TearDown() override
+    {
+        reminderdispatchhost = programhost;
+        setclocksource({});
+    }
+
+    // The program starting at that moment; the profile's handled moment
+    // (lastprocessedminute) is whatever the test left there.
+    static void startat(const datetime &at)
+    {
+        clocknow = at;
+        startminuteprocessing();
+        settle();
+    }
+
+    // A second's tick at that moment, its deferred actions, and a dispatch.
+    static void tickat(const datetime &at)
+    {
+        clocknow = at;
+        timeupdatertimerTimer();
+        settle();
+    }
+
+    static void settle()
+    {
+        for (int tick = 0; tick < 10; ++tick)
+            rundeferredactions();
+        dispatchduereminders();
+    }
+
+    // The user's answer on the pop-up showing.
+    static void answer(popupanswer what, int snoozeminutes = 0)
+    {
+        ASSERT_TRUE(showing);
+        showing = false;
+        answerreminderpopup(what, snoozeminutes);
+        settle();
+    }
+
+    static void adddaily(int day, int month, std::int16_t time, const std::string &text)
+    {
+        const std::int16_t record = finddayrecord(day, month);
+        ASSERT_TRUE(setreminderattime(0, record, time, text));
+        for (dailyreminder &slot : daytable[record].daily)
+            if (slot.text == text)
+                slot.enabled = 1;
+        sortdayremindersbytime(record);
+    }
+
+    static std::int16_t slotof(int day, int month, const std::string &text)
+    {
+        const std::int16_t record = finddayrecord(day, month);
+        for (std::int16_t slot = 0; slot < dailyslotcount; ++slot)
+            if (daytable[record].daily[slot].text == text)
+                return slot;
+        return -1;
+    }
+
+    static datetime at(int year, int month, int day, int hour, int minute)
+    {
+        return {year, month, day, hour, minute, 0, 0};
+    }
+
+    // Minute by minute from one moment to another the same day, answering
+    // OK to every pop-up at once.
+    static void runanswering(int year, int month, int day, int fromhhmm, int tohhmm)
+    {
+        for (int minute = fromhhmm / 100 * 60 + fromhhmm % 100; minute <= tohhmm / 100 * 60 + tohhmm % 100; ++minute) {
+            tickat(at(year, month, day, minute / 60, minute % 60));
+            while (showing)
+                answer(popupanswer::done);
+        }
+    }
+};
+
+TEST_F(reminderonce, AClockSetBackNeverShowsAgainWhatWasShown)
+{
+    lastprocessedminute = 0;
+    clocknow = at(2028, 2, 3, 8, 0);
+    clearprofiledata();
+    startat(clocknow);
+    adddaily(3, 1, 801, "Standup");
+    adddaily(3, 1, 802, "Coffee");
+    adddaily(3, 1, 803, "Call");
+    adddaily(3, 1, 830, "Review");
+
+    tickat(at(2028, 2, 3, 8, 1));
+    answer(popupanswer::done);
+    tickat(at(2028, 2, 3, 8, 2));
+    answer(popupanswer::snooze, 5);
+    tickat(at(2028, 2, 3, 8, 3));
+    answer(popupanswer::done);
+    ASSERT_EQ(shown, (std::vector<shownpopup>{{"Standup", 801}, {"Coffee", 802}, {"Call", 803}}));
+    shown.clear();
+
+    // An hour back: nothing already shown comes again; the snooze still
+    // ends five real minutes after it was asked for.
+    tickat(at(2028, 2, 3, 7, 3));
+    EXPECT_TRUE(shown.empty());
+    // Added after the step, and one shown before it and moved after it:
+    // both fall due at their minute like any other.
+    adddaily(3, 1, 730, "Added");
+    deletedailyreminder(finddayrecord(3, 1), slotof(3, 1, "Call"));
+    adddaily(3, 1, 740, "Call");
+    runanswering(2028, 2, 3, 704, 845);
+
+    const std::vector<shownpopup> expected = {{"Coffee", 707}, {"Added", 730}, {"Call", 740}, {"Review", 830}};
+    EXPECT_EQ(shown, expected);
+}
+
+// The zone's own clock changes, read through the C library as the system
+// clock gives them: the minute processing sees only the wall clock.
+class reminderzone : public reminderonce
+{
+  protected:
+    std::string savedzone;
+    bool hadzone = false;
+
+    void SetUp() override
+    {
+        reminderonce::SetUp();
+        if (const char *zone = std::getenv("TZ")) {
+            hadzone = true;
+            savedzone = zone;
+        }
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
+    void TearDown() override
+    {
+        if (hadzone)
+            setenv("TZ", savedzone.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+        reminderonce::TearDown();
+    }
+
+    static datetime wallclock(std::time_t utc)
+    {
+        std::tm parts{};
+        localtime_r(&utc, &parts);
+        return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, 0, 0};
+    }
+
+    static std::time_t utcof(int year, int month, int day, int hour, int minute)
+    {
+        std::tm parts{};
+        parts.tm_year = year - 1900;
+        parts.tm_mon = month - 1;
+        parts.tm_mday = day;
+        parts.tm_hour = hour;
+        parts.tm_min = minute;
+        return timegm(&parts);
+    }
+
+    // The program started at that moment of an empty year, with daily
+    // reminders (time, text) on the day of the change.
+    static void startwith(std::time_t utc, int day, int month, std::span<const std::pair<int, const char *>> reminders)
+    {
+        lastprocessedminute = 0;
+        clocknow = wallclock(utc);
+        clearprofiledata();
+        startat(clocknow);
+        for (const auto &[time, text] : reminders)
+            adddaily(day, month, std::int16_t(time), text);
+    }
+
+    // Real minutes from one UTC moment to another, answering OK at once; a
+    // hook runs at a chosen wall-clock reading.
+    template <typename hook> static void runutc(std::time_t from, std::time_t to, hook athook)
+    {
+        for (std::time_t now = from; now <= to; now += 60) {
+            tickat(wallclock(now));
+            athook(now);
+            while (showing)
+                answer(popupanswer::done);
+        }
+    }
+};
+
+TEST_F(reminderzone, TheAutumnsRepeatedHourFiresItsRemindersOnce)
+{
+    // 31 October 2027: 03:00 summer time is 02:00 winter time again.
+    ASSERT_EQ(wallclock(utcof(2027, 10, 31, 0, 59)).hour, 2);
+    ASSERT_EQ(wallclock(utcof(2027, 10, 31, 1, 0)).hour, 2);
+    const std::pair<int, const char *> reminders[] = {
+        {201, "two-oh-one"}, {230, "half past two"}, {259, "two-fifty-nine"}, {310, "ten past three"}};
+    startwith(utcof(2027, 10, 30, 23, 40), 31, 9, reminders);
+    const std::time_t repeated = utcof(2027, 10, 31, 1, 10); // 02:10 the second time
+    runutc(utcof(2027, 10, 30, 23, 41), utcof(2027, 10, 31, 2, 30), [repeated](std::time_t now) {
+        if (now == repeated)
+            adddaily(31, 9, 220, "added in the repeated hour");
+    });
+
+    const std::vector<shownpopup> expected = {{"two-oh-one", 201},
+                                              {"half past two", 230},
+                                              {"two-fifty-nine", 259},
+                                              {"added in the repeated hour", 220},
+                                              {"ten past three", 310}};
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(reminderzone, TheSpringsMissingHourShowsItsRemindersOnceAtThree)
+{
+    // 28 March 2027: 02:00 winter time is 03:00 summer time.
+    ASSERT_EQ(wallclock(utcof(2027, 3, 28, 0, 59)).hour, 1);
+    ASSERT_EQ(wallclock(utcof(2027, 3, 28, 1, 0)).hour, 3);
+    const std::pair<int, const char *> reminders[] = {
+        {215, "quarter past two"}, {245, "quarter to three"}, {300, "three"}, {305, "five past three"}};
+    startwith(utcof(2027, 3, 28, 0, 40), 28, 2, reminders);
+    runutc(utcof(2027, 3, 28, 0, 41), utcof(2027, 3, 28, 1, 30), [](std::time_t) {});
+
+    const std::vector<shownpopup> expected = {
+        {"quarter past two", 300}, {"quarter to three", 300}, {"three", 300}, {"five past three", 305}};
+    EXPECT_EQ(shown, expected);
+}
+
+// The pop-up left on screen at midnight on 31 December gives way to the new
+// year's setup and comes back, urgent, once the setup is answered.
+TEST_F(reminderonce, AnUnansweredPopupComesBackAfterTheNewYearSetup)
+{
+    lastprocessedminute = 0;
+    clocknow = at(2026, 12, 31, 23, 58);
+    clearprofiledata();
+    startat(clocknow);
+    adddaily(31, 11, 2359, "Fireworks");
+    tickat(at(2026, 12, 31, 23, 59));
+    ASSERT_EQ(shown, (std::vector<shownpopup>{{"Fireworks", 2359}}));
+
+    tickat(at(2027, 1, 1, 0, 0));
+    ASSERT_EQ(newyearpending, 1);
+    EXPECT_EQ(popuprunning, 0) << "the setup closes the pop-up";
+    showing = false;
+    for (int minute = 1; minute < 4; ++minute)
+        tickat(at(2027, 1, 1, 0, minute));
+    EXPECT_EQ(shown.size(), 1u) << "nothing pops up over the setup";
+    newyearsetupok();
+    // Its modal window has returned (no event loop runs it here).
+    newyearsetupopening = 0;
+    tickat(at(2027, 1, 1, 0, 4));
+    ASSERT_TRUE(showing);
+    EXPECT_EQ(shown.back(), (shownpopup{"Fireworks", 4}));
+    const std::uint16_t entry = locatecurrentpopup();
+    ASSERT_NE(entry, nopopupentry);
+    EXPECT_EQ(reminderlog[entry].state, reminderurgent);
+    answer(popupanswer::done);
+    // The new year's own messages (the support message of the 1st) follow.
+    runanswering(2027, 1, 1, 5, 10);
+    const auto fireworks = [](const shownpopup &popup) { return popup.text == "Fireworks"; };
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), fireworks), 2) << "answered once, it stays answered";
+}
+
+// What the user answered or snoozed is on disk at once: a crash (nothing of
+// the program's memory kept) neither repeats the answer nor ends the snooze
+// early, and what was typed but never saved is not brought back.
+TEST_F(reminderonce, ACrashKeepsWhatWasAnsweredAndSnoozed)
+{
+    const fs::path folder = fs::temp_directory_path() /
+                            ("orvane-once-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    exefilename = "Orvane";
+    skinnames[0] = "RUrov";
+    skincount = 1;
+    profilefolder = datafolder = startupprofilefolder = folder.string();
+    startupprofilefile = activeprofilefile = "home.pro";
+    activedatafile = "home.d28";
+    tempprofileactive = 0;
+
+    lastprocessedminute = 0;
+    clocknow = at(2028, 2, 3, 8, 0);
+    clearprofiledata();
+    startat(clocknow);
+    adddaily(3, 1, 801, "Standup");
+    adddaily(3, 1, 802, "Coffee");
+    adddaily(3, 1, 820, "Lunch");
+    ASSERT_TRUE(saveactiveprofilefiles());
+
+    tickat(at(2028, 2, 3, 8, 1));
+    answer(popupanswer::done);
+    tickat(at(2028, 2, 3, 8, 2));
+    answer(popupanswer::snooze, 5);
+    adddaily(3, 1, 804, "Typed, not saved");
+    tickat(at(2028, 2, 3, 8, 3));
+    tickat(at(2028, 2, 3, 8, 4));
+    answer(popupanswer::done);
+    ASSERT_EQ(shown, (std::vector<shownpopup>{{"Standup", 801}, {"Coffee", 802}, {"Typed, not saved", 804}}));
+    shown.clear();
+
+    // Killed at 08:05: the next start reads the files as they are on disk.
+    clearprofiledata();
+    popuprunning = 0;
+    currentpopupentry = nopopupentry;
+    resetreminderdispatchstate();
+    lastprocessedminute = 0;
+    clocknow = at(2028, 2, 3, 8, 6);
+    loadprofilepreferences();
+    loadprofiledata();
+    ASSERT_TRUE(restorereminderstate());
+    EXPECT_EQ(slotof(3, 1, "Typed, not saved"), -1) << "the edit the user never saved stays unsaved";
+    startat(at(2028, 2, 3, 8, 6));
+    while (showing)
+        answer(popupanswer::done);
+    runanswering(2028, 2, 3, 807, 830);
+
+    const std::vector<shownpopup> expected = {{"Coffee", 807}, {"Lunch", 820}};
+    EXPECT_EQ(shown, expected);
+    fs::remove_all(folder);
+}
+
+} // namespace
