@@ -34,9 +34,9 @@ namespace
 // its password stays locked after the setup.
 std::uint8_t lockedbeforesetup = 0;
 
-constexpr const char *organiserlists[] = {"dailyreminders", "generalreminders", "todos",     "bills",
-                                          "billtransactions", "personalcontacts", "businesscontacts",
-                                          "reminderlogs",   "searchresults"};
+constexpr const char *organiserlists[] = {
+    "dailyreminders",   "generalreminders", "todos",        "bills",        "billtransactions",
+    "personalcontacts", "businesscontacts", "reminderlogs", "searchresults"};
 
 void closesmallwindows()
 {
@@ -122,8 +122,9 @@ void acknowledgenewday(bool showlog)
                       std::int16_t(currentdate.todayday), 0};
     newdaygreetingpending = 0;
     // Storage away: said and logged by the check; the day stays acknowledged.
-    if (profilestorageready(savepath::newdaygreeting))
-        saveprofilepreferences(activeprofilefile);
+    // A failed write is told too.
+    if (profilestorageready(savepath::newdaygreeting) && !saveprofilepreferences(activeprofilefile))
+        reportsavefailure(savepath::newdaygreeting);
     showprogramwindow();
     if (programlocked) {
         if (profilehaspassword())

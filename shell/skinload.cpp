@@ -3,30 +3,30 @@
 #include "assets/programpictures.h"
 #include "calculator/calculatorwindow.h"
 #include "organiser/daytable.h"
-#include "organiser/reminderpopuppicture.h"
 #include "organiser/eventpacks.h"
 #include "organiser/eventselector.h"
-#include "profiles/fileselectorwindow.h"
+#include "organiser/reminderpopuppicture.h"
 #include "organiser/repeatwindow.h"
 #include "platform/bmpfile.h"
+#include "platform/clock.h"
 #include "platform/editbox.h"
 #include "platform/files.h"
 #include "platform/forms.h"
-#include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/timers.h"
 #include "profiles/editions.h"
+#include "profiles/fileselectorwindow.h"
 #include "profiles/newyearsetup.h"
 #include "profiles/profiledata.h"
 #include "profiles/profilelock.h"
-#include "profiles/removabledrives.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
+#include "profiles/removabledrives.h"
 #include "shell/deferredactions.h"
 #include "shell/interaction.h"
 #include "shell/mainwindow.h"
-#include "shell/skinchooser.h"
 #include "shell/mainwindowdefinition.h"
+#include "shell/skinchooser.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "shell/timeprocessing.h"
@@ -277,8 +277,8 @@ void saveloadstamp()
         datetominutes(now.year, now.month - 1, now.day, now.hour * 100 + now.minute))
         return;
     timeupdatepending = 1;
-    if (profilestorageready(savepath::profileload))
-        saveprofilepreferences(activeprofilefile);
+    if (profilestorageready(savepath::profileload) && !saveprofilepreferences(activeprofilefile))
+        reportsavefailure(savepath::profileload);
 }
 
 } // namespace

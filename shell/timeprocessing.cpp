@@ -10,13 +10,13 @@
 #include "platform/forms.h"
 #include "profiles/profiledata.h"
 #include "profiles/profilelock.h"
-#include "profiles/removabledrives.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
+#include "profiles/removabledrives.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
-#include "shell/reminderpopups.h"
 #include "shell/newdaywindows.h"
+#include "shell/reminderpopups.h"
 #include "shell/startup.h"
 #include "shell/views.h"
 #include "skin/dates.h"
@@ -198,8 +198,8 @@ void generateduereminders(double previous)
         return;
     sevendaycounter = 0;
     applyprofilenamingrule();
-    if (profilestorageready(savepath::overduebillcounter))
-        saveprofilepreferences(activeprofilefile);
+    if (profilestorageready(savepath::overduebillcounter) && !saveprofilepreferences(activeprofilefile))
+        reportsavefailure(savepath::overduebillcounter);
 }
 
 randomreminderinput randomreminderfortoday()
@@ -278,10 +278,12 @@ void autosaveprofile()
     showgeneralmessage("Please Wait", "Saving profile \"" + profiledisplayname() + "\"...", 0);
     refreshmainwindow();
     applyprofilenamingrule();
-    // A failed write is logged by the writers; the next autosave tries again.
-    saveactiveprofilefiles();
+    // A failed write is logged by the writers and told; the next autosave tries again.
+    const bool saved = saveactiveprofilefiles();
     autosaveseconds = 0;
     hidemywindow(openmywindow);
+    if (!saved)
+        reportsavefailure(savepath::autosave);
     setbusycursor(false);
 }
 
@@ -324,8 +326,8 @@ void schedulegreetingifdue()
 void schedulenewyearifdue()
 {
     if (firstrunpending || formvisible(form::splash) || !(profileoptions.showremindersiflocked || !programlocked) ||
-        formvisible(form::newyearsetup) || newyearsetupopening || deferredactions[deferredaction::newyearsetup].active ||
-        !newyearpending)
+        formvisible(form::newyearsetup) || newyearsetupopening ||
+        deferredactions[deferredaction::newyearsetup].active || !newyearpending)
         return;
     deferredactions[deferredaction::waitingblink].active = 0;
     reminderwaitingwhilelocked = 0;
