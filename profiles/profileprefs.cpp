@@ -422,6 +422,15 @@ void applyskinline(const std::string &name)
     currentskinindex = index;
 }
 
+// A hash as this program writes it, whole: the 32-byte tag of a hash cut
+// short still parses, but no password would ever match it.
+bool iswholepasswordhash(std::string_view text)
+{
+    constexpr std::size_t tagcharacters = 43; // 32 bytes in unpadded base64
+    const std::size_t tag = text.rfind('$');
+    return ispasswordhash(text) && tag != std::string_view::npos && text.size() - tag - 1 == tagcharacters;
+}
+
 // The fall-back of an unreadable preferences file.
 void revertpreferences()
 {
@@ -669,8 +678,14 @@ void loadprofilepreferences()
     if (read.skinread && !ignoreprofileskin)
         applyskinline(read.skinname);
     if (!readable) {
+        // A password hash still readable in the damaged file stays the
+        // profile's: the recovered profile opens locked by it, as before. Any
+        // other text there may be damage and would lock the user out.
+        std::string kepthash = iswholepasswordhash(read.storedpassword) ? read.storedpassword : std::string();
         wipetext(read.storedpassword);
         revertpreferences();
+        if (!kepthash.empty())
+            takestoredpassword(kepthash);
         return;
     }
 
@@ -715,4 +730,3 @@ void loadprofilepreferences()
 
     activedatafile = profilestem(activeprofilefile) + ".d" + twoyeardigits(lastcheckstamp.year);
 }
-
