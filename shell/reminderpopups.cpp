@@ -13,8 +13,9 @@
 #include "profiles/profileprefs.h"
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
-#include "shell/rowactions.h"
 #include "shell/newdaywindows.h"
+#include "shell/rowactions.h"
+#include "shell/splash.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/views.h"
@@ -46,7 +47,10 @@ dispatchsituation currentsituation()
     now.switchtogeneralview = profileoptions.switchtogeneralview != 0;
     now.greetingpending = newdaygreetingpending != 0;
     now.newyearpending = newyearpending != 0;
-    now.firstrunpending = firstrunpending != 0;
+    // The first run's welcome window is no modal window: what falls due
+    // while it stays open pops up, as on any other start.
+    const bool welcome = welcomewindowopen();
+    now.firstrunpending = firstrunpending != 0 && !welcome;
     now.soundrepeatseconds = soundrepeatseconds;
     now.billpaymentopen = openmywindow == mywindowid::transactioneditor;
     now.greetingwaiting = formvisible(form::newdaygreeting) || newdaygreetingopening ||
@@ -54,7 +58,7 @@ dispatchsituation currentsituation()
     now.newyearwaiting =
         formvisible(form::newyearsetup) || newyearsetupopening || deferredactions[deferredaction::newyearsetup].active;
     now.unlockwaiting = formvisible(form::unlock) || deferredactions[deferredaction::unlockwindow].active;
-    now.splashvisible = formvisible(form::splash);
+    now.splashvisible = formvisible(form::splash) && !welcome;
     return now;
 }
 

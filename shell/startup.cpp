@@ -248,6 +248,9 @@ void finishfirstshow()
     dispatchduereminders();
     releasemainrepaints();
     showform(form::mainwindow);
+    // A first run's splash stays as the welcome window, with its OK.
+    if (formvisible(form::splash))
+        showwelcomewindow();
     scheduledeferredaction(deferredaction::completestartup, 100);
     firstshowpending = 0;
 }
