@@ -698,8 +698,11 @@ void loadprofilepreferences()
 
     const datetime now = currentdatetime();
     if (tutorial) {
-        // The shipped tutorial lives in whatever year it is opened.
-        lastcheckstamp = {std::int16_t(now.year), 0, 1, 0};
+        // The shipped tutorial lives in whatever year it is opened, checked up
+        // to the moment it is opened: its samples lie around today, and what
+        // lies before today is not raised as if it had been missed.
+        lastcheckstamp = {std::int16_t(now.year), std::int16_t(now.month - 1), std::int16_t(now.day),
+                          nowhhmmofclock(now)};
         lastprocessedminute = 0.0;
     } else {
         if (read.stampgood)

@@ -420,7 +420,8 @@ TEST_F(ProfilePrefs, thetutorialhas51lines)
     EXPECT_EQ(tutorial, shortened);
     EXPECT_EQ(tutorial[48], "2");
 
-    // Read in June: the stamp is 1 January of this year, and the days since count.
+    // Read in June: the stamp is the moment it is opened, so nothing before
+    // it is raised as missed.
     lines file = samplefile();
     file.erase(file.begin() + 48, file.begin() + 53);
     file[49] = "300";
@@ -431,11 +432,11 @@ TEST_F(ProfilePrefs, thetutorialhas51lines)
     ASSERT_TRUE(profileloaderrortext.empty());
     EXPECT_EQ(profileoptions.logorder, 16) << "the lines before the gap";
     EXPECT_EQ(lastcheckstamp.year, 2026);
-    EXPECT_EQ(lastcheckstamp.month, 0);
-    EXPECT_EQ(lastcheckstamp.day, 1);
-    EXPECT_EQ(lastcheckstamp.hhmm, 0);
+    EXPECT_EQ(lastcheckstamp.month, 5);
+    EXPECT_EQ(lastcheckstamp.day, 15);
+    EXPECT_EQ(lastcheckstamp.hhmm, 1435);
     EXPECT_EQ(lastprocessedminute, 0.0);
-    EXPECT_EQ(sevendaycounter, 4 + 165); // 1 January to 15 June
+    EXPECT_EQ(sevendaycounter, 4); // no whole day since the stamp
     EXPECT_EQ(activedatafile, "tutorial.d26");
 
     // The tutorial is never written, not by itself and not over it.
