@@ -2,7 +2,7 @@
 # The tutorial profile loaded late on a Sunday in June: its sample week is laid
 # into this week, all of it past by now, and none of its samples falls due
 # in the past, so nothing pops up when it opens nor when the next minutes are
-# processed.
+# processed, and no greeting counts them as urgent.
 source "$(dirname "$0")/lib.sh"
 startx
 # Sunday 21 June 2026, 21:30:40, after the week's last sample (20:00): the
@@ -23,6 +23,8 @@ waitexit "$pid" || fail "the first start did not end"
 
 startorganiser
 popupshown() { xdotool search --onlyvisible --name '^popup$' >/dev/null 2>&1; }
+# The new-day greeting counts the urgent reminders a flood would bring.
+greetingshown() { xdotool search --onlyvisible --name '^New Day$' >/dev/null 2>&1; }
 selectorgone() { ! xdotool search --onlyvisible --name "^Select File\$" >/dev/null 2>&1; }
 
 # File, Load Profile; in "Profiles" the second file row is tutorial.pro.
@@ -44,6 +46,7 @@ clock=130x40+20+25
 hangseconds=90 # a minute of the clock, and then some
 grab "$win" clockbefore "$clock"
 waitchange "$win" clockbefore clockafter "$clock" || fail "the clock did not turn"
+greetingshown && fail "a greeting counted the past samples as urgent"
 popupshown && fail "a sample reminder of the past popped up"
 # Its dispatch runs right after the minute: a pop-up would map within it.
 waitchange "$win" clockafter clocknext "$clock" || fail "the clock did not turn again"
