@@ -26,22 +26,11 @@ clickat 230 203 # the tip's Ok
 waitsame "$win" beforeok ready "$body" || fail "the tip did not close"
 
 # A reminder at 8:10 through the daily view's add line.
-list=400x300+30+265
-grab "$win" empty "$list"
-clickat 195 218 # the hour: "7"
-xdotool type --delay 50 "8"
-clickat 244 218 # the minutes: "00"
-xdotool type --delay 50 "10"
-clickat 190 238 # the text
-xdotool type --delay 50 "Water the plants"
-xdotool key Return
-waitchange "$win" empty added "$list" || fail "Enter added nothing to today's list"
+addreminder 8 10 "Water the plants"
 
-# The pop-up maps by itself at the next minute (at most two minutes of the clock).
-hangseconds=150
-popup=$(waitwindow popup) || fail "the reminder added on the first start never popped up"
-hangseconds=60
-waitdrawn "$popup" || fail "the pop-up never drew its picture"
+# The pop-up maps by itself at the next minute: the welcome window held it
+# back, or could not be closed at all, before.
+waitpopup
 xdotool mousemove --window "$popup" 413 93 click 1 # OK
 gone() { ! xdotool search --onlyvisible --name '^popup$' >/dev/null 2>&1; }
 waituntil gone || fail "OK did not close the pop-up"

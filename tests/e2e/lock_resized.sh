@@ -17,17 +17,9 @@ height() {
 }
 # The daily list: its rows from 12:00 am to 2:00 pm.
 list=400x300+30+265
-grab "$win" empty "$list" || fail "no picture of the main window"
 
 # A reminder at 9:30, whose row an intruder would open.
-clickat 195 218 # the hour
-xdotool type --delay 50 "9"
-clickat 244 218 # the minutes
-xdotool type --delay 50 "30"
-clickat 190 238 # the text
-xdotool type --delay 50 "Dentist visit"
-xdotool key Return
-waitchange "$win" empty added "$list" || fail "Enter added nothing to today's list"
+addreminder 9 30 "Dentist visit"
 
 clickat 437 50 # the padlock
 waituntil height 135 || fail "the padlock did not lock the profile"
