@@ -397,12 +397,16 @@ bool updateeventpack(std::string_view filename, const eventpackheader &switches)
     std::stable_sort(pack.events.begin(), pack.events.end(), [](const packevent &a, const packevent &b) {
         return a.month != b.month ? a.month < b.month : a.day < b.day;
     });
-    if (usereventsfolder.empty() || !makefolder(usereventsfolder))
-        return false;
+    const bool placed = !usereventsfolder.empty() && makefolder(usereventsfolder);
     // A rewrite cut short by a kill leaves its complete temporary copy behind.
-    removestalesavecopies(usereventsfolder, [](const std::string &name) { return name.ends_with(eventpacksuffix); });
-    if (!writefileatomic(joinpath(usereventsfolder, std::string(filename)), formateventpack(header, pack.events))) {
+    if (placed)
+        removestalesavecopies(usereventsfolder,
+                              [](const std::string &name) { return name.ends_with(eventpacksuffix); });
+    if (!placed ||
+        !writefileatomic(joinpath(usereventsfolder, std::string(filename)), formateventpack(header, pack.events))) {
         writeerrorlog(std::string(eventpackupdateerror) + " \"" + std::string(filename) + "\"");
+        // The switches the user changed are not on disk: said, as a pack that cannot be read is.
+        showsystemmessage(eventpackerrortitle, eventpackupdateerror);
         return false;
     }
     return true;

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,11 +27,44 @@ QString qpath(const std::string &path)
 
 } // namespace
 
+linkedfile checklinkedfile(const std::string &path, std::string *target)
+{
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return linkedfile::notalink;
+    // The whole chain resolved: a link to a link ends where the last one points.
+    char resolved[PATH_MAX];
+    if (!::realpath(path.c_str(), resolved))
+        return linkedfile::refused;
+    const std::string file(resolved);
+    const std::size_t slash = file.find_last_of('/');
+    const std::string folder = slash == 0 ? std::string("/") : file.substr(0, slash);
+    const uid_t user = ::getuid();
+    constexpr mode_t otherwriters = S_IWGRP | S_IWOTH;
+    struct stat filestatus, folderstatus;
+    if (::stat(file.c_str(), &filestatus) != 0 || !S_ISREG(filestatus.st_mode) || filestatus.st_uid != user ||
+        (filestatus.st_mode & otherwriters) != 0)
+        return linkedfile::refused;
+    if (::stat(folder.c_str(), &folderstatus) != 0 || !S_ISDIR(folderstatus.st_mode) || folderstatus.st_uid != user ||
+        (folderstatus.st_mode & otherwriters) != 0)
+        return linkedfile::refused;
+    if (target)
+        *target = file;
+    return linkedfile::safe;
+}
+
 bool writefileatomic(const std::string &path, const std::string &contents)
 {
     if (writesfail)
         return false;
-    QSaveFile file(qpath(path));
+    // A file that is a link is written where it leads only when that place is
+    // the user's alone; the new file then replaces the target, and the link
+    // stays. Anywhere else the write would put our contents (a password hash)
+    // where others can read or swap them: nothing is written.
+    std::string target = path;
+    if (checklinkedfile(path, &target) == linkedfile::refused)
+        return false;
+    QSaveFile file(qpath(target));
     // Unbuffered: the contents go to the file as they are, not first through
     // a copy in Qt's buffer (a full profile's data is megabytes).
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

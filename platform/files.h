@@ -9,8 +9,17 @@
 
 // Writes the whole file through a temporary and replaces the old one only when
 // every byte is on disk; on failure the old file is left as it was. The new
-// file is readable by the user only.
+// file is readable by the user only. A file that is a symbolic link is written
+// (at its target, the link kept) only when checklinkedfile finds it safe;
+// otherwise nothing is written and the answer is false.
 bool writefileatomic(const std::string &path, const std::string &contents);
+
+// Whether a file is a symbolic link, and whether writing through it is safe:
+// its final target is a plain file of the user's that no one else can write,
+// in a folder of the user's that no one else can write to. A link that leads
+// nowhere is refused. For a safe link, target gets the resolved path.
+enum class linkedfile { notalink, safe, refused };
+linkedfile checklinkedfile(const std::string &path, std::string *target = nullptr);
 
 // Appends to a file, creating it user-only; false on any failure.
 bool appendtofile(const std::string &path, const std::string &contents);

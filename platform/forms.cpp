@@ -7,14 +7,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -51,10 +52,17 @@ class formwindow : public QWidget
     {
         QPainter painter(this);
         const QImage *picture = picturesource ? picturesource() : nullptr;
-        if (picture && !picture->isNull())
+        const QColor ground(0x2b, 0x30, 0x3b);
+        if (picture && !picture->isNull()) {
             painter.drawImage(0, 0, *picture);
-        else
-            painter.fillRect(rect(), QColor(0x2b, 0x30, 0x3b));
+            // A window made larger than its picture (by another program)
+            // shows the plain ground beyond it, never what was there before.
+            const QRegion beyond = QRegion(rect()).subtracted(QRect(QPoint(0, 0), picture->size()));
+            for (const QRect &part : beyond)
+                painter.fillRect(part, ground);
+        } else {
+            painter.fillRect(rect(), ground);
+        }
         if (afterpaint)
             QTimer::singleShot(0, this, [this] {
                 if (auto action = std::exchange(afterpaint, nullptr))
@@ -285,9 +293,8 @@ void moveform(int form, int x, int y)
 
 screenrect primaryscreen()
 {
-    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-                                ? QGuiApplication::primaryScreen()
-                                : nullptr;
+    const QScreen *screen =
+        qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
     if (!screen)
         return {};
     const QRect area = screen->availableGeometry();

@@ -74,7 +74,10 @@ std::optional<std::string> popupcommandword(std::string_view message);
 // next pop-up's token, which the program presents back before "ready".
 constexpr const char *popupnextword = "next:";
 
-// Names in the pop-up's environment: the socket's full name and the token the
-// pop-up presents as its first message.
+// The socket's full name, in the pop-up's environment. The token the pop-up
+// presents as its first message comes as the one line of its standard input;
+// a variable of this name in the organiser's own environment is never passed on.
 constexpr const char *popupsocketvariable = "ORVANE_POPUP_SOCKET";
 constexpr const char *popuptokenvariable = "ORVANE_POPUP_TOKEN";
+// The longest line the pop-up reads for its token.
+constexpr int popuptokenlinelimit = 128;

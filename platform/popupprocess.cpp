@@ -32,12 +32,12 @@ struct popuplink {
     QProcess *process = nullptr;
     QLocalSocket *connection = nullptr;
     QTimer *readytimer = nullptr;
-    std::string token;     // the current pop-up's; empty while none is current
+    std::string token; // the current pop-up's; empty while none is current
     // The token the program was started with, until it presents it: a program
     // started hidden ahead of the first pop-up has one of its own.
     std::string programtoken;
-    bool current = false;  // a pop-up was started and is not let go
-    bool presented = false; // the connection presented the current pop-up's token
+    bool current = false;    // a pop-up was started and is not let go
+    bool presented = false;  // the connection presented the current pop-up's token
     unsigned generation = 0; // changes whenever the current pop-up changes
     popuplinkhandlers handlers;
     int readytimeout = popupreadytimeoutms;
@@ -261,10 +261,17 @@ const char *launchprogram(const std::string &program, const std::string &token)
     QProcess *process = state.process;
     std::erase_if(state.processes, [](const QPointer<QProcess> &known) { return known.isNull(); });
     state.processes.emplace_back(process);
+    // The socket's name is no secret; the token is. Any process of the user
+    // can read another's environment and command line, so the token goes down
+    // the standard input, a pipe only this child holds, and nowhere else.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(popupsocketvariable, state.server->fullServerName());
-    environment.insert(popuptokenvariable, QString::fromStdString(token));
+    environment.remove(popuptokenvariable);
     process->setProcessEnvironment(environment);
+    QObject::connect(process, &QProcess::started, process, [process, line = token + "\n"] {
+        process->write(line.data(), qint64(line.size()));
+        process->closeWriteChannel();
+    });
     process->setProgram(file.absoluteFilePath());
     process->setArguments({QStringLiteral("runbyorvane")});
     process->setProcessChannelMode(QProcess::ForwardedChannels);

@@ -1,9 +1,9 @@
 // The pop-up program as the organiser's child: started without a shell, with
-// the name of a local socket in a user-only folder and a fresh random token in
-// its environment. The program is kept running between pop-ups: each pop-up
-// has a fresh token, which the running program is sent and presents back. Only
-// the connection that presents the current pop-up's token is heard, and only
-// while that pop-up is current.
+// the name of a local socket in a user-only folder in its environment and a
+// fresh random token as the one line of its standard input (never in its
+// environment or arguments, which other processes of the user can read). The program is kept running between pop-ups:
+// each pop-up has a fresh token, which the running program is sent and presents back. Only the connection that presents
+// the current pop-up's token is heard, and only while that pop-up is current.
 #pragma once
 
 #include <functional>

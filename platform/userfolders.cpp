@@ -2,9 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +29,25 @@ bool ourswithoutotherwriters(const QString &folder)
     struct stat status;
     return ::stat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
            status.st_uid == ::getuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Our folder at the path, made user-only. The path is looked at before
+// anything is done to it and never followed: a link or anything else planted
+// there is passed over, not changed (its target keeps its permissions).
+bool ownuseronlyfolder(const std::string &path)
+{
+    if (::mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    // Checked on the folder itself, through the descriptor: what is checked is
+    // what is made user-only.
+    const bool ours = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid() &&
+                      ((status.st_mode & (S_IRWXG | S_IRWXO)) == 0 || ::fchmod(fd, S_IRWXU) == 0);
+    ::close(fd);
+    return ours;
 }
 
 } // namespace
@@ -54,16 +74,9 @@ std::string userruntimefolder()
         return runtime.toStdString();
     // Our own folder in the temp folder, used only when it is ours and user-only;
     // a folder someone else made there is passed over for one in the home folder.
-    const auto useronly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     for (const QString &own : {QDir::tempPath() + QStringLiteral("/orvane-") + QString::number(getuid()),
-                               QDir::homePath() + QStringLiteral("/.orvane-run")}) {
-        if (QDir().mkpath(own))
-            QFile::setPermissions(own, useronly);
-        const QFileInfo info(own);
-        if (info.isDir() && !info.isSymLink() && info.ownerId() == getuid() &&
-            (info.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                                   QFileDevice::WriteOther)) == 0)
+                               QDir::homePath() + QStringLiteral("/.orvane-run")})
+        if (ownuseronlyfolder(QFile::encodeName(own).toStdString()))
             return own.toStdString();
-    }
     return QDir::homePath().toStdString();
 }

@@ -14,5 +14,6 @@ std::string userdocumentslocation();
 
 // A user-only folder for the program's sockets and lock files: the runtime
 // folder when the session has one that is ours and writable by no one else,
-// else a 0700 folder of ours in the temp folder.
+// else a 0700 folder of ours in the temp folder (or the home folder), never
+// one reached through a link.
 std::string userruntimefolder();

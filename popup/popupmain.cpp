@@ -1,7 +1,8 @@
 // The pop-up program: a borderless window on top of the others that shows the
 // picture the organiser drew for a due reminder, with live buttons over it.
 // It is started by the organiser only, finds it through the socket named in
-// its environment, presents its token, says "ready", and gets the settings
+// its environment, presents the token it read from its standard input, says
+// "ready", and gets the settings
 // record: where the picture and the skin are, which buttons show, where they
 // stand and what the snooze buttons say. A press on a button sends the
 // button's name back; every button but Show closes the pop-up. The program
@@ -22,6 +23,9 @@
 
 #include <optional>
 #include <string>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace
 {
@@ -237,13 +241,30 @@ void hear()
     }
 }
 
+// The token is the one line the organiser writes to our standard input (a
+// pipe only we hold); nothing when there is none.
+std::string tokenfromstandardinput()
+{
+    std::string line;
+    char character = 0;
+    while (line.size() < std::size_t(popuptokenlinelimit)) {
+        const ssize_t got = ::read(STDIN_FILENO, &character, 1);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || character == '\n')
+            break;
+        line.push_back(character);
+    }
+    return line;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const QByteArray socketname = qgetenv(popupsocketvariable);
-    const QByteArray token = qgetenv(popuptokenvariable);
-    if (socketname.isEmpty() || token.isEmpty())
+    const std::string token = tokenfromstandardinput();
+    if (socketname.isEmpty() || token.empty())
         return 2; // only the organiser starts it
     QApplication application(argc, argv);
     // Hiding between pop-ups is no close; a window closed from outside ends it.
@@ -271,7 +292,7 @@ int main(int argc, char **argv)
     socket.connectToServer(QString::fromLocal8Bit(socketname));
     if (!socket.waitForConnected(5000))
         return 1;
-    send(token.toStdString());
+    send(token);
     send("ready");
     return application.exec();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 std::uint8_t runonstartuppreference = 0;
+std::uint8_t firstrunsavefailed = 0;
 
 namespace
 {
@@ -77,13 +78,18 @@ bool createfirstprofile()
     setdefaultpreferences();
     setdefaultinstalledevents();
     minimisetotray = 1;
-    saveglobalpreferences();
+    // A file that cannot be written is logged and, once the window is up, told.
+    if (!saveglobalpreferences()) {
+        writeerrorlog("First run - unable to save the global preferences");
+        firstrunsavefailed = 1;
+    }
     // Centred on the screen; the main window's size is known from its creation.
     const screenrect screen = primaryscreen();
     if (screen.width > 0)
         moveform(form::mainwindow, screen.x + screen.width / 2 - formwidth(form::mainwindow) / 2,
                  screen.y + screen.height / 2 - formheight(form::mainwindow) / 2);
-    saveactiveprofilefiles();
+    if (!saveactiveprofilefiles())
+        firstrunsavefailed = 1;
     return true;
 }
 

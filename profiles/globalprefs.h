@@ -8,6 +8,9 @@
 #include <string>
 
 extern std::uint8_t runonstartuppreference; // desktop edition only; minimise to tray is `minimisetotray`
+// 1 when the first run could not write the global preferences or the first
+// profile (a full disk): the start tells the user once the window is up.
+extern std::uint8_t firstrunsavefailed;
 
 constexpr const char *globalpreferencesfile = "Globalprefs.dat";
 constexpr const char *globalpreferencesunreadable = "Error loading Global Preferences. Orvane will now terminate...";

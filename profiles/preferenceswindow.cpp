@@ -331,10 +331,13 @@ void acceptpreferences()
     previousmywindow = noid;
     applypreferencesfromwindow();
     applyprofilenamingrule();
-    saveprofilepreferences(activeprofilefile);
+    bool saved = saveprofilepreferences(activeprofilefile);
     startupprofilefile = textfieldtext("startupprofile");
-    saveglobalpreferences();
-    saveprofiledata(activedatafile);
+    if (!saveglobalpreferences()) {
+        writeerrorlog("Unable to save the global preferences");
+        saved = false;
+    }
+    saved = saveprofiledata(activedatafile) && saved;
     takebackup();
     profileshost.rebuildautomaticreminders();
     if (!audiounavailable && !openprofilesounds()) {
@@ -346,6 +349,9 @@ void acceptpreferences()
     closeopenpage();
     if (std::exchange(autostartfailed, false))
         showgeneralmessage(autostartfailedtext, autostartfailedmessage, 1);
+    // The choices stay in force; the files keep the old ones until a save succeeds.
+    if (!saved)
+        reportsavefailure(savepath::acceptpreferences);
 }
 
 void cancelpreferences()
@@ -369,10 +375,10 @@ void registerpreferenceactions()
     addpressaction({"profilepreferencesgeneralreminders", nullptr, pressrule::always, toreminders});
     addpressaction({"showallsearchresults", nullptr, pressrule::always, searchresultspair});
     addpressaction({"shownumsearchresults", nullptr, pressrule::always, searchresultspair});
-    for (const char *name : {"acceptglobalpreferences", "acceptprofilepreferencesreminders",
-                             "acceptprofilepreferencesgeneral"})
+    for (const char *name :
+         {"acceptglobalpreferences", "acceptprofilepreferencesreminders", "acceptprofilepreferencesgeneral"})
         addreleaseaction({name, releaserule::always, releaseaccept});
-    for (const char *name : {"cancelglobalpreferences", "cancelprofilepreferencesreminders",
-                             "cancelprofilepreferencesgeneral"})
+    for (const char *name :
+         {"cancelglobalpreferences", "cancelprofilepreferencesreminders", "cancelprofilepreferencesgeneral"})
         addreleaseaction({name, releaserule::always, releasecancel});
 }

@@ -556,6 +556,71 @@ bool readgeneral(datareader &reader, long long dayindex)
     return true;
 }
 
+bool hasuserreminder(const day &record)
+{
+    return std::any_of(std::begin(record.daily), std::end(record.daily),
+                       [](const dailyreminder &slot) { return !slot.text.empty(); }) ||
+           std::any_of(std::begin(record.general), std::end(record.general),
+                       [](const generalreminder &slot) { return !slot.text.empty() && !slot.specialevent; });
+}
+
+// Moves the reminders of one day to another: the daily slots whole, the
+// general slots the user made (packs and birthdays are laid again later).
+void movedayreminders(day &from, day &to)
+{
+    std::swap(from.daily, to.daily);
+    int free = 0;
+    for (generalreminder &slot : from.general) {
+        if (slot.text.empty() || slot.specialevent)
+            continue;
+        while (free < generalslotcount && !to.general[free].text.empty())
+            ++free;
+        if (free < generalslotcount)
+            to.general[free] = std::move(slot);
+        emptygeneralslot(slot);
+    }
+}
+
+// The tutorial's sample week is laid into the week of today, weekday for
+// weekday, so that a user exploring it finds a working week around today
+// rather than a week long past whose reminders would all fall due at once.
+// Days of the week that lie outside the year are left out.
+void laytutorialweekintothisweek()
+{
+    int first = 0;
+    while (first < daytablesize && !hasuserreminder(daytable[first]))
+        ++first;
+    const datetime now = currentdatetime();
+    const std::int16_t today = finddayrecord(now.day, now.month - 1);
+    if (first == daytablesize || today == nodayrecord)
+        return;
+    const int shift = (today - daytable[today].weekday) - (first - daytable[first].weekday);
+    if (shift == 0)
+        return;
+    int lastday = daytablesize - 1;
+    while (lastday > 0 && daytable[lastday].month > 11)
+        --lastday;
+    // Walked against the shift, so a day is emptied before anything lands on it.
+    for (int step = 0; step < daytablesize; ++step) {
+        const int from = shift > 0 ? daytablesize - 1 - step : step;
+        if (!hasuserreminder(daytable[from]))
+            continue;
+        const int to = from + shift;
+        if (to >= 0 && to <= lastday) {
+            movedayreminders(daytable[from], daytable[to]);
+            continue;
+        }
+        for (int slot = 0; slot < dailyslotcount; ++slot) {
+            emptydailyslot(daytable[from].daily[slot]);
+            if (slot < hourrowcount)
+                daytable[from].daily[slot].time = std::int16_t(slot * 100);
+        }
+        for (generalreminder &slot : daytable[from].general)
+            if (!slot.specialevent)
+                emptygeneralslot(slot);
+    }
+}
+
 bool readtodo(datareader &reader, long long index)
 {
     todoitem item;
@@ -810,6 +875,8 @@ bool parseprofiledata(std::string_view text, bool tutorial)
     for (int index = 0; index < daytablesize; ++index)
         if (loaded[std::size_t(index)] != 0)
             settledailyslots(daytable[index], loaded[std::size_t(index)], reader);
+    if (tutorial)
+        laytutorialweekintothisweek();
 
     if (reader.skipped > 0)
         writeerrorlog("Profile data: " + std::to_string(reader.skipped) +

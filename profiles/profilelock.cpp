@@ -151,8 +151,8 @@ void passwordfield(const char *name, const std::string &text)
 
 void wipepasswordfields()
 {
-    for (const char *name : {"updatepasswordcurrentpassword", "updatepasswordnewpassword",
-                             "updatepasswordconfirmpassword"})
+    for (const char *name :
+         {"updatepasswordcurrentpassword", "updatepasswordnewpassword", "updatepasswordconfirmpassword"})
         if (const std::int16_t field = findtextfield(name); field >= 0)
             wipetext(textfields[field].text);
 }
@@ -178,6 +178,11 @@ void acceptpasswordupdate()
     const std::string newpassword = textfieldtext("updatepasswordnewpassword");
     const std::string confirmation = textfieldtext("updatepasswordconfirmpassword");
     const std::string hint = textfieldtext("updatepasswordhint");
+    // The password as the file holds it, to go back to when the new one
+    // cannot be written: the profile never opens by a password its file lacks.
+    std::string previous;
+    const bool kept = passwordforfile(previous);
+    const std::string previoushint = profileoptions.hint;
     bool stored = true;
     if (!newpassword.empty())
         stored = setprofilepassword(newpassword);
@@ -193,8 +198,19 @@ void acceptpasswordupdate()
     openmywindow = mywindowid::generalpreferences;
     showmywindow(mywindowid::generalpreferences);
     applyprofilenamingrule();
-    if (profilestorageready(savepath::passwordupdate))
-        saveprofilepreferences(activeprofilefile);
+    const bool ready = profilestorageready(savepath::passwordupdate);
+    if (!ready || !saveprofilepreferences(activeprofilefile)) {
+        if (kept) {
+            takestoredpassword(previous);
+            profileoptions.hint = previoushint;
+            optionsbackup.password = profileoptions.password;
+            optionsbackup.hint = previoushint;
+            showpreferencesinwindow();
+        }
+        if (ready)
+            reportsavefailure(savepath::passwordupdate);
+    }
+    wipetext(previous);
     profileshost.refreshmainwindow();
 }
 

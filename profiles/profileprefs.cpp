@@ -422,6 +422,15 @@ void applyskinline(const std::string &name)
     currentskinindex = index;
 }
 
+// A hash as this program writes it, whole: the 32-byte tag of a hash cut
+// short still parses, but no password would ever match it.
+bool iswholepasswordhash(std::string_view text)
+{
+    constexpr std::size_t tagcharacters = 43; // 32 bytes in unpadded base64
+    const std::size_t tag = text.rfind('$');
+    return ispasswordhash(text) && tag != std::string_view::npos && text.size() - tag - 1 == tagcharacters;
+}
+
 // The fall-back of an unreadable preferences file.
 void revertpreferences()
 {
@@ -669,8 +678,14 @@ void loadprofilepreferences()
     if (read.skinread && !ignoreprofileskin)
         applyskinline(read.skinname);
     if (!readable) {
+        // A password hash still readable in the damaged file stays the
+        // profile's: the recovered profile opens locked by it, as before. Any
+        // other text there may be damage and would lock the user out.
+        std::string kepthash = iswholepasswordhash(read.storedpassword) ? read.storedpassword : std::string();
         wipetext(read.storedpassword);
         revertpreferences();
+        if (!kepthash.empty())
+            takestoredpassword(kepthash);
         return;
     }
 
@@ -683,8 +698,11 @@ void loadprofilepreferences()
 
     const datetime now = currentdatetime();
     if (tutorial) {
-        // The shipped tutorial lives in whatever year it is opened.
-        lastcheckstamp = {std::int16_t(now.year), 0, 1, 0};
+        // The shipped tutorial lives in whatever year it is opened, checked up
+        // to the moment it is opened: its samples lie around today, and what
+        // lies before today is not raised as if it had been missed.
+        lastcheckstamp = {std::int16_t(now.year), std::int16_t(now.month - 1), std::int16_t(now.day),
+                          nowhhmmofclock(now)};
         lastprocessedminute = 0.0;
     } else {
         if (read.stampgood)
@@ -715,4 +733,3 @@ void loadprofilepreferences()
 
     activedatafile = profilestem(activeprofilefile) + ".d" + twoyeardigits(lastcheckstamp.year);
 }
-

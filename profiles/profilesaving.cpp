@@ -28,8 +28,6 @@ namespace
 
 constexpr const char *storagemessagetitle = "Unable to access profile storage device";
 constexpr const char *storagemessagetext = "If stored on a flashdrive, ensure it is connected";
-constexpr const char *savefailedtitle = "Save Failed";
-constexpr const char *savefailedtext = "The profile could not be saved; its files on disk are unchanged";
 
 struct savepathentry {
     savepath path;
@@ -67,12 +65,12 @@ const savepathentry &entryof(savepath path)
     return savepaths[std::size_t(path)];
 }
 
-// The save paths the user asked for by name: a write that fails is told.
-bool userasked(savepath path)
+// A failed write is told on every path but the ways out that end the
+// program whatever happened (log-off, and No to the exit question), where
+// no one is left to read it; those have their error-log lines.
+bool tellsuser(savepath path)
 {
-    return path == savepath::exitsave || path == savepath::filemenusave || path == savepath::savebutton ||
-           path == savepath::acceptpreferences || path == savepath::fileselectoroverwrite ||
-           path == savepath::fileselectorsaveas || path == savepath::profileswitch;
+    return path != savepath::sessionend && path != savepath::exitpreferences;
 }
 
 void repaint()
@@ -81,12 +79,9 @@ void repaint()
         skinhooks.repaintmainwindow();
 }
 
-void showsavefailed()
+bool refusedlink(const std::string &filename)
 {
-    if (openmywindow != noid)
-        hidemywindow(openmywindow);
-    showgeneralmessage(savefailedtitle, savefailedtext, 1);
-    repaint();
+    return !filename.empty() && checklinkedfile(joinpath(profilefolder, filename)) == linkedfile::refused;
 }
 
 // The files of our own that a killed save can leave a copy of: preferences,
@@ -119,6 +114,27 @@ std::string savingmessagetext()
 const char *savepathlogline(savepath path)
 {
     return entryof(path).logline;
+}
+
+std::string savefailuretext(savepath path)
+{
+    if (refusedlink(activeprofilefile) || refusedlink(activedatafile))
+        return refusedlinktext;
+    if (path == savepath::passwordupdate)
+        return passwordnotsavedtext;
+    return savefailedtext;
+}
+
+void reportsavefailure(savepath path)
+{
+    if (refusedlink(activeprofilefile) || refusedlink(activedatafile))
+        writeerrorlog("Profile file is a link to a place others can write to - " + activeprofilefile + " not saved");
+    if (!tellsuser(path))
+        return;
+    if (openmywindow != noid)
+        hidemywindow(openmywindow);
+    showgeneralmessage(savefailedtitle, savefailuretext(path), 1);
+    repaint();
 }
 
 bool startupprofileaccessible()
@@ -252,8 +268,8 @@ bool saveprofileby(savepath path)
     if (entryof(path).namingrule)
         applyprofilenamingrule();
     const bool saved = saveactiveprofilefiles();
-    if (!saved && userasked(path))
-        showsavefailed();
+    if (!saved)
+        reportsavefailure(path);
     return saved;
 }
 
@@ -281,7 +297,7 @@ void savebuttonrelease()
     const bool saved = saveactiveprofilefiles();
     hidemywindow(openmywindow);
     if (!saved)
-        showsavefailed();
+        reportsavefailure(savepath::savebutton);
     repaint();
 }
 

@@ -102,3 +102,16 @@ void removestaleprofilecopies(const std::string &folder);
 
 // For tests: the error-log line and whether the user is told, per path.
 const char *savepathlogline(savepath path);
+
+constexpr const char *savefailedtitle = "Save Failed";
+constexpr const char *savefailedtext = "The profile could not be saved; its files on disk are unchanged";
+constexpr const char *passwordnotsavedtext = "The new password could not be saved; the old password still holds";
+constexpr const char *refusedlinktext = "A profile file is a link to a place others can write to; nothing was saved";
+
+// A save path whose write failed (the writers have logged it): the user is
+// told in the message box, on every path but the two ways out that end the
+// program regardless (log-off, No to the exit question). A profile file that
+// is a link to a place others can write to is named as the reason.
+void reportsavefailure(savepath path);
+// The message's text for the path.
+std::string savefailuretext(savepath path);

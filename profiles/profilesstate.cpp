@@ -5,10 +5,10 @@
 #include "profiles/fileselectorwindow.h"
 #include "profiles/globalprefs.h"
 #include "profiles/password.h"
-#include "profiles/profilesaving.h"
-#include "profiles/profileprefs.h"
 #include "profiles/preferenceswindow.h"
 #include "profiles/profilelock.h"
+#include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "profiles/removabledrives.h"
 
 void resetprofilesstate()
@@ -23,9 +23,9 @@ void resetprofilesstate()
     for (std::string *name : {&activeprofilefile, &activedatafile, &startupprofilefile, &profileloaderrortext,
                               &datafolder, &documentsfolder, &profilefolder, &startupprofilefolder})
         name->clear();
-    for (std::uint8_t *word : {&programlocked, &tempprofileactive, &ignoreprofileskin, &lockonload, &firstrunpending,
-                               &firstruntip, &audiounavailable, &minimisetotray, &runonstartuppreference,
-                               &activeprofileunwritten})
+    for (std::uint8_t *word :
+         {&programlocked, &tempprofileactive, &ignoreprofileskin, &lockonload, &firstrunpending, &firstruntip,
+          &audiounavailable, &minimisetotray, &runonstartuppreference, &activeprofileunwritten, &firstrunsavefailed})
         *word = 0;
     for (std::string &drive : volumenametable)
         drive.clear();

@@ -4,6 +4,8 @@
 
 #include "platform/keys.h"
 #include "platform/sessionend.h"
+#include "profiles/profilelock.h"
+#include "profiles/profileprefs.h"
 #include "shell/keyboard.h"
 #include "shell/mainwindow.h"
 #include "shell/pointermove.h"
@@ -25,20 +27,33 @@ std::int16_t clampcoordinate(int value)
     return std::int16_t(value < lowest ? lowest : value > highest ? highest : value);
 }
 
+// Locked, the window takes nothing below its locked band, whatever size
+// another program gave it: what lies there is neither shown nor reachable.
+bool belowlockedband(int y)
+{
+    return programlocked && y >= lockedwindowheight;
+}
+
 } // namespace
 
 formhandlers mainformhandlers()
 {
     formhandlers handlers;
     handlers.press = [](mousebutton button, int x, int y) {
-        programformimageMouseDown(button, clampcoordinate(x), clampcoordinate(y));
+        if (!belowlockedband(y))
+            programformimageMouseDown(button, clampcoordinate(x), clampcoordinate(y));
     };
-    handlers.move = [](int x, int y) { programformimageMouseMove(clampcoordinate(x), clampcoordinate(y)); };
+    handlers.move = [](int x, int y) {
+        if (!belowlockedband(y))
+            programformimageMouseMove(clampcoordinate(x), clampcoordinate(y));
+    };
+    // A release acts only on what its press armed, which the band let through.
     handlers.release = [](mousebutton button, int x, int y) {
         programformimageMouseUp(button, clampcoordinate(x), clampcoordinate(y));
     };
     handlers.wheel = [](int x, int y, int rows) {
-        programformimageMouseWheel(clampcoordinate(x), clampcoordinate(y), rows);
+        if (!belowlockedband(y))
+            programformimageMouseWheel(clampcoordinate(x), clampcoordinate(y), rows);
     };
     // The second press of a double click arrives as a press; the to-do
     // list takes two presses on a folder within its window as a double click.

@@ -2,13 +2,13 @@
 
 #include "calculator/calculatorwindow.h"
 #include "organiser/eventselector.h"
-#include "profiles/fileselectorwindow.h"
+#include "organiser/newdaygreeting.h"
 #include "platform/editbox.h"
 #include "platform/forms.h"
 #include "platform/keys.h"
-#include "profiles/profilelock.h"
-#include "organiser/newdaygreeting.h"
+#include "profiles/fileselectorwindow.h"
 #include "profiles/newyearsetup.h"
+#include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
 #include "shell/countdown.h"
 #include "shell/deferredactions.h"
@@ -79,6 +79,18 @@ constexpr const char *dimmingmessages[] = {"If stored on a flashdrive, ensure it
 const QImage *pictureof(const canvas &picture)
 {
     return picture.empty() ? nullptr : &picture.image();
+}
+
+// Locked, the window shows its locked band and nothing below it, whatever
+// size another program gives the window.
+const QImage *mainwindowpicture()
+{
+    static QImage band;
+    const QImage *whole = pictureof(programformimage);
+    if (!whole || !programlocked || whole->height() <= lockedwindowheight)
+        return whole;
+    band = QImage(whole->constBits(), whole->width(), lockedwindowheight, whole->bytesPerLine(), whole->format());
+    return &band;
 }
 
 std::int16_t line(int n)
@@ -317,15 +329,15 @@ void createprogramwindows()
 {
     for (const formdefinition &definition : programforms)
         createform(definition.form, definition.title,
-                   definition.form == 0   ? mainformhandlers()
-                   : definition.form == 1 ? calculatorformhandlers()
-                   : definition.form == 7 ? splashscreenhandlers()
-                   : definition.form == 8 ? eventselectorhandlers()
-                   : definition.form == form::unlock ? unlockformhandlers()
+                   definition.form == 0                    ? mainformhandlers()
+                   : definition.form == 1                  ? calculatorformhandlers()
+                   : definition.form == 7                  ? splashscreenhandlers()
+                   : definition.form == 8                  ? eventselectorhandlers()
+                   : definition.form == form::unlock       ? unlockformhandlers()
                    : definition.form == form::fileselector ? fileselectorhandlers()
-                   : definition.form == 3 ? newdaygreetinghandlers()
-                   : definition.form == 6 ? newyearsetuphandlers()
-                                          : formhandlers{});
+                   : definition.form == 3                  ? newdaygreetinghandlers()
+                   : definition.form == 6                  ? newyearsetuphandlers()
+                                                           : formhandlers{});
     installsessionend();
     // Typing counts as activity for the idle lock, in a field as on the window.
     editboxhandlers typing = maineditboxhandlers();
@@ -349,7 +361,7 @@ void createprogramwindows()
                                        nullptr});
     setformpicture(form::fileselector, [] { return pictureof(fileselectorformimage); });
     mywindowlistpainter = drawlistrows;
-    setformpicture(form::mainwindow, [] { return pictureof(programformimage); });
+    setformpicture(form::mainwindow, mainwindowpicture);
     setformpicture(form::calculator, [] { return pictureof(calculatorformimage); });
     setformpicture(form::splash, [] { return pictureof(splashscreenformimage); });
     setformpicture(form::eventselector, [] { return pictureof(eventselectorformimage); });

@@ -123,7 +123,9 @@ void acknowledgenewday(bool showlog)
     newdaygreetingpending = 0;
     // Storage away: said and logged by the check; the day stays acknowledged.
     if (profilestorageready(savepath::newdaygreeting)) {
-        saveprofilepreferences(activeprofilefile);
+        // A failed write is told too.
+        if (!saveprofilepreferences(activeprofilefile))
+            reportsavefailure(savepath::newdaygreeting);
         // The OK acknowledged today's general reminders: they stay answered.
         keepreminderstate();
     }

@@ -18,6 +18,7 @@
 #include "shell/mainwindow.h"
 #include "shell/newdaywindows.h"
 #include "shell/rowactions.h"
+#include "shell/splash.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/views.h"
@@ -49,7 +50,10 @@ dispatchsituation currentsituation()
     now.switchtogeneralview = profileoptions.switchtogeneralview != 0;
     now.greetingpending = newdaygreetingpending != 0;
     now.newyearpending = newyearpending != 0;
-    now.firstrunpending = firstrunpending != 0;
+    // The first run's welcome window is no modal window: what falls due
+    // while it stays open pops up, as on any other start.
+    const bool welcome = welcomewindowopen();
+    now.firstrunpending = firstrunpending != 0 && !welcome;
     now.soundrepeatseconds = soundrepeatseconds;
     now.billpaymentopen = openmywindow == mywindowid::transactioneditor;
     now.greetingwaiting = formvisible(form::newdaygreeting) || newdaygreetingopening ||
@@ -57,7 +61,7 @@ dispatchsituation currentsituation()
     now.newyearwaiting =
         formvisible(form::newyearsetup) || newyearsetupopening || deferredactions[deferredaction::newyearsetup].active;
     now.unlockwaiting = formvisible(form::unlock) || deferredactions[deferredaction::unlockwindow].active;
-    now.splashvisible = formvisible(form::splash);
+    now.splashvisible = formvisible(form::splash) && !welcome;
     return now;
 }
 

@@ -282,8 +282,8 @@ void saveloadstamp()
         datetominutes(now.year, now.month - 1, now.day, now.hour * 100 + now.minute))
         return;
     timeupdatepending = 1;
-    if (profilestorageready(savepath::profileload))
-        saveprofilepreferences(activeprofilefile);
+    if (profilestorageready(savepath::profileload) && !saveprofilepreferences(activeprofilefile))
+        reportsavefailure(savepath::profileload);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "assets/programpictures.h"
 #include "platform/bmpfile.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
@@ -15,6 +16,7 @@
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
+#include "skin/textentry.h"
 
 #include <algorithm>
 #include <string_view>
@@ -52,6 +54,8 @@ constexpr const char *firstruntiptitle = "Tip!";
 constexpr const char *firstruntiptext = "Select a skin by clicking File->Skin Chooser";
 
 bool abouttextread = false;
+// 1 while the File menu's about window runs modally.
+std::uint8_t aboutwindowmodal = 0;
 
 struct picturesize {
     int width = 0;
@@ -260,20 +264,49 @@ void splashscreenFormKeyPress(char character)
     refreshmainwindow();
 }
 
+namespace
+{
+
+// Esc, Enter and the window manager's close act as OK where an OK is shown.
+void closeasok()
+{
+    const std::int16_t ok = findskinelement("splashscreenok");
+    if (!formvisible(form::splash) || ok < 0 || skinelements[ok].shown != 1)
+        return;
+    pressedelementname.clear();
+    skinelements[ok].state = 0;
+    closesplashscreen();
+}
+
+} // namespace
+
+void splashscreenkeydown(int key, bool shift, bool control)
+{
+    const int code = virtualkeycode(key);
+    if (code == keyescape || code == keyenter) {
+        closeasok();
+        return;
+    }
+    const char character = control ? char(0) : typedcharacter(key, shift);
+    if (character != 0)
+        splashscreenFormKeyPress(character);
+}
+
 formhandlers splashscreenhandlers()
 {
     formhandlers handlers;
     handlers.press = splashscreenformimageMouseDown;
     handlers.release = splashscreenformimageMouseUp;
-    handlers.keydown = [](int key, bool shift, bool control) {
-        const char character = control ? char(0) : typedcharacter(key, shift);
-        if (character != 0)
-            splashscreenFormKeyPress(character);
-    };
+    handlers.keydown = splashscreenkeydown;
+    handlers.closerequest = closeasok;
     return handlers;
 }
 
-void showaboutwindow()
+namespace
+{
+
+// What the welcome and the about window have that the splash has not.
+void prepareaboutwindow()
 {
     aboutmode = 1;
     showskinelement("splashscreenok");
@@ -281,9 +314,30 @@ void showaboutwindow()
     setcaption("splashscreeninfo", ">");
     loadabouttext();
     aboutinfo[10] = donationline;
+}
+
+} // namespace
+
+void showwelcomewindow()
+{
+    prepareaboutwindow();
+    drawaboutwindow();
+    showform(form::splash);
+}
+
+bool welcomewindowopen()
+{
+    return firstrunpending && !aboutwindowmodal && formvisible(form::splash);
+}
+
+void showaboutwindow()
+{
+    prepareaboutwindow();
     refreshmainwindow();
     drawaboutwindow();
+    aboutwindowmodal = 1;
     showformmodal(form::splash);
+    aboutwindowmodal = 0;
     showform(form::mainwindow);
     bringformtofront(form::mainwindow);
 }

@@ -37,7 +37,16 @@ void splashscreenformimageMouseDown(mousebutton button, int x, int y);
 void splashscreenformimageMouseUp(mousebutton button, int x, int y);
 // A typed character (letters and digits only reach it).
 void splashscreenFormKeyPress(char character);
+// Esc and Enter on the welcome or about window do what its OK does; the
+// plain splash of a start has no OK and ignores them.
+void splashscreenkeydown(int key, bool shift, bool control);
 
 // Turns the window into the about window (title, both buttons, the donation
 // line) and runs it modally; the main window comes to the front afterwards.
 void showaboutwindow();
+// A first run's splash stays open as the welcome window: the same title,
+// buttons and donation line, shown beside the main window without holding it.
+void showwelcomewindow();
+// The welcome window is open (and not as the modal about window): it holds
+// nothing back, unlike the splash of a start and the about window.
+bool welcomewindowopen();

@@ -14,6 +14,7 @@
 #include "profiles/editions.h"
 #include "profiles/globalprefs.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
 #include "shell/mainwindow.h"
@@ -33,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 std::uint8_t firstshowpending = 0;
 std::uint8_t firstskinload = 0;
@@ -237,6 +239,8 @@ void finishfirstshow()
     enabletimer(programtimer::timeupdater, true);
     if (tempprofileactive)
         showgeneralmessage(startupprofilemissingtitle, startupprofilemissing, 1);
+    if (std::exchange(firstrunsavefailed, std::uint8_t(0)))
+        showgeneralmessage(savefailedtitle, savefailedtext, 1);
     refreshmainwindow();
     setbusycursor(false);
 
@@ -248,6 +252,9 @@ void finishfirstshow()
     dispatchduereminders();
     releasemainrepaints();
     showform(form::mainwindow);
+    // A first run's splash stays as the welcome window, with its OK.
+    if (formvisible(form::splash))
+        showwelcomewindow();
     scheduledeferredaction(deferredaction::completestartup, 100);
     firstshowpending = 0;
 }

@@ -141,8 +141,8 @@ void generateduereminders(double previous)
         return;
     sevendaycounter = 0;
     applyprofilenamingrule();
-    if (profilestorageready(savepath::overduebillcounter))
-        saveprofilepreferences(activeprofilefile);
+    if (profilestorageready(savepath::overduebillcounter) && !saveprofilepreferences(activeprofilefile))
+        reportsavefailure(savepath::overduebillcounter);
 }
 
 randomreminderinput randomreminderfortoday()
@@ -221,10 +221,12 @@ void autosaveprofile()
     showgeneralmessage("Please Wait", "Saving profile \"" + profiledisplayname() + "\"...", 0);
     refreshmainwindow();
     applyprofilenamingrule();
-    // A failed write is logged by the writers; the next autosave tries again.
-    saveactiveprofilefiles();
+    // A failed write is logged by the writers and told; the next autosave tries again.
+    const bool saved = saveactiveprofilefiles();
     autosaveseconds = 0;
     hidemywindow(openmywindow);
+    if (!saved)
+        reportsavefailure(savepath::autosave);
     setbusycursor(false);
 }
 

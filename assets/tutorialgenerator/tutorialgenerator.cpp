@@ -2,7 +2,8 @@
 // "tutorial.pro" in the tutorial's 51-line form and its data file
 // "tutorial.dxx", both through the program's own writers, from the sample
 // week below. The week lies in the middle of January, so its days are the
-// same records in every year (no 29 February, whatever the year).
+// same records in every year (no 29 February, whatever the year); the
+// program lays it into the week the tutorial is opened in.
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/todos.h"
@@ -58,7 +59,7 @@ constexpr generalsample generalsamples[] = {
     {12, "Bin day", false},
     {14, "Half day at the office", false},
     {16, "Payday", false},
-    {16, "Alex's birthday is on the 17th: buy a card", true},
+    {16, "Alex's birthday is coming up: buy a card", true},
     {18, "Sam's school trip form is due tomorrow", true},
 };
 
@@ -100,8 +101,8 @@ struct businesssample {
 constexpr businesssample businesssamples[] = {
     {"Greenleaf Dental Practice", "8 High Street, Millbrook", "01632 960100", "reception@greenleaf.example",
      "Dr. Helen Ward", "01632 960101", "Check-ups every six months"},
-    {"Riverside Garage", "Unit 5, Mill Road, Eastport", "01632 960555", "service@riversidegarage.example",
-     "Tom Baker", "07700 900555", "MOT due in March"},
+    {"Riverside Garage", "Unit 5, Mill Road, Eastport", "01632 960555", "service@riversidegarage.example", "Tom Baker",
+     "07700 900555", "MOT due in March"},
 };
 
 void fillsamples()

@@ -134,3 +134,28 @@ waitsame() {
   same() { grab "$1" "$3" "${4:-}" && samepicture "$2" "$3"; }
   waituntil same "$@"
 }
+
+# addreminder HOUR MINUTES TEXT: types a reminder into the add line of the
+# daily view of the main window $win and presses Enter; waits until today's
+# list shows it (kept as $work/empty.png before and $work/added.png after).
+addreminder() {
+  local list=400x300+30+265
+  grab "$win" empty "$list" || fail "no picture of the main window"
+  xdotool mousemove --window "$win" 195 218 click 1 # the hour
+  xdotool type --delay 50 "$1"
+  xdotool mousemove --window "$win" 244 218 click 1 # the minutes
+  xdotool type --delay 50 "$2"
+  xdotool mousemove --window "$win" 190 238 click 1 # the text
+  xdotool type --delay 50 "$3"
+  xdotool key Return
+  waitchange "$win" empty added "$list" || fail "Enter added nothing to today's list"
+}
+
+# waitpopup: waits for the pop-up to map by itself and draw (up to two
+# minutes: a reminder is queued by the first minute after it was added);
+# sets $popup.
+waitpopup() {
+  local hangseconds=150
+  popup=$(waitwindow popup) || fail "the pop-up never mapped"
+  waitdrawn "$popup" || fail "the pop-up never drew its picture"
+}

@@ -32,21 +32,10 @@ waituntil popupgone || fail "the hidden pop-up program outlived the organiser"
 export ORVANE_CLOCK=2026-06-15T08:00:40
 startorganiser
 list=400x300+30+265
-grab "$win" empty "$list" || fail "no picture of the main window"
-clickat 195 218 # the hour: "7"
-xdotool type --delay 50 "8"
-clickat 244 218 # the minutes: "00"
-xdotool type --delay 50 "10"
-clickat 190 238 # the text
-xdotool type --delay 50 "Water the plants"
-xdotool key Return
-waitchange "$win" empty added "$list" || fail "Enter added nothing to today's list"
+addreminder 8 10 "Water the plants"
 
-# The pop-up maps by itself at the next minute (at most two minutes of the clock).
-hangseconds=150
-popup=$(waitwindow popup) || fail "the pop-up never mapped"
-hangseconds=60
-waitdrawn "$popup" || fail "the pop-up never drew its picture"
+# The pop-up maps by itself at the next minute.
+waitpopup
 
 # The reminder log opens listing the entry the pop-up shows: every kind is
 # included from the start.

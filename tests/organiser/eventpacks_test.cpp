@@ -366,10 +366,13 @@ TEST_F(EventPacks, AFailedWriteLeavesTheOldCopy)
     wanted.showoncalendar = 1;
     ASSERT_TRUE(updateeventpack("Narnia.sep", wanted));
     const std::string before = read(root / "Data" / "Events" / "Narnia.sep");
+    EXPECT_EQ(lastsystemmessage(), "");
     setfilewritesfail(true);
     EXPECT_FALSE(updateeventpack("Narnia.sep", {}));
     setfilewritesfail(false);
     EXPECT_EQ(read(root / "Data" / "Events" / "Narnia.sep"), before);
+    // The user is told: the switches they changed are not on disk.
+    EXPECT_EQ(lastsystemmessage(), "Orvane Critical Error: Error updating Event Pack");
 }
 
 // Every pack the program ships, read back through the loader's own reader.

@@ -1,7 +1,7 @@
 #include "platform/files.h"
 
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -57,6 +57,77 @@ TEST_F(Files, FailedWriteLeavesTheOldFileIntact)
     EXPECT_FALSE(appendtofile(path, "more"));
     setfilewritesfail(false);
     EXPECT_EQ(readwholefile(path).value_or(""), "old contents");
+}
+
+// A profile file replaced by a symbolic link: written through only where the
+// link leads to a plain file of the user's, in a folder of the user's, that no
+// one else can write; anywhere else nothing is written, not even a temporary
+// copy beside the target.
+TEST_F(Files, ALinkIsWrittenThroughOnlyIntoAPlaceOfTheUsersAlone)
+{
+    ASSERT_TRUE(makefolder(folder.string()));
+    const auto place = [this](const char *name, mode_t foldermode, mode_t filemode) {
+        const std::filesystem::path where = folder / name;
+        std::filesystem::create_directory(where);
+        const std::filesystem::path target = where / "target.pro";
+        EXPECT_TRUE(writefileatomic(target.string(), "theirs"));
+        ::chmod(target.c_str(), filemode);
+        ::chmod(where.c_str(), foldermode);
+        return target;
+    };
+    const auto linkto = [this](const std::filesystem::path &target) {
+        const std::filesystem::path link = folder / "profile.pro";
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(target, link);
+        return link.string();
+    };
+    const auto entries = [](const std::filesystem::path &where) {
+        std::vector<std::string> names;
+        for (const auto &entry : std::filesystem::directory_iterator(where))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+
+    struct refusedcase {
+        const char *what;
+        std::filesystem::path target;
+    };
+    const std::vector<refusedcase> refused = {
+        {"a folder others can write to", place("shared", 0777, 0600)},
+        {"a folder its group can write to", place("group", 0770, 0600)},
+        {"a file others can write", place("open", 0700, 0666)},
+        {"a target that is not there", folder / "nowhere" / "target.pro"},
+    };
+    for (const refusedcase &c : refused) {
+        const std::string link = linkto(c.target);
+        EXPECT_EQ(checklinkedfile(link), linkedfile::refused) << c.what;
+        EXPECT_FALSE(writefileatomic(link, "password hash")) << c.what;
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << c.what;
+        if (std::filesystem::exists(c.target)) {
+            EXPECT_EQ(readwholefile(c.target.string()).value_or(""), "theirs") << c.what;
+            EXPECT_EQ(entries(c.target.parent_path()), std::vector<std::string>{"target.pro"}) << c.what;
+        }
+    }
+
+    // A link into a place of the user's alone is written through; it stays a link.
+    const std::filesystem::path own = place("own", 0700, 0600);
+    const std::string link = linkto(own);
+    EXPECT_EQ(checklinkedfile(link), linkedfile::safe);
+    EXPECT_TRUE(writefileatomic(link, "new contents"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readwholefile(own.string()).value_or(""), "new contents");
+    EXPECT_EQ(permissionsof(own), 0600u);
+    EXPECT_EQ(checklinkedfile(own.string()), linkedfile::notalink);
+
+    // A target of another user's, in a folder of another user's (only root can set this up).
+    if (::getuid() == 0) {
+        const std::filesystem::path theirs = place("theirs", 0755, 0644);
+        ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(theirs.parent_path().c_str(), 65534, 65534), 0);
+        EXPECT_EQ(checklinkedfile(linkto(theirs)), linkedfile::refused);
+        EXPECT_FALSE(writefileatomic((folder / "profile.pro").string(), "password hash"));
+        EXPECT_EQ(readwholefile(theirs.string()).value_or(""), "theirs");
+    }
 }
 
 // A small file system filled to the last byte: a save that cannot be written

@@ -109,7 +109,7 @@ class popupprocess : public ::testing::Test
     // for each start, and stays.
     std::string tellingstandin(const std::string &seen)
     {
-        return standin("tell", "echo \"$$ $ORVANE_POPUP_TOKEN\" >> '" + seen + "'; exec sleep 15");
+        return standin("tell", "read -r token; echo \"$$ $token\" >> '" + seen + "'; exec sleep 15");
     }
 
     // The lines the telling stand-in wrote so far.
@@ -155,23 +155,40 @@ TEST_F(popupprocess, aprogramthatneversaysreadyisreportedintime)
     EXPECT_FALSE(popupprogramcurrent());
 }
 
-TEST_F(popupprocess, theprogramgetsthesocketandthetokeninitsenvironment)
+// The socket's name comes in the environment; the token only on the standard
+// input, never in the environment or the arguments, which any process of the
+// user can read in /proc.
+TEST_F(popupprocess, theprogramgetsthesocketinitsenvironmentandthetokenonitsinput)
 {
     const std::string seen = folder.path().toStdString() + "/seen";
-    startpopupprogram(
-        standin("tell", "echo \"$1 $ORVANE_POPUP_SOCKET $ORVANE_POPUP_TOKEN\" > '" + seen + "'; exec sleep 15"));
-    ASSERT_TRUE(waitfor([&] {
-        std::ifstream file(seen);
-        std::string line;
-        return std::getline(file, line) && !line.empty();
-    }));
+    // Even a token variable in the organiser's own environment is not passed on.
+    qputenv(popuptokenvariable, "inherited");
+    startpopupprogram(standin("tell", "read -r token; echo \"$1 $ORVANE_POPUP_SOCKET ${ORVANE_POPUP_TOKEN:-none} "
+                                      "$token\" > '" +
+                                          seen +
+                                          ".part'; "
+                                          "tr '\\0' ' ' < /proc/$$/environ >> '" +
+                                          seen +
+                                          ".part'; "
+                                          "tr '\\0' ' ' < /proc/$$/cmdline >> '" +
+                                          seen +
+                                          ".part'; "
+                                          "mv '" +
+                                          seen + ".part' '" + seen + "'; exec sleep 15"));
+    qunsetenv(popuptokenvariable);
+    ASSERT_TRUE(waitfor([&] { return std::ifstream(seen).good(); }));
     std::ifstream file(seen);
-    std::string argument, socket, token;
-    file >> argument >> socket >> token;
+    std::string argument, socket, environmenttoken, token;
+    file >> argument >> socket >> environmenttoken >> token;
     EXPECT_EQ(argument, "runbyorvane");
     EXPECT_EQ(socket, popuplinkservername());
+    EXPECT_EQ(environmenttoken, "none");
     EXPECT_EQ(token, currentpopuptoken());
     EXPECT_EQ(token.size(), 32u);
+    // Nowhere in what others can read: the environment and the command line.
+    std::stringstream rest;
+    rest << file.rdbuf();
+    EXPECT_EQ(rest.str().find(token), std::string::npos) << rest.str();
     // The socket lives in a folder only the user may enter.
     struct stat info;
     const std::string parent = socket.substr(0, socket.rfind('/'));

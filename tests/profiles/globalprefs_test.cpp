@@ -123,8 +123,8 @@ TEST_F(GlobalPrefs, FirstRunInAnEmptyHomeCreatesTheFilesForTheUserOnly)
     EXPECT_FALSE(fs::exists(profiles / "tutorial.dxx"));
     EXPECT_EQ(readtext(program / "Profiles" / "tutorial.dxx"), "shipped data\r\n") << "the shipped files stay";
 
-    for (const fs::path &file : {data / "Globalprefs.dat", profiles / "myprofile.pro", profiles / "tutorial.pro",
-                                 profiles / "tutorial.d26"}) {
+    for (const fs::path &file :
+         {data / "Globalprefs.dat", profiles / "myprofile.pro", profiles / "tutorial.pro", profiles / "tutorial.d26"}) {
         ASSERT_TRUE(fs::is_regular_file(file)) << file;
         EXPECT_EQ(permissionsof(file), fs::perms::owner_read | fs::perms::owner_write) << file;
     }
@@ -132,6 +132,20 @@ TEST_F(GlobalPrefs, FirstRunInAnEmptyHomeCreatesTheFilesForTheUserOnly)
                                    root / "home/Documents/Quillory", fs::path(documentsfolder), profiles})
         EXPECT_EQ(permissionsof(folder), fs::perms::owner_all) << folder;
     EXPECT_EQ(errorlog(), "");
+}
+
+// A first run onto a disk that takes nothing: it goes on (the program runs)
+// and leaves the start to tell the user.
+TEST_F(GlobalPrefs, AFirstRunThatCannotWriteIsToldOnceTheWindowIsUp)
+{
+    EXPECT_EQ(firstrunsavefailed, 0);
+    setfilewritesfail(true);
+    const bool started = loadglobalpreferences();
+    setfilewritesfail(false);
+    EXPECT_TRUE(started);
+    EXPECT_EQ(firstrunpending, 1);
+    EXPECT_EQ(firstrunsavefailed, 1);
+    EXPECT_FALSE(fs::exists(data / "Globalprefs.dat"));
 }
 
 TEST_F(GlobalPrefs, ALaterStartOpensTheStartupProfile)
@@ -273,8 +287,8 @@ TEST_F(GlobalPrefs, OnlyOurOwnLeftoverCopiesAreRemovedAtStart)
     writetext(data / "Globalprefs.dat", "FALSE\r\nFALSE\r\n" + profiles.string() + "\r\nhome.pro\r\n");
     writetext(profiles / "home.pro", "x\r\n");
     const char *ours[] = {"home.pro.AbCdEf", "home.d26.QwErTy", "home.b25.zzzzzz", "tutorial.dxx.ABCDEF"};
-    const char *theirs[] = {"notes.txt.AbCdEf", "home.pro.Ab1dEf", "home.pro.AbCdE", "home.pro.AbCdEfg",
-                            "home.d2x.AbCdEf", "home.pro~"};
+    const char *theirs[] = {"notes.txt.AbCdEf", "home.pro.Ab1dEf", "home.pro.AbCdE",
+                            "home.pro.AbCdEfg", "home.d2x.AbCdEf", "home.pro~"};
     for (const char *name : ours)
         writetext(profiles / name, "old hash\r\n");
     for (const char *name : theirs)

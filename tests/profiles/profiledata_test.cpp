@@ -720,11 +720,16 @@ TEST_F(ProfileData, TheTutorialReadsTheShippedFileInAnyYear)
     loadprofiledata();
 
     EXPECT_EQ(lastsystemmessage(), "");
-    EXPECT_EQ(daytable[10].daily[8].text, "Dentist");
-    EXPECT_EQ(daytable[10].daily[8].enabled, 1);
-    EXPECT_EQ(daytable[10].daily[8].reminded, 0);
-    EXPECT_EQ(daytable[10].daily[8].reserved3, 0);
-    EXPECT_EQ(daytable[10].general[0].reminded, 0);
+    // Sunday 11 January's reminders are laid on the Sunday of the week of
+    // Monday 15 June, the day it is opened.
+    const std::int16_t sunday = finddayrecord(21, 5);
+    EXPECT_EQ(daytable[10].daily[8].text, "");
+    EXPECT_EQ(daytable[sunday].daily[8].text, "Dentist");
+    EXPECT_EQ(daytable[sunday].daily[8].enabled, 1);
+    EXPECT_EQ(daytable[sunday].daily[8].reminded, 0);
+    EXPECT_EQ(daytable[sunday].daily[8].reserved3, 0);
+    EXPECT_EQ(daytable[sunday].general[0].text, "Pay rent");
+    EXPECT_EQ(daytable[sunday].general[0].reminded, 0);
     const bill &loan = billtable[0];
     EXPECT_EQ(loan.reserved1, 1);
     EXPECT_EQ(loan.receiveddate.year, 2026);
@@ -741,6 +746,65 @@ TEST_F(ProfileData, TheTutorialReadsTheShippedFileInAnyYear)
     clearprofiledata();
     loadprofiledata();
     EXPECT_EQ(billtable[0].expectedrepaymentdate.year, -1);
+}
+
+// The tutorial's sample week is laid into the week it is opened in, weekday for
+// weekday, whatever the date; days of that week outside the year are left out,
+// and every day keeps its hour rows.
+TEST_F(ProfileData, TheTutorialWeekIsLaidIntoTheWeekItIsOpenedIn)
+{
+    // Monday 12 to Sunday 18 January, one reminder a day at 9:00 and one all-day.
+    lines file = {"CATEGORY=DAILY REMINDERS"};
+    const char *names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    for (int k = 0; k < 7; ++k)
+        for (const std::string &line :
+             {std::to_string(11 + k), std::string("9"), std::string("TRUE"), std::string("FALSE"), std::string("FALSE"),
+              std::string("FALSE"), std::string("FALSE"), std::string("FALSE"), std::string("900 1"),
+              enc(std::string(names[k]) + " at nine")})
+            file.push_back(line);
+    file.push_back("END");
+    file.push_back("CATEGORY=GENERAL REMINDERS");
+    for (int k = 0; k < 7; ++k)
+        for (const std::string &line :
+             {std::to_string(11 + k), std::string("0"), std::string("TRUE"), std::string("FALSE"), std::string("FALSE"),
+              std::string("FALSE"), std::string("FALSE"), std::string("FALSE"), enc(std::string(names[k]) + " all day"),
+              std::string("-1")})
+            file.push_back(line);
+    file.push_back("END");
+    for (const char *section :
+         {"CATEGORY=TODOS", "CATEGORY=BILLS", "CATEGORY=PERSONAL CONTACTS", "CATEGORY=BUSINESS CONTACTS"}) {
+        file.push_back(section);
+        file.push_back("END");
+    }
+    file.push_back("CATEGORY=INSTALLED EVENTS");
+    writebytes((root / "Program/Profiles/tutorial.dxx").string(), joined(file));
+
+    struct opening {
+        datetime now;
+        int firstday; // the first day (0 = 1 January) of that week inside the year
+        int lastday;  // the last
+    };
+    // Wednesday 17 June 2026; Thursday 1 January 2026 (its Monday is in 2025);
+    // Tuesday 29 December 2026 (its Sunday is in 2027); Monday 12 January 2026
+    // (the samples' own week).
+    for (const opening &c :
+         {opening{{2026, 6, 17, 10, 0, 0, 0}, 165, 171}, opening{{2026, 1, 1, 10, 0, 0, 0}, 0, 3},
+          opening{{2026, 12, 29, 10, 0, 0, 0}, 361, 364}, opening{{2026, 1, 12, 10, 0, 0, 0}, 11, 17}}) {
+        setclocksource([now = c.now] { return now; });
+        clearprofiledata();
+        activeprofilefile = "tutorial.pro";
+        activedatafile = "tutorial.d26";
+        loadprofiledata();
+        for (int index = 0; index < 365; ++index) {
+            const day &record = daytable[index];
+            const bool inweek = index >= c.firstday && index <= c.lastday;
+            const std::string weekday = names[record.weekday];
+            EXPECT_EQ(record.daily[9].text, inweek ? weekday + " at nine" : "") << c.now.day << "/" << index;
+            EXPECT_EQ(record.general[0].text, inweek ? weekday + " all day" : "") << c.now.day << "/" << index;
+            for (int hour = 0; hour < hourrowcount; ++hour)
+                ASSERT_EQ(record.daily[hour].time, hour * 100) << c.now.day << "/" << index;
+        }
+    }
 }
 
 } // namespace

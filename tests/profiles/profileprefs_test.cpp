@@ -7,6 +7,7 @@
 #include "platform/soundplayer.h"
 #include "profiles/editions.h"
 #include "profiles/password.h"
+#include "profiles/profilelock.h"
 #include "shell/startup.h"
 #include "shell/timeprocessing.h"
 #include "skin/dates.h"
@@ -186,7 +187,9 @@ class ProfilePrefs : public ::testing::Test
         return readwholefile((root / "Data" / "ErrorLog.txt").string()).value_or("");
     }
 
-    static void expectdefaults()
+    // Defaults throughout; the password only where the damaged file still
+    // held a readable hash, which the profile keeps.
+    static void expectdefaults(const std::string &password = std::string())
     {
         const options defaults;
         for (auto flag : flagsinfileorder)
@@ -196,7 +199,7 @@ class ProfilePrefs : public ::testing::Test
         EXPECT_EQ(profileoptions.logorder, 15);
         EXPECT_EQ(profileoptions.normalsound, "messenger.wav");
         EXPECT_EQ(profileoptions.urgentsound, "digitalhorn.wav");
-        EXPECT_TRUE(profileoptions.password.empty());
+        EXPECT_EQ(profileoptions.password, password);
         EXPECT_TRUE(profileoptions.hint.empty());
         EXPECT_EQ(sevendaycounter, 0);
         EXPECT_EQ(lastprocessedminute, 0.0);
@@ -417,7 +420,8 @@ TEST_F(ProfilePrefs, thetutorialhas51lines)
     EXPECT_EQ(tutorial, shortened);
     EXPECT_EQ(tutorial[48], "2");
 
-    // Read in June: the stamp is 1 January of this year, and the days since count.
+    // Read in June: the stamp is the moment it is opened, so nothing before
+    // it is raised as missed.
     lines file = samplefile();
     file.erase(file.begin() + 48, file.begin() + 53);
     file[49] = "300";
@@ -428,11 +432,11 @@ TEST_F(ProfilePrefs, thetutorialhas51lines)
     ASSERT_TRUE(profileloaderrortext.empty());
     EXPECT_EQ(profileoptions.logorder, 16) << "the lines before the gap";
     EXPECT_EQ(lastcheckstamp.year, 2026);
-    EXPECT_EQ(lastcheckstamp.month, 0);
-    EXPECT_EQ(lastcheckstamp.day, 1);
-    EXPECT_EQ(lastcheckstamp.hhmm, 0);
+    EXPECT_EQ(lastcheckstamp.month, 5);
+    EXPECT_EQ(lastcheckstamp.day, 15);
+    EXPECT_EQ(lastcheckstamp.hhmm, 1435);
     EXPECT_EQ(lastprocessedminute, 0.0);
-    EXPECT_EQ(sevendaycounter, 4 + 165); // 1 January to 15 June
+    EXPECT_EQ(sevendaycounter, 4); // no whole day since the stamp
     EXPECT_EQ(activedatafile, "tutorial.d26");
 
     // The tutorial is never written, not by itself and not over it.
@@ -606,19 +610,21 @@ TEST_F(ProfilePrefs, linesendedbylfaloneorcraloneread)
 // it is never overwritten.
 TEST_F(ProfilePrefs, afilecutshortisdamagedandkept)
 {
+    ASSERT_TRUE(setprofilepassword("kept"));
+    const std::string hash = profileoptions.password;
     for (const std::size_t kept : {std::size_t(55), std::size_t(30), std::size_t(10), std::size_t(2), std::size_t(0)}) {
         resetprofile();
         for (const auto &entry : std::filesystem::directory_iterator(root / "Profiles"))
             std::filesystem::remove(entry.path());
         lines file = samplefile();
-        file[1] = enc("$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHRzYWx0$aGFzaGhhc2hoYXNoaGFzaA");
+        file[1] = enc(hash);
         file.resize(kept);
         const std::string cut = joined(file);
         load("short.pro", cut);
 
         EXPECT_EQ(profileloaderrortext, "Error loading Profile Preferences. Orvane will now revert to default settings")
             << kept << " lines";
-        expectdefaults();
+        expectdefaults(kept >= 2 ? hash : std::string());
         EXPECT_EQ(profileoptions.skinindex, kept >= 4 ? 1 : 0) << "line 4 keeps its effect: " << kept << " lines";
         EXPECT_EQ(activeprofilefile, "short-recovered.pro") << kept << " lines";
         ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
@@ -675,6 +681,45 @@ TEST_F(ProfilePrefs, anunreadablefilerevertstodefaultsandisneveroverwritten)
     activeprofilefile = "damaged.pro";
     loadprofilepreferences();
     EXPECT_EQ(activeprofilefile, "damaged-recovered2.pro");
+}
+
+// A damaged file of a password-protected profile: the recovered profile keeps
+// the password while its hash is still readable, is saved with it and opens
+// locked; a password line that is no hash (damage, or an old clear password
+// in a damaged file) is not taken, which would lock the user out.
+TEST_F(ProfilePrefs, arecoveredprofilekeepsareadablepasswordhash)
+{
+    ASSERT_TRUE(setprofilepassword("s3cret"));
+    const std::string hash = profileoptions.password;
+    clearprofilepassword();
+    struct damagecase {
+        const char *what;
+        std::string passwordline;
+        bool kept;
+    };
+    for (const damagecase &c : {damagecase{"a hash", enc(hash), true},
+                                damagecase{"a hash cut short", enc(hash.substr(0, hash.size() - 9)), false},
+                                damagecase{"an old clear password", enc("hunter2"), false}}) {
+        resetprofile();
+        for (const auto &entry : std::filesystem::directory_iterator(root / "Profiles"))
+            std::filesystem::remove(entry.path());
+        lines file = samplefile();
+        file[1] = c.passwordline;
+        file[26] = "ten"; // damaged further down
+        load("guarded.pro", joined(file));
+
+        EXPECT_EQ(activeprofilefile, "guarded-recovered.pro") << c.what;
+        EXPECT_EQ(profilehaspassword(), c.kept) << c.what;
+        EXPECT_EQ(checkprofilepassword("s3cret"), c.kept) << c.what;
+        EXPECT_EQ(checkprofilepassword(""), !c.kept) << c.what;
+        lockonload = 1;
+        programlocked = 0;
+        lockprofileafterload();
+        EXPECT_EQ(programlocked, c.kept ? 1 : 0) << c.what;
+
+        ASSERT_TRUE(saveprofilepreferences(activeprofilefile)) << c.what;
+        EXPECT_EQ(dec(splitcrlf(contents("guarded-recovered.pro"))[1]), c.kept ? hash : "") << c.what;
+    }
 }
 
 TEST_F(ProfilePrefs, amissingfilerevertsunderitsownname)

@@ -954,6 +954,59 @@ TEST_F(mainrepaint, AboutWindowFoldsItsTextAndCloses)
     EXPECT_EQ(mywindows[mywindowid::generalmessage].visible, 0);
 }
 
+// A first run's splash stays as the welcome window, with its OK and info
+// buttons, its title and the donation line; it holds no pop-up back, and Esc,
+// Enter or the window manager's close end it as its OK does. The splash of an
+// ordinary start has no OK and ignores them.
+TEST_F(mainrepaint, TheFirstRunsWelcomeWindowClosesAndHoldsNothingBack)
+{
+    if (!formexists(form::splash))
+        createform(form::splash, "About Orvane", splashscreenhandlers());
+    setformpicture(form::splash, [] { return &splashscreenformimage.image(); });
+    const formhandlers handlers = splashscreenhandlers();
+
+    // The splash of a start: nothing closes it but the start itself.
+    showform(form::splash);
+    splashscreenkeydown(Qt::Key_Escape, false, false);
+    handlers.closerequest();
+    EXPECT_TRUE(formvisible(form::splash));
+    hideform(form::splash);
+
+    struct closing {
+        const char *how;
+        void (*close)(const formhandlers &);
+    };
+    for (const closing &c :
+         {closing{"Esc", [](const formhandlers &) { splashscreenkeydown(Qt::Key_Escape, false, false); }},
+          closing{"Enter", [](const formhandlers &) { splashscreenkeydown(Qt::Key_Return, false, false); }},
+          closing{"the window manager", [](const formhandlers &h) { h.closerequest(); }}}) {
+        hidemywindow(openmywindow);
+        openmywindow = noid;
+        deferredactions[deferredaction::duereminders].active = 0;
+        firstrunpending = 1;
+        firstruntip = 1;
+        aboutmode = 0;
+        aboutinfo[10].clear();
+        showwelcomewindow();
+        keepsplash("welcome");
+        EXPECT_TRUE(formvisible(form::splash)) << c.how;
+        EXPECT_EQ(aboutmode, 1) << c.how;
+        EXPECT_EQ(aboutinfo[10], donationline) << c.how;
+        EXPECT_EQ(skinelements[findskinelement("splashscreenok")].shown, 1) << c.how;
+        EXPECT_EQ(skinelements[findskinelement("splashscreeninfo")].shown, 1) << c.how;
+        EXPECT_TRUE(welcomewindowopen()) << c.how << ": pop-ups are not held back by it";
+
+        c.close(handlers);
+        EXPECT_FALSE(formvisible(form::splash)) << c.how;
+        EXPECT_EQ(firstrunpending, 0) << c.how;
+        EXPECT_FALSE(welcomewindowopen()) << c.how;
+        EXPECT_EQ(deferredactions[deferredaction::duereminders].active, 1) << c.how;
+        EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Tip!") << c.how;
+    }
+    hidemywindow(openmywindow);
+    openmywindow = noid;
+}
+
 TEST_F(mainrepaint, AboutTextHasItsSeventeenLines)
 {
     loadabouttext();

@@ -9,7 +9,10 @@
 #include "profiles/autostart.h"
 #include "profiles/editions.h"
 #include "profiles/globalprefs.h"
+#include "profiles/password.h"
 #include "profiles/preferenceswindow.h"
+#include "profiles/profilelock.h"
+#include "profiles/profilesaving.h"
 #include "shell/menucommands.h"
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
@@ -58,9 +61,9 @@ void release(const char *name)
 // Changes every control of the three pages away from the defaults.
 void editeverycontrol()
 {
-    for (const char *name : {"keeporvaneontop", "displaymilitarytime", "deletetodoitemonfirstclick",
-                             "autolockprofileafterinactivity", "showremindersiflocked", "showfullcontactinfo",
-                             "autolockprogramatusertime", "minimisetotray"})
+    for (const char *name :
+         {"keeporvaneontop", "displaymilitarytime", "deletetodoitemonfirstclick", "autolockprofileafterinactivity",
+          "showremindersiflocked", "showfullcontactinfo", "autolockprogramatusertime", "minimisetotray"})
         setticked(name, true);
     for (const char *name : {"playnormalsound", "repeatremindersound", "switchtogeneralview", "autosaveprofile",
                              "usebillsasrandom", "showcontactbirthdays", "drawwindowshadows"})
@@ -204,6 +207,49 @@ TEST_F(preferences, okappliesandkeepseveryoptionandcancelrestoreseverything)
     profileoptions = options{};
     loadprofilepreferences();
     expecteditkept(profileoptions);
+}
+
+// On a disk that takes no more, OK of the preferences and the password change
+// tell the user; the password change goes back to the old password, which is
+// the one the file still holds, so the profile never opens by a password its
+// file lacks.
+TEST_F(preferences, afailedwriteoftheokandofthepasswordchangeistold)
+{
+    const fs::path file = folder / "home.pro";
+    const std::string before = readwholefile(file.string()).value_or("");
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    editeverycontrol();
+    setfilewritesfail(true);
+    release("acceptprofilepreferencesgeneral");
+    setfilewritesfail(false);
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Save Failed");
+    EXPECT_EQ(readwholefile(file.string()).value_or(""), before);
+    hidemywindow(openmywindow);
+    openmywindow = noid;
+
+    ASSERT_TRUE(setprofilepassword("old"));
+    ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
+    const std::string withold = readwholefile(file.string()).value_or("");
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    openpasswordupdate();
+    settextfieldtext("updatepasswordcurrentpassword", "old");
+    settextfieldtext("updatepasswordnewpassword", "fresh");
+    settextfieldtext("updatepasswordconfirmpassword", "fresh");
+    settextfieldtext("updatepasswordhint", "a new hint");
+    setfilewritesfail(true);
+    release("acceptpasswordupdate");
+    setfilewritesfail(false);
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Save Failed");
+    const std::int16_t text = findtextitem("generalmessage");
+    ASSERT_GE(text, 0);
+    EXPECT_EQ(textitems[text].text, passwordnotsavedtext);
+    EXPECT_EQ(readwholefile(file.string()).value_or(""), withold);
+    EXPECT_TRUE(checkprofilepassword("old"));
+    EXPECT_FALSE(checkprofilepassword("fresh"));
+    EXPECT_EQ(profileoptions.hint, "");
+    EXPECT_EQ(optionsbackup.password, profileoptions.password) << "a later Cancel keeps the old password too";
 }
 
 TEST_F(preferences, theclosebuttonrestoresthebackup)

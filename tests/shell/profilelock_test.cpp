@@ -92,6 +92,31 @@ TEST_F(profilelock, withoutapasswordthepadlocktogglesthelockwithoutawindow)
     EXPECT_EQ(deferredactions[deferredaction::unlockwindow].active, 0);
 }
 
+// Locked, the window takes nothing below its locked band, whatever size
+// another program gave it: a press on a daily row there opens no editor; the
+// padlock in the band still unlocks.
+TEST_F(profilelock, alockedwindowtakesnopressbelowitsband)
+{
+    const formhandlers handlers = mainformhandlers();
+    const auto row = [&] {
+        handlers.press(mousebutton::left, 200, 474); // a row of the daily list
+        handlers.release(mousebutton::left, 200, 474);
+    };
+    clickon("lockprogram");
+    ASSERT_EQ(programlocked, 1);
+    row();
+    EXPECT_EQ(openmywindow, noid) << "a row opened under the lock";
+    const auto padlock = pixelofelement("lockprogram");
+    ASSERT_TRUE(padlock);
+    ASSERT_LT(padlock->y, lockedwindowheight);
+    handlers.press(mousebutton::left, padlock->x, padlock->y);
+    handlers.release(mousebutton::left, padlock->x, padlock->y);
+    EXPECT_EQ(programlocked, 0);
+    // Unlocked, the same press opens the row's editor.
+    row();
+    EXPECT_NE(openmywindow, noid);
+}
+
 TEST_F(profilelock, withapasswordtheunlockwindowwaitsforthepassword)
 {
     ASSERT_TRUE(setprofilepassword("Secret 1"));
@@ -131,8 +156,8 @@ TEST_F(profilelock, afterthreewrongtriesinaroweachfurthertrywaitstwoseconds)
         bool opens;
         int waitafter;
     } tries[] = {
-        {"wrong", false, 0}, {"wrong", false, 0}, {"wrong", false, unlocktrywaitms},
-        {"wrong", false, unlocktrywaitms}, {"", true, 0}, {"wrong", false, 0},
+        {"wrong", false, 0}, {"wrong", false, 0}, {"wrong", false, unlocktrywaitms}, {"wrong", false, unlocktrywaitms},
+        {"", true, 0},       {"wrong", false, 0},
     };
     for (const auto &attempt : tries) {
         EXPECT_EQ(tryunlockpassword(attempt.typed), attempt.opens) << attempt.typed;

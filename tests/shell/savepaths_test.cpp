@@ -13,6 +13,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -62,7 +65,7 @@ class savepaths : public realskin
     static std::string messagetitle()
     {
         return openmywindow == mywindowid::generalmessage ? mywindows[mywindowid::generalmessage].title
-                                                         : std::string("<no message>");
+                                                          : std::string("<no message>");
     }
 };
 
@@ -80,8 +83,7 @@ TEST_F(savepaths, WithoutStorageEachPathLogsItsLineAndTellsWhereTheUserAsked)
         {savepath::filemenusave, "Unable to access profile storage device - file menu save profile failed", true},
         {savepath::savebutton, "Unable to access profile storage device - control panel save failed", true},
         {savepath::autosave, "Active profile storage device not found - autosave failed", false},
-        {savepath::acceptpreferences, "Unable to access profile storage device - accept preferences save failed",
-         true},
+        {savepath::acceptpreferences, "Unable to access profile storage device - accept preferences save failed", true},
         {savepath::passwordupdate, "Unable to access profile storage device - password update save failed", true},
         {savepath::applyskin, "Unable to access profile storage device - apply skin save failed", true},
         {savepath::profileload, "Active profile storage device not found - save on loadskin() failed", false},
@@ -157,6 +159,55 @@ TEST_F(savepaths, AFailedWriteIsToldAndLeavesTheOldFile)
     setfilewritesfail(false);
     EXPECT_EQ(messagetitle(), "Save Failed");
     EXPECT_EQ(readtext(folder / "home.pro"), "old\r\n");
+}
+
+// A write that fails is told on every path the program goes on after;
+// log-off and No to the exit question end the program, and only log it.
+TEST_F(savepaths, EveryPathThatGoesOnTellsAFailedWrite)
+{
+    activeprofilefile = "home.pro";
+    activedatafile = "home.d26";
+    {
+        std::ofstream old(folder / "home.pro");
+        old << "old\r\n";
+    }
+    for (std::size_t path = 0; path < std::size_t(savepath::count); ++path) {
+        const savepath which = savepath(path);
+        hidemywindow(openmywindow);
+        openmywindow = noid;
+        setfilewritesfail(true);
+        EXPECT_FALSE(saveprofileby(which)) << savepathlogline(which);
+        setfilewritesfail(false);
+        const bool ending = which == savepath::sessionend || which == savepath::exitpreferences;
+        EXPECT_EQ(messagetitle(), ending ? "<no message>" : "Save Failed") << savepathlogline(which);
+        EXPECT_EQ(readtext(folder / "home.pro"), "old\r\n") << savepathlogline(which);
+    }
+}
+
+// A profile file that is a link into a folder others can write to is not
+// written through: the save is refused in words, and nothing lands there.
+TEST_F(savepaths, AProfileFileLinkedIntoAPlaceOthersCanWriteIsNotWritten)
+{
+    const fs::path shared = folder / "shared";
+    fs::create_directories(shared);
+    {
+        std::ofstream theirs(shared / "home.pro");
+        theirs << "theirs\r\n";
+    }
+    ::chmod(shared.c_str(), 0777);
+    fs::create_symlink(shared / "home.pro", folder / "home.pro");
+    activeprofilefile = "home.pro";
+    activedatafile = "home.d26";
+    profileoptions.hint = "the usual";
+    savebuttonrelease();
+    EXPECT_EQ(messagetitle(), "Save Failed");
+    EXPECT_EQ(textitemtext("generalmessage"), refusedlinktext);
+    EXPECT_EQ(readtext(shared / "home.pro"), "theirs\r\n");
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(shared))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"home.pro"}) << "no copy of the preferences beside the target";
+    EXPECT_NE(errorlog().find("link"), std::string::npos) << errorlog();
 }
 
 TEST_F(savepaths, TheTutorialIsNeverWritten)
