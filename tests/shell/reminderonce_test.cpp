@@ -3,6 +3,7 @@
 // dispatch with a stand-in for the pop-up. The clock set back, the autumn's
 // repeated hour and the spring's missing one (Europe/Berlin), a crash after
 // an answer and a snooze, and an unanswered pop-up at the turn of the year.
+#include "bills/bills.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
@@ -395,3 +396,22 @@ TEST_F(reminderonce, ACrashKeepsWhatWasAnsweredAndSnoozed)
 }
 
 } // namespace
+
+// A pay-as-you-go bill due in three days: its notice pops up on the first
+// minute the program runs, once.
+TEST_F(reminderonce, ABillDueSoonPopsUpItsNoticeOnce)
+{
+    lastprocessedminute = 0;
+    clocknow = at(2026, 7, 28, 9, 0);
+    clearprofiledata();
+    bill &power = billtable[0];
+    power.name = "Power";
+    power.billtype = payasyougobill;
+    power.currentbalance = 120 * moneyscale;
+    power.duedate = {31, 6, 2026}; // 31 July: a bill's months count from 0
+    power.advancewarning = 1;
+    startat(clocknow);
+    runanswering(2026, 7, 28, 901, 910);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Power $120.00");
+}
