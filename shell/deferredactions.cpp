@@ -4,6 +4,7 @@
 
 #include "organiser/reminderdispatch.h"
 #include "platform/forms.h"
+#include "platform/timers.h"
 #include "profiles/profileprefs.h"
 #include "shell/listrows.h"
 #include "shell/mainwindow.h"
@@ -206,6 +207,15 @@ void scheduledeferredaction(std::int16_t id, std::uint16_t period)
     action.skipfirsttick = 1;
     action.period = period;
     action.elapsed = 0;
+    wakeuptimer(programtimer::generalpurpose);
+}
+
+bool deferredactionarmed()
+{
+    for (const deferredactiontimer &action : deferredactions)
+        if (action.active)
+            return true;
+    return false;
 }
 
 void disarmalldeferredactions()
