@@ -315,6 +315,20 @@ void pressedelement(const std::string &name)
         scrollarrow(name);
 }
 
+// The background and picture are made the first time the window is drawn
+// after a skin load, from that skin.
+void makeeventselectorpictures()
+{
+    if (!eventselectorformimage.empty() || skinbitmaps.calcwindowtopsection.empty() || windowheight <= 0)
+        return;
+    canvas &background = skinbitmaps.eventselectorbackground;
+    background = canvas(windowwidth, windowheight);
+    composeframe(background, skinbitmaps.calcwindowtopsection, skinbitmaps.calcwindowmidsection,
+                 skinbitmaps.calcwindowbotsection);
+    eventselectorformimage = canvas(windowwidth, windowheight);
+    eventselectorformimage.font.name = skinsettings[skinline::fontname].text;
+}
+
 } // namespace
 
 void buildeventselectorwindow()
@@ -326,12 +340,9 @@ void buildeventselectorwindow()
     const int optionstop = infotop + pitch * 5;
     windowheight = optionstop + pitch * 7 + buttonheight + bottomrowy;
 
-    canvas &background = skinbitmaps.eventselectorbackground;
-    background = canvas(windowwidth, windowheight);
-    composeframe(background, skinbitmaps.calcwindowtopsection, skinbitmaps.calcwindowmidsection,
-                 skinbitmaps.calcwindowbotsection);
-    eventselectorformimage = canvas(windowwidth, windowheight);
-    eventselectorformimage.font.name = skinsettings[skinline::fontname].text;
+    // Made when the window is first drawn: most runs never open it.
+    eventselectorformimage = canvas();
+    skinbitmaps.eventselectorbackground = canvas();
     setformsize(form::eventselector, windowwidth, windowheight);
 
     const int titley = skinsettings[skinline::smallwindowsusecalculatorframe].flag != 0
@@ -390,8 +401,11 @@ void buildeventselectorwindow()
 
 void draweventselectorwindow()
 {
+    if (paintingsuspended)
+        return;
+    makeeventselectorpictures();
     canvas &picture = eventselectorformimage;
-    if (paintingsuspended || picture.empty())
+    if (picture.empty())
         return;
     picture.draw(0, 0, skinbitmaps.eventselectorbackground);
     picture.font.name = skinsettings[skinline::fontname].text;

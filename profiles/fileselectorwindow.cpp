@@ -525,17 +525,27 @@ void menuopen(const char *title)
     openfileselector(title);
 }
 
-} // namespace
-
-void buildfileselectorwindow()
+// The background and picture are made the first time the window is drawn
+// after a skin load, from that skin; most runs never open the window.
+void makefileselectorpictures()
 {
-    using namespace mainparts;
+    if (!fileselectorformimage.empty() || skinbitmaps.calcwindowtopsection.empty())
+        return;
     canvas &background = skinbitmaps.fileselectorbackground;
     background = canvas(fileselectorwidth, fileselectorheight);
     composeframe(background, skinbitmaps.calcwindowtopsection, skinbitmaps.calcwindowmidsection,
                  skinbitmaps.calcwindowbotsection);
     fileselectorformimage = canvas(fileselectorwidth, fileselectorheight);
     fileselectorformimage.font.name = skinsettings[skinline::fontname].text;
+}
+
+} // namespace
+
+void buildfileselectorwindow()
+{
+    using namespace mainparts;
+    fileselectorformimage = canvas();
+    skinbitmaps.fileselectorbackground = canvas();
     setformsize(form::fileselector, fileselectorwidth, fileselectorheight);
 
     addtextitem(form::fileselector, noid, "fileselectortitle", "", 5,
@@ -569,8 +579,11 @@ void buildfileselectorwindow()
 
 void drawfileselectorwindow()
 {
+    if (paintingsuspended)
+        return;
+    makefileselectorpictures();
     canvas &picture = fileselectorformimage;
-    if (paintingsuspended || picture.empty())
+    if (picture.empty())
         return;
     picture.draw(0, 0, skinbitmaps.fileselectorbackground);
     picture.font.name = skinsettings[skinline::fontname].text;
