@@ -315,20 +315,6 @@ void pressedelement(const std::string &name)
         scrollarrow(name);
 }
 
-// The background and picture are made the first time the window is drawn
-// after a skin load, from that skin.
-void makeeventselectorpictures()
-{
-    if (!eventselectorformimage.empty() || skinbitmaps.calcwindowtopsection.empty() || windowheight <= 0)
-        return;
-    canvas &background = skinbitmaps.eventselectorbackground;
-    background = canvas(windowwidth, windowheight);
-    composeframe(background, skinbitmaps.calcwindowtopsection, skinbitmaps.calcwindowmidsection,
-                 skinbitmaps.calcwindowbotsection);
-    eventselectorformimage = canvas(windowwidth, windowheight);
-    eventselectorformimage.font.name = skinsettings[skinline::fontname].text;
-}
-
 } // namespace
 
 void buildeventselectorwindow()
@@ -403,7 +389,7 @@ void draweventselectorwindow()
 {
     if (paintingsuspended)
         return;
-    makeeventselectorpictures();
+    makeframedwindowpictures(skinbitmaps.eventselectorbackground, eventselectorformimage, windowwidth, windowheight);
     canvas &picture = eventselectorformimage;
     if (picture.empty())
         return;

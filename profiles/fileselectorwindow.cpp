@@ -525,25 +525,12 @@ void menuopen(const char *title)
     openfileselector(title);
 }
 
-// The background and picture are made the first time the window is drawn
-// after a skin load, from that skin; most runs never open the window.
-void makefileselectorpictures()
-{
-    if (!fileselectorformimage.empty() || skinbitmaps.calcwindowtopsection.empty())
-        return;
-    canvas &background = skinbitmaps.fileselectorbackground;
-    background = canvas(fileselectorwidth, fileselectorheight);
-    composeframe(background, skinbitmaps.calcwindowtopsection, skinbitmaps.calcwindowmidsection,
-                 skinbitmaps.calcwindowbotsection);
-    fileselectorformimage = canvas(fileselectorwidth, fileselectorheight);
-    fileselectorformimage.font.name = skinsettings[skinline::fontname].text;
-}
-
 } // namespace
 
 void buildfileselectorwindow()
 {
     using namespace mainparts;
+    // Made when the window is first drawn: most runs never open it.
     fileselectorformimage = canvas();
     skinbitmaps.fileselectorbackground = canvas();
     setformsize(form::fileselector, fileselectorwidth, fileselectorheight);
@@ -581,7 +568,8 @@ void drawfileselectorwindow()
 {
     if (paintingsuspended)
         return;
-    makefileselectorpictures();
+    makeframedwindowpictures(skinbitmaps.fileselectorbackground, fileselectorformimage, fileselectorwidth,
+                             fileselectorheight);
     canvas &picture = fileselectorformimage;
     if (picture.empty())
         return;

@@ -1,11 +1,11 @@
 // Local sockets on the event loop: the socket file is the owner's only, what
 // is written arrives whole and in order however much it is, what came before
 // a close is heard before the close, and the end is reported once.
+#include "eventloopwait.h"
 #include "platform/localsockets.h"
 #include "qtapp.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,18 +37,6 @@ class localsockets : public ::testing::Test
         };
         ASSERT_TRUE(server.listen(path));
     }
-
-    static bool waitfor(const std::function<bool()> &condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition()) {
-            if (timer.elapsed() > 20000)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
 };
 
 TEST_F(localsockets, thesocketfileisreadableandwritablebyitsowneronly)
@@ -69,7 +57,7 @@ TEST_F(localsockets, muchwrittenarrivesinorderandthecloseisheardafterit)
     const int fd = connecttolocalpath(path);
     ASSERT_GE(fd, 0);
     auto client = std::make_unique<localconnection>(fd);
-    ASSERT_TRUE(waitfor([&] { return accepted != nullptr; }));
+    ASSERT_TRUE(waitwhileeventsrun([&] { return accepted != nullptr; }));
 
     // Far more than a socket holds: the write queues what the socket cannot take yet.
     std::string sent;
@@ -85,7 +73,7 @@ TEST_F(localsockets, muchwrittenarrivesinorderandthecloseisheardafterit)
     };
     client->write(sent);
     client->closeaftersending();
-    ASSERT_TRUE(waitfor([&] { return ends > 0; }));
+    ASSERT_TRUE(waitwhileeventsrun([&] { return ends > 0; }));
     EXPECT_TRUE(wholebeforeend);
     EXPECT_FALSE(client->connected());
     EXPECT_FALSE(accepted->connected());
@@ -98,7 +86,7 @@ TEST_F(localsockets, anabortisreportedonceandaforgottenconnectionreportsnothing)
     const int fd = connecttolocalpath(path);
     ASSERT_GE(fd, 0);
     localconnection client(fd);
-    ASSERT_TRUE(waitfor([&] { return accepted != nullptr; }));
+    ASSERT_TRUE(waitwhileeventsrun([&] { return accepted != nullptr; }));
     int clientends = 0, serverends = 0;
     client.ondisconnected = [&] { ++clientends; };
     accepted->forgethandlers();
@@ -109,7 +97,7 @@ TEST_F(localsockets, anabortisreportedonceandaforgottenconnectionreportsnothing)
     EXPECT_EQ(clientends, 1);
     client.write("nothing");
     EXPECT_FALSE(client.connected());
-    ASSERT_TRUE(waitfor([&] { return !accepted->connected(); }));
+    ASSERT_TRUE(waitwhileeventsrun([&] { return !accepted->connected(); }));
     EXPECT_EQ(serverends, 0);
 }
 

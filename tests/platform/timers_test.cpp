@@ -1,11 +1,11 @@
 // The program's timers on a running event loop: a timer with a test of
 // whether it has work stops after a tick that leaves none and starts again
 // when woken, staying enabled throughout; one without such a test ticks on.
+#include "eventloopwait.h"
 #include "platform/timers.h"
 #include "qtapp.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,19 +28,6 @@ class timers : public ::testing::Test
         settimerwork(programtimer::generalpurpose, {});
         settimerhandler(programtimer::generalpurpose, {});
     }
-
-    // Runs the event loop until the condition holds; false after a hang's worth of time.
-    static bool waitfor(const std::function<bool()> &condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition()) {
-            if (timer.elapsed() > 20000)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
 };
 
 TEST_F(timers, atimerwithoutworkstopsafteritslasttickandawakeningstartsitagain)
@@ -55,14 +42,14 @@ TEST_F(timers, atimerwithoutworkstopsafteritslasttickandawakeningstartsitagain)
     settimerwork(programtimer::generalpurpose, [&] { return work > 0; });
     enabletimer(programtimer::generalpurpose, true);
     EXPECT_TRUE(timerrunning(programtimer::generalpurpose));
-    ASSERT_TRUE(waitfor([&] { return !timerrunning(programtimer::generalpurpose); }));
+    ASSERT_TRUE(waitwhileeventsrun([&] { return !timerrunning(programtimer::generalpurpose); }));
     EXPECT_EQ(ticks, 3); // the tick that used up the work was the last
     EXPECT_TRUE(timerenabled(programtimer::generalpurpose));
 
     work = 1;
     wakeuptimer(programtimer::generalpurpose);
     EXPECT_TRUE(timerrunning(programtimer::generalpurpose));
-    ASSERT_TRUE(waitfor([&] { return !timerrunning(programtimer::generalpurpose); }));
+    ASSERT_TRUE(waitwhileeventsrun([&] { return !timerrunning(programtimer::generalpurpose); }));
     EXPECT_EQ(ticks, 4);
 }
 
@@ -85,7 +72,7 @@ TEST_F(timers, atimerwithoutatestofworktickson)
     int ticks = 0;
     settimerhandler(programtimer::generalpurpose, [&] { ++ticks; });
     enabletimer(programtimer::generalpurpose, true);
-    ASSERT_TRUE(waitfor([&] { return ticks >= 3; }));
+    ASSERT_TRUE(waitwhileeventsrun([&] { return ticks >= 3; }));
     EXPECT_TRUE(timerrunning(programtimer::generalpurpose));
 }
 
