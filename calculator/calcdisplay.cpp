@@ -39,8 +39,11 @@ void settitlefont(canvas &picture)
 
 void drawcalculatorwindow()
 {
+    if (paintingsuspended)
+        return;
+    makecalculatorpictures();
     canvas &picture = calculatorformimage;
-    if (paintingsuspended || picture.empty())
+    if (picture.empty())
         return;
     picture.draw(0, 0, skinbitmaps.calculatorbackground);
     settitlefont(picture);

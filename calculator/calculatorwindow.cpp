@@ -152,11 +152,20 @@ void releasecalculatorkey()
 
 } // namespace
 
-void buildcalculatorwindow()
+void makecalculatorpictures()
 {
+    if (!calculatorformimage.empty() || skinbitmaps.calcwindowtopsection.empty())
+        return;
     composecalculatorbackground();
     calculatorformimage = canvas(calculatorwindowwidth, calculatorwindowheight);
     calculatorformimage.font.name = skinsettings[skinline::calculatorfontname].text;
+}
+
+void buildcalculatorwindow()
+{
+    // Made when the window is first drawn: most runs never open it.
+    calculatorformimage = canvas();
+    skinbitmaps.calculatorbackground = canvas();
     setformsize(form::calculator, calculatorwindowwidth, calculatorwindowheight);
 
     const std::uint32_t screencolour = skinsettings[skinline::itemcolour].colour;

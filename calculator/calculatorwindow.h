@@ -21,10 +21,12 @@ extern std::uint8_t calculatordragging; // the title band is held; the release e
 extern std::int16_t calculatordragx;    // pointer position on the window where the drag started
 extern std::int16_t calculatordragy;
 
-// Builds the background from the skin's calculator pieces, the two display
-// texts and the 43 elements (42 keys and the close button). Runs first among
-// the window definitions of every skin load.
+// Defines the two display texts and the 43 elements (42 keys and the close
+// button). Runs first among the window definitions of every skin load.
 void buildcalculatorwindow();
+// The window's background and picture, made from the loaded skin the first
+// time the window is drawn after a skin load (nothing without a skin).
+void makecalculatorpictures();
 // Opens the calculator afresh beside the main window: every opening resets
 // the calculator (the angle mode stays).
 void opencalculatorwindow();

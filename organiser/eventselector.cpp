@@ -327,12 +327,9 @@ void buildeventselectorwindow()
     const int optionstop = infotop + pitch * 5;
     windowheight = optionstop + pitch * 7 + buttonheight + bottomrowy;
 
-    canvas &background = skinbitmaps.eventselectorbackground;
-    background = canvas(windowwidth, windowheight);
-    composeframe(background, skinbitmaps.calcwindowtopsection, skinbitmaps.calcwindowmidsection,
-                 skinbitmaps.calcwindowbotsection);
-    eventselectorformimage = canvas(windowwidth, windowheight);
-    eventselectorformimage.font.name = skinsettings[skinline::fontname].text;
+    // Made when the window is first drawn: most runs never open it.
+    eventselectorformimage = canvas();
+    skinbitmaps.eventselectorbackground = canvas();
     setformsize(form::eventselector, windowwidth, windowheight);
 
     const int titley = skinsettings[skinline::smallwindowsusecalculatorframe].flag != 0
@@ -391,8 +388,11 @@ void buildeventselectorwindow()
 
 void draweventselectorwindow()
 {
+    if (paintingsuspended)
+        return;
+    makeframedwindowpictures(skinbitmaps.eventselectorbackground, eventselectorformimage, windowwidth, windowheight);
     canvas &picture = eventselectorformimage;
-    if (paintingsuspended || picture.empty())
+    if (picture.empty())
         return;
     picture.draw(0, 0, skinbitmaps.eventselectorbackground);
     picture.font.name = skinsettings[skinline::fontname].text;

@@ -1,11 +1,10 @@
 #include "platform/popupprocess.h"
 
+#include "platform/localsockets.h"
 #include "platform/popupmessages.h"
 #include "platform/userfolders.h"
 
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -26,11 +25,11 @@ constexpr int tokendeadlinems = 2000;
 constexpr int lingerms = 2000;
 
 struct popuplink {
-    QLocalServer *server = nullptr;
+    localserver *server = nullptr;
     // The program, kept running between pop-ups once started, and its
     // connection once that presented the token the program was started with.
     QProcess *process = nullptr;
-    QLocalSocket *connection = nullptr;
+    localconnection *connection = nullptr;
     QTimer *readytimer = nullptr;
     std::string token; // the current pop-up's; empty while none is current
     // The token the program was started with, until it presents it: a program
@@ -44,7 +43,7 @@ struct popuplink {
     // Everything started or accepted that may still be around, so that a reset
     // leaves nothing open behind it.
     std::vector<QPointer<QProcess>> processes;
-    std::vector<QPointer<QLocalSocket>> sockets;
+    std::vector<QPointer<localconnection>> sockets;
 };
 
 popuplink &link()
@@ -84,11 +83,15 @@ void endprogram()
     popuplink &state = link();
     state.programtoken.clear();
     if (state.connection) {
-        QLocalSocket *connection = state.connection;
+        localconnection *connection = state.connection;
         state.connection = nullptr;
-        connection->disconnect();
-        QObject::connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-        connection->disconnectFromServer();
+        connection->forgethandlers();
+        if (connection->connected()) {
+            connection->ondisconnected = [connection] { connection->deleteLater(); };
+            connection->closeaftersending();
+        } else {
+            connection->deleteLater();
+        }
     }
     if (QProcess *process = state.process) {
         state.process = nullptr;
@@ -132,14 +135,13 @@ void sendnext()
 {
     popuplink &state = link();
     const std::string framed = framepopupcommand(popupnextword + state.token);
-    state.connection->write(framed.data(), qint64(framed.size()));
-    state.connection->flush();
+    state.connection->write(framed);
 }
 
-void hear(QLocalSocket *socket, const std::shared_ptr<std::string> &received, const std::shared_ptr<bool> &heard)
+void hear(localconnection *socket, const std::shared_ptr<std::string> &received, const std::shared_ptr<bool> &heard)
 {
     popuplink &state = link();
-    received->append(socket->readAll().toStdString());
+    received->append(socket->readall());
     std::string message;
     for (;;) {
         const popupmessageresult result = takepopupmessage(*received, popupcommandlimit, message);
@@ -192,49 +194,41 @@ void hear(QLocalSocket *socket, const std::shared_ptr<std::string> &received, co
     }
 }
 
-void accept()
+void accept(localconnection *socket)
 {
     popuplink &state = link();
-    while (QLocalSocket *socket = state.server->nextPendingConnection()) {
-        std::erase_if(state.sockets, [](const QPointer<QLocalSocket> &known) { return known.isNull(); });
-        state.sockets.emplace_back(socket);
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!state.process || state.connection) {
-            socket->abort();
-            continue;
-        }
-        auto received = std::make_shared<std::string>();
-        auto heard = std::make_shared<bool>(false);
-        QObject::connect(socket, &QLocalSocket::readyRead, socket,
-                         [socket, received, heard] { hear(socket, received, heard); });
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, [socket] {
-            popuplink &state = link();
-            if (socket == state.connection)
-                programgone(state.process, "Popup program ended without an answer");
-        });
-        QTimer::singleShot(tokendeadlinems, socket, [socket, heard] {
-            if (!*heard)
-                socket->abort();
-        });
-        if (socket->bytesAvailable() > 0)
-            hear(socket, received, heard);
+    std::erase_if(state.sockets, [](const QPointer<localconnection> &known) { return known.isNull(); });
+    state.sockets.emplace_back(socket);
+    if (!state.process || state.connection) {
+        socket->abort();
+        socket->deleteLater();
+        return;
     }
+    auto received = std::make_shared<std::string>();
+    auto heard = std::make_shared<bool>(false);
+    socket->onreadable = [socket, received, heard] { hear(socket, received, heard); };
+    socket->ondisconnected = [socket] {
+        socket->deleteLater();
+        popuplink &state = link();
+        if (socket == state.connection)
+            programgone(state.process, "Popup program ended without an answer");
+    };
+    QTimer::singleShot(tokendeadlinems, socket, [socket, heard] {
+        if (!*heard)
+            socket->abort();
+    });
 }
 
 bool listening()
 {
     popuplink &state = link();
-    if (state.server && state.server->isListening())
+    if (state.server && state.server->listening())
         return true;
     if (!state.server) {
-        state.server = new QLocalServer();
-        state.server->setSocketOptions(QLocalServer::UserAccessOption);
-        QObject::connect(state.server, &QLocalServer::newConnection, state.server, accept);
+        state.server = new localserver();
+        state.server->onconnection = accept;
     }
-    const QString name =
-        QString::fromStdString(userruntimefolder() + "/orvane-popup-" + std::to_string(::getpid()) + ".socket");
-    QLocalServer::removeServer(name);
-    return state.server->listen(name);
+    return state.server->listen(userruntimefolder() + "/orvane-popup-" + std::to_string(::getpid()) + ".socket");
 }
 
 // Whether the program is there: started (QProcess may not have noticed yet
@@ -265,7 +259,7 @@ const char *launchprogram(const std::string &program, const std::string &token)
     // can read another's environment and command line, so the token goes down
     // the standard input, a pipe only this child holds, and nowhere else.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(popupsocketvariable, state.server->fullServerName());
+    environment.insert(popupsocketvariable, QString::fromStdString(state.server->path()));
     environment.remove(popuptokenvariable);
     process->setProcessEnvironment(environment);
     QObject::connect(process, &QProcess::started, process, [process, line = token + "\n"] {
@@ -311,7 +305,7 @@ void startpopupprogram(const std::string &program)
 
     // A program still running from an earlier pop-up, or started hidden, is
     // kept: told the new token now, or as soon as it connects.
-    if (programalive() && state.connection && state.connection->state() == QLocalSocket::ConnectedState) {
+    if (programalive() && state.connection && state.connection->connected()) {
         sendnext();
         return;
     }
@@ -332,12 +326,9 @@ void preparepopupprogram(const std::string &program)
 bool sendpopupmessage(std::string_view bytes)
 {
     popuplink &state = link();
-    if (!state.current || !state.presented || !state.connection ||
-        state.connection->state() != QLocalSocket::ConnectedState)
+    if (!state.current || !state.presented || !state.connection || !state.connection->connected())
         return false;
-    const std::string framed = framepopupmessage(bytes);
-    state.connection->write(framed.data(), qint64(framed.size()));
-    state.connection->flush();
+    state.connection->write(framepopupmessage(bytes));
     return true;
 }
 
@@ -366,7 +357,7 @@ bool popupprogramcurrent()
 std::string popuplinkservername()
 {
     popuplink &state = link();
-    return state.server ? state.server->fullServerName().toStdString() : std::string();
+    return state.server ? state.server->path() : std::string();
 }
 
 std::string currentpopuptoken()
@@ -383,9 +374,9 @@ void resetpopuplinkstate()
 {
     popuplink &state = link();
     endpopupprogram();
-    for (const QPointer<QLocalSocket> &socket : state.sockets)
+    for (const QPointer<localconnection> &socket : state.sockets)
         if (socket) {
-            socket->disconnect();
+            socket->forgethandlers();
             socket->abort();
             delete socket.data();
         }

@@ -1,5 +1,6 @@
 #include "platform/singleinstance.h"
 
+#include "platform/localsockets.h"
 #include "platform/userfolders.h"
 
 #include <QLockFile>
@@ -17,8 +18,6 @@
 
 #include <fcntl.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace
@@ -40,16 +39,6 @@ constexpr long askpauseus = 20000;
 
 int openconnections = 0;
 
-bool socketaddress(const std::string &path, sockaddr_un &address)
-{
-    std::memset(&address, 0, sizeof address);
-    address.sun_family = AF_UNIX;
-    if (path.empty() || path.size() >= sizeof address.sun_path)
-        return false; // the kernel takes no longer name; the hand-over is then lost
-    std::memcpy(address.sun_path, path.data(), path.size());
-    return true;
-}
-
 void closedescriptor(int fd)
 {
     // Linux frees the descriptor even when close reports EINTR; never retry.
@@ -59,7 +48,7 @@ void closedescriptor(int fd)
 bool askrunninginstancetoshow(const std::string &socketpath)
 {
     sockaddr_un address;
-    if (!socketaddress(socketpath, address))
+    if (!localsocketaddress(socketpath, address))
         return false;
     const auto giveup = std::chrono::steady_clock::now() + askfor;
     do {
@@ -127,14 +116,6 @@ void readshowrequest(const std::shared_ptr<showconnection> &connection, const st
         onshowrequest();
 }
 
-bool fromthisuser(int fd)
-{
-    ucred peer;
-    socklen_t size = sizeof peer;
-    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
-           peer.uid == ::getuid();
-}
-
 void acceptshowrequests(int listener, const std::function<void()> &onshowrequest)
 {
     for (;;) {
@@ -144,7 +125,7 @@ void acceptshowrequests(int listener, const std::function<void()> &onshowrequest
                 continue;
             return; // EAGAIN: the queue is empty; anything else: try at the next wake-up
         }
-        if (!fromthisuser(fd) || openconnections >= maxopenconnections) {
+        if (!localpeeristhisuser(fd) || openconnections >= maxopenconnections) {
             closedescriptor(fd);
             continue;
         }
@@ -158,35 +139,6 @@ void acceptshowrequests(int listener, const std::function<void()> &onshowrequest
         // Bytes may have arrived with the connection itself.
         readshowrequest(connection, onshowrequest);
     }
-}
-
-// Listens on `socketpath`, replacing a socket left there by a process that
-// died; -1 when that cannot be done.
-int listenforshowrequests(const std::string &socketpath)
-{
-    sockaddr_un address;
-    if (!socketaddress(socketpath, address))
-        return -1;
-    struct stat existing;
-    if (::lstat(socketpath.c_str(), &existing) == 0 && S_ISSOCK(existing.st_mode))
-        ::unlink(socketpath.c_str());
-
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    // The socket file takes the socket's mode (less the umask) when bound:
-    // owner read and write only, whatever the umask says.
-    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 ||
-        ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
-        closedescriptor(fd);
-        return -1;
-    }
-    if (::chmod(socketpath.c_str(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, listenbacklog) != 0) {
-        closedescriptor(fd);
-        ::unlink(socketpath.c_str());
-        return -1;
-    }
-    return fd;
 }
 
 // The instance this process holds. Letting it go at the end removes the
@@ -231,7 +183,7 @@ instanceclaim claimsingleinstance(const std::string &name)
 
     // Only the holder of the lock may replace the socket. Failing that we
     // still run; only the hand-over is lost.
-    instance.listener = listenforshowrequests(socketpath);
+    instance.listener = listenatlocalpath(socketpath, listenbacklog);
     if (instance.listener >= 0)
         instance.socketpath = socketpath;
     return instanceclaim::first;

@@ -10,6 +10,7 @@ namespace
 
 struct timerslot {
     std::function<void()> handler;
+    std::function<bool()> haswork;
     bool enabled = false;
     QPointer<QTimer> qttimer; // owned by the application object
 };
@@ -39,6 +40,11 @@ QTimer *qttimerof(programtimer timer)
     return slot.qttimer;
 }
 
+bool hasworknow(const timerslot &slot)
+{
+    return !slot.haswork || slot.haswork();
+}
+
 } // namespace
 
 void settimerhandler(programtimer timer, std::function<void()> handler)
@@ -53,9 +59,29 @@ void enabletimer(programtimer timer, bool enabled)
     if (QTimer *qt = qttimerof(timer)) {
         if (!enabled)
             qt->stop();
-        else if (!qt->isActive()) // enabling a running timer does not restart its count
+        else if (!qt->isActive() && hasworknow(slot)) // enabling a running timer does not restart its count
             qt->start();
     }
+}
+
+void settimerwork(programtimer timer, std::function<bool()> haswork)
+{
+    slotof(timer).haswork = std::move(haswork);
+}
+
+void wakeuptimer(programtimer timer)
+{
+    timerslot &slot = slotof(timer);
+    if (!slot.enabled)
+        return;
+    if (QTimer *qt = qttimerof(timer); qt && !qt->isActive())
+        qt->start();
+}
+
+bool timerrunning(programtimer timer)
+{
+    const timerslot &slot = slotof(timer);
+    return slot.qttimer && slot.qttimer->isActive();
 }
 
 bool timerenabled(programtimer timer)
@@ -68,4 +94,7 @@ void ticktimer(programtimer timer)
     timerslot &slot = slotof(timer);
     if (slot.handler)
         slot.handler();
+    // Idle, the program sleeps until the next work wakes the timer.
+    if (slot.qttimer && slot.qttimer->isActive() && !hasworknow(slot))
+        slot.qttimer->stop();
 }

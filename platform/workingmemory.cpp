@@ -49,3 +49,9 @@ void reserveworkingmemory()
     if (before != reinterpret_cast<char *>(-1) && after > before)
         advicelargepages(before, after);
 }
+
+void releaseunusedmemory()
+{
+    // Also the free pages inside the heap, not only those at its top.
+    malloc_trim(0);
+}

@@ -5,3 +5,10 @@
 // that fills several megabytes page by page spends much of its time in the
 // kernel otherwise. Called first thing in main.
 void reserveworkingmemory();
+
+// Start-up reads more than the organiser keeps: the profile's data file whole,
+// the skin's files, their decoded pictures. Once the start has settled, what
+// was freed is handed back to the system (the reserve above keeps it
+// otherwise), so that the organiser's resident memory is what it holds, not
+// what it once held.
+void releaseunusedmemory();

@@ -11,11 +11,11 @@
 // the start. It ends when the organiser goes away or lets it go: only then
 // does its connection close.
 #include "platform/bmpfile.h"
+#include "platform/localsockets.h"
 #include "platform/popupmessages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLocalSocket>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -42,7 +42,7 @@ struct buttonpictures {
 };
 
 struct popupstate {
-    QLocalSocket *socket = nullptr;
+    localconnection *socket = nullptr;
     std::string received;
     std::optional<popupsettings> settings;
     QImage picture;
@@ -100,17 +100,15 @@ int buttonat(QPoint point)
 
 void send(const std::string &word)
 {
-    if (popup.socket->state() != QLocalSocket::ConnectedState)
+    if (!popup.socket->connected())
         return;
-    const std::string framed = framepopupcommand(word);
-    popup.socket->write(framed.data(), qint64(framed.size()));
-    popup.socket->flush();
+    popup.socket->write(framepopupcommand(word));
 }
 
 void endpopup()
 {
-    if (popup.socket->state() == QLocalSocket::ConnectedState)
-        popup.socket->waitForBytesWritten(1000);
+    if (popup.socket->connected())
+        popup.socket->waitforbyteswritten(1000);
     QApplication::quit();
 }
 
@@ -212,7 +210,7 @@ void showsettings(const popupsettings &settings)
 
 void hear()
 {
-    popup.received.append(popup.socket->readAll().toStdString());
+    popup.received.append(popup.socket->readall());
     std::string message;
     for (;;) {
         const popupmessageresult result = takepopupmessage(popup.received, popupsettingssize, message);
@@ -284,14 +282,13 @@ int main(int argc, char **argv)
         painter.drawText(scratch.rect(), Qt::AlignCenter, QStringLiteral("OK"));
     }
 
-    QLocalSocket socket;
-    popup.socket = &socket;
-    QObject::connect(&socket, &QLocalSocket::readyRead, hear);
-    QObject::connect(&socket, &QLocalSocket::disconnected, &application, &QApplication::quit);
-    QObject::connect(&socket, &QLocalSocket::errorOccurred, &application, [] { QApplication::quit(); });
-    socket.connectToServer(QString::fromLocal8Bit(socketname));
-    if (!socket.waitForConnected(5000))
+    const int connected = connecttolocalpath(socketname.toStdString());
+    if (connected < 0)
         return 1;
+    localconnection socket(connected);
+    popup.socket = &socket;
+    socket.onreadable = hear;
+    socket.ondisconnected = [] { QApplication::quit(); };
     send(token);
     send("ready");
     return application.exec();

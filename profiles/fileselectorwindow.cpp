@@ -530,12 +530,9 @@ void menuopen(const char *title)
 void buildfileselectorwindow()
 {
     using namespace mainparts;
-    canvas &background = skinbitmaps.fileselectorbackground;
-    background = canvas(fileselectorwidth, fileselectorheight);
-    composeframe(background, skinbitmaps.calcwindowtopsection, skinbitmaps.calcwindowmidsection,
-                 skinbitmaps.calcwindowbotsection);
-    fileselectorformimage = canvas(fileselectorwidth, fileselectorheight);
-    fileselectorformimage.font.name = skinsettings[skinline::fontname].text;
+    // Made when the window is first drawn: most runs never open it.
+    fileselectorformimage = canvas();
+    skinbitmaps.fileselectorbackground = canvas();
     setformsize(form::fileselector, fileselectorwidth, fileselectorheight);
 
     addtextitem(form::fileselector, noid, "fileselectortitle", "", 5,
@@ -569,8 +566,12 @@ void buildfileselectorwindow()
 
 void drawfileselectorwindow()
 {
+    if (paintingsuspended)
+        return;
+    makeframedwindowpictures(skinbitmaps.fileselectorbackground, fileselectorformimage, fileselectorwidth,
+                             fileselectorheight);
     canvas &picture = fileselectorformimage;
-    if (paintingsuspended || picture.empty())
+    if (picture.empty())
         return;
     picture.draw(0, 0, skinbitmaps.fileselectorbackground);
     picture.font.name = skinsettings[skinline::fontname].text;

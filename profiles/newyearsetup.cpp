@@ -194,16 +194,33 @@ int windowheight()
     return areay + textarealinepitch() * 8 + buttonbottomgap + skinimageheight(imageslot::largerectangle);
 }
 
+bool usescalculatorframe()
+{
+    return skinsettings[skinline::smallwindowsusecalculatorframe].flag != 0;
+}
+
 void composebackground(int height)
 {
     canvas &background = skinbitmaps.newyearsetupbackground;
     background = canvas(windowwidth, height);
-    if (skinsettings[skinline::smallwindowsusecalculatorframe].flag != 0)
+    if (usescalculatorframe())
         composeframe(background, skinbitmaps.calcwindowtopsection, skinbitmaps.calcwindowmidsection,
                      skinbitmaps.calcwindowbotsection);
     else
         composeframe(background, skinbitmaps.mywindowtopsection, skinbitmaps.mywindowmidsection,
                      skinbitmaps.mywindowbotsection);
+}
+
+// The background and picture are made the first time the window is drawn
+// after a skin load, from that skin; most runs never open the window.
+void makepictures()
+{
+    const canvas &frame = usescalculatorframe() ? skinbitmaps.calcwindowtopsection : skinbitmaps.mywindowtopsection;
+    if (!newyearsetupformimage.empty() || frame.empty())
+        return;
+    const int height = windowheight();
+    composebackground(height);
+    newyearsetupformimage = canvas(windowwidth, height);
 }
 
 } // namespace
@@ -278,8 +295,8 @@ newyearpurgeresult purgefornewyear(const newyearkeepchoices &keep, const datetim
 void buildnewyearsetupwindow()
 {
     const int height = windowheight();
-    composebackground(height);
-    newyearsetupformimage = canvas(windowwidth, height);
+    newyearsetupformimage = canvas();
+    skinbitmaps.newyearsetupbackground = canvas();
     setformsize(form::newyearsetup, windowwidth, height);
 
     const std::uint32_t colour = skinsettings[skinline::itemcolour].colour;
@@ -316,6 +333,7 @@ void drawnewyearsetupwindow()
 {
     if (paintingsuspended)
         return;
+    makepictures();
     canvas &picture = newyearsetupformimage;
     if (picture.empty())
         return;

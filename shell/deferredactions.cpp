@@ -4,6 +4,8 @@
 
 #include "organiser/reminderdispatch.h"
 #include "platform/forms.h"
+#include "platform/timers.h"
+#include "platform/workingmemory.h"
 #include "profiles/profileprefs.h"
 #include "shell/listrows.h"
 #include "shell/mainwindow.h"
@@ -40,6 +42,7 @@ namespace
 {
 
 constexpr int rowflashruns = 6;
+constexpr int popupprogramsettlems = 2000;
 constexpr int copyhintbottomgap = 25; // pixels from the bottom of the main window
 
 void terminateprogram()
@@ -48,12 +51,16 @@ void terminateprogram()
     quitapplication(0);
 }
 
-// Start-up completion: the stay-on-top choice, and the pop-up program started
-// hidden for the first reminder; the tray icon follows.
+// Start-up completion: the stay-on-top choice; the tray icon follows. What the
+// start read and let go is handed back, and once the start has settled the
+// pop-up program is started hidden for the first reminder, so that it does not
+// compete with the first window for the processor (a reminder due sooner
+// starts it itself).
 void completestartup()
 {
     setformstayontop(form::mainwindow, profileoptions.keeporvaneontop != 0);
-    preparereminderpopupprogram();
+    releaseunusedmemory();
+    runlater(preparereminderpopupprogram, popupprogramsettlems);
 }
 
 void reloadkeepingquietmode()
@@ -206,6 +213,15 @@ void scheduledeferredaction(std::int16_t id, std::uint16_t period)
     action.skipfirsttick = 1;
     action.period = period;
     action.elapsed = 0;
+    wakeuptimer(programtimer::generalpurpose);
+}
+
+bool deferredactionarmed()
+{
+    for (const deferredactiontimer &action : deferredactions)
+        if (action.active)
+            return true;
+    return false;
 }
 
 void disarmalldeferredactions()

@@ -36,6 +36,10 @@ extern std::uint8_t quietmodecopy; // quiet mode kept across a skin and profile 
 // an armed action restarts its wait.
 void scheduledeferredaction(std::int16_t id, std::uint16_t period);
 void disarmalldeferredactions();
+// Whether any action is armed: the 100 ms timer ticks only then. An action
+// armed other than by scheduledeferredaction wakes the timer itself
+// (wakeuptimer(programtimer::generalpurpose)).
+bool deferredactionarmed();
 
 // One tick of the 100 ms timer.
 void generalpurposetimerTimer();

@@ -6,6 +6,7 @@
 #include "organiser/remindergeneration.h"
 #include "organiser/reminderlog.h"
 #include "platform/forms.h"
+#include "platform/timers.h"
 #include "profiles/newyearsetup.h"
 #include "profiles/password.h"
 #include "profiles/profileprefs.h"
@@ -147,6 +148,7 @@ void acknowledgenewday(bool showlog)
         showmainview(view::reminderlog);
         refreshlist("reminderlogs");
         deferredactions[deferredaction::waitingblink].active = quietmode ? 1 : 0;
+        wakeuptimer(programtimer::generalpurpose);
         reminderwaitingwhilelocked = 0;
         reminderblinkphase = 0;
     }

@@ -248,6 +248,7 @@ void restoretimers()
     enabletimer(programtimer::timeupdater, skinreloadsaved[2] != 0);
     enabletimer(programtimer::countdown, skinreloadsaved[3] != 0);
     deferredactions[deferredaction::reminderpopup].active = skinreloadsaved[4];
+    wakeuptimer(programtimer::generalpurpose);
 }
 
 // A failed load: a skin other than the default gives way to the default skin

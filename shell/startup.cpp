@@ -276,6 +276,8 @@ int programmain(int argc, char **argv)
 
     registerprogramhooks();
     settimerhandler(programtimer::generalpurpose, generalpurposetimerTimer);
+    // Idle, with nothing armed, the 100 ms timer does not wake the program.
+    settimerwork(programtimer::generalpurpose, deferredactionarmed);
     settimerhandler(programtimer::timeupdater, timeupdatertimerTimer);
     createprogramwindows();
     // The first show: the window itself appears at its end.

@@ -6,6 +6,7 @@
 #include "skin/drawtextitems.h"
 #include "skin/formids.h"
 #include "skin/skinelements.h"
+#include "skin/skinimages.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
@@ -66,11 +67,21 @@ void drawsmallwindowtitle(canvas &picture, int x, std::string_view title, bool r
     picture.textout(rightalign ? x - picture.textwidth(title) : x, y, title);
 }
 
+void makeframedwindowpictures(canvas &background, canvas &picture, int width, int height)
+{
+    if (!picture.empty() || skinbitmaps.calcwindowtopsection.empty() || width <= 0 || height <= 0)
+        return;
+    background = canvas(width, height);
+    composeframe(background, skinbitmaps.calcwindowtopsection, skinbitmaps.calcwindowmidsection,
+                 skinbitmaps.calcwindowbotsection);
+    picture = canvas(width, height);
+    picture.font.name = skinsettings[skinline::fontname].text;
+}
+
 void drawsmallwindowparts(std::uint16_t formid)
 {
     for (int index = 0; index < textareacount; ++index)
-        if (!textareas[index].name.empty() && textareas[index].formid == formid &&
-            textareas[index].mywindowid == noid)
+        if (!textareas[index].name.empty() && textareas[index].formid == formid && textareas[index].mywindowid == noid)
             drawtextarea(std::int16_t(index));
     for (int index = 0; index < textitemcount; ++index)
         if (!textitems[index].name.empty() && textitems[index].formid == formid && textitems[index].mywindowid == noid)

@@ -31,6 +31,11 @@ int formcentringwidth(std::uint16_t formid);
 // take the calculator's frame, else line 42); right-aligned ending at x when
 // rightalign is set.
 void drawsmallwindowtitle(canvas &picture, int x, std::string_view title, bool rightalign = false);
+// What a small window in the calculator's frame makes the first time it is
+// drawn after a skin load: its background (the frame) and its picture (in the
+// skin's font), both of the given size. Nothing while one is made already or
+// no skin is loaded.
+void makeframedwindowpictures(canvas &background, canvas &picture, int width, int height);
 // Every text area, text item and shown skin element of the form outside
 // mywindows, in table order, on its picture.
 void drawsmallwindowparts(std::uint16_t formid);

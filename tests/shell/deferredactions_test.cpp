@@ -305,4 +305,41 @@ TEST_F(DeferredActionBodies, ModalWindowOpensAfterTheTickAndTimersKeepRunning)
     EXPECT_FALSE(formvisible(form::newdaygreeting));
 }
 
+// Idle, the 100 ms timer does not wake the program: wired as the program wires
+// it, it runs only from an arming to the tick that leaves nothing armed.
+TEST(DeferredActionTimer, RunsOnlyWhileAnActionIsArmed)
+{
+    ensureqtapplication();
+    settimerhandler(programtimer::generalpurpose, generalpurposetimerTimer);
+    settimerwork(programtimer::generalpurpose, deferredactionarmed);
+    enabletimer(programtimer::generalpurpose, true);
+    EXPECT_FALSE(timerrunning(programtimer::generalpurpose));
+
+    scheduledeferredaction(deferredaction::folderdoubleclick, 200);
+    EXPECT_TRUE(timerrunning(programtimer::generalpurpose));
+    QEventLoop loop;
+    QTimer hang;
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, &loop, &QEventLoop::quit);
+    hang.start(20000);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
+        if (!timerrunning(programtimer::generalpurpose))
+            loop.quit();
+    });
+    poll.start(10);
+    loop.exec();
+    EXPECT_FALSE(deferredactions[deferredaction::folderdoubleclick].active); // it ran
+    EXPECT_FALSE(timerrunning(programtimer::generalpurpose));
+    EXPECT_TRUE(timerenabled(programtimer::generalpurpose));
+
+    // Armed again, it wakes.
+    scheduledeferredaction(deferredaction::folderdoubleclick, 100);
+    EXPECT_TRUE(timerrunning(programtimer::generalpurpose));
+
+    enabletimer(programtimer::generalpurpose, false);
+    settimerwork(programtimer::generalpurpose, {});
+    settimerhandler(programtimer::generalpurpose, {});
+}
+
 } // namespace
