@@ -89,14 +89,16 @@ TEST(Forms, EnterAndEscInTheEditBoxReachTheBoxOnlyNotTheWindowBehindIt)
     static int formkeys = 0;
     static int boxkeys = 0;
     formkeys = boxkeys = 0;
+    // A form of its own: a form and its box, once made, keep their handlers.
+    constexpr int keyform = 5;
     formhandlers handlers;
     handlers.keydown = [](int, bool, bool) { ++formkeys; };
-    createform(0, "Orvane", handlers);
-    createeditbox(0, {[](int, bool, bool) { ++boxkeys; }, nullptr});
-    setformgeometry(0, 10, 10, 200, 100);
-    showform(0);
-    placeeditbox(0, 5, 5, 100, 20);
-    showeditbox(0, true);
+    createform(keyform, "Orvane", handlers);
+    createeditbox(keyform, {[](int, bool, bool) { ++boxkeys; }, nullptr});
+    setformgeometry(keyform, 10, 10, 200, 100);
+    showform(keyform);
+    placeeditbox(keyform, 5, 5, 100, 20);
+    showeditbox(keyform, true);
     QLineEdit *box = nullptr;
     for (QWidget *widget : QApplication::allWidgets())
         if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && edit->isVisible())
@@ -108,8 +110,8 @@ TEST(Forms, EnterAndEscInTheEditBoxReachTheBoxOnlyNotTheWindowBehindIt)
     }
     EXPECT_EQ(boxkeys, 3);
     EXPECT_EQ(formkeys, 0) << "a key the box's handler took is not the window's too";
-    showeditbox(0, false);
-    hideform(0);
+    showeditbox(keyform, false);
+    hideform(keyform);
 }
 
 } // namespace
