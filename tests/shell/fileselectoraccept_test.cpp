@@ -9,6 +9,7 @@
 #include "profiles/password.h"
 #include "profiles/profilesaving.h"
 #include "profiles/profileshost.h"
+#include "testfolder.h"
 
 #include <filesystem>
 
@@ -30,11 +31,7 @@ class fileselectoraccept : public realskin
     void SetUp() override
     {
         realskin::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("orvane-selector-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = maketestfolder("selector");
         profilefolder = folder.string();
         datafolder = folder.string();
         tempprofileactive = 0;
@@ -69,8 +66,8 @@ TEST_F(fileselectoraccept, takenandunplainnamesarerefusedwithamessage)
 {
     const struct {
         const char *typed, *message;
-    } cases[] = {{"HOME", profileexiststext}, {"../x", notplainnametext}, {"a/b", notplainnametext},
-                 {".pro", notplainnametext}};
+    } cases[] = {
+        {"HOME", profileexiststext}, {"../x", notplainnametext}, {"a/b", notplainnametext}, {".pro", notplainnametext}};
     for (const auto &c : cases) {
         EXPECT_EQ(acceptnewprofile(folder.string(), c.typed, 2026), selectoroutcome::refused) << c.typed;
         EXPECT_EQ(selectormessage, c.message) << c.typed;

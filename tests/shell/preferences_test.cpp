@@ -18,6 +18,7 @@
 #include "skin/textfields.h"
 
 #include "skinload.h"
+#include "testfolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -58,9 +59,9 @@ void release(const char *name)
 // Changes every control of the three pages away from the defaults.
 void editeverycontrol()
 {
-    for (const char *name : {"keeporvaneontop", "displaymilitarytime", "deletetodoitemonfirstclick",
-                             "autolockprofileafterinactivity", "showremindersiflocked", "showfullcontactinfo",
-                             "autolockprogramatusertime", "minimisetotray"})
+    for (const char *name :
+         {"keeporvaneontop", "displaymilitarytime", "deletetodoitemonfirstclick", "autolockprofileafterinactivity",
+          "showremindersiflocked", "showfullcontactinfo", "autolockprogramatusertime", "minimisetotray"})
         setticked(name, true);
     for (const char *name : {"playnormalsound", "repeatremindersound", "switchtogeneralview", "autosaveprofile",
                              "usebillsasrandom", "showcontactbirthdays", "drawwindowshadows"})
@@ -110,10 +111,7 @@ class preferences : public realskin
     void SetUp() override
     {
         realskin::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("orvane-preferences-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
+        folder = maketestfolder("preferences");
         fs::create_directories(folder / "config");
         profilefolder = folder.string();
         datafolder = folder.string();

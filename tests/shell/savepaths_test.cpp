@@ -10,6 +10,7 @@
 #include "shell/menucommands.h"
 #include "skin/mywindowids.h"
 #include "skin/textfields.h"
+#include "testfolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -40,11 +41,7 @@ class savepaths : public realskin
     void SetUp() override
     {
         realskin::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("orvane-savepaths-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = maketestfolder("savepaths");
         profilefolder = folder.string();
         datafolder = folder.string();
         tempprofileactive = 0;
@@ -62,7 +59,7 @@ class savepaths : public realskin
     static std::string messagetitle()
     {
         return openmywindow == mywindowid::generalmessage ? mywindows[mywindowid::generalmessage].title
-                                                         : std::string("<no message>");
+                                                          : std::string("<no message>");
     }
 };
 
@@ -80,8 +77,7 @@ TEST_F(savepaths, WithoutStorageEachPathLogsItsLineAndTellsWhereTheUserAsked)
         {savepath::filemenusave, "Unable to access profile storage device - file menu save profile failed", true},
         {savepath::savebutton, "Unable to access profile storage device - control panel save failed", true},
         {savepath::autosave, "Active profile storage device not found - autosave failed", false},
-        {savepath::acceptpreferences, "Unable to access profile storage device - accept preferences save failed",
-         true},
+        {savepath::acceptpreferences, "Unable to access profile storage device - accept preferences save failed", true},
         {savepath::passwordupdate, "Unable to access profile storage device - password update save failed", true},
         {savepath::applyskin, "Unable to access profile storage device - apply skin save failed", true},
         {savepath::profileload, "Active profile storage device not found - save on loadskin() failed", false},
