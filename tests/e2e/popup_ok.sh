@@ -11,7 +11,15 @@ clickat() {
 }
 # The pop-up program of this build, started hidden once the main window is up.
 popupprogram="^$(realpath "$programdir")/Popup/Popup runbyorvane"
-popupthere() { pgrep -f "$popupprogram" >/dev/null; }
+# Only this scenario's: others running beside it start the same program, each
+# with a home of its own.
+popupthere() {
+  local program
+  for program in $(pgrep -f "$popupprogram"); do
+    grep -qzxF "HOME=$HOME" "/proc/$program/environ" 2>/dev/null && return 0
+  done
+  return 1
+}
 popupgone() { ! popupthere; }
 
 # The first start's welcome window holds pop-ups back: start once and quit
@@ -27,9 +35,9 @@ clickat 265 203
 waitexit "$pid" || fail "the first start did not end"
 waituntil popupgone || fail "the hidden pop-up program outlived the organiser"
 
-# Monday 15 June 2026; the minute turns 20 seconds after the start, and a
-# reminder at 8:10 is queued by the first minute after it was added.
-export ORVANE_CLOCK=2026-06-15T08:00:40
+# Monday 15 June 2026, 8:00; a reminder at 8:10 is queued by the first minute
+# after it was added, which the test clock is stepped to.
+export ORVANE_CLOCK=2026-06-15T08:00:00
 startorganiser
 list=400x300+30+265
 grab "$win" empty "$list" || fail "no picture of the main window"
@@ -42,23 +50,28 @@ xdotool type --delay 50 "Water the plants"
 xdotool key Return
 waitchange "$win" empty added "$list" || fail "Enter added nothing to today's list"
 
-# The pop-up maps by itself at the next minute (at most two minutes of the clock).
-hangseconds=150
+# The pop-up maps by itself at the next minute.
+stepclock 60
 popup=$(waitwindow popup) || fail "the pop-up never mapped"
-hangseconds=60
 waitdrawn "$popup" || fail "the pop-up never drew its picture"
 
 # The reminder log lists the entry the pop-up shows.
-clickat 33 13
-sleep 0.3
-clickat 80 205 # File, Reminder Logs
+# filemenu BEFORE: opens the File menu over a body that shows BEFORE and
+# chooses Reminder Logs.
+filemenu() {
+  clickat 33 13
+  waitchange "$win" "$1" menu "$body" || fail "the File menu did not open"
+  clickat 80 205 # File, Reminder Logs
+}
+grab "$win" addedbody "$body"
+filemenu addedbody
 waitchange "$win" added logview "$list" || fail "the reminder log did not open"
 # Daily reminders are included once their toggle is ticked; the menu fills
 # the list again.
+grab "$win" logviewbody "$body"
 clickat 89 228
-clickat 33 13
-sleep 0.3
-clickat 80 205
+waitchange "$win" logviewbody ticked "$body" || fail "the daily reminders' toggle did not tick"
+filemenu ticked
 waitchange "$win" logview shown "$list" || fail "the reminder log does not list the entry"
 
 # OK: the pop-up goes away and the entry is done.
