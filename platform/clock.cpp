@@ -2,7 +2,11 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <charconv>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -18,6 +22,21 @@ datetime fromqt(const QDateTime &moment)
     const QDate date = moment.date();
     const QTime time = moment.time();
     return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), time.msec()};
+}
+
+// The seconds written in the step file: a whole number alone on its first
+// line. Anything else (no file, a half-written one) is no step.
+qint64 clockstep(const std::string &file)
+{
+    if (file.empty())
+        return 0;
+    std::ifstream in(file);
+    std::string line;
+    if (!std::getline(in, line))
+        return 0;
+    qint64 seconds = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), seconds);
+    return error == std::errc() && end == line.data() + line.size() ? seconds : 0;
 }
 
 } // namespace
@@ -44,5 +63,8 @@ void applyclockfromenvironment()
         return;
     auto running = std::make_shared<QElapsedTimer>();
     running->start();
-    setclocksource([start, running] { return fromqt(start.addMSecs(running->elapsed())); });
+    const char *stepfile = std::getenv("ORVANE_CLOCK_STEP_FILE");
+    setclocksource([start, running, stepfile = std::string(stepfile ? stepfile : "")] {
+        return fromqt(start.addMSecs(running->elapsed()).addSecs(clockstep(stepfile)));
+    });
 }

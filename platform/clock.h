@@ -22,5 +22,9 @@ void setclocksource(std::function<datetime()> source);
 
 // Reads ORVANE_CLOCK ("YYYY-MM-DDTHH:MM:SS") from the environment: when set,
 // the clock starts at that moment and runs on in real time from the start.
-// Used by the scenario tests that need a chosen date.
+// Used by the scenario tests that need a chosen date. With it, a file named by
+// ORVANE_CLOCK_STEP_FILE, read at every reading of the clock, holds a number
+// of seconds the clock is stepped by (forward, or back when negative), so a
+// scenario reaches a due minute at once; a missing or unreadable file steps
+// nothing. The system clock never reads either.
 void applyclockfromenvironment();

@@ -24,6 +24,7 @@
 #include "skin/skinvalues.h"
 #include "skin/viewids.h"
 
+#include <algorithm>
 #include <string_view>
 
 deferredactiontimer deferredactions[deferredactioncount];
@@ -245,8 +246,10 @@ void rundeferredactions()
             action.skipfirsttick = 0;
             continue;
         }
-        action.elapsed = std::uint16_t(action.elapsed + 100);
-        if (action.elapsed != action.period)
+        // A period between two ticks is due at the tick after it; the count
+        // stops at its top rather than wrapping past a long period.
+        action.elapsed = std::uint16_t(std::min(action.elapsed + 100, 0xFFFF));
+        if (action.elapsed < action.period)
             continue;
         action.elapsed = 0;
         // One-shot actions disarm before they run, so a nested tick cannot run them twice.

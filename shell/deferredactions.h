@@ -8,7 +8,7 @@
 #include <functional>
 
 struct deferredactiontimer {
-    std::uint16_t period = 0;  // ms from arming to the run; only multiples of 100 fire
+    std::uint16_t period = 0;  // ms from arming to the run, rounded up to the 100 ms tick
     std::uint16_t elapsed = 0; // ms counted so far
     std::uint8_t active = 0;   // 1 = armed; clearing it cancels
     std::uint8_t skipfirsttick = 0;
@@ -32,7 +32,8 @@ extern std::uint8_t quietmodeblinkphase;
 extern std::uint8_t quietmode;     // 1 while due pop-ups are held back and signalled by blinking
 extern std::uint8_t quietmodecopy; // quiet mode kept across a skin and profile reload
 
-// Arms an action: it runs on the (period / 100 + 1)-th tick from now. Arming
+// Arms an action: it runs on the first tick at least period ms after the next
+// one, the (period / 100 + 1)-th from now for a multiple of 100. Arming
 // an armed action restarts its wait.
 void scheduledeferredaction(std::int16_t id, std::uint16_t period);
 void disarmalldeferredactions();

@@ -11,6 +11,7 @@
 #include "skin/mywindowids.h"
 #include "skin/textcode.h"
 #include "skin/textfields.h"
+#include "testfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,11 +49,7 @@ class transactionarchive : public ::testing::Test
 
     void SetUp() override
     {
-        folder = fs::temp_directory_path() /
-                 ("orvane-trn-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = maketestfolder("trn");
         transactionfolder = folder.string();
         // The viewer's two texts, as the main window defines them.
         for (const char *name : {"purgedtransactionsbill", "purgedtransactionsdate"})

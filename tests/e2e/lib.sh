@@ -18,6 +18,22 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+# ImageMagick, where a step still uses it, on one thread: its threads only
+# wait for each other when the scenarios run side by side.
+export MAGICK_THREAD_LIMIT=1
+
+# stepclock SECONDS: steps the test clock of an organiser started with
+# ORVANE_CLOCK forward by SECONDS at once (back when negative), so that a step
+# reaches a due minute without waiting for it. The steps add up over the
+# scenario, across restarts; the real clock is never stepped.
+export ORVANE_CLOCK_STEP_FILE=$work/clockstep
+clocksteps=0
+stepclock() {
+  clocksteps=$((clocksteps + $1))
+  echo "$clocksteps" >"$ORVANE_CLOCK_STEP_FILE.new"
+  # Put in place whole: the program never reads half a number.
+  mv -f "$ORVANE_CLOCK_STEP_FILE.new" "$ORVANE_CLOCK_STEP_FILE"
+}
 
 pids=()
 cleanup() {
@@ -60,11 +76,15 @@ fail() {
 }
 
 # waituntil COMMAND...: runs the command until it succeeds; fails after $hangseconds.
+# It looks often at first and less often the longer it waits, to leave the
+# processor to the program it waits for.
 waituntil() {
-  local deadline=$((SECONDS + hangseconds))
+  local deadline=$((SECONDS + hangseconds)) pause=0.05 tries=0
   until "$@"; do
     [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
+    sleep "$pause"
+    tries=$((tries + 1))
+    [ "$tries" -ne 20 ] || pause=0.2
   done
 }
 
@@ -99,37 +119,44 @@ waitexit() {
 }
 
 # grab WINDOW NAME [WxH+X+Y]: saves what the window shows (or that part of it)
-# as $work/NAME.png.
+# as $work/NAME.ppm. Under ctest through windowpicture; by hand, where
+# ORVANE_E2E_GRAB is not set, through ImageMagick.
 grab() {
-  import -window "$1" ${3:+-crop "$3" +repage} "$work/$2.png" 2>/dev/null
+  if [ -n "${ORVANE_E2E_GRAB:-}" ]; then
+    "$ORVANE_E2E_GRAB" "$1" ${3:+"$3"} >"$work/$2.ppm" 2>/dev/null
+  else
+    import -window "$1" ${3:+-crop "$3" +repage} -depth 8 "ppm:$work/$2.ppm" 2>/dev/null
+  fi
 }
 
 # samepicture NAME OTHER: the two saved pictures are the same, pixel for pixel.
 samepicture() {
-  local pixels
-  pixels=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
-  [ "${pixels%% *}" = 0 ]
+  cmp -s "$work/$1.ppm" "$work/$2.ppm"
 }
 
 # waitdrawn WINDOW: waits until the window shows a picture, not an empty fill.
 waitdrawn() {
   drawn() {
     local colours
-    colours=$(import -window "$1" png:- 2>/dev/null | identify -format %k - 2>/dev/null || true)
+    if [ -n "${ORVANE_E2E_GRAB:-}" ]; then
+      colours=$("$ORVANE_E2E_GRAB" --colours "$1" 2>/dev/null || true)
+    else
+      colours=$(import -window "$1" png:- 2>/dev/null | identify -format %k - 2>/dev/null || true)
+    fi
     [ "${colours:-0}" -gt 8 ]
   }
   waituntil drawn "$1"
 }
 
 # waitchange WINDOW BEFORE AFTER [WxH+X+Y]: waits until the window (or that part)
-# no longer shows $work/BEFORE.png; what it shows then is kept as AFTER.
+# no longer shows $work/BEFORE.ppm; what it shows then is kept as AFTER.
 waitchange() {
   changed() { grab "$1" "$3" "${4:-}" && ! samepicture "$2" "$3"; }
   waituntil changed "$@"
 }
 
 # waitsame WINDOW EXPECTED NOW [WxH+X+Y]: waits until the window (or that part)
-# shows $work/EXPECTED.png again; what it last showed is kept as NOW.
+# shows $work/EXPECTED.ppm again; what it last showed is kept as NOW.
 waitsame() {
   same() { grab "$1" "$3" "${4:-}" && samepicture "$2" "$3"; }
   waituntil same "$@"

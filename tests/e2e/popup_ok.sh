@@ -11,7 +11,15 @@ clickat() {
 }
 # The pop-up program of this build, started hidden once the main window is up.
 popupprogram="^$(realpath "$programdir")/Popup/Popup runbyorvane"
-popupthere() { pgrep -f "$popupprogram" >/dev/null; }
+# Only this scenario's: others running beside it start the same program, each
+# with a home of its own.
+popupthere() {
+  local program
+  for program in $(pgrep -f "$popupprogram"); do
+    grep -qzxF "HOME=$HOME" "/proc/$program/environ" 2>/dev/null && return 0
+  done
+  return 1
+}
 popupgone() { ! popupthere; }
 
 # The first start's welcome window holds pop-ups back: start once and quit
@@ -27,20 +35,22 @@ clickat 265 203
 waitexit "$pid" || fail "the first start did not end"
 waituntil popupgone || fail "the hidden pop-up program outlived the organiser"
 
-# Monday 15 June 2026; the minute turns 20 seconds after the start, and a
-# reminder at 8:10 is queued by the first minute after it was added.
-export ORVANE_CLOCK=2026-06-15T08:00:40
+# Monday 15 June 2026, 8:00; a reminder at 8:10 is queued by the first minute
+# after it was added, which the test clock is stepped to.
+export ORVANE_CLOCK=2026-06-15T08:00:00
 startorganiser
 list=400x300+30+265
 addreminder 8 10 "Water the plants"
 
 # The pop-up maps by itself at the next minute.
+stepclock 60
 waitpopup
 
 # The reminder log opens listing the entry the pop-up shows: every kind is
 # included from the start.
+grab "$win" addedbody "$body"
 clickat 33 13
-sleep 0.3
+waitchange "$win" addedbody menu "$body" || fail "the File menu did not open"
 clickat 80 205 # File, Reminder Logs
 waitchange "$win" added shown "$list" || fail "the reminder log did not open"
 # Unticking the daily reminders hides the entry: it was listed.

@@ -31,29 +31,31 @@ xdotool type --delay 50 "30"
 clickat 190 238 # the text: "New Daily Reminder"
 xdotool type --delay 50 "Dentist visit"
 xdotool key Return
-waitchange "$win" empty added "$list" || fail "Enter added nothing to tomorrow's list"
-
+# above NAME: the rows of the list before 9:30 in picture NAME, as NAMEabove.
+above() { convert "$work/$1.ppm" -crop 400x190+0+0 +repage "$work/${1}above.ppm"; }
+# changedbelow BEFORE AFTER: the list no longer shows BEFORE, and its rows
+# before 9:30 show what they did; what it shows is kept as AFTER. A redraw
+# caught half way on its way there is looked at again.
+changedbelow() {
+  grab "$win" "$2" "$list" && ! samepicture "$1" "$2" && above "$1" && above "$2" &&
+    samepicture "${1}above" "${2}above"
+}
 # Only the 9:30 row is new: the rows above it are as they were.
-for name in empty added; do
-  convert "$work/$name.png" -crop 400x190+0+0 +repage "$work/${name}above.png"
-done
-samepicture emptyabove addedabove || fail "the rows before 9:30 changed"
+waituntil changedbelow empty added || fail "Enter added nothing to tomorrow's list, or the rows before 9:30 changed"
 
 # A press on the 9:30 row opens its editor; the "45" minutes button moves it
 # to 9:45, which takes the same row since nothing lies between.
 row=474
 clickat 200 "$row"
 clickat 289 190 # "45" in the editor's minutes
-waitchange "$win" added moved "$list" || fail "the reminder did not move to 9:45"
-for name in added moved; do
-  convert "$work/$name.png" -crop 400x190+0+0 +repage "$work/${name}above.png"
-done
-samepicture addedabove movedabove || fail "the rows before the moved reminder changed"
+waituntil changedbelow added moved || fail "the reminder did not move to 9:45, or the rows before it changed"
 
 # Opened again, the editor's delete button removes it: tomorrow's list is as
 # it was before anything was added.
+body=460x480+0+110
+grab "$win" beforeeditor "$body"
 clickat 200 "$row"
-sleep 0.5
+waitchange "$win" beforeeditor editor "$body" || fail "the row did not open its editor again"
 clickat 393 187 # the editor's delete button
 waitsame "$win" empty deleted "$list" || fail "the deleted reminder is still in the list"
 

@@ -13,7 +13,10 @@ mkdir -p "$shots"
 # A failing step leaves every picture taken so far beside the screenshots.
 fail() {
   mkdir -p "$shots/failed"
-  cp "$work"/*.png "$shots/failed/" 2>/dev/null || true
+  local picture
+  for picture in "$work"/*.ppm; do
+    convert "$picture" "$shots/failed/$(basename "$picture" .ppm).png" 2>/dev/null || true
+  done
   echo "FAIL: $*" >&2
   exit 1
 }
@@ -32,7 +35,7 @@ menuitem() {
 }
 # shoot NAME: the whole window, kept among the screenshots.
 shoot() {
-  grab "$win" "shot-$1" && cp "$work/shot-$1.png" "$shots/$1.png"
+  grab "$win" "shot-$1" && convert "$work/shot-$1.ppm" "$shots/$1.png"
 }
 # shootviews SKIN: every view of the main window, the search results, the
 # countdown's Timer Settings, the reminder log and the File menu, saved as
@@ -62,7 +65,8 @@ shootviews() {
   clickat 33 13
   waitchange "$win" "$skin-reminderlog" "$skin-filemenu" "$body" || fail "$skin: the File menu did not open"
   xdotool mousemove --window "$win" 80 241
-  sleep 0.3
+  waitchange "$win" "$skin-filemenu" "$skin-filemenuhighlighted" "$body" ||
+    fail "$skin: the File menu's item under the pointer was not highlighted"
   shoot "$skin-filemenu"
   xdotool key --window "$win" Escape
   waitsame "$win" "$skin-reminderlog" "$skin-menuclosed" "$body" || fail "$skin: Esc did not close the menu"
@@ -108,8 +112,19 @@ grab "$win" applying "$body"
 clickat 230 355 # Apply
 waitchange "$win" applying applied "$body" || fail "Apply changed nothing"
 waitdrawn "$win" || fail "the window was not drawn again"
-sleep 1
-grab "$win" Nocturne-daily "$body"
+# The chooser closes before the skin is loaded again: wait for the dark skin.
+dark() {
+  grab "$win" Nocturne-daily "$body" &&
+    [ "$(convert "$work/Nocturne-daily.ppm" -colorspace gray -format '%[fx:mean<0.4]' info:)" = 1 ]
+}
+waituntil dark || fail "the window did not turn dark"
+# Drawn whole: two looks in a row show the same.
+steady() {
+  grab "$win" Nocturne-dailynext "$body" && samepicture Nocturne-daily Nocturne-dailynext && return 0
+  mv -f "$work/Nocturne-dailynext.ppm" "$work/Nocturne-daily.ppm"
+  return 1
+}
+waituntil steady || fail "the dark window never stood still"
 samepicture Nocturne-daily RUrov-daily && fail "the dark skin looks like RUrov"
 shootviews Nocturne
 for view in daily general monthly todo bills contacts search countdown reminderlog; do

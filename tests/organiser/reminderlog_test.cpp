@@ -6,6 +6,7 @@
 #include "organiser/daytable.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "testfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -186,11 +187,13 @@ TEST_F(reminderlogtest, TheFileCarriesEveryFieldAndASnoozeAcrossASkinChange)
     reminderlog[2].state = reminderdone;
     reminderlog[2].active = 0;
 
-    const std::string path = (std::filesystem::temp_directory_path() / "orvane-reminderlog-test.tmp").string();
+    const std::filesystem::path folder = maketestfolder("reminderlog");
+    const std::string path = (folder / "log.tmp").string();
     ASSERT_TRUE(savereminderlog(path));
     clearreminderlog();
     ASSERT_TRUE(loadreminderlog(path));
     EXPECT_FALSE(fileexists(path));
+    std::filesystem::remove_all(folder);
     EXPECT_EQ(pendingbillcount, 1);
     EXPECT_EQ(pendingdailycount, 1);
 
@@ -248,11 +251,11 @@ TEST_F(reminderlogtest, TheReaderTakesFlagsLooselyAndStopsAtBrokenGroups)
     const readcase cases[] = {
         {good, true, 1},
         {good + good, true, 2},
-        {good + "TRUE\nTRUE\n", false, 1},                                                   // a cut group
-        {good + "TRUE\nTRUE\nFALSE\nFALSE\n06\n-1 1 3 4 0 10 2 900\n0\n", false, 1},          // bad text code
-        {good + "TRUE\nTRUE\nFALSE\nFALSE\n065\n-1 1 three 4 0 10 2 900\n0\n", false, 1},     // not a number
-        {"TRUE\nTRUE\nFALSE\nFALSE\n065\n-1 77 3 4 0 10 2 900\n0\n" + good, true, 1},       // unknown kind skipped
-        {"TRUE\nTRUE\nFALSE\nFALSE\n065\n-1 11 9 4000 9 99 40 9999\nnan\n", true, 1},        // out of range
+        {good + "TRUE\nTRUE\n", false, 1},                                                // a cut group
+        {good + "TRUE\nTRUE\nFALSE\nFALSE\n06\n-1 1 3 4 0 10 2 900\n0\n", false, 1},      // bad text code
+        {good + "TRUE\nTRUE\nFALSE\nFALSE\n065\n-1 1 three 4 0 10 2 900\n0\n", false, 1}, // not a number
+        {"TRUE\nTRUE\nFALSE\nFALSE\n065\n-1 77 3 4 0 10 2 900\n0\n" + good, true, 1},     // unknown kind skipped
+        {"TRUE\nTRUE\nFALSE\nFALSE\n065\n-1 11 9 4000 9 99 40 9999\nnan\n", true, 1},     // out of range
     };
     for (const readcase &c : cases) {
         SCOPED_TRACE(c.text);

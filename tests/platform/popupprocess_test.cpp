@@ -81,16 +81,7 @@ class popupprocess : public ::testing::Test
     static bool connect(QLocalSocket &socket)
     {
         socket.connectToServer(QString::fromStdString(popuplinkservername()));
-        return socket.waitForConnected(5000);
-    }
-
-    // Runs the event loop a little, for what must not happen.
-    static void settle()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 200)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return socket.waitForConnected(60000);
     }
 
     // The next whole message on the connection; nothing after a hang's worth of time.
@@ -109,7 +100,7 @@ class popupprocess : public ::testing::Test
     // for each start, and stays.
     std::string tellingstandin(const std::string &seen)
     {
-        return standin("tell", "read -r token; echo \"$$ $token\" >> '" + seen + "'; exec sleep 15");
+        return standin("tell", "read -r token; echo \"$$ $token\" >> '" + seen + "'; exec sleep 600");
     }
 
     // The lines the telling stand-in wrote so far.
@@ -127,13 +118,13 @@ class popupprocess : public ::testing::Test
 TEST_F(popupprocess, amissingprogramisreportedandletgo)
 {
     // Started ahead of time, it is missed by nobody yet: nothing is reported.
+    // The pop-up's own report is sent later, so it comes after anything the
+    // early start might have reported: it must be the only one.
     preparepopupprogram(folder.path().toStdString() + "/Popup");
-    settle();
-    EXPECT_TRUE(failures.empty());
     startpopupprogram(folder.path().toStdString() + "/Popup");
     EXPECT_TRUE(failures.empty()); // never from inside the start
     ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
-    EXPECT_EQ(failures[0], "Popup program not found");
+    EXPECT_EQ(failures, std::vector<std::string>{"Popup program not found"});
     EXPECT_FALSE(popupprogramcurrent());
 }
 
@@ -149,7 +140,7 @@ TEST_F(popupprocess, aprogramthatcrashesisreportedandletgo)
 TEST_F(popupprocess, aprogramthatneversaysreadyisreportedintime)
 {
     setpopupreadytimeout(300);
-    startpopupprogram(standin("silent", "exec sleep 15"));
+    startpopupprogram(standin("silent", "exec sleep 600"));
     ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
     EXPECT_EQ(failures[0], "Popup program did not answer");
     EXPECT_FALSE(popupprogramcurrent());
@@ -174,7 +165,7 @@ TEST_F(popupprocess, theprogramgetsthesocketinitsenvironmentandthetokenonitsinpu
                                           seen +
                                           ".part'; "
                                           "mv '" +
-                                          seen + ".part' '" + seen + "'; exec sleep 15"));
+                                          seen + ".part' '" + seen + "'; exec sleep 600"));
     qunsetenv(popuptokenvariable);
     ASSERT_TRUE(waitfor([&] { return std::ifstream(seen).good(); }));
     std::ifstream file(seen);
@@ -198,7 +189,8 @@ TEST_F(popupprocess, theprogramgetsthesocketinitsenvironmentandthetokenonitsinpu
 
 TEST_F(popupprocess, onlythecurrenttokenisheard)
 {
-    startpopupprogram(standin("quiet", "exec sleep 15"));
+    const std::string program = standin("quiet", "exec sleep 600");
+    startpopupprogram(program);
     const std::string token = currentpopuptoken();
 
     // A stranger with a wrong token, and one that sends garbage, are dropped.
@@ -224,18 +216,23 @@ TEST_F(popupprocess, onlythecurrenttokenisheard)
     releasepopupprogram();
     EXPECT_FALSE(popupprogramcurrent());
     say(popup, framepopupcommand("reminderpopupok") + framepopupcommand("ready"));
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 200)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(words.size(), 1u);
-    EXPECT_EQ(readies, 1);
-    EXPECT_EQ(popup.state(), QLocalSocket::ConnectedState); // kept for the next pop-up
+    // Kept for the next pop-up: once that is current and the connection
+    // presents its token, it is heard again. Its words come after the late
+    // ones on the same connection, so when the last is heard the late ones
+    // have been read, and none of them counted.
+    startpopupprogram(program);
+    say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready") +
+                   framepopupcommand("reminderpopupsnoozefor5"));
+    ASSERT_TRUE(waitfor([this] { return words.size() >= 2; }));
+    EXPECT_EQ(words, (std::vector<std::string>{"reminderpopupsnoozefor10", "reminderpopupsnoozefor5"}));
+    EXPECT_EQ(readies, 2);
+    EXPECT_EQ(popup.state(), QLocalSocket::ConnectedState);
+    EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(popupprocess, therunningprogramgetsafreshtokenforthenextpopup)
 {
-    const std::string program = standin("quiet", "exec sleep 15");
+    const std::string program = standin("quiet", "exec sleep 600");
     startpopupprogram(program);
     const std::string first = currentpopuptoken();
     QLocalSocket popup;
@@ -256,24 +253,22 @@ TEST_F(popupprocess, therunningprogramgetsafreshtokenforthenextpopup)
     }));
     EXPECT_EQ(popupcommandword(message), std::string(popupnextword) + second);
 
-    // The last pop-up's token opens nothing; the new one does.
+    // The last pop-up's token opens nothing; the new one does. What the new
+    // one says comes after on the same connection, so when its last word is
+    // heard, the words sent with the old token have been read and dropped.
     say(popup, framepopupcommand(first) + framepopupcommand("ready") + framepopupcommand("reminderpopupok"));
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 200)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(readies, 1);
-    EXPECT_TRUE(words.empty());
     EXPECT_FALSE(sendpopupmessage("early"));
-    say(popup, framepopupcommand(second) + framepopupcommand("ready"));
-    ASSERT_TRUE(waitfor([this] { return readies == 2; }));
+    say(popup, framepopupcommand(second) + framepopupcommand("ready") + framepopupcommand("reminderpopupsnoozefor5"));
+    ASSERT_TRUE(waitfor([this] { return !words.empty(); }));
+    EXPECT_EQ(words, std::vector<std::string>{"reminderpopupsnoozefor5"});
+    EXPECT_EQ(readies, 2);
     EXPECT_TRUE(sendpopupmessage("settings"));
     EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(popupprocess, arunningprogramthatgoessilentisreportedandstartedafresh)
 {
-    const std::string program = standin("quiet", "exec sleep 15");
+    const std::string program = standin("quiet", "exec sleep 600");
     startpopupprogram(program);
     QLocalSocket popup;
     ASSERT_TRUE(connect(popup));
@@ -299,7 +294,7 @@ TEST_F(popupprocess, arunningprogramthatgoessilentisreportedandstartedafresh)
 
 TEST_F(popupprocess, aprogramthatbreaksitsconnectionwhileshowingisreported)
 {
-    startpopupprogram(standin("quiet", "exec sleep 15"));
+    startpopupprogram(standin("quiet", "exec sleep 600"));
     auto popup = std::make_unique<QLocalSocket>();
     ASSERT_TRUE(connect(*popup));
     say(*popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
@@ -356,17 +351,21 @@ TEST_F(popupprocess, aprogramstartedhiddenwaitsunheardforthefirstpopup)
     QLocalSocket popup;
     ASSERT_TRUE(connect(popup));
     say(popup, framepopupcommand(given) + framepopupcommand("ready") + framepopupcommand("reminderpopupok"));
-    settle();
-    EXPECT_EQ(readies, 0);
-    EXPECT_TRUE(words.empty());
-    EXPECT_EQ(popup.state(), QLocalSocket::ConnectedState);
 
+    // Told of the first pop-up, it is heard from its token on. Its last word
+    // comes after the early ones on the same connection: when it is heard,
+    // they have been read, and neither the early "ready" nor the early word
+    // counted.
     startpopupprogram(program);
     std::string received;
     EXPECT_EQ(popupcommandword(nextmessage(popup, received).value_or("")),
               std::string(popupnextword) + currentpopuptoken());
-    say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
-    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready") +
+                   framepopupcommand("reminderpopupsnoozefor5"));
+    ASSERT_TRUE(waitfor([this] { return !words.empty(); }));
+    EXPECT_EQ(words, std::vector<std::string>{"reminderpopupsnoozefor5"});
+    EXPECT_EQ(readies, 1);
+    EXPECT_EQ(popup.state(), QLocalSocket::ConnectedState);
     EXPECT_EQ(linesof(seen).size(), 1u);
 
     // A reset ends the program and closes the socket.
@@ -379,7 +378,7 @@ TEST_F(popupprocess, aprogramstartedhiddenwaitsunheardforthefirstpopup)
 TEST_F(popupprocess, settingsgotothecurrentpopupsconnection)
 {
     EXPECT_FALSE(sendpopupmessage("nobody"));
-    startpopupprogram(standin("quiet", "exec sleep 15"));
+    startpopupprogram(standin("quiet", "exec sleep 600"));
     QLocalSocket popup;
     ASSERT_TRUE(connect(popup));
     say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));

@@ -156,7 +156,8 @@ int runsecondstart(const char *mode, const std::vector<environmentvariable> &set
     later.setProcessEnvironment(environment);
     later.setProcessChannelMode(QProcess::ForwardedChannels);
     later.start(QStringLiteral("/proc/self/exe"), {});
-    if (!later.waitForFinished(10000) || later.exitStatus() != QProcess::NormalExit)
+    // Only a hang's bound: a sanitizer build on a loaded machine starts slowly.
+    if (!later.waitForFinished(120000) || later.exitStatus() != QProcess::NormalExit)
         return -1;
     return later.exitCode();
 }

@@ -12,6 +12,7 @@
 #include "profiles/profileprefs.h"
 #include "skin/dates.h"
 #include "skin/skinloader.h"
+#include "testfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +93,7 @@ TEST(ProfileSaving, AWholeProfileSavedOntoAFullFileSystemKeepsTheOldFiles)
 
 TEST(ProfileSaving, TheReminderLogOutlivesTheProgramButNotTheTemporaryProfile)
 {
-    const fs::path folder = fs::temp_directory_path() / "orvane-keptlog";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const fs::path folder = maketestfolder("keptlog");
     setclocksource([] { return datetime{2026, 6, 15, 9, 30, 0, 0}; });
     clearprofiledata();
     datafolder = profilefolder = folder.string();

@@ -6,6 +6,7 @@
 #include "organiser/reminderlog.h"
 #include "organiser/reminderpopupcommands.h"
 #include "shell/countdown.h"
+#include "shell/mainwindow.h"
 #include "shell/menucommands.h"
 #include "skin/elementactions.h"
 #include "skin/mywindowids.h"
@@ -22,14 +23,18 @@ std::string readout()
 }
 
 // The seconds tick as the clock moves on: one tick of the countdown's timer
-// for each second the test's clock advances.
+// for each second the test's clock advances. The window is drawn once, at the
+// end, through the program's own hold on repaints: drawn at every tick, five
+// minutes of ticks cost more than the rest of these tests together.
 void runseconds(datetime &clock, int seconds)
 {
+    holdmainrepaints();
     for (int second = 0; second < seconds; ++second) {
         ++clock.second;
         if (timerenabled(programtimer::countdown))
             ticktimer(programtimer::countdown);
     }
+    releasemainrepaints();
 }
 
 int expiredentries()

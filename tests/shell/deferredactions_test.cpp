@@ -55,10 +55,18 @@ TEST_F(DeferredActions, OneShotRunsOnTheTickAfterItsPeriod)
     }
 }
 
-TEST_F(DeferredActions, PeriodNotAMultipleOfAHundredNeverFires)
+TEST_F(DeferredActions, PeriodBetweenTwoTicksRunsOnTheTickAfterIt)
 {
-    scheduledeferredaction(deferredaction::folderdoubleclick, 150);
-    EXPECT_EQ(ticksuntildisarmed(deferredaction::folderdoubleclick, 100), -1);
+    struct periodcase {
+        std::uint16_t period;
+        int ticks;
+    };
+    // The first tick at or past the period, after the one skipped; the longest
+    // period still comes due rather than its count wrapping past it.
+    for (const periodcase c : {periodcase{0, 2}, {101, 3}, {150, 3}, {199, 3}, {250, 4}, {65535, 657}}) {
+        scheduledeferredaction(deferredaction::folderdoubleclick, c.period);
+        EXPECT_EQ(ticksuntildisarmed(deferredaction::folderdoubleclick, 1000), c.ticks) << c.period;
+    }
 }
 
 TEST_F(DeferredActions, RearmingRestartsTheWait)
@@ -186,6 +194,19 @@ TEST_F(DeferredActionBodies, BlinkTogglesOnlyWhatIsWaiting)
         EXPECT_EQ(quietmodeblinkphase, 0);
         EXPECT_EQ(deferredactions[deferredaction::waitingblink].active, 1);
     }
+}
+
+TEST_F(DeferredActionBodies, RepeatingActionBetweenTwoTicksRunsOnEveryTickPastIt)
+{
+    // The waiting marks blink every second tick with a period of 150 ms.
+    reminderwaitingwhilelocked = 1;
+    scheduledeferredaction(deferredaction::waitingblink, 150);
+    std::vector<int> phases;
+    for (int tick = 0; tick < 7; ++tick) {
+        rundeferredactions();
+        phases.push_back(reminderblinkphase);
+    }
+    EXPECT_EQ(phases, (std::vector<int>{0, 0, 1, 1, 0, 0, 1}));
 }
 
 TEST_F(DeferredActionBodies, RowFlashSelectsAndUnselectsThreeTimesAndEndsUnselected)

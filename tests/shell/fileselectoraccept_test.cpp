@@ -13,6 +13,7 @@
 #include "profiles/profilesaving.h"
 #include "profiles/profileshost.h"
 #include "shell/skinload.h"
+#include "testfolder.h"
 
 #include <filesystem>
 
@@ -34,11 +35,7 @@ class fileselectoraccept : public realskin
     void SetUp() override
     {
         realskin::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("orvane-selector-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = maketestfolder("selector");
         profilefolder = folder.string();
         datafolder = folder.string();
         tempprofileactive = 0;

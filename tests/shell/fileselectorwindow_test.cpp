@@ -26,13 +26,14 @@
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
 #include "skin/mywindowids.h"
-#include "skin/textcode.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
+#include "skin/textcode.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
 
 #include "skinload.h"
+#include "testfolder.h"
 
 #include <filesystem>
 
@@ -140,11 +141,7 @@ class fileselectorwindow : public realskin
             createform(form::fileselector, "test", fileselectorhandlers());
             createeditbox(form::fileselector, {});
         }
-        folder = fs::temp_directory_path() /
-                 ("orvane-selectorwindow-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = maketestfolder("selectorwindow");
         profilefolder = folder.string();
         datafolder = folder.string();
         tempprofileactive = 0;
@@ -176,9 +173,8 @@ TEST_F(fileselectorwindow, thefilemenuopensthewindowinitsmode)
 {
     const struct {
         const char *caption, *title;
-    } modes[] = {{"New Profile", newprofiletitle},
-                 {"Load Profile", loadprofiletitle},
-                 {"Save Profile As", saveprofileastitle}};
+    } modes[] = {
+        {"New Profile", newprofiletitle}, {"Load Profile", loadprofiletitle}, {"Save Profile As", saveprofileastitle}};
     for (const auto &[caption, title] : modes) {
         // The modal loop runs until Cancel is pressed inside it.
         static std::string seen;
@@ -245,9 +241,9 @@ TEST_F(fileselectorwindow, anunplainortakennameisrefusedwithamessage)
     const struct {
         const char *title, *typed, *message;
     } cases[] = {
-        {newprofiletitle, "HOME", profileexiststext},       {newprofiletitle, "../x", notplainnametext},
-        {newprofiletitle, "a/b", notplainnametext},         {newprofiletitle, ".pro", notplainnametext},
-        {saveprofileastitle, "..\\x", notplainnametext},    {saveprofileastitle, ".hidden", notplainnametext},
+        {newprofiletitle, "HOME", profileexiststext},    {newprofiletitle, "../x", notplainnametext},
+        {newprofiletitle, "a/b", notplainnametext},      {newprofiletitle, ".pro", notplainnametext},
+        {saveprofileastitle, "..\\x", notplainnametext}, {saveprofileastitle, ".hidden", notplainnametext},
     };
     for (const auto &c : cases) {
         open(c.title);
@@ -511,9 +507,7 @@ TEST_F(fileselectorwindow, thedrivemenuliststhevolumesandmovesthelists)
     fs::create_directories(folder / "stick" / "backup");
     fs::create_directories(folder / "fixed");
     writefileatomic((folder / "stick" / "away.pro").string(), "x");
-    setvolumesource([] {
-        return std::vector<mountedvolume>{{"/", "/", false}, {fixed, "FIXED", false}};
-    });
+    setvolumesource([] { return std::vector<mountedvolume>{{"/", "/", false}, {fixed, "FIXED", false}}; });
     open(saveprofileastitle);
     const auto cancel = pixelofelement("cancelfileselector");
     ASSERT_TRUE(cancel);
@@ -599,11 +593,11 @@ TEST_F(fileselectorwindow, soundsarechoseninthefixedsoundsfolderandplayedonthewa
         const char *name;
         std::uint8_t unavailable;
     } steps[] = {
-        {keyarrowup, "bell.wav", 0},      // none chosen: the first
-        {keyarrowup, "bell.wav", 0},      // no further than the first
-        {keyarrowdown, "broken.wav", 1},  // cannot be played
-        {keyarrowdown, "chime.wav", 1},   // nothing more is tried
-        {keyarrowdown, "chime.wav", 1},   // no further than the last
+        {keyarrowup, "bell.wav", 0},     // none chosen: the first
+        {keyarrowup, "bell.wav", 0},     // no further than the first
+        {keyarrowdown, "broken.wav", 1}, // cannot be played
+        {keyarrowdown, "chime.wav", 1},  // nothing more is tried
+        {keyarrowdown, "chime.wav", 1},  // no further than the last
     };
     for (const auto &step : steps) {
         fileselectorFormKeyDown(step.key);

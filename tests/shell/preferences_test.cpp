@@ -21,6 +21,7 @@
 #include "skin/textfields.h"
 
 #include "skinload.h"
+#include "testfolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -113,10 +114,7 @@ class preferences : public realskin
     void SetUp() override
     {
         realskin::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("orvane-preferences-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
+        folder = maketestfolder("preferences");
         fs::create_directories(folder / "config");
         profilefolder = folder.string();
         datafolder = folder.string();

@@ -31,6 +31,7 @@
 #include "skin/textareas.h"
 #include "skin/textfields.h"
 #include "skin/viewids.h"
+#include "testfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -129,9 +130,9 @@ TEST_F(programstate, aresetputseveryfolderbackasbeforethefirstload)
         EXPECT_TRUE(check.holds) << check.what;
 
     // File writes work again.
-    const std::string file = (std::filesystem::temp_directory_path() / "orvane-programstate-write").string();
-    EXPECT_TRUE(writefileatomic(file, "x"));
-    std::filesystem::remove(file);
+    const std::filesystem::path folder = maketestfolder("programstate");
+    EXPECT_TRUE(writefileatomic((folder / "write").string(), "x"));
+    std::filesystem::remove_all(folder);
 
     // The quit is forgotten: an event loop runs until it is told to end.
     QEventLoop loop;

@@ -7,13 +7,14 @@
 #include "platform/volumes.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
-#include "profiles/profileshost.h"
 #include "profiles/profilesaving.h"
+#include "profiles/profileshost.h"
 #include "profiles/removabledrives.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/promptids.h"
 #include "skin/textfields.h"
+#include "testfolder.h"
 
 #include <filesystem>
 
@@ -36,10 +37,7 @@ class removabledrives : public realskin
     void SetUp() override
     {
         realskin::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("orvane-drives-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
+        folder = maketestfolder("drives");
         fs::create_directories(folder / "home");
         volumes = {{"/", "root", false}};
         reloads = 0;
@@ -68,7 +66,10 @@ class removabledrives : public realskin
     {
         volumes.push_back({root, "STICK", removable});
     }
-    void unplug() { volumes.resize(1); }
+    void unplug()
+    {
+        volumes.resize(1);
+    }
     std::string offertext() const
     {
         const std::int16_t item = findtextitem("promptmessage");

@@ -10,6 +10,7 @@
 #include "shell/menucommands.h"
 #include "skin/mywindowids.h"
 #include "skin/textfields.h"
+#include "testfolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -43,11 +44,7 @@ class savepaths : public realskin
     void SetUp() override
     {
         realskin::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("orvane-savepaths-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = maketestfolder("savepaths");
         profilefolder = folder.string();
         datafolder = folder.string();
         tempprofileactive = 0;

@@ -17,6 +17,7 @@
 #include "skin/mywindowids.h"
 #include "skin/promptids.h"
 #include "skin/textfields.h"
+#include "testfolder.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -44,11 +45,7 @@ class waysout : public realskin
     void SetUp() override
     {
         realskin::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("orvane-waysout-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = maketestfolder("waysout");
         profilefolder = folder.string();
         tempprofileactive = 0;
         disarmalldeferredactions();
