@@ -222,15 +222,19 @@ void updatepasswordrelease()
 
 } // namespace
 
+int lockedbandheight()
+{
+    const int bars = skinbitmaps.controlpanel.height();
+    return bars > 0 ? bars : lockedwindowheight;
+}
+
 void enterlockedstate()
 {
     profileshost.closepopupforlock();
     profileshost.closecalculator();
     setlockimages(imageslot::unlockprogram);
     programlocked = 1;
-    // Down to the foot of the skin's title and tool bars, so that nothing below them shows cut.
-    const int bars = skinbitmaps.controlpanel.height();
-    setmainheight(bars > 0 ? bars : lockedwindowheight);
+    setmainheight(lockedbandheight());
     for (const char *name : hiddenwhilelocked)
         hideskinelement(name);
     setsearchdisabled(1);

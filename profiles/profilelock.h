@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <string>
 
-
 // The main window keeps its title and tool bars while locked.
 constexpr int lockedwindowheight = 135;
+// The locked band's height: down to the foot of the skin's title and tool
+// bars, so that nothing below them shows cut; lockedwindowheight without them.
+int lockedbandheight();
 constexpr int unlockwindowwidth = 325;
 constexpr int unlockwindowheight = 150;
 // Wrong tries in a row after which each further try waits, and the wait.

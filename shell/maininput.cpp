@@ -31,7 +31,7 @@ std::int16_t clampcoordinate(int value)
 // another program gave it: what lies there is neither shown nor reachable.
 bool belowlockedband(int y)
 {
-    return programlocked && y >= lockedwindowheight;
+    return programlocked && y >= lockedbandheight();
 }
 
 } // namespace

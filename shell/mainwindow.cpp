@@ -87,9 +87,10 @@ const QImage *mainwindowpicture()
 {
     static QImage band;
     const QImage *whole = pictureof(programformimage);
-    if (!whole || !programlocked || whole->height() <= lockedwindowheight)
+    const int height = lockedbandheight();
+    if (!whole || !programlocked || whole->height() <= height)
         return whole;
-    band = QImage(whole->constBits(), whole->width(), lockedwindowheight, whole->bytesPerLine(), whole->format());
+    band = QImage(whole->constBits(), whole->width(), height, whole->bytesPerLine(), whole->format());
     return &band;
 }
 

@@ -5,7 +5,7 @@
 # was; paying 120 moves it to the paid bills, and a flat charge of 80 brings
 # it back. With a second bill the sort menu orders the list by name, balance
 # and due date; Info shows the details; quit and start again: the list is as
-# it was.
+# it was; days before the bill falls due its notice pops up.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -21,9 +21,6 @@ list=400x250+30+210
 # again, the box has closed and the list below has been filled.
 strip=400x30+30+115
 closed() { waitsame "$win" strip stripnow "$strip" || fail "$1 did not close"; }
-popupprogram="^$(realpath "$programdir")/Popup/Popup runbyorvane"
-popupthere() { pgrep -f "$popupprogram" >/dev/null; }
-popupgone() { ! popupthere; }
 leave() {
   grab "$win" beforeexit "$body"
   clickat 442 14
@@ -151,5 +148,14 @@ startorganiser again
 clickat 162 90
 waitsame "$win" bydue restarted "$list" || fail "the bills came back otherwise after a restart"
 
+
+# Tuesday 28 July, three days before Power falls due: once the day's greeting
+# is answered, its notice pops up by itself.
+leave
+export ORVANE_CLOCK=2026-07-28T09:00:00
+startorganiser "the day of the notice"
+pressok "New Day" 134 # OK, beside "Show" for the urgent notice
+waitpopup
+
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
-echo "a pay-as-you-go bill was made, paid, deleted, charged, sorted and kept"
+echo "a pay-as-you-go bill was made, paid, deleted, charged, sorted and kept, and its notice popped up"

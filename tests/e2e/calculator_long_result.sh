@@ -34,14 +34,14 @@ press !
 waitchange "$calc" thousand factorial "$equation" || fail "n! changed nothing"
 samepicture empty factorial && fail "1000! left the equation display empty"
 # Something is written across the display, not a stray pixel.
-[ "$(identify -format %k "$work/factorial.png")" -gt "$(identify -format %k "$work/empty.png")" ] ||
+[ "$(identify -format %k "$work/factorial.ppm")" -gt "$(identify -format %k "$work/empty.ppm")" ] ||
   fail "1000! shows no text in the equation display"
 
 press =
 waitchange "$calc" zero answer "$result" || fail "= did not show the result"
-cp "$work/answer.png" "$work/answerasequation.png"
+cp "$work/answer.ppm" "$work/answerasequation.ppm"
 samepicture empty answerasequation && fail "1000! left the result display empty"
-[ "$(identify -format %k "$work/answer.png")" -gt "$(identify -format %k "$work/zero.png")" ] ||
+[ "$(identify -format %k "$work/answer.ppm")" -gt "$(identify -format %k "$work/zero.ppm")" ] ||
   fail "1000! shows no text in the result display"
 
 kill -0 "$pid" 2>/dev/null || fail "the program ended"

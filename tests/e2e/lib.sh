@@ -186,3 +186,27 @@ waitpopup() {
   popup=$(waitwindow popup) || fail "the pop-up never mapped"
   waitdrawn "$popup" || fail "the pop-up never drew its picture"
 }
+
+# popupthere: the pop-up program of this build runs for this scenario. Others
+# running beside it start the same program, each with a home of its own.
+popupthere() {
+  local program
+  for program in $(pgrep -f "^$(realpath "$programdir")/Popup/Popup runbyorvane"); do
+    grep -qzxF "HOME=$HOME" "/proc/$program/environ" 2>/dev/null && return 0
+  done
+  return 1
+}
+popupgone() { ! popupthere; }
+
+# pressok TITLE [X]: the small window with that title shows, drawn; its OK
+# (centred, or X pixels from the left where a second button stands beside it,
+# 22 pixels above the bottom) closes it.
+pressok() {
+  local small
+  small=$(waitwindow "$1") || fail "$1 never shown"
+  waitdrawn "$small" || fail "$1 never drawn"
+  eval "$(xdotool getwindowgeometry --shell "$small")"
+  xdotool mousemove --window "$small" "${2:-$((WIDTH / 2))}" $((HEIGHT - 22)) click 1
+  titlegone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+  waituntil titlegone "$1" || fail "$1: OK did not close it"
+}

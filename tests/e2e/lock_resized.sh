@@ -22,14 +22,14 @@ list=400x300+30+265
 addreminder 9 30 "Dentist visit"
 
 clickat 437 50 # the padlock
-waituntil height 135 || fail "the padlock did not lock the profile"
+waituntil height 110 || fail "the padlock did not lock the profile"
 
 # Another program makes the window as large as an open one.
 xdotool windowsize "$win" 460 600
 waituntil height 600 || fail "the window could not be resized from outside"
-below=460x465+0+135
+below=460x490+0+110
 plain() {
-  grab "$win" below "$below" && [ "$(identify -format %k "$work/below.png" 2>/dev/null)" = 1 ]
+  grab "$win" below "$below" && [ "$(identify -format %k "$work/below.ppm" 2>/dev/null)" = 1 ]
 }
 waituntil plain || fail "the locked window shows what lies below its locked band"
 
@@ -39,7 +39,7 @@ xdotool type --delay 50 "changed under the lock"
 xdotool key Return
 clickat 200 300 # and a press on another row
 plain || fail "a press below the locked band opened something"
-grab "$win" lockedband 460x135+0+0
+grab "$win" lockedband 460x110+0+0
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 
 # Unlocked (no password is set): the list shows the reminder as it was added.

@@ -19,17 +19,6 @@ quitwithyes() {
   waitexit "$pid" || fail "$1: the program did not end"
   [ "$exitstatus" -eq 0 ] || fail "$1: ended with status $exitstatus"
 }
-# pressok TITLE: the small window with that title shows, drawn; its OK (centred,
-# 30 pixels above the bottom) closes it.
-pressok() {
-  local small
-  small=$(waitwindow "$1") || fail "$1 never shown"
-  waitdrawn "$small" || fail "$1 never drawn"
-  eval "$(xdotool getwindowgeometry --shell "$small")"
-  xdotool mousemove --window "$small" $((WIDTH / 2)) $((HEIGHT - 22)) click 1
-  closed() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-  waituntil closed "$1" || fail "$1: OK did not close it"
-}
 # encoded TEXT: the text as the data file writes it, three digits a character.
 encoded() {
   local text=$1 out= i

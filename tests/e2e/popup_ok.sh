@@ -9,20 +9,8 @@ startx
 clickat() {
   xdotool mousemove --window "$win" "$1" "$2" click 1
 }
-# The pop-up program of this build, started hidden once the main window is up.
-popupprogram="^$(realpath "$programdir")/Popup/Popup runbyorvane"
-# Only this scenario's: others running beside it start the same program, each
-# with a home of its own.
-popupthere() {
-  local program
-  for program in $(pgrep -f "$popupprogram"); do
-    grep -qzxF "HOME=$HOME" "/proc/$program/environ" 2>/dev/null && return 0
-  done
-  return 1
-}
-popupgone() { ! popupthere; }
 
-# The first start's welcome window holds pop-ups back: start once and quit
+# The first start shows its welcome window: start once and quit
 # with Yes, so that the second start is an ordinary one.
 export ORVANE_CLOCK=2026-06-15T07:30:00
 startorganiser
