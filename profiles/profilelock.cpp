@@ -376,8 +376,7 @@ void openunlockwindow()
     if (!formexists(form::unlock))
         return;
     setformsize(form::unlock, unlockwindowwidth, unlockwindowheight);
-    moveforminside(form::unlock,
-                   formleft(form::mainwindow) + formwidth(form::mainwindow) / 2 - unlockwindowwidth / 2,
+    moveforminside(form::unlock, formleft(form::mainwindow) + formwidth(form::mainwindow) / 2 - unlockwindowwidth / 2,
                    formtop(form::mainwindow) + 150);
     startpasswordentry();
     drawunlockprogramwindow();

@@ -2,6 +2,7 @@
 // never answer are reported and let go; only the connection with the current
 // token is heard, and only while its pop-up is current; a program kept running
 // is sent each next pop-up's fresh token.
+#include "eventloopwait.h"
 #include "platform/popupmessages.h"
 #include "platform/popupprocess.h"
 #include "qtapp.h"
@@ -59,19 +60,6 @@ class popupprocess : public ::testing::Test
         return path;
     }
 
-    // Runs the event loop until the condition holds; false after a hang's worth of time.
-    static bool waitfor(const std::function<bool()> &condition, int milliseconds = 20000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition()) {
-            if (timer.elapsed() > milliseconds)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
-
     static void say(QLocalSocket &socket, const std::string &bytes)
     {
         socket.write(bytes.data(), qint64(bytes.size()));
@@ -88,7 +76,7 @@ class popupprocess : public ::testing::Test
     static std::optional<std::string> nextmessage(QLocalSocket &socket, std::string &received)
     {
         std::string message;
-        if (!waitfor([&] {
+        if (!waitwhileeventsrun([&] {
                 received += socket.readAll().toStdString();
                 return takepopupmessage(received, popupsettingssize, message) == popupmessageresult::message;
             }))
@@ -123,7 +111,7 @@ TEST_F(popupprocess, amissingprogramisreportedandletgo)
     preparepopupprogram(folder.path().toStdString() + "/Popup");
     startpopupprogram(folder.path().toStdString() + "/Popup");
     EXPECT_TRUE(failures.empty()); // never from inside the start
-    ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return !failures.empty(); }));
     EXPECT_EQ(failures, std::vector<std::string>{"Popup program not found"});
     EXPECT_FALSE(popupprogramcurrent());
 }
@@ -131,7 +119,7 @@ TEST_F(popupprocess, amissingprogramisreportedandletgo)
 TEST_F(popupprocess, aprogramthatcrashesisreportedandletgo)
 {
     startpopupprogram(standin("crash", "kill -SEGV $$"));
-    ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return !failures.empty(); }));
     EXPECT_EQ(failures[0], "Popup program ended without an answer");
     EXPECT_FALSE(popupprogramcurrent());
     EXPECT_EQ(readies, 0);
@@ -141,7 +129,7 @@ TEST_F(popupprocess, aprogramthatneversaysreadyisreportedintime)
 {
     setpopupreadytimeout(300);
     startpopupprogram(standin("silent", "exec sleep 600"));
-    ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return !failures.empty(); }));
     EXPECT_EQ(failures[0], "Popup program did not answer");
     EXPECT_FALSE(popupprogramcurrent());
 }
@@ -167,7 +155,7 @@ TEST_F(popupprocess, theprogramgetsthesocketinitsenvironmentandthetokenonitsinpu
                                           "mv '" +
                                           seen + ".part' '" + seen + "'; exec sleep 600"));
     qunsetenv(popuptokenvariable);
-    ASSERT_TRUE(waitfor([&] { return std::ifstream(seen).good(); }));
+    ASSERT_TRUE(waitwhileeventsrun([&] { return std::ifstream(seen).good(); }));
     std::ifstream file(seen);
     std::string argument, socket, environmenttoken, token;
     file >> argument >> socket >> environmenttoken >> token;
@@ -199,16 +187,16 @@ TEST_F(popupprocess, onlythecurrenttokenisheard)
     say(stranger, framepopupcommand("0123456789abcdef0123456789abcdef") + framepopupcommand("reminderpopupok"));
     ASSERT_TRUE(connect(garbage));
     say(garbage, std::string("\xFF\xFF\xFF\x7F", 4) + std::string(1000, 'x'));
-    EXPECT_TRUE(waitfor([&] {
+    EXPECT_TRUE(waitwhileeventsrun([&] {
         return stranger.state() == QLocalSocket::UnconnectedState && garbage.state() == QLocalSocket::UnconnectedState;
     }));
 
     QLocalSocket popup;
     ASSERT_TRUE(connect(popup));
     say(popup, framepopupcommand(token) + framepopupcommand("ready"));
-    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return readies == 1; }));
     say(popup, framepopupcommand("reminderpopupsnoozefor10"));
-    ASSERT_TRUE(waitfor([this] { return words.size() == 1; }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return words.size() == 1; }));
     EXPECT_EQ(words[0], "reminderpopupsnoozefor10");
     EXPECT_TRUE(failures.empty());
 
@@ -223,7 +211,7 @@ TEST_F(popupprocess, onlythecurrenttokenisheard)
     startpopupprogram(program);
     say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready") +
                    framepopupcommand("reminderpopupsnoozefor5"));
-    ASSERT_TRUE(waitfor([this] { return words.size() >= 2; }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return words.size() >= 2; }));
     EXPECT_EQ(words, (std::vector<std::string>{"reminderpopupsnoozefor10", "reminderpopupsnoozefor5"}));
     EXPECT_EQ(readies, 2);
     EXPECT_EQ(popup.state(), QLocalSocket::ConnectedState);
@@ -238,7 +226,7 @@ TEST_F(popupprocess, therunningprogramgetsafreshtokenforthenextpopup)
     QLocalSocket popup;
     ASSERT_TRUE(connect(popup));
     say(popup, framepopupcommand(first) + framepopupcommand("ready"));
-    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return readies == 1; }));
     releasepopupprogram();
 
     // The next pop-up goes to the same program, with a token of its own.
@@ -247,7 +235,7 @@ TEST_F(popupprocess, therunningprogramgetsafreshtokenforthenextpopup)
     EXPECT_EQ(second.size(), 32u);
     EXPECT_NE(second, first);
     std::string received, message;
-    ASSERT_TRUE(waitfor([&] {
+    ASSERT_TRUE(waitwhileeventsrun([&] {
         received += popup.readAll().toStdString();
         return takepopupmessage(received, popupsettingssize, message) == popupmessageresult::message;
     }));
@@ -259,7 +247,7 @@ TEST_F(popupprocess, therunningprogramgetsafreshtokenforthenextpopup)
     say(popup, framepopupcommand(first) + framepopupcommand("ready") + framepopupcommand("reminderpopupok"));
     EXPECT_FALSE(sendpopupmessage("early"));
     say(popup, framepopupcommand(second) + framepopupcommand("ready") + framepopupcommand("reminderpopupsnoozefor5"));
-    ASSERT_TRUE(waitfor([this] { return !words.empty(); }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return !words.empty(); }));
     EXPECT_EQ(words, std::vector<std::string>{"reminderpopupsnoozefor5"});
     EXPECT_EQ(readies, 2);
     EXPECT_TRUE(sendpopupmessage("settings"));
@@ -273,23 +261,23 @@ TEST_F(popupprocess, arunningprogramthatgoessilentisreportedandstartedafresh)
     QLocalSocket popup;
     ASSERT_TRUE(connect(popup));
     say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
-    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return readies == 1; }));
     releasepopupprogram();
 
     // Told of the next pop-up, it never answers: reported, and its connection dropped.
     setpopupreadytimeout(300);
     startpopupprogram(program);
-    ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return !failures.empty(); }));
     EXPECT_EQ(failures[0], "Popup program did not answer");
     EXPECT_FALSE(popupprogramcurrent());
-    EXPECT_TRUE(waitfor([&] { return popup.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_TRUE(waitwhileeventsrun([&] { return popup.state() == QLocalSocket::UnconnectedState; }));
 
     // The next pop-up starts the program afresh: a newcomer with the new token is heard.
     startpopupprogram(program);
     QLocalSocket fresh;
     ASSERT_TRUE(connect(fresh));
     say(fresh, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
-    ASSERT_TRUE(waitfor([this] { return readies == 2; }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return readies == 2; }));
 }
 
 TEST_F(popupprocess, aprogramthatbreaksitsconnectionwhileshowingisreported)
@@ -298,9 +286,9 @@ TEST_F(popupprocess, aprogramthatbreaksitsconnectionwhileshowingisreported)
     auto popup = std::make_unique<QLocalSocket>();
     ASSERT_TRUE(connect(*popup));
     say(*popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
-    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return readies == 1; }));
     popup->abort();
-    ASSERT_TRUE(waitfor([this] { return !failures.empty(); }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return !failures.empty(); }));
     EXPECT_EQ(failures[0], "Popup program ended without an answer");
     EXPECT_FALSE(popupprogramcurrent());
 }
@@ -315,7 +303,7 @@ TEST_F(popupprocess, aprogramstartedhiddenservesthefirstpopup)
     // kept, not started a second time.
     startpopupprogram(program);
     const std::string current = currentpopuptoken();
-    ASSERT_TRUE(waitfor([&] { return !linesof(seen).empty(); }));
+    ASSERT_TRUE(waitwhileeventsrun([&] { return !linesof(seen).empty(); }));
     std::istringstream line(linesof(seen)[0]);
     std::string pid, given;
     line >> pid >> given;
@@ -332,7 +320,7 @@ TEST_F(popupprocess, aprogramstartedhiddenservesthefirstpopup)
     EXPECT_EQ(readies, 0);
     EXPECT_FALSE(sendpopupmessage("early"));
     say(popup, framepopupcommand(current) + framepopupcommand("ready"));
-    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return readies == 1; }));
     EXPECT_TRUE(sendpopupmessage("settings"));
     EXPECT_EQ(linesof(seen).size(), 1u);
     EXPECT_TRUE(failures.empty());
@@ -344,7 +332,7 @@ TEST_F(popupprocess, aprogramstartedhiddenwaitsunheardforthefirstpopup)
     const std::string program = tellingstandin(seen);
     preparepopupprogram(program);
     preparepopupprogram(program); // already there: not started again
-    ASSERT_TRUE(waitfor([&] { return !linesof(seen).empty(); }));
+    ASSERT_TRUE(waitwhileeventsrun([&] { return !linesof(seen).empty(); }));
     std::istringstream line(linesof(seen)[0]);
     std::string pid, given;
     line >> pid >> given;
@@ -362,7 +350,7 @@ TEST_F(popupprocess, aprogramstartedhiddenwaitsunheardforthefirstpopup)
               std::string(popupnextword) + currentpopuptoken());
     say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready") +
                    framepopupcommand("reminderpopupsnoozefor5"));
-    ASSERT_TRUE(waitfor([this] { return !words.empty(); }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return !words.empty(); }));
     EXPECT_EQ(words, std::vector<std::string>{"reminderpopupsnoozefor5"});
     EXPECT_EQ(readies, 1);
     EXPECT_EQ(popup.state(), QLocalSocket::ConnectedState);
@@ -372,7 +360,7 @@ TEST_F(popupprocess, aprogramstartedhiddenwaitsunheardforthefirstpopup)
     resetpopuplinkstate();
     EXPECT_NE(::kill(std::stoi(pid), 0), 0);
     EXPECT_TRUE(popuplinkservername().empty());
-    EXPECT_TRUE(waitfor([&] { return popup.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_TRUE(waitwhileeventsrun([&] { return popup.state() == QLocalSocket::UnconnectedState; }));
 }
 
 TEST_F(popupprocess, settingsgotothecurrentpopupsconnection)
@@ -382,7 +370,7 @@ TEST_F(popupprocess, settingsgotothecurrentpopupsconnection)
     QLocalSocket popup;
     ASSERT_TRUE(connect(popup));
     say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
-    ASSERT_TRUE(waitfor([this] { return readies == 1; }));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return readies == 1; }));
     popupsettings settings;
     settings.skinname = "RUrov";
     settings.close = 1;
@@ -390,7 +378,7 @@ TEST_F(popupprocess, settingsgotothecurrentpopupsconnection)
     ASSERT_TRUE(sendpopupmessage(std::string_view(reinterpret_cast<const char *>(record.data()), record.size())));
     std::string received;
     std::string message;
-    ASSERT_TRUE(waitfor([&] {
+    ASSERT_TRUE(waitwhileeventsrun([&] {
         received += popup.readAll().toStdString();
         return takepopupmessage(received, popupsettingssize, message) == popupmessageresult::message;
     }));
