@@ -180,11 +180,14 @@ void endreminderpopupprogram()
 
 void closepopupforlater()
 {
-    if (!popuprunning || currentpopupentry >= reminderlogcount)
+    if (!popuprunning)
         return;
     popuprunning = 0;
     closereminderpopupprogram();
-    reminderlog[currentpopupentry].snoozestate = reminderclosedbyprogram;
+    if (currentpopupentry < reminderlogcount) {
+        reminderlog[currentpopupentry].snoozestate = reminderclosedbyprogram;
+        popupstopflag = 0;
+    }
     currentpopupentry = nopopupentry;
 }
 

@@ -25,7 +25,8 @@ void closereminderpopupprogram();
 // The same on the way out, and the pop-up program ends too.
 void endreminderpopupprogram();
 // Closes the pop-up on screen for later: its entry is shown again by the
-// dispatch when nothing holds it back (the lock, quiet mode).
+// dispatch when nothing holds it back (the lock, quiet mode, the greeting
+// or the new-year setup), its sound as if shown afresh.
 void closepopupforlater();
 // Before another profile replaces the open one: its pop-up, on screen or
 // about to start, goes, so that none of its buttons acts on the new profile.

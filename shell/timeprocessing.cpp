@@ -230,21 +230,6 @@ void autosaveprofile()
     setbusycursor(false);
 }
 
-// A pop-up on screen gives way to the greeting or the new-year setup, and
-// comes back once that is answered.
-void closepopupforwindow()
-{
-    if (!popuprunning)
-        return;
-    popuprunning = 0;
-    closereminderpopupprogram();
-    if (currentpopupentry < reminderlogcount) {
-        reminderlog[currentpopupentry].snoozestate = reminderclosedbyprogram;
-        popupstopflag = 0;
-    }
-    currentpopupentry = nopopupentry;
-}
-
 void schedulegreetingifdue()
 {
     if (firstrunpending || formvisible(form::splash) || formvisible(form::newyearsetup) || newyearsetupopening ||
@@ -255,7 +240,8 @@ void schedulegreetingifdue()
         hideform(form::unlock);
         deferredactions[deferredaction::unlockwindow].active = 0;
     }
-    closepopupforwindow();
+    // A pop-up on screen gives way to the window, and comes back once it is answered.
+    closepopupforlater();
     const std::int16_t today = finddayrecord(currentdate.todayday, currentdate.todaymonth);
     if (today != nodayrecord)
         selectedday = today;
@@ -285,7 +271,8 @@ void schedulenewyearifdue()
         newdaygreetingpending = 0;
         deferredactions[deferredaction::newdaygreeting].active = 0;
     }
-    closepopupforwindow();
+    // A pop-up on screen gives way to the window, and comes back once it is answered.
+    closepopupforlater();
     schedulenewyearsetup();
 }
 
