@@ -31,7 +31,14 @@ billengineresult runbillengine(bill &record, const billdate &today)
         }
         result.balance = replay.balance;
     } else {
-        result.balance = record.currentbalance;
+        regularreplay replay = replayregularbill(record, today);
+        if (replay.overflow) {
+            result.overflow = true;
+            result.balance = record.currentbalance;
+            return result;
+        }
+        result.balance = replay.balance;
+        result.events = std::move(replay.events);
     }
     record.currentbalance = result.balance;
     result.limit = transactionlimitrule(record);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bills/bills.h"
+#include "bills/regularbills.h"
 #include "bills/transactionlist.h"
 
 #include <cstdint>
@@ -17,11 +18,11 @@ struct billengineresult {
     bool overflow = false; // a sum did not fit: nothing of the bill changed
     money balance = 0;
     transactionlimit limit = transactionlimit::none;
+    std::vector<billevent> events; // a regular bill's, new in this replay
 };
 
 // Replays the bill with the engine of its kind and stores the balance as its
-// current balance; then the list's limit rule. A regular-payment bill keeps
-// its balance until its interest replays run here.
+// current balance; then the list's limit rule.
 billengineresult runbillengine(bill &record, const billdate &today);
 
 enum class storeoutcome : std::uint8_t {

@@ -1,0 +1,78 @@
+// The replays of a regular-payments bill (a loan or a card): from its
+// snapshot A day by day up to today, with simple or compound interest,
+// interest-free periods, payment dates, missed payments, fees and
+// statements; and the replay of every such bill on a new day. Plain
+// functions over the records: they write the bill and its generated rows
+// and return what happened that the user should hear of, and show nothing.
+#pragma once
+
+#include "bills/bills.h"
+#include "bills/transactionlist.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Something a replay made that was not there before it: a payment date
+// passed short of its payment, the end of an interest-free period, a
+// statement. A replay over days already replayed (a later edit, the next
+// day, a restart) finds its own rows of those days and reports them again
+// never.
+enum class billeventkind : std::uint8_t {
+    missedpayment,     // amount: the payment that was due
+    interestfreeended, // amount: the payment due from then on
+    statementmade,     // amount: the closing balance; date: the period's last day
+};
+struct billevent {
+    billeventkind kind = billeventkind::statementmade;
+    billdate date;
+    money amount = 0;
+};
+
+// What one replay found. With overflow set a sum went beyond what money holds
+// and the bill was left exactly as it was.
+struct regularreplay {
+    money balance = 0;
+    bool overflow = false;
+    std::vector<billevent> events; // in date order
+};
+
+// Simple (add-on) interest: the whole interest is added once, and each
+// payment is split into principal and interest by its share.
+regularreplay calculatesimpleinterestbill(bill &record, const billdate &today);
+// Compound interest accrued day by day on what is owed after the open
+// period's payments; payments and flat charges reach the balance at the
+// statement.
+regularreplay calculatecompoundinterestbill(bill &record, const billdate &today);
+// The engine of the bill's kind (simple or compound).
+regularreplay replayregularbill(bill &record, const billdate &today);
+
+// The text of the log entry of an event: "Missed Payment: <name> ($25.00)"
+// for a missed payment, the bill's name for the end of an interest-free
+// period, "Statement: <name> ($512.34)" for a statement.
+std::string billeventlogtext(const bill &record, const billevent &event);
+
+// The daily rate of an annual percentage in units of 1e-8 a day: the annual
+// rate / 360, rounded to four significant digits and eight decimals (22 %
+// gives 61110, that is 0.00061110).
+std::int64_t dailyinterestrate(money annualpercent);
+// The next payment date or period end after date: 7 or 14 days on, or one
+// (31) or three (93) calendar months on at the anchor day, clamped to the
+// month's last day.
+billdate nextbillperiod(const billdate &date, std::int16_t paymentfrequency, int anchorday);
+// The last day of a repayment period of so many years from the received
+// date: the whole years on the calendar, the rest as that share of the next
+// year's 365 or 366 days.
+billdate repaymentenddate(const billdate &received, money years);
+
+// The new day's replay of every regular bill in use, up to today: one replay
+// catches up all the days since the last, however many. Each bill's balance
+// is stored as its current balance and its list's limit rule run; the
+// replays say what they found, bill by bill (a bill whose replay did not fit
+// is left as it was, with overflow set).
+struct newdaybillreplay {
+    std::int16_t bill = -1;
+    regularreplay replay;
+    transactionlimit limit = transactionlimit::none;
+};
+std::vector<newdaybillreplay> replaybillsfornewday(const billdate &today);
