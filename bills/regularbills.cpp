@@ -447,7 +447,7 @@ void regularreplayer::applyentry(transaction &entry, int index, int day)
         } else {
             b.minpaymentpercent = amount;
             if (!compound)
-                b.paymentdue = muldiv(balance, amount, 100 * moneyscale);
+                b.paymentdue = muldiv(std::max<money>(balance, 0), amount, 100 * moneyscale);
         }
         break;
     default:
@@ -520,7 +520,9 @@ void regularreplayer::statement()
     }
     balance = add(balance, b.regularfeesandcharges);
     b.feesandchargestodate = add(b.feesandchargestodate, b.regularfeesandcharges);
-    b.paymentdue = b.minpaymentaspercent ? muldiv(balance, b.minpaymentpercent, 100 * moneyscale) : b.fixedpayment;
+    // A bill in credit owes no minimum.
+    b.paymentdue = b.minpaymentaspercent ? muldiv(std::max<money>(balance, 0), b.minpaymentpercent, 100 * moneyscale)
+                                         : b.fixedpayment;
     if (compound && paying)
         interestto = periodend;
     // A paid-off bill with nothing happening gets no statement.

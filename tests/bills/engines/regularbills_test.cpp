@@ -1,0 +1,391 @@
+// The regular-payment bills' replays against figures worked out apart from
+// the program (reference/billreference.py, exact fractions on the real
+// calendar): the cases the bills' rules name, and ten years of random
+// entries for each engine and payment frequency. Then what a user sees of a
+// replay: its rows, its news once, the new day's catch-up.
+#include "bills/billengine.h"
+#include "bills/regularbills.h"
+#include "bills/transactionlist.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+struct referenceentry {
+    billdate date;
+    int type;
+    money amount;
+    billdate seconddate;
+};
+
+struct referenceresult {
+    money balance, arrears;
+    int missed, partial, shouldhavemade, remaining, made;
+    money repaymentstodate, interestpaid, fees, paymentdue, fixedpayment;
+    billdate paymentdate, snapBdate;
+    money snapBbalance;
+    int statements, missedrows;
+    money runningsum;
+    int ifpended, events;
+};
+
+struct referencecase {
+    const char *name;
+    int simple, frequency;
+    billdate received, payment, today, ifpend;
+    money amount, rate, percent, fixed, fee, period, paymentdue, principal, principalinterest;
+    int remaining, firstentry, entrycount;
+    referenceresult expected;
+};
+
+struct referencerate {
+    money annual;
+    std::int64_t daily;
+};
+
+#include "bills/reference/billreference.inc"
+
+// A new regular bill as its editor leaves it, with the case's entries in its
+// list (the case's first entry the oldest).
+void makebill(bill &record, const referencecase &c)
+{
+    record = bill{};
+    record.inuse = 1;
+    record.name = c.name;
+    record.billtype = regularpaymentsbill;
+    record.simpleinterest = std::uint8_t(c.simple);
+    record.minpaymentaspercent = c.percent != moneyunset;
+    record.advancewarning = 1;
+    record.receiveddate = record.snapAdate = record.snapBdate = c.received;
+    record.paymentdate = record.firstpaymentdate = record.initialpaymentdate = c.payment;
+    record.snapApaymentdate = record.snapBpaymentdate = c.payment;
+    record.paymentfrequency = std::int16_t(c.frequency);
+    record.ifp = c.ifpend.year > 0;
+    record.ifpexpirydate = c.ifpend;
+    record.ifpactive = record.snapAifpactive = record.snapBifpactive = record.ifp;
+    record.amount = record.currentbalance = record.originalbalance = record.openingbalance = c.amount;
+    record.snapAbalance = record.snapBbalance = c.amount;
+    record.interestrate = record.initialinterestrate = record.snapAinterestrate = record.snapBinterestrate = c.rate;
+    record.minpaymentpercent = record.snapAminpaymentpercent = record.snapBminpaymentpercent =
+        c.percent == moneyunset ? 0 : c.percent;
+    record.fixedpayment = record.snapAfixedpayment = record.snapBfixedpayment = c.fixed == moneyunset ? 0 : c.fixed;
+    record.regularfeesandcharges = record.snapAregularfeesandcharges = record.snapBregularfeesandcharges = c.fee;
+    record.repaymentperiod = record.snapArepaymentperiod = record.snapBrepaymentperiod = c.period;
+    record.paymentdue = record.snapApaymentdue = record.snapBpaymentdue = c.paymentdue;
+    record.originalprinciple = c.principal;
+    record.interestonprinciple = c.principalinterest;
+    const money whole = c.principal + c.principalinterest;
+    record.interestratio = whole > 0 ? c.principalinterest * moneyscale / whole : 0;
+    record.snapAinterestratio = record.snapBinterestratio = record.interestratio;
+    record.numrepaymentsremaining = record.numrepaymentstomake = std::int16_t(c.remaining);
+    record.snapAnumrepaymentsremaining = record.snapBnumrepaymentsremaining = std::int16_t(c.remaining);
+    record.numrepaymentsmade = record.nummissedrepayments = record.numpartialrepayments = 0;
+    record.numrepaymentsshouldhavemade = 0;
+    record.repaymentstodate = record.interestpaid = record.feesandchargestodate = record.arrears = 0;
+    for (int k = 0; k < c.entrycount; ++k) {
+        const referenceentry &e = referenceentries[c.firstentry + k];
+        transaction &entry = record.transactions[c.entrycount - 1 - k];
+        entry.date = e.date;
+        entry.seconddate = e.seconddate;
+        entry.transactiontype = std::int16_t(e.type);
+        entry.amount = e.amount;
+        entry.details = "entry " + std::to_string(k);
+    }
+}
+
+bool samedate(const billdate &a, const billdate &b)
+{
+    return a.day == b.day && a.month == b.month && a.year == b.year;
+}
+
+std::string datetext(const billdate &d)
+{
+    return std::to_string(d.day) + "/" + std::to_string(d.month + 1) + "/" + std::to_string(d.year);
+}
+
+int countrows(const bill &record, std::int16_t type, std::string_view start)
+{
+    int count = 0;
+    for (const transaction &entry : record.transactions)
+        if (!entry.details.empty() && entry.transactiontype == type && entry.details.starts_with(start))
+            ++count;
+    return count;
+}
+
+void expectreference(const bill &record, const regularreplay &replay, const referencecase &c)
+{
+    const referenceresult &r = c.expected;
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(replay.overflow);
+    EXPECT_EQ(replay.balance, r.balance);
+    EXPECT_EQ(record.arrears, r.arrears);
+    EXPECT_EQ(record.nummissedrepayments, r.missed);
+    EXPECT_EQ(record.numpartialrepayments, r.partial);
+    EXPECT_EQ(record.numrepaymentsshouldhavemade, r.shouldhavemade);
+    EXPECT_EQ(record.numrepaymentsremaining, r.remaining);
+    EXPECT_EQ(record.numrepaymentsmade, r.made);
+    EXPECT_EQ(record.repaymentstodate, r.repaymentstodate);
+    EXPECT_EQ(record.interestpaid, r.interestpaid);
+    EXPECT_EQ(record.feesandchargestodate, r.fees);
+    EXPECT_EQ(record.paymentdue, r.paymentdue);
+    EXPECT_EQ(record.fixedpayment, r.fixedpayment);
+    EXPECT_TRUE(samedate(record.paymentdate, r.paymentdate)) << datetext(record.paymentdate);
+    EXPECT_TRUE(samedate(record.snapBdate, r.snapBdate)) << datetext(record.snapBdate);
+    EXPECT_EQ(record.snapBbalance, r.snapBbalance);
+    EXPECT_EQ(countrows(record, statementtransaction, "#Statement for Period "), r.statements);
+    EXPECT_EQ(countrows(record, noticetransaction, c.simple ? "Payment Failure" : "Missed Payment"), r.missedrows);
+    money runningsum = 0;
+    for (const transaction &entry : record.transactions)
+        if (!entry.details.empty() && !entry.generated)
+            runningsum += entry.runningbalance;
+    EXPECT_EQ(runningsum, r.runningsum);
+    EXPECT_EQ(record.ifpactive, c.ifpend.year > 0 && !r.ifpended);
+    EXPECT_EQ(int(replay.events.size()), r.events);
+}
+
+TEST(regularbillreplay, matchesthereferencefigures)
+{
+    for (const referencecase &c : referencecases) {
+        bill &record = billtable[0];
+        makebill(record, c);
+        const regularreplay replay = replayregularbill(record, c.today);
+        expectreference(record, replay, c);
+    }
+}
+
+// The same replay again, as after an edit, the next minute or a restart,
+// finds everything it made already there: the same figures, no news.
+TEST(regularbillreplay, againchangesnothingandsaysnothing)
+{
+    for (const referencecase &c : referencecases) {
+        SCOPED_TRACE(c.name);
+        bill &record = billtable[0];
+        makebill(record, c);
+        (void)replayregularbill(record, c.today);
+        const bill first = record;
+        const regularreplay again = replayregularbill(record, c.today);
+        EXPECT_TRUE(again.events.empty());
+        EXPECT_EQ(again.balance, c.expected.balance);
+        EXPECT_EQ(record.arrears, first.arrears);
+        for (int slot = 0; slot < transactioncount; ++slot) {
+            ASSERT_EQ(record.transactions[slot].details, first.transactions[slot].details) << slot;
+            ASSERT_EQ(record.transactions[slot].runningbalance, first.transactions[slot].runningbalance) << slot;
+        }
+    }
+}
+
+TEST(regularbillreplay, dailyratesarethereferencerates)
+{
+    for (const referencerate &rate : referencerates)
+        EXPECT_EQ(dailyinterestrate(rate.annual), rate.daily) << rate.annual;
+}
+
+const referencecase &namedcase(std::string_view name)
+{
+    for (const referencecase &c : referencecases)
+        if (name == c.name)
+            return c;
+    ADD_FAILURE() << name;
+    return referencecases[0];
+}
+
+// The card of 500.00 at 22 %, minimum 5 %, due on the 25th and not paid: one
+// "Missed Payment" row, one piece of news, and none again on the next days
+// or a restart.
+TEST(regularbillreplay, amissedpaymentisnewsonce)
+{
+    const referencecase &c = namedcase("card missed on the 25th");
+    bill &record = billtable[0];
+    makebill(record, c);
+    const billdate before = {24, 2, 2026}, due = {25, 2, 2026};
+    EXPECT_TRUE(replayregularbill(record, before).events.empty());
+    const regularreplay onday = replayregularbill(record, due);
+    ASSERT_EQ(onday.events.size(), 1u);
+    EXPECT_EQ(onday.events[0].kind, billeventkind::missedpayment);
+    EXPECT_TRUE(samedate(onday.events[0].date, due));
+    EXPECT_EQ(onday.events[0].amount, 250000);
+    EXPECT_EQ(billeventlogtext(record, onday.events[0]), "Missed Payment: card missed on the 25th ($25.00)");
+    EXPECT_EQ(record.nummissedrepayments, 1);
+    EXPECT_EQ(record.arrears, 250000);
+    EXPECT_EQ(countrows(record, noticetransaction, "Missed Payment"), 1);
+    for (const billdate &later : {due, billdate{26, 2, 2026}, billdate{31, 2, 2026}}) {
+        EXPECT_TRUE(replayregularbill(record, later).events.empty()) << datetext(later);
+        EXPECT_EQ(countrows(record, noticetransaction, "Missed Payment"), 1);
+        EXPECT_EQ(record.nummissedrepayments, 1);
+    }
+}
+
+// A payment before the period's end, then the statement: seven lines, with
+// the interest charged on the balance the payment left.
+TEST(regularbillreplay, astatementchargesinterestonwhatthepaymentsleft)
+{
+    const referencecase &c = namedcase("card paid before the statement");
+    bill &record = billtable[0];
+    makebill(record, c);
+    const regularreplay replay = replayregularbill(record, c.today);
+    ASSERT_FALSE(replay.overflow);
+    // The second period, 2 Apr to 1 May: interest every day on 500.00 plus
+    // March's interest, less the 150.00 paid on 20 Apr from that day on.
+    int lines = 0;
+    std::string interestline, closing;
+    for (const transaction &entry : record.transactions) {
+        if (entry.transactiontype != statementtransaction || !samedate(entry.date, billdate{1, 4, 2026}))
+            continue;
+        ++lines;
+        if (entry.details.starts_with("#Interest from "))
+            interestline = entry.details;
+        if (entry.details.starts_with("#Closing Balance:# $"))
+            closing = entry.details;
+    }
+    EXPECT_EQ(lines, 7);
+    EXPECT_EQ(interestline.substr(0, 30), "#Interest from 2nd Apr to 1st ");
+    EXPECT_NE(closing.find(" Due by 25th May"), std::string::npos) << closing;
+    EXPECT_EQ(record.snapBbalance, c.expected.snapBbalance);
+    EXPECT_EQ(record.snapBpaymentdue, record.paymentdue);
+    EXPECT_EQ(record.snapBregularfeesandcharges, 25000);
+    ASSERT_EQ(replay.events.size(), 2u);
+    EXPECT_EQ(replay.events[1].kind, billeventkind::statementmade);
+}
+
+// The loan's interest-free period ends on 31 Jan: its notices on 1 Feb, the
+// interest for the 334 days of the year left added, and later payments
+// carrying interest / (principal + interest) of it.
+TEST(regularbillreplay, theendofaninterestfreeperiod)
+{
+    const referencecase &c = namedcase("loan interest-free 2007");
+    bill &record = billtable[0];
+    makebill(record, c);
+    const regularreplay replay = replayregularbill(record, c.today);
+    EXPECT_EQ(record.interestonprinciple, 1830137); // 1,000.00 x 20 % x 334/365
+    EXPECT_EQ(record.originalprinciple, 10000000);
+    EXPECT_EQ(countrows(record, noticetransaction, "1st Feb End of Interest Free Period"), 1);
+    EXPECT_EQ(countrows(record, noticetransaction, "Repayments are now: $"), 1);
+    ASSERT_FALSE(replay.events.empty());
+    EXPECT_EQ(replay.events[0].kind, billeventkind::interestfreeended);
+    EXPECT_EQ(billeventlogtext(record, replay.events[0]), c.name);
+    // 100.00 x 183.0137 / 1,183.0137, not 100.00 x 0.1830 or 0.1547.
+    EXPECT_EQ(record.interestpaid, 154701);
+    EXPECT_FALSE(record.ifpactive);
+    EXPECT_TRUE(replayregularbill(record, c.today).events.empty());
+}
+
+// In a leap year the same end counts the days left against 366.
+TEST(regularbillreplay, aleapyearcountsitsowndays)
+{
+    bill &record = billtable[0];
+    makebill(record, namedcase("loan interest-free 2008"));
+    (void)replayregularbill(record, namedcase("loan interest-free 2008").today);
+    EXPECT_EQ(record.interestonprinciple, 1830601); // 1,000.00 x 20 % x 335/366
+}
+
+TEST(regularbillreplay, monthlydateskeeptheirday)
+{
+    struct step {
+        billdate from;
+        int anchor;
+        billdate to;
+    };
+    const step steps[] = {
+        {{31, 0, 2026}, 31, {28, 1, 2026}},  {{28, 1, 2026}, 31, {31, 2, 2026}}, {{31, 2, 2026}, 31, {30, 3, 2026}},
+        {{31, 0, 2028}, 31, {29, 1, 2028}},  {{29, 1, 2028}, 31, {31, 2, 2028}}, {{30, 10, 2026}, 30, {30, 11, 2026}},
+        {{15, 11, 2026}, 15, {15, 0, 2027}},
+    };
+    for (const step &s : steps)
+        EXPECT_TRUE(samedate(nextbillperiod(s.from, 31, s.anchor), s.to)) << datetext(s.from);
+    EXPECT_TRUE(samedate(nextbillperiod({30, 10, 2026}, 93, 30), {28, 1, 2027}));
+    EXPECT_TRUE(samedate(nextbillperiod({28, 1, 2026}, 7, 28), {7, 2, 2026}));
+    EXPECT_TRUE(samedate(nextbillperiod({25, 11, 2026}, 14, 25), {8, 0, 2027}));
+    // A bill's own dates after a clamped month return to the 31st.
+    bill &record = billtable[0];
+    const referencecase &c = namedcase("month ends 2026");
+    makebill(record, c);
+    (void)replayregularbill(record, c.today);
+    EXPECT_TRUE(samedate(record.paymentdate, {31, 4, 2026})) << datetext(record.paymentdate);
+    EXPECT_TRUE(samedate(record.snapBdate, {30, 3, 2026})) << datetext(record.snapBdate);
+}
+
+TEST(regularbillreplay, repaymentperiodsendonthecalendar)
+{
+    EXPECT_TRUE(samedate(repaymentenddate({1, 0, 2007}, 10000), {1, 0, 2008}));
+    EXPECT_TRUE(samedate(repaymentenddate({1, 0, 2008}, 10000), {1, 0, 2009}));
+    EXPECT_TRUE(samedate(repaymentenddate({29, 1, 2008}, 10000), {28, 1, 2009}));
+    EXPECT_TRUE(samedate(repaymentenddate({1, 0, 2007}, 25000), {2, 6, 2009})); // 2 years and 182.5 -> 182 days
+}
+
+// A replay whose sums go beyond what money holds leaves the bill as it was.
+TEST(regularbillreplay, anoverflowleavesthebillasitwas)
+{
+    bill &record = billtable[0];
+    referencecase c = namedcase("card missed on the 25th");
+    c.rate = 5000 * moneyscale; // 5,000 % a year, compounded for fifty years
+    makebill(record, c);
+    record.interestrate = record.snapAinterestrate = c.rate;
+    const bill before = record;
+    const regularreplay replay = replayregularbill(record, {1, 0, 2076});
+    EXPECT_TRUE(replay.overflow);
+    EXPECT_EQ(record.currentbalance, before.currentbalance);
+    EXPECT_EQ(record.arrears, before.arrears);
+    EXPECT_EQ(countfreetransactionslots(record), countfreetransactionslots(before));
+}
+
+// After days away the new day's replay catches up every day once: the
+// missed payment and statements of the days away are news on that day and
+// never again.
+TEST(regularbillreplay, thenewdaycatchesuponce)
+{
+    billtable.reset();
+    const referencecase &card = namedcase("card missed on the 25th");
+    makebill(billtable[0], card);
+    const referencecase &loan = namedcase("loan interest-free 2007");
+    makebill(billtable[1], loan);
+    billtable[2].inuse = 1;
+    billtable[2].name = "Power";
+    billtable[2].billtype = payasyougobill;
+    billtable[2].currentbalance = 4000;
+
+    const std::vector<newdaybillreplay> first = replaybillsfornewday({10, 4, 2026});
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].bill, 0);
+    EXPECT_EQ(first[1].bill, 1);
+    int missed = 0, statements = 0;
+    for (const billevent &event : first[0].replay.events) {
+        missed += event.kind == billeventkind::missedpayment;
+        statements += event.kind == billeventkind::statementmade;
+    }
+    EXPECT_EQ(missed, 2);     // 25 Mar and 25 Apr
+    EXPECT_EQ(statements, 2); // the periods ending 1 Apr and 1 May
+    EXPECT_EQ(billtable[0].currentbalance, first[0].replay.balance);
+    EXPECT_EQ(billtable[2].currentbalance, 4000);
+
+    for (const newdaybillreplay &again : replaybillsfornewday({10, 4, 2026}))
+        EXPECT_TRUE(again.replay.events.empty()) << again.bill;
+    const std::vector<newdaybillreplay> next = replaybillsfornewday({11, 4, 2026});
+    EXPECT_TRUE(next[0].replay.events.empty());
+    EXPECT_EQ(countrows(billtable[0], noticetransaction, "Missed Payment"), 2);
+}
+
+// A regular bill's entry stored through the editor's path is replayed at once.
+TEST(regularbillreplay, anentryreplaysthebill)
+{
+    const referencecase &c = namedcase("card missed on the 25th");
+    bill &record = billtable[0];
+    makebill(record, c);
+    transaction payment;
+    payment.date = {20, 2, 2026};
+    payment.transactiontype = paymenttransaction;
+    payment.amount = 250000;
+    payment.details = "March";
+    billengineresult result;
+    ASSERT_EQ(storebilltransaction(record, payment, {26, 2, 2026}, result), storeoutcome::stored);
+    EXPECT_TRUE(result.events.empty());
+    EXPECT_EQ(record.nummissedrepayments, 0);
+    EXPECT_EQ(record.numrepaymentsmade, 1);
+    // Interest from the 26th on what the payment left: 475.00 x 0.0006111.
+    EXPECT_EQ(record.currentbalance, 5000000 + 2903);
+}
+
+} // namespace
