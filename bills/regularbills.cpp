@@ -78,7 +78,7 @@ billdate addyears(const billdate &date, int years)
 // day clamped to a shorter month's end, else this date's own.
 int anchorday(const billdate &date, const billdate &original)
 {
-    if (isset(original) && original.day > date.day && date.day == daysinmonth(date.month, date.year))
+    if (isset(date) && isset(original) && original.day > date.day && date.day == daysinmonth(date.month, date.year))
         return original.day;
     return date.day;
 }

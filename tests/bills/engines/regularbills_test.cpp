@@ -4,6 +4,7 @@
 // entries for each engine and payment frequency. Then what a user sees of a
 // replay: its rows, its news once, the new day's catch-up.
 #include "bills/billengine.h"
+#include "bills/reference/billreference.h"
 #include "bills/regularbills.h"
 #include "bills/transactionlist.h"
 
@@ -14,88 +15,6 @@
 
 namespace
 {
-
-struct referenceentry {
-    billdate date;
-    int type;
-    money amount;
-    billdate seconddate;
-};
-
-struct referenceresult {
-    money balance, arrears;
-    int missed, partial, shouldhavemade, remaining, made;
-    money repaymentstodate, interestpaid, fees, paymentdue, fixedpayment;
-    billdate paymentdate, snapBdate;
-    money snapBbalance;
-    int statements, missedrows;
-    money runningsum;
-    int ifpended, events;
-};
-
-struct referencecase {
-    const char *name;
-    int simple, frequency;
-    billdate received, payment, today, ifpend;
-    money amount, rate, percent, fixed, fee, period, paymentdue, principal, principalinterest;
-    int remaining, firstentry, entrycount;
-    referenceresult expected;
-};
-
-struct referencerate {
-    money annual;
-    std::int64_t daily;
-};
-
-#include "bills/reference/billreference.inc"
-
-// A new regular bill as its editor leaves it, with the case's entries in its
-// list (the case's first entry the oldest).
-void makebill(bill &record, const referencecase &c)
-{
-    record = bill{};
-    record.inuse = 1;
-    record.name = c.name;
-    record.billtype = regularpaymentsbill;
-    record.simpleinterest = std::uint8_t(c.simple);
-    record.minpaymentaspercent = c.percent != moneyunset;
-    record.advancewarning = 1;
-    record.receiveddate = record.snapAdate = record.snapBdate = c.received;
-    record.paymentdate = record.firstpaymentdate = record.initialpaymentdate = c.payment;
-    record.snapApaymentdate = record.snapBpaymentdate = c.payment;
-    record.paymentfrequency = std::int16_t(c.frequency);
-    record.ifp = c.ifpend.year > 0;
-    record.ifpexpirydate = c.ifpend;
-    record.ifpactive = record.snapAifpactive = record.snapBifpactive = record.ifp;
-    record.amount = record.currentbalance = record.originalbalance = record.openingbalance = c.amount;
-    record.snapAbalance = record.snapBbalance = c.amount;
-    record.interestrate = record.initialinterestrate = record.snapAinterestrate = record.snapBinterestrate = c.rate;
-    record.minpaymentpercent = record.snapAminpaymentpercent = record.snapBminpaymentpercent =
-        c.percent == moneyunset ? 0 : c.percent;
-    record.fixedpayment = record.snapAfixedpayment = record.snapBfixedpayment = c.fixed == moneyunset ? 0 : c.fixed;
-    record.regularfeesandcharges = record.snapAregularfeesandcharges = record.snapBregularfeesandcharges = c.fee;
-    record.repaymentperiod = record.snapArepaymentperiod = record.snapBrepaymentperiod = c.period;
-    record.paymentdue = record.snapApaymentdue = record.snapBpaymentdue = c.paymentdue;
-    record.originalprinciple = c.principal;
-    record.interestonprinciple = c.principalinterest;
-    const money whole = c.principal + c.principalinterest;
-    record.interestratio = whole > 0 ? c.principalinterest * moneyscale / whole : 0;
-    record.snapAinterestratio = record.snapBinterestratio = record.interestratio;
-    record.numrepaymentsremaining = record.numrepaymentstomake = std::int16_t(c.remaining);
-    record.snapAnumrepaymentsremaining = record.snapBnumrepaymentsremaining = std::int16_t(c.remaining);
-    record.numrepaymentsmade = record.nummissedrepayments = record.numpartialrepayments = 0;
-    record.numrepaymentsshouldhavemade = 0;
-    record.repaymentstodate = record.interestpaid = record.feesandchargestodate = record.arrears = 0;
-    for (int k = 0; k < c.entrycount; ++k) {
-        const referenceentry &e = referenceentries[c.firstentry + k];
-        transaction &entry = record.transactions[c.entrycount - 1 - k];
-        entry.date = e.date;
-        entry.seconddate = e.seconddate;
-        entry.transactiontype = std::int16_t(e.type);
-        entry.amount = e.amount;
-        entry.details = "entry " + std::to_string(k);
-    }
-}
 
 bool samedate(const billdate &a, const billdate &b)
 {
@@ -147,6 +66,33 @@ void expectreference(const bill &record, const regularreplay &replay, const refe
     EXPECT_EQ(int(replay.events.size()), r.events);
 }
 
+long datekey(const billdate &d)
+{
+    return d.year * 10000L + d.month * 100L + d.day;
+}
+
+// The list a replay leaves is one list, newest first, used slots first; of
+// one date the statement lines stand above the user's entries and the
+// notices below them.
+void expectorderedlist(const bill &record)
+{
+    int used = 0;
+    while (used < transactioncount && !record.transactions[used].details.empty())
+        ++used;
+    for (int slot = used; slot < transactioncount; ++slot)
+        ASSERT_TRUE(record.transactions[slot].details.empty()) << slot;
+    for (int slot = 1; slot < used; ++slot) {
+        const transaction &above = record.transactions[slot - 1], &below = record.transactions[slot];
+        ASSERT_GE(datekey(above.date), datekey(below.date)) << slot;
+        if (datekey(above.date) != datekey(below.date))
+            continue;
+        const auto rank = [](const transaction &entry) {
+            return entry.transactiontype == statementtransaction ? 0 : entry.generated ? 2 : 1;
+        };
+        ASSERT_LE(rank(above), rank(below)) << slot << " " << above.details << " / " << below.details;
+    }
+}
+
 TEST(regularbillreplay, matchesthereferencefigures)
 {
     for (const referencecase &c : referencecases) {
@@ -154,6 +100,7 @@ TEST(regularbillreplay, matchesthereferencefigures)
         makebill(record, c);
         const regularreplay replay = replayregularbill(record, c.today);
         expectreference(record, replay, c);
+        expectorderedlist(record);
     }
 }
 
