@@ -14,7 +14,7 @@
 namespace
 {
 
-__extension__ typedef __int128 wide;
+using wide = widemoney;
 
 constexpr std::string_view simplemissedtext = "Payment Failure";
 constexpr std::string_view compoundmissedtext = "Missed Payment";
@@ -100,21 +100,11 @@ void yearsbetween(const billdate &from, const billdate &to, wide &numerator, wid
     numerator = wide(whole) * length + (daynumber(to) - start);
 }
 
-bool fits(wide value)
+// numerator / denominator rounded half to even, for values well inside money.
+money halfeven(wide numerator, wide denominator)
 {
-    return value >= wide(std::numeric_limits<money>::min()) && value <= wide(std::numeric_limits<money>::max());
-}
-
-// numerator / denominator rounded half to even (denominator above 0).
-wide halfeven(wide numerator, wide denominator)
-{
-    const bool negative = numerator < 0;
-    const wide magnitude = negative ? -numerator : numerator;
-    wide quotient = magnitude / denominator;
-    const wide remainder = magnitude % denominator;
-    if (remainder * 2 > denominator || (remainder * 2 == denominator && quotient % 2 == 1))
-        ++quotient;
-    return negative ? -quotient : quotient;
+    money value = 0;
+    return moneyquotient(numerator, denominator, value) ? value : 0;
 }
 
 std::string shortdate(const billdate &date)
@@ -210,13 +200,12 @@ class regularreplayer
             ok = false;
         return value;
     }
-    money fromwide(wide value)
+    money quotient(wide numerator, wide denominator)
     {
-        if (!fits(value)) {
+        money value = 0;
+        if (!moneyquotient(numerator, denominator, value))
             ok = false;
-            return 0;
-        }
-        return money(value);
+        return value;
     }
     // What is owed as the period stands: compound payments and flat charges
     // reach the balance only at the statement.
@@ -362,7 +351,7 @@ void regularreplayer::endinterestfreeperiod(int day)
     if (b.repaymentperiod != moneyunset)
         yearsbetween(date, repaymentenddate(b.receiveddate, b.repaymentperiod), numerator, denominator);
     const money base = std::max<money>(balance, 0);
-    const money added = fromwide(halfeven(wide(base) * b.interestrate * numerator, denominator * 100 * moneyscale));
+    const money added = quotient(wide(base) * b.interestrate * numerator, denominator * 100 * moneyscale);
     principal = balance;
     principalinterest = added;
     b.interestonprinciple = added;
@@ -593,7 +582,7 @@ void regularreplayer::processday(int day)
     if (compound && paying) {
         // Charged only on what is left after the period's payments so far.
         const money base = std::max<money>(subtract(balance, payments), 0);
-        const money accrued = fromwide(halfeven(wide(base) * dailyrate, dailyrateunits));
+        const money accrued = quotient(wide(base) * dailyrate, dailyrateunits);
         if (accrued != 0) {
             interest = add(interest, accrued);
             balance = add(balance, accrued);
@@ -721,12 +710,11 @@ std::int64_t dailyinterestrate(money annualpercent)
     for (wide v = exact; v > 0; v /= 10)
         ++digits;
     if (digits <= 4)
-        return std::int64_t(halfeven(numerator, denominator));
+        return halfeven(numerator, denominator);
     wide step = 1;
     for (int k = 0; k < digits - 4; ++k)
         step *= 10;
-    wide rounded = halfeven(numerator, denominator * step) * step;
-    return std::int64_t(rounded);
+    return halfeven(numerator, denominator * step) * std::int64_t(step);
 }
 
 billdate nextbillperiod(const billdate &date, std::int16_t paymentfrequency, int anchorday)
