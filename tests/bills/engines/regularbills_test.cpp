@@ -336,3 +336,99 @@ TEST(regularbillreplay, anentryreplaysthebill)
 }
 
 } // namespace
+
+namespace
+{
+
+void addentry(bill &record, const billdate &date, std::int16_t type, money amount)
+{
+    transaction entry;
+    entry.date = date;
+    entry.transactiontype = type;
+    entry.amount = amount;
+    entry.details = "by hand";
+    const int slot = firstfreetransactionslot(record);
+    record.transactions[slot] = entry;
+    sortbilltransactions(record);
+}
+
+const transaction *findrow(const bill &record, const billdate &date, std::string_view start)
+{
+    for (const transaction &entry : record.transactions)
+        if (!entry.details.empty() && samedate(entry.date, date) && entry.details.starts_with(start))
+            return &entry;
+    return nullptr;
+}
+
+// The card of the reference cases: 500.00 at 22 %, minimum 5 %, due on the
+// 25th, received on 1 March 2026, with no entries of its own.
+bill &plaincard()
+{
+    bill &record = billtable[0];
+    makebill(record, namedcase("card missed on the 25th"));
+    return record;
+}
+
+} // namespace
+
+// Received today: only today is replayed, nothing is due and no statement made.
+TEST(regularbillreplay, abillreceivedtodayhasnothingtosay)
+{
+    bill &record = plaincard();
+    const regularreplay replay = replayregularbill(record, record.receiveddate);
+    EXPECT_EQ(replay.balance, 5000000);
+    EXPECT_TRUE(replay.events.empty());
+    EXPECT_EQ(countfreetransactionslots(record), transactioncount);
+}
+
+// A payment short of the payment due, after an earlier one: partly paid by
+// the shortfall. A payment date with no payment of its own since the one
+// before is missed, whatever was paid earlier.
+TEST(regularbillreplay, eachpaymentdatecountsitsownpayments)
+{
+    bill &record = plaincard();
+    addentry(record, {10, 2, 2026}, paymenttransaction, 100000);
+    addentry(record, {20, 2, 2026}, paymenttransaction, 100000);
+    (void)replayregularbill(record, {26, 2, 2026});
+    const transaction *row = findrow(record, {25, 2, 2026}, "Missed Payment");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->amount, 50000); // 25.00 due, 20.00 paid
+    EXPECT_EQ(record.numpartialrepayments, 1);
+    EXPECT_EQ(record.nummissedrepayments, 0);
+    EXPECT_EQ(record.arrears, 50000);
+
+    (void)replayregularbill(record, {26, 3, 2026});
+    EXPECT_EQ(record.nummissedrepayments, 1);
+    EXPECT_EQ(record.numpartialrepayments, 1);
+    ASSERT_NE(findrow(record, {25, 3, 2026}, "Missed Payment"), nullptr);
+    // A payment on the payment date itself counts for it.
+    addentry(record, {25, 4, 2026}, paymenttransaction, 500000);
+    (void)replayregularbill(record, {26, 4, 2026});
+    EXPECT_EQ(findrow(record, {25, 4, 2026}, "Missed Payment"), nullptr);
+    EXPECT_EQ(record.nummissedrepayments, 1);
+}
+
+// A period without interest says so; its statement is dated its last day and
+// stands above that day's own entries.
+TEST(regularbillreplay, aperiodwithoutinterest)
+{
+    bill &record = plaincard();
+    // Interest runs from the first payment date, here after the first period.
+    record.paymentdate = record.snapApaymentdate = record.firstpaymentdate = {5, 3, 2026};
+    addentry(record, {1, 3, 2026}, flatchargetransaction, 120000);
+    (void)replayregularbill(record, {2, 3, 2026});
+    ASSERT_NE(findrow(record, {1, 3, 2026}, "#Interest Charges:# $0.00"), nullptr) << "the first period, 1 Mar-1 Apr";
+    EXPECT_EQ(record.transactions[0].details, "#Statement for Period 1st Mar 2026-1st Apr 2026#");
+    EXPECT_EQ(record.transactions[7].details, "by hand");
+    const transaction *charges = findrow(record, {1, 3, 2026}, "#User Charges:# ");
+    ASSERT_NE(charges, nullptr);
+    EXPECT_EQ(charges->details, "#User Charges:# $12.00");
+}
+
+TEST(regularbillreplay, eventssayswhatthelogwrites)
+{
+    bill &record = plaincard();
+    EXPECT_EQ(billeventlogtext(record, {billeventkind::statementmade, {1, 3, 2026}, 12345678}),
+              "Statement: card missed on the 25th ($1,234.57)");
+    EXPECT_EQ(billeventlogtext(record, {billeventkind::interestfreeended, {1, 3, 2026}, 0}), record.name);
+}
