@@ -179,33 +179,29 @@ class regularreplayer
     std::vector<int> knownmissed, knownstatements, knownifpends;
     regularreplay result;
 
+    // A sum or product that does not fit ends the replay with nothing written.
+    template <typename operation> money checked(operation compute)
+    {
+        money value = 0;
+        if (!compute(value))
+            ok = false;
+        return value;
+    }
     money add(money a, money b)
     {
-        money sum = 0;
-        if (!moneysum(a, b, sum))
-            ok = false;
-        return sum;
+        return checked([&](money &value) { return moneysum(a, b, value); });
     }
     money subtract(money a, money b)
     {
-        money difference = 0;
-        if (!moneydifference(a, b, difference))
-            ok = false;
-        return difference;
+        return checked([&](money &value) { return moneydifference(a, b, value); });
     }
     money muldiv(money a, money b, money divisor)
     {
-        money value = 0;
-        if (!moneymuldiv(a, b, divisor, value))
-            ok = false;
-        return value;
+        return checked([&](money &value) { return moneymuldiv(a, b, divisor, value); });
     }
     money quotient(wide numerator, wide denominator)
     {
-        money value = 0;
-        if (!moneyquotient(numerator, denominator, value))
-            ok = false;
-        return value;
+        return checked([&](money &value) { return moneyquotient(numerator, denominator, value); });
     }
     // What is owed as the period stands: compound payments and flat charges
     // reach the balance only at the statement.
