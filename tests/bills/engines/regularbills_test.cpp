@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
 #include <string>
 #include <string_view>
 
@@ -93,6 +98,43 @@ void expectorderedlist(const bill &record)
     }
 }
 
+// The cases of a longer soak, as scripts/billsoak.sh has the reference
+// script write them: one a line, its entries inside it.
+struct soakcase {
+    std::string name;
+    referencecase c{};
+    std::vector<referenceentry> entries;
+};
+
+bool readsoakcase(std::istream &in, soakcase &soak)
+{
+    referencecase &c = soak.c;
+    const auto date = [&in](billdate &d) { in >> d.day >> d.month >> d.year; };
+    if (!(in >> soak.name))
+        return false;
+    in >> c.simple >> c.frequency;
+    date(c.received);
+    date(c.payment);
+    date(c.today);
+    date(c.ifpend);
+    in >> c.amount >> c.rate >> c.percent >> c.fixed >> c.fee >> c.period >> c.paymentdue >> c.principal >>
+        c.principalinterest >> c.remaining >> c.entrycount;
+    soak.entries.resize(std::size_t(c.entrycount));
+    for (referenceentry &e : soak.entries) {
+        date(e.date);
+        in >> e.type >> e.amount;
+        date(e.seconddate);
+    }
+    referenceresult &r = c.expected;
+    in >> r.balance >> r.arrears >> r.missed >> r.partial >> r.shouldhavemade >> r.remaining >> r.made >>
+        r.repaymentstodate >> r.interestpaid >> r.fees >> r.paymentdue >> r.fixedpayment;
+    date(r.paymentdate);
+    date(r.snapBdate);
+    in >> r.snapBbalance >> r.statements >> r.missedrows >> r.runningsum >> r.ifpended >> r.events;
+    c.name = soak.name.c_str();
+    return bool(in);
+}
+
 TEST(regularbillreplay, matchesthereferencefigures)
 {
     for (const referencecase &c : referencecases) {
@@ -102,6 +144,22 @@ TEST(regularbillreplay, matchesthereferencefigures)
         expectreference(record, replay, c);
         expectorderedlist(record);
     }
+    // More through ORVANE_BILLS_SOAK_FILE for a longer soak.
+    const char *soakpath = std::getenv("ORVANE_BILLS_SOAK_FILE");
+    if (soakpath == nullptr)
+        return;
+    std::ifstream in(soakpath);
+    ASSERT_TRUE(in) << soakpath;
+    int cases = 0;
+    for (soakcase soak; readsoakcase(in, soak); ++cases) {
+        bill &record = billtable[0];
+        makebill(record, soak.c, soak.entries.data());
+        const regularreplay replay = replayregularbill(record, soak.c.today);
+        expectreference(record, replay, soak.c);
+        expectorderedlist(record);
+    }
+    EXPECT_GT(cases, 0);
+    std::printf("%d more cases from %s\n", cases, soakpath);
 }
 
 // The same replay again, as after an edit, the next minute or a restart,

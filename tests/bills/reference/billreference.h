@@ -47,8 +47,11 @@ struct referencerate {
 
 // A new regular bill as its editor leaves it, with the case's entries in its
 // list (the case's first entry the oldest).
-inline void makebill(bill &record, const referencecase &c)
+// entries: the case's own, oldest first (by default those of the table).
+inline void makebill(bill &record, const referencecase &c, const referenceentry *entries = nullptr)
 {
+    if (entries == nullptr)
+        entries = referenceentries + c.firstentry;
     record = bill{};
     record.inuse = 1;
     record.name = c.name;
@@ -83,7 +86,7 @@ inline void makebill(bill &record, const referencecase &c)
     record.numrepaymentsshouldhavemade = 0;
     record.repaymentstodate = record.interestpaid = record.feesandchargestodate = record.arrears = 0;
     for (int k = 0; k < c.entrycount; ++k) {
-        const referenceentry &e = referenceentries[c.firstentry + k];
+        const referenceentry &e = entries[k];
         transaction &entry = record.transactions[c.entrycount - 1 - k];
         entry.date = e.date;
         entry.seconddate = e.seconddate;

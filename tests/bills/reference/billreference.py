@@ -26,7 +26,10 @@ the real calendar (datetime), independently of the program's code:
   later payment carries interest / (principal + interest) of it as interest;
 - a list has 400 slots: rows that do not fit are left out.
 
-Run from this folder; the seeds keep the cases the same."""
+Run from this folder; the seeds keep the cases the same. With --soak N
+--out FILE it writes N more random cases of each engine and frequency, as
+plain lines, for scripts/billsoak.sh."""
+import sys
 import calendar
 import datetime
 import random
@@ -473,5 +476,37 @@ def main():
         f.write("\n".join(out) + "\n")
 
 
+def soakfile(count, path):
+    """One case a line: its numbers, then its entries, then what the replay leaves."""
+    def date(value):
+        return "%d %d %d" % (value.day, value.month - 1, value.year) if value is not None else "-1 -1 -1"
+
+    def amount(value):
+        return str(value) if value is not None else str(-SCALE)
+
+    with open(path, "w") as f:
+        for seed in range(count):
+            for frequency in (7, 14, 31, 93):
+                for simple in (True, False):
+                    c = creation(soak(10000 + seed * 1000 + frequency + (500 if simple else 0), simple, frequency))
+                    r = replay(c)
+                    fields = [c["name"].replace(" ", "_"), int(c["simple"]), c["frequency"], date(c["received"]),
+                              date(c["payment"]), date(c["today"]), date(c["ifpend"])]
+                    fields += [amount(c[k]) for k in ("amount", "rate", "percent", "fixed", "fee", "period",
+                                                      "paymentdue", "principal", "principalinterest")]
+                    fields += [c["remaining"], len(c["entries"])]
+                    for e in c["entries"]:
+                        fields += [date(e["date"]), e["type"], amount(e["amount"]), date(e["second"])]
+                    fields += [amount(r["balance"]), amount(r["arrears"]), r["missed"], r["partial"], r["shouldhave"],
+                               r["remaining"], r["made"], amount(r["paidtodate"]), amount(r["interestpaid"]),
+                               amount(r["fees"]), amount(r["paymentdue"]), amount(r["fixed"]), date(r["paymentdate"]),
+                               date(r["snapbdate"]), amount(r["snapbbalance"]), r["statements"], r["missedrows"],
+                               amount(r["runningsum"]), r["ifpended"], r["events"]]
+                    f.write(" ".join(str(x) for x in fields) + "\n")
+
+
 if __name__ == "__main__":
-    main()
+    if len(sys.argv) == 5 and sys.argv[1] == "--soak" and sys.argv[3] == "--out":
+        soakfile(int(sys.argv[2]), sys.argv[4])
+    else:
+        main()
