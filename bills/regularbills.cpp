@@ -645,6 +645,12 @@ regularreplay regularreplayer::run()
         return result;
     }
     restore();
+    if (today < periodstart) {
+        // A clock set back before the bill's first day: what the replays made
+        // stays, to be found again once the days come.
+        result.balance = record.currentbalance;
+        return result;
+    }
     collectrows();
     // The user's entries from the first replayed day to today, oldest first;
     // entries of one date in the list's order from the bottom.

@@ -490,3 +490,18 @@ TEST(regularbillreplay, eventssayswhatthelogwrites)
               "Statement: card missed on the 25th ($1,234.57)");
     EXPECT_EQ(billeventlogtext(record, {billeventkind::interestfreeended, {1, 3, 2026}, 0}), record.name);
 }
+
+// A clock put back before the bill was received leaves the bill as it is, and
+// once the days come again nothing it had made is news again.
+TEST(regularbillreplay, aclocksetbackbeforethebillleavesit)
+{
+    bill &record = plaincard();
+    const billdate due = {25, 2, 2026};
+    ASSERT_EQ(replayregularbill(record, due).events.size(), 1u);
+    const bill before = record;
+    const regularreplay back = replayregularbill(record, {20, 1, 2026});
+    EXPECT_TRUE(back.events.empty());
+    EXPECT_EQ(back.balance, before.currentbalance);
+    EXPECT_EQ(countrows(record, noticetransaction, "Missed Payment"), 1);
+    EXPECT_TRUE(replayregularbill(record, due).events.empty());
+}
