@@ -7,7 +7,7 @@
 
 #include "bills/billwindows.h"
 #include "bills/repaymentguidewindow.h" // guidestartdates
-#include "organiser/monthselector.h" // searchscope, the search range the picks write
+#include "organiser/monthselector.h"    // searchscope, the search range the picks write
 
 #include <cstdint>
 #include <string>
