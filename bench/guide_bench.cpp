@@ -48,11 +48,11 @@ std::unique_ptr<bill> card(money balance, money rate, int entries)
 
 void projectionoverthirtyyears(benchmark::State &state)
 {
-    // 20,000.00 at 18 % paid 302.00 a month is cleared in about 29 years.
-    const std::unique_ptr<bill> record = card(20000 * moneyscale, 18 * moneyscale, 390);
+    // About 20,700.00 at 6 % paid 125.00 a month is cleared in about 30 years.
+    const std::unique_ptr<bill> record = card(20000 * moneyscale, 6 * moneyscale, 390);
     guideprojection projection;
     for (auto _ : state) {
-        projection = projectrepayments(*record, 302 * moneyscale, 31, {1, 0, 2027});
+        projection = projectrepayments(*record, 125 * moneyscale, 31, {1, 0, 2027});
         benchmark::DoNotOptimize(projection);
     }
     state.counters["years"] = projection.payoff.year - 2026;
@@ -61,8 +61,9 @@ BENCHMARK(projectionoverthirtyyears)->Unit(benchmark::kMillisecond);
 
 void solverwhennothingclears(benchmark::State &state)
 {
-    // A balance no amount the solver tries can clear in thirty years.
-    const std::unique_ptr<bill> record = card(4500000000000000000, 100, 390);
+    // A balance no amount the solver tries can clear in thirty years, and
+    // without interest it never grows: every amount tried runs the whole span.
+    const std::unique_ptr<bill> record = card(4500000000000000000, 0, 390);
     for (auto _ : state) {
         const guidesolution solution = solverepaymentamount(*record, 30 * moneyscale, 31, {1, 0, 2027}, today);
         if (solution.found)

@@ -227,7 +227,8 @@ archiveresult archivebilltransactions(bill &record, const std::string &folder, s
     // The span the file covers: from where the replay started to the last
     // day it takes.
     const billdate &oldest = record.transactions[taken.back()].date;
-    const billdate first = realdate(record.snapAdate) ? record.snapAdate : oldest;
+    const billdate first =
+        realdate(record.snapAdate) && datekey(record.snapAdate) <= datekey(oldest) ? record.snapAdate : oldest;
     const billdate last = record.billtype == regularpaymentsbill ? boundary : record.transactions[taken.front()].date;
     std::string text = encodefiletext(profilefile);
     text += "\r\n" + datetext(first) + "\r\n" + datetext(last) + "\r\n";
