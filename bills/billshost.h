@@ -27,6 +27,8 @@ struct billshostset {
     // under whose name old transactions are archived.
     std::string (*profilefolder)() = [] { return std::string(); };
     std::string (*profilefile)() = [] { return std::string(); };
+    // The tutorial profile is never written, nor archived from.
+    bool (*tutorialprofile)() = [] { return false; };
     // Forgets Undo and Redo: once entries are archived, no undo may bring
     // them back beside their file.
     void (*clearundopoints)() = [] {};

@@ -266,6 +266,11 @@ bool archiveoldtransactions(std::int16_t index)
         hidemywindow(openmywindow);
     if (index < 0 || index >= billcount || !billtable[index].inuse)
         return false;
+    if (billshost.tutorialprofile()) {
+        // Its entries would come back with the unwritten profile, beside their file.
+        showgeneralmessage(archivetitle, tutorialarchivetext, 1);
+        return false;
+    }
     bill &record = billtable[index];
     const billdate today = billshost.today();
     const archiveresult result =

@@ -79,6 +79,7 @@ archiveresult archivebilltransactions(bill &record, const std::string &folder, s
                                       const billdate &today);
 
 constexpr const char *archivetitle = "Attention!";
+constexpr const char *tutorialarchivetext = "Tutorial overwrite not permitted";
 constexpr const char *nothingtoarchivetext = "There are no old transactions of this bill to archive yet";
 constexpr const char *archivefailedtext =
     "The old transactions could not be written to a file, so they were kept. Check that the profile folder can "

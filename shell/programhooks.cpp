@@ -62,6 +62,7 @@ void registerbillshost()
     billshost.followbills = followbills;
     billshost.profilefolder = [] { return profilefolder; };
     billshost.profilefile = [] { return activeprofilefile; };
+    billshost.tutorialprofile = [] { return istutorialprofile(activeprofilefile); };
     billshost.clearundopoints = clearundopoints;
     billshost.archiveoldtransactions = archiveoldtransactions;
     billshost.logarchived = [](std::int16_t bill) {

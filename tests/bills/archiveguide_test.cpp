@@ -197,6 +197,22 @@ TEST_F(archiveguide, aDiskThatTakesNothingKeepsEveryEntryAndSaysSo)
     EXPECT_TRUE(archives().empty());
 }
 
+// The tutorial is never written: its entries would come back beside their file.
+TEST_F(archiveguide, theTutorialArchivesNothing)
+{
+    bill &power = powerbill(200);
+    const int used = transactioncount - countfreetransactionslots(power);
+    activeprofilefile = "tutorial.pro";
+    currentview = view::bills;
+    selectedrecord = 0;
+    FormKeyDown(keyf1);
+    findpromptanswers(prompt::purgetransactions)->yes();
+    EXPECT_EQ(text("generalmessage"), tutorialarchivetext);
+    EXPECT_EQ(transactioncount - countfreetransactionslots(power), used);
+    EXPECT_EQ(archivedlogentries(), 0);
+    EXPECT_TRUE(archives().empty());
+}
+
 TEST_F(archiveguide, theGuideAnswersForAPayAsYouGoBill)
 {
     powerbill(0);
