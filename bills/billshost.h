@@ -5,6 +5,7 @@
 #include "bills/bills.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 struct billshostset {
@@ -22,6 +23,15 @@ struct billshostset {
     // Archives the bill's old transactions to their file; true when they were
     // written and freed, false when nothing was archived.
     bool (*archiveoldtransactions)(std::int16_t bill) = [](std::int16_t) { return false; };
+    // The open profile's folder and file name ("myprofile.pro"), where and
+    // under whose name old transactions are archived.
+    std::string (*profilefolder)() = [] { return std::string(); };
+    std::string (*profilefile)() = [] { return std::string(); };
+    // The tutorial profile is never written, nor archived from.
+    bool (*tutorialprofile)() = [] { return false; };
+    // Forgets Undo and Redo: once entries are archived, no undo may bring
+    // them back beside their file.
+    void (*clearundopoints)() = [] {};
     // Notes in the reminder log that the bill's old transactions were archived.
     void (*logarchived)(std::int16_t bill) = [](std::int16_t) {};
     // The bills view (view 11) shown, and the view to return to.

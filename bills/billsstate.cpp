@@ -3,6 +3,7 @@
 #include "bills/billlistpresses.h"
 #include "bills/bills.h"
 #include "bills/billwindows.h"
+#include "bills/repaymentguidewindow.h"
 #include "bills/transactionarchive.h"
 
 void resetbillsstate()
@@ -14,4 +15,5 @@ void resetbillsstate()
     pressedtransactionrow = 0xFFFF;
     resettransactionarchive();
     resetbillwindowsstate();
+    resetrepaymentguidestate();
 }

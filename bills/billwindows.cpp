@@ -506,6 +506,18 @@ void askdeletebill(std::uint16_t bill)
     showpromptmessage("Delete", "Delete this bill?", prompt::deletebill);
 }
 
+void askpurgetransactions(std::uint16_t bill)
+{
+    if (bill >= billcount || !billtable[bill].inuse)
+        return;
+    purgebill = identifybill(billtable[bill]);
+    purgebillhint = std::int16_t(bill);
+    showpromptmessage("Old Transactions (" +
+                          std::to_string(transactioncount - countfreetransactionslots(billtable[bill])) + "/" +
+                          std::to_string(transactioncount) + ")",
+                      transactionlimitquestion, prompt::purgetransactions);
+}
+
 void sortbills()
 {
     std::int16_t newindex[billcount];

@@ -23,6 +23,8 @@ void openquickpayment(std::uint16_t bill);
 // on the one chosen, wherever it has moved meanwhile.
 void askdeletetransaction(std::uint16_t bill, std::uint16_t slot);
 void askdeletebill(std::uint16_t bill);
+// Whether to archive the bill's old transactions now (F1); Yes archives them.
+void askpurgetransactions(std::uint16_t bill);
 // The table in the profile's sort order, what names bills following them.
 void sortbills();
 // Buttons, option presses, menus and questions of the bills' windows.

@@ -1,14 +1,25 @@
 #include "bills/transactionarchive.h"
 
+#include "bills/billdetails.h"
+#include "bills/billengine.h"
+#include "bills/billshost.h"
+#include "bills/billwindows.h"
+#include "bills/payasyougo.h"
+#include "bills/transactionlist.h"
 #include "bills/transactiontext.h"
 #include "platform/files.h"
+#include "skin/dates.h"
 #include "skin/elementactions.h"
+#include "skin/errorlog.h"
 #include "skin/listpresses.h"
+#include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textcode.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,6 +42,140 @@ std::optional<std::string> readtransactionfiletext(const std::string &filename)
     return readwholefile(transactionfolder + "/" + filename, transactionfilelimit);
 }
 
+int datekey(const billdate &date)
+{
+    return date.year * 10000 + date.month * 100 + date.day;
+}
+
+bool realdate(const billdate &date)
+{
+    return date.year > 0 && date.month >= 0 && date.day > 0;
+}
+
+billdate nextday(const billdate &date)
+{
+    return {adddaystodate(date.day, date.month, date.year, 1, 0), adddaystodate(date.day, date.month, date.year, 1, 1),
+            adddaystodate(date.day, date.month, date.year, 1, 2)};
+}
+
+std::string datetext(const billdate &date)
+{
+    return formatordinaldate(date.day, date.month, date.year, false);
+}
+
+// Which used slots the archive takes, chosen by their dates: the bill's
+// replay must be able to start after every one of them.
+std::vector<int> oldentries(const bill &record, billdate &boundary)
+{
+    std::vector<int> taken;
+    if (record.billtype == regularpaymentsbill) {
+        // The last statement is the state the next replay starts from; the
+        // entries up to it are in that state. Its own lines stay behind.
+        bool statement = false;
+        for (const transaction &entry : record.transactions)
+            statement = statement || (!entry.details.empty() && entry.transactiontype == statementtransaction);
+        boundary = record.snapBdate;
+        if (!statement || !realdate(boundary))
+            return taken;
+        for (int slot = 0; slot < transactioncount; ++slot) {
+            const transaction &entry = record.transactions[slot];
+            if (entry.details.empty() || datekey(entry.date) > datekey(boundary))
+                continue;
+            if (entry.transactiontype == statementtransaction && datekey(entry.date) == datekey(boundary))
+                continue;
+            taken.push_back(slot);
+        }
+    } else {
+        // Everything before the day of the newest entry; that day stays.
+        const transaction &newest = record.transactions[0];
+        boundary = newest.date;
+        if (newest.details.empty())
+            return taken;
+        for (int slot = 1; slot < transactioncount; ++slot) {
+            const transaction &entry = record.transactions[slot];
+            if (!entry.details.empty() && datekey(entry.date) < datekey(boundary))
+                taken.push_back(slot);
+        }
+    }
+    return taken;
+}
+
+// A pay-as-you-go replay restarts from the state the taken entries left: the
+// balance, payments and due date before the first entry kept.
+void startpayasyougoafter(bill &record, const std::vector<int> &taken, const billdate &today)
+{
+    const auto before = std::make_unique<bill>();
+    static_cast<billheader &>(*before) = record;
+    int slot = 0;
+    for (int index : taken)
+        before->transactions[slot++] = record.transactions[index];
+    const billreplay replay = calculatepayasyougobill(*before, today);
+    record.snapAbalance = replay.balance;
+    record.snapArepaymentstodate = before->repaymentstodate;
+    record.snapAnumrepaymentsmade = before->numrepaymentsmade;
+    record.snapApaymentdate = before->duedate;
+    record.snapAarrears = record.arrears;
+    record.snapAinterestpaid = record.interestpaid;
+    record.snapAfeesandchargestodate = record.feesandchargestodate;
+}
+
+void startregularatstatement(bill &record)
+{
+    record.snapAdate = record.snapBdate;
+    record.snapApaymentdate = record.snapBpaymentdate;
+    record.snapAnumrepaymentsremaining = record.snapBnumrepaymentsremaining;
+    record.snapAnummissedrepayments = record.snapBnummissedrepayments;
+    record.snapAnumpartialrepayments = record.snapBnumpartialrepayments;
+    record.snapAnumrepaymentsmade = record.snapBnumrepaymentsmade;
+    record.snapAnumrepaymentsshouldhavemade = record.snapBnumrepaymentsshouldhavemade;
+    record.snapAbalance = record.snapBbalance;
+    record.snapAarrears = record.snapBarrears;
+    record.snapArepaymentstodate = record.snapBrepaymentstodate;
+    record.snapAinterestpaid = record.snapBinterestpaid;
+    record.snapAfeesandchargestodate = record.snapBfeesandchargestodate;
+    record.snapAinterestratio = record.snapBinterestratio;
+    record.snapAinterestrate = record.snapBinterestrate;
+    record.snapAminpaymentpercent = record.snapBminpaymentpercent;
+    record.snapApaymentdue = record.snapBpaymentdue;
+    record.snapAregularfeesandcharges = record.snapBregularfeesandcharges;
+    record.snapArepaymentperiod = record.snapBrepaymentperiod;
+    record.snapAfixedpayment = record.snapBfixedpayment;
+    record.snapApayinginterest = record.snapBpayinginterest;
+    record.snapAifpactive = record.snapBifpactive;
+    record.snapAifpendlogged = record.snapBifpendlogged;
+}
+
+// Writes the text under the first name of the series that is free; a file
+// already there with the same text is this archive, written before.
+bool writenewfile(const std::string &folder, std::string_view profilefile, const bill &record,
+                  const std::string &firstdate, const std::string &lastdate, const std::string &text,
+                  std::string &written)
+{
+    // What an archive killed half-way left behind goes first.
+    removestalesavecopies(folder, [](const std::string &name) {
+        return name.size() > 4 && name.compare(name.size() - 4, 4, transactionfileextension) == 0;
+    });
+    constexpr int copies = 1000;
+    for (int copy = 1; copy <= copies; ++copy) {
+        const std::string name = archivefilename(profilefile, record.name, firstdate, lastdate, copy);
+        const std::string path = joinpath(folder, name);
+        if (fileexists(path) || checklinkedfile(path) != linkedfile::notalink) {
+            const std::optional<std::string> there = readwholefile(path, transactionfilelimit);
+            if (there && *there == text) {
+                written = name;
+                return true;
+            }
+            continue;
+        }
+        // One more try, as a busy disk may refuse a first write.
+        if (!writefileatomic(path, text) && !writefileatomic(path, text))
+            return false;
+        written = name;
+        return true;
+    }
+    return false;
+}
+
 void settextitem(std::string_view name, const std::string &text)
 {
     if (const std::int16_t item = findtextitem(name); item >= 0)
@@ -38,6 +183,123 @@ void settextitem(std::string_view name, const std::string &text)
 }
 
 } // namespace
+
+std::string safefilenamepart(std::string_view text)
+{
+    std::string safe(text);
+    for (std::size_t index = 0; index < safe.size(); ++index) {
+        const unsigned char c = static_cast<unsigned char>(safe[index]);
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F)
+            safe[index] = '_';
+        else if (c == '.' && index + 1 < safe.size() && safe[index + 1] == '.')
+            safe[index] = '_';
+    }
+    if (!safe.empty() && safe.front() == '.')
+        safe.front() = '_';
+    return safe;
+}
+
+std::string archivefilename(std::string_view profilefile, std::string_view billname, std::string_view firstdate,
+                            std::string_view lastdate, int copy)
+{
+    const std::string_view base = profilefile.substr(0, profilefile.size() >= 4 ? profilefile.size() - 4 : 0);
+    std::string name = safefilenamepart(base);
+    name += ' ';
+    name += safefilenamepart(billname);
+    name += " Old Transactions ";
+    name += firstdate;
+    name += '-';
+    name += lastdate;
+    if (copy > 1)
+        name += " (" + std::to_string(copy) + ")";
+    return name + transactionfileextension;
+}
+
+archiveresult archivebilltransactions(bill &record, const std::string &folder, std::string_view profilefile,
+                                      const billdate &today)
+{
+    archiveresult result;
+    billdate boundary;
+    const std::vector<int> taken = oldentries(record, boundary);
+    if (taken.empty())
+        return result;
+
+    // The span the file covers: from where the replay started to the last
+    // day it takes.
+    const billdate &oldest = record.transactions[taken.back()].date;
+    const billdate first =
+        realdate(record.snapAdate) && datekey(record.snapAdate) <= datekey(oldest) ? record.snapAdate : oldest;
+    const billdate last = record.billtype == regularpaymentsbill ? boundary : record.transactions[taken.front()].date;
+    std::string text = encodefiletext(profilefile);
+    text += "\r\n" + datetext(first) + "\r\n" + datetext(last) + "\r\n";
+    for (int slot : taken)
+        appendtransactionlines(text, record.transactions[slot]);
+    if (folder.empty() ||
+        !writenewfile(folder, profilefile, record, datetext(first), datetext(last), text, result.filename)) {
+        result.outcome = archiveoutcome::writefailed;
+        result.filename.clear();
+        return result;
+    }
+
+    // On disk: now the entries may leave the bill.
+    if (record.billtype == regularpaymentsbill) {
+        startregularatstatement(record);
+        record.oldestpermitteddate = nextday(boundary);
+    } else {
+        startpayasyougoafter(record, taken, today);
+        // The day kept is replayed whole, so entries of that day may still come.
+        record.snapAdate = boundary;
+        record.oldestpermitteddate = boundary;
+    }
+    for (int slot : taken)
+        clearbilltransaction(record.transactions[slot]);
+    compactbilltransactions(record);
+    record.keepinfolines = 1;
+    result.outcome = archiveoutcome::archived;
+    result.freed = int(taken.size());
+    return result;
+}
+
+bool archiveoldtransactions(std::int16_t index)
+{
+    if (openmywindow != noid)
+        hidemywindow(openmywindow);
+    if (index < 0 || index >= billcount || !billtable[index].inuse)
+        return false;
+    if (billshost.tutorialprofile()) {
+        // Its entries would come back with the unwritten profile, beside their file.
+        showgeneralmessage(archivetitle, tutorialarchivetext, 1);
+        return false;
+    }
+    bill &record = billtable[index];
+    const billdate today = billshost.today();
+    const archiveresult result =
+        archivebilltransactions(record, billshost.profilefolder(), billshost.profilefile(), today);
+    switch (result.outcome) {
+    case archiveoutcome::nothingtoarchive:
+        showgeneralmessage(archivetitle, nothingtoarchivetext, 1);
+        return false;
+    case archiveoutcome::writefailed:
+        writeerrorlog("Unable to archive the old transactions of " + record.name + " in " + billshost.profilefolder());
+        showgeneralmessage(archivetitle, archivefailedtext, 1);
+        return false;
+    case archiveoutcome::archived:
+        break;
+    }
+    runbillengine(record, today);
+    billshost.clearundopoints();
+    billshost.refreshlist("bills");
+    billshost.refreshlist("billtransactions");
+    return true;
+}
+
+void archiveselectedbill(std::uint16_t view)
+{
+    if ((view != view::bills && view != view::transactions) || openmywindow != noid || selectedrecord >= billcount ||
+        !billtable[selectedrecord].inuse)
+        return;
+    askpurgetransactions(selectedrecord);
+}
 
 transactionfileowner transactionfileownerof(const std::string &filename, std::string_view profilefile)
 {

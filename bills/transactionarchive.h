@@ -46,6 +46,54 @@ bool readtransactionfile(std::string_view contents);
 // failure with transactionloaderror, titled transactionloaderrortitle.
 bool loadtransactionfile(const std::string &filename);
 
+// Writing an archive. A bill's old entries go into a new file of the
+// profile folder and only then leave the bill: a regular bill's entries up
+// to its last statement (that statement's own lines stay, for the next
+// replay to show), a pay-as-you-go bill's entries older than the day of its
+// newest one. The file holds exactly the entries it takes, so an entry is
+// always in the bill or in one file, never lost and never in two.
+enum class archiveoutcome : std::uint8_t {
+    archived,
+    nothingtoarchive, // no entry is old enough: nothing changed
+    writefailed,      // the file could not be written: nothing changed
+};
+struct archiveresult {
+    archiveoutcome outcome = archiveoutcome::nothingtoarchive;
+    std::string filename; // the file written (or found already written)
+    int freed = 0;
+};
+// A bill's name as part of a file name: the folder separators, control
+// characters and a ".." become "_", so the name stays one plain file of the
+// profile folder.
+std::string safefilenamepart(std::string_view text);
+// The archive's name before a free one is found: "<profile> <bill> Old
+// Transactions <first>-<last>.trn"; the profile file without its ".pro".
+std::string archivefilename(std::string_view profilefile, std::string_view billname, std::string_view firstdate,
+                            std::string_view lastdate, int copy);
+// Archives the bill's old entries into <folder>: never over another file (a
+// taken name gets " (2)", " (3)" ...), written whole or not at all. A file
+// already holding exactly these entries is the same archive, written before
+// the profile that still held them was saved, and is not written twice.
+// Then the entries leave the bill and its replay starts after them.
+archiveresult archivebilltransactions(bill &record, const std::string &folder, std::string_view profilefile,
+                                      const billdate &today);
+
+constexpr const char *archivetitle = "Attention!";
+constexpr const char *tutorialarchivetext = "Tutorial overwrite not permitted";
+constexpr const char *nothingtoarchivetext = "There are no old transactions of this bill to archive yet";
+constexpr const char *archivefailedtext =
+    "The old transactions could not be written to a file, so they were kept. Check that the profile folder can "
+    "be written to and has room";
+// Archives the old entries of the bill in the slot into the open profile's
+// folder and replays it; says so when nothing was archived (nothing old
+// enough, or the file could not be written, which the error log notes
+// too). True when entries were archived; the caller notes it in the
+// reminder log.
+bool archiveoldtransactions(std::int16_t bill);
+// F1: the question whether to archive the old transactions of the bill
+// selected in the bills views; nothing for no bill or elsewhere.
+void archiveselectedbill(std::uint16_t view);
+
 // The viewer's "OK".
 void registertransactionarchive();
 void resettransactionarchive();

@@ -41,3 +41,24 @@ bool readtransactionlines(const std::string_view (&lines)[transactionlinecount],
     }
     return true;
 }
+
+void appendtransactionlines(std::string &text, const transaction &entry)
+{
+    const auto line = [&text](std::string_view value) {
+        text += value;
+        text += "\r\n";
+    };
+    line(encodefiletext(entry.details));
+    line(encodefiletext(moneyplaintext(entry.amount)));
+    line(encodefiletext(moneyplaintext(entry.runningbalance)));
+    line(entry.generated ? "TRUE" : "FALSE");
+    const int words[7] = {entry.date.day,         entry.date.month,      entry.date.year,      entry.seconddate.day,
+                          entry.seconddate.month, entry.seconddate.year, entry.transactiontype};
+    std::string numbers;
+    for (int word : words) {
+        if (!numbers.empty())
+            numbers += ' ';
+        numbers += std::to_string(word);
+    }
+    line(numbers);
+}

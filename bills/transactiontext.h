@@ -25,3 +25,6 @@ billdate checkedbilldate(const long long *values, const billdate &fallback, int 
 // and is counted in defaulted. scratch is storage reused between calls.
 bool readtransactionlines(const std::string_view (&lines)[transactionlinecount], transaction &entry,
                           std::string &scratch, int &defaulted);
+// The five lines of an entry as the old-transaction files hold them, each
+// ended by CR LF, appended to text.
+void appendtransactionlines(std::string &text, const transaction &entry);

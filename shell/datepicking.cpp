@@ -24,7 +24,6 @@
 std::uint16_t datepickpurpose = datepick::none;
 std::uint16_t searchrangepick = datepick::none;
 std::int16_t datepicksavedday = 0;
-std::uint16_t guidestartdates[2][3] = {};
 
 namespace
 {

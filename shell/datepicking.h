@@ -6,7 +6,8 @@
 #pragma once
 
 #include "bills/billwindows.h"
-#include "organiser/monthselector.h" // searchscope, the search range the picks write
+#include "bills/repaymentguidewindow.h" // guidestartdates
+#include "organiser/monthselector.h"    // searchscope, the search range the picks write
 
 #include <cstdint>
 #include <string>
@@ -33,8 +34,6 @@ extern std::int16_t datepicksavedday; // selectedday when the pick started; give
 
 // Where the picked dates go (newbilldates, transactiondates) is the bills'
 // (bills/billwindows.h); the editors read them when they are accepted.
-// Day, month and year of the repayment guide's amount-mode and period-mode start.
-extern std::uint16_t guidestartdates[2][3];
 
 // True while an editor's date is being picked: the calendar's day and month
 // buttons and "today" are all a press may reach.

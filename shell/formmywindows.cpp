@@ -503,7 +503,7 @@ void defineguidehalf(std::string_view mode, std::string_view outername, int oute
         formarea(mywindowid::repaymentguide, outername, 15, outery, 2, 11, 220, 5, repaymentguidetab);
     outer.headingoption(prefix + "select");
     outer.run(headingtext, fontbold);
-    outer.headingfield(prefix, "0.00", decimalfield(50, 6, 99999));
+    outer.headingfield(prefix, "0.00", decimalfield(50, 8, 99999));
     if (years)
         outer.run("years", fontbold);
     outer.headingpush(prefix + "go", "Go!");

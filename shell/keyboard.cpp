@@ -1,10 +1,13 @@
 #include "shell/keyboard.h"
 
+#include "bills/transactionarchive.h"
+#include "profiles/profileprefs.h"
 #include "shell/datepicking.h"
 #include "shell/mainwindow.h"
 #include "shell/promptanswers.h"
 #include "shell/releasedispatch.h"
 #include "shell/skinchooser.h"
+#include "shell/views.h"
 #include "skin/elementactions.h"
 #include "skin/formids.h"
 #include "skin/listboxes.h"
@@ -90,8 +93,13 @@ void leavebybutton(std::uint16_t id)
 
 void FormKeyDown(std::uint16_t key)
 {
-    // F1, the archive of the selected bill's old transactions, joins here
-    // with the bills.
+    if (key == keyf1) {
+        // The old transactions of the bill selected in the bills views.
+        if (!programlocked)
+            archiveselectedbill(std::uint16_t(currentview));
+        refreshmainwindow();
+        return;
+    }
     if (key == keyescape && openmywindow == noid && datepicklocked()) {
         // Esc leaves a date pick the way it came: back to the editor.
         canceldatepick();

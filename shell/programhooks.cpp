@@ -3,6 +3,7 @@
 #include "bills/billlistpresses.h"
 #include "bills/billshost.h"
 #include "bills/billwindows.h"
+#include "bills/repaymentguidewindow.h"
 #include "bills/transactionarchive.h"
 #include "calculator/calculatorhooks.h"
 #include "calculator/calculatorhost.h"
@@ -18,6 +19,7 @@
 #include "organiser/repeatwindow.h"
 #include "organiser/undopoints.h"
 #include "platform/forms.h"
+#include "profiles/editions.h"
 #include "profiles/profilehooks.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profileshost.h"
@@ -58,6 +60,11 @@ void registerbillshost()
     billshost.billsort = [] { return profileoptions.billsort; };
     billshost.setbillsort = [](std::int16_t mode) { profileoptions.billsort = mode; };
     billshost.followbills = followbills;
+    billshost.profilefolder = [] { return profilefolder; };
+    billshost.profilefile = [] { return activeprofilefile; };
+    billshost.tutorialprofile = [] { return istutorialprofile(activeprofilefile); };
+    billshost.clearundopoints = clearundopoints;
+    billshost.archiveoldtransactions = archiveoldtransactions;
     billshost.logarchived = [](std::int16_t bill) {
         if (bill < 0 || bill >= billcount)
             return;
@@ -89,6 +96,7 @@ void registerprogramhooks()
     registercountdown();
     registerskinchooser();
     registerbillwindows();
+    registerrepaymentguide();
     registerreleaseactions();
     registermenucommands();
     registerorganisermenucommands();

@@ -25,6 +25,7 @@ constexpr std::int16_t valuebelowminimum = 3;
 constexpr std::uint16_t keyenter = 13;
 constexpr std::uint16_t keyshift = 16;
 constexpr std::uint16_t keyescape = 27;
+constexpr std::uint16_t keyf1 = 112;
 constexpr std::uint16_t keyarrowup = 38;
 constexpr std::uint16_t keyarrowdown = 40;
 

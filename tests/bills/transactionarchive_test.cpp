@@ -4,6 +4,9 @@
 // entries read before the damage.
 #include "bills/transactionarchive.h"
 
+#include "bills/billengine.h"
+#include "bills/transactionlist.h"
+
 #include "bills/transactiontext.h"
 #include "platform/files.h"
 #include "skin/formids.h"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -201,3 +205,198 @@ TEST_F(transactionarchive, theviewernamestheselectedbill)
 }
 
 } // namespace
+
+// Writing archives: the oldest entries leave the bill only once their file
+// is whole on disk, each in exactly one file, and never over another file.
+
+namespace
+{
+
+// A pay-as-you-go bill of 150.00 and its payments of 0.25, one a day from
+// 1 January 2026, newest first, replayed.
+bill &paymentsbill(int payments, const std::string &name = "Power")
+{
+    bill &record = billtable[0];
+    record.inuse = 1;
+    record.name = name;
+    record.billtype = payasyougobill;
+    record.amount = record.snapAbalance = 150 * moneyscale;
+    record.snapArepaymentstodate = 0;
+    record.snapAnumrepaymentsmade = 0;
+    record.snapAdate = {1, 0, 2026};
+    record.snapApaymentdate = {15, 0, 2026};
+    for (int index = 0; index < payments; ++index) {
+        transaction &entry = record.transactions[payments - 1 - index];
+        entry.transactiontype = paymenttransaction;
+        entry.amount = 2500;
+        entry.date = {std::int16_t(1 + index % 28), std::int16_t(index / 28 % 12), std::int16_t(2026 + index / 336)};
+        entry.details = "Paid " + std::to_string(index);
+    }
+    runbillengine(record, {1, 0, 2030});
+    return record;
+}
+
+std::vector<std::string> trnfiles(const fs::path &folder)
+{
+    return listfiles(folder.string(), ".trn").value_or(std::vector<std::string>{});
+}
+
+} // namespace
+
+TEST_F(transactionarchive, apayasyougoarchivekeepsitsnewestdayanditsbalance)
+{
+    bill &power = paymentsbill(395);
+    const money balance = power.currentbalance;
+    const transaction newest = power.transactions[0];
+    const archiveresult result = archivebilltransactions(power, folder.string(), "myprofile.pro", {1, 0, 2030});
+    ASSERT_EQ(result.outcome, archiveoutcome::archived);
+    EXPECT_EQ(result.freed, 394);
+    EXPECT_EQ(result.filename, "myprofile Power Old Transactions 1st Jan 2026-2nd Mar 2027.trn");
+    EXPECT_EQ(countfreetransactionslots(power), transactioncount - 1);
+    EXPECT_TRUE(sametransaction(power.transactions[0], newest));
+    // The next replay starts from the balance before the kept payment, so
+    // the balance and the payments made stay what they were.
+    EXPECT_EQ(power.snapAbalance, balance + 2500);
+    EXPECT_EQ(runbillengine(power, {1, 0, 2030}).balance, balance);
+    EXPECT_EQ(power.numrepaymentsmade, 395);
+    EXPECT_EQ(power.oldestpermitteddate.day, newest.date.day);
+
+    // The file holds exactly the entries taken, newest first, for the viewer.
+    EXPECT_TRUE(istransactionfileforprofile(result.filename, "myprofile.pro"));
+    ASSERT_TRUE(loadtransactionfile(result.filename));
+    EXPECT_EQ(transactionfirstdate, "1st Jan 2026");
+    EXPECT_EQ(transactionlastdate, "2nd Mar 2027");
+    EXPECT_EQ(purgedtransactiontable[0].details, "Paid 393");
+    EXPECT_EQ(purgedtransactiontable[393].details, "Paid 0");
+    EXPECT_TRUE(purgedtransactiontable[394].details.empty());
+    EXPECT_EQ(purgedtransactiontable[393].runningbalance, 150 * moneyscale - 2500);
+}
+
+TEST_F(transactionarchive, asecondarchivegoesintoanewfile)
+{
+    bill &power = paymentsbill(395);
+    const archiveresult first = archivebilltransactions(power, folder.string(), "myprofile.pro", {1, 0, 2030});
+    ASSERT_EQ(first.outcome, archiveoutcome::archived);
+    const std::string firsttext = readwholefile((folder / first.filename).string()).value_or("");
+    // Nothing older than the newest day: nothing to archive, nothing written.
+    EXPECT_EQ(archivebilltransactions(power, folder.string(), "myprofile.pro", {1, 0, 2030}).outcome,
+              archiveoutcome::nothingtoarchive);
+    EXPECT_EQ(trnfiles(folder).size(), 1u);
+
+    // A file of the next archive's name already there, of other entries:
+    // the archive takes the next free name and leaves that file alone.
+    const std::string taken = "myprofile Power Old Transactions 3rd Mar 2027-11th Mar 2027.trn";
+    write(taken, "someone else's\r\n");
+    for (int index = 0; index < 3; ++index) {
+        transaction entry = power.transactions[0];
+        entry.date.day = std::int16_t(10 + index);
+        entry.details = "Later " + std::to_string(index);
+        movebilltransactions(power, 0, opentransactionslot);
+        power.transactions[0] = entry;
+    }
+    power.transactions[0].date = {20, 2, 2027};
+    sortbilltransactions(power);
+    runbillengine(power, {1, 0, 2030});
+    const archiveresult second = archivebilltransactions(power, folder.string(), "myprofile.pro", {1, 0, 2030});
+    ASSERT_EQ(second.outcome, archiveoutcome::archived);
+    EXPECT_NE(second.filename, first.filename);
+    EXPECT_EQ(readwholefile((folder / taken).string()).value_or(""), "someone else's\r\n");
+    EXPECT_EQ(readwholefile((folder / first.filename).string()).value_or(""), firsttext);
+    EXPECT_EQ(trnfiles(folder).size(), 3u);
+}
+
+// An archive written before the profile that still held its entries was
+// saved (the program stopped in between) is found again, not written twice.
+TEST_F(transactionarchive, thesameentriesarchivedagainarethesamefile)
+{
+    const auto unsaved = std::make_unique<bill>();
+    *unsaved = paymentsbill(395);
+    const archiveresult first = archivebilltransactions(billtable[0], folder.string(), "myprofile.pro", {1, 0, 2030});
+    ASSERT_EQ(first.outcome, archiveoutcome::archived);
+    billtable[0] = *unsaved;
+    const archiveresult again = archivebilltransactions(billtable[0], folder.string(), "myprofile.pro", {1, 0, 2030});
+    ASSERT_EQ(again.outcome, archiveoutcome::archived);
+    EXPECT_EQ(again.filename, first.filename);
+    EXPECT_EQ(trnfiles(folder).size(), 1u);
+}
+
+// A disk that takes nothing (full, read-only): the entries stay where they
+// are and no file appears.
+TEST_F(transactionarchive, afailedwritefreesnothing)
+{
+    bill &power = paymentsbill(395);
+    const auto before = std::make_unique<bill>(power);
+    setfilewritesfail(true);
+    const archiveresult result = archivebilltransactions(power, folder.string(), "myprofile.pro", {1, 0, 2030});
+    setfilewritesfail(false);
+    EXPECT_EQ(result.outcome, archiveoutcome::writefailed);
+    for (int slot = 0; slot < transactioncount; ++slot)
+        EXPECT_TRUE(sametransaction(power.transactions[slot], before->transactions[slot]) ||
+                    (power.transactions[slot].details.empty() && before->transactions[slot].details.empty()));
+    EXPECT_EQ(power.snapAbalance, before->snapAbalance);
+    EXPECT_EQ(power.oldestpermitteddate.year, before->oldestpermitteddate.year);
+    EXPECT_TRUE(trnfiles(folder).empty());
+    EXPECT_EQ(archivebilltransactions(power, (folder / "missing").string(), "myprofile.pro", {1, 0, 2030}).outcome,
+              archiveoutcome::writefailed);
+}
+
+// A regular bill gives up what its last statement holds: the entries up to
+// that day, whatever their number, but the statement's own lines stay.
+TEST_F(transactionarchive, aregularbillkeepsitslaststatementandwhatfollows)
+{
+    bill &card = billtable[0];
+    card.inuse = 1;
+    card.name = "Card";
+    card.billtype = regularpaymentsbill;
+    card.snapAdate = {1, 0, 2026};
+    card.snapBdate = {31, 0, 2026};
+    card.snapBbalance = 480 * moneyscale;
+    card.snapBpaymentdate = {15, 1, 2026};
+    card.snapBinterestrate = 22 * moneyscale;
+    card.snapBpayinginterest = 1;
+    const struct {
+        billdate date;
+        std::int16_t type;
+        const char *details;
+    } entries[] = {
+        {{3, 1, 2026}, paymenttransaction, "Paid"},         {{31, 0, 2026}, statementtransaction, "#Statement"},
+        {{31, 0, 2026}, statementtransaction, "#Closing"},  {{31, 0, 2026}, paymenttransaction, "Paid on the day"},
+        {{20, 0, 2026}, interestchargetransaction, "Shop"}, {{2, 0, 2026}, noticetransaction, "Notice"},
+    };
+    int slot = 0;
+    for (const auto &e : entries) {
+        card.transactions[slot].date = e.date;
+        card.transactions[slot].transactiontype = e.type;
+        card.transactions[slot].amount = moneyscale;
+        card.transactions[slot++].details = e.details;
+    }
+    const archiveresult result = archivebilltransactions(card, folder.string(), "myprofile.pro", {1, 2, 2026});
+    ASSERT_EQ(result.outcome, archiveoutcome::archived);
+    EXPECT_EQ(result.filename, "myprofile Card Old Transactions 1st Jan 2026-31st Jan 2026.trn");
+    EXPECT_EQ(result.freed, 3);
+    EXPECT_EQ(card.transactions[0].details, "Paid");
+    EXPECT_EQ(card.transactions[1].details, "#Statement");
+    EXPECT_EQ(card.transactions[2].details, "#Closing");
+    EXPECT_TRUE(card.transactions[3].details.empty());
+    EXPECT_EQ(card.snapAbalance, 480 * moneyscale);
+    EXPECT_TRUE(card.snapAdate.day == 31 && card.snapAdate.month == 0);
+    EXPECT_EQ(card.snapAinterestrate, 22 * moneyscale);
+    EXPECT_EQ(card.snapApayinginterest, 1);
+    EXPECT_TRUE(card.oldestpermitteddate.day == 1 && card.oldestpermitteddate.month == 1);
+    EXPECT_EQ(card.keepinfolines, 1);
+}
+
+TEST_F(transactionarchive, abillsnameisonefileoftheprofilefolder)
+{
+    const struct {
+        const char *name, *safe;
+    } cases[] = {{"Power", "Power"},        {"../../etc/passwd", "_.__._etc_passwd"},
+                 {"a\\b", "a_b"},           {".hidden", "_hidden"},
+                 {"tab\there", "tab_here"}, {"Gas & Water", "Gas & Water"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(safefilenamepart(c.name), c.safe) << c.name;
+    EXPECT_EQ(archivefilename("myprofile.pro", "Power", "1st Jan 2008", "31st Mar 2008", 1),
+              "myprofile Power Old Transactions 1st Jan 2008-31st Mar 2008.trn");
+    EXPECT_EQ(archivefilename("myprofile.pro", "a/b", "1st Jan 2008", "31st Mar 2008", 2),
+              "myprofile a_b Old Transactions 1st Jan 2008-31st Mar 2008 (2).trn");
+}

@@ -1,0 +1,575 @@
+#include "bills/repaymentguide.h"
+
+#include "bills/billdetails.h"
+#include "bills/moneymath.h"
+#include "skin/dates.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+__extension__ typedef __int128 wide;
+
+constexpr money dailyratescale = 100000000;                   // a day's rate in hundred-millionths
+constexpr std::int64_t largestamount = std::int64_t(1) << 40; // whole units the solver tries at most
+
+// Days since 1 January 1970 on the real calendar, and back: a projection of
+// a century steps through tens of thousands of days.
+std::int32_t daynumber(int year, int month, int day)
+{
+    const int y = year - (month < 2 ? 1 : 0);
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int m = month + 1;
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+std::int32_t daynumber(const billdate &date)
+{
+    return daynumber(date.year, date.month, date.day);
+}
+
+billdate datefromnumber(std::int32_t number)
+{
+    const int z = number + 719468;
+    const int era = (z >= 0 ? z : z - 146096) / 146097;
+    const int doe = z - era * 146097;
+    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int mp = (5 * doy + 2) / 153;
+    const int day = doy - (153 * mp + 2) / 5 + 1;
+    const int month = mp < 10 ? mp + 2 : mp - 10;
+    const int year = yoe + era * 400 + (month < 2 ? 1 : 0);
+    return {std::int16_t(day), std::int16_t(month), std::int16_t(year)};
+}
+
+bool realdate(const billdate &date)
+{
+    return date.year > 0 && date.month >= 0 && date.month <= 11 && date.day > 0;
+}
+
+// The same day of the month some months on, clamped to the month's last
+// day, so that the 31st falls on the last day of a shorter month and comes
+// back to the 31st after it.
+std::int32_t monthsafter(const billdate &anchor, int months)
+{
+    const int total = anchor.month + months;
+    const int year = anchor.year + total / 12;
+    const int month = total % 12;
+    const int last = daysinmonth(month, year);
+    return daynumber(year, month, std::min<int>(anchor.day, last));
+}
+
+// The dates of a regular step from an anchor: every frequency days, or
+// monthly on the anchor's day.
+struct schedule {
+    billdate anchor;
+    std::int32_t anchorday = 0;
+    std::int16_t frequency = 31;
+    int steps = 0;
+    std::int32_t day = 0;
+
+    schedule(const billdate &from, std::int16_t every) : anchor(from), anchorday(daynumber(from)), frequency(every)
+    {
+        day = anchorday;
+    }
+    void advance()
+    {
+        ++steps;
+        day = frequency == 31 ? monthsafter(anchor, steps) : anchorday + std::int32_t(steps) * frequency;
+    }
+};
+
+std::int16_t validfrequency(std::int16_t frequency)
+{
+    return frequency == 7 || frequency == 14 || frequency == 93 ? frequency : std::int16_t(31);
+}
+
+// The entries a projection replays, oldest first, each with its day: the
+// walk moves through them as the days pass instead of looking at every slot
+// every day.
+struct replayentry {
+    std::int32_t day;
+    std::int16_t type;
+    money amount;
+};
+
+std::vector<replayentry> replayentries(const bill &record, std::int32_t firstday)
+{
+    std::vector<replayentry> entries;
+    for (int slot = transactioncount - 1; slot >= 0; --slot) {
+        const transaction &entry = record.transactions[slot];
+        if (entry.details.empty() || entry.transactiontype == noticetransaction ||
+            entry.transactiontype == statementtransaction || !realdate(entry.date))
+            continue;
+        const std::int32_t day = daynumber(entry.date);
+        if (day >= firstday)
+            entries.push_back({day, entry.transactiontype, entry.amount});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const replayentry &a, const replayentry &b) { return a.day < b.day; });
+    return entries;
+}
+
+std::int32_t yearslater(std::int32_t day, int years)
+{
+    const billdate date = datefromnumber(day);
+    return monthsafter(date, years * 12);
+}
+
+money positive(money amount)
+{
+    return amount > 0 ? amount : 0;
+}
+
+// Sums that would not fit make the projection give up, as a balance growing
+// past anything money holds is never repaid.
+struct tally {
+    bool overflow = false;
+    void add(money &to, money amount)
+    {
+        if (!moneysum(to, amount, to))
+            overflow = true;
+    }
+    void take(money &from, money amount)
+    {
+        if (!moneydifference(from, amount, from))
+            overflow = true;
+    }
+    // a x b x c / divisor, rounded once, half to even.
+    money product(money a, money b, money c, money divisor)
+    {
+        const auto magnitude = [](money value) { return value < 0 ? -wide(value) : wide(value); };
+        constexpr wide bound = wide(1) << 40;
+        if (magnitude(a) >= (wide(1) << 62) || magnitude(b) >= bound || magnitude(c) >= bound) {
+            overflow = true;
+            return 0;
+        }
+        wide numerator = wide(a) * b * c;
+        const bool negative = numerator < 0;
+        if (negative)
+            numerator = -numerator;
+        wide quotient = numerator / divisor;
+        const wide remainder = numerator % divisor;
+        if (remainder * 2 > divisor || (remainder * 2 == divisor && quotient % 2 == 1))
+            ++quotient;
+        if (quotient > wide(INT64_MAX)) {
+            overflow = true;
+            return 0;
+        }
+        return money(negative ? -quotient : quotient);
+    }
+    money share(money amount, money numerator, money denominator)
+    {
+        money result = 0;
+        if (denominator != 0 && !moneymuldiv(amount, numerator, denominator, result))
+            overflow = true;
+        return result;
+    }
+};
+
+guideprojection projectpayasyougo(const bill &record, money payment, std::int16_t frequency, const billdate &start,
+                                  std::int32_t lastday)
+{
+    guideprojection result;
+    money balance = record.currentbalance;
+    schedule paydate(start, frequency);
+    if (balance <= 0) {
+        result.paidoff = true;
+        result.payoff = start;
+        return result;
+    }
+    if (payment <= 0)
+        return result;
+    for (; paydate.day <= lastday; paydate.advance()) {
+        if (balance <= payment) {
+            result.totalrepaid += balance;
+            result.paidoff = true;
+            result.payoff = datefromnumber(paydate.day);
+            return result;
+        }
+        result.totalrepaid += payment;
+        balance -= payment;
+    }
+    return result;
+}
+
+// Simple interest: the interest is a share of each payment; at the end of an
+// interest-free period the interest for the rest of the repayment period is
+// added at once and sets the share.
+guideprojection projectsimple(const bill &record, money payment, std::int16_t frequency, const billdate &start,
+                              std::int32_t lastday)
+{
+    guideprojection result;
+    tally sums;
+    money balance = record.snapBbalance;
+    money previous = balance;
+    money rationumerator = record.snapBinterestratio, ratiodenominator = moneyscale;
+    money rate = record.snapBinterestrate;
+    money years = record.snapBrepaymentperiod;
+    const money fee = positive(record.snapBregularfeesandcharges);
+    bool ifp = record.ifp && record.snapBifpactive;
+    const std::int32_t ifpend = realdate(record.ifpexpirydate) ? daynumber(record.ifpexpirydate) : 0;
+    const std::int32_t received = daynumber(record.receiveddate);
+    bool ifpendedthisperiod = false;
+    bool begun = false, begunbeforestatement = false;
+
+    std::int32_t day = daynumber(record.snapBdate) + 1;
+    schedule statement(record.snapBdate, validfrequency(record.paymentfrequency));
+    statement.advance();
+    schedule paydate(start, frequency);
+    const std::vector<replayentry> entries = replayentries(record, day);
+    std::size_t next = 0;
+    const auto interestof = [&](money amount) { return sums.share(amount, rationumerator, ratiodenominator); };
+
+    for (;;) {
+        if (balance <= 0) {
+            result.paidoff = true;
+            result.payoff = datefromnumber(day);
+            break;
+        }
+        if (day > lastday)
+            break;
+        if (ifp && day > ifpend) {
+            // What the rest of the repayment period costs, in years of 365 days.
+            const money span = money(received - day) * moneyscale + positive(years) * 365;
+            const money remaining = sums.share(span, 1, 365);
+            const money interest = sums.product(balance, rate, remaining, 100 * moneyscale * moneyscale);
+            if (interest > 0) {
+                rationumerator = interest;
+                money whole = 0;
+                if (!moneysum(balance, interest, whole))
+                    sums.overflow = true;
+                ratiodenominator = whole;
+                balance = whole;
+            }
+            ifp = false;
+            ifpendedthisperiod = true;
+        }
+        for (; next < entries.size() && entries[next].day == day; ++next) {
+            const replayentry &entry = entries[next];
+            switch (entry.type) {
+            case interestchargetransaction:
+            case flatchargetransaction:
+                sums.add(balance, entry.amount);
+                break;
+            case credittransaction:
+                sums.take(balance, entry.amount);
+                break;
+            case paymenttransaction:
+                sums.take(balance, entry.amount);
+                sums.add(result.totalrepaid, entry.amount);
+                sums.add(result.totalinterest, interestof(entry.amount));
+                break;
+            case interestratetransaction:
+                rate = entry.amount;
+                break;
+            case repaymentperiodtransaction:
+                years = entry.amount;
+                break;
+            default:
+                break;
+            }
+        }
+        if (day >= paydate.day && balance > 0) {
+            if (balance <= payment) {
+                sums.add(result.totalrepaid, balance);
+                sums.add(result.totalinterest, interestof(balance));
+                result.paidoff = !sums.overflow;
+                result.payoff = datefromnumber(day);
+                break;
+            }
+            sums.take(balance, payment);
+            sums.add(result.totalrepaid, payment);
+            sums.add(result.totalinterest, interestof(payment));
+            begun = true;
+            while (paydate.day <= day)
+                paydate.advance();
+        }
+        if (day == statement.day) {
+            if (balance > 0) {
+                sums.add(balance, fee);
+                sums.add(result.totalfees, fee);
+            }
+            // A balance that grows from one statement to the next while
+            // repayments run is never repaid.
+            if (begunbeforestatement && balance > previous && !ifpendedthisperiod)
+                break;
+            begunbeforestatement = begun;
+            ifpendedthisperiod = false;
+            statement.advance();
+            previous = balance;
+        }
+        if (sums.overflow)
+            break;
+        if (balance > 0)
+            ++day;
+    }
+    if (sums.overflow)
+        result.paidoff = false;
+    return result;
+}
+
+// Compound interest: charged every day on the balance less the period's
+// payments; payments and flat charges reach the balance at the statement.
+guideprojection projectcompound(const bill &record, money payment, std::int16_t frequency, const billdate &start,
+                                std::int32_t lastday)
+{
+    guideprojection result;
+    tally sums;
+    money balance = record.snapBbalance;
+    money previous = balance;
+    money daily = dailyinterestrate(record.snapBinterestrate);
+    bool paying = record.snapBpayinginterest != 0;
+    bool ifp = record.ifp && record.snapBifpactive;
+    const std::int32_t ifpend = realdate(record.ifpexpirydate) ? daynumber(record.ifpexpirydate) : 0;
+    const money fee = positive(record.snapBregularfeesandcharges);
+    money paid = 0, flat = 0; // this period's payments and charges without interest
+    bool begun = false, begunbeforestatement = false;
+
+    std::int32_t day = daynumber(record.snapBdate) + 1;
+    const std::int16_t period = validfrequency(record.paymentfrequency);
+    schedule statement(record.snapBdate, period);
+    statement.advance();
+    schedule due(realdate(record.snapBpaymentdate) ? record.snapBpaymentdate : datefromnumber(statement.day), period);
+    schedule paydate(start, frequency);
+    const std::vector<replayentry> entries = replayentries(record, day);
+    std::size_t next = 0;
+
+    for (;;) {
+        if (balance <= 0) {
+            result.paidoff = true;
+            result.payoff = datefromnumber(day);
+            break;
+        }
+        if (day > lastday)
+            break;
+        if (ifp && day > ifpend)
+            ifp = false;
+        if (paying) {
+            const money interest = sums.share(positive(balance - paid), daily, dailyratescale);
+            sums.add(result.totalinterest, interest);
+            sums.add(balance, interest);
+        }
+        for (; next < entries.size() && entries[next].day == day; ++next) {
+            const replayentry &entry = entries[next];
+            switch (entry.type) {
+            case interestchargetransaction:
+                sums.add(balance, entry.amount);
+                break;
+            case flatchargetransaction:
+                sums.add(flat, entry.amount);
+                break;
+            case credittransaction:
+                sums.take(balance, entry.amount);
+                break;
+            case paymenttransaction:
+                sums.add(paid, entry.amount);
+                sums.add(result.totalrepaid, entry.amount);
+                if (balance - paid <= 0)
+                    paying = false;
+                break;
+            case interestratetransaction:
+                daily = dailyinterestrate(entry.amount);
+                break;
+            default:
+                break;
+            }
+        }
+        if (day >= paydate.day) {
+            // The last payment is what is left once this period's payments
+            // are taken off.
+            money owed = 0;
+            if (!moneysum(balance, flat, owed) || !moneydifference(owed, paid, owed))
+                sums.overflow = true;
+            if (!sums.overflow && owed <= payment) {
+                sums.add(result.totalrepaid, positive(owed));
+                result.paidoff = !sums.overflow;
+                result.payoff = datefromnumber(day);
+                break;
+            }
+            sums.add(paid, payment);
+            sums.add(result.totalrepaid, payment);
+            begun = true;
+            while (paydate.day <= day)
+                paydate.advance();
+        }
+        if (day == due.day) {
+            paying = balance - paid > 0 && !ifp;
+            due.advance();
+        }
+        if (day == statement.day) {
+            sums.add(balance, flat);
+            sums.take(balance, paid);
+            if (balance > 0) {
+                sums.add(balance, fee);
+                sums.add(result.totalfees, fee);
+            }
+            // A balance that grows from one statement to the next while
+            // repayments run is never repaid.
+            if (begunbeforestatement && balance > previous)
+                break;
+            begunbeforestatement = begun;
+            statement.advance();
+            paid = flat = 0;
+            previous = balance;
+        }
+        if (sums.overflow)
+            break;
+        if (balance > 0)
+            ++day;
+    }
+    if (sums.overflow)
+        result.paidoff = false;
+    return result;
+}
+
+guideprojection project(const bill &record, money payment, std::int16_t frequency, const billdate &start,
+                        std::int32_t lastday)
+{
+    frequency = validfrequency(frequency);
+    if (record.billtype != regularpaymentsbill)
+        return projectpayasyougo(record, payment, frequency, start, lastday);
+    return record.simpleinterest ? projectsimple(record, payment, frequency, start, lastday)
+                                 : projectcompound(record, payment, frequency, start, lastday);
+}
+
+// The day a projection starts on, from which the hundred years count.
+std::int32_t firstday(const bill &record, const billdate &start)
+{
+    return record.billtype == regularpaymentsbill ? daynumber(record.snapBdate) + 1 : daynumber(start);
+}
+
+std::string dollars(money amount)
+{
+    return "$" + formatmoney(amount);
+}
+
+std::string withprevious(money previous, money projected)
+{
+    money whole = projected;
+    moneysum(positive(previous), projected, whole);
+    return dollars(whole) + " (" + dollars(projected) + ")";
+}
+
+constexpr const char *notapplicable = "N/A";
+constexpr const char *infinite = "Infinite";
+
+guidetexts totals(const bill &record, const guideprojection &projection)
+{
+    const bool regular = record.billtype == regularpaymentsbill;
+    guidetexts texts;
+    texts.totalpaid =
+        withprevious(regular ? record.snapBrepaymentstodate : record.repaymentstodate, projection.totalrepaid);
+    texts.date = formatordinaldate(projection.payoff.day, projection.payoff.month, projection.payoff.year, false);
+    texts.interest = withprevious(regular ? record.snapBinterestpaid : record.interestpaid, projection.totalinterest);
+    texts.fees =
+        withprevious(regular ? record.snapBfeesandchargestodate : record.feesandchargestodate, projection.totalfees);
+    return texts;
+}
+
+guidetexts nevertexts()
+{
+    return {infinite, infinite, notapplicable, infinite, infinite};
+}
+
+} // namespace
+
+money dailyinterestrate(money yearlypercent)
+{
+    // rate / 100 / 360 in hundred-millionths is the held rate x 10 / 36.
+    if (yearlypercent <= 0)
+        return 0;
+    const wide numerator = wide(yearlypercent) * 10;
+    constexpr wide denominator = 36;
+    // Four significant digits: round to a power of ten that leaves four.
+    wide whole = numerator / denominator;
+    wide unit = 1;
+    while (whole >= 10000) {
+        whole /= 10;
+        unit *= 10;
+    }
+    const wide scaled = denominator * unit;
+    wide quotient = numerator / scaled;
+    const wide remainder = numerator % scaled;
+    if (remainder * 2 > scaled || (remainder * 2 == scaled && quotient % 2 == 1))
+        ++quotient;
+    return money(quotient * unit);
+}
+
+guideprojection projectrepayments(const bill &record, money payment, std::int16_t frequency, const billdate &start)
+{
+    return project(record, payment, frequency, start, yearslater(firstday(record, start), guideyearlimit));
+}
+
+guidesolution solverepaymentamount(const bill &record, money years, std::int16_t frequency, const billdate &start,
+                                   const billdate &today)
+{
+    guidesolution solution;
+    // The last day the bill may be cleared on: today plus the years, a year
+    // counting 365 days; and never past the guide's limit.
+    const wide deadline = wide(daynumber(today)) * moneyscale + wide(years) * 365;
+    const std::int32_t limit = yearslater(firstday(record, start), guideyearlimit);
+    const std::int32_t lastday = deadline < 0 ? -1 : std::int32_t(std::min<wide>(deadline / moneyscale, limit));
+
+    const auto clears = [&](std::int64_t amount, guideprojection &projection) {
+        projection = project(record, money(amount) * moneyscale, frequency, start, lastday);
+        return projection.paidoff;
+    };
+    guideprojection projection;
+    // Nothing left to pay: no repayment is needed.
+    if (clears(0, projection)) {
+        solution = {projection, true, 0};
+        return solution;
+    }
+    if (daynumber(start) > lastday)
+        return solution;
+    // Double until an amount clears it, then halve the gap between the
+    // largest that does not and the least that does.
+    std::int64_t low = 0, high = 1;
+    while (!clears(high, projection)) {
+        if (high >= largestamount)
+            return solution;
+        low = high;
+        high *= 2;
+    }
+    guideprojection best = projection;
+    while (high - low > 1) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (clears(middle, projection)) {
+            high = middle;
+            best = projection;
+        } else {
+            low = middle;
+        }
+    }
+    solution = {best, true, high};
+    return solution;
+}
+
+guidetexts notapplicabletexts()
+{
+    return {notapplicable, notapplicable, notapplicable, notapplicable, notapplicable};
+}
+
+guidetexts amounttexts(const bill &record, const guideprojection &projection, const billdate &today)
+{
+    if (!projection.paidoff)
+        return nevertexts();
+    guidetexts texts = totals(record, projection);
+    texts.first = formatduration(today, projection.payoff);
+    return texts;
+}
+
+guidetexts periodtexts(const bill &record, const guidesolution &solution)
+{
+    if (!solution.found)
+        return nevertexts();
+    guidetexts texts = totals(record, solution.projection);
+    texts.first = "$" + std::to_string(solution.amount);
+    return texts;
+}

@@ -1,0 +1,59 @@
+// The repayment guide's sums: how long regular repayments of an amount take
+// to clear a bill and what they cost, and the least whole amount that clears
+// it within a number of years. Each projection walks the bill day by day
+// from its last statement (a pay-as-you-go bill from its balance now),
+// replays the entries made since, then pays the chosen amount at the chosen
+// frequency from the chosen date. Plain functions of a bill; the window
+// (bills/repaymentguidewindow) shows what they return.
+#pragma once
+
+#include "bills/bills.h"
+
+#include <cstdint>
+#include <string>
+
+// A projection ends after this many years: whatever has not cleared the
+// bill by then never does, as far as the guide says.
+constexpr int guideyearlimit = 100;
+
+struct guideprojection {
+    money totalrepaid = 0;
+    money totalinterest = 0;
+    money totalfees = 0;
+    bool paidoff = false; // false: never, within the limit
+    billdate payoff;      // the day the bill is cleared
+};
+
+// A day's interest rate of a yearly rate in percent, in hundred-millionths:
+// the yearly rate over a year of 360 days, rounded to four significant
+// digits and at most eight decimals (22 % gives 61110, 0.00061110).
+money dailyinterestrate(money yearlypercent);
+
+// The projection of the bill's kind (pay-as-you-go, simple or compound
+// interest) with the payment every frequency days (7, 14, 31 a month or 93)
+// from start on.
+guideprojection projectrepayments(const bill &record, money payment, std::int16_t frequency, const billdate &start);
+
+struct guidesolution {
+    guideprojection projection;
+    bool found = false;
+    std::int64_t amount = 0; // whole currency units
+};
+// The least whole amount whose projection clears the bill by today + years
+// (a year counting 365 days). Found by halving between an amount that does
+// not clear it and one that does.
+guidesolution solverepaymentamount(const bill &record, money years, std::int16_t frequency, const billdate &start,
+                                   const billdate &today);
+
+// The guide's five result lines of one mode: the first is the time it takes
+// (amount mode) or the amount required (period mode).
+struct guidetexts {
+    std::string first, totalpaid, date, interest, fees;
+};
+// "N/A" in all five: a zero amount or period.
+guidetexts notapplicabletexts();
+// What a projection says, against the totals the bill had before it: the
+// ones at its last statement for a regular bill, its current ones for a
+// pay-as-you-go bill. "Infinite" where it never clears the bill.
+guidetexts amounttexts(const bill &record, const guideprojection &projection, const billdate &today);
+guidetexts periodtexts(const bill &record, const guidesolution &solution);
