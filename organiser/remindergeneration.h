@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+struct billdate;
 
 // What one run reads of the clock and the profile.
 struct remindergenerationinput {
@@ -42,3 +45,10 @@ void generatereminderlogentries(const remindergenerationinput &input);
 // The handled moment the preferences file keeps: the held-back moment when
 // one is earlier, so that a restart looks back to it.
 double keptprocessedminute(double processed);
+
+// What a bill's replay found, in the log: a payment date missed (the bill's
+// notice of that day gives way to it) and the end of its interest-free
+// period. Each stands in the log once: one already there, answered or not,
+// is left as it is, so a replay of the same day or a restart adds nothing.
+void logmissedpayment(std::int16_t bill, const billdate &date, std::string_view text, std::uint8_t advancewarning);
+void loginterestfreeend(std::int16_t bill, std::string_view name, std::uint8_t advancewarning);

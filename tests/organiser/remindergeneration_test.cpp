@@ -245,4 +245,66 @@ TEST_F(remindergeneration, BillNoticesComeTheirLeadLessADayAhead)
     EXPECT_EQ(entries(billreminderkind, 1) + entries(billreminderkind, 0), 2);
 }
 
+TEST_F(remindergeneration, AMissedPaymentAndAnInterestFreeEndStandInTheLogOnce)
+{
+    bill &card = billtable[0];
+    card.inuse = 1;
+    card.name = "Card";
+    card.billtype = regularpaymentsbill;
+    card.currentbalance = 500 * moneyscale;
+    card.minpaymentpercent = 5 * moneyscale;
+    card.minpaymentaspercent = 1;
+    card.paymentdate = {25, 6, 2028};
+    card.advancewarning = 1;
+    // The notice of the payment date comes first, days ahead.
+    runat(6, 20, 900, 20, 859);
+    ASSERT_EQ(entries(billreminderkind, 1), 1);
+    const billdate missed{25, 6, 2028};
+    logmissedpayment(0, missed, "Missed Payment: Card ($25.00)", 1);
+    ASSERT_EQ(entries(billreminderkind, 1), 1) << "the notice gave way to the missed payment";
+    const std::uint16_t entry = findreminderlogentry(billreminderkind, 6, 25, 0);
+    ASSERT_NE(entry, nopopupentry);
+    EXPECT_EQ(reminderlog[entry].text, "Missed Payment: Card ($25.00)");
+    EXPECT_EQ(reminderlog[entry].weekday, weekdayofdate(25, 6, 2028));
+    EXPECT_EQ(reminderlog[entry].active, 1);
+    // Answered, then found again by a later replay or after a restart: it
+    // stays answered and alone, whatever amount the text now says.
+    reminderlog[entry].state = reminderdone;
+    reminderlog[entry].active = 0;
+    logmissedpayment(0, missed, "Missed Payment: Card ($25.00)", 1);
+    logmissedpayment(0, missed, "Missed Payment: Card ($20.00)", 1);
+    EXPECT_EQ(entries(billreminderkind, 1), 1);
+    EXPECT_EQ(reminderlog[entry].state, reminderdone);
+    // Another bill's missed payment of the same day is its own.
+    logmissedpayment(1, missed, "Missed Payment: Loan ($80.00)", 1);
+    EXPECT_EQ(entries(billreminderkind, 1), 2);
+
+    loginterestfreeend(0, "Card", 1);
+    loginterestfreeend(0, "Card", 1);
+    EXPECT_EQ(entries(interestfreeendedkind, 1), 1);
+    const std::uint16_t end = findreminderlogentry(interestfreeendedkind, -1, -1, 0);
+    ASSERT_NE(end, nopopupentry);
+    EXPECT_EQ(reminderlog[end].text, "Card");
+}
+
+TEST_F(remindergeneration, ARegularBillsNoticeSaysThePaymentDue)
+{
+    // A compound card with a fixed repayment: its notice says the fixed
+    // amount, not a percentage it does not use.
+    bill &card = billtable[0];
+    card.inuse = 1;
+    card.name = "Card";
+    card.billtype = regularpaymentsbill;
+    card.currentbalance = 500 * moneyscale;
+    card.minpaymentaspercent = 0;
+    card.minpaymentpercent = 2 * moneyscale;
+    card.fixedpayment = 40 * moneyscale;
+    card.paymentdue = 40 * moneyscale;
+    card.paymentdate = {25, 6, 2028};
+    runat(6, 20, 900, 20, 859);
+    const std::uint16_t entry = findreminderlogentry(billreminderkind, 6, 25, 0);
+    ASSERT_NE(entry, nopopupentry);
+    EXPECT_EQ(reminderlog[entry].text, "Card $40.00");
+}
+
 } // namespace
