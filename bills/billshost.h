@@ -30,6 +30,8 @@ struct billshostset {
     void (*logmissedpayment)(std::int16_t bill, const billdate &date,
                              std::string_view text) = [](std::int16_t, const billdate &, std::string_view) {};
     void (*loginterestfreeend)(std::int16_t bill) = [](std::int16_t) {};
+    // A regular bill was replayed: its notices of payment dates now passed go.
+    void (*settlenotices)(std::int16_t bill) = [](std::int16_t) {};
     // The bills view (view 11) shown, and the view to return to.
     void (*showbillsview)() = [] {};
 };

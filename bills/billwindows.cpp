@@ -163,9 +163,12 @@ void applylimit(const billengineresult &result, std::int16_t slot)
 }
 
 // What a replay found for the first time goes into the reminder log, before
-// the table is sorted: the entries then follow their bill.
+// the table is sorted: the entries then follow their bill. A regular bill's
+// notices of the payment dates it has passed are settled.
 void logbillevents(std::int16_t slot, const std::vector<billevent> &events)
 {
+    if (billtable[slot].billtype == regularpaymentsbill)
+        billshost.settlenotices(slot);
     for (const billevent &event : events) {
         if (event.kind == billeventkind::missedpayment)
             billshost.logmissedpayment(slot, event.date, billeventlogtext(billtable[slot], event));

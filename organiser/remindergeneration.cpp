@@ -220,3 +220,14 @@ void loginterestfreeend(std::int16_t bill, std::string_view name, std::uint8_t a
             return;
     addreminderlogentry(interestfreeendedkind, bill, -1, -1, -1, 0, name, 0, advancewarning);
 }
+
+void dropstalebillnotices(std::int16_t bill, const billdate &paymentdate)
+{
+    for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
+        const reminderpopup &entry = reminderlog[index];
+        if (entry.inuse && entry.kind == billreminderkind && entry.item == bill && entry.state != reminderdone &&
+            index != currentpopupentry && !entry.text.starts_with(missedpaymentprefix) &&
+            (entry.day != paymentdate.day || entry.month != paymentdate.month))
+            freereminderlogindex(index);
+    }
+}

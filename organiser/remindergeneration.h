@@ -52,3 +52,8 @@ double keptprocessedminute(double processed);
 // is left as it is, so a replay of the same day or a restart adds nothing.
 void logmissedpayment(std::int16_t bill, const billdate &date, std::string_view text, std::uint8_t advancewarning);
 void loginterestfreeend(std::int16_t bill, std::string_view name, std::uint8_t advancewarning);
+// A regular bill's waiting notice stands only for its next payment date:
+// one of a date its replay has passed (met, or become a missed payment) or
+// moved away from goes. Answered entries stay in the log, as does the one
+// a pop-up shows now.
+void dropstalebillnotices(std::int16_t bill, const billdate &paymentdate);

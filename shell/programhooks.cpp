@@ -75,6 +75,10 @@ void registerbillshost()
         if (bill >= 0 && bill < billcount)
             loginterestfreeend(bill, billtable[bill].name, billtable[bill].advancewarning);
     };
+    billshost.settlenotices = [](std::int16_t bill) {
+        if (bill >= 0 && bill < billcount)
+            dropstalebillnotices(bill, billtable[bill].paymentdate);
+    };
     billshost.showbillsview = [] {
         hidemainviewelements(currentview);
         currentview = view::bills;

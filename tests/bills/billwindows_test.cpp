@@ -368,7 +368,10 @@ TEST_F(billwindows, ACardIsReplayedOnceEachNewDayWithItsMissedPaymentAndStatemen
     // Weeks away: the 25th of August is met by the payment made since the
     // last payment date, the 25th of September is not; each statement and
     // missed payment is caught up once.
+    // The notice of the 25th of August, queued before the replay, goes with it.
+    addreminderlogentry(billreminderkind, 1, 1, 25, 7, 0, "Card $23.00", 0, 1);
     EXPECT_EQ(newday(9, 28), 1);
+    EXPECT_EQ(findreminderlogentry(billreminderkind, 7, 25, 1), nopopupentry);
     EXPECT_EQ(countrows(card, "#Statement for Period "), 2);
     EXPECT_EQ(countrows(card, "Missed Payment"), 2);
     EXPECT_EQ(countlogged("Missed Payment: Card"), 2);

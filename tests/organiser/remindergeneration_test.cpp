@@ -279,6 +279,19 @@ TEST_F(remindergeneration, AMissedPaymentAndAnInterestFreeEndStandInTheLogOnce)
     logmissedpayment(1, missed, "Missed Payment: Loan ($80.00)", 1);
     EXPECT_EQ(entries(billreminderkind, 1), 2);
 
+    // The next payment date's notice stays; a waiting notice of a date passed
+    // goes, an answered one stays in the log.
+    card.paymentdate = {25, 7, 2028};
+    const std::uint16_t next = addreminderlogentry(billreminderkind, 0, 4, 25, 7, 0, "Card $25.00", 0, 1);
+    const std::uint16_t passed = addreminderlogentry(billreminderkind, 0, 4, 24, 7, 0, "Card $25.00", 0, 1);
+    const std::uint16_t answered = addreminderlogentry(billreminderkind, 0, 4, 23, 7, 0, "Card $25.00", 0, 1);
+    reminderlog[answered].state = reminderdone;
+    dropstalebillnotices(0, card.paymentdate);
+    EXPECT_TRUE(reminderlog[next].inuse);
+    EXPECT_FALSE(reminderlog[passed].inuse);
+    EXPECT_TRUE(reminderlog[answered].inuse);
+    EXPECT_TRUE(reminderlog[entry].inuse) << "a missed payment is no notice";
+
     loginterestfreeend(0, "Card", 1);
     loginterestfreeend(0, "Card", 1);
     EXPECT_EQ(entries(interestfreeendedkind, 1), 1);
