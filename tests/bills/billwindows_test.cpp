@@ -380,4 +380,56 @@ TEST_F(billwindows, ACardIsReplayedOnceEachNewDayWithItsMissedPaymentAndStatemen
     EXPECT_EQ(countlogged("Missed Payment: Card"), 2);
 }
 
+TEST_F(billwindows, ACardsEntriesLandWhereTheyCount)
+{
+    // Card, 500.00 compound at 22 %, received today (10 July), paid on the 25th.
+    release("newbill");
+    parkeditbox(form::mainwindow);
+    editedtextfield = noid;
+    settextfieldtext("newbillname", "Card");
+    settextfieldtext("newbillamount", "500.00");
+    press("newbillregularpayments");
+    settextfieldtext("newbillcreditlimit", "2000");
+    newbilldates[4] = 25;
+    release("acceptnewbill");
+    ASSERT_EQ(openmywindow, noid) << messagetext();
+    clock = {2026, 7, 12, 9, 0, 0, 0};
+    readcurrentdate();
+    const auto enter = [](const char *kind, const char *field, const char *text) {
+        openquickpayment(0);
+        ASSERT_EQ(openmywindow, mywindowid::transactioneditor);
+        parkeditbox(form::mainwindow);
+        editedtextfield = noid;
+        press(kind);
+        settextfieldtext(field, text);
+        release("accepttransaction");
+        ASSERT_EQ(openmywindow, noid) << messagetext();
+    };
+    const bill &card = billtable[0];
+    // A charge subject to interest reaches the balance at once; a credit too.
+    enter("transactioncharge", "transactionchargeamount", "100");
+    EXPECT_EQ(card.transactions[0].transactiontype, interestchargetransaction);
+    EXPECT_EQ(card.currentbalance, 600 * moneyscale);
+    enter("transactioncredit", "transactioncreditamount", "30");
+    EXPECT_EQ(card.currentbalance, 570 * moneyscale);
+    // A flat fee waits for the statement, bearing no interest before it.
+    enter("transactionchargewithoutinterest", "transactionchargeamount", "20");
+    EXPECT_EQ(card.transactions[0].transactiontype, flatchargetransaction);
+    EXPECT_EQ(card.currentbalance, 570 * moneyscale);
+    // A new rate is the bill's from its day on.
+    enter("transactioninterestchange", "transactioninterestrate", "18");
+    EXPECT_EQ(card.transactions[0].transactiontype, interestratetransaction);
+    EXPECT_EQ(card.interestrate, 18 * moneyscale);
+    // The statement of the period (10 July to 10 August) has the flat fee in
+    // its charges and balance, and the interest at 18 % from the payment date.
+    clock = {2026, 8, 12, 9, 0, 0, 0};
+    readcurrentdate();
+    runnewdaybillreplays();
+    bool charges = false;
+    for (const transaction &entry : card.transactions)
+        charges = charges || entry.details == "#User Charges:# $120.00";
+    EXPECT_TRUE(charges);
+    EXPECT_GT(card.snapBbalance, 590 * moneyscale);
+}
+
 } // namespace
