@@ -91,6 +91,23 @@ class billwindows : public ::testing::Test
         newbilldates[2] = 31; // the due day; the month is this one
         release("acceptnewbill");
     }
+    // "Card", regular payments (compound at 22 %, monthly, a percentage of
+    // the balance due), 500.00, a credit limit of 2,000.00, received today,
+    // paid on the 25th of this month.
+    static void newcard(const char *percent, const char *fees)
+    {
+        release("newbill");
+        parkeditbox(form::mainwindow);
+        editedtextfield = noid;
+        settextfieldtext("newbillname", "Card");
+        settextfieldtext("newbillamount", "500.00");
+        press("newbillregularpayments");
+        settextfieldtext("newbillcreditlimit", "2000");
+        settextfieldtext("newbillpaymentpercent", percent);
+        settextfieldtext("newbillregularfeesandcharges", fees);
+        newbilldates[4] = 25;
+        release("acceptnewbill");
+    }
     static void pay(std::uint16_t bill, const char *amount)
     {
         openquickpayment(bill);
@@ -307,17 +324,7 @@ TEST_F(billwindows, ACardIsReplayedOnceEachNewDayWithItsMissedPaymentAndStatemen
     // Friday 10 July. The list shows the larger balance first.
     profileoptions.billsort = 6;
     newbill("Power", "480.00");
-    release("newbill");
-    parkeditbox(form::mainwindow);
-    editedtextfield = noid;
-    settextfieldtext("newbillname", "Card");
-    settextfieldtext("newbillamount", "500.00");
-    press("newbillregularpayments");
-    settextfieldtext("newbillcreditlimit", "2000");
-    settextfieldtext("newbillpaymentpercent", "5");
-    settextfieldtext("newbillregularfeesandcharges", "5");
-    newbilldates[4] = 25; // the payment day, this month
-    release("acceptnewbill");
+    newcard("5", "5");
     ASSERT_EQ(openmywindow, noid) << messagetext();
     ASSERT_EQ(billtable[0].name, "Card");
     ASSERT_EQ(billtable[0].paymentdue, 25 * moneyscale);
@@ -383,15 +390,7 @@ TEST_F(billwindows, ACardIsReplayedOnceEachNewDayWithItsMissedPaymentAndStatemen
 TEST_F(billwindows, ACardsEntriesLandWhereTheyCount)
 {
     // Card, 500.00 compound at 22 %, received today (10 July), paid on the 25th.
-    release("newbill");
-    parkeditbox(form::mainwindow);
-    editedtextfield = noid;
-    settextfieldtext("newbillname", "Card");
-    settextfieldtext("newbillamount", "500.00");
-    press("newbillregularpayments");
-    settextfieldtext("newbillcreditlimit", "2000");
-    newbilldates[4] = 25;
-    release("acceptnewbill");
+    newcard("2.00", "0.00");
     ASSERT_EQ(openmywindow, noid) << messagetext();
     clock = {2026, 7, 12, 9, 0, 0, 0};
     readcurrentdate();

@@ -57,6 +57,19 @@ class remindergeneration : public ::testing::Test
         reminder.text = text;
         return reminder;
     }
+    // "Card", a regular bill of 500.00 in slot 0, next paid on 25 July.
+    static bill &putcard(money paymentdue)
+    {
+        bill &card = billtable[0];
+        card.inuse = 1;
+        card.name = "Card";
+        card.billtype = regularpaymentsbill;
+        card.currentbalance = 500 * moneyscale;
+        card.paymentdue = paymentdue;
+        card.paymentdate = {25, 6, 2028};
+        card.advancewarning = 1;
+        return card;
+    }
     static int entries(std::int16_t kind, std::uint8_t warning)
     {
         int count = 0;
@@ -247,15 +260,7 @@ TEST_F(remindergeneration, BillNoticesComeTheirLeadLessADayAhead)
 
 TEST_F(remindergeneration, AMissedPaymentAndAnInterestFreeEndStandInTheLogOnce)
 {
-    bill &card = billtable[0];
-    card.inuse = 1;
-    card.name = "Card";
-    card.billtype = regularpaymentsbill;
-    card.currentbalance = 500 * moneyscale;
-    card.minpaymentpercent = 5 * moneyscale;
-    card.minpaymentaspercent = 1;
-    card.paymentdate = {25, 6, 2028};
-    card.advancewarning = 1;
+    bill &card = putcard(25 * moneyscale);
     // The notice of the payment date comes first, days ahead.
     runat(6, 20, 900, 20, 859);
     ASSERT_EQ(entries(billreminderkind, 1), 1);
@@ -304,16 +309,10 @@ TEST_F(remindergeneration, ARegularBillsNoticeSaysThePaymentDue)
 {
     // A compound card with a fixed repayment: its notice says the fixed
     // amount, not a percentage it does not use.
-    bill &card = billtable[0];
-    card.inuse = 1;
-    card.name = "Card";
-    card.billtype = regularpaymentsbill;
-    card.currentbalance = 500 * moneyscale;
+    bill &card = putcard(40 * moneyscale);
     card.minpaymentaspercent = 0;
     card.minpaymentpercent = 2 * moneyscale;
     card.fixedpayment = 40 * moneyscale;
-    card.paymentdue = 40 * moneyscale;
-    card.paymentdate = {25, 6, 2028};
     runat(6, 20, 900, 20, 859);
     const std::uint16_t entry = findreminderlogentry(billreminderkind, 6, 25, 0);
     ASSERT_NE(entry, nopopupentry);
