@@ -431,4 +431,40 @@ TEST_F(billwindows, ACardsEntriesLandWhereTheyCount)
     EXPECT_GT(card.snapBbalance, 590 * moneyscale);
 }
 
+TEST_F(billwindows, ALoansInterestFreeEndIsToldOnce)
+{
+    // Loan, 1,200.00 at 22 % simple over a year, monthly, interest-free until
+    // 20 July; received today, 10 July, first paid on the 25th.
+    release("newbill");
+    parkeditbox(form::mainwindow);
+    editedtextfield = noid;
+    settextfieldtext("newbillname", "Loan");
+    settextfieldtext("newbillamount", "1200.00");
+    press("newbillregularpayments");
+    press("newbillsimpleinterest");
+    settextfieldtext("newbillrepaymentperiod", "1");
+    press("newbillpaymentfixedamount");
+    press("newbillinterestfreeperiod");
+    newbilldates[4] = 25;
+    newbilldates[6] = 20;
+    newbilldates[7] = 6;
+    release("acceptnewbill");
+    ASSERT_EQ(openmywindow, noid) << messagetext();
+    ASSERT_EQ(billtable[0].ifp, 1);
+    const auto ended = [] {
+        int count = 0;
+        for (const reminderpopup &entry : reminderlog)
+            count += entry.inuse && entry.kind == interestfreeendedkind && entry.text == "Loan";
+        return count;
+    };
+    for (int day : {21, 22, 22, 23}) {
+        clock = {2026, 7, day, 0, 0, 0, 0};
+        readcurrentdate();
+        runnewdaybillreplays();
+        EXPECT_EQ(ended(), 1) << day;
+    }
+    EXPECT_EQ(billtable[0].ifpendlogged, 1);
+    EXPECT_GT(billtable[0].currentbalance, 1200 * moneyscale) << "the interest of the year left is added";
+}
+
 } // namespace
