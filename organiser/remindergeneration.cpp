@@ -200,7 +200,7 @@ constexpr std::string_view missedpaymentprefix = "Missed Payment: ";
 
 } // namespace
 
-void logmissedpayment(std::int16_t bill, const billdate &date, std::string_view text, std::uint8_t advancewarning)
+void logmissedpayment(std::int16_t bill, const billdate &date, std::string_view text)
 {
     for (const reminderpopup &entry : reminderlog)
         if (entry.inuse && entry.kind == billreminderkind && entry.item == bill && entry.day == date.day &&
@@ -210,15 +210,15 @@ void logmissedpayment(std::int16_t bill, const billdate &date, std::string_view 
     if (dayindex != nodayrecord)
         removereminderlogentry(billreminderkind, dayindex, bill);
     addreminderlogentry(billreminderkind, bill, weekdayofdate(date.day, date.month, date.year), date.day, date.month, 0,
-                        text, 0, advancewarning);
+                        text, 0, 0);
 }
 
-void loginterestfreeend(std::int16_t bill, std::string_view name, std::uint8_t advancewarning)
+void loginterestfreeend(std::int16_t bill, std::string_view name)
 {
     for (const reminderpopup &entry : reminderlog)
         if (entry.inuse && entry.kind == interestfreeendedkind && entry.item == bill && entry.text == name)
             return;
-    addreminderlogentry(interestfreeendedkind, bill, -1, -1, -1, 0, name, 0, advancewarning);
+    addreminderlogentry(interestfreeendedkind, bill, -1, -1, -1, 0, name, 0, 0);
 }
 
 void dropstalebillnotices(std::int16_t bill, const billdate &paymentdate)

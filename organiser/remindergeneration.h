@@ -50,8 +50,10 @@ double keptprocessedminute(double processed);
 // notice of that day gives way to it) and the end of its interest-free
 // period. Each stands in the log once: one already there, answered or not,
 // is left as it is, so a replay of the same day or a restart adds nothing.
-void logmissedpayment(std::int16_t bill, const billdate &date, std::string_view text, std::uint8_t advancewarning);
-void loginterestfreeend(std::int16_t bill, std::string_view name, std::uint8_t advancewarning);
+// Neither is an advance warning: the new day's clearing of today's warnings
+// leaves them in the log.
+void logmissedpayment(std::int16_t bill, const billdate &date, std::string_view text);
+void loginterestfreeend(std::int16_t bill, std::string_view name);
 // A regular bill's waiting notice stands only for its next payment date:
 // one of a date its replay has passed (met, or become a missed payment) or
 // moved away from goes. Answered entries stay in the log, as does the one

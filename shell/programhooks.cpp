@@ -69,11 +69,11 @@ void registerbillshost()
     };
     billshost.logmissedpayment = [](std::int16_t bill, const billdate &date, std::string_view text) {
         if (bill >= 0 && bill < billcount)
-            logmissedpayment(bill, date, text, billtable[bill].advancewarning);
+            logmissedpayment(bill, date, text);
     };
     billshost.loginterestfreeend = [](std::int16_t bill) {
         if (bill >= 0 && bill < billcount)
-            loginterestfreeend(bill, billtable[bill].name, billtable[bill].advancewarning);
+            loginterestfreeend(bill, billtable[bill].name);
     };
     billshost.settlenotices = [](std::int16_t bill) {
         if (bill >= 0 && bill < billcount)

@@ -265,8 +265,9 @@ TEST_F(remindergeneration, AMissedPaymentAndAnInterestFreeEndStandInTheLogOnce)
     runat(6, 20, 900, 20, 859);
     ASSERT_EQ(entries(billreminderkind, 1), 1);
     const billdate missed{25, 6, 2028};
-    logmissedpayment(0, missed, "Missed Payment: Card ($25.00)", 1);
-    ASSERT_EQ(entries(billreminderkind, 1), 1) << "the notice gave way to the missed payment";
+    logmissedpayment(0, missed, "Missed Payment: Card ($25.00)");
+    ASSERT_EQ(entries(billreminderkind, 1), 0) << "the notice gave way to the missed payment";
+    ASSERT_EQ(entries(billreminderkind, 0), 1);
     const std::uint16_t entry = findreminderlogentry(billreminderkind, 6, 25, 0);
     ASSERT_NE(entry, nopopupentry);
     EXPECT_EQ(reminderlog[entry].text, "Missed Payment: Card ($25.00)");
@@ -276,13 +277,17 @@ TEST_F(remindergeneration, AMissedPaymentAndAnInterestFreeEndStandInTheLogOnce)
     // stays answered and alone, whatever amount the text now says.
     reminderlog[entry].state = reminderdone;
     reminderlog[entry].active = 0;
-    logmissedpayment(0, missed, "Missed Payment: Card ($25.00)", 1);
-    logmissedpayment(0, missed, "Missed Payment: Card ($20.00)", 1);
-    EXPECT_EQ(entries(billreminderkind, 1), 1);
+    logmissedpayment(0, missed, "Missed Payment: Card ($25.00)");
+    logmissedpayment(0, missed, "Missed Payment: Card ($20.00)");
+    EXPECT_EQ(entries(billreminderkind, 0), 1);
     EXPECT_EQ(reminderlog[entry].state, reminderdone);
+    // No warning: the next day's clearing of the day's warnings keeps it.
+    addalertedentry(billreminderkind, 25, 6, 0);
+    clearalertedlist();
+    EXPECT_TRUE(reminderlog[entry].inuse);
     // Another bill's missed payment of the same day is its own.
-    logmissedpayment(1, missed, "Missed Payment: Loan ($80.00)", 1);
-    EXPECT_EQ(entries(billreminderkind, 1), 2);
+    logmissedpayment(1, missed, "Missed Payment: Loan ($80.00)");
+    EXPECT_EQ(entries(billreminderkind, 0), 2);
 
     // The next payment date's notice stays; a waiting notice of a date passed
     // goes, an answered one stays in the log.
@@ -297,9 +302,9 @@ TEST_F(remindergeneration, AMissedPaymentAndAnInterestFreeEndStandInTheLogOnce)
     EXPECT_TRUE(reminderlog[answered].inuse);
     EXPECT_TRUE(reminderlog[entry].inuse) << "a missed payment is no notice";
 
-    loginterestfreeend(0, "Card", 1);
-    loginterestfreeend(0, "Card", 1);
-    EXPECT_EQ(entries(interestfreeendedkind, 1), 1);
+    loginterestfreeend(0, "Card");
+    loginterestfreeend(0, "Card");
+    EXPECT_EQ(entries(interestfreeendedkind, 0), 1);
     const std::uint16_t end = findreminderlogentry(interestfreeendedkind, -1, -1, 0);
     ASSERT_NE(end, nopopupentry);
     EXPECT_EQ(reminderlog[end].text, "Card");
