@@ -5,7 +5,7 @@
 namespace
 {
 
-using wide = __int128;
+using wide = widemoney;
 
 bool fits(wide value)
 {
@@ -42,10 +42,13 @@ bool moneydifference(money a, money b, money &result)
 
 bool moneymuldiv(money a, money b, money divisor, money &result)
 {
-    if (divisor == 0)
+    return moneyquotient(wide(a) * wide(b), divisor, result);
+}
+
+bool moneyquotient(widemoney numerator, widemoney denominator, money &result)
+{
+    if (denominator == 0)
         return false;
-    wide numerator = wide(a) * wide(b);
-    wide denominator = divisor;
     if (denominator < 0) {
         numerator = -numerator;
         denominator = -denominator;

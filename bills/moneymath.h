@@ -16,6 +16,11 @@ bool moneydifference(money a, money b, money &result);
 // result is beyond what money holds. A percentage of an amount is
 // moneymuldiv(amount, percent, 100 x moneyscale).
 bool moneymuldiv(money a, money b, money divisor, money &result);
+// The wide integer the products are worked in before they are rounded back.
+__extension__ typedef __int128 widemoney;
+// numerator / denominator rounded half to even; false when the denominator
+// is 0 or the result is beyond what money holds.
+bool moneyquotient(widemoney numerator, widemoney denominator, money &result);
 
 // The amount as a field takes it: two decimals, no thousands separator,
 // halves of a cent away from zero (1234.5 gives "1234.50").

@@ -14,7 +14,7 @@
 namespace
 {
 
-__extension__ typedef __int128 wide;
+using wide = widemoney;
 
 constexpr std::string_view simplemissedtext = "Payment Failure";
 constexpr std::string_view compoundmissedtext = "Missed Payment";
@@ -78,7 +78,7 @@ billdate addyears(const billdate &date, int years)
 // day clamped to a shorter month's end, else this date's own.
 int anchorday(const billdate &date, const billdate &original)
 {
-    if (isset(original) && original.day > date.day && date.day == daysinmonth(date.month, date.year))
+    if (isset(date) && isset(original) && original.day > date.day && date.day == daysinmonth(date.month, date.year))
         return original.day;
     return date.day;
 }
@@ -100,21 +100,11 @@ void yearsbetween(const billdate &from, const billdate &to, wide &numerator, wid
     numerator = wide(whole) * length + (daynumber(to) - start);
 }
 
-bool fits(wide value)
+// numerator / denominator rounded half to even, for values well inside money.
+money halfeven(wide numerator, wide denominator)
 {
-    return value >= wide(std::numeric_limits<money>::min()) && value <= wide(std::numeric_limits<money>::max());
-}
-
-// numerator / denominator rounded half to even (denominator above 0).
-wide halfeven(wide numerator, wide denominator)
-{
-    const bool negative = numerator < 0;
-    const wide magnitude = negative ? -numerator : numerator;
-    wide quotient = magnitude / denominator;
-    const wide remainder = magnitude % denominator;
-    if (remainder * 2 > denominator || (remainder * 2 == denominator && quotient % 2 == 1))
-        ++quotient;
-    return negative ? -quotient : quotient;
+    money value = 0;
+    return moneyquotient(numerator, denominator, value) ? value : 0;
 }
 
 std::string shortdate(const billdate &date)
@@ -189,34 +179,29 @@ class regularreplayer
     std::vector<int> knownmissed, knownstatements, knownifpends;
     regularreplay result;
 
-    money add(money a, money b)
-    {
-        money sum = 0;
-        if (!moneysum(a, b, sum))
-            ok = false;
-        return sum;
-    }
-    money subtract(money a, money b)
-    {
-        money difference = 0;
-        if (!moneydifference(a, b, difference))
-            ok = false;
-        return difference;
-    }
-    money muldiv(money a, money b, money divisor)
+    // A sum or product that does not fit ends the replay with nothing written.
+    template <typename operation> money checked(operation compute)
     {
         money value = 0;
-        if (!moneymuldiv(a, b, divisor, value))
+        if (!compute(value))
             ok = false;
         return value;
     }
-    money fromwide(wide value)
+    money add(money a, money b)
     {
-        if (!fits(value)) {
-            ok = false;
-            return 0;
-        }
-        return money(value);
+        return checked([&](money &value) { return moneysum(a, b, value); });
+    }
+    money subtract(money a, money b)
+    {
+        return checked([&](money &value) { return moneydifference(a, b, value); });
+    }
+    money muldiv(money a, money b, money divisor)
+    {
+        return checked([&](money &value) { return moneymuldiv(a, b, divisor, value); });
+    }
+    money quotient(wide numerator, wide denominator)
+    {
+        return checked([&](money &value) { return moneyquotient(numerator, denominator, value); });
     }
     // What is owed as the period stands: compound payments and flat charges
     // reach the balance only at the statement.
@@ -362,7 +347,7 @@ void regularreplayer::endinterestfreeperiod(int day)
     if (b.repaymentperiod != moneyunset)
         yearsbetween(date, repaymentenddate(b.receiveddate, b.repaymentperiod), numerator, denominator);
     const money base = std::max<money>(balance, 0);
-    const money added = fromwide(halfeven(wide(base) * b.interestrate * numerator, denominator * 100 * moneyscale));
+    const money added = quotient(wide(base) * b.interestrate * numerator, denominator * 100 * moneyscale);
     principal = balance;
     principalinterest = added;
     b.interestonprinciple = added;
@@ -447,7 +432,7 @@ void regularreplayer::applyentry(transaction &entry, int index, int day)
         } else {
             b.minpaymentpercent = amount;
             if (!compound)
-                b.paymentdue = muldiv(balance, amount, 100 * moneyscale);
+                b.paymentdue = muldiv(std::max<money>(balance, 0), amount, 100 * moneyscale);
         }
         break;
     default:
@@ -520,7 +505,9 @@ void regularreplayer::statement()
     }
     balance = add(balance, b.regularfeesandcharges);
     b.feesandchargestodate = add(b.feesandchargestodate, b.regularfeesandcharges);
-    b.paymentdue = b.minpaymentaspercent ? muldiv(balance, b.minpaymentpercent, 100 * moneyscale) : b.fixedpayment;
+    // A bill in credit owes no minimum.
+    b.paymentdue = b.minpaymentaspercent ? muldiv(std::max<money>(balance, 0), b.minpaymentpercent, 100 * moneyscale)
+                                         : b.fixedpayment;
     if (compound && paying)
         interestto = periodend;
     // A paid-off bill with nothing happening gets no statement.
@@ -591,7 +578,7 @@ void regularreplayer::processday(int day)
     if (compound && paying) {
         // Charged only on what is left after the period's payments so far.
         const money base = std::max<money>(subtract(balance, payments), 0);
-        const money accrued = fromwide(halfeven(wide(base) * dailyrate, dailyrateunits));
+        const money accrued = quotient(wide(base) * dailyrate, dailyrateunits);
         if (accrued != 0) {
             interest = add(interest, accrued);
             balance = add(balance, accrued);
@@ -658,6 +645,12 @@ regularreplay regularreplayer::run()
         return result;
     }
     restore();
+    if (today < periodstart) {
+        // A clock set back before the bill's first day: what the replays made
+        // stays, to be found again once the days come.
+        result.balance = record.currentbalance;
+        return result;
+    }
     collectrows();
     // The user's entries from the first replayed day to today, oldest first;
     // entries of one date in the list's order from the bottom.
@@ -719,12 +712,11 @@ std::int64_t dailyinterestrate(money annualpercent)
     for (wide v = exact; v > 0; v /= 10)
         ++digits;
     if (digits <= 4)
-        return std::int64_t(halfeven(numerator, denominator));
+        return halfeven(numerator, denominator);
     wide step = 1;
     for (int k = 0; k < digits - 4; ++k)
         step *= 10;
-    wide rounded = halfeven(numerator, denominator * step) * step;
-    return std::int64_t(rounded);
+    return halfeven(numerator, denominator * step) * std::int64_t(step);
 }
 
 billdate nextbillperiod(const billdate &date, std::int16_t paymentfrequency, int anchorday)

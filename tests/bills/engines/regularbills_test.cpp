@@ -1,0 +1,507 @@
+// The regular-payment bills' replays against figures worked out apart from
+// the program (reference/billreference.py, exact fractions on the real
+// calendar): the cases the bills' rules name, and ten years of random
+// entries for each engine and payment frequency. Then what a user sees of a
+// replay: its rows, its news once, the new day's catch-up.
+#include "bills/billengine.h"
+#include "bills/reference/billreference.h"
+#include "bills/regularbills.h"
+#include "bills/transactionlist.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+bool samedate(const billdate &a, const billdate &b)
+{
+    return a.day == b.day && a.month == b.month && a.year == b.year;
+}
+
+std::string datetext(const billdate &d)
+{
+    return std::to_string(d.day) + "/" + std::to_string(d.month + 1) + "/" + std::to_string(d.year);
+}
+
+int countrows(const bill &record, std::int16_t type, std::string_view start)
+{
+    int count = 0;
+    for (const transaction &entry : record.transactions)
+        if (!entry.details.empty() && entry.transactiontype == type && entry.details.starts_with(start))
+            ++count;
+    return count;
+}
+
+void expectreference(const bill &record, const regularreplay &replay, const referencecase &c)
+{
+    const referenceresult &r = c.expected;
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(replay.overflow);
+    EXPECT_EQ(replay.balance, r.balance);
+    EXPECT_EQ(record.arrears, r.arrears);
+    EXPECT_EQ(record.nummissedrepayments, r.missed);
+    EXPECT_EQ(record.numpartialrepayments, r.partial);
+    EXPECT_EQ(record.numrepaymentsshouldhavemade, r.shouldhavemade);
+    EXPECT_EQ(record.numrepaymentsremaining, r.remaining);
+    EXPECT_EQ(record.numrepaymentsmade, r.made);
+    EXPECT_EQ(record.repaymentstodate, r.repaymentstodate);
+    EXPECT_EQ(record.interestpaid, r.interestpaid);
+    EXPECT_EQ(record.feesandchargestodate, r.fees);
+    EXPECT_EQ(record.paymentdue, r.paymentdue);
+    EXPECT_EQ(record.fixedpayment, r.fixedpayment);
+    EXPECT_TRUE(samedate(record.paymentdate, r.paymentdate)) << datetext(record.paymentdate);
+    EXPECT_TRUE(samedate(record.snapBdate, r.snapBdate)) << datetext(record.snapBdate);
+    EXPECT_EQ(record.snapBbalance, r.snapBbalance);
+    EXPECT_EQ(countrows(record, statementtransaction, "#Statement for Period "), r.statements);
+    EXPECT_EQ(countrows(record, noticetransaction, c.simple ? "Payment Failure" : "Missed Payment"), r.missedrows);
+    money runningsum = 0;
+    for (const transaction &entry : record.transactions)
+        if (!entry.details.empty() && !entry.generated)
+            runningsum += entry.runningbalance;
+    EXPECT_EQ(runningsum, r.runningsum);
+    EXPECT_EQ(record.ifpactive, c.ifpend.year > 0 && !r.ifpended);
+    EXPECT_EQ(int(replay.events.size()), r.events);
+}
+
+long datekey(const billdate &d)
+{
+    return d.year * 10000L + d.month * 100L + d.day;
+}
+
+// The list a replay leaves is one list, newest first, used slots first; of
+// one date the statement lines stand above the user's entries and the
+// notices below them.
+void expectorderedlist(const bill &record)
+{
+    int used = 0;
+    while (used < transactioncount && !record.transactions[used].details.empty())
+        ++used;
+    for (int slot = used; slot < transactioncount; ++slot)
+        ASSERT_TRUE(record.transactions[slot].details.empty()) << slot;
+    for (int slot = 1; slot < used; ++slot) {
+        const transaction &above = record.transactions[slot - 1], &below = record.transactions[slot];
+        ASSERT_GE(datekey(above.date), datekey(below.date)) << slot;
+        if (datekey(above.date) != datekey(below.date))
+            continue;
+        const auto rank = [](const transaction &entry) {
+            return entry.transactiontype == statementtransaction ? 0 : entry.generated ? 2 : 1;
+        };
+        ASSERT_LE(rank(above), rank(below)) << slot << " " << above.details << " / " << below.details;
+    }
+}
+
+// The cases of a longer soak, as scripts/billsoak.sh has the reference
+// script write them: one a line, its entries inside it.
+struct soakcase {
+    std::string name;
+    referencecase c{};
+    std::vector<referenceentry> entries;
+};
+
+bool readsoakcase(std::istream &in, soakcase &soak)
+{
+    referencecase &c = soak.c;
+    const auto date = [&in](billdate &d) { in >> d.day >> d.month >> d.year; };
+    if (!(in >> soak.name))
+        return false;
+    in >> c.simple >> c.frequency;
+    date(c.received);
+    date(c.payment);
+    date(c.today);
+    date(c.ifpend);
+    in >> c.amount >> c.rate >> c.percent >> c.fixed >> c.fee >> c.period >> c.paymentdue >> c.principal >>
+        c.principalinterest >> c.remaining >> c.entrycount;
+    soak.entries.resize(std::size_t(c.entrycount));
+    for (referenceentry &e : soak.entries) {
+        date(e.date);
+        in >> e.type >> e.amount;
+        date(e.seconddate);
+    }
+    referenceresult &r = c.expected;
+    in >> r.balance >> r.arrears >> r.missed >> r.partial >> r.shouldhavemade >> r.remaining >> r.made >>
+        r.repaymentstodate >> r.interestpaid >> r.fees >> r.paymentdue >> r.fixedpayment;
+    date(r.paymentdate);
+    date(r.snapBdate);
+    in >> r.snapBbalance >> r.statements >> r.missedrows >> r.runningsum >> r.ifpended >> r.events;
+    c.name = soak.name.c_str();
+    return bool(in);
+}
+
+TEST(regularbillreplay, matchesthereferencefigures)
+{
+    for (const referencecase &c : referencecases) {
+        bill &record = billtable[0];
+        makebill(record, c);
+        const regularreplay replay = replayregularbill(record, c.today);
+        expectreference(record, replay, c);
+        expectorderedlist(record);
+    }
+    // More through ORVANE_BILLS_SOAK_FILE for a longer soak.
+    const char *soakpath = std::getenv("ORVANE_BILLS_SOAK_FILE");
+    if (soakpath == nullptr)
+        return;
+    std::ifstream in(soakpath);
+    ASSERT_TRUE(in) << soakpath;
+    int cases = 0;
+    for (soakcase soak; readsoakcase(in, soak); ++cases) {
+        bill &record = billtable[0];
+        makebill(record, soak.c, soak.entries.data());
+        const regularreplay replay = replayregularbill(record, soak.c.today);
+        expectreference(record, replay, soak.c);
+        expectorderedlist(record);
+    }
+    EXPECT_GT(cases, 0);
+    std::printf("%d more cases from %s\n", cases, soakpath);
+}
+
+// The same replay again, as after an edit, the next minute or a restart,
+// finds everything it made already there: the same figures, no news.
+TEST(regularbillreplay, againchangesnothingandsaysnothing)
+{
+    for (const referencecase &c : referencecases) {
+        SCOPED_TRACE(c.name);
+        bill &record = billtable[0];
+        makebill(record, c);
+        (void)replayregularbill(record, c.today);
+        const bill first = record;
+        const regularreplay again = replayregularbill(record, c.today);
+        EXPECT_TRUE(again.events.empty());
+        EXPECT_EQ(again.balance, c.expected.balance);
+        EXPECT_EQ(record.arrears, first.arrears);
+        for (int slot = 0; slot < transactioncount; ++slot) {
+            ASSERT_EQ(record.transactions[slot].details, first.transactions[slot].details) << slot;
+            ASSERT_EQ(record.transactions[slot].runningbalance, first.transactions[slot].runningbalance) << slot;
+        }
+    }
+}
+
+TEST(regularbillreplay, dailyratesarethereferencerates)
+{
+    for (const referencerate &rate : referencerates)
+        EXPECT_EQ(dailyinterestrate(rate.annual), rate.daily) << rate.annual;
+}
+
+const referencecase &namedcase(std::string_view name)
+{
+    for (const referencecase &c : referencecases)
+        if (name == c.name)
+            return c;
+    ADD_FAILURE() << name;
+    return referencecases[0];
+}
+
+// The card of 500.00 at 22 %, minimum 5 %, due on the 25th and not paid: one
+// "Missed Payment" row, one piece of news, and none again on the next days
+// or a restart.
+TEST(regularbillreplay, amissedpaymentisnewsonce)
+{
+    const referencecase &c = namedcase("card missed on the 25th");
+    bill &record = billtable[0];
+    makebill(record, c);
+    const billdate before = {24, 2, 2026}, due = {25, 2, 2026};
+    EXPECT_TRUE(replayregularbill(record, before).events.empty());
+    const regularreplay onday = replayregularbill(record, due);
+    ASSERT_EQ(onday.events.size(), 1u);
+    EXPECT_EQ(onday.events[0].kind, billeventkind::missedpayment);
+    EXPECT_TRUE(samedate(onday.events[0].date, due));
+    EXPECT_EQ(onday.events[0].amount, 250000);
+    EXPECT_EQ(billeventlogtext(record, onday.events[0]), "Missed Payment: card missed on the 25th ($25.00)");
+    EXPECT_EQ(record.nummissedrepayments, 1);
+    EXPECT_EQ(record.arrears, 250000);
+    EXPECT_EQ(countrows(record, noticetransaction, "Missed Payment"), 1);
+    for (const billdate &later : {due, billdate{26, 2, 2026}, billdate{31, 2, 2026}}) {
+        EXPECT_TRUE(replayregularbill(record, later).events.empty()) << datetext(later);
+        EXPECT_EQ(countrows(record, noticetransaction, "Missed Payment"), 1);
+        EXPECT_EQ(record.nummissedrepayments, 1);
+    }
+}
+
+// A payment before the period's end, then the statement: seven lines, with
+// the interest charged on the balance the payment left.
+TEST(regularbillreplay, astatementchargesinterestonwhatthepaymentsleft)
+{
+    const referencecase &c = namedcase("card paid before the statement");
+    bill &record = billtable[0];
+    makebill(record, c);
+    const regularreplay replay = replayregularbill(record, c.today);
+    ASSERT_FALSE(replay.overflow);
+    // The second period, 2 Apr to 1 May: interest every day on 500.00 plus
+    // March's interest, less the 150.00 paid on 20 Apr from that day on.
+    int lines = 0;
+    std::string interestline, closing;
+    for (const transaction &entry : record.transactions) {
+        if (entry.transactiontype != statementtransaction || !samedate(entry.date, billdate{1, 4, 2026}))
+            continue;
+        ++lines;
+        if (entry.details.starts_with("#Interest from "))
+            interestline = entry.details;
+        if (entry.details.starts_with("#Closing Balance:# $"))
+            closing = entry.details;
+    }
+    EXPECT_EQ(lines, 7);
+    EXPECT_EQ(interestline.substr(0, 30), "#Interest from 2nd Apr to 1st ");
+    EXPECT_NE(closing.find(" Due by 25th May"), std::string::npos) << closing;
+    EXPECT_EQ(record.snapBbalance, c.expected.snapBbalance);
+    EXPECT_EQ(record.snapBpaymentdue, record.paymentdue);
+    EXPECT_EQ(record.snapBregularfeesandcharges, 25000);
+    ASSERT_EQ(replay.events.size(), 2u);
+    EXPECT_EQ(replay.events[1].kind, billeventkind::statementmade);
+}
+
+// The loan's interest-free period ends on 31 Jan: its notices on 1 Feb, the
+// interest for the 334 days of the year left added, and later payments
+// carrying interest / (principal + interest) of it.
+TEST(regularbillreplay, theendofaninterestfreeperiod)
+{
+    const referencecase &c = namedcase("loan interest-free 2007");
+    bill &record = billtable[0];
+    makebill(record, c);
+    const regularreplay replay = replayregularbill(record, c.today);
+    EXPECT_EQ(record.interestonprinciple, 1830137); // 1,000.00 x 20 % x 334/365
+    EXPECT_EQ(record.originalprinciple, 10000000);
+    EXPECT_EQ(countrows(record, noticetransaction, "1st Feb End of Interest Free Period"), 1);
+    EXPECT_EQ(countrows(record, noticetransaction, "Repayments are now: $"), 1);
+    ASSERT_FALSE(replay.events.empty());
+    EXPECT_EQ(replay.events[0].kind, billeventkind::interestfreeended);
+    EXPECT_EQ(billeventlogtext(record, replay.events[0]), c.name);
+    // 100.00 x 183.0137 / 1,183.0137, not 100.00 x 0.1830 or 0.1547.
+    EXPECT_EQ(record.interestpaid, 154701);
+    EXPECT_FALSE(record.ifpactive);
+    EXPECT_TRUE(replayregularbill(record, c.today).events.empty());
+}
+
+// In a leap year the same end counts the days left against 366.
+TEST(regularbillreplay, aleapyearcountsitsowndays)
+{
+    bill &record = billtable[0];
+    makebill(record, namedcase("loan interest-free 2008"));
+    (void)replayregularbill(record, namedcase("loan interest-free 2008").today);
+    EXPECT_EQ(record.interestonprinciple, 1830601); // 1,000.00 x 20 % x 335/366
+}
+
+TEST(regularbillreplay, monthlydateskeeptheirday)
+{
+    struct step {
+        billdate from;
+        int anchor;
+        billdate to;
+    };
+    const step steps[] = {
+        {{31, 0, 2026}, 31, {28, 1, 2026}},  {{28, 1, 2026}, 31, {31, 2, 2026}}, {{31, 2, 2026}, 31, {30, 3, 2026}},
+        {{31, 0, 2028}, 31, {29, 1, 2028}},  {{29, 1, 2028}, 31, {31, 2, 2028}}, {{30, 10, 2026}, 30, {30, 11, 2026}},
+        {{15, 11, 2026}, 15, {15, 0, 2027}},
+    };
+    for (const step &s : steps)
+        EXPECT_TRUE(samedate(nextbillperiod(s.from, 31, s.anchor), s.to)) << datetext(s.from);
+    EXPECT_TRUE(samedate(nextbillperiod({30, 10, 2026}, 93, 30), {28, 1, 2027}));
+    EXPECT_TRUE(samedate(nextbillperiod({28, 1, 2026}, 7, 28), {7, 2, 2026}));
+    EXPECT_TRUE(samedate(nextbillperiod({25, 11, 2026}, 14, 25), {8, 0, 2027}));
+    // A bill's own dates after a clamped month return to the 31st.
+    bill &record = billtable[0];
+    const referencecase &c = namedcase("month ends 2026");
+    makebill(record, c);
+    (void)replayregularbill(record, c.today);
+    EXPECT_TRUE(samedate(record.paymentdate, {31, 4, 2026})) << datetext(record.paymentdate);
+    EXPECT_TRUE(samedate(record.snapBdate, {30, 3, 2026})) << datetext(record.snapBdate);
+}
+
+TEST(regularbillreplay, repaymentperiodsendonthecalendar)
+{
+    EXPECT_TRUE(samedate(repaymentenddate({1, 0, 2007}, 10000), {1, 0, 2008}));
+    EXPECT_TRUE(samedate(repaymentenddate({1, 0, 2008}, 10000), {1, 0, 2009}));
+    EXPECT_TRUE(samedate(repaymentenddate({29, 1, 2008}, 10000), {28, 1, 2009}));
+    EXPECT_TRUE(samedate(repaymentenddate({1, 0, 2007}, 25000), {2, 6, 2009})); // 2 years and 182.5 -> 182 days
+}
+
+// A replay whose sums go beyond what money holds leaves the bill as it was.
+TEST(regularbillreplay, anoverflowleavesthebillasitwas)
+{
+    bill &record = billtable[0];
+    referencecase c = namedcase("card missed on the 25th");
+    c.rate = 5000 * moneyscale; // 5,000 % a year, compounded for fifty years
+    makebill(record, c);
+    record.interestrate = record.snapAinterestrate = c.rate;
+    const bill before = record;
+    const regularreplay replay = replayregularbill(record, {1, 0, 2076});
+    EXPECT_TRUE(replay.overflow);
+    EXPECT_EQ(record.currentbalance, before.currentbalance);
+    EXPECT_EQ(record.arrears, before.arrears);
+    EXPECT_EQ(countfreetransactionslots(record), countfreetransactionslots(before));
+}
+
+// After days away the new day's replay catches up every day once: the
+// missed payment and statements of the days away are news on that day and
+// never again.
+TEST(regularbillreplay, thenewdaycatchesuponce)
+{
+    billtable.reset();
+    const referencecase &card = namedcase("card missed on the 25th");
+    makebill(billtable[0], card);
+    const referencecase &loan = namedcase("loan interest-free 2007");
+    makebill(billtable[1], loan);
+    billtable[2].inuse = 1;
+    billtable[2].name = "Power";
+    billtable[2].billtype = payasyougobill;
+    billtable[2].currentbalance = 4000;
+
+    const std::vector<newdaybillreplay> first = replaybillsfornewday({10, 4, 2026});
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].bill, 0);
+    EXPECT_EQ(first[1].bill, 1);
+    int missed = 0, statements = 0;
+    for (const billevent &event : first[0].replay.events) {
+        missed += event.kind == billeventkind::missedpayment;
+        statements += event.kind == billeventkind::statementmade;
+    }
+    EXPECT_EQ(missed, 2);     // 25 Mar and 25 Apr
+    EXPECT_EQ(statements, 2); // the periods ending 1 Apr and 1 May
+    EXPECT_EQ(billtable[0].currentbalance, first[0].replay.balance);
+    EXPECT_EQ(billtable[2].currentbalance, 4000);
+
+    for (const newdaybillreplay &again : replaybillsfornewday({10, 4, 2026}))
+        EXPECT_TRUE(again.replay.events.empty()) << again.bill;
+    const std::vector<newdaybillreplay> next = replaybillsfornewday({11, 4, 2026});
+    EXPECT_TRUE(next[0].replay.events.empty());
+    EXPECT_EQ(countrows(billtable[0], noticetransaction, "Missed Payment"), 2);
+}
+
+// A regular bill's entry stored through the editor's path is replayed at once.
+TEST(regularbillreplay, anentryreplaysthebill)
+{
+    const referencecase &c = namedcase("card missed on the 25th");
+    bill &record = billtable[0];
+    makebill(record, c);
+    transaction payment;
+    payment.date = {20, 2, 2026};
+    payment.transactiontype = paymenttransaction;
+    payment.amount = 250000;
+    payment.details = "March";
+    billengineresult result;
+    ASSERT_EQ(storebilltransaction(record, payment, {26, 2, 2026}, result), storeoutcome::stored);
+    EXPECT_TRUE(result.events.empty());
+    EXPECT_EQ(record.nummissedrepayments, 0);
+    EXPECT_EQ(record.numrepaymentsmade, 1);
+    // Interest from the 26th on what the payment left: 475.00 x 0.0006111.
+    EXPECT_EQ(record.currentbalance, 5000000 + 2903);
+}
+
+} // namespace
+
+namespace
+{
+
+void addentry(bill &record, const billdate &date, std::int16_t type, money amount)
+{
+    transaction entry;
+    entry.date = date;
+    entry.transactiontype = type;
+    entry.amount = amount;
+    entry.details = "by hand";
+    const int slot = firstfreetransactionslot(record);
+    record.transactions[slot] = entry;
+    sortbilltransactions(record);
+}
+
+const transaction *findrow(const bill &record, const billdate &date, std::string_view start)
+{
+    for (const transaction &entry : record.transactions)
+        if (!entry.details.empty() && samedate(entry.date, date) && entry.details.starts_with(start))
+            return &entry;
+    return nullptr;
+}
+
+// The card of the reference cases: 500.00 at 22 %, minimum 5 %, due on the
+// 25th, received on 1 March 2026, with no entries of its own.
+bill &plaincard()
+{
+    bill &record = billtable[0];
+    makebill(record, namedcase("card missed on the 25th"));
+    return record;
+}
+
+} // namespace
+
+// Received today: only today is replayed, nothing is due and no statement made.
+TEST(regularbillreplay, abillreceivedtodayhasnothingtosay)
+{
+    bill &record = plaincard();
+    const regularreplay replay = replayregularbill(record, record.receiveddate);
+    EXPECT_EQ(replay.balance, 5000000);
+    EXPECT_TRUE(replay.events.empty());
+    EXPECT_EQ(countfreetransactionslots(record), transactioncount);
+}
+
+// A payment short of the payment due, after an earlier one: partly paid by
+// the shortfall. A payment date with no payment of its own since the one
+// before is missed, whatever was paid earlier.
+TEST(regularbillreplay, eachpaymentdatecountsitsownpayments)
+{
+    bill &record = plaincard();
+    addentry(record, {10, 2, 2026}, paymenttransaction, 100000);
+    addentry(record, {20, 2, 2026}, paymenttransaction, 100000);
+    (void)replayregularbill(record, {26, 2, 2026});
+    const transaction *row = findrow(record, {25, 2, 2026}, "Missed Payment");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->amount, 50000); // 25.00 due, 20.00 paid
+    EXPECT_EQ(record.numpartialrepayments, 1);
+    EXPECT_EQ(record.nummissedrepayments, 0);
+    EXPECT_EQ(record.arrears, 50000);
+
+    (void)replayregularbill(record, {26, 3, 2026});
+    EXPECT_EQ(record.nummissedrepayments, 1);
+    EXPECT_EQ(record.numpartialrepayments, 1);
+    ASSERT_NE(findrow(record, {25, 3, 2026}, "Missed Payment"), nullptr);
+    // A payment on the payment date itself counts for it.
+    addentry(record, {25, 4, 2026}, paymenttransaction, 500000);
+    (void)replayregularbill(record, {26, 4, 2026});
+    EXPECT_EQ(findrow(record, {25, 4, 2026}, "Missed Payment"), nullptr);
+    EXPECT_EQ(record.nummissedrepayments, 1);
+}
+
+// A period without interest says so; its statement is dated its last day and
+// stands above that day's own entries.
+TEST(regularbillreplay, aperiodwithoutinterest)
+{
+    bill &record = plaincard();
+    // Interest runs from the first payment date, here after the first period.
+    record.paymentdate = record.snapApaymentdate = record.firstpaymentdate = {5, 3, 2026};
+    addentry(record, {1, 3, 2026}, flatchargetransaction, 120000);
+    (void)replayregularbill(record, {2, 3, 2026});
+    ASSERT_NE(findrow(record, {1, 3, 2026}, "#Interest Charges:# $0.00"), nullptr) << "the first period, 1 Mar-1 Apr";
+    EXPECT_EQ(record.transactions[0].details, "#Statement for Period 1st Mar 2026-1st Apr 2026#");
+    EXPECT_EQ(record.transactions[7].details, "by hand");
+    const transaction *charges = findrow(record, {1, 3, 2026}, "#User Charges:# ");
+    ASSERT_NE(charges, nullptr);
+    EXPECT_EQ(charges->details, "#User Charges:# $12.00");
+}
+
+TEST(regularbillreplay, eventssayswhatthelogwrites)
+{
+    bill &record = plaincard();
+    EXPECT_EQ(billeventlogtext(record, {billeventkind::statementmade, {1, 3, 2026}, 12345678}),
+              "Statement: card missed on the 25th ($1,234.57)");
+    EXPECT_EQ(billeventlogtext(record, {billeventkind::interestfreeended, {1, 3, 2026}, 0}), record.name);
+}
+
+// A clock put back before the bill was received leaves the bill as it is, and
+// once the days come again nothing it had made is news again.
+TEST(regularbillreplay, aclocksetbackbeforethebillleavesit)
+{
+    bill &record = plaincard();
+    const billdate due = {25, 2, 2026};
+    ASSERT_EQ(replayregularbill(record, due).events.size(), 1u);
+    const bill before = record;
+    const regularreplay back = replayregularbill(record, {20, 1, 2026});
+    EXPECT_TRUE(back.events.empty());
+    EXPECT_EQ(back.balance, before.currentbalance);
+    EXPECT_EQ(countrows(record, noticetransaction, "Missed Payment"), 1);
+    EXPECT_TRUE(replayregularbill(record, due).events.empty());
+}

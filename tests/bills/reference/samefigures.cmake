@@ -1,0 +1,12 @@
+# Runs the two builds of the figures program and fails unless they print the same.
+execute_process(COMMAND ${UNOPTIMISED} OUTPUT_VARIABLE unoptimised RESULT_VARIABLE first)
+execute_process(COMMAND ${OPTIMISED} OUTPUT_VARIABLE optimised RESULT_VARIABLE second)
+if(NOT first EQUAL 0 OR NOT second EQUAL 0)
+  message(FATAL_ERROR "a figures program failed: ${first} ${second}")
+endif()
+if(unoptimised STREQUAL "")
+  message(FATAL_ERROR "the figures program printed nothing")
+endif()
+if(NOT unoptimised STREQUAL optimised)
+  message(FATAL_ERROR "the replays' figures differ between -O0 and -O2")
+endif()
