@@ -34,6 +34,14 @@ struct billshostset {
     void (*clearundopoints)() = [] {};
     // Notes in the reminder log that the bill's old transactions were archived.
     void (*logarchived)(std::int16_t bill) = [](std::int16_t) {};
+    // What a replay found, into the reminder log, where it pops up: a payment
+    // date missed (the text says which bill and what was due) and the end of
+    // an interest-free period. A second report of the same stands once.
+    void (*logmissedpayment)(std::int16_t bill, const billdate &date,
+                             std::string_view text) = [](std::int16_t, const billdate &, std::string_view) {};
+    void (*loginterestfreeend)(std::int16_t bill) = [](std::int16_t) {};
+    // A regular bill was replayed: its notices of payment dates now passed go.
+    void (*settlenotices)(std::int16_t bill) = [](std::int16_t) {};
     // The bills view (view 11) shown, and the view to return to.
     void (*showbillsview)() = [] {};
 };

@@ -19,6 +19,7 @@
 #include "skin/textfields.h"
 
 #include <string>
+#include <vector>
 
 std::uint16_t newbilldates[8] = {};
 std::uint16_t transactiondates[4] = {};
@@ -161,6 +162,21 @@ void applylimit(const billengineresult &result, std::int16_t slot)
     }
 }
 
+// What a replay found for the first time goes into the reminder log, before
+// the table is sorted: the entries then follow their bill. A regular bill's
+// notices of the payment dates it has passed are settled.
+void logbillevents(std::int16_t slot, const std::vector<billevent> &events)
+{
+    if (billtable[slot].billtype == regularpaymentsbill)
+        billshost.settlenotices(slot);
+    for (const billevent &event : events) {
+        if (event.kind == billeventkind::missedpayment)
+            billshost.logmissedpayment(slot, event.date, billeventlogtext(billtable[slot], event));
+        else if (event.kind == billeventkind::interestfreeended)
+            billshost.loginterestfreeend(slot);
+    }
+}
+
 void refreshbilllists()
 {
     billshost.refreshlist("bills");
@@ -189,6 +205,25 @@ void newbilloption(std::int16_t element)
     writenewbillform(form);
     if (!refusal.empty())
         showgeneralmessage(whoopstitle, refusal, 1);
+}
+
+// The fixed repayment of a simple-interest bill follows its amount and
+// period as soon as either is stored.
+void newbillfixedamountfollows(std::uint16_t)
+{
+    if (openmywindow != mywindowid::newbill)
+        return;
+    newbillform form = readnewbillform();
+    if (!form.regular || !form.simple)
+        return;
+    calcnewbillfixedamount(form);
+    settextfieldtext("newbillpaymentfixedamount", form.fixedamount);
+}
+
+void newbillfieldenter(std::uint16_t)
+{
+    commitedittextfield(1);
+    billshost.refreshmainwindow();
 }
 
 void cancelnewbillrelease()
@@ -226,6 +261,7 @@ void acceptnewbillrelease()
         showgeneralmessage(attentiontitle, moneyoverflowtext, 1);
         return;
     }
+    logbillevents(slot, result.events);
     sortbills();
     resetnewbillform();
     // The list ends on its last rows, where a new bill usually is.
@@ -296,6 +332,7 @@ void accepttransactionrelease()
         return;
     }
     record.minpaymentaspercent = minpaymentaspercent;
+    logbillevents(slot, result.events);
     const billidentity stored = identifybill(record);
     sortbills();
     refreshbilllists();
@@ -321,6 +358,7 @@ void deletetransactionyes()
         showgeneralmessage(attentiontitle, moneyoverflowtext, 1);
         return;
     }
+    logbillevents(slot, result.events);
     const billidentity kept = identifybill(record);
     sortbills();
     selectedrecord = std::uint16_t(std::max<std::int16_t>(findbill(kept, slot), 0));
@@ -525,6 +563,38 @@ void sortbills()
     follow(newindex);
 }
 
+int runnewdaybillreplays()
+{
+    if (!billtable.built())
+        return 0;
+    const bool selected = selectedrecord < billcount && billtable[selectedrecord].inuse;
+    const billidentity chosen = selected ? identifybill(billtable[selectedrecord]) : billidentity{};
+    const std::vector<newdaybillreplay> replays = replaybillsfornewday(billshost.today());
+    bool asked = false;
+    for (const newdaybillreplay &done : replays) {
+        if (done.replay.overflow)
+            continue;
+        logbillevents(done.bill, done.replay.events);
+        // One question at a time: a second full list asks at its next change.
+        if (done.limit == transactionlimit::askpurge && asked)
+            continue;
+        billengineresult result;
+        result.limit = done.limit;
+        applylimit(result, done.bill);
+        asked = asked || done.limit == transactionlimit::askpurge;
+    }
+    if (replays.empty())
+        return 0;
+    sortbills();
+    if (selected) {
+        const std::int16_t found = findbill(chosen, std::int16_t(selectedrecord));
+        if (found >= 0)
+            selectedrecord = std::uint16_t(found);
+    }
+    refreshbilllists();
+    return int(replays.size());
+}
+
 void resetbillwindowsstate()
 {
     for (std::uint16_t &word : newbilldates)
@@ -552,6 +622,11 @@ void registerbillwindows()
         {"billinforepaymentsgeneral", releaserule::always, [] { billinfopage(mywindowid::billinfogeneral); }});
     addreleaseaction({"billinfogeneralok", releaserule::always, billinfook});
     addreleaseaction({"billinforepaymentsok", releaserule::always, billinfook});
+    for (const char *field : {"newbillamount", "newbillrepaymentperiod"})
+        settextfieldactions({.fieldname = field,
+                             .commit = newbillfixedamountfollows,
+                             .commitaftercorrection = 1,
+                             .enter = newbillfieldenter});
     for (const formflagpart &part : newbillflagparts)
         addpressaction({part.element, nullptr, pressrule::always, newbilloption});
     for (const formflagpart &part : transactionflagparts)

@@ -27,6 +27,11 @@ void askdeletebill(std::uint16_t bill);
 void askpurgetransactions(std::uint16_t bill);
 // The table in the profile's sort order, what names bills following them.
 void sortbills();
+// The first minute of a new day: every regular-payment bill replayed once
+// up to today, however many days were missed; what the replays found goes
+// into the reminder log, the table is sorted again and the lists refilled.
+// Answers how many bills were replayed.
+int runnewdaybillreplays();
 // Buttons, option presses, menus and questions of the bills' windows.
 void registerbillwindows();
 void resetbillwindowsstate();

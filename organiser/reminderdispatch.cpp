@@ -119,7 +119,13 @@ void markitemreminded(const reminderpopup &entry)
     }
     case billreminderkind:
         if (entry.item >= 0 && entry.item < billcount && billtable.built()) {
+            // Only the notice of the date the bill waits for now answers it:
+            // a missed payment, answered once its replay has moved the
+            // payment date on, leaves the next date's notice to come.
             bill &record = billtable[entry.item];
+            const billdate &date = record.billtype == payasyougobill ? record.duedate : record.paymentdate;
+            if (date.day != entry.day || date.month != entry.month)
+                return;
             record.reminded = 1;
             noteansweredmark(billreminderkind, entry.month, entry.day, 0, record.name);
         }

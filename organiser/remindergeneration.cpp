@@ -5,6 +5,7 @@
 #include "organiser/reminderlog.h"
 #include "skin/dates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -120,13 +121,10 @@ void generatebills(const remindergenerationinput &input, double today, double si
         if (date.day < 1 || date.month < 0 || date.month > 11 || date.year < 1)
             continue;
         money amount = record.currentbalance;
-        if (!payasyougo) {
-            if (record.simpleinterest == 1 && record.minpaymentaspercent == 0)
-                amount = record.fixedpayment >= 0 && record.fixedpayment < amount ? record.fixedpayment : amount;
-            else
-                amount = money(std::llround(double(record.minpaymentpercent) * double(record.currentbalance) /
-                                            (100.0 * double(moneyscale))));
-        }
+        // A regular bill's notice says what its replay found due: the
+        // percentage of the balance or the fixed repayment, whichever it uses.
+        if (!payasyougo)
+            amount = std::clamp<money>(record.paymentdue, 0, std::max<money>(amount, 0));
         const std::string text = billnoticetext(record, amount);
         const std::int16_t dayindex = finddayrecord(date.day, date.month);
         const std::int16_t weekday = dayindex < nodayrecord ? daytable[dayindex].weekday
@@ -193,4 +191,43 @@ void generatereminderlogentries(const remindergenerationinput &input)
 double keptprocessedminute(double processed)
 {
     return generationheldbackfrom > 0 && generationheldbackfrom < processed ? generationheldbackfrom : processed;
+}
+
+namespace
+{
+
+constexpr std::string_view missedpaymentprefix = "Missed Payment: ";
+
+} // namespace
+
+void logmissedpayment(std::int16_t bill, const billdate &date, std::string_view text)
+{
+    for (const reminderpopup &entry : reminderlog)
+        if (entry.inuse && entry.kind == billreminderkind && entry.item == bill && entry.day == date.day &&
+            entry.month == date.month && entry.text.starts_with(missedpaymentprefix))
+            return;
+    const std::int16_t dayindex = finddayrecord(date.day, date.month);
+    if (dayindex != nodayrecord)
+        removereminderlogentry(billreminderkind, dayindex, bill);
+    addreminderlogentry(billreminderkind, bill, weekdayofdate(date.day, date.month, date.year), date.day, date.month, 0,
+                        text, 0, 0);
+}
+
+void loginterestfreeend(std::int16_t bill, std::string_view name)
+{
+    for (const reminderpopup &entry : reminderlog)
+        if (entry.inuse && entry.kind == interestfreeendedkind && entry.item == bill && entry.text == name)
+            return;
+    addreminderlogentry(interestfreeendedkind, bill, -1, -1, -1, 0, name, 0, 0);
+}
+
+void dropstalebillnotices(std::int16_t bill, const billdate &paymentdate)
+{
+    for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
+        const reminderpopup &entry = reminderlog[index];
+        if (entry.inuse && entry.kind == billreminderkind && entry.item == bill && entry.state != reminderdone &&
+            index != currentpopupentry && !entry.text.starts_with(missedpaymentprefix) &&
+            (entry.day != paymentdate.day || entry.month != paymentdate.month))
+            freereminderlogindex(index);
+    }
 }

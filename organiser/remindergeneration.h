@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+struct billdate;
 
 // What one run reads of the clock and the profile.
 struct remindergenerationinput {
@@ -42,3 +45,17 @@ void generatereminderlogentries(const remindergenerationinput &input);
 // The handled moment the preferences file keeps: the held-back moment when
 // one is earlier, so that a restart looks back to it.
 double keptprocessedminute(double processed);
+
+// What a bill's replay found, in the log: a payment date missed (the bill's
+// notice of that day gives way to it) and the end of its interest-free
+// period. Each stands in the log once: one already there, answered or not,
+// is left as it is, so a replay of the same day or a restart adds nothing.
+// Neither is an advance warning: the new day's clearing of today's warnings
+// leaves them in the log.
+void logmissedpayment(std::int16_t bill, const billdate &date, std::string_view text);
+void loginterestfreeend(std::int16_t bill, std::string_view name);
+// A regular bill's waiting notice stands only for its next payment date:
+// one of a date its replay has passed (met, or become a missed payment) or
+// moved away from goes. Answered entries stay in the log, as does the one
+// a pop-up shows now.
+void dropstalebillnotices(std::int16_t bill, const billdate &paymentdate);

@@ -15,6 +15,7 @@
 #include "organiser/organisermenus.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderentry.h"
+#include "organiser/remindergeneration.h"
 #include "organiser/reminderlog.h"
 #include "organiser/repeatwindow.h"
 #include "organiser/undopoints.h"
@@ -72,6 +73,18 @@ void registerbillshost()
         addreminderlogentry(transactionsarchivedkind, bill, weekdayofdate(day, month, currentdate.todayyear),
                             std::int16_t(day), std::int16_t(month), 0, billtable[bill].name, 0,
                             billtable[bill].advancewarning);
+    };
+    billshost.logmissedpayment = [](std::int16_t bill, const billdate &date, std::string_view text) {
+        if (bill >= 0 && bill < billcount)
+            logmissedpayment(bill, date, text);
+    };
+    billshost.loginterestfreeend = [](std::int16_t bill) {
+        if (bill >= 0 && bill < billcount)
+            loginterestfreeend(bill, billtable[bill].name);
+    };
+    billshost.settlenotices = [](std::int16_t bill) {
+        if (bill >= 0 && bill < billcount)
+            dropstalebillnotices(bill, billtable[bill].paymentdate);
     };
     billshost.showbillsview = [] {
         hidemainviewelements(currentview);

@@ -1,5 +1,6 @@
 #include "shell/timeprocessing.h"
 
+#include "bills/billwindows.h"
 #include "organiser/daytable.h"
 #include "organiser/randomreminders.h"
 #include "organiser/reminderdispatch.h"
@@ -183,7 +184,7 @@ void handlenewday()
     // After this minute's generation: today's warnings are raised afresh.
     clearalertedlist();
     generaterandomreminder(randomreminderfortoday());
-    // The replay of the regular-payment bills joins here with its engine.
+    runnewdaybillreplays();
     if (!newyearpending)
         newdaygreetingpending = 1;
 }

@@ -91,6 +91,23 @@ class billwindows : public ::testing::Test
         newbilldates[2] = 31; // the due day; the month is this one
         release("acceptnewbill");
     }
+    // "Card", regular payments (compound at 22 %, monthly, a percentage of
+    // the balance due), 500.00, a credit limit of 2,000.00, received today,
+    // paid on the 25th of this month.
+    static void newcard(const char *percent, const char *fees)
+    {
+        release("newbill");
+        parkeditbox(form::mainwindow);
+        editedtextfield = noid;
+        settextfieldtext("newbillname", "Card");
+        settextfieldtext("newbillamount", "500.00");
+        press("newbillregularpayments");
+        settextfieldtext("newbillcreditlimit", "2000");
+        settextfieldtext("newbillpaymentpercent", percent);
+        settextfieldtext("newbillregularfeesandcharges", fees);
+        newbilldates[4] = 25;
+        release("acceptnewbill");
+    }
     static void pay(std::uint16_t bill, const char *amount)
     {
         openquickpayment(bill);
@@ -247,6 +264,207 @@ TEST_F(billwindows, TheDetailsShowNotApplicableWhereARowDoesNotApply)
     EXPECT_EQ(textitems[findtextitem("billinfominpaymenttype")].text, "User Amount");
     release("billinforepaymentsok");
     EXPECT_EQ(openmywindow, noid);
+}
+
+TEST_F(billwindows, ASimpleRateBillsFixedRepaymentFollowsItsAmountAndPeriod)
+{
+    release("newbill");
+    ASSERT_EQ(openmywindow, mywindowid::newbill);
+    press("newbillregularpayments");
+    press("newbillsimpleinterest");
+    const auto type = [](const char *field, const char *text) {
+        const std::int16_t index = findtextfield(field);
+        ASSERT_GE(index, 0) << field;
+        placeeditboxoverfield(std::uint16_t(index), 6, 0);
+        seteditboxtext(form::mainwindow, text);
+        globaleditboxKeyDown(keyenter);
+    };
+    // Monthly is ticked with the regular bill: 12 repayments a year.
+    type("newbillrepaymentperiod", "2");
+    EXPECT_EQ(textfieldtext("newbillpaymentfixedamount"), "0.00") << "no amount yet";
+    type("newbillamount", "1200");
+    EXPECT_EQ(textfieldtext("newbillpaymentfixedamount"), "50.00");
+    type("newbillrepaymentperiod", "1");
+    EXPECT_EQ(textfieldtext("newbillpaymentfixedamount"), "100.00");
+    // Weekly counts 52 repayments a year.
+    press("newbillweeklypayments");
+    EXPECT_EQ(textfieldtext("newbillpaymentfixedamount"), "23.08");
+    // A compound bill's fixed amount is the user's own: the amount leaves it be.
+    press("newbillcompoundinterest");
+    settextfieldtext("newbillpaymentfixedamount", "7.00");
+    type("newbillamount", "600");
+    EXPECT_EQ(textfieldtext("newbillpaymentfixedamount"), "7.00");
+}
+
+namespace
+{
+
+int countrows(const bill &record, std::string_view prefix)
+{
+    int count = 0;
+    for (const transaction &entry : record.transactions)
+        count += !entry.details.empty() && entry.details.starts_with(prefix);
+    return count;
+}
+
+int countlogged(std::string_view prefix)
+{
+    int count = 0;
+    for (const reminderpopup &entry : reminderlog)
+        count += entry.inuse && entry.text.starts_with(prefix);
+    return count;
+}
+
+} // namespace
+
+TEST_F(billwindows, ACardIsReplayedOnceEachNewDayWithItsMissedPaymentAndStatement)
+{
+    // Power, pay-as-you-go, 480.00; Card, 500.00 at 22 % compound, monthly,
+    // 5 % of the balance due on the 25th, a fee of 5.00; both received on
+    // Friday 10 July. The list shows the larger balance first.
+    profileoptions.billsort = 6;
+    newbill("Power", "480.00");
+    newcard("5", "5");
+    ASSERT_EQ(openmywindow, noid) << messagetext();
+    ASSERT_EQ(billtable[0].name, "Card");
+    ASSERT_EQ(billtable[0].paymentdue, 25 * moneyscale);
+    selectedrecord = 0;
+    const auto newday = [this](int month, int day) {
+        clock = {2026, month, day, 0, 0, 0, 0};
+        readcurrentdate();
+        return runnewdaybillreplays();
+    };
+
+    // The 25th passes without a payment: one row, one entry in the log.
+    EXPECT_EQ(newday(7, 25), 1);
+    EXPECT_EQ(countrows(billtable[0], "Missed Payment"), 1);
+    EXPECT_EQ(countlogged("Missed Payment: Card ($25.00)"), 1);
+    EXPECT_EQ(billtable[0].nummissedrepayments, 1);
+    EXPECT_EQ(billtable[0].paymentdate.day, 25);
+    EXPECT_EQ(billtable[0].paymentdate.month, 7) << "the next payment date is a month on";
+    // The same day again (a restart), and the day after: nothing more.
+    for (reminderpopup &entry : reminderlog)
+        if (entry.inuse)
+            entry.state = reminderdone;
+    newday(7, 25);
+    newday(7, 26);
+    EXPECT_EQ(countrows(billtable[0], "Missed Payment"), 1);
+    EXPECT_EQ(countlogged("Missed Payment: Card"), 1);
+
+    // A payment of 50.00 before the period's end; days later, a statement of
+    // the period with its interest, the payment and the fee, made once.
+    pay(0, "50.00");
+    ASSERT_EQ(openmywindow, noid) << messagetext();
+    ASSERT_EQ(billtable[0].name, "Card");
+    EXPECT_EQ(newday(8, 14), 1);
+    EXPECT_EQ(countrows(billtable[1], "#Statement for Period "), 1);
+    EXPECT_EQ(countrows(billtable[1], "#Interest from 25th Jul to 10th Aug:# $"), 1);
+    EXPECT_EQ(countrows(billtable[1], "#User Payments:# $50.00"), 1);
+    EXPECT_EQ(countrows(billtable[1], "#Fees & Charges:# $5.00"), 1);
+    newday(8, 14);
+    EXPECT_EQ(countrows(billtable[1], "#Statement for Period "), 1);
+    // Below Power now (the balance is the statement's with the interest of
+    // the days since): the list's order follows, and so does the chosen bill.
+    EXPECT_EQ(billtable[0].name, "Power");
+    EXPECT_EQ(selectedrecord, 1);
+    const bill &card = billtable[1];
+    EXPECT_LT(card.currentbalance, 480 * moneyscale);
+    EXPECT_GT(card.currentbalance, 455 * moneyscale);
+    // The payment due follows the percentage of the statement's balance.
+    EXPECT_NEAR(double(card.paymentdue), double(card.snapBbalance) / 20, 1);
+    // Weeks away: the 25th of August is met by the payment made since the
+    // last payment date, the 25th of September is not; each statement and
+    // missed payment is caught up once.
+    // The notice of the 25th of August, queued before the replay, goes with it.
+    addreminderlogentry(billreminderkind, 1, 1, 25, 7, 0, "Card $23.00", 0, 1);
+    EXPECT_EQ(newday(9, 28), 1);
+    EXPECT_EQ(findreminderlogentry(billreminderkind, 7, 25, 1), nopopupentry);
+    EXPECT_EQ(countrows(card, "#Statement for Period "), 2);
+    EXPECT_EQ(countrows(card, "Missed Payment"), 2);
+    EXPECT_EQ(countlogged("Missed Payment: Card"), 2);
+    newday(9, 28);
+    EXPECT_EQ(countrows(card, "#Statement for Period "), 2);
+    EXPECT_EQ(countlogged("Missed Payment: Card"), 2);
+}
+
+TEST_F(billwindows, ACardsEntriesLandWhereTheyCount)
+{
+    // Card, 500.00 compound at 22 %, received today (10 July), paid on the 25th.
+    newcard("2.00", "0.00");
+    ASSERT_EQ(openmywindow, noid) << messagetext();
+    clock = {2026, 7, 12, 9, 0, 0, 0};
+    readcurrentdate();
+    const auto enter = [](const char *kind, const char *field, const char *text) {
+        openquickpayment(0);
+        ASSERT_EQ(openmywindow, mywindowid::transactioneditor);
+        parkeditbox(form::mainwindow);
+        editedtextfield = noid;
+        press(kind);
+        settextfieldtext(field, text);
+        release("accepttransaction");
+        ASSERT_EQ(openmywindow, noid) << messagetext();
+    };
+    const bill &card = billtable[0];
+    // A charge subject to interest reaches the balance at once; a credit too.
+    enter("transactioncharge", "transactionchargeamount", "100");
+    EXPECT_EQ(card.transactions[0].transactiontype, interestchargetransaction);
+    EXPECT_EQ(card.currentbalance, 600 * moneyscale);
+    enter("transactioncredit", "transactioncreditamount", "30");
+    EXPECT_EQ(card.currentbalance, 570 * moneyscale);
+    // A flat fee waits for the statement, bearing no interest before it.
+    enter("transactionchargewithoutinterest", "transactionchargeamount", "20");
+    EXPECT_EQ(card.transactions[0].transactiontype, flatchargetransaction);
+    EXPECT_EQ(card.currentbalance, 570 * moneyscale);
+    // A new rate is the bill's from its day on.
+    enter("transactioninterestchange", "transactioninterestrate", "18");
+    EXPECT_EQ(card.transactions[0].transactiontype, interestratetransaction);
+    EXPECT_EQ(card.interestrate, 18 * moneyscale);
+    // The statement of the period (10 July to 10 August) has the flat fee in
+    // its charges and balance, and the interest at 18 % from the payment date.
+    clock = {2026, 8, 12, 9, 0, 0, 0};
+    readcurrentdate();
+    runnewdaybillreplays();
+    bool charges = false;
+    for (const transaction &entry : card.transactions)
+        charges = charges || entry.details == "#User Charges:# $120.00";
+    EXPECT_TRUE(charges);
+    EXPECT_GT(card.snapBbalance, 590 * moneyscale);
+}
+
+TEST_F(billwindows, ALoansInterestFreeEndIsToldOnce)
+{
+    // Loan, 1,200.00 at 22 % simple over a year, monthly, interest-free until
+    // 20 July; received today, 10 July, first paid on the 25th.
+    release("newbill");
+    parkeditbox(form::mainwindow);
+    editedtextfield = noid;
+    settextfieldtext("newbillname", "Loan");
+    settextfieldtext("newbillamount", "1200.00");
+    press("newbillregularpayments");
+    press("newbillsimpleinterest");
+    settextfieldtext("newbillrepaymentperiod", "1");
+    press("newbillpaymentfixedamount");
+    press("newbillinterestfreeperiod");
+    newbilldates[4] = 25;
+    newbilldates[6] = 20;
+    newbilldates[7] = 6;
+    release("acceptnewbill");
+    ASSERT_EQ(openmywindow, noid) << messagetext();
+    ASSERT_EQ(billtable[0].ifp, 1);
+    const auto ended = [] {
+        int count = 0;
+        for (const reminderpopup &entry : reminderlog)
+            count += entry.inuse && entry.kind == interestfreeendedkind && entry.text == "Loan";
+        return count;
+    };
+    for (int day : {21, 22, 22, 23}) {
+        clock = {2026, 7, day, 0, 0, 0, 0};
+        readcurrentdate();
+        runnewdaybillreplays();
+        EXPECT_EQ(ended(), 1) << day;
+    }
+    EXPECT_EQ(billtable[0].ifpendlogged, 1);
+    EXPECT_GT(billtable[0].currentbalance, 1200 * moneyscale) << "the interest of the year left is added";
 }
 
 } // namespace

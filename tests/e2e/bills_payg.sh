@@ -9,26 +9,12 @@
 source "$(dirname "$0")/lib.sh"
 startx
 
-clickat() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; }
-typeover() {
-  clickat "$1" "$2"
-  xdotool key ctrl+a
-  xdotool type --delay 50 "$3"
-}
 body=460x480+0+110
 list=400x250+30+210
 # The week strip, under every editor and menu of the bills: when it shows
 # again, the box has closed and the list below has been filled.
 strip=400x30+30+115
 closed() { waitsame "$win" strip stripnow "$strip" || fail "$1 did not close"; }
-leave() {
-  grab "$win" beforeexit "$body"
-  clickat 442 14
-  waitchange "$win" beforeexit exitprompt "$body" || fail "the exit button asked nothing"
-  clickat 265 203 # Yes: save
-  waitexit "$pid" || fail "the program did not end"
-  waituntil popupgone || fail "the pop-up program outlived the organiser"
-}
 
 # Wednesday 1 July 2026: both bills' due dates are more than the bills'
 # warning time away. The first start's welcome is left behind first.

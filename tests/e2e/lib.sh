@@ -198,6 +198,26 @@ popupthere() {
 }
 popupgone() { ! popupthere; }
 
+# clickat X Y [BUTTON]: a click at that point of the main window $win.
+clickat() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; }
+# typeover X Y TEXT: the field at that point of $win takes TEXT for its own.
+typeover() {
+  clickat "$1" "$2"
+  xdotool key ctrl+a
+  xdotool type --delay 50 "$3"
+}
+# leave: the exit button of $win and Yes to saving; waits until the
+# organiser and its pop-up program have ended.
+leave() {
+  local body=460x480+0+110
+  grab "$win" beforeexit "$body"
+  clickat 442 14
+  waitchange "$win" beforeexit exitprompt "$body" || fail "the exit button asked nothing"
+  clickat 265 203 # Yes: save
+  waitexit "$pid" || fail "the program did not end"
+  waituntil popupgone || fail "the pop-up program outlived the organiser"
+}
+
 # pressok TITLE [X]: the small window with that title shows, drawn; its OK
 # (centred, or X pixels from the left where a second button stands beside it,
 # 22 pixels above the bottom) closes it.

@@ -57,6 +57,19 @@ class remindergeneration : public ::testing::Test
         reminder.text = text;
         return reminder;
     }
+    // "Card", a regular bill of 500.00 in slot 0, next paid on 25 July.
+    static bill &putcard(money paymentdue)
+    {
+        bill &card = billtable[0];
+        card.inuse = 1;
+        card.name = "Card";
+        card.billtype = regularpaymentsbill;
+        card.currentbalance = 500 * moneyscale;
+        card.paymentdue = paymentdue;
+        card.paymentdate = {25, 6, 2028};
+        card.advancewarning = 1;
+        return card;
+    }
     static int entries(std::int16_t kind, std::uint8_t warning)
     {
         int count = 0;
@@ -243,6 +256,72 @@ TEST_F(remindergeneration, BillNoticesComeTheirLeadLessADayAhead)
     // Waiting for an answer, the notice is not raised afresh.
     runat(2, 11, 1, 11, 0);
     EXPECT_EQ(entries(billreminderkind, 1) + entries(billreminderkind, 0), 2);
+}
+
+TEST_F(remindergeneration, AMissedPaymentAndAnInterestFreeEndStandInTheLogOnce)
+{
+    bill &card = putcard(25 * moneyscale);
+    // The notice of the payment date comes first, days ahead.
+    runat(6, 20, 900, 20, 859);
+    ASSERT_EQ(entries(billreminderkind, 1), 1);
+    const billdate missed{25, 6, 2028};
+    logmissedpayment(0, missed, "Missed Payment: Card ($25.00)");
+    ASSERT_EQ(entries(billreminderkind, 1), 0) << "the notice gave way to the missed payment";
+    ASSERT_EQ(entries(billreminderkind, 0), 1);
+    const std::uint16_t entry = findreminderlogentry(billreminderkind, 6, 25, 0);
+    ASSERT_NE(entry, nopopupentry);
+    EXPECT_EQ(reminderlog[entry].text, "Missed Payment: Card ($25.00)");
+    EXPECT_EQ(reminderlog[entry].weekday, weekdayofdate(25, 6, 2028));
+    EXPECT_EQ(reminderlog[entry].active, 1);
+    // Answered, then found again by a later replay or after a restart: it
+    // stays answered and alone, whatever amount the text now says.
+    reminderlog[entry].state = reminderdone;
+    reminderlog[entry].active = 0;
+    logmissedpayment(0, missed, "Missed Payment: Card ($25.00)");
+    logmissedpayment(0, missed, "Missed Payment: Card ($20.00)");
+    EXPECT_EQ(entries(billreminderkind, 0), 1);
+    EXPECT_EQ(reminderlog[entry].state, reminderdone);
+    // No warning: the next day's clearing of the day's warnings keeps it.
+    addalertedentry(billreminderkind, 25, 6, 0);
+    clearalertedlist();
+    EXPECT_TRUE(reminderlog[entry].inuse);
+    // Another bill's missed payment of the same day is its own.
+    logmissedpayment(1, missed, "Missed Payment: Loan ($80.00)");
+    EXPECT_EQ(entries(billreminderkind, 0), 2);
+
+    // The next payment date's notice stays; a waiting notice of a date passed
+    // goes, an answered one stays in the log.
+    card.paymentdate = {25, 7, 2028};
+    const std::uint16_t next = addreminderlogentry(billreminderkind, 0, 4, 25, 7, 0, "Card $25.00", 0, 1);
+    const std::uint16_t passed = addreminderlogentry(billreminderkind, 0, 4, 24, 7, 0, "Card $25.00", 0, 1);
+    const std::uint16_t answered = addreminderlogentry(billreminderkind, 0, 4, 23, 7, 0, "Card $25.00", 0, 1);
+    reminderlog[answered].state = reminderdone;
+    dropstalebillnotices(0, card.paymentdate);
+    EXPECT_TRUE(reminderlog[next].inuse);
+    EXPECT_FALSE(reminderlog[passed].inuse);
+    EXPECT_TRUE(reminderlog[answered].inuse);
+    EXPECT_TRUE(reminderlog[entry].inuse) << "a missed payment is no notice";
+
+    loginterestfreeend(0, "Card");
+    loginterestfreeend(0, "Card");
+    EXPECT_EQ(entries(interestfreeendedkind, 0), 1);
+    const std::uint16_t end = findreminderlogentry(interestfreeendedkind, -1, -1, 0);
+    ASSERT_NE(end, nopopupentry);
+    EXPECT_EQ(reminderlog[end].text, "Card");
+}
+
+TEST_F(remindergeneration, ARegularBillsNoticeSaysThePaymentDue)
+{
+    // A compound card with a fixed repayment: its notice says the fixed
+    // amount, not a percentage it does not use.
+    bill &card = putcard(40 * moneyscale);
+    card.minpaymentaspercent = 0;
+    card.minpaymentpercent = 2 * moneyscale;
+    card.fixedpayment = 40 * moneyscale;
+    runat(6, 20, 900, 20, 859);
+    const std::uint16_t entry = findreminderlogentry(billreminderkind, 6, 25, 0);
+    ASSERT_NE(entry, nopopupentry);
+    EXPECT_EQ(reminderlog[entry].text, "Card $40.00");
 }
 
 } // namespace

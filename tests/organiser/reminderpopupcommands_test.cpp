@@ -1,4 +1,5 @@
 // Each command word of the pop-up program acts on the entry the pop-up shows.
+#include "bills/bills.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
@@ -106,6 +107,25 @@ TEST_F(reminderpopupcommands, okonageneralreminderoranadvancewarning)
     EXPECT_EQ(warning.state, reminderdone);
     // The reminder itself is still raised at its time.
     EXPECT_EQ(daytable[dayindex].daily[2].reminded, 0);
+}
+
+TEST_F(reminderpopupcommands, okonabillsnoticeanswersonlythedateitwaitsfor)
+{
+    bill &card = billtable[4];
+    card.inuse = 1;
+    card.name = "Card";
+    card.billtype = regularpaymentsbill;
+    card.paymentdate = {15, 5, 2026};
+    showing(billreminderkind);
+    reminderpopupcommand("reminderpopupok");
+    EXPECT_EQ(card.reminded, 1);
+    // A missed payment answered after its replay moved the payment date on:
+    // the next date's notice is still to come.
+    card.reminded = 0;
+    card.paymentdate = {15, 6, 2026};
+    showing(billreminderkind);
+    reminderpopupcommand("reminderpopupok");
+    EXPECT_EQ(card.reminded, 0);
 }
 
 TEST_F(reminderpopupcommands, restartandpaid)

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# A credit card as a user keeps it: "Card", 500.00 at 22 % a year compound,
+# monthly, the minimum 5 % of the balance, a fee of 5.00, its payment date
+# the 25th, is entered in the New Bill editor. On the 25th, with nothing
+# paid, its missed payment pops up once: one row, one log entry, and a
+# restart the same day adds none. A payment of 50.00 before the period ends;
+# after it the statement with its interest, the payment and the fee, made
+# once however often the program starts that day. Weeks away over the next
+# payment dates: one start catches up the statement and the missed payment,
+# once.
+source "$(dirname "$0")/lib.sh"
+startx
+
+body=460x480+0+110
+list=400x250+30+210
+strip=400x30+30+115
+closed() { waitsame "$win" strip stripnow "$strip" || fail "$1 did not close"; }
+billsview() {
+  grab "$win" daily "$body"
+  clickat 162 90
+  waitchange "$win" daily bills "$body" || fail "the bills view did not open"
+  # The week strip of this day: a box over it has closed when it shows again.
+  grab "$win" strip "$strip"
+}
+# What the saved profile holds: its texts are written three digits a byte.
+code() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' | xargs printf '%03d'; }
+saved() {
+  local file
+  file=$(find "$HOME/Documents" -name "myprofile.$1" | head -1)
+  [ -n "$file" ] || fail "no myprofile.$1 was saved"
+  { grep -o "$(code "$2")" "$file" || true; } | wc -l
+}
+expect() { # expect COUNT FILE TEXT WHAT
+  local found
+  found=$(saved "$2" "$3")
+  [ "$found" -eq "$1" ] || fail "$4: $found where $1 was expected"
+}
+# The day's greeting: its OK alone in the middle, or at 134 beside "Show"
+# when a reminder of an earlier day waits, urgent. Then the pop-up,
+# answered with OK.
+greeting() { pressok "New Day" ${1:+"$1"}; }
+answerpopup() {
+  waitpopup
+  xdotool mousemove --window "$popup" 413 93 click 1
+  gone() { ! xdotool search --onlyvisible --name '^popup$' >/dev/null 2>&1; }
+  waituntil gone || fail "OK did not close the pop-up"
+}
+
+# Wednesday 1 July 2026. The first start's welcome is left behind first.
+export ORVANE_CLOCK=2026-07-01T09:00:00
+startorganiser "first start"
+leave
+startorganiser
+waituntil popupthere || fail "the pop-up program was not started"
+billsview
+grab "$win" emptylist "$list"
+
+grab "$win" beforenew "$body"
+clickat 400 189 # "New"
+waitchange "$win" beforenew editor "$body" || fail "the New Bill editor did not open"
+typeover 100 68 "Card"
+typeover 230 108 "500.00"
+grab "$win" typed "$body"
+clickat 52 184 # Regular Payments: monthly, compound, % of balance
+waitchange "$win" typed regular "$body" || fail "Regular Payments changed nothing"
+typeover 195 406 "2000"  # credit limit
+typeover 330 471 "5.00"  # fees and charges
+typeover 108 491 "5.00"  # % of balance
+grab "$win" filled "$body"
+clickat 257 426 # the payment date's "Select"
+waitchange "$win" filled calendar "$body" || fail "the payment date's calendar did not open"
+clickat 350 450 # Saturday the 25th
+waitchange "$win" calendar picked "$body" || fail "the payment day was not picked"
+clickat 305 567 # OK
+closed "the New Bill editor"
+waitchange "$win" emptylist created "$list" || fail "the new bill is not listed"
+leave
+expect 1 d26 Card "the saved bills"
+expect 0 d26 "Missed Payment" "missed payments before the payment date"
+
+# Saturday 25 July: the payment date passes with nothing paid.
+export ORVANE_CLOCK=2026-07-25T09:00:00
+startorganiser "the payment date"
+greeting
+answerpopup
+leave
+expect 1 d26 "Missed Payment" "missed-payment rows on the payment date"
+expect 1 rlg "Missed Payment: Card (\$25.00)" "log entries of the missed payment"
+
+# The same day again: nothing new in the list, in the log or on the screen.
+startorganiser "the same day"
+billsview
+leave
+expect 1 d26 "Missed Payment" "missed-payment rows after a restart the same day"
+expect 1 rlg "Missed Payment: Card" "log entries after a restart the same day"
+
+# Sunday 26 July: 50.00 paid from the row's pay icon.
+export ORVANE_CLOCK=2026-07-26T09:00:00
+startorganiser "the payment"
+greeting
+billsview
+grab "$win" beforepay "$body"
+clickat 440 229
+waitchange "$win" beforepay payeditor "$body" || fail "the pay icon opened no editor"
+xdotool key ctrl+a
+xdotool type --delay 50 "50"
+clickat 275 563 # Accept
+closed "the payment's editor"
+leave
+expect 1 d26 "R/N:" "the payment"
+
+# Monday 3 August: the period from 1 July to 1 August has its statement:
+# the interest from the payment date, the payment, the fee, and the payment
+# due from then on. Started twice that day, it is there once.
+export ORVANE_CLOCK=2026-08-03T09:00:00
+startorganiser "after the period's end"
+greeting
+leave
+startorganiser "after the period's end, again"
+leave
+expect 1 d26 "#Statement for Period 1st Jul 2026-1st Aug 2026#" "statements of July"
+expect 1 d26 "#Interest from 25th Jul to 1st Aug:# \$" "interest lines"
+expect 1 d26 "#User Payments:# \$50.00" "payment lines"
+expect 1 d26 "#Fees & Charges:# \$5.00" "fee lines"
+expect 1 d26 "#Closing Balance:# \$" "closing balances"
+expect 1 d26 "Missed Payment" "missed-payment rows after the statement"
+expect 1 rlg "Missed Payment: Card" "log entries days after the missed payment"
+
+# Away until Wednesday 30 September: the 25th of August is met by the
+# payment made since the last payment date, the 25th of September is not.
+# One start catches up both statements and the missed payment, once.
+export ORVANE_CLOCK=2026-09-30T09:00:00
+startorganiser "weeks later"
+greeting 134 # the missed payment of the 25th waits, overdue
+answerpopup
+leave
+startorganiser "weeks later, again"
+leave
+expect 2 d26 "#Statement for Period " "statements after weeks away"
+expect 2 d26 "Missed Payment" "missed-payment rows after weeks away"
+expect 2 rlg "Missed Payment: Card" "log entries after weeks away"
+
+echo "a card missed its payment once, was paid, had its statement made once and was caught up once after weeks away"
