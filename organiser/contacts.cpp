@@ -30,9 +30,15 @@
 
 constinit fixedtable<personalcontact, personalcontactcount> personalcontacttable;
 constinit fixedtable<businesscontact, businesscontactcount> businesscontacttable;
-std::uint16_t contactbirthmonth = 0;
-std::uint16_t contacteditormode = contactnewmode;
-std::uint16_t editedcontactrecord = 0xFFFF;
+contacteditorstate contacteditorkept;
+std::uint16_t &contactbirthmonth = contacteditorkept.contactbirthmonth;
+std::uint16_t &contacteditormode = contacteditorkept.contacteditormode;
+std::uint16_t &editedcontactrecord = contacteditorkept.editedcontactrecord;
+
+void resetcontacteditorstate()
+{
+    contacteditorkept = contacteditorstate{};
+}
 
 namespace
 {

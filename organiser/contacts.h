@@ -48,15 +48,26 @@ struct businesscontact {
 extern fixedtable<personalcontact, personalcontactcount> personalcontacttable;
 extern fixedtable<businesscontact, businesscontactcount> businesscontacttable;
 
-extern std::uint16_t contactbirthmonth; // 0-11, picked for the contact being edited
 // The contact editor's mode: 9 while a new contact is entered, 10 while one is edited.
 constexpr std::uint16_t contactnewmode = 9;
 constexpr std::uint16_t contacteditmode = 10;
-extern std::uint16_t contacteditormode;
 
-// The record the open editor shows and writes back to (mode 10), whatever
-// is selected or sorted meanwhile.
-extern std::uint16_t editedcontactrecord;
+// What the contact editor keeps while it is open, given up whole by
+// resetcontacteditorstate.
+struct contacteditorstate {
+    std::uint16_t contactbirthmonth = 0; // 0-11, picked for the contact being edited
+    std::uint16_t contacteditormode = contactnewmode;
+    // The record the open editor shows and writes back to (mode 10), whatever
+    // is selected or sorted meanwhile.
+    std::uint16_t editedcontactrecord = 0xFFFF;
+};
+extern contacteditorstate contacteditorkept;
+void resetcontacteditorstate();
+
+// The names the program uses, into contacteditorkept.
+extern std::uint16_t &contactbirthmonth;
+extern std::uint16_t &contacteditormode;
+extern std::uint16_t &editedcontactrecord;
 
 // Both tables free.
 void clearcontacts();

@@ -21,8 +21,14 @@
 #include <vector>
 
 constinit fixedtable<todoitem, todocount> todotable;
-std::string currenttodofolder;
-std::string todoeditoldtext;
+todoentrystate todoentrykept;
+std::string &currenttodofolder = todoentrykept.currenttodofolder;
+std::string &todoeditoldtext = todoentrykept.todoeditoldtext;
+
+void resettodoentrystate()
+{
+    todoentrykept = todoentrystate{};
+}
 
 void cleartodos()
 {

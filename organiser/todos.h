@@ -23,8 +23,17 @@ struct todoitem {
 };
 
 extern fixedtable<todoitem, todocount> todotable;
-extern std::string currenttodofolder; // where new items go; empty = top level
-extern std::string todoeditoldtext;   // the text an edit started from
+// Where the to-do entry stands, given up whole by resettodoentrystate.
+struct todoentrystate {
+    std::string currenttodofolder; // where new items go; empty = top level
+    std::string todoeditoldtext;   // the text an edit started from
+};
+extern todoentrystate todoentrykept;
+void resettodoentrystate();
+
+// The names the program uses, into todoentrykept.
+extern std::string &currenttodofolder;
+extern std::string &todoeditoldtext;
 
 // Every entry free, no folder chosen.
 void cleartodos();

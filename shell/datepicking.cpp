@@ -21,10 +21,16 @@
 
 #include <charconv>
 
-std::uint16_t datepickpurpose = datepick::none;
-std::uint16_t searchrangepick = datepick::none;
-std::int16_t datepicksavedday = 0;
-std::uint16_t guidestartdates[2][3] = {};
+datepickstate datepickunderway;
+std::uint16_t &datepickpurpose = datepickunderway.datepickpurpose;
+std::uint16_t &searchrangepick = datepickunderway.searchrangepick;
+std::int16_t &datepicksavedday = datepickunderway.datepicksavedday;
+std::uint16_t (&guidestartdates)[2][3] = datepickunderway.guidestartdates;
+
+void resetdatepickstate()
+{
+    datepickunderway = datepickstate{};
+}
 
 namespace
 {

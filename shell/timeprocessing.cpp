@@ -33,18 +33,24 @@
 #include <limits>
 #include <string_view>
 
-currenttimestate currenttime;
-currentdatestate currentdate;
-lastprocessedstate lastprocessedtime;
-std::uint16_t nowhhmm = 0;
-std::string previousampmtext;
-std::uint8_t timeupdatepending = 0;
-std::int16_t inactivityseconds = 0;
-std::int16_t autosaveseconds = 0;
-std::int16_t soundrepeatseconds = 0;
-std::uint8_t newdaygreetingpending = 0;
-std::uint8_t newyearpending = 0;
-weekstripslot weekstrip[7];
+timeprocessingstate clockprocessing;
+currenttimestate &currenttime = clockprocessing.currenttime;
+currentdatestate &currentdate = clockprocessing.currentdate;
+lastprocessedstate &lastprocessedtime = clockprocessing.lastprocessedtime;
+std::uint16_t &nowhhmm = clockprocessing.nowhhmm;
+std::string &previousampmtext = clockprocessing.previousampmtext;
+std::uint8_t &timeupdatepending = clockprocessing.timeupdatepending;
+std::int16_t &inactivityseconds = clockprocessing.inactivityseconds;
+std::int16_t &autosaveseconds = clockprocessing.autosaveseconds;
+std::int16_t &soundrepeatseconds = clockprocessing.soundrepeatseconds;
+std::uint8_t &newdaygreetingpending = clockprocessing.newdaygreetingpending;
+std::uint8_t &newyearpending = clockprocessing.newyearpending;
+weekstripslot (&weekstrip)[7] = clockprocessing.weekstrip;
+
+void resettimeprocessingstate()
+{
+    clockprocessing = timeprocessingstate{};
+}
 
 namespace
 {
