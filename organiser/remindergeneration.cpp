@@ -194,3 +194,20 @@ double keptprocessedminute(double processed)
 {
     return generationheldbackfrom > 0 && generationheldbackfrom < processed ? generationheldbackfrom : processed;
 }
+
+clockfollowing followclock(double handled, double now)
+{
+    clockfollowing result;
+    result.since = handled;
+    if (now >= handled)
+        return result;
+    result.since = now;
+    result.wentback = true;
+    const double back = handled - now;
+    for (reminderpopup &entry : reminderlog)
+        if (entry.inuse && entry.snoozestate == remindersnoozing) {
+            entry.snoozeuntil -= back;
+            ++result.snoozesmoved;
+        }
+    return result;
+}

@@ -104,23 +104,6 @@ void setelementdisabled(std::string_view name, std::uint8_t disabled)
         skinelements[element].disabled = disabled;
 }
 
-// The clock went back (set back by hand, corrected, a machine resumed, the
-// autumn's repeated hour; or a profile was last processed later than now).
-// What was shown stays shown and what waits in the log still waits: the
-// reminded marks and the log are left as they are, so no reminder comes
-// twice, and the generation goes on from the new time, so one ahead of it
-// (or edited or added after the step) falls due at its minute. A snooze
-// counts real minutes: its end moves back with the clock.
-void followclockback(double now)
-{
-    lastcheckstamp = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
-                      std::int16_t(currentdate.todayday), std::int16_t(currenttimehhmm())};
-    const double back = lastprocessedminute - now;
-    for (reminderpopup &entry : reminderlog)
-        if (entry.inuse && entry.snoozestate == remindersnoozing)
-            entry.snoozeuntil -= back;
-}
-
 double checkstampminutes()
 {
     return datetominutes(lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day, lastcheckstamp.hhmm);
@@ -397,14 +380,13 @@ void processtimeupdate()
     // Counted on the true calendar, so the turn of the year is no step back.
     const double now = datetominutes(currentdate.todayyear, currentdate.todaymonth, currentdate.todayday, nowhhmm);
     // The minute handled last: what was due up to it has been generated. A
-    // clock put back goes on from now (the stamp followclockback sets).
-    double previous = lastprocessedminute;
-    if (now < lastprocessedminute) {
-        followclockback(now);
-        previous = now;
-    }
+    // clock put back goes on from now, and so does the profile's stamp.
+    const clockfollowing following = followclock(lastprocessedminute, now);
+    if (following.wentback)
+        lastcheckstamp = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
+                          std::int16_t(currentdate.todayday), std::int16_t(currenttimehhmm())};
     lastprocessedminute = now;
-    generateduereminders(previous);
+    generateduereminders(following.since);
 
     if (isnewday())
         handlenewday();
