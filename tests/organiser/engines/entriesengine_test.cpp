@@ -2,7 +2,9 @@
 // does to the table and why one is refused, with no editor and no message.
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
+#include "organiser/itemclipboard.h"
 #include "organiser/organiserhost.h"
+#include "organiser/reminderslots.h"
 #include "organiser/todos.h"
 #include "platform/clock.h"
 
@@ -115,6 +117,40 @@ TEST_F(entriesengine, AContactIsAddedUpdatedAndItsBirthdayFollows)
     ASSERT_EQ(storebusinesscontact(0xFFFF, shop, options), contactchange::added);
     EXPECT_EQ(businesscontacttable[0].companyname, "Alpha Books") << "sorted by name";
     EXPECT_EQ(businesscontacttable[1].companyname, "Zeta Hardware");
+}
+
+TEST_F(entriesengine, APasteIsStoredOrRefusedBeforeAnythingChanges)
+{
+    const std::int16_t today = finddayrecord(15, 5);
+    EXPECT_EQ(pasteroom(clipkind::general, today, 0), pastechange::nothing) << "an empty clipboard";
+
+    itemclipboard.kind = clipkind::general;
+    itemclipboard.general.text = "Pay rent";
+    itemclipboard.general.inuse = 1;
+    EXPECT_EQ(pasteclipboard(clipkind::general, today, 0, {}), pastechange::stored);
+    EXPECT_TRUE(dayhasgeneral(today, "Pay rent"));
+    itemclipboard.general.text = "PAY RENT";
+    EXPECT_EQ(pasteclipboard(clipkind::general, today, 0, {}), pastechange::exists);
+    for (int slot = 1; slot < generalslotcount; ++slot)
+        daytable[today].general[slot].text = "note " + std::to_string(slot);
+    itemclipboard.general.text = "Call Ann";
+    EXPECT_EQ(pasteroom(clipkind::general, today, 0), pastechange::full);
+    EXPECT_EQ(pasteclipboard(clipkind::general, today, 0, {}), pastechange::full);
+    EXPECT_FALSE(dayhasgeneral(today, "Call Ann"));
+
+    // A daily reminder pasted over another at its time replaces it.
+    ASSERT_TRUE(setreminderattime(0, today, 900, "Dentist"));
+    itemclipboard.daily.text = "Haircut";
+    itemclipboard.daily.enabled = 1;
+    EXPECT_EQ(pasteclipboard(clipkind::daily, today, 900, {}), pastechange::stored);
+    EXPECT_EQ(daytable[today].daily[findreminderslotbytime(today, 900)].text, "Haircut");
+    EXPECT_EQ(pasteroom(clipkind::daily, today, freeslottime), pastechange::nothing);
+
+    itemclipboard.todo.text = "Milk";
+    EXPECT_EQ(pasteclipboard(clipkind::todo, 0, 0, "Shopping"), pastechange::stored);
+    EXPECT_EQ(todotable[findtodofolder("Milk")].folder, "Shopping");
+    itemclipboard.todo.text = "milk";
+    EXPECT_EQ(pasteroom(clipkind::todo, 0, 0), pastechange::exists);
 }
 
 } // namespace
