@@ -30,9 +30,15 @@
 
 constinit fixedtable<personalcontact, personalcontactcount> personalcontacttable;
 constinit fixedtable<businesscontact, businesscontactcount> businesscontacttable;
-std::uint16_t contactbirthmonth = 0;
-std::uint16_t contacteditormode = contactnewmode;
-std::uint16_t editedcontactrecord = 0xFFFF;
+contacteditorstate contacteditorkept;
+std::uint16_t &contactbirthmonth = contacteditorkept.contactbirthmonth;
+std::uint16_t &contacteditormode = contacteditorkept.contacteditormode;
+std::uint16_t &editedcontactrecord = contacteditorkept.editedcontactrecord;
+
+void resetcontacteditorstate()
+{
+    contacteditorkept = contacteditorstate{};
+}
 
 namespace
 {
@@ -559,59 +565,91 @@ bool validatecontactentry(std::uint16_t subview)
     return passes;
 }
 
+namespace
+{
+
+// Where a contact goes: over record, or, record 0xFFFF, into the first free one.
+contactchange placecontact(std::uint16_t &record, int capacity, int (*firstfree)())
+{
+    if (record != 0xFFFF)
+        return record < capacity ? contactchange::updated : contactchange::invalid;
+    const int free = firstfree();
+    if (free < 0)
+        return contactchange::full;
+    record = std::uint16_t(free);
+    return contactchange::added;
+}
+
+} // namespace
+
+contactchange storepersonalcontact(std::uint16_t record, const personalcontact &contact,
+                                   const organiseroptions &options)
+{
+    const contactchange done = placecontact(record, personalcontactcount, firstfreepersonal);
+    if (done == contactchange::updated) {
+        // The old birthday goes; the rebuild lays the new one.
+        const personalcontact &old = personalcontacttable[record];
+        removegeneralremindertext(birthdayrecord(old), contactbirthdaytext(old));
+    } else if (done != contactchange::added) {
+        return done;
+    }
+    personalcontacttable[record] = contact;
+    if (options.showcontactbirthdays)
+        laycontactbirthdays(1);
+    laycontactbirthdaynotes(options.showcontactbirthdays);
+    sortpersonalcontacts(options.personalsort);
+    return done;
+}
+
+contactchange storebusinesscontact(std::uint16_t record, const businesscontact &contact,
+                                   const organiseroptions &options)
+{
+    const contactchange done = placecontact(record, businesscontactcount, firstfreebusiness);
+    if (done != contactchange::updated && done != contactchange::added)
+        return done;
+    businesscontacttable[record] = contact;
+    sortbusinesscontacts(options.businesssort);
+    return done;
+}
+
 void savecontact(std::uint16_t subview)
 {
     const bool personal = subview == view::personalcontacts;
-    const organiseroptions options = organiserhost.options();
-    if (contacteditormode != contactnewmode) {
-        const std::uint16_t record = editedcontactrecord;
-        if (personal ? record >= personalcontactcount : record >= businesscontactcount)
-            return;
-        if (personal) {
-            // The old birthday goes; the rebuild lays the new one.
-            const personalcontact &old = personalcontacttable[record];
-            removegeneralremindertext(birthdayrecord(old), contactbirthdaytext(old));
-            personalfromeditor(personalcontacttable[record]);
-        } else {
-            businessfromeditor(businesscontacttable[record]);
-        }
-        if (personal)
-            birthdaysfollow();
-        hidemywindow(openmywindow);
-        showgeneralmessage("Contact Details", personal ? "Personal Contact Updated" : "Business Contact Updated", 1);
-        if (personal)
-            sortpersonalcontacts(options.personalsort);
-        else
-            sortbusinesscontacts(options.businesssort);
-        organiserhost.refreshlist(personal ? "personalcontacts" : "businesscontacts");
+    const bool adding = contacteditormode == contactnewmode;
+    const std::uint16_t record = adding ? std::uint16_t(0xFFFF) : editedcontactrecord;
+    if (!adding && (personal ? record >= personalcontactcount : record >= businesscontactcount))
         return;
-    }
-    const int free = personal ? firstfreepersonal() : firstfreebusiness();
-    if (free >= 0) {
-        if (personal)
-            personalfromeditor(personalcontacttable[free] = freepersonal());
-        else
-            businessfromeditor(businesscontacttable[free] = businesscontact{});
-    }
-    if (personal && free >= 0)
-        birthdaysfollow();
-    // The editor stays open under the message, ready for the next contact.
-    showgeneralmessage("Contact Details",
-                       free < 0                 ? maxlimittext
-                       : personal ? "Personal Contact Added"
-                                  : "Business Contact Added",
-                       1);
-    if (free < 0)
-        return;
-    setcaption(personal ? "cancelpersonalcontactedit" : "cancelbusinesscontactedit", "Stop");
+    // An edit keeps what the editor does not show; an added contact starts fresh.
+    contactchange done;
     if (personal) {
-        emptypersonaleditor();
-        sortpersonalcontacts(options.personalsort);
+        personalcontact contact = adding ? freepersonal() : personalcontacttable[record];
+        personalfromeditor(contact);
+        done = storepersonalcontact(record, contact, organiserhost.options());
     } else {
-        emptybusinesseditor();
-        sortbusinesscontacts(options.businesssort);
+        businesscontact contact = adding ? businesscontact{} : businesscontacttable[record];
+        businessfromeditor(contact);
+        done = storebusinesscontact(record, contact, organiserhost.options());
     }
     const char *list = personal ? "personalcontacts" : "businesscontacts";
+    if (done == contactchange::updated) {
+        hidemywindow(openmywindow);
+        showgeneralmessage("Contact Details", personal ? "Personal Contact Updated" : "Business Contact Updated", 1);
+        organiserhost.refreshlist(list);
+        return;
+    }
+    // The editor stays open under the message, ready for the next contact.
+    showgeneralmessage("Contact Details",
+                       done == contactchange::full ? maxlimittext
+                       : personal                  ? "Personal Contact Added"
+                                                   : "Business Contact Added",
+                       1);
+    if (done != contactchange::added)
+        return;
+    setcaption(personal ? "cancelpersonalcontactedit" : "cancelbusinesscontactedit", "Stop");
+    if (personal)
+        emptypersonaleditor();
+    else
+        emptybusinesseditor();
     organiserhost.refreshlist(list);
     scrolltoend(list);
     organiserhost.refreshlist(list);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+struct organiseroptions;
+
 constexpr int personalcontactcount = 150;
 constexpr int businesscontactcount = 150;
 
@@ -48,15 +50,26 @@ struct businesscontact {
 extern fixedtable<personalcontact, personalcontactcount> personalcontacttable;
 extern fixedtable<businesscontact, businesscontactcount> businesscontacttable;
 
-extern std::uint16_t contactbirthmonth; // 0-11, picked for the contact being edited
 // The contact editor's mode: 9 while a new contact is entered, 10 while one is edited.
 constexpr std::uint16_t contactnewmode = 9;
 constexpr std::uint16_t contacteditmode = 10;
-extern std::uint16_t contacteditormode;
 
-// The record the open editor shows and writes back to (mode 10), whatever
-// is selected or sorted meanwhile.
-extern std::uint16_t editedcontactrecord;
+// What the contact editor keeps while it is open, given up whole by
+// resetcontacteditorstate.
+struct contacteditorstate {
+    std::uint16_t contactbirthmonth = 0; // 0-11, picked for the contact being edited
+    std::uint16_t contacteditormode = contactnewmode;
+    // The record the open editor shows and writes back to (mode 10), whatever
+    // is selected or sorted meanwhile.
+    std::uint16_t editedcontactrecord = 0xFFFF;
+};
+extern contacteditorstate contacteditorkept;
+void resetcontacteditorstate();
+
+// The names the program uses, into contacteditorkept.
+extern std::uint16_t &contactbirthmonth;
+extern std::uint16_t &contacteditormode;
+extern std::uint16_t &editedcontactrecord;
 
 // Both tables free.
 void clearcontacts();
@@ -94,6 +107,20 @@ void openbusinesscontacteditor();
 // The open editor's entry holds a name and an address, phone or email; else
 // the message "Required: Name and Address/Phone/Email" and false.
 bool validatecontactentry(std::uint16_t subview);
+// What storing a contact did, or why it was refused.
+enum class contactchange : std::uint8_t {
+    updated,
+    added,
+    full,    // no free record for a new contact
+    invalid, // no such record
+};
+// Stores the contact over record (its old birthday taken off the calendar),
+// or, record 0xFFFF, into the first free record; the birthdays follow the
+// options and the table is sorted by them.
+contactchange storepersonalcontact(std::uint16_t record, const personalcontact &contact,
+                                   const organiseroptions &options);
+contactchange storebusinesscontact(std::uint16_t record, const businesscontact &contact,
+                                   const organiseroptions &options);
 // Stores the open editor into its table: an update writes back to the
 // record it opened, an add takes the first free record and leaves the editor
 // open, emptied for the next one. The caller has validated and recorded the

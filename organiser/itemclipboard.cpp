@@ -92,33 +92,20 @@ void copyintoclipboard(std::uint16_t kind, std::uint16_t index)
 void pastedaily(std::int16_t row)
 {
     const dailyreminder &copy = itemclipboard.daily;
-    if (!validday(selectedday) || copy.text.empty())
-        return;
     std::int16_t time = copy.time;
-    if (row >= 0) {
+    if (row >= 0 && validday(selectedday)) {
         // "Paste Here": the pressed row keeps its own time.
         if (row >= dailyslotcount || daytable[selectedday].daily[row].time == freeslottime)
             return;
         time = daytable[selectedday].daily[row].time;
     }
-    if (time < 0 || time >= freeslottime)
-        return;
-    const std::int16_t slot = findreminderslotbytime(selectedday, time);
-    if (slot < 0 && findreminderslotbytime(selectedday, freeslottime) < 0) {
+    const pastechange room = pasteroom(clipkind::daily, selectedday, time);
+    if (room == pastechange::full)
         refuse(clipkind::daily, maxlimittext);
+    if (room != pastechange::stored)
         return;
-    }
     saveundosnapshot("paste daily reminder");
-    // The reminder it replaces goes with its pending log entry.
-    if (slot >= 0)
-        clearremindertext(selectedday, slot);
-    reminderclipboard.text = copy.text;
-    reminderclipboard.enabled = copy.enabled;
-    reminderclipboard.reserved1 = copy.reserved1;
-    reminderclipboard.reserved2 = copy.reserved2;
-    reminderclipboard.mark = copy.mark;
-    reminderclipboard.highpriority = copy.highpriority;
-    setreminderattime(1, selectedday, time, "");
+    pasteclipboard(clipkind::daily, selectedday, time, {});
     deselectlist("dailyreminders");
     organiserhost.refreshlist("dailyreminders");
     scrolldailyreminderstorow(std::int16_t(dailyreminderrowat(daytable[selectedday], time)));
@@ -126,56 +113,31 @@ void pastedaily(std::int16_t row)
 
 void pastegeneral()
 {
-    const generalreminder &copy = itemclipboard.general;
-    if (!validday(selectedday) || copy.text.empty())
+    const pastechange room = pasteroom(clipkind::general, selectedday, 0);
+    if (room == pastechange::exists || room == pastechange::full)
+        refuse(clipkind::general, room == pastechange::exists ? generalexiststext : maxlimittext);
+    if (room != pastechange::stored)
         return;
-    if (generalreminderexists(selectedday, -1, copy.text)) {
-        refuse(clipkind::general, generalexiststext);
-        return;
-    }
-    const generalreminder *dayslots = daytable[selectedday].general;
-    if (std::none_of(dayslots, dayslots + generalslotcount,
-                     [](const generalreminder &slot) { return slot.text.empty(); })) {
-        refuse(clipkind::general, maxlimittext);
-        return;
-    }
     saveundosnapshot("paste general reminder");
-    // Never a special event: what is pasted is the user's own.
-    addgeneralreminderwithflags(selectedday, copy.mark, copy.text, copy.inuse, copy.reminded, copy.highpriority,
-                                copy.reserved2, copy.reserved3);
-    compactgeneralreminders(selectedday);
+    pasteclipboard(clipkind::general, selectedday, 0, {});
     deselectandrefill(clipkind::general);
 }
 
 void pastetodo()
 {
-    const todoitem &copy = itemclipboard.todo;
-    if (copy.text.empty())
+    const pastechange room = pasteroom(clipkind::todo, 0, 0);
+    if (room == pastechange::exists || room == pastechange::full)
+        refuse(clipkind::todo, room == pastechange::exists ? todoexiststext : maxlimittext);
+    if (room != pastechange::stored)
         return;
-    for (const todoitem &item : todotable)
-        if (sameignoringcase(item.text, copy.text)) {
-            refuse(clipkind::todo, todoexiststext);
-            return;
-        }
-    todoitem *free =
-        std::find_if(todotable.begin(), todotable.end(), [](const todoitem &item) { return item.text.empty(); });
-    if (free == todotable.end()) {
-        refuse(clipkind::todo, maxlimittext);
-        return;
-    }
     // Into the folder of the row the menu was opened on, or that folder itself.
     std::string folder;
     if (selectedrecord < todocount && !todotable[selectedrecord].text.empty())
         folder = todotable[selectedrecord].isfolder ? todotable[selectedrecord].text : todotable[selectedrecord].folder;
     saveundosnapshot("paste todo item");
-    free->text = copy.text;
-    free->folder = folder;
-    free->highlighted = copy.highlighted;
-    const std::string text = copy.text;
-    compacttodos();
-    sorttodos();
+    pasteclipboard(clipkind::todo, 0, 0, folder);
     deselectandrefill(clipkind::todo);
-    const std::int16_t row = findtodoitem(text);
+    const std::int16_t row = findtodoitem(itemclipboard.todo.text);
     if (row >= 0)
         scrolltodostorow(row);
 }
@@ -255,6 +217,76 @@ void deletegeneralreminderswhere(bool (*within)(std::int16_t day))
 }
 
 } // namespace
+
+pastechange pasteroom(std::uint16_t kind, std::int16_t day, std::int16_t time)
+{
+    if (kind == clipkind::daily) {
+        if (!validday(day) || itemclipboard.daily.text.empty() || time < 0 || time >= freeslottime)
+            return pastechange::nothing;
+        const bool full = findreminderslotbytime(day, time) < 0 && findreminderslotbytime(day, freeslottime) < 0;
+        return full ? pastechange::full : pastechange::stored;
+    }
+    if (kind == clipkind::general) {
+        const generalreminder &copy = itemclipboard.general;
+        if (!validday(day) || copy.text.empty())
+            return pastechange::nothing;
+        if (generalreminderexists(day, -1, copy.text))
+            return pastechange::exists;
+        const generalreminder *dayslots = daytable[day].general;
+        const bool full = std::none_of(dayslots, dayslots + generalslotcount,
+                                       [](const generalreminder &slot) { return slot.text.empty(); });
+        return full ? pastechange::full : pastechange::stored;
+    }
+    if (kind == clipkind::todo) {
+        const todoitem &copy = itemclipboard.todo;
+        if (copy.text.empty())
+            return pastechange::nothing;
+        for (const todoitem &item : todotable)
+            if (sameignoringcase(item.text, copy.text))
+                return pastechange::exists;
+        const bool full =
+            std::none_of(todotable.begin(), todotable.end(), [](const todoitem &item) { return item.text.empty(); });
+        return full ? pastechange::full : pastechange::stored;
+    }
+    return pastechange::nothing;
+}
+
+pastechange pasteclipboard(std::uint16_t kind, std::int16_t day, std::int16_t time, const std::string &folder)
+{
+    const pastechange room = pasteroom(kind, day, time);
+    if (room != pastechange::stored)
+        return room;
+    if (kind == clipkind::daily) {
+        const dailyreminder &copy = itemclipboard.daily;
+        // The reminder it replaces goes with its pending log entry.
+        const std::int16_t slot = findreminderslotbytime(day, time);
+        if (slot >= 0)
+            clearremindertext(day, slot);
+        reminderclipboard.text = copy.text;
+        reminderclipboard.enabled = copy.enabled;
+        reminderclipboard.reserved1 = copy.reserved1;
+        reminderclipboard.reserved2 = copy.reserved2;
+        reminderclipboard.mark = copy.mark;
+        reminderclipboard.highpriority = copy.highpriority;
+        setreminderattime(1, day, time, "");
+    } else if (kind == clipkind::general) {
+        const generalreminder &copy = itemclipboard.general;
+        // Never a special event: what is pasted is the user's own.
+        addgeneralreminderwithflags(day, copy.mark, copy.text, copy.inuse, copy.reminded, copy.highpriority,
+                                    copy.reserved2, copy.reserved3);
+        compactgeneralreminders(day);
+    } else {
+        const todoitem &copy = itemclipboard.todo;
+        todoitem *free =
+            std::find_if(todotable.begin(), todotable.end(), [](const todoitem &item) { return item.text.empty(); });
+        free->text = copy.text;
+        free->folder = folder;
+        free->highlighted = copy.highlighted;
+        compacttodos();
+        sorttodos();
+    }
+    return pastechange::stored;
+}
 
 void copyitem(std::uint16_t kind, std::uint16_t index)
 {

@@ -8,6 +8,7 @@
 #include "organiser/todos.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 inline constexpr std::string_view cantcopyspecialeventtext = "Can't copy a Special Event";
@@ -33,6 +34,17 @@ struct itemclipboardrecord {
     todoitem todo;
 };
 extern itemclipboardrecord itemclipboard;
+
+// What a paste would do or did: stored, refused (a duplicate, letter case
+// ignored, or a full day or table), or nothing to paste.
+enum class pastechange : std::uint8_t { stored, exists, full, nothing };
+// Whether the clipboard's item of kind would be pasted onto day (a daily
+// reminder at time; the to-dos ignore both); nothing changes.
+pastechange pasteroom(std::uint16_t kind, std::int16_t day, std::int16_t time);
+// Pastes it where pasteroom allows: a daily reminder at time (replacing the
+// one there, with its pending log entry), a general reminder onto the day, a
+// to-do into folder; the day or the list is put in order.
+pastechange pasteclipboard(std::uint16_t kind, std::int16_t day, std::int16_t time, const std::string &folder);
 
 // "Copy": kind 1 or 3 slot index of selectedday, kind 4 to-do record index.
 // A special event and (for Cut) a to-do folder are refused with a message.

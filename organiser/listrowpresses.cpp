@@ -20,11 +20,17 @@
 #include "skin/textentry.h"
 #include "skin/textfields.h"
 
-std::uint16_t folderclickcount = 0;
-std::uint8_t todofolderpressed = 0;
-std::uint16_t pressedtodofolder = noid;
-std::uint8_t todofoldertoggled = 0;
-copytimepickstate copytimepick;
+listrowpressesstate rowpresses;
+std::uint16_t &folderclickcount = rowpresses.folderclickcount;
+std::uint8_t &todofolderpressed = rowpresses.todofolderpressed;
+std::uint16_t &pressedtodofolder = rowpresses.pressedtodofolder;
+std::uint8_t &todofoldertoggled = rowpresses.todofoldertoggled;
+copytimepickstate &copytimepick = rowpresses.copytimepick;
+
+void resetlistrowpressesstate()
+{
+    rowpresses = listrowpressesstate{};
+}
 
 namespace
 {

@@ -7,13 +7,6 @@
 #include <cstdint>
 #include <string>
 
-// The to-do folder presses: a first press on a folder row starts the
-// double-click window (folderclickcount 1 until its deferred action ends it).
-extern std::uint16_t folderclickcount;
-extern std::uint8_t todofolderpressed;  // the last to-do press hit a folder row
-extern std::uint16_t pressedtodofolder; // that folder's entry
-extern std::uint8_t todofoldertoggled;  // a double click opened or closed a folder; the release clears it
-
 // The Advanced Copy window's time pick from the daily list: while start or
 // finish is set, a daily row press takes that row's time (HHMM).
 struct copytimepickstate {
@@ -24,7 +17,27 @@ struct copytimepickstate {
     std::int16_t fromtime = 700;
     std::int16_t totime = 1900;
 };
-extern copytimepickstate copytimepick;
+
+// What the row presses keep between a press and what follows it, given up
+// whole by resetlistrowpressesstate.
+struct listrowpressesstate {
+    // The to-do folder presses: a first press on a folder row starts the
+    // double-click window (folderclickcount 1 until its deferred action ends it).
+    std::uint16_t folderclickcount = 0;
+    std::uint8_t todofolderpressed = 0;       // the last to-do press hit a folder row
+    std::uint16_t pressedtodofolder = 0xFFFF; // that folder's entry
+    std::uint8_t todofoldertoggled = 0;       // a double click opened or closed a folder; the release clears it
+    copytimepickstate copytimepick;
+};
+extern listrowpressesstate rowpresses;
+void resetlistrowpressesstate();
+
+// The names the program uses, into rowpresses.
+extern std::uint16_t &folderclickcount;
+extern std::uint8_t &todofolderpressed;
+extern std::uint16_t &pressedtodofolder;
+extern std::uint8_t &todofoldertoggled;
+extern copytimepickstate &copytimepick;
 
 // Takes time t (HHMM) as the start or finish time and keeps the range
 // ordered: the other end moves to one minute before or after it. Returns

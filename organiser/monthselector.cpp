@@ -20,9 +20,15 @@
 #include <algorithm>
 #include <string>
 
-std::uint16_t monthselectorpurpose = monthpurpose::searchmonth;
-std::uint16_t searchscope[4] = {};
-bool reminderlogfilters[4] = {true, true, true, true};
+monthselectorstate monthchoices;
+std::uint16_t &monthselectorpurpose = monthchoices.monthselectorpurpose;
+std::uint16_t (&searchscope)[4] = monthchoices.searchscope;
+bool (&reminderlogfilters)[4] = monthchoices.reminderlogfilters;
+
+void resetmonthselectorstate()
+{
+    monthchoices = monthselectorstate{};
+}
 
 namespace
 {

@@ -19,15 +19,26 @@ constexpr std::uint16_t dailymonth = 6;   // the daily view's date entry
 constexpr std::uint16_t searchmonth = 7;  // the search's "This Month" month
 } // namespace monthpurpose
 
-// What the month selector sets when a month is chosen (monthpurpose above).
-extern std::uint16_t monthselectorpurpose;
-// The date range of the search: from day (1-31), from month (0-11), to day,
-// to month; always days of the current year.
-extern std::uint16_t searchscope[4];
-// The reminder log's Include filters (daily, general, to-do, bill) as the user
-// left them: all on until they change one, so that the log opens on what is
-// pending; they outlive a skin load.
-extern bool reminderlogfilters[4];
+// The month selector's and the search's stored choices, given up whole by
+// resetmonthselectorstate.
+struct monthselectorstate {
+    // What the month selector sets when a month is chosen (monthpurpose above).
+    std::uint16_t monthselectorpurpose = monthpurpose::searchmonth;
+    // The date range of the search: from day (1-31), from month (0-11), to day,
+    // to month; always days of the current year.
+    std::uint16_t searchscope[4] = {};
+    // The reminder log's Include filters (daily, general, to-do, bill) as the user
+    // left them: all on until they change one, so that the log opens on what is
+    // pending; they outlive a skin load.
+    bool reminderlogfilters[4] = {true, true, true, true};
+};
+extern monthselectorstate monthchoices;
+void resetmonthselectorstate();
+
+// The names the program uses, into monthchoices.
+extern std::uint16_t &monthselectorpurpose;
+extern std::uint16_t (&searchscope)[4];
+extern bool (&reminderlogfilters)[4];
 
 // Opens the month selector for the opener element of that name, showing its
 // month; false when the name opens none or its condition does not hold.

@@ -20,8 +20,9 @@
 #include <string_view>
 
 newdaygreetinghostset newdaygreetinghost;
-std::int16_t specialeventcountdowndays = 0;
-std::string specialeventcountdowntext;
+newdaygreetingstate newdaygreetingkept;
+std::int16_t &specialeventcountdowndays = newdaygreetingkept.specialeventcountdowndays;
+std::string &specialeventcountdowntext = newdaygreetingkept.specialeventcountdowntext;
 
 namespace
 {
@@ -119,8 +120,8 @@ void markgeneralslotreminded(const reminderpopup &entry)
     }
 }
 
-int greetingday = 1;
-int greetingmonth = 0;
+int &greetingday = newdaygreetingkept.greetingday;
+int &greetingmonth = newdaygreetingkept.greetingmonth;
 
 void closegreeting()
 {
@@ -370,8 +371,5 @@ formhandlers newdaygreetinghandlers()
 
 void resetnewdaygreetingstate()
 {
-    specialeventcountdowndays = 0;
-    specialeventcountdowntext.clear();
-    greetingday = 1;
-    greetingmonth = 0;
+    newdaygreetingkept = newdaygreetingstate{};
 }

@@ -23,9 +23,20 @@ struct newdaygreetinghostset {
 };
 extern newdaygreetinghostset newdaygreetinghost;
 
-// The result of the last countdown search.
-extern std::int16_t specialeventcountdowndays;
-extern std::string specialeventcountdowntext;
+// What the greeting keeps, given up whole by resetnewdaygreetingstate.
+struct newdaygreetingstate {
+    // The result of the last countdown search.
+    std::int16_t specialeventcountdowndays = 0;
+    std::string specialeventcountdowntext;
+    // The day the greeting was built for.
+    int greetingday = 1;
+    int greetingmonth = 0;
+};
+extern newdaygreetingstate newdaygreetingkept;
+
+// The names the program uses, into newdaygreetingkept.
+extern std::int16_t &specialeventcountdowndays;
+extern std::string &specialeventcountdowntext;
 
 // The moment the greeting is built for.
 struct newdaygreetingsituation {

@@ -35,19 +35,12 @@ void resetorganiserstate()
     specialdaytable.reset();
 
     todotable.reset();
-    currenttodofolder.clear();
-    folderclickcount = 0;
-    todofolderpressed = 0;
-    pressedtodofolder = 0xFFFF;
-    todofoldertoggled = 0;
-    copytimepick = copytimepickstate{};
-    todoeditoldtext.clear();
+    resettodoentrystate();
+    resetlistrowpressesstate();
 
     personalcontacttable.reset();
     businesscontacttable.reset();
-    contactbirthmonth = 0;
-    contacteditormode = contactnewmode;
-    editedcontactrecord = 0xFFFF;
+    resetcontacteditorstate();
 
     reminderlog.reset();
     std::fill(std::begin(alertedlist), std::end(alertedlist), alertedentry{});
@@ -68,13 +61,8 @@ void resetorganiserstate()
     resetnewdaygreetingstate();
 
     resetsearchstate();
-    monthselectorpurpose = monthpurpose::searchmonth;
-    std::fill(std::begin(searchscope), std::end(searchscope), std::uint16_t(0));
-    std::fill(std::begin(reminderlogfilters), std::end(reminderlogfilters), true);
-    repeatsourceday = 0;
-    repeatsourceslot = 0;
-    ampmkept[0] = "AM";
-    ampmkept[1] = "PM";
+    resetmonthselectorstate();
+    resetrepeatwindowstate();
 
     resetselection();
     reminderclipboard = heldreminder{};

@@ -231,3 +231,20 @@ void dropstalebillnotices(std::int16_t bill, const billdate &paymentdate)
             freereminderlogindex(index);
     }
 }
+
+clockfollowing followclock(double handled, double now)
+{
+    clockfollowing result;
+    result.since = handled;
+    if (now >= handled)
+        return result;
+    result.since = now;
+    result.wentback = true;
+    const double back = handled - now;
+    for (reminderpopup &entry : reminderlog)
+        if (entry.inuse && entry.snoozestate == remindersnoozing) {
+            entry.snoozeuntil -= back;
+            ++result.snoozesmoved;
+        }
+    return result;
+}

@@ -42,6 +42,21 @@ extern double generationheldbackfrom;
 
 void generatereminderlogentries(const remindergenerationinput &input);
 
+// Where the generation goes on from when the clock reads now (minute count,
+// true calendar) and the minute handled last was handled. A clock that went
+// back (set back by hand, corrected, a machine resumed, the autumn's repeated
+// hour; or a profile last processed later than now) goes on from now: what
+// was shown stays shown and what waits in the log still waits, so no
+// reminder comes twice, and one ahead of the new time (or edited or added
+// after the step) falls due at its minute. A snooze counts real minutes: its
+// end moves back with the clock.
+struct clockfollowing {
+    double since = 0;      // what the generation goes on from
+    bool wentback = false; // the clock is behind handled
+    int snoozesmoved = 0;  // snoozes whose end moved back
+};
+clockfollowing followclock(double handled, double now);
+
 // The handled moment the preferences file keeps: the held-back moment when
 // one is earlier, so that a restart looks back to it.
 double keptprocessedminute(double processed);

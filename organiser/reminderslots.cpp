@@ -128,15 +128,22 @@ void closedailyeditor(std::int16_t time)
     hidemywindow(mywindowid::dailyeditor);
 }
 
-void clash()
+// The reminder in slot held in reminderclipboard, as a copy holds it.
+void holdreminder(std::int16_t day, std::int16_t slot)
 {
-    setedittext(dailyclashtext);
+    const dailyreminder &reminder = daytable[day].daily[slot];
+    reminderclipboard.text = reminder.text;
+    reminderclipboard.enabled = reminder.enabled;
+    reminderclipboard.reserved1 = reminder.reserved1;
+    reminderclipboard.reserved2 = reminder.reserved2;
+    reminderclipboard.mark = reminder.mark;
+    reminderclipboard.highpriority = reminder.highpriority;
 }
 
 // Stores the held reminder at the new time after freeing the slot it came from.
 void movefromslot(std::int16_t day, std::int16_t slot, std::string_view text, std::int16_t time, bool freeslot)
 {
-    copyremindertoclipboard();
+    holdreminder(day, slot);
     if (text != daytable[day].daily[slot].text)
         reminderclipboard.text = text;
     if (freeslot)
@@ -275,41 +282,120 @@ void copyremindertoclipboard()
 {
     if (!validday(selectedday) || selectedrecord >= dailyslotcount)
         return;
-    const dailyreminder &reminder = daytable[selectedday].daily[selectedrecord];
-    reminderclipboard.text = reminder.text;
-    reminderclipboard.enabled = reminder.enabled;
-    reminderclipboard.reserved1 = reminder.reserved1;
-    reminderclipboard.reserved2 = reminder.reserved2;
-    reminderclipboard.mark = reminder.mark;
-    reminderclipboard.highpriority = reminder.highpriority;
+    holdreminder(selectedday, std::int16_t(selectedrecord));
+}
+
+std::int16_t dailytimeofclock(std::int32_t hour, std::int32_t minute, bool pm)
+{
+    if (hour < 1 || hour > 12 || minute < 0 || minute > 59)
+        return -1;
+    if (!pm)
+        return std::int16_t(hour == 12 ? minute : hour * 100 + minute);
+    return std::int16_t(hour == 12 ? noon + minute : (hour + 12) * 100 + minute);
+}
+
+reminderchange dailyreminderroom(std::int16_t day, std::int16_t time)
+{
+    if (!validday(day) || time < 0 || time >= freeslottime || time % 100 > 59)
+        return reminderchange::invalid;
+    const std::int16_t slot = findreminderslotbytime(day, time);
+    if (slot >= 0 && !daytable[day].daily[slot].text.empty())
+        return reminderchange::clash;
+    if (slot < 0 && findreminderslotbytime(day, freeslottime) < 0)
+        return reminderchange::full;
+    return reminderchange::stored;
+}
+
+reminderchange adddailyreminder(std::int16_t day, std::int16_t time, std::string_view text)
+{
+    const reminderchange room = dailyreminderroom(day, time);
+    if (room == reminderchange::stored)
+        setreminderattime(0, day, time, text);
+    return room;
+}
+
+dailyeditplan plandailyedit(std::int16_t day, std::int16_t slot, std::int16_t hour, int minutes, std::string_view text,
+                            bool offhour)
+{
+    using step = dailyeditplan::step;
+    const std::int16_t hourslot = findreminderslotbytime(day, hour);
+    if (!validday(day) || !validdailyslot(slot) || hourslot < 0 || minutes < 0 || minutes > 59)
+        return {};
+    const std::int16_t target = std::int16_t(hour + minutes);
+    const bool hourempty = daytable[day].daily[hourslot].text.empty();
+    const bool targetused = findreminderslotbytime(day, target) >= 0;
+    const std::int16_t slottime = daytable[day].daily[slot].time;
+    const bool nofreeslot = findreminderslotbytime(day, freeslottime) < 0;
+    const bool sametext = text == daytable[day].daily[slot].text;
+
+    const auto refused = [](reminderchange why) { return dailyeditplan{why, step::none, 0, false}; };
+    const auto change = [](step how, std::int16_t time) {
+        return dailyeditplan{reminderchange::stored, how, time, true};
+    };
+    // A new reminder beside the ones kept needs a free slot: refused, it keeps the editor and its text.
+    const auto addnew = [&] { return nofreeslot ? refused(reminderchange::full) : change(step::store, target); };
+
+    if (!offhour && hourempty && minutes == 0)
+        return change(step::store, hour);
+    if (!offhour && hourempty)
+        return targetused ? refused(reminderchange::clash) : addnew();
+    if (offhour && minutes > 0 && target != slottime)
+        return targetused ? refused(reminderchange::clash) : change(step::move, target);
+    if (!offhour && minutes > 0) {
+        if (targetused)
+            return refused(reminderchange::clash);
+        return sametext ? change(step::movekeephour, target) : addnew();
+    }
+    if (offhour && minutes == 0)
+        return hourempty ? change(step::move, hour) : refused(reminderchange::clash);
+    if (target == slottime && !daytable[day].daily[slot].text.empty())
+        return sametext ? dailyeditplan{reminderchange::unchanged, step::none, target, true}
+                        : change(step::retext, target);
+    return {reminderchange::unchanged, step::none, 0, false};
+}
+
+void applydailyedit(std::int16_t day, std::int16_t slot, const dailyeditplan &plan, std::string_view text)
+{
+    if (plan.outcome != reminderchange::stored || !validday(day) || !validdailyslot(slot))
+        return;
+    switch (plan.how) {
+    case dailyeditplan::step::store:
+        setreminderattime(0, day, plan.time, text);
+        break;
+    case dailyeditplan::step::move:
+        movefromslot(day, slot, text, plan.time, true);
+        break;
+    case dailyeditplan::step::movekeephour:
+        movefromslot(day, slot, text, plan.time, false);
+        break;
+    case dailyeditplan::step::retext:
+        daytable[day].daily[slot].text = text;
+        break;
+    case dailyeditplan::step::none:
+        break;
+    }
 }
 
 void adddailyreminderslot()
 {
-    if (!validday(selectedday))
-        return;
-    const std::int32_t hour = safestrtoint(textfieldtext("dailyreminderhour"));
-    const std::int32_t minute = safestrtoint(textfieldtext("dailyremindermin"));
-    if (hour < 1 || hour > 12 || minute < 0 || minute > 59)
-        return;
-    std::int16_t time;
-    if (elementcaption("dailyreminderampm") == "AM")
-        time = std::int16_t(hour == 12 ? minute : hour * 100 + minute);
-    else
-        time = std::int16_t(hour == 12 ? noon + minute : (hour + 12) * 100 + minute);
-
-    const std::int16_t slot = findreminderslotbytime(selectedday, time);
-    if (slot >= 0 && !daytable[selectedday].daily[slot].text.empty()) {
+    const std::int16_t time =
+        dailytimeofclock(safestrtoint(textfieldtext("dailyreminderhour")),
+                         safestrtoint(textfieldtext("dailyremindermin")), elementcaption("dailyreminderampm") != "AM");
+    switch (dailyreminderroom(selectedday, time)) {
+    case reminderchange::clash:
         showgeneralmessage(attentiontitle, dailyclashtext, 1);
         return;
-    }
-    // A full day keeps the typed line, so that nothing typed is lost.
-    if (slot < 0 && findreminderslotbytime(selectedday, freeslottime) < 0) {
+    case reminderchange::full:
+        // A full day keeps the typed line, so that nothing typed is lost.
         showgeneralmessage(attentiontitle, maxlimittext, 1);
+        return;
+    case reminderchange::stored:
+        break;
+    default:
         return;
     }
     saveundosnapshot("add daily reminder");
-    setreminderattime(0, selectedday, time, textfieldtext("dailyremindertext2"));
+    adddailyreminder(selectedday, time, textfieldtext("dailyremindertext2"));
     settextfieldtext("dailyremindertext2", newdailyremindertext);
     refilldailylistshowing(time);
 }
@@ -317,73 +403,21 @@ void adddailyreminderslot()
 void movedailyreminder(int minutes)
 {
     setedittext({});
-    const std::int16_t day = selectedday;
-    const std::int16_t hour = std::int16_t(selectedtime / 100 * 100);
     const std::int16_t slot = std::int16_t(selectedrecord);
-    const std::int16_t hourslot = findreminderslotbytime(day, hour);
-    if (!validday(day) || !validdailyslot(slot) || hourslot < 0 || minutes < 0 || minutes > 59)
-        return;
-    const std::int16_t target = std::int16_t(hour + minutes);
     const std::string text = textfieldtext("dailyremindertext");
-    const bool offhour = dailyrownotonhour == 1;
-    const bool hourempty = daytable[day].daily[hourslot].text.empty();
-    const bool targetused = findreminderslotbytime(day, target) >= 0;
-    const std::int16_t slottime = daytable[day].daily[slot].time;
-    const bool nofreeslot = findreminderslotbytime(day, freeslottime) < 0;
-
-    // A new reminder beside the ones kept needs a free slot: refused, it keeps the editor and its text.
-    auto addnew = [&] {
-        if (nofreeslot) {
-            setedittext(maxlimittext);
-            return;
-        }
-        saveundosnapshot("add/update daily reminder");
-        setreminderattime(0, day, target, text);
-        closedailyeditor(target);
-    };
-
-    if (!offhour && hourempty && minutes == 0) {
-        saveundosnapshot("add/update daily reminder");
-        setreminderattime(0, day, hour, text);
-        closedailyeditor(hour);
-    } else if (!offhour && hourempty) {
-        if (targetused)
-            clash();
-        else
-            addnew();
-    } else if (offhour && minutes > 0 && target != slottime) {
-        if (targetused)
-            clash();
-        else {
-            saveundosnapshot("add/update daily reminder");
-            movefromslot(day, slot, text, target, true);
-            closedailyeditor(target);
-        }
-    } else if (!offhour && minutes > 0) {
-        if (targetused)
-            clash();
-        else if (text != daytable[day].daily[slot].text)
-            addnew();
-        else {
-            saveundosnapshot("add/update daily reminder");
-            movefromslot(day, slot, text, target, false);
-            closedailyeditor(target);
-        }
-    } else if (offhour && minutes == 0) {
-        if (!hourempty)
-            clash();
-        else {
-            saveundosnapshot("add/update daily reminder");
-            movefromslot(day, slot, text, hour, true);
-            closedailyeditor(hour);
-        }
-    } else if (target == slottime && !daytable[day].daily[slot].text.empty()) {
-        if (text != daytable[day].daily[slot].text) {
-            saveundosnapshot("add/update daily reminder");
-            daytable[day].daily[slot].text = text;
-        }
-        closedailyeditor(target);
+    const dailyeditplan plan =
+        plandailyedit(selectedday, selectedrecord < dailyslotcount ? slot : -1, std::int16_t(selectedtime / 100 * 100),
+                      minutes, text, dailyrownotonhour == 1);
+    if (plan.outcome == reminderchange::clash || plan.outcome == reminderchange::full) {
+        setedittext(plan.outcome == reminderchange::clash ? dailyclashtext : maxlimittext);
+        return;
     }
+    if (plan.outcome == reminderchange::stored) {
+        saveundosnapshot("add/update daily reminder");
+        applydailyedit(selectedday, slot, plan, text);
+    }
+    if (plan.closes)
+        closedailyeditor(plan.time);
 }
 
 void scrolldailyreminderstonoon()
@@ -401,11 +435,11 @@ void scrolldailyreminderstonoon()
         listboxes[list].rememberedrow = std::int16_t(row);
 }
 
-void storegeneralreminder()
+reminderchange storegeneraltext(std::int16_t day, std::int16_t slot, std::string_view text)
 {
-    if (!validday(selectedday) || selectedrecord >= generalslotcount)
-        return;
-    generalreminder &reminder = daytable[selectedday].general[selectedrecord];
+    if (!validday(day) || !validgeneralslot(slot))
+        return reminderchange::invalid;
+    generalreminder &reminder = daytable[day].general[slot];
     if (reminder.text.empty()) {
         reminder.inuse = 1;
         reminder.reminded = 0;
@@ -413,10 +447,19 @@ void storegeneralreminder()
         reminder.reserved2 = 0;
         reminder.mark = -1;
     }
-    reminder.text = textfieldtext("generalremindertext");
+    reminder.text = text;
+    compactgeneralreminders(day);
+    return reminderchange::stored;
+}
+
+void storegeneralreminder()
+{
+    if (!validday(selectedday) || selectedrecord >= generalslotcount)
+        return;
+    const std::string text = textfieldtext("generalremindertext");
     if (openmywindow != noid)
         hidemywindow(openmywindow);
-    compactgeneralreminders(selectedday);
+    storegeneraltext(selectedday, std::int16_t(selectedrecord), text);
     settextfieldtext("generalremindertext2", newgeneralremindertext);
     const std::int16_t list = findlistbox("generalreminders");
     if (list >= 0 && listboxes[list].count >= listboxes[list].visiblerows)

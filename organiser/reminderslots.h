@@ -53,7 +53,47 @@ void deletedailyreminder(std::int16_t day, std::int16_t slot);
 void sortdayremindersbytime(std::int16_t day);
 // Holds slot selectedrecord of selectedday in reminderclipboard.
 void copyremindertoclipboard();
-// Adds the daily view's add line (hour, minute, AM/PM, text) to selectedday.
+
+// What a change to a day's reminders did, or why it was refused.
+enum class reminderchange : std::uint8_t {
+    stored,    // the day holds it
+    unchanged, // nothing needed changing
+    clash,     // another reminder has that time
+    full,      // the day has no free slot
+    invalid,   // no such day, slot or time
+};
+
+// HHMM of a time given as hour 1-12, minute 0-59, AM or PM; -1 when that is no time.
+std::int16_t dailytimeofclock(std::int32_t hour, std::int32_t minute, bool pm);
+// Whether a new reminder at that time would be stored (stored), or why not
+// (clash, full, invalid); nothing changes.
+reminderchange dailyreminderroom(std::int16_t day, std::int16_t time);
+// Stores a new reminder with fresh flags at the time, as dailyreminderroom
+// would answer.
+reminderchange adddailyreminder(std::int16_t day, std::int16_t time, std::string_view text);
+
+// The daily editor's commit of the reminder in slot of day, opened on the
+// row of hour (offhour: a row off the hour, the reminder's own), decided
+// before anything changes: refused (clash, full, invalid), a change
+// (stored, made by applydailyedit), or none (unchanged), and the time the
+// editor closes at (closes false: it stays open).
+struct dailyeditplan {
+    enum class step : std::uint8_t { none, store, move, movekeephour, retext };
+    reminderchange outcome = reminderchange::invalid;
+    step how = step::none;
+    std::int16_t time = 0;
+    bool closes = false;
+};
+dailyeditplan plandailyedit(std::int16_t day, std::int16_t slot, std::int16_t hour, int minutes, std::string_view text,
+                            bool offhour);
+// Makes the change the plan decided: a new reminder stored at its time, the
+// reminder moved there (its hour row kept empty with movekeephour, freed
+// otherwise; reminderclipboard holds what was moved), or its text replaced.
+void applydailyedit(std::int16_t day, std::int16_t slot, const dailyeditplan &plan, std::string_view text);
+
+// The window side of the above, on selectedday.
+// Adds the daily view's add line (hour, minute, AM/PM, text) to selectedday:
+// a refusal is told in a message box; a stored reminder takes an undo point.
 void adddailyreminderslot();
 // Commits the daily editor for the chosen minutes (0-59) of the hour
 // selectedtime; leaves the refusal, if any, in the editor's error text, and
@@ -65,6 +105,9 @@ void scrolldailyreminderstonoon();
 
 // General slots (slot 0-29).
 
+// Stores the text into the general slot of the day (a slot without one
+// gets fresh flags) and closes the gaps among the day's slots.
+reminderchange storegeneraltext(std::int16_t day, std::int16_t slot, std::string_view text);
 // Commits the general editor's text into slot selectedrecord of selectedday.
 void storegeneralreminder();
 // Closes the gaps among the day's slots; the slots left over are emptied

@@ -21,9 +21,15 @@
 
 #include <string>
 
-std::int16_t repeatsourceday = 0;
-std::int16_t repeatsourceslot = 0;
-std::string ampmkept[2] = {"AM", "PM"};
+repeatwindowstate repeatwindowkept;
+std::int16_t &repeatsourceday = repeatwindowkept.repeatsourceday;
+std::int16_t &repeatsourceslot = repeatwindowkept.repeatsourceslot;
+std::string (&ampmkept)[2] = repeatwindowkept.ampmkept;
+
+void resetrepeatwindowstate()
+{
+    repeatwindowkept = repeatwindowstate{};
+}
 
 namespace
 {

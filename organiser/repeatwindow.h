@@ -10,12 +10,23 @@
 #include <string>
 #include <string_view>
 
-// The day and slot of the reminder whose option menu opened the window; the
-// run acts on it whatever rows are pressed meanwhile (the copy-time pick).
-extern std::int16_t repeatsourceday;
-extern std::int16_t repeatsourceslot;
-// The AM/PM texts of the two copy times, kept while the ignore tab is open.
-extern std::string ampmkept[2];
+// What the Advanced Copy window keeps while it is open, given up whole by
+// resetrepeatwindowstate.
+struct repeatwindowstate {
+    // The day and slot of the reminder whose option menu opened the window; the
+    // run acts on it whatever rows are pressed meanwhile (the copy-time pick).
+    std::int16_t repeatsourceday = 0;
+    std::int16_t repeatsourceslot = 0;
+    // The AM/PM texts of the two copy times, kept while the ignore tab is open.
+    std::string ampmkept[2] = {"AM", "PM"};
+};
+extern repeatwindowstate repeatwindowkept;
+void resetrepeatwindowstate();
+
+// The names the program uses, into repeatwindowkept.
+extern std::int16_t &repeatsourceday;
+extern std::int16_t &repeatsourceslot;
+extern std::string (&ampmkept)[2];
 
 // The mode the window's title names; none before the window was opened.
 repeatmode currentrepeatmode();

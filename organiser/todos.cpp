@@ -21,8 +21,14 @@
 #include <vector>
 
 constinit fixedtable<todoitem, todocount> todotable;
-std::string currenttodofolder;
-std::string todoeditoldtext;
+todoentrystate todoentrykept;
+std::string &currenttodofolder = todoentrykept.currenttodofolder;
+std::string &todoeditoldtext = todoentrykept.todoeditoldtext;
+
+void resettodoentrystate()
+{
+    todoentrykept = todoentrystate{};
+}
 
 void cleartodos()
 {
@@ -239,74 +245,41 @@ void refuse(std::string_view message, bool backtoeditor)
 void commitfolder(const std::string &typed, bool rename)
 {
     const int record = selectedrecord < todocount ? int(selectedrecord) : -1;
-    const int clash = findclash(typed, record);
-    if (typed.empty() || clash >= 0 || record < 0) {
-        if (typed.empty() || clash >= 0)
-            refuse(typed.empty()                  ? "Invalid folder name"
-                   : todotable[clash].isfolder ? "Folder name already in use"
-                                               : "A ToDo item exists with that name",
-                   true);
+    switch (storetodofolder(record, typed, rename)) {
+    case todochange::stored:
+        settodofolder(typed);
+        refilltodosshowing(typed);
+        return;
+    case todochange::emptyname:
+        refuse("Invalid folder name", true);
+        return;
+    case todochange::folderclash:
+        refuse("Folder name already in use", true);
+        return;
+    case todochange::itemclash:
+        refuse("A ToDo item exists with that name", true);
+        return;
+    default:
         return;
     }
-    todoitem &entry = todotable[record];
-    if (rename) {
-        const std::string oldname = entry.text;
-        for (todoitem &item : todotable)
-            if (!item.text.empty() && !item.isfolder && item.folder == oldname)
-                item.folder = typed;
-    } else {
-        entry = todoitem{};
-        entry.isfolder = 1;
-        entry.folderopen = 1;
-    }
-    entry.text = typed;
-    settodofolder(typed);
-    compacttodos();
-    sorttodos();
-    refilltodosshowing(typed);
 }
 
 void commititem(const std::string &typed)
 {
-    if (typed.empty())
-        return;
     const int current = selectedrecord < todocount ? int(selectedrecord) : -1;
-    const int clash = findclash(typed, current);
-    if (clash >= 0) {
-        refuse(todotable[clash].isfolder ? "A ToDo folder with that name exists" : todoexiststext, false);
+    switch (storetodoitem(current, typed, currenttodofolder)) {
+    case todochange::stored:
+        refilltodosshowing(typed);
+        return;
+    case todochange::folderclash:
+        refuse("A ToDo folder with that name exists", false);
+        return;
+    case todochange::itemclash:
+        refuse(todoexiststext, false);
+        return;
+    default:
         return;
     }
-    // An empty row's editor stores into the first free entry.
-    const int record = current < 0 || todotable[current].text.empty() ? firstfreetodo() : current;
-    if (record < 0)
-        return;
-    todoitem &entry = todotable[record];
-    // An item that is edited stays in its own folder; a new one goes into the open folder.
-    const bool editing = !entry.text.empty() && !entry.isfolder;
-    if (entry.isfolder)
-        return;
-    if (!editing) {
-        entry = todoitem{};
-        entry.folder = currenttodofolder;
-    }
-    entry.text = typed;
-    const std::string folder = entry.folder;
-    if (!folder.empty() && findtodofolder(folder) < 0) {
-        const int free = firstfreetodo();
-        if (free >= 0) {
-            todoitem &made = todotable[free];
-            made = todoitem{};
-            made.text = folder;
-            made.isfolder = 1;
-            made.folderopen = 1;
-        }
-    }
-    compacttodos();
-    sorttodos();
-    const std::int16_t owner = findtodofolder(folder);
-    if (owner >= 0 && todotable[owner].isfolder)
-        todotable[owner].folderopen = 1;
-    refilltodosshowing(typed);
 }
 
 void resetaddline()
@@ -421,6 +394,73 @@ constexpr menucommand todocommands[] = {
 };
 
 } // namespace
+
+todochange storetodofolder(int record, const std::string &name, bool rename)
+{
+    const int clash = findclash(name, record);
+    if (name.empty())
+        return todochange::emptyname;
+    if (clash >= 0)
+        return todotable[clash].isfolder ? todochange::folderclash : todochange::itemclash;
+    if (record < 0 || record >= todocount)
+        return todochange::invalid;
+    todoitem &entry = todotable[record];
+    if (rename) {
+        const std::string oldname = entry.text;
+        for (todoitem &item : todotable)
+            if (!item.text.empty() && !item.isfolder && item.folder == oldname)
+                item.folder = name;
+    } else {
+        entry = todoitem{};
+        entry.isfolder = 1;
+        entry.folderopen = 1;
+    }
+    entry.text = name;
+    compacttodos();
+    sorttodos();
+    return todochange::stored;
+}
+
+todochange storetodoitem(int record, const std::string &text, const std::string &folder)
+{
+    if (text.empty())
+        return todochange::emptyname;
+    const int current = record >= 0 && record < todocount ? record : -1;
+    const int clash = findclash(text, current);
+    if (clash >= 0)
+        return todotable[clash].isfolder ? todochange::folderclash : todochange::itemclash;
+    // An empty row's editor stores into the first free entry.
+    const int target = current < 0 || todotable[current].text.empty() ? firstfreetodo() : current;
+    if (target < 0)
+        return todochange::full;
+    todoitem &entry = todotable[target];
+    if (entry.isfolder)
+        return todochange::invalid;
+    // An item that is edited stays in its own folder; a new one goes into the open folder.
+    const bool editing = !entry.text.empty();
+    if (!editing) {
+        entry = todoitem{};
+        entry.folder = folder;
+    }
+    entry.text = text;
+    const std::string itemfolder = entry.folder;
+    if (!itemfolder.empty() && findtodofolder(itemfolder) < 0) {
+        const int free = firstfreetodo();
+        if (free >= 0) {
+            todoitem &made = todotable[free];
+            made = todoitem{};
+            made.text = itemfolder;
+            made.isfolder = 1;
+            made.folderopen = 1;
+        }
+    }
+    compacttodos();
+    sorttodos();
+    const std::int16_t owner = findtodofolder(itemfolder);
+    if (owner >= 0 && todotable[owner].isfolder)
+        todotable[owner].folderopen = 1;
+    return todochange::stored;
+}
 
 void committodoentry()
 {

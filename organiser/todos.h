@@ -23,8 +23,17 @@ struct todoitem {
 };
 
 extern fixedtable<todoitem, todocount> todotable;
-extern std::string currenttodofolder; // where new items go; empty = top level
-extern std::string todoeditoldtext;   // the text an edit started from
+// Where the to-do entry stands, given up whole by resettodoentrystate.
+struct todoentrystate {
+    std::string currenttodofolder; // where new items go; empty = top level
+    std::string todoeditoldtext;   // the text an edit started from
+};
+extern todoentrystate todoentrykept;
+void resettodoentrystate();
+
+// The names the program uses, into todoentrykept.
+extern std::string &currenttodofolder;
+extern std::string &todoeditoldtext;
 
 // Every entry free, no folder chosen.
 void cleartodos();
@@ -54,6 +63,23 @@ inline constexpr std::string_view newfoldertitle = "New Folder Name";
 inline constexpr std::string_view renamefoldertitle = "Rename Folder";
 inline constexpr std::string_view edittodotitle = "Edit ToDo Item";
 inline constexpr std::string_view newtodotitle = "New ToDo Item";
+
+// What storing a to-do did, or why it was refused.
+enum class todochange : std::uint8_t {
+    stored,
+    emptyname,   // no text
+    folderclash, // a folder has that name (letter case ignored)
+    itemclash,   // an item has that text (letter case ignored)
+    full,        // no free entry
+    invalid,     // no such entry, or a folder where an item was to go
+};
+// Stores name as a new folder in entry record, or (rename) as the new name
+// of the folder there, whose items follow it; then the list is put in order.
+todochange storetodofolder(int record, const std::string &name, bool rename);
+// Stores text as an item: into entry record when it holds one (which stays
+// in its folder), else into the first free entry, in folder, which is made
+// (open) when no entry has that name; then the list is put in order.
+todochange storetodoitem(int record, const std::string &text, const std::string &folder);
 
 // Stores the one-line editor's text ("generalremindertext") into entry
 // selectedrecord (noid: the first free one) as an item, a new folder or a

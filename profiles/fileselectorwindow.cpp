@@ -43,8 +43,9 @@
 #include <string_view>
 #include <vector>
 
-std::string fileselectorfolder;
-std::uint16_t fileselectorreopen = noid;
+fileselectorstate fileselectorkept;
+std::string &fileselectorfolder = fileselectorkept.fileselectorfolder;
+std::uint16_t &fileselectorreopen = fileselectorkept.fileselectorreopen;
 
 namespace
 {
@@ -62,18 +63,13 @@ constexpr int listrowgap = 3;
 constexpr int namelength = 40;
 constexpr int buttongap = 100;
 
-std::string currenttitle;
+std::string &currenttitle = fileselectorkept.currenttitle;
 // The boxes the window opens over itself: the drive menu, the message and the prompt.
 constexpr int selectorboxes[] = {mywindowid::driveselector, mywindowid::fileselectormessage,
                                  mywindowid::fileselectorprompt};
-// The drives of the drive menu as it was last built, item by item.
-std::vector<selectordrive> drivemenu;
-// The folder each row of the folder list stands for, row by row. A row's
-// source index is its depth below the drive's root, which, with its text,
-// finds the same folder again after the list is filled from another one.
-std::vector<std::string> folderpaths;
-// In the sound modes the folder list is fixed: double clicks do not change the folder.
-bool directorylistfixed = false;
+std::vector<selectordrive> &drivemenu = fileselectorkept.drivemenu;
+std::vector<std::string> &folderpaths = fileselectorkept.folderpaths;
+bool &directorylistfixed = fileselectorkept.directorylistfixed;
 
 // What a mode lists and where its choice goes: the profile modes hand the
 // name to their accept steps, the others to a field of the preferences
@@ -907,10 +903,5 @@ void registerfileselector()
 
 void resetfileselectorwindow()
 {
-    fileselectorfolder.clear();
-    fileselectorreopen = noid;
-    currenttitle.clear();
-    drivemenu.clear();
-    folderpaths.clear();
-    directorylistfixed = false;
+    fileselectorkept = fileselectorstate{};
 }

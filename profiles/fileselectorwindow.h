@@ -8,9 +8,12 @@
 #pragma once
 
 #include "platform/forms.h"
+#include "profiles/fileselector.h"
+#include "skin/skinelements.h" // noid
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr int fileselectorwidth = 430;
 constexpr int fileselectorheight = 292;
@@ -27,9 +30,27 @@ constexpr const char *randomsoundtitle = "Select Random Reminder Sound File";
 constexpr const char *timersoundtitle = "Select Timer Sound File";
 constexpr const char *loadtransactiontitle = "Load Transaction File";
 
-extern std::string fileselectorfolder; // the folder shown
-// The mywindow that was open when the selector opened, shown again when it closes.
-extern std::uint16_t fileselectorreopen;
+// What the selector shows and where it goes back to, given up whole by
+// resetfileselectorwindow.
+struct fileselectorstate {
+    std::string fileselectorfolder; // the folder shown
+    // The mywindow that was open when the selector opened, shown again when it closes.
+    std::uint16_t fileselectorreopen = noid;
+    std::string currenttitle;
+    // The drives of the drive menu as it was last built, item by item.
+    std::vector<selectordrive> drivemenu;
+    // The folder each row of the folder list stands for, row by row. A row's
+    // source index is its depth below the drive's root, which, with its text,
+    // finds the same folder again after the list is filled from another one.
+    std::vector<std::string> folderpaths;
+    // In the sound modes the folder list is fixed: double clicks do not change the folder.
+    bool directorylistfixed = false;
+};
+extern fileselectorstate fileselectorkept;
+
+// The names the program uses, into fileselectorkept.
+extern std::string &fileselectorfolder;
+extern std::uint16_t &fileselectorreopen;
 
 // Built at every skin load.
 void buildfileselectorwindow();

@@ -886,17 +886,15 @@ bool parseprofiledata(std::string_view text, bool tutorial)
     return true;
 }
 
-bool saveprofiledata(const std::string &filename)
+profilewrite writeprofiledata(const std::string &filename)
 {
     if (tempprofileactive)
-        return true;
-    if (istutorialprofile(activeprofilefile)) {
-        showgeneralmessage("Attention!", "Tutorial overwrite not permitted", 1);
-        return true;
-    }
+        return profilewrite::temporary;
+    if (istutorialprofile(activeprofilefile))
+        return profilewrite::tutorial;
     if (!isplainfilename(filename) || istutorialprofile(filename)) {
         writeerrorlog(savefailed);
-        return false;
+        return profilewrite::refused;
     }
     // Kept between saves: a full profile's text is megabytes, and memory taken
     // afresh for each save costs more than making the text. Its contents
@@ -905,9 +903,17 @@ bool saveprofiledata(const std::string &filename)
     formatprofiledata(text);
     if (!writefileatomic(joinpath(profilefolder, filename), text)) {
         writeerrorlog(savefailed);
-        return false;
+        return profilewrite::failed;
     }
-    return true;
+    return profilewrite::written;
+}
+
+bool saveprofiledata(const std::string &filename)
+{
+    const profilewrite written = writeprofiledata(filename);
+    if (written == profilewrite::tutorial)
+        showgeneralmessage("Attention!", "Tutorial overwrite not permitted", 1);
+    return written != profilewrite::refused && written != profilewrite::failed;
 }
 
 void loadprofiledata()

@@ -4,16 +4,26 @@
 // sections of one value per line. Its writer and its reader.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-// Writes <profilefolder>/<file name> whole and atomically from the tables.
-// The tutorial profile is never written: its save shows "Tutorial overwrite
-// not permitted" and answers true (nothing was lost). The temporary profile
-// writes nothing and answers true. A name that is not a plain file name, or
-// the tutorial's own while another profile is active, is refused. A failed
-// write leaves the old file as it was, appends "Save profile data failed" to
-// the error log and answers false. Callers check the storage first.
+// What a write of the data file did.
+enum class profilewrite : std::uint8_t {
+    written,
+    temporary, // the temporary profile writes nothing
+    tutorial,  // the tutorial profile is never written
+    refused,   // not a plain file name, or the tutorial's own while another profile is active
+    failed,    // the old file is left as it was
+};
+
+// Writes <profilefolder>/<file name> whole and atomically from the tables,
+// showing nothing. A refused or failed write appends "Save profile data
+// failed" to the error log. Callers check the storage first.
+profilewrite writeprofiledata(const std::string &filename);
+// The save the user asked for: writeprofiledata, and the tutorial's says
+// "Tutorial overwrite not permitted". True when nothing was lost (written,
+// or nothing to write: the temporary profile, the tutorial).
 bool saveprofiledata(const std::string &filename);
 
 // Reads <profilefolder>/<activedatafile> into the tables, which the caller

@@ -21,9 +21,15 @@
 
 #include <charconv>
 
-std::uint16_t datepickpurpose = datepick::none;
-std::uint16_t searchrangepick = datepick::none;
-std::int16_t datepicksavedday = 0;
+datepickstate datepickunderway;
+std::uint16_t &datepickpurpose = datepickunderway.datepickpurpose;
+std::uint16_t &searchrangepick = datepickunderway.searchrangepick;
+std::int16_t &datepicksavedday = datepickunderway.datepicksavedday;
+
+void resetdatepickstate()
+{
+    datepickunderway = datepickstate{};
+}
 
 namespace
 {

@@ -28,12 +28,22 @@ constexpr std::uint16_t guideamountstart = 9;
 constexpr std::uint16_t guideperiodstart = 10;
 } // namespace datepick
 
-extern std::uint16_t datepickpurpose; // an editor's date being picked (1-6, 9, 10); none otherwise
-extern std::uint16_t searchrangepick; // 7 the search range's from date, 8 its to date; none otherwise
-extern std::int16_t datepicksavedday; // selectedday when the pick started; given back when it ends
+// What a pick under way keeps, all of it given up by resetdatepickstate.
+struct datepickstate {
+    std::uint16_t datepickpurpose = datepick::none; // an editor's date being picked (1-6, 9, 10); none otherwise
+    std::uint16_t searchrangepick = datepick::none; // 7 the search range's from date, 8 its to date; none otherwise
+    std::int16_t datepicksavedday = 0;              // selectedday when the pick started; given back when it ends
+};
+extern datepickstate datepickunderway;
+void resetdatepickstate();
 
 // Where the picked dates go (newbilldates, transactiondates) is the bills'
 // (bills/billwindows.h); the editors read them when they are accepted.
+
+// The names the editors and the tests use, into datepickunderway.
+extern std::uint16_t &datepickpurpose;
+extern std::uint16_t &searchrangepick;
+extern std::int16_t &datepicksavedday;
 
 // True while an editor's date is being picked: the calendar's day and month
 // buttons and "today" are all a press may reach.

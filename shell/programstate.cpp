@@ -6,6 +6,7 @@
 #include "platform/platformstate.h"
 #include "profiles/profilesstate.h"
 #include "shell/countdown.h"
+#include "shell/datepicking.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
 #include "shell/mainwindow.h"
@@ -33,21 +34,11 @@ void resetshellstate()
     std::fill(std::begin(skinreloadsaved), std::end(skinreloadsaved), std::uint8_t(0));
     startuperrortext.clear();
 
-    currenttime = currenttimestate{};
-    currentdate = currentdatestate{};
-    lastprocessedtime = lastprocessedstate{};
-    nowhhmm = 0;
-    previousampmtext.clear();
-    timeupdatepending = 0;
-    inactivityseconds = 0;
-    autosaveseconds = 0;
-    soundrepeatseconds = 0;
+    resettimeprocessingstate();
     resetreminderpopupsstate();
     resetlistrefillstate();
-    newdaygreetingpending = 0;
-    newyearpending = 0;
     resetnewdaywindowsstate();
-    std::fill(std::begin(weekstrip), std::end(weekstrip), weekstripslot{});
+    resetdatepickstate();
 
     selectedmonth = 0;
     currentview = view::daily;

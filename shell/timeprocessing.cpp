@@ -34,18 +34,24 @@
 #include <limits>
 #include <string_view>
 
-currenttimestate currenttime;
-currentdatestate currentdate;
-lastprocessedstate lastprocessedtime;
-std::uint16_t nowhhmm = 0;
-std::string previousampmtext;
-std::uint8_t timeupdatepending = 0;
-std::int16_t inactivityseconds = 0;
-std::int16_t autosaveseconds = 0;
-std::int16_t soundrepeatseconds = 0;
-std::uint8_t newdaygreetingpending = 0;
-std::uint8_t newyearpending = 0;
-weekstripslot weekstrip[7];
+timeprocessingstate clockprocessing;
+currenttimestate &currenttime = clockprocessing.currenttime;
+currentdatestate &currentdate = clockprocessing.currentdate;
+lastprocessedstate &lastprocessedtime = clockprocessing.lastprocessedtime;
+std::uint16_t &nowhhmm = clockprocessing.nowhhmm;
+std::string &previousampmtext = clockprocessing.previousampmtext;
+std::uint8_t &timeupdatepending = clockprocessing.timeupdatepending;
+std::int16_t &inactivityseconds = clockprocessing.inactivityseconds;
+std::int16_t &autosaveseconds = clockprocessing.autosaveseconds;
+std::int16_t &soundrepeatseconds = clockprocessing.soundrepeatseconds;
+std::uint8_t &newdaygreetingpending = clockprocessing.newdaygreetingpending;
+std::uint8_t &newyearpending = clockprocessing.newyearpending;
+weekstripslot (&weekstrip)[7] = clockprocessing.weekstrip;
+
+void resettimeprocessingstate()
+{
+    clockprocessing = timeprocessingstate{};
+}
 
 namespace
 {
@@ -97,23 +103,6 @@ void setelementdisabled(std::string_view name, std::uint8_t disabled)
 {
     if (const std::int16_t element = findskinelement(name); element >= 0)
         skinelements[element].disabled = disabled;
-}
-
-// The clock went back (set back by hand, corrected, a machine resumed, the
-// autumn's repeated hour; or a profile was last processed later than now).
-// What was shown stays shown and what waits in the log still waits: the
-// reminded marks and the log are left as they are, so no reminder comes
-// twice, and the generation goes on from the new time, so one ahead of it
-// (or edited or added after the step) falls due at its minute. A snooze
-// counts real minutes: its end moves back with the clock.
-void followclockback(double now)
-{
-    lastcheckstamp = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
-                      std::int16_t(currentdate.todayday), std::int16_t(currenttimehhmm())};
-    const double back = lastprocessedminute - now;
-    for (reminderpopup &entry : reminderlog)
-        if (entry.inuse && entry.snoozestate == remindersnoozing)
-            entry.snoozeuntil -= back;
 }
 
 double checkstampminutes()
@@ -392,14 +381,13 @@ void processtimeupdate()
     // Counted on the true calendar, so the turn of the year is no step back.
     const double now = datetominutes(currentdate.todayyear, currentdate.todaymonth, currentdate.todayday, nowhhmm);
     // The minute handled last: what was due up to it has been generated. A
-    // clock put back goes on from now (the stamp followclockback sets).
-    double previous = lastprocessedminute;
-    if (now < lastprocessedminute) {
-        followclockback(now);
-        previous = now;
-    }
+    // clock put back goes on from now, and so does the profile's stamp.
+    const clockfollowing following = followclock(lastprocessedminute, now);
+    if (following.wentback)
+        lastcheckstamp = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
+                          std::int16_t(currentdate.todayday), std::int16_t(currenttimehhmm())};
     lastprocessedminute = now;
-    generateduereminders(previous);
+    generateduereminders(following.since);
 
     if (isnewday())
         handlenewday();

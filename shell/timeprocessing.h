@@ -34,20 +34,40 @@ struct weekstripslot {
     std::uint16_t month = 0;
 };
 
-extern currenttimestate currenttime;
-extern currentdatestate currentdate;
-extern lastprocessedstate lastprocessedtime;
-extern std::uint16_t nowhhmm; // the current time as 24-hour HHMM
-extern std::string previousampmtext;
-extern std::uint8_t timeupdatepending; // 1: the next tick runs the minute processing anyway
-// Idle seconds: since the last pointer movement, and the same counted only
-// while autosave is on. They stop at 32767 rather than wrap.
-extern std::int16_t inactivityseconds;
-extern std::int16_t autosaveseconds;
-extern std::int16_t soundrepeatseconds; // seconds an ordinary reminder's pop-up has been showing
-extern std::uint8_t newdaygreetingpending;
-extern std::uint8_t newyearpending;
-extern weekstripslot weekstrip[7]; // the week of selectedday, Monday first
+// Everything the clock's processing keeps between ticks, given up whole by
+// resettimeprocessingstate.
+struct timeprocessingstate {
+    currenttimestate currenttime;
+    currentdatestate currentdate;
+    lastprocessedstate lastprocessedtime;
+    std::uint16_t nowhhmm = 0; // the current time as 24-hour HHMM
+    std::string previousampmtext;
+    std::uint8_t timeupdatepending = 0; // 1: the next tick runs the minute processing anyway
+    // Idle seconds: since the last pointer movement, and the same counted only
+    // while autosave is on. They stop at 32767 rather than wrap.
+    std::int16_t inactivityseconds = 0;
+    std::int16_t autosaveseconds = 0;
+    std::int16_t soundrepeatseconds = 0; // seconds an ordinary reminder's pop-up has been showing
+    std::uint8_t newdaygreetingpending = 0;
+    std::uint8_t newyearpending = 0;
+    weekstripslot weekstrip[7]; // the week of selectedday, Monday first
+};
+extern timeprocessingstate clockprocessing;
+void resettimeprocessingstate();
+
+// The names the program uses, into clockprocessing.
+extern currenttimestate &currenttime;
+extern currentdatestate &currentdate;
+extern lastprocessedstate &lastprocessedtime;
+extern std::uint16_t &nowhhmm;
+extern std::string &previousampmtext;
+extern std::uint8_t &timeupdatepending;
+extern std::int16_t &inactivityseconds;
+extern std::int16_t &autosaveseconds;
+extern std::int16_t &soundrepeatseconds;
+extern std::uint8_t &newdaygreetingpending;
+extern std::uint8_t &newyearpending;
+extern weekstripslot (&weekstrip)[7];
 
 void readcurrenttime();
 void readcurrentdate();

@@ -8,6 +8,7 @@
 #include "shell/keyboard.h"
 #include "shell/listrefill.h"
 #include "shell/pressdispatch.h"
+#include "shell/programstate.h"
 #include "shell/releasedispatch.h"
 #include "skin/deferredactionids.h"
 #include "skin/listboxes.h"
@@ -285,4 +286,26 @@ TEST_F(datepicking, thecopytimeispickedfromadailyrowandthewindowcomesback)
     EXPECT_EQ(deferredactions[deferredaction::copytimehint].active, 0);
     EXPECT_EQ(skinelements[findskinelement("repeatfromtime")].caption, "9:59");
     EXPECT_EQ(textitemtext("fromampm"), "AM");
+}
+
+// A pick left under way (a test that ends mid-pick, a profile reloaded from
+// the calendar) must not lock the next run's presses or hand it a date.
+TEST_F(datepicking, theprogramresetleavesnopickunderway)
+{
+    openeditor(view::bills, mywindowid::newbill);
+    startdatepick(datepick::newbilldue, mywindowid::newbill);
+    searchrangepick = datepick::searchfrom;
+    datepicksavedday = 42;
+    guidestartdates[1][2] = 2031;
+    ASSERT_TRUE(datepicklocked());
+
+    resetprogramstate();
+
+    EXPECT_FALSE(datepicklocked());
+    EXPECT_EQ(datepickpurpose, datepick::none);
+    EXPECT_EQ(searchrangepick, datepick::none);
+    EXPECT_EQ(datepicksavedday, 0);
+    for (const auto &date : guidestartdates)
+        for (std::uint16_t word : date)
+            EXPECT_EQ(word, 0);
 }

@@ -3,6 +3,7 @@
 // arithmetic), and the texts the guide shows.
 #include "bills/billdetails.h"
 #include "bills/moneytext.h"
+#include "bills/regularbills.h"
 #include "bills/repaymentguide.h"
 
 #include <gtest/gtest.h>
