@@ -246,4 +246,34 @@ int stacked()
     return lasttextareabottom;
 }
 
+areawriter formarea(std::uint16_t mywindowid, std::string_view name, int x, int y, int columns, int rows,
+                    int columnwidth, int gap, std::int32_t tabgroup)
+{
+    return openarea(form::mainwindow, mywindowid, noid, name, x, y, columns, rows, columnwidth, gap, tabgroup);
+}
+
+fieldlimits numberfield(int width, int maxlength, std::int32_t minimum, std::int32_t maximum)
+{
+    return {.width = std::int16_t(width), .maxlength = std::int16_t(maxlength), .minimum = minimum, .maximum = maximum};
+}
+
+fieldlimits decimalfield(int width, int maxlength, std::int32_t maximum)
+{
+    return {.width = std::int16_t(width),
+            .maxlength = std::int16_t(maxlength),
+            .minimum = 0,
+            .maximum = maximum,
+            .decimal = 1};
+}
+
+fieldlimits plainfield(int width, int maxlength, std::uint8_t enabled)
+{
+    return {.width = std::int16_t(width), .maxlength = std::int16_t(maxlength), .enabled = enabled};
+}
+
+fieldlimits yearfield()
+{
+    return numberfield(50, 4, 1900, 2100);
+}
+
 } // namespace mainparts

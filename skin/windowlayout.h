@@ -107,4 +107,13 @@ areawriter openarea(std::uint16_t form, std::uint16_t mywindowid, std::uint16_t 
 // The y just below the area added last (relative to its mywindow), for stacked areas.
 int stacked();
 
+// An area inside a mywindow of the main window, and the limits of its fields:
+// whole numbers in a range, money or percentages, plain text, a year.
+areawriter formarea(std::uint16_t mywindowid, std::string_view name, int x, int y, int columns, int rows,
+                    int columnwidth, int gap, std::int32_t tabgroup);
+fieldlimits numberfield(int width, int maxlength, std::int32_t minimum, std::int32_t maximum);
+fieldlimits decimalfield(int width, int maxlength, std::int32_t maximum);
+fieldlimits plainfield(int width, int maxlength, std::uint8_t enabled = 1);
+fieldlimits yearfield();
+
 } // namespace mainparts
