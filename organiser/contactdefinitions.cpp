@@ -27,6 +27,12 @@ void contactheading(const areawriter &area, std::string_view kind)
 
 } // namespace
 
+void definecontactboxes()
+{
+    definecentredmywindow(mywindowid::personalcontact, "Personal Contact Details", 450, 280, 150);
+    definecentredmywindow(mywindowid::businesscontact, "Business Contact Details", 450, 420, 150);
+}
+
 void definecontactareas()
 {
     const fieldlimits name = plainfield(100, 20);
@@ -88,4 +94,14 @@ void definecontactareas()
     }
     business.caption("Comments", 0, 14);
     business.field("bcomments", "", 0, 15, comments);
+}
+
+void definecontactbuttons()
+{
+    addpair(mywindowid::personalcontact, "cancelpersonalcontactedit", "Cancel", "storepersonalcontact", "Add",
+            mywindowbottom(mywindowid::personalcontact, 30));
+    addpair(mywindowid::businesscontact, "cancelbusinesscontactedit", "Cancel", "storebusinesscontact", "Add",
+            mywindowbottom(mywindowid::businesscontact, 30));
+    setescapebutton(mywindowid::personalcontact, "cancelpersonalcontactedit");
+    setescapebutton(mywindowid::businesscontact, "cancelbusinesscontactedit");
 }

@@ -1,9 +1,16 @@
 #include "organiser/repeatdefinitions.h"
 
 #include "platform/canvas.h"
+#include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/mywindowids.h"
+#include "skin/skinelements.h"
+#include "skin/skinvalues.h"
 #include "skin/skinlines.h"
 #include "skin/windowlayout.h"
+
+#include <string>
+#include <string_view>
 
 using namespace mainparts;
 
@@ -12,6 +19,7 @@ namespace
 
 // Tab groups: the fields of one box form one Tab cycle.
 constexpr std::int32_t copytab = 7;
+constexpr std::int32_t ignoretab = 8;
 
 const char *const shortmonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -23,8 +31,6 @@ std::string lowercase(std::string text)
             c = char(c - 'A' + 'a');
     return text;
 }
-
-} // namespace
 
 // The areas the copy window ("repeat") and the ignore window share; names
 // differ only in their first word.
@@ -115,4 +121,56 @@ void definedatepickerarea(std::uint16_t mywindowid, const std::string &word, std
         area.check(word + "date" + std::to_string(k), k % 6, k / 6);
         area.caption(std::to_string(k + 1), k % 6, k / 6);
     }
+}
+
+} // namespace
+
+void definerepeatboxes()
+{
+    definecentredmywindow(mywindowid::copy, "Copy Daily Reminder", 450, 555, 10);
+    definecentredmywindow(mywindowid::ignore, "Ignore The Following", 450, 455, 10);
+    definecentredmywindow(mywindowid::targetdates, "Select Target Dates", 350, 250, 60);
+    definecentredmywindow(mywindowid::ignoredates, "Select Dates To Ignore", 350, 250, 60);
+}
+
+void definerepeatwindowareas()
+{
+    definerepeatareas(mywindowid::copy, "repeat", copytab, "range");
+    defineusingarea();
+    definerepeatareas(mywindowid::ignore, "ignore", ignoretab, "ignorerange");
+    definedatepickerarea(mywindowid::targetdates, "repeat", "Include");
+    definedatepickerarea(mywindowid::ignoredates, "ignore", "Ignore");
+}
+
+void definerepeatwindowbuttons()
+{
+    const int htop = mywindowtopheight();
+    addtab(mywindowid::copy, "repeatrepeat", "Copy", 0, htop + 5, toggleoption);
+    addtab(mywindowid::copy, "repeatignore", "Ignore", 1, htop + 5, toggleoption);
+    const int overwritex = 15 + 2 * imagew(imageslot::largerectangle) + ::tabgap;
+    addskinelement(form::mainwindow, mywindowid::copy, "repeatoverwrite", anchorplain, std::int16_t(overwritex),
+                   std::int16_t(htop + 5), imageslot::tickbox, noimage, 0, 0, togglecheck, "");
+    addmywindowtext(mywindowid::copy, "overwriteexisting", "Overwrite Existing Reminders",
+                    overwritex + skinnumberline(skinline::tickboxwidth) + 5, htop + 5, 0,
+                    skincolourline(skinline::itemcolour));
+    addpair(mywindowid::copy, "cancelrepeatwindow", "Cancel", "acceptrepeatwindow", "Go!",
+            mywindowbottom(mywindowid::copy, 25));
+    setescapebutton(mywindowid::copy, "cancelrepeatwindow");
+
+    addtab(mywindowid::ignore, "ignorerepeat", "Copy", 0, htop + 5, toggleoption);
+    addtab(mywindowid::ignore, "ignoreignore", "Ignore", 1, htop + 5, toggleoption);
+    addpair(mywindowid::ignore, "cancelignorewindow", "Cancel", "clearallignoreoptions", "Clear",
+            mywindowbottom(mywindowid::ignore, 25));
+    setescapebutton(mywindowid::ignore, "cancelignorewindow");
+
+    const std::string_view pickercaptions[3] = {"None", "All", "OK"};
+    const std::string_view copypicker[3] = {"selectnonerepeatdateswindow", "selectallrepeatdateswindow",
+                                            "acceptselectrepeatdateswindow"};
+    const std::string_view ignorepicker[3] = {"selectnoneignoredateswindow", "selectallignoredateswindow",
+                                              "acceptselectignoredateswindow"};
+    addtriple(mywindowid::targetdates, copypicker, pickercaptions, mywindowbottom(mywindowid::targetdates, 30));
+    addtriple(mywindowid::ignoredates, ignorepicker, pickercaptions, mywindowbottom(mywindowid::ignoredates, 30));
+    // The date pickers have no Cancel: their OK goes back to the tab that opened them.
+    setescapebutton(mywindowid::targetdates, copypicker[2]);
+    setescapebutton(mywindowid::ignoredates, ignorepicker[2]);
 }

@@ -1,12 +1,9 @@
 // The definitions of the Advanced Copy and Delete window's two tabs (copy and
-// ignore) and their Specific Dates pickers on the main window.
+// ignore) and their Specific Dates pickers on the main window: their boxes,
+// areas and buttons. The main window's definition calls each at the point of
+// its phase, so every part keeps its slot.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
-void definerepeatareas(std::uint16_t mywindowid, const std::string &word, std::int32_t tabgroup,
-                       std::string_view rangearea);
-void defineusingarea();
-void definedatepickerarea(std::uint16_t mywindowid, const std::string &word, std::string_view heading);
+void definerepeatboxes();
+void definerepeatwindowareas();
+void definerepeatwindowbuttons();

@@ -4,6 +4,7 @@
 #include "profiles/editions.h"
 #include "skin/imageslots.h"
 #include "skin/mywindowids.h"
+#include "skin/skinelements.h"
 #include "skin/windowlayout.h"
 
 #include <string>
@@ -18,8 +19,6 @@ constexpr std::int32_t passwordtab = 2;
 constexpr std::int32_t globaltab = 3;
 constexpr std::int32_t reminderpreferencestab = 4;
 constexpr std::int32_t generalpreferencestab = 5;
-
-} // namespace
 
 int globalpreferencesheight()
 {
@@ -220,4 +219,59 @@ void definepasswordarea()
     area.field("updatepasswordconfirmpassword", "", 1, 3, plainfield(200, 25));
     area.caption("Password Hint (eg \"My birthplace & time\")", 0, 4);
     area.field("updatepasswordhint", "", 0, 5, plainfield(325, 40));
+}
+
+} // namespace
+
+void definepreferencesboxes()
+{
+    definecentredmywindow(mywindowid::globalpreferences, "Global Preferences", 450, globalpreferencesheight(), 5);
+    definecentredmywindow(mywindowid::reminderpreferences, "Profile Preferences - Reminders", 450, 560, 5);
+    definecentredmywindow(mywindowid::generalpreferences, "Profile Preferences - General", 450, 480, 5);
+    definecentredmywindow(mywindowid::password, "Update Profile Password", 365, 220, 150);
+}
+
+void definepreferencesareas()
+{
+    defineglobalpreferencesarea();
+    definereminderpreferencesareas();
+    definegeneralpreferencesareas();
+    definepasswordarea();
+}
+
+void definepreferencesbuttons()
+{
+    const int htop = mywindowtopheight();
+    addtab(mywindowid::globalpreferences, "globalpreferencesglobal", "Global", 0, htop + 5, toggleoption);
+    addtab(mywindowid::globalpreferences, "globalpreferencesprofile", "Profile", 1, htop + 5, toggleoption);
+    addpair(mywindowid::globalpreferences, "cancelglobalpreferences", "Cancel", "acceptglobalpreferences", "Apply",
+            mywindowbottom(mywindowid::globalpreferences, 30));
+    setescapebutton(mywindowid::globalpreferences, "cancelglobalpreferences");
+
+    // Both profile pages carry the global/profile row and a second row for their two pages.
+    struct profilepage {
+        std::uint16_t id;
+        const char *prefix;
+        const char *cancel;
+        const char *accept;
+    };
+    const profilepage pages[] = {
+        {mywindowid::reminderpreferences, "profilepreferencesreminders", "cancelprofilepreferencesreminders",
+         "acceptprofilepreferencesreminders"},
+        {mywindowid::generalpreferences, "profilepreferencesgeneral", "cancelprofilepreferencesgeneral",
+         "acceptprofilepreferencesgeneral"},
+    };
+    for (const profilepage &page : pages) {
+        const std::string prefix = page.prefix;
+        addtab(page.id, prefix + "global", "Global", 0, htop + 5, toggleoption);
+        addtab(page.id, prefix + "profile", "Profile", 1, htop + 5, toggleoption);
+        addtab(page.id, prefix + "general", "Gen", 0, 55, toggleoption);
+        addtab(page.id, prefix + "reminders", "Rem", 1, 55, toggleoption);
+        addpair(page.id, page.cancel, "Cancel", page.accept, "Apply", mywindowbottom(page.id, 30));
+        setescapebutton(page.id, page.cancel);
+    }
+
+    addpair(mywindowid::password, "cancelpasswordupdate", "Cancel", "acceptpasswordupdate", "OK",
+            mywindowbottom(mywindowid::password, imageh(imageslot::largerectangle) + 10));
+    setescapebutton(mywindowid::password, "cancelpasswordupdate");
 }

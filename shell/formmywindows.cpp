@@ -1,10 +1,8 @@
-// The main window's mywindows laid out as forms on text areas: preferences,
-// password, transaction and new-bill editors, bill information, repayment
-// guide, purged transactions, contact editors, and the copy and ignore windows
-// with their date pickers.
-#include "organiser/contactdefinitions.h"
-#include "organiser/repeatdefinitions.h"
-#include "profiles/preferencesdefinitions.h"
+// The main window's bill windows laid out as forms on text areas: the
+// transaction and new-bill editors, bill information, repayment guide and
+// purged transactions. (The preference, password, contact and copy windows
+// are their features' own: profiles/preferencesdefinitions.h,
+// organiser/contactdefinitions.h, organiser/repeatdefinitions.h.)
 #include "shell/mainwindowlayout.h"
 #include "skin/formids.h"
 #include "skin/imageslots.h"
@@ -23,8 +21,6 @@ namespace
 {
 
 // Tab groups: the fields of one box form one Tab cycle.
-constexpr std::int32_t copytab = 7;
-constexpr std::int32_t ignoretab = 8;
 constexpr std::int32_t transactiontab = 16;
 constexpr std::int32_t newbilltab = 20;
 constexpr std::int32_t repaymentguidetab = 57;
@@ -321,22 +317,12 @@ void defineformmywindowrecords()
         int width, height, y;
     };
     const record records[] = {
-        {mywindowid::globalpreferences, "Global Preferences", 450, globalpreferencesheight(), 5},
-        {mywindowid::reminderpreferences, "Profile Preferences - Reminders", 450, 560, 5},
-        {mywindowid::generalpreferences, "Profile Preferences - General", 450, 480, 5},
-        {mywindowid::password, "Update Profile Password", 365, 220, 150},
         {mywindowid::transactioneditor, "New Transaction Details", 300, 575, 5},
         {mywindowid::newbill, "New Bill", 420, 580, 5},
         {mywindowid::billinfogeneral, "Detailed Bill Info - General", 400, 580, 5},
         {mywindowid::billinforepayments, "Detailed Bill Info - Repayments", 400, 400, 5},
         {mywindowid::repaymentguide, "Repayment Guide", 400, 580, 5},
         {mywindowid::purgedtransactions, "Purged Transactions History", 450, 465, 5},
-        {mywindowid::personalcontact, "Personal Contact Details", 450, 280, 150},
-        {mywindowid::businesscontact, "Business Contact Details", 450, 420, 150},
-        {mywindowid::copy, "Copy Daily Reminder", 450, 555, 10},
-        {mywindowid::ignore, "Ignore The Following", 450, 455, 10},
-        {mywindowid::targetdates, "Select Target Dates", 350, 250, 60},
-        {mywindowid::ignoredates, "Select Dates To Ignore", 350, 250, 60},
     };
     for (const record &box : records)
         definemywindow(box.id, form::mainwindow, box.title, centreoffset(std::int16_t(w), std::int16_t(box.width)),
@@ -345,21 +331,11 @@ void defineformmywindowrecords()
 
 void defineformareas()
 {
-    defineglobalpreferencesarea();
-    definereminderpreferencesareas();
-    definegeneralpreferencesareas();
-    definepasswordarea();
     definetransactionareas();
     definenewbillareas();
     definebillinfoareas();
     definerepaymentguideareas();
     definepurgedtransactionsarea();
-    definecontactareas();
-    definerepeatareas(mywindowid::copy, "repeat", copytab, "range");
-    defineusingarea();
-    definerepeatareas(mywindowid::ignore, "ignore", ignoretab, "ignorerange");
-    definedatepickerarea(mywindowid::targetdates, "repeat", "Include");
-    definedatepickerarea(mywindowid::ignoredates, "ignore", "Ignore");
 }
 
 void defineformbuttons()
@@ -367,41 +343,9 @@ void defineformbuttons()
     const int htop = mywindowtopheight();
     auto bottom = [](std::uint16_t id, int above) { return mywindows[id].height - above; };
 
-    addtab(mywindowid::globalpreferences, "globalpreferencesglobal", "Global", 0, htop + 5, toggleoption);
-    addtab(mywindowid::globalpreferences, "globalpreferencesprofile", "Profile", 1, htop + 5, toggleoption);
-    addpair(mywindowid::globalpreferences, "cancelglobalpreferences", "Cancel", "acceptglobalpreferences", "Apply",
-            bottom(mywindowid::globalpreferences, 30));
-    setescapebutton(mywindowid::globalpreferences, "cancelglobalpreferences");
-
-    // Both profile pages carry the global/profile row and a second row for their two pages.
-    struct profilepage {
-        std::uint16_t id;
-        const char *prefix;
-        const char *cancel;
-        const char *accept;
-    };
-    const profilepage pages[] = {
-        {mywindowid::reminderpreferences, "profilepreferencesreminders", "cancelprofilepreferencesreminders",
-         "acceptprofilepreferencesreminders"},
-        {mywindowid::generalpreferences, "profilepreferencesgeneral", "cancelprofilepreferencesgeneral",
-         "acceptprofilepreferencesgeneral"},
-    };
-    for (const profilepage &page : pages) {
-        const std::string prefix = page.prefix;
-        addtab(page.id, prefix + "global", "Global", 0, htop + 5, toggleoption);
-        addtab(page.id, prefix + "profile", "Profile", 1, htop + 5, toggleoption);
-        addtab(page.id, prefix + "general", "Gen", 0, 55, toggleoption);
-        addtab(page.id, prefix + "reminders", "Rem", 1, 55, toggleoption);
-        addpair(page.id, page.cancel, "Cancel", page.accept, "Apply", bottom(page.id, 30));
-        setescapebutton(page.id, page.cancel);
-    }
-
-    addpair(mywindowid::password, "cancelpasswordupdate", "Cancel", "acceptpasswordupdate", "OK",
-            bottom(mywindowid::password, imageh(imageslot::largerectangle) + 10));
     addpair(mywindowid::transactioneditor, "canceltransaction", "Cancel", "accepttransaction", "Accept",
             bottom(mywindowid::transactioneditor, 25), 50);
     addpair(mywindowid::newbill, "cancelnewbill", "Cancel", "acceptnewbill", "OK", bottom(mywindowid::newbill, 25));
-    setescapebutton(mywindowid::password, "cancelpasswordupdate");
     setescapebutton(mywindowid::transactioneditor, "canceltransaction");
     setescapebutton(mywindowid::newbill, "cancelnewbill");
 
@@ -422,39 +366,4 @@ void defineformbuttons()
                    bottom(mywindowid::purgedtransactions, 30));
     setescapebutton(mywindowid::repaymentguide, "repaymentguideok");
     setescapebutton(mywindowid::purgedtransactions, "purgedtransactionsok");
-    addpair(mywindowid::personalcontact, "cancelpersonalcontactedit", "Cancel", "storepersonalcontact", "Add",
-            bottom(mywindowid::personalcontact, 30));
-    addpair(mywindowid::businesscontact, "cancelbusinesscontactedit", "Cancel", "storebusinesscontact", "Add",
-            bottom(mywindowid::businesscontact, 30));
-    setescapebutton(mywindowid::personalcontact, "cancelpersonalcontactedit");
-    setescapebutton(mywindowid::businesscontact, "cancelbusinesscontactedit");
-
-    addtab(mywindowid::copy, "repeatrepeat", "Copy", 0, htop + 5, toggleoption);
-    addtab(mywindowid::copy, "repeatignore", "Ignore", 1, htop + 5, toggleoption);
-    const int overwritex = 15 + 2 * imagew(imageslot::largerectangle) + ::tabgap;
-    addskinelement(form::mainwindow, mywindowid::copy, "repeatoverwrite", anchorplain, std::int16_t(overwritex),
-                   std::int16_t(htop + 5), imageslot::tickbox, noimage, 0, 0, togglecheck, "");
-    addmywindowtext(mywindowid::copy, "overwriteexisting", "Overwrite Existing Reminders",
-                    overwritex + skinnumberline(skinline::tickboxwidth) + 5, htop + 5, 0,
-                    skincolourline(skinline::itemcolour));
-    addpair(mywindowid::copy, "cancelrepeatwindow", "Cancel", "acceptrepeatwindow", "Go!",
-            bottom(mywindowid::copy, 25));
-    setescapebutton(mywindowid::copy, "cancelrepeatwindow");
-
-    addtab(mywindowid::ignore, "ignorerepeat", "Copy", 0, htop + 5, toggleoption);
-    addtab(mywindowid::ignore, "ignoreignore", "Ignore", 1, htop + 5, toggleoption);
-    addpair(mywindowid::ignore, "cancelignorewindow", "Cancel", "clearallignoreoptions", "Clear",
-            bottom(mywindowid::ignore, 25));
-    setescapebutton(mywindowid::ignore, "cancelignorewindow");
-
-    const std::string_view pickercaptions[3] = {"None", "All", "OK"};
-    const std::string_view copypicker[3] = {"selectnonerepeatdateswindow", "selectallrepeatdateswindow",
-                                            "acceptselectrepeatdateswindow"};
-    const std::string_view ignorepicker[3] = {"selectnoneignoredateswindow", "selectallignoredateswindow",
-                                              "acceptselectignoredateswindow"};
-    addtriple(mywindowid::targetdates, copypicker, pickercaptions, bottom(mywindowid::targetdates, 30));
-    addtriple(mywindowid::ignoredates, ignorepicker, pickercaptions, bottom(mywindowid::ignoredates, 30));
-    // The date pickers have no Cancel: their OK goes back to the tab that opened them.
-    setescapebutton(mywindowid::targetdates, copypicker[2]);
-    setescapebutton(mywindowid::ignoredates, ignorepicker[2]);
 }

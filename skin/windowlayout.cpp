@@ -128,6 +128,16 @@ void addpair(std::uint16_t mywindowid, std::string_view left, std::string_view l
     addpush(mywindowid, right, rightcaption, centreditemposition(2, 2, w, std::int16_t(gap), span, 0), y);
 }
 
+void definecentredmywindow(std::uint16_t id, std::string_view title, int width, int height, int y)
+{
+    definemywindow(id, form::mainwindow, title, centreoffset(mainwidth(), std::int16_t(width)), y, width, height);
+}
+
+int mywindowbottom(std::uint16_t mywindowid, int above)
+{
+    return mywindowid < mywindowcount ? mywindows[mywindowid].height - above : -above;
+}
+
 void setescapebutton(std::uint16_t mywindowid, std::string_view name)
 {
     if (mywindowid < mywindowcount)

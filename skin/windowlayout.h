@@ -39,6 +39,10 @@ std::string currentyeartext();
 void definemywindow(std::uint16_t id, std::uint16_t form, std::string_view title, int x, int y, int width, int height,
                     std::initializer_list<std::string_view> items = {});
 void setmywindowitems(std::uint16_t id, const char *const *items, int count);
+// A box of the main window centred across it, its top at y.
+void definecentredmywindow(std::uint16_t id, std::string_view title, int width, int height, int y);
+// The y that lies `above` pixels over a box's bottom edge, relative to the box.
+int mywindowbottom(std::uint16_t mywindowid, int above);
 
 // Buttons inside a mywindow, at positions relative to it; they start hidden
 // until the mywindow is shown.
