@@ -15,6 +15,7 @@
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderentry.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderpopuppicture.h"
 #include "organiser/repeatwindow.h"
 #include "organiser/undopoints.h"
 #include "platform/forms.h"
@@ -94,6 +95,7 @@ void registerprogramhooks()
     registerorganisermenucommands();
     registerrepeatwindowmenucommands();
     registerreminderdispatchhost();
+    registerreminderpopuppicture();
     registernewdaywindows();
     skinhooks.repaintmainwindow = refreshmainwindow;
     skinhooks.activeview = [] { return currentview; };
