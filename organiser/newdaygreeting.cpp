@@ -124,7 +124,7 @@ int greetingmonth = 0;
 
 void closegreeting()
 {
-    currentpopupentry = nopopupentry;
+    forgetpopupentry();
     for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
         reminderpopup &entry = reminderlog[index];
         if (todaysgeneralentry(entry, greetingday, greetingmonth) && entry.state != reminderdone) {

@@ -39,7 +39,7 @@ void okcurrent(bool keepurgentmark)
 void stopurgentreminders()
 {
     const std::uint16_t index = locatecurrentpopup();
-    popuprunning = 0;
+    popupstopped();
     for (reminderpopup &entry : reminderlog)
         if (entry.inuse && entry.active && entry.state == reminderurgent && !entry.weeklyoverdue)
             entry.active = 0;
@@ -47,7 +47,7 @@ void stopurgentreminders()
     if (index != nopopupentry)
         reminderlog[index].urgentmark = 0;
     // The next due entry shows at the next minute, not at once.
-    currentpopupentry = nopopupentry;
+    forgetpopupentry();
     currentpopupcopy = reminderpopup{};
     organiserhost.refreshlist("reminderlogs");
 }
