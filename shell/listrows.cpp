@@ -1,7 +1,6 @@
 #include "shell/listrows.h"
 
 #include "bills/bills.h"
-#include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderlogview.h"
@@ -66,26 +65,6 @@ std::string weekdaydateprefix(std::int16_t kind, int weekday, int day, int month
     if (kind == dailyreminderkind)
         prefix += " " + listtimetext(time) + " " + listhalfofday(time);
     return prefix;
-}
-
-void layoutpersonalcontact(rowlayout &row, std::uint16_t index)
-{
-    if (index >= personalcontactcount)
-        return;
-    const personalcontact &contact = personalcontacttable[index];
-    row.text(row.tx, contact.firstname + " " + contact.surname, row.rowcolour, 0);
-    row.text(row.tx + 180, contact.homephone, row.rowcolour, 0);
-    row.text(row.tx + 290, contact.mobilephone, row.rowcolour, 0);
-}
-
-void layoutbusinesscontact(rowlayout &row, std::uint16_t index)
-{
-    if (index >= businesscontactcount)
-        return;
-    const businesscontact &contact = businesscontacttable[index];
-    row.text(row.tx, contact.companyname, row.rowcolour, 0);
-    row.text(row.tx + 180, contact.phone, row.rowcolour, 0);
-    row.text(row.tx + 290, contact.contact1name, row.rowcolour, 0);
 }
 
 // A bill whose date has come with money still owing shows that date highlighted.
@@ -244,10 +223,8 @@ void layoutmainrow(rowlayout &row)
 {
     const std::string &name = row.box.name;
     const std::uint16_t source = row.box.rows[row.row].sourceindex;
-    if (name == "personalcontacts")
-        layoutpersonalcontact(row, source);
-    else if (name == "businesscontacts")
-        layoutbusinesscontact(row, source);
+    if (const listrowlayoutfunction layout = listrowlayoutof(name))
+        layout(row, source);
     else if (name == "bills")
         layoutbill(row, source);
     else if (name == "billtransactions") {

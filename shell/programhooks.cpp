@@ -6,6 +6,7 @@
 #include "bills/transactionarchive.h"
 #include "calculator/calculatorhooks.h"
 #include "calculator/calculatorhost.h"
+#include "organiser/contactrows.h"
 #include "organiser/eventpacks.h"
 #include "organiser/eventselector.h"
 #include "organiser/itemclipboard.h"
@@ -83,6 +84,7 @@ void registerprogramhooks()
     registercalculatorhooks();
     registercalendarpainters();
     registerorganiserlistpresses();
+    registercontactrows();
     registerbilllistpresses();
     registertransactionarchive();
     registerpressactions();

@@ -134,3 +134,12 @@ struct rowlayout {
         text(tx + runx, std::move(run), runcolour, style);
     }
 };
+
+// The rows of a feature's list laid out from the records they stand for: the
+// function gets the row with its colour and columns set and the index of the
+// row's record (its sourceindex). A feature registers its lists once at
+// start-up, by list name.
+using listrowlayoutfunction = void (*)(rowlayout &row, std::uint16_t source);
+void addlistrowlayout(std::string_view listname, listrowlayoutfunction layout);
+// The layout registered for a list; nullptr when it has none.
+listrowlayoutfunction listrowlayoutof(std::string_view listname);
