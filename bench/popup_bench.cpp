@@ -123,8 +123,8 @@ void BM_duereminderpopupmapped(benchmark::State &state)
         firstrunpending = 0;
         clearreminderlog();
         addreminderlogentry(dailyreminderkind, 10, 0, 15, 5, 1010, "Water the plants", 0, 0);
-        popuprunning = 0;
-        currentpopupentry = nopopupentry;
+        popupstopped();
+        forgetpopupentry();
         clock.minute = (clock.minute + 1) % 60;
         popupmapped(connection);
 
@@ -159,7 +159,7 @@ void BM_duereminderpopupmapped(benchmark::State &state)
         while (settle.elapsed() < 200)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         residentkb = std::max(residentkb, popupresidentkb());
-        popuprunning = 0;
+        popupstopped();
         closereminderpopupprogram();
         settle.restart();
         while (settle.elapsed() < 200)

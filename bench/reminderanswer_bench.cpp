@@ -70,9 +70,9 @@ void showentry(std::uint16_t index)
     entry.active = 1;
     entry.state = reminderqueued;
     entry.snoozestate = -1;
-    currentpopupentry = index;
+    choosepopupentry(index);
     currentpopupcopy = entry;
-    popuprunning = 1;
+    popupstarted();
 }
 
 void answerwith(benchmark::State &state, popupanswer answer, int minutes)

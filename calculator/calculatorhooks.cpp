@@ -3,11 +3,20 @@
 #include "calculator/calckeys.h"
 #include "calculator/converterwindow.h"
 #include "calculator/equation.h"
+#include "skin/drawtextitems.h"
+#include "skin/formids.h"
 #include "skin/hooks.h"
 
 void registercalculatorhooks()
 {
     skinhooks.choosingmemory = [] { return calcprompttext == "Select Memory"; };
-    skinhooks.resultscreensuffix = [] { return calcoperatorsymbol(currentcalcequation().pendingoperation); };
+    // The two screens end at their x; the result ends with the operation
+    // waiting for its second number.
+    addtextitemrule(form::calculator, "calcequationscreen", {.shown = nullptr, .endsatx = true});
+    addtextitemrule(
+        form::calculator, "calcresultscreen",
+        {.shown = [](const canvas &,
+                     std::string text) { return text + calcoperatorsymbol(currentcalcequation().pendingoperation); },
+         .endsatx = true});
     registerconvertermenuclosing();
 }

@@ -4,6 +4,7 @@
 #include "organiser/reminderlog.h"
 #include "organiser/reminderslots.h"
 #include "organiser/selection.h"
+#include "organiser/todos.h"
 #include "organiser/undopoints.h"
 #include "platform/forms.h"
 #include "skin/listpresses.h"

@@ -125,7 +125,7 @@ int &greetingmonth = newdaygreetingkept.greetingmonth;
 
 void closegreeting()
 {
-    currentpopupentry = nopopupentry;
+    forgetpopupentry();
     for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
         reminderpopup &entry = reminderlog[index];
         if (todaysgeneralentry(entry, greetingday, greetingmonth) && entry.state != reminderdone) {

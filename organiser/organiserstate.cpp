@@ -47,8 +47,7 @@ void resetorganiserstate()
     pendingdailycount = 0;
     pendinggeneralcount = 0;
     pendingbillcount = 0;
-    currentpopupentry = nopopupentry;
-    popuprunning = 0;
+    resetpopupstate();
     downloadreminderpending = 0;
     generationheldbackfrom = 0;
     popupstopflag = 0;

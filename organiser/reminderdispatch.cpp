@@ -80,9 +80,18 @@ bool showswhenqueued(const reminderpopup &entry, const dispatchsituation &now)
     }
 }
 
+// The pop-up program stops showing its entry, which stays chosen.
+void closeshowingpopup()
+{
+    if (!popuprunning)
+        return;
+    popupstopped();
+    reminderdispatchhost.closepopup();
+}
+
 void releasecurrentpopup()
 {
-    currentpopupentry = nopopupentry;
+    forgetpopupentry();
     currentpopupcopy = reminderpopup{};
 }
 
@@ -91,10 +100,7 @@ void endpopupfor(std::uint16_t index)
 {
     if (locatecurrentpopup() != index)
         return;
-    if (popuprunning) {
-        popuprunning = 0;
-        reminderdispatchhost.closepopup();
-    }
+    closeshowingpopup();
     releasecurrentpopup();
     reminderdispatchhost.requesttimeupdate();
 }
@@ -163,7 +169,7 @@ void select(std::uint16_t index)
     // A snooze or a closed pop-up ends only when its entry is taken: one that
     // ends while another pop-up shows waits behind it.
     entry.snoozestate = -1;
-    currentpopupentry = index;
+    choosepopupentry(index);
     currentpopupcopy = entry;
 }
 
@@ -211,14 +217,11 @@ std::uint16_t locatecurrentpopup()
     const std::uint16_t index = findsamelogentry(currentpopupcopy, currentpopupentry);
     if (index == nopopupentry) {
         // Its reminder was removed: a pop-up still showing it must not answer for another.
-        if (popuprunning) {
-            popuprunning = 0;
-            reminderdispatchhost.closepopup();
-        }
+        closeshowingpopup();
         releasecurrentpopup();
         return nopopupentry;
     }
-    currentpopupentry = index;
+    choosepopupentry(index);
     return index;
 }
 
@@ -258,8 +261,7 @@ void dispatchduereminders()
                     if (index == currentpopupentry && popuprunning) {
                         // Shown again with its urgent picture.
                         currentpopupcopy = entry;
-                        popuprunning = 0;
-                        reminderdispatchhost.closepopup();
+                        closeshowingpopup();
                         reminderdispatchhost.schedulepopup();
                     }
                 }
@@ -313,7 +315,7 @@ void startreminderpopup()
     const std::uint16_t index = locatecurrentpopup();
     if (index == nopopupentry || popuprunning)
         return;
-    popuprunning = 1;
+    popupstarted();
     reminderdispatchhost.playremindersound(index);
     reminderdispatchhost.showreminderpopup(index);
 }
@@ -327,7 +329,7 @@ void markreminderpopupshown()
     // Seen, not answered: highlighted in the log, where the user acts on it.
     entry.active = 0;
     entry.urgentmark = 1;
-    popuprunning = 0;
+    popupstopped();
     releasecurrentpopup();
     reminderdispatchhost.requesttimeupdate();
     organiserhost.refreshlist("reminderlogs");
@@ -336,7 +338,7 @@ void markreminderpopupshown()
 void answerreminderpopup(popupanswer answer, int snoozeminutes)
 {
     const std::uint16_t index = locatecurrentpopup();
-    popuprunning = 0;
+    popupstopped();
     releasecurrentpopup();
     if (index != nopopupentry) {
         reminderpopup &entry = reminderlog[index];

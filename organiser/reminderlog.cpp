@@ -20,8 +20,6 @@ alertedentry alertedlist[alertedlistcount];
 std::int16_t pendingdailycount = 0;
 std::int16_t pendinggeneralcount = 0;
 std::int16_t pendingbillcount = 0;
-std::uint16_t currentpopupentry = nopopupentry;
-std::uint8_t popuprunning = 0;
 std::uint8_t popupstopflag = 0;
 
 void clearreminderlog()
@@ -87,7 +85,7 @@ void freereminderlogentry(int index)
 {
     reminderpopup &entry = reminderlog[index];
     if (currentpopupentry == index)
-        currentpopupentry = nopopupentry;
+        forgetpopupentry();
     switch (entry.kind) {
     case dailyreminderkind:
         --pendingdailycount;
@@ -185,14 +183,14 @@ void compactreminderlog()
         if (index != kept) {
             std::swap(reminderlog[kept], reminderlog[index]);
             if (currentpopupentry == index)
-                currentpopupentry = std::uint16_t(kept);
+                choosepopupentry(std::uint16_t(kept));
             else if (currentpopupentry == kept)
-                currentpopupentry = std::uint16_t(index);
+                choosepopupentry(std::uint16_t(index));
         }
         ++kept;
     }
     if (currentpopupentry < reminderlogcount && reminderlog[currentpopupentry].text.empty())
-        currentpopupentry = nopopupentry;
+        forgetpopupentry();
     // An entry without text is dropped by the compaction, its counter unchanged.
     for (int index = kept; index < reminderlogcount; ++index)
         if (reminderlog[index].inuse)
@@ -402,7 +400,7 @@ void sortreminderlog(std::int16_t logorder)
         }
         for (int at = start; at < end; ++at)
             reminderlog[at] = std::move(sorted[std::size_t(at - start)]);
-        currentpopupentry = current;
+        choosepopupentry(current);
         start = end;
     }
 }

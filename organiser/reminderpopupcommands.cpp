@@ -2,6 +2,7 @@
 
 #include "organiser/organiserhost.h"
 #include "organiser/reminderdispatch.h"
+#include "organiser/reminderpopuppicture.h"
 #include "platform/popupmessages.h"
 #include "skin/skinelements.h"
 
@@ -14,16 +15,15 @@ namespace
 
 constexpr int minutesperdayint = 1440;
 
-// The snooze-for buttons: minutes for a daily reminder, days for a general
-// reminder or a bill.
+// The snooze-for buttons (their lengths beside their captions in
+// organiser/reminderpopuppicture.h): minutes for a daily reminder, days for a
+// general reminder or a bill.
 int snoozeforminutes(int choice, std::int16_t kind)
 {
-    static const int minutes[4] = {5, 10, 15, 30};
-    static const int days[4] = {1, 3, 5, 7};
     if (kind == dailyreminderkind)
-        return minutes[choice];
+        return popupsnoozelengths[choice].minutes;
     if (kind == generalreminderkind || kind == billreminderkind)
-        return days[choice] * minutesperdayint;
+        return popupsnoozelengths[choice].days * minutesperdayint;
     return 0;
 }
 
@@ -39,7 +39,7 @@ void okcurrent(bool keepurgentmark)
 void stopurgentreminders()
 {
     const std::uint16_t index = locatecurrentpopup();
-    popuprunning = 0;
+    popupstopped();
     for (reminderpopup &entry : reminderlog)
         if (entry.inuse && entry.active && entry.state == reminderurgent && !entry.weeklyoverdue)
             entry.active = 0;
@@ -47,7 +47,7 @@ void stopurgentreminders()
     if (index != nopopupentry)
         reminderlog[index].urgentmark = 0;
     // The next due entry shows at the next minute, not at once.
-    currentpopupentry = nopopupentry;
+    forgetpopupentry();
     currentpopupcopy = reminderpopup{};
     organiserhost.refreshlist("reminderlogs");
 }

@@ -2,6 +2,7 @@
 
 #include "skin/dates.h"
 #include "skin/drawelements.h"
+#include "skin/drawtext.h"
 #include "skin/drawtextareas.h"
 #include "skin/drawtextitems.h"
 #include "skin/formids.h"
@@ -18,6 +19,21 @@
 
 namespace
 {
+
+// The pop-up message keeps the characters that fit the pop-up background, up
+// to the first that does not.
+std::string cuttopopupwidth(const canvas &picture, std::string_view text)
+{
+    const int limit = skinbitmaps.reminderpopupbackground.width();
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t next = nextcharacter(text, at);
+        if (picture.textwidth(text.substr(0, next)) >= limit)
+            break;
+        at = next;
+    }
+    return std::string(text.substr(0, at));
+}
 
 constexpr const char *areaname = "reminderpopup";
 constexpr const char *descriptorname = "popupdescriptortext";
@@ -137,9 +153,9 @@ reminderpopupview reminderpopupviewof(const reminderpopup &entry, int day, int m
     view.shown[popuprestarttimer] = entry.kind == timerexpiredkind;
     view.shown[popuppaidbill] = entry.kind == billreminderkind;
     const bool days = entry.kind == generalreminderkind || entry.kind == billreminderkind;
-    const char *const captions[4] = {days ? "1" : "5", days ? "3" : "10", days ? "5" : "15", days ? "7" : "30"};
     for (int caption = 0; caption < 4; ++caption)
-        view.snoozecaptions[caption] = captions[caption];
+        view.snoozecaptions[caption] =
+            std::to_string(days ? popupsnoozelengths[caption].days : popupsnoozelengths[caption].minutes);
     if (urgent || entry.advancewarning || isnoticekind(entry.kind)) {
         // An advance warning stops nothing: the urgent queue is the reminders' own.
         if (!entry.advancewarning && !isnoticekind(entry.kind) && !entry.weeklyoverdue) {
@@ -300,4 +316,11 @@ popupsettings reminderpopupsettings(const std::string &programfolder, const std:
         }
     settings.close = close ? 1 : 0;
     return settings;
+}
+
+void registerreminderpopuppicture()
+{
+    addtextitemrule(form::reminderpopup, messagename,
+                    {.shown = [](const canvas &picture, std::string text) { return cuttopopupwidth(picture, text); },
+                     .endsatx = false});
 }

@@ -12,6 +12,15 @@
 constexpr int reminderpopupwidth = 450;
 constexpr int reminderpopupheight = 115;
 
+// The pop-up's four snooze-for buttons, in order: a reminder of a time of day
+// snoozes for minutes, one of a date (general reminders and bills) for days.
+// Each button's caption is its number, so what a button says is what it does.
+struct popupsnoozelength {
+    int minutes;
+    int days;
+};
+constexpr popupsnoozelength popupsnoozelengths[4] = {{5, 1}, {10, 3}, {15, 5}, {30, 7}};
+
 // What the picture of one entry says and shows, decided without drawing.
 struct reminderpopupview {
     std::string heading;             // "Remember!", "URGENT!", "High Priority!", "Don't Forget!"
@@ -26,6 +35,9 @@ struct reminderpopupview {
 
 // Today is day 1-31, month 0-11 of year.
 reminderpopupview reminderpopupviewof(const reminderpopup &entry, int day, int month, int year);
+
+// The message's text item keeps the characters that fit the picture.
+void registerreminderpopuppicture();
 
 // Defines the picture's parts (form 2) and composes its background; called
 // by every skin load between the calculator's parts and the main window's.

@@ -699,3 +699,8 @@ void deletegeneralreminderconfirmed()
         return;
     removegeneralreminder(selectedday, std::int16_t(selectedrecord), "delete general reminder");
 }
+
+void scrolldailyreminderstorow(std::int16_t row)
+{
+    scrolllisttorow(findlistbox("dailyreminders"), row);
+}

@@ -102,6 +102,8 @@ void movedailyreminder(int minutes);
 // When selectedday is today, the daily list opens at its first row before
 // noon and at the 12:00 row from noon on; other days keep their place.
 void scrolldailyreminderstonoon();
+// Scrolls the daily list until the row is visible.
+void scrolldailyreminderstorow(std::int16_t row);
 
 // General slots (slot 0-29).
 

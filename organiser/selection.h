@@ -3,12 +3,13 @@
 // was opened from. The row presses set them; the organiser's commands act on them.
 #pragma once
 
+#include "skin/listpresses.h"
+
 #include <cstdint>
 
 extern std::int16_t selectedday; // day record the views show
-// The record of the row pressed last: a daily or general slot, a to-do, a
-// contact or a bill (the bill whose transactions "billtransactions" shows).
-extern std::uint16_t selectedrecord;
+// The record of the row pressed last, selectedrecord, is the list presses'
+// own (skin/listpresses.h): the bills' rows set it too.
 // The whole hour (HHMM, minutes 00) of the daily row the editor was opened from.
 extern std::int16_t selectedtime;
 // 1 when that row's time is not a whole hour: a slot of its own, not an hour row.

@@ -529,3 +529,8 @@ void registertodocommands()
     for (const menucommand &command : todocommands)
         addmenucommand(command);
 }
+
+void scrolltodostorow(std::int16_t row)
+{
+    scrolllisttorow(findlistbox("todos"), row);
+}

@@ -95,5 +95,8 @@ void committodoeditor();
 // The add line: "todotext" into the folder "todofolder" names.
 void addtodofromline();
 
+// Scrolls the to-do list until the row is visible.
+void scrolltodostorow(std::int16_t row);
+
 // Adds the to-do view's buttons, field actions and option-menu commands.
 void registertodocommands();

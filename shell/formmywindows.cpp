@@ -1,8 +1,8 @@
-// The main window's mywindows laid out as forms on text areas: preferences,
-// password, transaction and new-bill editors, bill information, repayment
-// guide, purged transactions, contact editors, and the copy and ignore windows
-// with their date pickers.
-#include "profiles/editions.h"
+// The main window's bill windows laid out as forms on text areas: the
+// transaction and new-bill editors, bill information, repayment guide and
+// purged transactions. (The preference, password, contact and copy windows
+// are their features' own: profiles/preferencesdefinitions.h,
+// organiser/contactdefinitions.h, organiser/repeatdefinitions.h.)
 #include "shell/mainwindowlayout.h"
 #include "skin/formids.h"
 #include "skin/imageslots.h"
@@ -21,261 +21,9 @@ namespace
 {
 
 // Tab groups: the fields of one box form one Tab cycle.
-constexpr std::int32_t passwordtab = 2;
-constexpr std::int32_t globaltab = 3;
-constexpr std::int32_t reminderpreferencestab = 4;
-constexpr std::int32_t generalpreferencestab = 5;
-constexpr std::int32_t copytab = 7;
-constexpr std::int32_t ignoretab = 8;
 constexpr std::int32_t transactiontab = 16;
-constexpr std::int32_t personaltab = 18;
-constexpr std::int32_t businesstab = 19;
 constexpr std::int32_t newbilltab = 20;
 constexpr std::int32_t repaymentguidetab = 57;
-
-const char *const shortmonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-std::string lowercase(std::string text)
-{
-    for (char &c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return text;
-}
-
-areawriter formarea(std::uint16_t mywindowid, std::string_view name, int x, int y, int columns, int rows,
-                    int columnwidth, int gap, std::int32_t tabgroup)
-{
-    return openarea(form::mainwindow, mywindowid, noid, name, x, y, columns, rows, columnwidth, gap, tabgroup);
-}
-
-fieldlimits numberfield(int width, int maxlength, std::int32_t minimum, std::int32_t maximum)
-{
-    return {.width = std::int16_t(width), .maxlength = std::int16_t(maxlength), .minimum = minimum, .maximum = maximum};
-}
-
-fieldlimits decimalfield(int width, int maxlength, std::int32_t maximum)
-{
-    return {.width = std::int16_t(width),
-            .maxlength = std::int16_t(maxlength),
-            .minimum = 0,
-            .maximum = maximum,
-            .decimal = 1};
-}
-
-fieldlimits plainfield(int width, int maxlength, std::uint8_t enabled = 1)
-{
-    return {.width = std::int16_t(width), .maxlength = std::int16_t(maxlength), .enabled = enabled};
-}
-
-fieldlimits yearfield()
-{
-    return numberfield(50, 4, 1900, 2100);
-}
-
-int globalpreferencesheight()
-{
-    return isdesktopedition() ? 180 : 160;
-}
-
-// -- Preferences ---------------------------------------------------------------
-
-void defineglobalpreferencesarea()
-{
-    const bool desktop = isdesktopedition();
-    const areawriter area = formarea(mywindowid::globalpreferences, "globalpreferencesglobal", 10, 30, 2,
-                                     desktop ? 3 : 2, 360, 10, globaltab);
-    area.run("Global Preferences", fontbold);
-    area.caption("Startup profile to use", 0, 0);
-    area.field("startupprofile", "", 0, 0, plainfield(140, 25, 0));
-    area.push("selectstartupprofile", "Select", 0, 0);
-    area.push("locatestartupprofile", "Locate", 0, 0);
-    int line = 1;
-    // Running at start-up is an option of the desktop edition only.
-    if (desktop) {
-        area.check("runonstartup", 0, line);
-        area.caption("Run program on startup?", 0, line);
-        ++line;
-    }
-    area.check("minimisetotray", 0, line);
-    area.caption("Minimise to System Tray?", 0, line);
-}
-
-void definereminderpreferencesareas()
-{
-    struct perkind {
-        const char *caption;
-        const char *field;
-        const char *text;
-        const char *unit;
-    };
-    struct warningrow {
-        const char *area;
-        const char *heading;
-        std::int32_t minimum;
-        perkind kinds[3];
-    };
-    const warningrow rows[] = {
-        {"profilepreferencesreminders1",
-         "Reminder Pre-event Warning",
-         0,
-         {{"Daily", "dailypreevent", "15", "mins"},
-          {"General", "generalpreevent", "7", "days"},
-          {"Bills", "billspreevent", "14", "days"}}},
-        {"profilepreferencesreminders2",
-         "Reminder Snooze Delay",
-         1,
-         {{"Daily", "dailysnoozedelay", "5", "mins"},
-          {"General", "generalsnoozedelay", "1", "days"},
-          {"Bills", "billssnoozedelay", "1", "days"}}},
-    };
-    int y = 50;
-    for (const warningrow &row : rows) {
-        const areawriter area =
-            formarea(mywindowid::reminderpreferences, row.area, 10, y, 3, 1, 155, 10, reminderpreferencestab);
-        area.run(row.heading, fontbold);
-        for (int column = 0; column < 3; ++column) {
-            area.caption(row.kinds[column].caption, column, 0);
-            area.field(row.kinds[column].field, row.kinds[column].text, column, 0, numberfield(25, 2, row.minimum, 99));
-            area.caption(row.kinds[column].unit, column, 0);
-        }
-        y = stacked();
-    }
-
-    const areawriter priority = formarea(mywindowid::reminderpreferences, "profilepreferencesreminders3", 10, stacked(),
-                                         3, 1, 155, 10, reminderpreferencestab);
-    priority.run("Priority Reminders", fontbold);
-    priority.caption("Show once per day starting", 0, 0);
-    priority.field("priorityreminderpreevent", "3", 0, 0, numberfield(25, 2, 1, 99));
-    priority.caption("days prior to event", 0, 0);
-
-    const areawriter special = formarea(mywindowid::reminderpreferences, "profilepreferencesreminders4", 10, stacked(),
-                                        5, 1, 135, 5, reminderpreferencestab);
-    special.run("Special Day Reminders", fontbold);
-    special.check("showcontactbirthdays", 0, 0);
-    special.caption("Contact Birthdays", 0, 0);
-    special.check("showsevendaybillreminders", 1, 0);
-    special.caption("7-Day Bill Update", 1, 0);
-    special.caption("Special Events", 2, 0);
-    special.push("selectspecialevents", "Select", 2, 0);
-
-    const areawriter random = formarea(mywindowid::reminderpreferences, "profilepreferencesreminders5", 10, stacked(),
-                                       4, 2, 100, 5, reminderpreferencestab);
-    random.run("Random Reminders", fontbold);
-    const char *const sources[4][2] = {{"usegeneralasrandom", "General"},
-                                       {"usebillsasrandom", "Bills"},
-                                       {"usetodosasrandom", "ToDos"},
-                                       {"usepersonalcontactsasrandom", "Birthdays"}};
-    const char *const frequencies[4][2] = {{"genrandomnever", "Never"},
-                                           {"genrandomrarely", "Rarely"},
-                                           {"genrandomsometimes", "Sometimes"},
-                                           {"genrandomoften", "Often"}};
-    for (int column = 0; column < 4; ++column) {
-        random.check(sources[column][0], column, 0);
-        random.caption(sources[column][1], column, 0);
-    }
-    for (int column = 0; column < 4; ++column) {
-        random.check(frequencies[column][0], column, 1);
-        random.caption(frequencies[column][1], column, 1);
-    }
-
-    const areawriter sounds = formarea(mywindowid::reminderpreferences, "profilepreferencesreminders6", 10, stacked(),
-                                       3, 5, 117, 5, reminderpreferencestab);
-    sounds.run("Reminder Sounds ", fontbold);
-    sounds.run("(");
-    sounds.headingcheck("repeatremindersound");
-    sounds.run("Repeat sounds every ");
-    sounds.headingfield("remindersounddelay", "10", numberfield(25, 2, 1, 99));
-    sounds.run(" minutes?)");
-    struct sound {
-        const char *caption;
-        const char *kind;
-        const char *file;
-    };
-    const sound soundrows[] = {{"Normal", "normal", "normalreminder1"},
-                               {"Urgent", "urgent", "urgentreminder1"},
-                               {"High Priority", "highpriority", "highpriorityreminder1"},
-                               {"Random", "random", "randomreminder1"},
-                               {"Timer", "timer", "timerreminder1"}};
-    // Captions and switches of all five lines first, then the fields, then the buttons.
-    for (int line = 0; line < 5; ++line) {
-        sounds.caption(soundrows[line].caption, 0, line);
-        sounds.check(std::string("play") + soundrows[line].kind + "sound", 0, line, 1);
-    }
-    for (int line = 0; line < 5; ++line)
-        sounds.field(std::string(soundrows[line].kind) + "sound", soundrows[line].file, 1, line,
-                     plainfield(155, 25, 0));
-    for (int line = 0; line < 5; ++line)
-        sounds.push(std::string("select") + soundrows[line].kind + "sound", "Select", 2, line,
-                    imageslot::largerectangle, 1);
-}
-
-void definegeneralpreferencesareas()
-{
-    // Seventeen lines: the frame also encloses the search and password frames set into it.
-    const areawriter general = formarea(mywindowid::generalpreferences, "profilepreferencesgeneral", 10, 50, 2, 17, 50,
-                                        5, generalpreferencestab);
-    general.run("General", fontbold);
-    general.check("showremindersiflocked", 0, 0);
-    general.caption("Show reminders if program is locked?", 0, 0);
-    general.check("switchtogeneralview", 0, 1);
-    general.caption("Switch to General View on new day?", 0, 1);
-    general.check("autosaveprofile", 0, 2);
-    general.caption("Autosave profile data every", 0, 2);
-    general.field("autosaveinterval", "60", 0, 2, numberfield(25, 2, 1, 60));
-    general.caption("mins inactivity?", 0, 2);
-    general.check("displaymilitarytime", 0, 3);
-    general.caption("Display Military Time?", 0, 3);
-    general.check("autolockprogramatusertime", 0, 4);
-    general.caption("Autolock profile at", 0, 4);
-    general.field("autolocktime", "5", 0, 4, numberfield(25, 2, 1, 12));
-    general.push("autolockampm", "PM", 0, 4, imageslot::smallrectangle);
-    general.caption("?", 0, 4);
-    general.check("autolockprofileafterinactivity", 0, 5);
-    general.caption("Autolock profile after", 0, 5);
-    general.field("autolockinactivitydelay", "30", 0, 5, numberfield(25, 2, 1, 60));
-    general.caption("mins inactivity?", 0, 5);
-    general.check("deletetodoitemonfirstclick", 0, 6);
-    general.caption("Delete ToDo items on first click?", 0, 6);
-    general.check("keeporvaneontop", 0, 7);
-    general.caption("Keep Orvane on top?", 0, 7);
-    general.check("drawwindowshadows", 0, 8);
-    general.caption("Draw window shadows?", 0, 8);
-
-    const areawriter search = formarea(mywindowid::generalpreferences, "profilepreferencesgeneralsearch", 20, 255, 1, 3,
-                                       50, 5, generalpreferencestab);
-    search.run("Search Results", fontbold);
-    search.option("showallsearchresults", 0, 0);
-    search.caption("Show All", 0, 0);
-    search.option("shownumsearchresults", 0, 1);
-    search.caption("Show only the first", 0, 1);
-    search.field("maxsearchresults", "100", 0, 1, numberfield(40, 4, 1, 499));
-    search.caption("found", 0, 1);
-    search.check("showfullcontactinfo", 0, 2);
-    search.caption("Show full Contact info on hyperlink?", 0, 2);
-
-    const areawriter password = formarea(mywindowid::generalpreferences, "profilepreferencesgeneralpassword", 20,
-                                         stacked(), 1, 1, 50, 5, generalpreferencestab);
-    password.run("Profile Password", fontbold);
-    password.push("updatepassword", "Update", 0, 0);
-}
-
-void definepasswordarea()
-{
-    const areawriter area = formarea(mywindowid::password, "updatepassword", 10, 10, 2, 6, 125, 10, passwordtab);
-    area.run("Password", fontbold);
-    area.caption("Profile Name", 0, 0);
-    area.field("updatepasswordprofilename", "", 1, 0, plainfield(200, 25, 0));
-    area.caption("Current Password", 0, 1);
-    area.field("updatepasswordcurrentpassword", "", 1, 1, plainfield(200, 25));
-    area.caption("New Password", 0, 2);
-    area.field("updatepasswordnewpassword", "", 1, 2, plainfield(200, 25));
-    area.caption("Confirm Password", 0, 3);
-    area.field("updatepasswordconfirmpassword", "", 1, 3, plainfield(200, 25));
-    area.caption("Password Hint (eg \"My birthplace & time\")", 0, 4);
-    area.field("updatepasswordhint", "", 0, 5, plainfield(325, 40));
-}
 
 // -- Bills ---------------------------------------------------------------------
 
@@ -558,172 +306,6 @@ void definepurgedtransactionsarea()
     area.text("purgedtransactionsdate", "New Bill", 1, 1, skincolourline(skinline::itemcolour));
 }
 
-// -- Contacts ------------------------------------------------------------------
-
-void contactheading(const areawriter &area, std::string_view kind)
-{
-    area.headingoption(std::string(kind) + "selectpersonalcontact");
-    area.run("Personal", fontbold);
-    area.headingoption(std::string(kind) + "selectbusinesscontact", 90);
-    area.run("Business", fontbold);
-}
-
-void definecontactareas()
-{
-    const fieldlimits name = plainfield(100, 20);
-    const fieldlimits wide = plainfield(400, 50);
-    const fieldlimits medium = plainfield(300, 50);
-    const fieldlimits comments = plainfield(400, 60);
-
-    const areawriter personal =
-        formarea(mywindowid::personalcontact, "personalcontact", 15, 10, 4, 9, 100, 5, personaltab);
-    contactheading(personal, "personal");
-    personal.caption("Name", 0, 0);
-    personal.field("pname", "", 1, 0, name);
-    personal.caption(" Surname", 2, 0);
-    personal.field("psurname", "", 3, 0, name);
-    personal.caption("Address", 0, 1);
-    personal.field("paddress", "", 0, 2, wide);
-    personal.caption("Home Phone", 0, 3);
-    personal.field("phomephone", "", 1, 3, name);
-    personal.caption(" Work Phone", 2, 3);
-    personal.field("pworkphone", "", 3, 3, name);
-    personal.caption("Mobile Phone", 0, 4);
-    personal.field("pmobilephone", "", 1, 4, name);
-    personal.caption("Birthday", 0, 5);
-    personal.field("pbirthday", "", 1, 5, numberfield(30, 2, 1, 31));
-    personal.text("birthdayth", "st ", 1, 5, skincolourline(skinline::itemcolour));
-    personal.text("birthmonth", "September", 1, 5, skincolourline(skinline::itemcolour));
-    personal.push("birthmonth", "", 1, 5, imageslot::downarrow);
-    personal.field("pbirthyear", "", 1, 5, numberfield(60, 4, 1900, 2100));
-    personal.caption("Email", 0, 6);
-    personal.field("pemail", "", 1, 6, medium);
-    personal.caption("Comments", 0, 7);
-    personal.field("pcomments", "", 0, 8, comments);
-
-    const areawriter business =
-        formarea(mywindowid::businesscontact, "businesscontact", 15, 10, 4, 16, 100, 5, businesstab);
-    contactheading(business, "business");
-    business.caption("Company Name", 0, 0);
-    business.field("bname", "", 0, 1, wide);
-    business.caption("Address", 0, 2);
-    business.field("baddress", "", 0, 3, wide);
-    business.caption("Phone", 0, 4);
-    business.field("bphone", "", 1, 4, name);
-    business.caption(" Fax", 2, 4);
-    business.field("bfax", "", 3, 4, name);
-    business.caption("Email", 0, 5);
-    business.field("bemail", "", 1, 5, medium);
-    for (int person = 1; person <= 2; ++person) {
-        const int line = 6 + (person - 1) * 4;
-        const std::string prefix = "bcontact" + std::to_string(person);
-        business.caption("Contact " + std::to_string(person), 0, line);
-        business.caption("Name", 0, line + 1);
-        business.field(prefix + "name", "", 1, line + 1, medium);
-        business.caption("Phone", 0, line + 2);
-        business.field(prefix + "phone", "", 1, line + 2, name);
-        business.caption(" Mobile", 2, line + 2);
-        business.field(prefix + "mobile", "", 3, line + 2, name);
-        business.caption("Email", 0, line + 3);
-        business.field(prefix + "email", "", 1, line + 3, medium);
-    }
-    business.caption("Comments", 0, 14);
-    business.field("bcomments", "", 0, 15, comments);
-}
-
-// -- Copy and ignore windows ---------------------------------------------------
-
-// The areas the copy window ("repeat") and the ignore window share; names
-// differ only in their first word.
-void definerepeatareas(std::uint16_t mywindowid, const std::string &word, std::int32_t tabgroup,
-                       std::string_view rangearea)
-{
-    const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
-    const areawriter every = formarea(mywindowid, word + "every", 10, 25, 3, 4, 120, 5, tabgroup);
-    every.headingoption(word + "everyselect");
-    every.run("Every", fontbold);
-    every.headingoption(word + "onlyselect");
-    every.run("Only", fontbold);
-    every.check(word + "ndaysselect", 0, 0);
-    every.field(word + "ndays", "1", 0, 0, numberfield(25, 2, 1, 31));
-    every.text(word + "ndaysth", "st", 0, 0, itemcolour);
-    const char *const days[8][2] = {{"day", "Day"}, {"mon", "Mon"}, {"tue", "Tue"}, {"wed", "Wed"},
-                                    {"thu", "Thu"}, {"fri", "Fri"}, {"sat", "Sat"}, {"sun", "Sun"}};
-    for (int k = 0; k < 8; ++k) {
-        const int line = 1 + k / 3, column = k % 3;
-        every.check(word + days[k][0], column, line);
-        every.caption(days[k][1], column, line);
-    }
-    every.push(word + "dayuncheckall", "None", 2, 3);
-    every.push(word + "daycheckall", "All", 2, 3);
-
-    const areawriter specific = formarea(mywindowid, word + "specific", 10, stacked(), 1, 1, 120, 5, tabgroup);
-    specific.headingoption(word + "specificdatesselect");
-    specific.run("Specific Dates", fontbold);
-    specific.push(word + "datesselect", "Select", 0, 0);
-
-    const areawriter of = formarea(mywindowid, word + "for", 10, stacked(), 4, 5, 120, 5, tabgroup);
-    of.run("Of", fontbold);
-    of.check(word + "forthisweek", 0, 0);
-    of.caption("This Week", 0, 0);
-    of.check(word + "forthisfortnight", 1, 0);
-    of.caption("This Fortnight", 1, 0);
-    of.check(word + "forthisyear", 2, 0);
-    of.caption("Every Month This Year", 2, 0);
-    for (int month = 0; month < 12; ++month) {
-        const int line = 1 + month / 4, column = month % 4;
-        of.check(word + "for" + lowercase(shortmonths[month]), column, line);
-        of.caption(shortmonths[month], column, line);
-    }
-    of.push(word + "foruncheckall", "None", 0, 4);
-    of.push(word + "forcheckall", "All", 0, 4);
-    of.check(word + "startfromselectedday", 0, 4);
-    of.caption("Start from selected day", 0, 4);
-
-    const areawriter range = formarea(mywindowid, rangearea, 10, stacked(), 1, 1, 120, 10, tabgroup);
-    range.headingoption(word + "rangeselect");
-    range.run("Of Range", fontbold);
-    range.caption("From", 0, 0);
-    range.field(word + "fromday", "1", 0, 0, numberfield(25, 2, 1, 31));
-    range.text(word + "fromdayth", "st", 0, 0, itemcolour);
-    range.push(word + "frommonth", "Jan", 0, 0);
-    range.caption("to", 0, 0);
-    range.field(word + "today", "1", 0, 0, numberfield(25, 2, 1, 31));
-    range.text(word + "todayth", "st", 0, 0, itemcolour);
-    range.push(word + "tomonth", "Jan", 0, 0);
-}
-
-void defineusingarea()
-{
-    const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
-    const areawriter area = formarea(mywindowid::copy, "using", 10, stacked(), 1, 3, 120, 5, copytab);
-    area.headingtext("usingordelete", "Copy Daily Reminder using", fontbold, skincolourline(skinline::textcolour));
-    area.headingcheck("matchingtext", 180);
-    area.run("With matching text");
-    area.option("usingthisreminder", 0, 0);
-    area.caption("This reminder only", 0, 0);
-    area.option("usingallreminders", 0, 1);
-    area.caption("All reminders on this day", 0, 1);
-    area.option("usingremindertimerange", 0, 2);
-    area.caption("Reminders from", 0, 2);
-    area.push("repeatfromtime", "7:00", 0, 2);
-    area.text("fromampm", "AM", 0, 2, itemcolour);
-    area.caption("to", 0, 2);
-    area.push("repeattotime", "7:00", 0, 2);
-    area.text("toampm", "PM", 0, 2, itemcolour);
-    area.caption("on this day", 0, 2);
-}
-
-void definedatepickerarea(std::uint16_t mywindowid, const std::string &word, std::string_view heading)
-{
-    const areawriter area = formarea(mywindowid, word + "dates", 10, 25, 6, 6, 50, 5, 0);
-    area.run(heading, fontbold);
-    for (int k = 0; k < 31; ++k) {
-        area.check(word + "date" + std::to_string(k), k % 6, k / 6);
-        area.caption(std::to_string(k + 1), k % 6, k / 6);
-    }
-}
-
 } // namespace
 
 void defineformmywindowrecords()
@@ -735,22 +317,12 @@ void defineformmywindowrecords()
         int width, height, y;
     };
     const record records[] = {
-        {mywindowid::globalpreferences, "Global Preferences", 450, globalpreferencesheight(), 5},
-        {mywindowid::reminderpreferences, "Profile Preferences - Reminders", 450, 560, 5},
-        {mywindowid::generalpreferences, "Profile Preferences - General", 450, 480, 5},
-        {mywindowid::password, "Update Profile Password", 365, 220, 150},
         {mywindowid::transactioneditor, "New Transaction Details", 300, 575, 5},
         {mywindowid::newbill, "New Bill", 420, 580, 5},
         {mywindowid::billinfogeneral, "Detailed Bill Info - General", 400, 580, 5},
         {mywindowid::billinforepayments, "Detailed Bill Info - Repayments", 400, 400, 5},
         {mywindowid::repaymentguide, "Repayment Guide", 400, 580, 5},
         {mywindowid::purgedtransactions, "Purged Transactions History", 450, 465, 5},
-        {mywindowid::personalcontact, "Personal Contact Details", 450, 280, 150},
-        {mywindowid::businesscontact, "Business Contact Details", 450, 420, 150},
-        {mywindowid::copy, "Copy Daily Reminder", 450, 555, 10},
-        {mywindowid::ignore, "Ignore The Following", 450, 455, 10},
-        {mywindowid::targetdates, "Select Target Dates", 350, 250, 60},
-        {mywindowid::ignoredates, "Select Dates To Ignore", 350, 250, 60},
     };
     for (const record &box : records)
         definemywindow(box.id, form::mainwindow, box.title, centreoffset(std::int16_t(w), std::int16_t(box.width)),
@@ -759,21 +331,11 @@ void defineformmywindowrecords()
 
 void defineformareas()
 {
-    defineglobalpreferencesarea();
-    definereminderpreferencesareas();
-    definegeneralpreferencesareas();
-    definepasswordarea();
     definetransactionareas();
     definenewbillareas();
     definebillinfoareas();
     definerepaymentguideareas();
     definepurgedtransactionsarea();
-    definecontactareas();
-    definerepeatareas(mywindowid::copy, "repeat", copytab, "range");
-    defineusingarea();
-    definerepeatareas(mywindowid::ignore, "ignore", ignoretab, "ignorerange");
-    definedatepickerarea(mywindowid::targetdates, "repeat", "Include");
-    definedatepickerarea(mywindowid::ignoredates, "ignore", "Ignore");
 }
 
 void defineformbuttons()
@@ -781,41 +343,9 @@ void defineformbuttons()
     const int htop = mywindowtopheight();
     auto bottom = [](std::uint16_t id, int above) { return mywindows[id].height - above; };
 
-    addtab(mywindowid::globalpreferences, "globalpreferencesglobal", "Global", 0, htop + 5, toggleoption);
-    addtab(mywindowid::globalpreferences, "globalpreferencesprofile", "Profile", 1, htop + 5, toggleoption);
-    addpair(mywindowid::globalpreferences, "cancelglobalpreferences", "Cancel", "acceptglobalpreferences", "Apply",
-            bottom(mywindowid::globalpreferences, 30));
-    setescapebutton(mywindowid::globalpreferences, "cancelglobalpreferences");
-
-    // Both profile pages carry the global/profile row and a second row for their two pages.
-    struct profilepage {
-        std::uint16_t id;
-        const char *prefix;
-        const char *cancel;
-        const char *accept;
-    };
-    const profilepage pages[] = {
-        {mywindowid::reminderpreferences, "profilepreferencesreminders", "cancelprofilepreferencesreminders",
-         "acceptprofilepreferencesreminders"},
-        {mywindowid::generalpreferences, "profilepreferencesgeneral", "cancelprofilepreferencesgeneral",
-         "acceptprofilepreferencesgeneral"},
-    };
-    for (const profilepage &page : pages) {
-        const std::string prefix = page.prefix;
-        addtab(page.id, prefix + "global", "Global", 0, htop + 5, toggleoption);
-        addtab(page.id, prefix + "profile", "Profile", 1, htop + 5, toggleoption);
-        addtab(page.id, prefix + "general", "Gen", 0, 55, toggleoption);
-        addtab(page.id, prefix + "reminders", "Rem", 1, 55, toggleoption);
-        addpair(page.id, page.cancel, "Cancel", page.accept, "Apply", bottom(page.id, 30));
-        setescapebutton(page.id, page.cancel);
-    }
-
-    addpair(mywindowid::password, "cancelpasswordupdate", "Cancel", "acceptpasswordupdate", "OK",
-            bottom(mywindowid::password, imageh(imageslot::largerectangle) + 10));
     addpair(mywindowid::transactioneditor, "canceltransaction", "Cancel", "accepttransaction", "Accept",
             bottom(mywindowid::transactioneditor, 25), 50);
     addpair(mywindowid::newbill, "cancelnewbill", "Cancel", "acceptnewbill", "OK", bottom(mywindowid::newbill, 25));
-    setescapebutton(mywindowid::password, "cancelpasswordupdate");
     setescapebutton(mywindowid::transactioneditor, "canceltransaction");
     setescapebutton(mywindowid::newbill, "cancelnewbill");
 
@@ -836,39 +366,4 @@ void defineformbuttons()
                    bottom(mywindowid::purgedtransactions, 30));
     setescapebutton(mywindowid::repaymentguide, "repaymentguideok");
     setescapebutton(mywindowid::purgedtransactions, "purgedtransactionsok");
-    addpair(mywindowid::personalcontact, "cancelpersonalcontactedit", "Cancel", "storepersonalcontact", "Add",
-            bottom(mywindowid::personalcontact, 30));
-    addpair(mywindowid::businesscontact, "cancelbusinesscontactedit", "Cancel", "storebusinesscontact", "Add",
-            bottom(mywindowid::businesscontact, 30));
-    setescapebutton(mywindowid::personalcontact, "cancelpersonalcontactedit");
-    setescapebutton(mywindowid::businesscontact, "cancelbusinesscontactedit");
-
-    addtab(mywindowid::copy, "repeatrepeat", "Copy", 0, htop + 5, toggleoption);
-    addtab(mywindowid::copy, "repeatignore", "Ignore", 1, htop + 5, toggleoption);
-    const int overwritex = 15 + 2 * imagew(imageslot::largerectangle) + ::tabgap;
-    addskinelement(form::mainwindow, mywindowid::copy, "repeatoverwrite", anchorplain, std::int16_t(overwritex),
-                   std::int16_t(htop + 5), imageslot::tickbox, noimage, 0, 0, togglecheck, "");
-    addmywindowtext(mywindowid::copy, "overwriteexisting", "Overwrite Existing Reminders",
-                    overwritex + skinnumberline(skinline::tickboxwidth) + 5, htop + 5, 0,
-                    skincolourline(skinline::itemcolour));
-    addpair(mywindowid::copy, "cancelrepeatwindow", "Cancel", "acceptrepeatwindow", "Go!",
-            bottom(mywindowid::copy, 25));
-    setescapebutton(mywindowid::copy, "cancelrepeatwindow");
-
-    addtab(mywindowid::ignore, "ignorerepeat", "Copy", 0, htop + 5, toggleoption);
-    addtab(mywindowid::ignore, "ignoreignore", "Ignore", 1, htop + 5, toggleoption);
-    addpair(mywindowid::ignore, "cancelignorewindow", "Cancel", "clearallignoreoptions", "Clear",
-            bottom(mywindowid::ignore, 25));
-    setescapebutton(mywindowid::ignore, "cancelignorewindow");
-
-    const std::string_view pickercaptions[3] = {"None", "All", "OK"};
-    const std::string_view copypicker[3] = {"selectnonerepeatdateswindow", "selectallrepeatdateswindow",
-                                            "acceptselectrepeatdateswindow"};
-    const std::string_view ignorepicker[3] = {"selectnoneignoredateswindow", "selectallignoredateswindow",
-                                              "acceptselectignoredateswindow"};
-    addtriple(mywindowid::targetdates, copypicker, pickercaptions, bottom(mywindowid::targetdates, 30));
-    addtriple(mywindowid::ignoredates, ignorepicker, pickercaptions, bottom(mywindowid::ignoredates, 30));
-    // The date pickers have no Cancel: their OK goes back to the tab that opened them.
-    setescapebutton(mywindowid::targetdates, copypicker[2]);
-    setescapebutton(mywindowid::ignoredates, ignorepicker[2]);
 }

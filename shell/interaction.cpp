@@ -21,7 +21,7 @@ void resetinteractionstate()
     contactsubview = 0xFFFF;
     billlistmode = view::currentbills;
     contactbirthmonth = 0;
-    currentpopupentry = 0xFFFF;
+    forgetpopupentry();
     countdowntimer.hours = 0;
     countdowntimer.minutes = 0;
     countdowntimer.seconds = 0;

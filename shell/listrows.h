@@ -5,22 +5,12 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "skin/listrowlayout.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// One thing a row shows: a text, or a skin image when image is not -1, with
-// its top-left corner on the window's picture.
-struct listrowpiece {
-    int x = 0;
-    int y = 0;
-    std::string text;
-    std::int16_t image = -1;
-    std::uint32_t colour = 0;
-    std::uint8_t style = 0;
-};
 
 // Draws the list's visible rows on the picture of its window (main window,
 // file selector or event selector; lists of other windows are not drawn).

@@ -1,7 +1,10 @@
 #include "shell/mainwindowdefinition.h"
 
 #include "calculator/converterwindow.h"
+#include "organiser/contactdefinitions.h"
+#include "organiser/repeatdefinitions.h"
 #include "platform/bmpfile.h"
+#include "profiles/preferencesdefinitions.h"
 #include "profiles/removabledrives.h"
 #include "shell/mainwindowlayout.h"
 #include "skin/formids.h"
@@ -40,7 +43,10 @@ void buildmainwindow()
 {
     // The records come first: every part placed in a mywindow is made absolute from it.
     definemainmywindowrecords();
+    definepreferencesboxes();
     defineformmywindowrecords();
+    definecontactboxes();
+    definerepeatboxes();
     definemywindowtexts();
     setupdriveselector(volumenametable);
     setupoptionsmenu();
@@ -48,12 +54,18 @@ void buildmainwindow()
 
     // Areas one after another, each with everything inside it.
     defineconverterarea();
+    definepreferencesareas();
     defineformareas();
+    definecontactareas();
+    definerepeatwindowareas();
     defineviewareas();
 
     // Free-standing elements: the mywindows' buttons, then the toolbar, views and calendar.
     definemywindowbuttons();
+    definepreferencesbuttons();
     defineformbuttons();
+    definecontactbuttons();
+    definerepeatwindowbuttons();
     definetoolbarandcalendar();
     // Opens with its bottom edge on "sortreminderlogs", so only once that exists.
     definereminderlogsortmenu();

@@ -108,7 +108,7 @@ void newyearanswered(newyearpurgeresult result)
             refreshlist(list);
         showstartupview(1);
     }
-    currentpopupentry = nopopupentry;
+    forgetpopupentry();
     refreshmainwindow();
     // The generation and the dispatch of the new year's first minute.
     timeupdatepending = 1;

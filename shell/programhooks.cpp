@@ -7,6 +7,7 @@
 #include "bills/transactionarchive.h"
 #include "calculator/calculatorhooks.h"
 #include "calculator/calculatorhost.h"
+#include "organiser/contactrows.h"
 #include "organiser/eventpacks.h"
 #include "organiser/eventselector.h"
 #include "organiser/itemclipboard.h"
@@ -17,6 +18,7 @@
 #include "organiser/reminderentry.h"
 #include "organiser/remindergeneration.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderpopuppicture.h"
 #include "organiser/repeatwindow.h"
 #include "organiser/undopoints.h"
 #include "platform/forms.h"
@@ -102,6 +104,7 @@ void registerprogramhooks()
     registercalculatorhooks();
     registercalendarpainters();
     registerorganiserlistpresses();
+    registercontactrows();
     registerbilllistpresses();
     registertransactionarchive();
     registerpressactions();
@@ -115,6 +118,7 @@ void registerprogramhooks()
     registerorganisermenucommands();
     registerrepeatwindowmenucommands();
     registerreminderdispatchhost();
+    registerreminderpopuppicture();
     registernewdaywindows();
     skinhooks.repaintmainwindow = refreshmainwindow;
     skinhooks.activeview = [] { return currentview; };

@@ -182,13 +182,13 @@ void closepopupforlater()
 {
     if (!popuprunning)
         return;
-    popuprunning = 0;
+    popupstopped();
     closereminderpopupprogram();
     if (currentpopupentry < reminderlogcount) {
         reminderlog[currentpopupentry].snoozestate = reminderclosedbyprogram;
         popupstopflag = 0;
     }
-    currentpopupentry = nopopupentry;
+    forgetpopupentry();
 }
 
 void closepopupforprofileswitch()
@@ -196,7 +196,7 @@ void closepopupforprofileswitch()
     closepopupforlater();
     // A pop-up still starting belongs to the profile that goes too.
     deferredactions[deferredaction::reminderpopup].active = 0;
-    currentpopupentry = nopopupentry;
+    forgetpopupentry();
 }
 
 void followprofilelock()

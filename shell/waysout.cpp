@@ -100,7 +100,7 @@ void quitsavingpreferences()
     // then and leave it).
     keepreminderstate();
     releaseskinresources();
-    popuprunning = 0;
+    popupstopped();
     endreminderpopupprogram();
     endprogram();
 }
@@ -120,7 +120,7 @@ void quitsavingprofile()
     }
     releaseskinresources();
     setbusycursor(false);
-    popuprunning = 0;
+    popupstopped();
     endreminderpopupprogram();
     endprogram();
 }

@@ -4,7 +4,6 @@
 #include "skin/drawtext.h"
 #include "skin/formids.h"
 #include "skin/formpictures.h"
-#include "skin/hooks.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -13,6 +12,8 @@
 #include "skin/textcode.h"
 #include "skin/textfields.h"
 #include "skin/viewids.h"
+
+#include <utility>
 
 namespace
 {
@@ -122,19 +123,21 @@ std::string newyearfontname()
     return name == "MS Sans Serif" ? std::string("Microsoft Sans Serif") : name;
 }
 
-// The pop-up message keeps the characters that fit the pop-up background, up
-// to the first that does not.
-std::string cuttopopupwidth(const canvas &picture, std::string_view text)
+// The features' own drawings of their items, by window and name.
+struct registeredtextitem {
+    std::uint16_t form = 0;
+    std::string name; // empty: a free entry
+    textitemrule drawing;
+};
+constexpr int registeredtextitemcount = 8;
+registeredtextitem registeredtextitems[registeredtextitemcount];
+
+const textitemrule *textitemruleof(std::uint16_t form, std::string_view name)
 {
-    const int limit = skinbitmaps.reminderpopupbackground.width();
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t next = nextcharacter(text, at);
-        if (picture.textwidth(text.substr(0, next)) >= limit)
-            break;
-        at = next;
-    }
-    return std::string(text.substr(0, at));
+    for (const registeredtextitem &entry : registeredtextitems)
+        if (!entry.name.empty() && entry.form == form && entry.name == name)
+            return &entry.drawing;
+    return nullptr;
 }
 
 } // namespace
@@ -150,6 +153,15 @@ void keepcopydatesinstep(std::uint16_t mywindowid)
     for (int round = 0; round < 3; ++round)
         if (!keepdaterangeinstep(*range))
             break;
+}
+
+void addtextitemrule(std::uint16_t form, std::string_view name, textitemrule drawing)
+{
+    for (registeredtextitem &entry : registeredtextitems)
+        if (entry.name.empty() || (entry.form == form && entry.name == name)) {
+            entry = {form, std::string(name), drawing};
+            return;
+        }
 }
 
 std::string ordinalsuffixoftext(std::string_view text)
@@ -184,11 +196,9 @@ void drawtextitem(std::int16_t index)
 
     const bool inmywindow = item.mywindowid < mywindowcount;
     std::string text = item.text;
-    if (item.formid == form::reminderpopup && !inmywindow && item.name == "reminderpopupmessage")
-        text = cuttopopupwidth(picture, text);
-    const bool resultscreen = item.formid == form::calculator && !inmywindow && item.name == "calcresultscreen";
-    if (resultscreen && skinhooks.resultscreensuffix)
-        text += skinhooks.resultscreensuffix();
+    const textitemrule *drawing = inmywindow ? nullptr : textitemruleof(item.formid, item.name);
+    if (drawing && drawing->shown)
+        text = drawing->shown(picture, std::move(text));
 
     const int textwidth = measuredtextwidth(picture, text);
     const int left = inmywindow ? mywindows[item.mywindowid].x : 0;
@@ -197,7 +207,7 @@ void drawtextitem(std::int16_t index)
     if (item.centre) {
         const int span = inmywindow ? mywindows[item.mywindowid].width : formcentringwidth(item.formid);
         x = left + span / 2 - textwidth / 2;
-    } else if (item.formid == form::calculator && (item.rightalign == 1 || resultscreen)) {
+    } else if (drawing && drawing->endsatx) {
         x = left + item.x - textwidth;
     } else {
         x = left + item.x;

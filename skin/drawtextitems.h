@@ -7,6 +7,21 @@
 #include <string>
 #include <string_view>
 
+class canvas;
+
+// How a feature draws one of its text items, an item of its window outside
+// any box found by window and name: the text shown in place of the item's own
+// (the calculator's result with the pending operation after it, the pop-up's
+// message cut to the picture), and whether the text ends at the item's x
+// (the calculator's two screens). The feature registers it once at start-up;
+// other items show their own text from their x, or centred.
+using textitemtext = std::string (*)(const canvas &picture, std::string text);
+struct textitemrule {
+    textitemtext shown = nullptr; // nullptr: the item's own text
+    bool endsatx = false;
+};
+void addtextitemrule(std::uint16_t form, std::string_view name, textitemrule drawing);
+
 // The suffix of the number a text holds ("th" for a text that holds none).
 std::string ordinalsuffixoftext(std::string_view text);
 

@@ -306,16 +306,6 @@ void scrolllisttorow(std::int16_t list, std::int16_t row)
         scrolllistup(list, 1);
 }
 
-void scrolldailyreminderstorow(std::int16_t row)
-{
-    scrolllisttorow(findlistbox("dailyreminders"), row);
-}
-
-void scrolltodostorow(std::int16_t row)
-{
-    scrolllisttorow(findlistbox("todos"), row);
-}
-
 menuposition optionmenuposition(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                                 int windowwidth, int windowheight)
 {

@@ -128,8 +128,6 @@ bool scrolllistatpoint(std::uint16_t formid, std::int16_t x, std::int16_t y, int
 // Scrolls the list until the row is visible: the last visible row when it
 // lay below, the first when it lay above.
 void scrolllisttorow(std::int16_t list, std::int16_t row);
-void scrolldailyreminderstorow(std::int16_t row);
-void scrolltodostorow(std::int16_t row);
 
 // The option menu of a context, before it is placed.
 constexpr int optionmenumaxitems = 13;

@@ -128,6 +128,16 @@ void addpair(std::uint16_t mywindowid, std::string_view left, std::string_view l
     addpush(mywindowid, right, rightcaption, centreditemposition(2, 2, w, std::int16_t(gap), span, 0), y);
 }
 
+void definecentredmywindow(std::uint16_t id, std::string_view title, int width, int height, int y)
+{
+    definemywindow(id, form::mainwindow, title, centreoffset(mainwidth(), std::int16_t(width)), y, width, height);
+}
+
+int mywindowbottom(std::uint16_t mywindowid, int above)
+{
+    return mywindowid < mywindowcount ? mywindows[mywindowid].height - above : -above;
+}
+
 void setescapebutton(std::uint16_t mywindowid, std::string_view name)
 {
     if (mywindowid < mywindowcount)
@@ -244,6 +254,36 @@ areawriter openarea(std::uint16_t form, std::uint16_t mywindowid, std::uint16_t 
 int stacked()
 {
     return lasttextareabottom;
+}
+
+areawriter formarea(std::uint16_t mywindowid, std::string_view name, int x, int y, int columns, int rows,
+                    int columnwidth, int gap, std::int32_t tabgroup)
+{
+    return openarea(form::mainwindow, mywindowid, noid, name, x, y, columns, rows, columnwidth, gap, tabgroup);
+}
+
+fieldlimits numberfield(int width, int maxlength, std::int32_t minimum, std::int32_t maximum)
+{
+    return {.width = std::int16_t(width), .maxlength = std::int16_t(maxlength), .minimum = minimum, .maximum = maximum};
+}
+
+fieldlimits decimalfield(int width, int maxlength, std::int32_t maximum)
+{
+    return {.width = std::int16_t(width),
+            .maxlength = std::int16_t(maxlength),
+            .minimum = 0,
+            .maximum = maximum,
+            .decimal = 1};
+}
+
+fieldlimits plainfield(int width, int maxlength, std::uint8_t enabled)
+{
+    return {.width = std::int16_t(width), .maxlength = std::int16_t(maxlength), .enabled = enabled};
+}
+
+fieldlimits yearfield()
+{
+    return numberfield(50, 4, 1900, 2100);
 }
 
 } // namespace mainparts

@@ -39,6 +39,10 @@ std::string currentyeartext();
 void definemywindow(std::uint16_t id, std::uint16_t form, std::string_view title, int x, int y, int width, int height,
                     std::initializer_list<std::string_view> items = {});
 void setmywindowitems(std::uint16_t id, const char *const *items, int count);
+// A box of the main window centred across it, its top at y.
+void definecentredmywindow(std::uint16_t id, std::string_view title, int width, int height, int y);
+// The y that lies `above` pixels over a box's bottom edge, relative to the box.
+int mywindowbottom(std::uint16_t mywindowid, int above);
 
 // Buttons inside a mywindow, at positions relative to it; they start hidden
 // until the mywindow is shown.
@@ -106,5 +110,14 @@ areawriter openarea(std::uint16_t form, std::uint16_t mywindowid, std::uint16_t 
                     int xoffset = 10);
 // The y just below the area added last (relative to its mywindow), for stacked areas.
 int stacked();
+
+// An area inside a mywindow of the main window, and the limits of its fields:
+// whole numbers in a range, money or percentages, plain text, a year.
+areawriter formarea(std::uint16_t mywindowid, std::string_view name, int x, int y, int columns, int rows,
+                    int columnwidth, int gap, std::int32_t tabgroup);
+fieldlimits numberfield(int width, int maxlength, std::int32_t minimum, std::int32_t maximum);
+fieldlimits decimalfield(int width, int maxlength, std::int32_t maximum);
+fieldlimits plainfield(int width, int maxlength, std::uint8_t enabled = 1);
+fieldlimits yearfield();
 
 } // namespace mainparts

@@ -50,8 +50,8 @@ class reminderdispatchtest : public ::testing::Test {
         reminderdispatchhost.showreminderpopup = [](std::uint16_t entry) { host.shown.push_back(entry); };
         reminderdispatchhost.requesttimeupdate = [] {};
         clearreminderlog();
-        popuprunning = 0;
-        currentpopupentry = nopopupentry;
+        popupstopped();
+        forgetpopupentry();
         currentpopupcopy = reminderpopup{};
     }
     void TearDown() override { reminderdispatchhost = saved; }

@@ -117,7 +117,7 @@ TEST_F(reminderlogtest, TheShownEntryKeepsItsPopupWhileOthersMove)
 {
     for (int index = 0; index < 6; ++index)
         adddaily(std::int16_t(index), 10, 2, std::int16_t(800 + index), "R" + std::to_string(index));
-    currentpopupentry = 4;
+    choosepopupentry(4);
     const std::int16_t march10 = finddayrecord(10, 2);
     // Entries below it go and the log is compacted: it still names "R4".
     removereminderlogentry(dailyreminderkind, march10, 1);

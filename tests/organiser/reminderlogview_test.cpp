@@ -26,8 +26,8 @@ class reminderlogviewtest : public ::testing::Test {
         lognow.hhmm = 2355;
         reminderdispatchhost.situation = [] { return lognow; };
         clearreminderlog();
-        currentpopupentry = nopopupentry;
-        popuprunning = 0;
+        forgetpopupentry();
+        popupstopped();
     }
     void TearDown() override { reminderdispatchhost = saved; }
 

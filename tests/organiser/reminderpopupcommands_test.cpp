@@ -74,9 +74,9 @@ class reminderpopupcommands : public ::testing::Test
         entry.urgentmark = state == reminderurgent ? 1 : 0;
         entry.advancewarning = advancewarning;
         entry.text = "Shown reminder";
-        currentpopupentry = 3;
+        choosepopupentry(3);
         currentpopupcopy = entry;
-        popuprunning = 1;
+        popupstarted();
         return entry;
     }
 };

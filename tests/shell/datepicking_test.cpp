@@ -4,6 +4,7 @@
 #include "realskin.h"
 
 #include "organiser/listrowpresses.h"
+#include "organiser/reminderslots.h"
 #include "shell/datepicking.h"
 #include "shell/keyboard.h"
 #include "shell/listrefill.h"

@@ -376,8 +376,8 @@ TEST_F(reminderonce, ACrashKeepsWhatWasAnsweredAndSnoozed)
 
     // Killed at 08:05: the next start reads the files as they are on disk.
     clearprofiledata();
-    popuprunning = 0;
-    currentpopupentry = nopopupentry;
+    popupstopped();
+    forgetpopupentry();
     resetreminderdispatchstate();
     lastprocessedminute = 0;
     clocknow = at(2028, 2, 3, 8, 6);

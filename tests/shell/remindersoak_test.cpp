@@ -326,8 +326,8 @@ class remindersoak
         const checkstamp stamp = lastcheckstamp;
         const std::int16_t counter = sevendaycounter;
         clearprofiledata();
-        currentpopupentry = nopopupentry;
-        popuprunning = 0;
+        forgetpopupentry();
+        popupstopped();
         popupshowing = false;
         answerat = -1;
         resetreminderdispatchstate();

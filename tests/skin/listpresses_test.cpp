@@ -1,5 +1,6 @@
 #include "skinfixture.h"
 
+#include "organiser/reminderslots.h"
 #include "shell/views.h"
 #include "skin/formids.h"
 #include "skin/listboxes.h"

@@ -1,0 +1,35 @@
+#include "organiser/contactrows.h"
+
+#include "organiser/contacts.h"
+#include "skin/listrowlayout.h"
+
+namespace
+{
+
+void layoutpersonalcontact(rowlayout &row, std::uint16_t index)
+{
+    if (index >= personalcontactcount)
+        return;
+    const personalcontact &contact = personalcontacttable[index];
+    row.text(row.tx, contact.firstname + " " + contact.surname, row.rowcolour, 0);
+    row.text(row.tx + 180, contact.homephone, row.rowcolour, 0);
+    row.text(row.tx + 290, contact.mobilephone, row.rowcolour, 0);
+}
+
+void layoutbusinesscontact(rowlayout &row, std::uint16_t index)
+{
+    if (index >= businesscontactcount)
+        return;
+    const businesscontact &contact = businesscontacttable[index];
+    row.text(row.tx, contact.companyname, row.rowcolour, 0);
+    row.text(row.tx + 180, contact.phone, row.rowcolour, 0);
+    row.text(row.tx + 290, contact.contact1name, row.rowcolour, 0);
+}
+
+} // namespace
+
+void registercontactrows()
+{
+    addlistrowlayout("personalcontacts", layoutpersonalcontact);
+    addlistrowlayout("businesscontacts", layoutbusinesscontact);
+}

@@ -1,0 +1,145 @@
+// One row of a list being laid out: the texts and icons it shows, with their
+// places on the window's picture, built column by column over the row's
+// background and band. The list painter lays out each visible row; a
+// feature lays out its own lists' rows from their records.
+#pragma once
+
+#include "platform/canvas.h"
+#include "skin/dates.h"
+#include "skin/listboxes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// One thing a row shows: a text, or a skin image when image is not -1, with
+// its top-left corner on the window's picture.
+struct listrowpiece {
+    int x = 0;
+    int y = 0;
+    std::string text;
+    std::int16_t image = -1;
+    std::uint32_t colour = 0;
+    std::uint8_t style = 0;
+};
+
+// Bytes of the UTF-8 character starting at `at`; a stray byte counts alone.
+inline std::size_t characterlength(std::string_view text, std::size_t at)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    if (lead >= 0xC0 && lead < 0xE0)
+        length = 2;
+    else if (lead >= 0xE0 && lead < 0xF0)
+        length = 3;
+    else if (lead >= 0xF0 && lead < 0xF8)
+        length = 4;
+    return std::min(length, text.size() - at);
+}
+
+inline bool validdate(int day, int month)
+{
+    return day >= 1 && day <= 31 && month >= 0 && month <= 11;
+}
+
+// One row being laid out: where its columns start and the colour it is drawn in.
+struct rowlayout {
+    rowlayout(canvas &hostpicture, const listbox &listbox) : picture(hostpicture), box(listbox) {}
+
+    canvas &picture;
+    const listbox &box;
+    int row = 0;
+    int k = 0;  // row position from the top row
+    int p = 0;  // row pitch: height and gap
+    int mx = 0; // the list's mywindow, when it lies in one
+    int my = 0;
+    int tx = 0; // column 0
+    int ty = 0;
+    int indent = 0; // pixels
+    bool selected = false;
+    std::uint32_t rowcolour = 0;
+    std::vector<listrowpiece> pieces;
+
+    // The widest a text started at column 0 may be: it ends at the list's
+    // right edge less the margin it has on the left, before the tick column.
+    int righttextlimit() const
+    {
+        return box.width - 2 * 5 - indent;
+    }
+
+    int width(std::string_view text, std::uint8_t style)
+    {
+        picture.font.style = style;
+        return picture.textwidth(text);
+    }
+
+    void text(int x, std::string shown, std::uint32_t colour, std::uint8_t style)
+    {
+        if (!shown.empty())
+            pieces.push_back({x, ty, std::move(shown), -1, colour, style});
+    }
+
+    // The day number at the column, its suffix and month right after it.
+    void date(int column, int day, int month, std::uint32_t colour, std::uint8_t style)
+    {
+        if (!validdate(day, month))
+            return;
+        const std::string number = std::to_string(day);
+        std::string monthname;
+        getmonthname(std::int16_t(month), 0, monthname);
+        const int x = tx + column;
+        const int numberwidth = width(number, style);
+        text(x, number, colour, style);
+        text(x + numberwidth, ordinalsuffix(day) + " " + monthname, colour, style);
+    }
+
+    // The prefix at column 0, then the body up to the list's width, in runs of
+    // one colour; colourof gets each character's 1-based position. A run is
+    // drawn whole from where the text before it ends, so a coloured piece of
+    // a word keeps the word's own spacing.
+    template <typename colourfunction>
+    void runningtext(std::string prefix, std::string_view body, std::uint8_t style, colourfunction colourof)
+    {
+        if (!prefix.empty()) {
+            text(tx, prefix, colourof(0), style);
+            prefix += ' ';
+        }
+        std::string sofar = prefix;
+        int x = width(sofar, style);
+        std::string run;
+        int runx = x;
+        std::uint32_t runcolour = 0;
+        int position = 1;
+        for (std::size_t at = 0; at < body.size(); ++position) {
+            const std::size_t length = characterlength(body, at);
+            const std::string_view character = body.substr(at, length);
+            sofar += character;
+            const int next = width(sofar, style);
+            if (next >= righttextlimit())
+                break;
+            const std::uint32_t colour = colourof(position);
+            if (!run.empty() && colour != runcolour)
+                text(tx + runx, std::exchange(run, {}), runcolour, style);
+            if (run.empty()) {
+                runx = x;
+                runcolour = colour;
+            }
+            run += character;
+            x = next;
+            at += length;
+        }
+        text(tx + runx, std::move(run), runcolour, style);
+    }
+};
+
+// The rows of a feature's list laid out from the records they stand for: the
+// function gets the row with its colour and columns set and the index of the
+// row's record (its sourceindex). A feature registers its lists once at
+// start-up, by list name.
+using listrowlayoutfunction = void (*)(rowlayout &row, std::uint16_t source);
+void addlistrowlayout(std::string_view listname, listrowlayoutfunction layout);
+// The layout registered for a list; nullptr when it has none.
+listrowlayoutfunction listrowlayoutof(std::string_view listname);
