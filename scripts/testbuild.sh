@@ -2,9 +2,9 @@
 # Configures build-test/, the one build that ./test.sh tests and
 # scripts/fuzz.sh fuzzes, so the code is compiled once for both: clang, the
 # address and undefined-behaviour sanitizers and libFuzzer's coverage in every
-# library, the test programs and the fuzz targets side by side. -O1, the
-# sanitizers' own advice, runs the tests in about half the time of -O0 for a
-# little more compiling; line tables are all a sanitizer report needs. The
+# library, the test programs and the fuzz targets side by side. -O1 is the
+# sanitizers' own advice for code that runs much (the tests' own files stay at
+# -O0, tests/CMakeLists.txt); line tables are all a sanitizer report needs. The
 # headers most files include are precompiled once per library and test program.
 # Without clang it is the gcc sanitizer build, without fuzz targets.
 set -euo pipefail
