@@ -54,7 +54,7 @@ void drawcalculatorwindow()
     const std::int16_t equation = findtextitem("calcequationscreen");
     if (equation >= 0)
         textitems[equation].text = composecalcequationtext(
-            calcequationdisplaywidth, [&picture](std::string_view text) { return picture.textwidth(text); });
+            calcequationdisplaywidth, [&](std::string_view text) { return picture.textwidth(text); });
 
     // The result keeps as many digits as fit its display, measured in its own font.
     const std::int16_t result = findtextitem("calcresultscreen");
@@ -63,7 +63,7 @@ void drawcalculatorwindow()
         picture.font.height = shown.fontheight;
         picture.font.style = shown.fontstyle;
         shown.text = calcresultshowntext(calcresultdisplaywidth(shown.x),
-                                         [&picture](std::string_view text) { return picture.textwidth(text); });
+                                         [&](std::string_view text) { return picture.textwidth(text); });
     }
 
     for (int item = 0; item < textitemcount; ++item) {

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Fuzzes every reader of outside input with libFuzzer: builds the fuzz targets
-# with clang (address and undefined-behaviour sanitizers) in build-fuzz/ and
-# runs each for the given seconds (default 300), starting from its checked-in
-# seed corpus, then prints how many inputs each ran and how many a second. What
-# a run finds is kept in build-fuzz/corpus/<reader>; a crash, hang or sanitizer
-# report stops the script with the reproducer's name, which
-#   build-fuzz/fuzz/<reader>_fuzz <file>
+# in build-test/ (scripts/testbuild.sh: clang, address and undefined-behaviour
+# sanitizers, the build ./test.sh tests) and runs each for the given seconds
+# (default 300), starting from its checked-in seed corpus, then prints how many
+# inputs each ran and how many a second. What a run finds is kept in
+# build-test/corpus/<reader>; a crash, hang or sanitizer report stops the
+# script with the reproducer's name, which
+#   build-test/fuzz/<reader>_fuzz <file>
 # replays. ./test.sh runs it for a few seconds each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,28 +17,22 @@ if ! command -v clang++ >/dev/null; then
   exit 1
 fi
 
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# Line tables are all a sanitizer report needs, and they build in two thirds
-# of the time full debug information takes.
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
-  -DORVANE_FUZZ=ON -DORVANE_TESTS=OFF -DORVANE_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
+scripts/testbuild.sh
 readers=(profileprefs profiledata globalprefs reminderlog reminderstate popupmessages eventpack transactionfile
          bmpfile skinmapping wavefile skinfolder)
-cmake --build build-fuzz --target "${readers[@]/%/_fuzz}"
+cmake --build build-test --target "${readers[@]/%/_fuzz}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 summary=()
 for reader in "${readers[@]}"; do
-  work="build-fuzz/corpus/$reader"
-  findings="build-fuzz/findings/$reader"
+  work="build-test/corpus/$reader"
+  findings="build-test/findings/$reader"
   mkdir -p "$work" "$findings"
   echo "fuzz.sh: $reader for ${seconds}s"
   # The checked-in seeds stay as they are; new inputs go to the work corpus.
-  if ! build-fuzz/fuzz/"${reader}"_fuzz "$work" fuzz/corpus/"$reader" \
+  if ! build-test/fuzz/"${reader}"_fuzz "$work" fuzz/corpus/"$reader" \
       -dict=fuzz/"$reader".dict -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
       -artifact_prefix="$findings/" -print_final_stats=1 >"$findings/log.txt" 2>&1; then
     tail -n 40 "$findings/log.txt" >&2

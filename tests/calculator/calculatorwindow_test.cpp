@@ -266,7 +266,7 @@ TEST_F(calculatorwindow, alongequationshowsonlythetokensthatfit)
 TEST_F(calculatorwindow, aresultwithafourdigitexponentfitsbothdisplays)
 {
     canvas &picture = calculatorformimage;
-    auto width = [&picture](const char *item) {
+    auto width = [&](const char *item) {
         const textitem &shown = textitems[findtextitem(item)];
         picture.font.name = skinsettings[skinline::calculatorfontname].text;
         picture.font.height = shown.fontheight;
