@@ -11,6 +11,7 @@
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 
+#include "skin/viewids.h"
 #include "skinload.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@
 namespace
 {
 
-bool loadmainwindow(benchmark::State &state, std::uint16_t view)
+bool loadmainwindow(benchmark::State &state, view::id view)
 {
     if (!loadprogramskin(ORVANE_PROGRAM_DIR)) {
         state.SkipWithError("the default skin did not load from the program folder");

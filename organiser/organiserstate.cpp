@@ -38,7 +38,7 @@ void resetorganiserstate()
     currenttodofolder.clear();
     folderclickcount = 0;
     todofolderpressed = 0;
-    pressedtodofolder = 0xFFFF;
+    pressedtodofolder = noid;
     todofoldertoggled = 0;
     copytimepick = copytimepickstate{};
     todoeditoldtext.clear();
@@ -47,7 +47,7 @@ void resetorganiserstate()
     businesscontacttable.reset();
     contactbirthmonth = 0;
     contacteditormode = contactnewmode;
-    editedcontactrecord = 0xFFFF;
+    editedcontactrecord = noid;
 
     reminderlog.reset();
     std::fill(std::begin(alertedlist), std::end(alertedlist), alertedentry{});

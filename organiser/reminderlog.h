@@ -3,6 +3,7 @@
 // warnings; and the pop-up currently shown.
 #pragma once
 
+#include "platform/typedid.h"
 #include "skin/fixedtable.h"
 
 #include <cstdint>
@@ -69,7 +70,7 @@ extern std::int16_t pendingdailycount;
 extern std::int16_t pendinggeneralcount;
 extern std::int16_t pendingbillcount;
 
-constexpr std::uint16_t nopopupentry = 0xFFFF;
+constexpr std::uint16_t nopopupentry = noid;
 extern std::uint16_t currentpopupentry; // the entry being popped up; nopopupentry for none
 extern std::uint8_t popuprunning;       // 1 while the pop-up program shows an entry
 extern std::uint8_t popupstopflag;      // cleared when the program closes the pop-up itself

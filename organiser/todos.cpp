@@ -187,8 +187,8 @@ namespace
 bool sameignoringcase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 // The first entry other than skip with this text, letter case ignored; -1 when none.
@@ -231,7 +231,7 @@ void refilltodosshowing(const std::string &text)
 
 void refuse(std::string_view message, bool backtoeditor)
 {
-    previousmywindow = backtoeditor ? std::uint16_t(mywindowid::generaleditor) : noid;
+    previousmywindow = backtoeditor ? mywindowid::generaleditor : mywindowid::id(noid);
     showgeneralmessage(attentiontitle, message, 1);
     organiserhost.refreshlist("todos");
 }
@@ -242,7 +242,7 @@ void commitfolder(const std::string &typed, bool rename)
     const int clash = findclash(typed, record);
     if (typed.empty() || clash >= 0 || record < 0) {
         if (typed.empty() || clash >= 0)
-            refuse(typed.empty()                  ? "Invalid folder name"
+            refuse(typed.empty()               ? "Invalid folder name"
                    : todotable[clash].isfolder ? "Folder name already in use"
                                                : "A ToDo item exists with that name",
                    true);
@@ -397,7 +397,7 @@ void cleartodofolderpress(std::int16_t)
 void todotextenter(std::uint16_t)
 {
     commitedittextfield(0);
-    parkeditbox(0);
+    parkeditbox(form::mainwindow);
     editedtextfield = noid;
     addtodofromline();
     organiserhost.refreshmainwindow();
@@ -406,7 +406,7 @@ void todotextenter(std::uint16_t)
 void todofolderenter(std::uint16_t)
 {
     commitedittextfield(0);
-    parkeditbox(0);
+    parkeditbox(form::mainwindow);
     editedtextfield = noid;
     currenttodofolder = textfieldtext("todofolder");
     organiserhost.refreshmainwindow();

@@ -5,8 +5,8 @@
 #include "platform/editbox.h"
 #include "platform/files.h"
 #include "platform/forms.h"
-#include "platform/messagebox.h"
 #include "platform/keys.h"
+#include "platform/messagebox.h"
 #include "platform/system.h"
 #include "platform/userfolders.h"
 #include "platform/volumes.h"
@@ -44,7 +44,7 @@
 #include <vector>
 
 std::string fileselectorfolder;
-std::uint16_t fileselectorreopen = noid;
+mywindowid::id fileselectorreopen = noid;
 
 namespace
 {
@@ -64,8 +64,8 @@ constexpr int buttongap = 100;
 
 std::string currenttitle;
 // The boxes the window opens over itself: the drive menu, the message and the prompt.
-constexpr int selectorboxes[] = {mywindowid::driveselector, mywindowid::fileselectormessage,
-                                 mywindowid::fileselectorprompt};
+constexpr mywindowid::id selectorboxes[] = {mywindowid::driveselector, mywindowid::fileselectormessage,
+                                            mywindowid::fileselectorprompt};
 // The drives of the drive menu as it was last built, item by item.
 std::vector<selectordrive> drivemenu;
 // The folder each row of the folder list stands for, row by row. A row's
@@ -80,10 +80,10 @@ bool directorylistfixed = false;
 // (the preference itself changes only when the preferences are accepted).
 struct selectormode {
     const char *title;
-    const char *button;    // the preferences' "Select" that opens it
-    const char *field;     // the preference field that takes the choice
+    const char *button; // the preferences' "Select" that opens it
+    const char *field;  // the preference field that takes the choice
     const char *extension;
-    std::uint8_t sounds;   // listed from the program's own Sounds folder
+    std::uint8_t sounds; // listed from the program's own Sounds folder
 };
 constexpr selectormode selectormodes[] = {
     {loadprofiletitle, nullptr, nullptr, ".pro", 0},
@@ -119,7 +119,7 @@ bool selectorboxisopen()
 // A field of this window is being typed into.
 bool typingselectorfield()
 {
-    return editedtextfield != 0xFFFF && editedtextfield < textfieldcount &&
+    return editedtextfield != noid && editedtextfield < textfieldcount &&
            textfields[editedtextfield].formid == form::fileselector;
 }
 
@@ -259,8 +259,7 @@ void reopenmywindow()
 std::string chosenname()
 {
     std::string name = textfieldtext("filename");
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return name;
 }
 
@@ -287,8 +286,7 @@ void acceptsaveas(bool overwrite)
     if (name.empty())
         return;
     setbusycursor(true);
-    const selectoroutcome outcome =
-        acceptsaveprofileas(fileselectorfolder, name, currentdatetime().year, overwrite);
+    const selectoroutcome outcome = acceptsaveprofileas(fileselectorfolder, name, currentdatetime().year, overwrite);
     setbusycursor(false);
     if (outcome == selectoroutcome::done) {
         closefileselector();
@@ -490,15 +488,14 @@ std::int16_t selectorlistat(int x, int y)
 
 void commitname()
 {
-    if (editedtextfield == 0xFFFF || editedtextfield >= textfieldcount ||
+    if (editedtextfield == noid || editedtextfield >= textfieldcount ||
         textfields[editedtextfield].formid != form::fileselector)
         return;
     std::string typed = editboxtext(form::fileselector);
-    std::transform(typed.begin(), typed.end(), typed.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(typed.begin(), typed.end(), typed.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     textfields[editedtextfield].text = typed;
     parkeditbox(form::fileselector);
-    editedtextfield = 0xFFFF;
+    editedtextfield = noid;
 }
 
 // The bill transactions' "Load" button and the bill option menu's "Load
@@ -602,9 +599,9 @@ void drawfileselectorwindow()
         if (mywindowlistpainter)
             mywindowlistpainter(std::int16_t(list));
     }
-    for (const int box : selectorboxes)
+    for (const mywindowid::id box : selectorboxes)
         if (mywindows[box].visible)
-            drawmywindow(std::uint16_t(box));
+            drawmywindow(box);
     repaintform(form::fileselector);
 }
 
@@ -619,16 +616,16 @@ void preparefileselector(const std::string &title)
     currenttitle = title;
     setitem("fileselectortitle", title);
     const selectormode &mode = modeof(title);
-    fileselectorfolder = mode.sounds                                    ? programfolder + "/Sounds"
+    fileselectorfolder = mode.sounds                                   ? programfolder + "/Sounds"
                          : mode.field && !startupprofilefolder.empty() ? startupprofilefolder
-                                                                        : profilefolder;
+                                                                       : profilefolder;
     const std::string startname = mode.field                      ? textfieldtext(mode.field)
                                   : title == loadtransactiontitle ? std::string()
                                                                   : activeprofilefile;
     settextfieldtext("filename", startname);
     setfieldenabled("filename", takesname(title) ? 1 : 0);
-    for (const int box : selectorboxes)
-        hidemywindow(std::uint16_t(box));
+    for (const mywindowid::id box : selectorboxes)
+        hidemywindow(box);
     drivemenu = selectordrives(mountedvolumes(), userhomelocation());
     refilldirectorylist(title == loadprofiletitle ? startupprofilefolder : fileselectorfolder);
     refillfilelist(startname);
@@ -664,9 +661,9 @@ void closefileselector()
 {
     parkeditbox(form::fileselector);
     if (typingselectorfield())
-        editedtextfield = 0xFFFF;
-    for (const int box : selectorboxes)
-        hidemywindow(std::uint16_t(box));
+        editedtextfield = noid;
+    for (const mywindowid::id box : selectorboxes)
+        hidemywindow(box);
     if (selectorboxisopen())
         openmywindow = noid;
     reopenmywindow();
@@ -688,7 +685,8 @@ void fileselectorformimageMouseDown(mousebutton button, int x, int y)
         drawfileselectorwindow();
         return;
     }
-    const bool boxopen = mywindows[mywindowid::fileselectormessage].visible || mywindows[mywindowid::fileselectorprompt].visible;
+    const bool boxopen =
+        mywindows[mywindowid::fileselectormessage].visible || mywindows[mywindowid::fileselectorprompt].visible;
     if (boxopen) {
         commitname();
     } else {
@@ -789,7 +787,7 @@ void fileselectorformimageDblClick(int x, int y)
 
 void fileselectoreditboxKeyDown(std::uint16_t key)
 {
-    if (editedtextfield == 0xFFFF || editedtextfield >= textfieldcount ||
+    if (editedtextfield == noid || editedtextfield >= textfieldcount ||
         textfields[editedtextfield].formid != form::fileselector)
         return;
     if (key == keyenter) {
@@ -800,7 +798,7 @@ void fileselectoreditboxKeyDown(std::uint16_t key)
     } else if (key == keyescape) {
         // The typing is left unstored and the window closes as its Cancel.
         parkeditbox(form::fileselector);
-        editedtextfield = 0xFFFF;
+        editedtextfield = noid;
         fileselectorFormKeyDown(keyescape);
     }
 }
@@ -888,8 +886,7 @@ void registerfileselector()
 {
     addmenucommand({mywindowid::fileoptions, anymenucontext, "New Profile", [] { menuopen(newprofiletitle); }});
     addmenucommand({mywindowid::fileoptions, anymenucontext, "Load Profile", [] { menuopen(loadprofiletitle); }});
-    addmenucommand(
-        {mywindowid::fileoptions, anymenucontext, "Save Profile As", [] { menuopen(saveprofileastitle); }});
+    addmenucommand({mywindowid::fileoptions, anymenucontext, "Save Profile As", [] { menuopen(saveprofileastitle); }});
     addlistrowpress({filelistname, filerowpress});
     addreleaseaction({"loadpurgedtransactions", releaserule::unclosed, [] { opentransactionselector(false); }});
     addmenucommand(

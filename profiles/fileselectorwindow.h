@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/forms.h"
+#include "skin/mywindowids.h"
 
 #include <cstdint>
 #include <string>
@@ -29,7 +30,7 @@ constexpr const char *loadtransactiontitle = "Load Transaction File";
 
 extern std::string fileselectorfolder; // the folder shown
 // The mywindow that was open when the selector opened, shown again when it closes.
-extern std::uint16_t fileselectorreopen;
+extern mywindowid::id fileselectorreopen;
 
 // Built at every skin load.
 void buildfileselectorwindow();

@@ -44,7 +44,7 @@ std::string lowercase(std::string text)
     return text;
 }
 
-areawriter formarea(std::uint16_t mywindowid, std::string_view name, int x, int y, int columns, int rows,
+areawriter formarea(mywindowid::id mywindowid, std::string_view name, int x, int y, int columns, int rows,
                     int columnwidth, int gap, std::int32_t tabgroup)
 {
     return openarea(form::mainwindow, mywindowid, noid, name, x, y, columns, rows, columnwidth, gap, tabgroup);
@@ -441,7 +441,7 @@ struct inforow {
     const char *item;
 };
 
-void defineinfoarea(std::uint16_t mywindowid, std::string_view name, int y, int columnwidth, std::string_view heading,
+void defineinfoarea(mywindowid::id mywindowid, std::string_view name, int y, int columnwidth, std::string_view heading,
                     const inforow *rows, int count)
 {
     const areawriter area = formarea(mywindowid, name, 15, y, 2, count, columnwidth, 5, 0);
@@ -635,7 +635,7 @@ void definecontactareas()
 
 // The areas the copy window ("repeat") and the ignore window share; names
 // differ only in their first word.
-void definerepeatareas(std::uint16_t mywindowid, const std::string &word, std::int32_t tabgroup,
+void definerepeatareas(mywindowid::id mywindowid, const std::string &word, std::int32_t tabgroup,
                        std::string_view rangearea)
 {
     const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
@@ -714,7 +714,7 @@ void defineusingarea()
     area.caption("on this day", 0, 2);
 }
 
-void definedatepickerarea(std::uint16_t mywindowid, const std::string &word, std::string_view heading)
+void definedatepickerarea(mywindowid::id mywindowid, const std::string &word, std::string_view heading)
 {
     const areawriter area = formarea(mywindowid, word + "dates", 10, 25, 6, 6, 50, 5, 0);
     area.run(heading, fontbold);
@@ -730,7 +730,7 @@ void defineformmywindowrecords()
 {
     const int w = mainwidth();
     struct record {
-        std::uint16_t id;
+        mywindowid::id id;
         const char *title;
         int width, height, y;
     };
@@ -789,7 +789,7 @@ void defineformbuttons()
 
     // Both profile pages carry the global/profile row and a second row for their two pages.
     struct profilepage {
-        std::uint16_t id;
+        mywindowid::id id;
         const char *prefix;
         const char *cancel;
         const char *accept;
@@ -821,7 +821,7 @@ void defineformbuttons()
 
     // The bill information pages switch with plain push buttons.
     const char *const infoprefixes[2] = {"billinfogeneral", "billinforepayments"};
-    const std::uint16_t infoids[2] = {mywindowid::billinfogeneral, mywindowid::billinforepayments};
+    const mywindowid::id infoids[2] = {mywindowid::billinfogeneral, mywindowid::billinforepayments};
     for (int page = 0; page < 2; ++page) {
         const std::string prefix = infoprefixes[page];
         addtab(infoids[page], prefix + "general", "GEN", 0, htop + 5, togglepush);

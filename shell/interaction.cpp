@@ -15,13 +15,13 @@
 
 void resetinteractionstate()
 {
-    highlightedmywindowitem = 0xFFFF;
-    editedtextfield = 0xFFFF;
-    openmywindow = 0xFFFF;
-    contactsubview = 0xFFFF;
+    highlightedmywindowitem = noid;
+    editedtextfield = noid;
+    openmywindow = noid;
+    contactsubview = noid;
     billlistmode = view::currentbills;
     contactbirthmonth = 0;
-    currentpopupentry = 0xFFFF;
+    currentpopupentry = nopopupentry;
     countdowntimer.hours = 0;
     countdowntimer.minutes = 0;
     countdowntimer.seconds = 0;

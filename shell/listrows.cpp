@@ -72,7 +72,7 @@ bool validdate(int day, int month)
     return day >= 1 && day <= 31 && month >= 0 && month <= 11;
 }
 
-bool drawnform(std::uint16_t form)
+bool drawnform(form::id form)
 {
     return form == form::mainwindow || form == form::fileselector || form == form::eventselector;
 }

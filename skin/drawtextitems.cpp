@@ -106,11 +106,11 @@ bool keepdaterangeinstep(const daterange &range)
            (today && today->text != before[2]);
 }
 
-canvas *itemcanvas(std::uint16_t form)
+canvas *itemcanvas(form::id form)
 {
     if (form == form::reminderpopup)
         return &skinbitmaps.reminderpopuppicture;
-    if (form == 7)
+    if (form == form::splash)
         return nullptr; // the splash and about window draws its own texts
     return formpicture(form);
 }
@@ -139,7 +139,7 @@ std::string cuttopopupwidth(const canvas &picture, std::string_view text)
 
 } // namespace
 
-void keepcopydatesinstep(std::uint16_t mywindowid)
+void keepcopydatesinstep(mywindowid::id mywindowid)
 {
     const daterange *range = mywindowid == mywindowid::copy     ? &repeatrange
                              : mywindowid == mywindowid::ignore ? &ignorerange
