@@ -44,7 +44,7 @@ bool loadmainwindow(benchmark::State &state, view::id view)
 
 void fullrepaint(benchmark::State &state)
 {
-    if (!loadmainwindow(state, std::uint16_t(state.range(0))))
+    if (!loadmainwindow(state, view::id(std::uint16_t(state.range(0)))))
         return;
     for (auto _ : state) {
         refreshmainwindow();
@@ -56,7 +56,7 @@ BENCHMARK(fullrepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void fullrepaintwithmenu(benchmark::State &state)
 {
-    if (!loadmainwindow(state, 1))
+    if (!loadmainwindow(state, view::daily))
         return;
     openmywindow = mywindowid::editoptions;
     showmywindow(mywindowid::editoptions);
@@ -73,7 +73,7 @@ BENCHMARK(fullrepaintwithmenu)->Unit(benchmark::kMillisecond);
 // A new second on the clock and the countdown: the title bar redrawn.
 void clockupdate(benchmark::State &state)
 {
-    if (!loadmainwindow(state, 1))
+    if (!loadmainwindow(state, view::daily))
         return;
     countdowntimer.hours = 1;
     for (auto _ : state) {
