@@ -9,13 +9,14 @@
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 
+#include "skin/viewids.h"
 #include "skinload.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
-inline bool openmainwindow(benchmark::State &state, std::uint16_t view)
+inline bool openmainwindow(benchmark::State &state, view::id view)
 {
     if (!loadprogramskin(ORVANE_PROGRAM_DIR)) {
         state.SkipWithError("the default skin did not load from the program folder");

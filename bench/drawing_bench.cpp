@@ -74,7 +74,7 @@ void drawmainwindowparts(benchmark::State &state)
     for (auto _ : state) {
         drawmainelements();
         for (std::uint16_t id = 0; id < mywindowcount; ++id)
-            drawmywindowelements(form::mainwindow, id);
+            drawmywindowelements(form::mainwindow, mywindowid::id(id));
         drawtextfields();
         for (int field = 0; field < textfieldcount; ++field)
             if (!textfields[field].name.empty() && textfields[field].formid == form::mainwindow &&
@@ -100,7 +100,7 @@ void drawallmywindows(benchmark::State &state)
     for (auto _ : state) {
         for (std::uint16_t id = 0; id < mywindowcount; ++id)
             if (mywindows[id].defined && mywindows[id].formid == form::mainwindow)
-                drawmywindow(id);
+                drawmywindow(mywindowid::id(id));
         benchmark::DoNotOptimize(programformimage.rowbytes(0));
     }
     unloadprogramskin();

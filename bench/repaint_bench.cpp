@@ -11,6 +11,7 @@
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 
+#include "skin/viewids.h"
 #include "skinload.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@
 namespace
 {
 
-bool loadmainwindow(benchmark::State &state, std::uint16_t view)
+bool loadmainwindow(benchmark::State &state, view::id view)
 {
     if (!loadprogramskin(ORVANE_PROGRAM_DIR)) {
         state.SkipWithError("the default skin did not load from the program folder");
@@ -43,7 +44,7 @@ bool loadmainwindow(benchmark::State &state, std::uint16_t view)
 
 void fullrepaint(benchmark::State &state)
 {
-    if (!loadmainwindow(state, std::uint16_t(state.range(0))))
+    if (!loadmainwindow(state, view::id(std::uint16_t(state.range(0)))))
         return;
     for (auto _ : state) {
         refreshmainwindow();
@@ -55,7 +56,7 @@ BENCHMARK(fullrepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void fullrepaintwithmenu(benchmark::State &state)
 {
-    if (!loadmainwindow(state, 1))
+    if (!loadmainwindow(state, view::daily))
         return;
     openmywindow = mywindowid::editoptions;
     showmywindow(mywindowid::editoptions);
@@ -72,7 +73,7 @@ BENCHMARK(fullrepaintwithmenu)->Unit(benchmark::kMillisecond);
 // A new second on the clock and the countdown: the title bar redrawn.
 void clockupdate(benchmark::State &state)
 {
-    if (!loadmainwindow(state, 1))
+    if (!loadmainwindow(state, view::daily))
         return;
     countdowntimer.hours = 1;
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 // and the skin bitmaps read from the files and made ready to draw.
 #include "organiser/daytable.h"
 #include "platform/messagebox.h"
+#include "platform/typedid.h"
 #include "profiles/profileprefs.h"
 #include "shell/skinload.h"
 #include "shell/startup.h"
@@ -21,7 +22,7 @@ void fullskinload(benchmark::State &state)
 {
     programfolder = ORVANE_PROGRAM_DIR;
     scanskinfolders();
-    if (!startuperrortext.empty() || defaultskinindex == 0xFFFF) {
+    if (!startuperrortext.empty() || defaultskinindex == noid) {
         state.SkipWithError("no default skin in the program folder");
         return;
     }

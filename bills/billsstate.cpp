@@ -12,7 +12,7 @@ void resetbillsstate()
     billtable.reset();
     purgedtransactiontable.reset();
     purgetargetbill = -1;
-    pressedtransactionrow = 0xFFFF;
+    pressedtransactionrow = noid;
     resettransactionarchive();
     resetbillwindowsstate();
     resetrepaymentguidestate();

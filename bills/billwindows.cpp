@@ -73,7 +73,7 @@ void clearselection(const char *list)
 void endediting()
 {
     commitedittextfield(0);
-    parkeditbox(0);
+    parkeditbox(form::mainwindow);
 }
 
 void placeeditboxon(const char *name)
@@ -467,7 +467,7 @@ void billinfocommand()
     openbillinfo();
 }
 
-void billinfopage(std::uint16_t page)
+void billinfopage(mywindowid::id page)
 {
     hidemywindow(openmywindow);
     const bool general = page == mywindowid::billinfogeneral;

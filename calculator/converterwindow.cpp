@@ -30,9 +30,9 @@ void insertintocalculator(std::int16_t)
 
 // A unit menu of the converter's current group opens over the converter,
 // which it brings back when it closes.
-void openconverterunitmenu(std::uint16_t firstmenu)
+void openconverterunitmenu(mywindowid::id firstmenu)
 {
-    const std::uint16_t menu = std::uint16_t(firstmenu + convertercurrentgroup());
+    const mywindowid::id menu = firstmenu + convertercurrentgroup();
     previousmywindow = openmywindow;
     hidemywindow(openmywindow);
     openmywindow = menu;
@@ -93,8 +93,8 @@ void defineunitmenus()
         const int width = widegroup(group) ? widemenu : narrowmenu;
         const int shift = widegroup(group) ? 5 : 0;
         const int height = contentstop() + (count + 1) * rowpitch - 13;
-        const std::uint16_t from = std::uint16_t(mywindowid::firstconverterfrom + group);
-        const std::uint16_t to = std::uint16_t(mywindowid::firstconverterto + group);
+        const mywindowid::id from = mywindowid::firstconverterfrom + group;
+        const mywindowid::id to = mywindowid::firstconverterto + group;
         definemywindow(from, form::mainwindow, "Convert From", 230 - shift, y, width, height);
         setmywindowitems(from, fromnames, count);
         definemywindow(to, form::mainwindow, "Convert To", 303 - shift, y, width, height);
@@ -104,7 +104,7 @@ void defineunitmenus()
 
 // Esc on a unit or group menu, or a press outside it: the menu closes and the
 // converter shows again.
-void closeconvertermenu(std::uint16_t id)
+void closeconvertermenu(mywindowid::id id)
 {
     hidemywindow(id);
     openmywindow = mywindowid::converter;
@@ -139,7 +139,7 @@ bool chooseconvertermenuitem()
             selectconvertergroup(highlightedmywindowitem);
         else
             selectconverterunit(openmywindow, highlightedmywindowitem);
-        const std::uint16_t back = previousmywindow == noid ? mywindowid::converter : previousmywindow;
+        const mywindowid::id back = previousmywindow == noid ? mywindowid::converter : previousmywindow;
         hidemywindow(openmywindow);
         previousmywindow = noid;
         openmywindow = back;

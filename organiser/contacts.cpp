@@ -61,16 +61,16 @@ constexpr std::string personalcontact::*personaltexts[] = {
     &personalcontact::workphone, &personalcontact::mobilephone, &personalcontact::email,   &personalcontact::comments,
 };
 
-constexpr const char *businessfields[] = {
-    "bname",          "baddress",       "bphone",          "bfax",           "bemail",
-    "bcontact1name",  "bcontact1phone", "bcontact1mobile", "bcontact1email", "bcontact2name",
-    "bcontact2phone", "bcontact2mobile", "bcontact2email", "bcomments"};
+constexpr const char *businessfields[] = {"bname",          "baddress",      "bphone",         "bfax",
+                                          "bemail",         "bcontact1name", "bcontact1phone", "bcontact1mobile",
+                                          "bcontact1email", "bcontact2name", "bcontact2phone", "bcontact2mobile",
+                                          "bcontact2email", "bcomments"};
 constexpr std::string businesscontact::*businesstexts[] = {
-    &businesscontact::companyname,    &businesscontact::address,       &businesscontact::phone,
-    &businesscontact::fax,            &businesscontact::email,         &businesscontact::contact1name,
-    &businesscontact::contact1phone,  &businesscontact::contact1mobile, &businesscontact::contact1email,
-    &businesscontact::contact2name,   &businesscontact::contact2phone, &businesscontact::contact2mobile,
-    &businesscontact::contact2email,  &businesscontact::comments,
+    &businesscontact::companyname,   &businesscontact::address,        &businesscontact::phone,
+    &businesscontact::fax,           &businesscontact::email,          &businesscontact::contact1name,
+    &businesscontact::contact1phone, &businesscontact::contact1mobile, &businesscontact::contact1email,
+    &businesscontact::contact2name,  &businesscontact::contact2phone,  &businesscontact::contact2mobile,
+    &businesscontact::contact2email, &businesscontact::comments,
 };
 
 void settextitem(std::string_view name, std::string_view text)
@@ -174,9 +174,9 @@ bool businessinuse(const businesscontact &contact)
     return !contact.companyname.empty();
 }
 
-std::uint16_t currentsubview()
+view::id currentsubview()
 {
-    return skinhooks.activesubview ? skinhooks.activesubview() : std::uint16_t(view::personalcontacts);
+    return skinhooks.activesubview ? skinhooks.activesubview() : view::personalcontacts;
 }
 
 int firstfreepersonal()
@@ -228,7 +228,7 @@ void birthdaysfollow()
 }
 
 // The editor, its mode and its caller's view, as "newcontact" and a row's release open them.
-void showeditor(std::uint16_t subview)
+void showeditor(view::id subview)
 {
     if (subview == view::personalcontacts) {
         openmywindow = mywindowid::personalcontact;
@@ -248,7 +248,7 @@ void showeditor(std::uint16_t subview)
 void endediting()
 {
     commitedittextfield(0);
-    parkeditbox(0);
+    parkeditbox(form::mainwindow);
     editedtextfield = noid;
 }
 
@@ -275,7 +275,7 @@ void storecontactrelease()
     if (!personal && openmywindow != mywindowid::businesscontact)
         return;
     endediting();
-    const std::uint16_t subview = personal ? view::personalcontacts : view::businesscontacts;
+    const view::id subview = personal ? view::personalcontacts : view::businesscontacts;
     if (!validatecontactentry(subview))
         return;
     const bool adding = contacteditormode == contactnewmode;
@@ -290,7 +290,7 @@ void storecontactrelease()
 }
 
 // Personal and Business in the editors' headings: a new contact may change its kind.
-void switcheditor(std::uint16_t subview)
+void switcheditor(view::id subview)
 {
     if (contacteditormode != contactnewmode) {
         setstate("personalselectbusinesscontact", 0);
@@ -350,7 +350,8 @@ constexpr const char *longmonthnames[12] = {"January", "February", "March",     
 
 template <int... months> void registerbirthmonths(std::integer_sequence<int, months...>)
 {
-    (addmenucommand({mywindowid::monthselector, view::personalcontacts, longmonthnames[months], choosebirthmonth<months>}),
+    (addmenucommand(
+         {mywindowid::monthselector, view::personalcontacts, longmonthnames[months], choosebirthmonth<months>}),
      ...);
 }
 
@@ -514,7 +515,7 @@ void openpersonalcontacteditor()
         setcaption("storepersonalcontact", "Update");
     } else {
         contacteditormode = contactnewmode;
-        editedcontactrecord = 0xFFFF;
+        editedcontactrecord = noid;
         emptypersonaleditor();
         editor.title = "New Personal Contact Details";
         setcaption("storepersonalcontact", "Add");
@@ -536,7 +537,7 @@ void openbusinesscontacteditor()
         setcaption("storebusinesscontact", "Update");
     } else {
         contacteditormode = contactnewmode;
-        editedcontactrecord = 0xFFFF;
+        editedcontactrecord = noid;
         emptybusinesseditor();
         editor.title = "New Business Contact Details";
         setcaption("storebusinesscontact", "Add");
@@ -546,7 +547,7 @@ void openbusinesscontacteditor()
     setstate("businessselectbusinesscontact", 1);
 }
 
-bool validatecontactentry(std::uint16_t subview)
+bool validatecontactentry(view::id subview)
 {
     bool passes = false;
     if (subview == view::personalcontacts) {
@@ -612,7 +613,7 @@ contactchange storebusinesscontact(std::uint16_t record, const businesscontact &
     return done;
 }
 
-void savecontact(std::uint16_t subview)
+void savecontact(view::id subview)
 {
     const bool personal = subview == view::personalcontacts;
     const bool adding = contacteditormode == contactnewmode;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "skin/fixedtable.h"
+#include "skin/viewids.h"
 
 #include <cstdint>
 #include <string>
@@ -106,7 +107,7 @@ void openpersonalcontacteditor();
 void openbusinesscontacteditor();
 // The open editor's entry holds a name and an address, phone or email; else
 // the message "Required: Name and Address/Phone/Email" and false.
-bool validatecontactentry(std::uint16_t subview);
+bool validatecontactentry(view::id subview);
 // What storing a contact did, or why it was refused.
 enum class contactchange : std::uint8_t {
     updated,
@@ -125,7 +126,7 @@ contactchange storebusinesscontact(std::uint16_t record, const businesscontact &
 // record it opened, an add takes the first free record and leaves the editor
 // open, emptied for the next one. The caller has validated and recorded the
 // undo point.
-void savecontact(std::uint16_t subview);
+void savecontact(view::id subview);
 
 inline constexpr std::string_view requiredcontacttext = "Required: Name and Address/Phone/Email";
 

@@ -449,7 +449,7 @@ void openeventselector()
     openeventselectorover(noid);
 }
 
-void openeventselectorover(std::uint16_t mywindow)
+void openeventselectorover(mywindowid::id mywindow)
 {
     prepareeventselector();
     showformmodal(form::eventselector);

@@ -8,6 +8,7 @@
 #include "organiser/eventpacks.h"
 #include "platform/forms.h"
 #include "skin/fixedtable.h"
+#include "skin/mywindowids.h"
 
 #include <cstdint>
 #include <string>
@@ -49,7 +50,7 @@ void prepareeventselector();
 void openeventselector();
 // The same from a preferences mywindow ("Select" beside "Special Events"):
 // that mywindow is hidden meanwhile and shown again when the window closes.
-void openeventselectorover(std::uint16_t mywindow);
+void openeventselectorover(mywindowid::id mywindow);
 
 // The window's handlers.
 void eventselectorformimageMouseDown(mousebutton button, int x, int y);

@@ -6,6 +6,7 @@
 
 #include "organiser/daytable.h"
 #include "organiser/todos.h"
+#include "platform/typedid.h"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ inline constexpr std::string_view todoexiststext = "ToDo item already exists";
 // The kinds a copy holds; the same numbers as the option menus' contexts.
 namespace clipkind
 {
-constexpr std::uint16_t none = 0xFFFF;
+constexpr std::uint16_t none = noid;
 constexpr std::uint16_t daily = 1;
 constexpr std::uint16_t general = 3;
 constexpr std::uint16_t todo = 4;

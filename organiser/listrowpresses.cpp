@@ -325,10 +325,11 @@ void searchrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutt
     openmenu(situation, x, y);
 }
 
-// Log entries of these kinds name nothing to jump to.
+// Messages, random reminders and the timer's and the bills' notes name nothing to jump to.
 bool jumpablelogkind(std::int16_t kind)
 {
-    return kind >= 0 && kind < 1000 && kind != 17 && kind != 18 && kind != 19;
+    return kind >= 0 && kind < firstmessagekind && kind != timerexpiredkind && kind != transactionsarchivedkind &&
+           kind != interestfreeendedkind;
 }
 
 void logrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t x, std::int16_t y)
@@ -497,7 +498,7 @@ const char *copytimeampm(std::int16_t time)
     return time / 100 * 100 < 1200 ? "AM" : "PM";
 }
 
-void openinlineeditor(std::uint16_t id, const char *fieldname, const std::string &text)
+void openinlineeditor(mywindowid::id id, const char *fieldname, const std::string &text)
 {
     const std::int16_t field = findtextfield(fieldname);
     openmywindow = id;

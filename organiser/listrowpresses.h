@@ -4,6 +4,8 @@
 // opens, and a right press offers the row's option menu.
 #pragma once
 
+#include "skin/mywindowids.h"
+
 #include <cstdint>
 #include <string>
 
@@ -48,7 +50,7 @@ std::string copytimecaption(std::int16_t time);
 const char *copytimeampm(std::int16_t time);
 
 // The edit box over text field fieldname of mywindow id, holding text.
-void openinlineeditor(std::uint16_t id, const char *fieldname, const std::string &text);
+void openinlineeditor(mywindowid::id id, const char *fieldname, const std::string &text);
 
 // Adds the organiser's lists to the toolkit's row-press table.
 void registerorganiserlistpresses();

@@ -44,7 +44,7 @@ struct opener {
     const char *name;
     std::uint16_t purpose;
     const char *title;
-    int below; // the image whose height the menu drops below the button; -1: it opens above
+    int below;           // the image whose height the menu drops below the button; -1: it opens above
     bool fromopenwindow; // the selector goes back to the window it was opened from
 };
 
@@ -60,9 +60,9 @@ constexpr opener openers[] = {
 };
 
 // The element the chosen month is written on, by purpose.
-constexpr const char *monthbuttons[8] = {nullptr,         "repeatfrommonth",      "repeattomonth",
-                                         "ignorefrommonth", "ignoretomonth",      "generalremindermonth",
-                                         "dailyremindermonth", "searchscopethismonthselector"};
+constexpr const char *monthbuttons[8] = {
+    nullptr,         "repeatfrommonth",      "repeattomonth",      "ignorefrommonth",
+    "ignoretomonth", "generalremindermonth", "dailyremindermonth", "searchscopethismonthselector"};
 
 skinelement *element(std::string_view name)
 {
@@ -84,7 +84,7 @@ std::string shortmonth(std::uint16_t month)
 }
 
 // The window a purpose goes back to once a month is chosen or the choice is abandoned.
-void backtowindow(std::uint16_t id)
+void backtowindow(mywindowid::id id)
 {
     hidemywindow(openmywindow);
     if (id == mywindowid::copy || id == mywindowid::ignore) {
@@ -95,7 +95,7 @@ void backtowindow(std::uint16_t id)
     }
 }
 
-std::uint16_t windowofpurpose(std::uint16_t purpose)
+mywindowid::id windowofpurpose(std::uint16_t purpose)
 {
     switch (purpose) {
     case monthpurpose::birthmonth:
@@ -188,12 +188,12 @@ bool openmonthselector(std::string_view name)
         openmywindow != noid)
         return false;
     mywindow &selector = mywindows[mywindowid::monthselector];
-    const std::int16_t shown =
-        found->purpose == monthpurpose::birthmonth ? std::int16_t(contactbirthmonth) : monthabbrevindex(button->caption);
+    const std::int16_t shown = found->purpose == monthpurpose::birthmonth ? std::int16_t(contactbirthmonth)
+                                                                          : monthabbrevindex(button->caption);
     selector.selecteditem = shown >= 0 && shown < 12 ? std::uint16_t(shown) : noid;
     selector.x = button->x;
-    selector.y = std::int16_t(found->below >= 0 ? button->y + skinimagesizes[found->below].height
-                                                : button->y - selector.height);
+    selector.y =
+        std::int16_t(found->below >= 0 ? button->y + skinimagesizes[found->below].height : button->y - selector.height);
     if (selector.title != found->title) {
         selector.title = found->title;
         selector.bitmapsstale = 1;
@@ -203,7 +203,7 @@ bool openmonthselector(std::string_view name)
     // ignore tabs close and open again once a month is chosen.
     if (found->fromopenwindow)
         previousmywindow = openmywindow;
-    const std::uint16_t tab = windowofpurpose(found->purpose);
+    const mywindowid::id tab = windowofpurpose(found->purpose);
     if (tab == mywindowid::copy || tab == mywindowid::ignore)
         hidemywindow(openmywindow);
     openmywindow = mywindowid::monthselector;
@@ -246,7 +246,7 @@ void choosemonth(std::uint16_t month)
         break;
     }
     // The copy and ignore tabs open again.
-    const std::uint16_t back = previousmywindow != noid ? previousmywindow : windowofpurpose(monthselectorpurpose);
+    const mywindowid::id back = previousmywindow != noid ? previousmywindow : windowofpurpose(monthselectorpurpose);
     previousmywindow = noid;
     backtowindow(back);
 }
@@ -261,9 +261,9 @@ bool choosemonthselectoritem()
     return true;
 }
 
-void closemonthselector(std::uint16_t)
+void closemonthselector(mywindowid::id)
 {
-    const std::uint16_t back = windowofpurpose(monthselectorpurpose);
+    const mywindowid::id back = windowofpurpose(monthselectorpurpose);
     previousmywindow = noid;
     backtowindow(back);
 }
@@ -302,8 +302,8 @@ void searchchoicepress(std::string_view name)
         const std::int16_t field = findtextfield("maxsearchresults");
         const std::int32_t typed = field >= 0 ? safestrtoint(textfields[field].text) : -1;
         newresultlimit("showallsearchresults", std::int16_t(std::clamp(typed, 1, 499)));
-    } else if (name == "showdailyreminderlogs" || name == "showgeneralreminderlogs" ||
-               name == "showtodoreminderlogs" || name == "showbillreminderlogs") {
+    } else if (name == "showdailyreminderlogs" || name == "showgeneralreminderlogs" || name == "showtodoreminderlogs" ||
+               name == "showbillreminderlogs") {
         for (int kind = 0; kind < 4; ++kind)
             if (const skinelement *filter = element(logfilternames[kind]))
                 reminderlogfilters[kind] = filter->state != 0;

@@ -4,6 +4,8 @@
 // number of results to show, and the reminder log's kind filters.
 #pragma once
 
+#include "skin/mywindowids.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -50,7 +52,7 @@ void choosemonth(std::uint16_t month);
 // month selector.
 bool choosemonthselectoritem();
 // A press outside the selector: closed without a choice, back to its window.
-void closemonthselector(std::uint16_t id);
+void closemonthselector(mywindowid::id id);
 
 // The search view's scope buttons ("searchscopethisweek" and the others),
 // result-count buttons and the log view's filters, after the press ticked them.

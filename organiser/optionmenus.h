@@ -2,6 +2,7 @@
 // offers, by the list and the state of the pressed record.
 #pragma once
 
+#include "platform/typedid.h"
 #include "skin/listpresses.h"
 
 #include <cstdint>
@@ -10,19 +11,19 @@
 // What the menu of a pressed row depends on.
 struct optionmenusituation {
     std::uint16_t context = menucontext::daily;
-    std::uint16_t clipboardkind = 0xFFFF; // what Cut or Copy last put aside: a menu context, or none
-    bool highpriority = false;            // daily and general slots
-    bool specialevent = false;            // general slots
-    bool emptyslot = false;               // general slots: only Paste can be offered
-    bool folder = false;                  // to-dos
-    bool noentry = false;                 // to-dos: a row past the last entry
-    bool crossedoff = false;              // to-dos
-    bool highlighted = false;             // to-dos
-    std::string foundtext;                // search results: the found item's text
-    std::int16_t widewidth = 150;         // wideoptionmenuwidth() on the main picture
-    std::int16_t foundtextwidth = 0;      // search results: width of foundtext + "'" on the main picture
-    std::int16_t logkind = -1;            // log entries: the entry's kind
-    bool loganswerable = false;           // log entries: in use and not done
+    std::uint16_t clipboardkind = noid; // what Cut or Copy last put aside: a menu context, or none
+    bool highpriority = false;          // daily and general slots
+    bool specialevent = false;          // general slots
+    bool emptyslot = false;             // general slots: only Paste can be offered
+    bool folder = false;                // to-dos
+    bool noentry = false;               // to-dos: a row past the last entry
+    bool crossedoff = false;            // to-dos
+    bool highlighted = false;           // to-dos
+    std::string foundtext;              // search results: the found item's text
+    std::int16_t widewidth = 150;       // wideoptionmenuwidth() on the main picture
+    std::int16_t foundtextwidth = 0;    // search results: width of foundtext + "'" on the main picture
+    std::int16_t logkind = -1;          // log entries: the entry's kind
+    bool loganswerable = false;         // log entries: in use and not done
     int windowwidth = 0;
 };
 

@@ -1,6 +1,9 @@
 // What the organiser asks of the program that hosts it; the shell fills it in
 // at start-up (registerprogramhooks). Each starts as doing nothing.
 #pragma once
+#include "platform/typedid.h"
+#include "skin/deferredactionids.h"
+#include "skin/viewids.h"
 
 #include <cstdint>
 #include <string_view>
@@ -18,18 +21,19 @@ struct organiserhostset {
     void (*refreshmainwindow)() = [] {};                                  // repaints the whole main window
     void (*refreshlist)(std::string_view name) = [](std::string_view) {}; // rebuilds a list from its table
     void (*setweekdays)() = [] {};                                        // the week strip follows selectedday
-    std::uint16_t (*currentview)() = [] { return std::uint16_t(0); };
+    view::id (*currentview)() = [] { return view::id(); };
     // Makes the view current (and the one to return to) and shows it, the
     // contact sub-view cleared; the parts of the view it leaves are hidden.
-    void (*switchview)(std::uint16_t view) = [](std::uint16_t) {};
+    void (*switchview)(view::id view) = [](view::id) {};
     // Arms a deferred action (skin/deferredactionids.h) to run after period ms.
-    void (*scheduledeferredaction)(std::int16_t id, std::uint16_t period) = [](std::int16_t, std::uint16_t) {};
-    // What Cut or Copy last put aside, as a menu context (skin/listpresses.h); 0xFFFF for nothing.
-    std::uint16_t (*clipboardkind)() = [] { return std::uint16_t(0xFFFF); };
+    void (*scheduledeferredaction)(deferredaction::id id, std::uint16_t period) = [](deferredaction::id,
+                                                                                     std::uint16_t) {};
+    // What Cut or Copy last put aside, as a menu context (skin/listpresses.h); noid for nothing.
+    std::uint16_t (*clipboardkind)() = [] { return std::uint16_t(noid); };
     organiseroptions (*options)() = [] { return organiseroptions{}; };
     // The contacts view (view 5) with sub-view 6 (personal) or 7 (business)
     // showing, its tab drawn down and the other up.
-    void (*showcontactsubview)(std::uint16_t subview) = [](std::uint16_t) {};
+    void (*showcontactsubview)(view::id subview) = [](view::id) {};
     // The profile's number of search results to show (499: all).
     void (*setsearchresultlimit)(std::int16_t limit) = [](std::int16_t) {};
 };

@@ -37,5 +37,5 @@ struct randomreminderinput {
 int randomchancepercent(std::int16_t frequency);
 
 // One new day's random reminder. Draws nothing when the frequency is never or
-// no source is allowed. Answers the log entry added, or 0xFFFF for none.
+// no source is allowed. Answers the log entry added, or noid for none.
 std::uint16_t generaterandomreminder(const randomreminderinput &input);

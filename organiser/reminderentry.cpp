@@ -300,7 +300,7 @@ bool choosereminderoptionmenuitem(std::uint16_t context, std::string_view captio
 {
     if (context != menucontext::daily && context != menucontext::general)
         return false;
-    const std::uint16_t view = context == menucontext::daily ? view::daily : view::general;
+    const view::id view = context == menucontext::daily ? view::daily : view::general;
     if (caption == "Set As High Priority" || caption == "Remove High Priority") {
         setselectedreminderpriority(view, caption == "Set As High Priority" ? 1 : 0);
     } else if (caption == "Delete") {

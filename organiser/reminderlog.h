@@ -4,6 +4,7 @@
 #pragma once
 
 #include "organiser/popupstate.h"
+#include "platform/typedid.h"
 #include "skin/fixedtable.h"
 
 #include <cstdint>
@@ -71,6 +72,7 @@ extern std::int16_t pendinggeneralcount;
 extern std::int16_t pendingbillcount;
 
 extern std::uint8_t popupstopflag; // cleared when the program closes the pop-up itself
+#include "platform/typedid.h"
 
 // Every entry free and the three counters 0.
 void clearreminderlog();

@@ -615,7 +615,7 @@ std::int16_t placegeneralreminder(std::int16_t day, std::string_view text, std::
     return slot;
 }
 
-void setselectedreminderpriority(std::uint16_t view, std::uint8_t highpriority)
+void setselectedreminderpriority(view::id view, std::uint8_t highpriority)
 {
     if (!validday(selectedday))
         return;

@@ -6,6 +6,7 @@
 // takes away its pending entry in the reminder log, and log entries follow
 // their slots when slots change places.
 #pragma once
+#include "skin/viewids.h"
 
 #include <cstdint>
 #include <string>
@@ -147,7 +148,7 @@ void deselectlist(std::string_view name);
 // Commands on the selected reminder (the list's selected row is cleared).
 
 // "Set As High Priority" (1) and "Remove High Priority" (0) in the daily or general view.
-void setselectedreminderpriority(std::uint16_t view, std::uint8_t highpriority);
+void setselectedreminderpriority(view::id view, std::uint8_t highpriority);
 // A press on a daily row's check column: the alarm switches on or off.
 void flipdailyreminderenabled(std::int16_t slot);
 // "Delete" in the daily view and the daily editor's delete button.

@@ -239,7 +239,7 @@ void ignorerulespress(std::string_view name)
 
 // -- Tabs and pickers ------------------------------------------------------------
 
-void openmywindowid(std::uint16_t id)
+void openmywindowid(mywindowid::id id)
 {
     hidemywindow(openmywindow);
     openmywindow = id;
@@ -345,7 +345,7 @@ void setdates(const std::string &word, std::uint16_t state)
         setstate(word + "date" + std::to_string(date), state);
 }
 
-void openspecificdates(std::uint16_t picker)
+void openspecificdates(mywindowid::id picker)
 {
     previousmywindow = openmywindow;
     openmywindowid(picker);
@@ -371,8 +371,7 @@ struct failedcheck {
 failedcheck firstfailedcheck()
 {
     const bool specific = ticked("repeatspecificdatesselect");
-    const bool repeatday =
-        (ticked("repeateveryselect") || ticked("repeatonlyselect")) && dayorweekdayticked("repeat");
+    const bool repeatday = (ticked("repeateveryselect") || ticked("repeatonlyselect")) && dayorweekdayticked("repeat");
     bool anydate = false;
     for (int date = 0; date < 31; ++date)
         anydate = anydate || ticked("repeatdate" + std::to_string(date));
@@ -413,8 +412,7 @@ void advancedcopy()
 
 void advanceddelete()
 {
-    openrepeatwindow(optionmenucontext == menucontext::general ? repeatmode::deletegeneral
-                                                               : repeatmode::deletedaily);
+    openrepeatwindow(optionmenucontext == menucontext::general ? repeatmode::deletegeneral : repeatmode::deletedaily);
 }
 
 // One press entry serves every button of the window: each knows its rules by
@@ -451,18 +449,10 @@ void resetrepeatwindow()
 {
     const char *const ticks[] = {"repeatrepeat", "usingthisreminder", "repeateveryselect", "repeatday",
                                  "repeatforthisweek"};
-    const char *const unticks[] = {"repeatignore",
-                                   "usingallreminders",
-                                   "usingremindertimerange",
-                                   "repeatonlyselect",
-                                   "repeatndaysselect",
-                                   "repeatoverwrite",
-                                   "matchingtext",
-                                   "repeatspecificdatesselect",
-                                   "repeatforthisfortnight",
-                                   "repeatforthisyear",
-                                   "repeatstartfromselectedday",
-                                   "repeatrangeselect"};
+    const char *const unticks[] = {"repeatignore",      "usingallreminders",          "usingremindertimerange",
+                                   "repeatonlyselect",  "repeatndaysselect",          "repeatoverwrite",
+                                   "matchingtext",      "repeatspecificdatesselect",  "repeatforthisfortnight",
+                                   "repeatforthisyear", "repeatstartfromselectedday", "repeatrangeselect"};
     for (const char *name : ticks)
         setstate(name, 1);
     for (const char *name : unticks)
@@ -593,7 +583,7 @@ void cancelrepeatwindow()
         resetrepeatwindow();
         resetignorewindow();
         deselectlist(mode == repeatmode::copydaily || mode == repeatmode::deletedaily ? "dailyreminders"
-                                                                                       : "generalreminders");
+                                                                                      : "generalreminders");
     }
     hidemywindow(openmywindow);
 }

@@ -47,7 +47,7 @@ constexpr std::int16_t businesskind = 7;
 // The search that filled the results, run again after a delete from them.
 searchrequest lastsearch;
 // The result whose item "Delete Selected Entry" asks about.
-std::uint16_t resulttodelete = 0xFFFF;
+std::uint16_t resulttodelete = noid;
 
 char lower(char c)
 {
@@ -106,7 +106,10 @@ struct searchrun {
     const searchrequest &request;
     int next = 0;
 
-    bool passedlimit() const { return searchresultcount > request.limit; }
+    bool passedlimit() const
+    {
+        return searchresultcount > request.limit;
+    }
 
     // Stores a candidate that matched; false once the search must stop.
     bool store(std::int16_t kind, std::int16_t source, std::int16_t time, std::int16_t weekday, std::int16_t day,
@@ -156,8 +159,7 @@ bool searchdaily(searchrun &run, std::int16_t first, std::int16_t last)
         const day &record = daytable[index];
         for (std::int16_t slot = 0; slot < dailyslotcount; ++slot) {
             const dailyreminder &reminder = record.daily[slot];
-            if (reminder.time != freeslottime && !reminder.text.empty() &&
-                matches(run.request, reminder.text, true) &&
+            if (reminder.time != freeslottime && !reminder.text.empty() && matches(run.request, reminder.text, true) &&
                 !run.store(dailykind, slot, reminder.time, record.weekday, record.dayofmonth, record.month,
                            reminder.text, reminder.text))
                 return false;
@@ -222,8 +224,8 @@ std::string personaltext(const personalcontact &contact)
 bool searchpersonal(searchrun &run)
 {
     constexpr std::string personalcontact::*passes[] = {
-        &personalcontact::firstname, &personalcontact::surname,     &personalcontact::address,
-        &personalcontact::homephone, &personalcontact::workphone,   &personalcontact::mobilephone,
+        &personalcontact::firstname, &personalcontact::surname,   &personalcontact::address,
+        &personalcontact::homephone, &personalcontact::workphone, &personalcontact::mobilephone,
         &personalcontact::email,     &personalcontact::comments,
     };
     for (std::size_t pass = 0; pass < std::size(passes); ++pass)
@@ -364,7 +366,7 @@ void searchmaxrelease()
 void searchenter(std::uint16_t)
 {
     commitedittextfield(0);
-    parkeditbox(0);
+    parkeditbox(form::mainwindow);
     editedtextfield = noid;
     searchfromwindow(false, profilelimit());
 }
@@ -380,14 +382,14 @@ void deleteselectedentrycommand()
 void deletesearchresultconfirmed()
 {
     deletesearchresultitem(resulttodelete);
-    resulttodelete = 0xFFFF;
+    resulttodelete = noid;
 }
 
 // The day record a reminder result names; nodayrecord when gone.
 std::int16_t resultday(const searchresult &result)
 {
     return result.day >= 1 && result.month >= 0 && result.month <= 11 ? finddayrecord(result.day, result.month)
-                                                                       : nodayrecord;
+                                                                      : nodayrecord;
 }
 
 enum class resultitem : std::uint8_t { gone, specialevent, present };
@@ -550,7 +552,7 @@ bulktargets collecttargets(const std::string *text)
 
 // Asks before a bulk delete, with how many entries it takes; with none to
 // take, says why when only special events are listed.
-void askbulkdelete(const std::string *text, std::uint16_t id)
+void askbulkdelete(const std::string *text, prompt::id id)
 {
     const bulktargets targets = collecttargets(text);
     const std::size_t count = targets.items.size();
@@ -703,10 +705,10 @@ void runsearch(const searchrequest &request)
     const std::int16_t first = rangerecord(request.range.fromday, request.range.frommonth);
     const std::int16_t last = rangerecord(request.range.today, request.range.tomonth);
     const bool dated = first < nodayrecord && last < nodayrecord;
-    const bool finished =
-        (!request.general || !dated || searchgeneral(run, first, last)) &&
-        (!request.daily || !dated || searchdaily(run, first, last)) && (!request.todos || searchtodos(run)) &&
-        (!request.bills || searchbills(run)) && (!request.contacts || (searchpersonal(run) && searchbusiness(run)));
+    const bool finished = (!request.general || !dated || searchgeneral(run, first, last)) &&
+                          (!request.daily || !dated || searchdaily(run, first, last)) &&
+                          (!request.todos || searchtodos(run)) && (!request.bills || searchbills(run)) &&
+                          (!request.contacts || (searchpersonal(run) && searchbusiness(run)));
     // One past the limit shows that there were more: the table keeps the limit.
     if (!finished && run.passedlimit() && run.next > 0)
         searchresulttable[run.next - 1] = searchresult{};
@@ -771,7 +773,7 @@ void resetsearchstate()
     searchmatchstart = -1;
     searchmatchend = -1;
     lastsearch = searchrequest{};
-    resulttodelete = 0xFFFF;
+    resulttodelete = noid;
     matchestodelete.clear();
 }
 
@@ -783,8 +785,8 @@ void registersearchcommands()
     setpromptanswers({.promptid = prompt::deletesearchresult, .yes = deletesearchresultconfirmed});
     setpromptanswers({.promptid = prompt::deletesearchmatches, .yes = deletesearchmatchesconfirmed});
     setpromptanswers({.promptid = prompt::deleteallsearchresults, .yes = deleteallsearchresultsconfirmed});
-    addmenucommand({mywindowid::optionsmenu, menucontext::searchresult, "Delete Selected Entry",
-                    deleteselectedentrycommand});
+    addmenucommand(
+        {mywindowid::optionsmenu, menucontext::searchresult, "Delete Selected Entry", deleteselectedentrycommand});
     addmenucommand(
         {mywindowid::optionsmenu, menucontext::searchresult, "Delete All Matches For '", deletesearchmatchescommand});
     addmenucommand(

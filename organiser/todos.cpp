@@ -193,8 +193,8 @@ namespace
 bool sameignoringcase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 // The first entry other than skip with this text, letter case ignored; -1 when none.
@@ -237,7 +237,7 @@ void refilltodosshowing(const std::string &text)
 
 void refuse(std::string_view message, bool backtoeditor)
 {
-    previousmywindow = backtoeditor ? std::uint16_t(mywindowid::generaleditor) : noid;
+    previousmywindow = backtoeditor ? mywindowid::generaleditor : mywindowid::id(noid);
     showgeneralmessage(attentiontitle, message, 1);
     organiserhost.refreshlist("todos");
 }
@@ -370,7 +370,7 @@ void cleartodofolderpress(std::int16_t)
 void todotextenter(std::uint16_t)
 {
     commitedittextfield(0);
-    parkeditbox(0);
+    parkeditbox(form::mainwindow);
     editedtextfield = noid;
     addtodofromline();
     organiserhost.refreshmainwindow();
@@ -379,7 +379,7 @@ void todotextenter(std::uint16_t)
 void todofolderenter(std::uint16_t)
 {
     commitedittextfield(0);
-    parkeditbox(0);
+    parkeditbox(form::mainwindow);
     editedtextfield = noid;
     currenttodofolder = textfieldtext("todofolder");
     organiserhost.refreshmainwindow();

@@ -124,9 +124,9 @@ QWidget *formwidget(int form)
     return nullptr;
 }
 
-hiddeneditbox *boxof(int form)
+hiddeneditbox *boxof(form::id form)
 {
-    if (form < 0 || form >= formcount)
+    if (form >= formcount)
         return nullptr;
     auto &pending = pendingboxes[std::size_t(form)];
     if (pending && !boxes[std::size_t(form)]) {
@@ -145,56 +145,56 @@ hiddeneditbox *boxof(int form)
 
 } // namespace
 
-void createeditbox(int form, editboxhandlers handlers)
+void createeditbox(form::id form, editboxhandlers handlers)
 {
-    if (form < 0 || form >= formcount || boxes[std::size_t(form)] || !formwidget(form))
+    if (form >= formcount || boxes[std::size_t(form)] || !formwidget(form))
         return;
     pendingboxes[std::size_t(form)] = pendingbox{std::move(handlers), std::nullopt, std::nullopt};
 }
 
-void placeeditbox(int form, int x, int y, int width, int height)
+void placeeditbox(form::id form, int x, int y, int width, int height)
 {
     if (hiddeneditbox *box = boxof(form))
         box->setGeometry(x, y, width, height);
 }
 
-void showeditbox(int form, bool shown)
+void showeditbox(form::id form, bool shown)
 {
     if (hiddeneditbox *box = boxof(form))
         box->setVisible(shown);
 }
 
-bool editboxshown(int form)
+bool editboxshown(form::id form)
 {
     const hiddeneditbox *box = existingbox(form);
     return box && box->isVisible();
 }
 
-void focuseditbox(int form)
+void focuseditbox(form::id form)
 {
     if (hiddeneditbox *box = boxof(form))
         box->setFocus(Qt::OtherFocusReason);
 }
 
-std::string editboxtext(int form)
+std::string editboxtext(form::id form)
 {
     const hiddeneditbox *box = existingbox(form);
     return box ? box->text().toStdString() : std::string();
 }
 
-void seteditboxtext(int form, const std::string &text)
+void seteditboxtext(form::id form, const std::string &text)
 {
     if (hiddeneditbox *box = boxof(form))
         box->setText(QString::fromStdString(text));
 }
 
-void seteditboxmaxlength(int form, int maxlength)
+void seteditboxmaxlength(form::id form, int maxlength)
 {
     if (hiddeneditbox *box = boxof(form))
         box->setMaxLength(maxlength > 0 ? maxlength : 32767);
 }
 
-void seteditboxpassword(int form, bool password)
+void seteditboxpassword(form::id form, bool password)
 {
     if (pendingbox *pending = pendingof(form)) {
         pending->password = password;
@@ -209,7 +209,7 @@ void seteditboxpassword(int form, bool password)
     }
 }
 
-void seteditboxfont(int form, const std::string &family, int cellheight)
+void seteditboxfont(form::id form, const std::string &family, int cellheight)
 {
     if (pendingbox *pending = pendingof(form)) {
         pending->font = std::make_pair(family, cellheight);
@@ -226,26 +226,26 @@ void seteditboxfont(int form, const std::string &family, int cellheight)
     }
 }
 
-int editboxtextheight(int form)
+int editboxtextheight(form::id form)
 {
     const hiddeneditbox *box = boxof(form);
     // The line edit keeps a pixel above and below its text.
     return box ? QFontMetrics(box->font()).height() + 2 : 0;
 }
 
-void selecteditboxtext(int form)
+void selecteditboxtext(form::id form)
 {
     if (hiddeneditbox *box = boxof(form))
         box->selectAll();
 }
 
-void pasteintoeditbox(int form)
+void pasteintoeditbox(form::id form)
 {
     if (hiddeneditbox *box = boxof(form))
         box->pastewhatfits();
 }
 
-bool editboxpasteshortened(int form)
+bool editboxpasteshortened(form::id form)
 {
     const hiddeneditbox *box = existingbox(form);
     return box && box->shortened;

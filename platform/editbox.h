@@ -2,6 +2,8 @@
 // being typed into.
 #pragma once
 
+#include "platform/formid.h"
+
 #include <functional>
 #include <string>
 
@@ -11,25 +13,25 @@ struct editboxhandlers {
 };
 
 // Creates the form's edit box, hidden. The form must exist.
-void createeditbox(int form, editboxhandlers handlers);
-void placeeditbox(int form, int x, int y, int width, int height);
-void showeditbox(int form, bool shown);
-bool editboxshown(int form);
-void focuseditbox(int form);
-std::string editboxtext(int form);
-void seteditboxtext(int form, const std::string &text);
-void seteditboxmaxlength(int form, int maxlength); // 0 = no limit
-void seteditboxpassword(int form, bool password);  // shows "*" per character
+void createeditbox(form::id form, editboxhandlers handlers);
+void placeeditbox(form::id form, int x, int y, int width, int height);
+void showeditbox(form::id form, bool shown);
+bool editboxshown(form::id form);
+void focuseditbox(form::id form);
+std::string editboxtext(form::id form);
+void seteditboxtext(form::id form, const std::string &text);
+void seteditboxmaxlength(form::id form, int maxlength); // 0 = no limit
+void seteditboxpassword(form::id form, bool password);  // shows "*" per character
 // The box draws its text as a canvas draws this font (cellheight as a canvas
 // font's positive height: the text's whole height), so what is typed looks as
 // the field shows it, digits and descenders whole.
-void seteditboxfont(int form, const std::string &family, int cellheight);
+void seteditboxfont(form::id form, const std::string &family, int cellheight);
 // The least height in pixels at which the box shows its text whole.
-int editboxtextheight(int form);
+int editboxtextheight(form::id form);
 // Selects the whole text, so that what is typed next replaces it.
-void selecteditboxtext(int form);
+void selecteditboxtext(form::id form);
 // Pastes the clipboard's text as Ctrl+V does: what fits in the box's length is
 // kept, and a note under the box says when the rest was left out.
-void pasteintoeditbox(int form);
+void pasteintoeditbox(form::id form);
 // True when the box's last paste was longer than the room it had.
-bool editboxpasteshortened(int form);
+bool editboxpasteshortened(form::id form);

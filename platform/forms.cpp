@@ -202,23 +202,23 @@ void forgetlateractions()
     ++lateractiongeneration;
 }
 
-void createform(int form, const std::string &title, formhandlers handlers)
+void createform(form::id form, const std::string &title, formhandlers handlers)
 {
-    if (form < 0 || form >= formcount || formof(form))
+    if (form >= formcount || formof(form))
         return;
     auto *window = new formwindow(std::move(handlers));
     window->setWindowTitle(QString::fromStdString(title));
-    window->setProperty("orvaneform", form);
+    window->setProperty("orvaneform", int(form));
     forms[std::size_t(form)] = window;
 }
 
-void setformpicture(int form, std::function<const QImage *()> picturesource)
+void setformpicture(form::id form, std::function<const QImage *()> picturesource)
 {
     if (formwindow *window = formof(form))
         window->picturesource = std::move(picturesource);
 }
 
-void whenformpainted(int form, std::function<void()> action, int timeoutms)
+void whenformpainted(form::id form, std::function<void()> action, int timeoutms)
 {
     formwindow *window = formof(form);
     if (!window || !window->isVisible()) {
@@ -233,30 +233,30 @@ void whenformpainted(int form, std::function<void()> action, int timeoutms)
     });
 }
 
-bool formexists(int form)
+bool formexists(form::id form)
 {
     return formof(form) != nullptr;
 }
 
-void showform(int form)
+void showform(form::id form)
 {
     if (formwindow *window = formof(form))
         window->show();
 }
 
-void hideform(int form)
+void hideform(form::id form)
 {
     if (formwindow *window = formof(form))
         window->hide();
 }
 
-bool formvisible(int form)
+bool formvisible(form::id form)
 {
     const formwindow *window = formof(form);
     return window && window->isVisible();
 }
 
-void showformmodal(int form)
+void showformmodal(form::id form)
 {
     formwindow *window = formof(form);
     if (!window)
@@ -271,7 +271,7 @@ void showformmodal(int form)
     window->setWindowModality(Qt::NonModal);
 }
 
-void setformgeometry(int form, int x, int y, int width, int height)
+void setformgeometry(form::id form, int x, int y, int width, int height)
 {
     if (formwindow *window = formof(form)) {
         window->move(x, y);
@@ -279,13 +279,13 @@ void setformgeometry(int form, int x, int y, int width, int height)
     }
 }
 
-void setformsize(int form, int width, int height)
+void setformsize(form::id form, int width, int height)
 {
     if (formwindow *window = formof(form))
         window->setFixedSize(width, height);
 }
 
-void moveform(int form, int x, int y)
+void moveform(form::id form, int x, int y)
 {
     if (formwindow *window = formof(form))
         window->move(x, y);
@@ -322,7 +322,7 @@ screenpoint insidearea(screenrect area, int x, int y, int width, int height)
     return {x, y};
 }
 
-void moveforminside(int form, int x, int y)
+void moveforminside(form::id form, int x, int y)
 {
     formwindow *window = formof(form);
     if (!window)
@@ -331,7 +331,7 @@ void moveforminside(int form, int x, int y)
     window->move(at.x, at.y);
 }
 
-void moveformbeside(int form, int anchor)
+void moveformbeside(form::id form, form::id anchor)
 {
     const formwindow *beside = formof(anchor);
     formwindow *window = formof(form);
@@ -345,31 +345,31 @@ void moveformbeside(int form, int anchor)
     window->move(at.x, at.y);
 }
 
-int formleft(int form)
+int formleft(form::id form)
 {
     const formwindow *window = formof(form);
     return window ? window->x() : 0;
 }
 
-int formtop(int form)
+int formtop(form::id form)
 {
     const formwindow *window = formof(form);
     return window ? window->y() : 0;
 }
 
-int formwidth(int form)
+int formwidth(form::id form)
 {
     const formwindow *window = formof(form);
     return window ? window->width() : 0;
 }
 
-int formheight(int form)
+int formheight(form::id form)
 {
     const formwindow *window = formof(form);
     return window ? window->height() : 0;
 }
 
-void setformstayontop(int form, bool ontop)
+void setformstayontop(form::id form, bool ontop)
 {
     formwindow *window = formof(form);
     if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == ontop)
@@ -380,7 +380,7 @@ void setformstayontop(int form, bool ontop)
         window->show();
 }
 
-void bringformtofront(int form)
+void bringformtofront(form::id form)
 {
     if (formwindow *window = formof(form)) {
         if (window->isMinimized())
@@ -390,25 +390,25 @@ void bringformtofront(int form)
     }
 }
 
-void minimiseform(int form)
+void minimiseform(form::id form)
 {
     if (formwindow *window = formof(form))
         window->showMinimized();
 }
 
-void restoreform(int form)
+void restoreform(form::id form)
 {
     if (formwindow *window = formof(form))
         window->showNormal();
 }
 
-bool formminimised(int form)
+bool formminimised(form::id form)
 {
     const formwindow *window = formof(form);
     return window && window->isMinimized();
 }
 
-void repaintform(int form)
+void repaintform(form::id form)
 {
     if (formwindow *window = formof(form); window && window->isVisible())
         window->repaint();

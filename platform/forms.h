@@ -2,15 +2,12 @@
 // drawn by the program and pass the pointer and keys to the program's handlers.
 #pragma once
 
+#include "platform/formid.h"
+
 #include <functional>
 #include <string>
 
 class QImage;
-
-// Form ids: 0 main window, 1 calculator, 2 pop-up picture (never a window),
-// 3 new-day greeting, 4 file selector, 5 unlock, 6 new-year setup, 7 splash and
-// about, 8 event selector.
-constexpr int formcount = 9;
 
 enum class mousebutton { left, right, middle };
 
@@ -30,22 +27,22 @@ struct formhandlers {
 
 // Creates the form hidden, with no border and the given title; the picture
 // source is asked for the window's picture whenever it is painted.
-void createform(int form, const std::string &title, formhandlers handlers);
-void setformpicture(int form, std::function<const QImage *()> picturesource);
-bool formexists(int form);
+void createform(form::id form, const std::string &title, formhandlers handlers);
+void setformpicture(form::id form, std::function<const QImage *()> picturesource);
+bool formexists(form::id form);
 // Runs the action once the form's next paint is on screen (at the latest after
 // the timeout); at once, queued, when the form is not visible.
-void whenformpainted(int form, std::function<void()> action, int timeoutms = 250);
+void whenformpainted(form::id form, std::function<void()> action, int timeoutms = 250);
 
-void showform(int form);
-void hideform(int form);
-bool formvisible(int form);
+void showform(form::id form);
+void hideform(form::id form);
+bool formvisible(form::id form);
 // Runs the form modally: returns when it is hidden.
-void showformmodal(int form);
+void showformmodal(form::id form);
 
-void setformgeometry(int form, int x, int y, int width, int height);
-void setformsize(int form, int width, int height);
-void moveform(int form, int x, int y);
+void setformgeometry(form::id form, int x, int y, int width, int height);
+void setformsize(form::id form, int width, int height);
+void moveform(form::id form, int x, int y);
 // The primary screen's area for windows; all zero when there is no screen.
 struct screenrect {
     int x = 0, y = 0, width = 0, height = 0;
@@ -62,23 +59,23 @@ struct screenpoint {
 // its top-left corner inside. An empty area (no screen) changes nothing.
 screenpoint insidearea(screenrect area, int x, int y, int width, int height);
 // Moves the form to (x, y), pulled whole inside the screen that holds the point.
-void moveforminside(int form, int x, int y);
+void moveforminside(form::id form, int x, int y);
 // Moves the form beside the anchor form at the anchor's top: right of it, or
 // left of it where the right has no room and the left has, and whole inside
 // the anchor's screen.
-void moveformbeside(int form, int anchor);
-int formleft(int form);
-int formtop(int form);
-int formwidth(int form);
-int formheight(int form);
+void moveformbeside(form::id form, form::id anchor);
+int formleft(form::id form);
+int formtop(form::id form);
+int formwidth(form::id form);
+int formheight(form::id form);
 
-void setformstayontop(int form, bool ontop);
-void bringformtofront(int form);
-void minimiseform(int form);
-void restoreform(int form);
-bool formminimised(int form);
+void setformstayontop(form::id form, bool ontop);
+void bringformtofront(form::id form);
+void minimiseform(form::id form);
+void restoreform(form::id form);
+bool formminimised(form::id form);
 // Redraws the form's picture on screen now, without processing other events.
-void repaintform(int form);
+void repaintform(form::id form);
 
 // Turns the form's pointer into an hourglass or back.
 void setbusycursor(bool busy);

@@ -5,8 +5,8 @@
 #include "platform/editbox.h"
 #include "platform/files.h"
 #include "platform/forms.h"
-#include "platform/messagebox.h"
 #include "platform/keys.h"
+#include "platform/messagebox.h"
 #include "platform/system.h"
 #include "platform/userfolders.h"
 #include "platform/volumes.h"
@@ -45,7 +45,7 @@
 
 fileselectorstate fileselectorkept;
 std::string &fileselectorfolder = fileselectorkept.fileselectorfolder;
-std::uint16_t &fileselectorreopen = fileselectorkept.fileselectorreopen;
+mywindowid::id &fileselectorreopen = fileselectorkept.fileselectorreopen;
 
 namespace
 {
@@ -65,8 +65,8 @@ constexpr int buttongap = 100;
 
 std::string &currenttitle = fileselectorkept.currenttitle;
 // The boxes the window opens over itself: the drive menu, the message and the prompt.
-constexpr int selectorboxes[] = {mywindowid::driveselector, mywindowid::fileselectormessage,
-                                 mywindowid::fileselectorprompt};
+constexpr mywindowid::id selectorboxes[] = {mywindowid::driveselector, mywindowid::fileselectormessage,
+                                            mywindowid::fileselectorprompt};
 std::vector<selectordrive> &drivemenu = fileselectorkept.drivemenu;
 std::vector<std::string> &folderpaths = fileselectorkept.folderpaths;
 bool &directorylistfixed = fileselectorkept.directorylistfixed;
@@ -76,10 +76,10 @@ bool &directorylistfixed = fileselectorkept.directorylistfixed;
 // (the preference itself changes only when the preferences are accepted).
 struct selectormode {
     const char *title;
-    const char *button;    // the preferences' "Select" that opens it
-    const char *field;     // the preference field that takes the choice
+    const char *button; // the preferences' "Select" that opens it
+    const char *field;  // the preference field that takes the choice
     const char *extension;
-    std::uint8_t sounds;   // listed from the program's own Sounds folder
+    std::uint8_t sounds; // listed from the program's own Sounds folder
 };
 constexpr selectormode selectormodes[] = {
     {loadprofiletitle, nullptr, nullptr, ".pro", 0},
@@ -115,7 +115,7 @@ bool selectorboxisopen()
 // A field of this window is being typed into.
 bool typingselectorfield()
 {
-    return editedtextfield != 0xFFFF && editedtextfield < textfieldcount &&
+    return editedtextfield != noid && editedtextfield < textfieldcount &&
            textfields[editedtextfield].formid == form::fileselector;
 }
 
@@ -255,8 +255,7 @@ void reopenmywindow()
 std::string chosenname()
 {
     std::string name = textfieldtext("filename");
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return name;
 }
 
@@ -283,8 +282,7 @@ void acceptsaveas(bool overwrite)
     if (name.empty())
         return;
     setbusycursor(true);
-    const selectoroutcome outcome =
-        acceptsaveprofileas(fileselectorfolder, name, currentdatetime().year, overwrite);
+    const selectoroutcome outcome = acceptsaveprofileas(fileselectorfolder, name, currentdatetime().year, overwrite);
     setbusycursor(false);
     if (outcome == selectoroutcome::done) {
         closefileselector();
@@ -486,15 +484,14 @@ std::int16_t selectorlistat(int x, int y)
 
 void commitname()
 {
-    if (editedtextfield == 0xFFFF || editedtextfield >= textfieldcount ||
+    if (editedtextfield == noid || editedtextfield >= textfieldcount ||
         textfields[editedtextfield].formid != form::fileselector)
         return;
     std::string typed = editboxtext(form::fileselector);
-    std::transform(typed.begin(), typed.end(), typed.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(typed.begin(), typed.end(), typed.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     textfields[editedtextfield].text = typed;
     parkeditbox(form::fileselector);
-    editedtextfield = 0xFFFF;
+    editedtextfield = noid;
 }
 
 // The bill transactions' "Load" button and the bill option menu's "Load
@@ -598,9 +595,9 @@ void drawfileselectorwindow()
         if (mywindowlistpainter)
             mywindowlistpainter(std::int16_t(list));
     }
-    for (const int box : selectorboxes)
+    for (const mywindowid::id box : selectorboxes)
         if (mywindows[box].visible)
-            drawmywindow(std::uint16_t(box));
+            drawmywindow(box);
     repaintform(form::fileselector);
 }
 
@@ -615,16 +612,16 @@ void preparefileselector(const std::string &title)
     currenttitle = title;
     setitem("fileselectortitle", title);
     const selectormode &mode = modeof(title);
-    fileselectorfolder = mode.sounds                                    ? programfolder + "/Sounds"
+    fileselectorfolder = mode.sounds                                   ? programfolder + "/Sounds"
                          : mode.field && !startupprofilefolder.empty() ? startupprofilefolder
-                                                                        : profilefolder;
+                                                                       : profilefolder;
     const std::string startname = mode.field                      ? textfieldtext(mode.field)
                                   : title == loadtransactiontitle ? std::string()
                                                                   : activeprofilefile;
     settextfieldtext("filename", startname);
     setfieldenabled("filename", takesname(title) ? 1 : 0);
-    for (const int box : selectorboxes)
-        hidemywindow(std::uint16_t(box));
+    for (const mywindowid::id box : selectorboxes)
+        hidemywindow(box);
     drivemenu = selectordrives(mountedvolumes(), userhomelocation());
     refilldirectorylist(title == loadprofiletitle ? startupprofilefolder : fileselectorfolder);
     refillfilelist(startname);
@@ -660,9 +657,9 @@ void closefileselector()
 {
     parkeditbox(form::fileselector);
     if (typingselectorfield())
-        editedtextfield = 0xFFFF;
-    for (const int box : selectorboxes)
-        hidemywindow(std::uint16_t(box));
+        editedtextfield = noid;
+    for (const mywindowid::id box : selectorboxes)
+        hidemywindow(box);
     if (selectorboxisopen())
         openmywindow = noid;
     reopenmywindow();
@@ -684,7 +681,8 @@ void fileselectorformimageMouseDown(mousebutton button, int x, int y)
         drawfileselectorwindow();
         return;
     }
-    const bool boxopen = mywindows[mywindowid::fileselectormessage].visible || mywindows[mywindowid::fileselectorprompt].visible;
+    const bool boxopen =
+        mywindows[mywindowid::fileselectormessage].visible || mywindows[mywindowid::fileselectorprompt].visible;
     if (boxopen) {
         commitname();
     } else {
@@ -785,7 +783,7 @@ void fileselectorformimageDblClick(int x, int y)
 
 void fileselectoreditboxKeyDown(std::uint16_t key)
 {
-    if (editedtextfield == 0xFFFF || editedtextfield >= textfieldcount ||
+    if (editedtextfield == noid || editedtextfield >= textfieldcount ||
         textfields[editedtextfield].formid != form::fileselector)
         return;
     if (key == keyenter) {
@@ -796,7 +794,7 @@ void fileselectoreditboxKeyDown(std::uint16_t key)
     } else if (key == keyescape) {
         // The typing is left unstored and the window closes as its Cancel.
         parkeditbox(form::fileselector);
-        editedtextfield = 0xFFFF;
+        editedtextfield = noid;
         fileselectorFormKeyDown(keyescape);
     }
 }
@@ -884,8 +882,7 @@ void registerfileselector()
 {
     addmenucommand({mywindowid::fileoptions, anymenucontext, "New Profile", [] { menuopen(newprofiletitle); }});
     addmenucommand({mywindowid::fileoptions, anymenucontext, "Load Profile", [] { menuopen(loadprofiletitle); }});
-    addmenucommand(
-        {mywindowid::fileoptions, anymenucontext, "Save Profile As", [] { menuopen(saveprofileastitle); }});
+    addmenucommand({mywindowid::fileoptions, anymenucontext, "Save Profile As", [] { menuopen(saveprofileastitle); }});
     addlistrowpress({filelistname, filerowpress});
     addreleaseaction({"loadpurgedtransactions", releaserule::unclosed, [] { opentransactionselector(false); }});
     addmenucommand(

@@ -10,6 +10,7 @@
 #include "platform/forms.h"
 #include "profiles/fileselector.h"
 #include "skin/skinelements.h" // noid
+#include "skin/mywindowids.h"
 
 #include <cstdint>
 #include <string>
@@ -35,7 +36,7 @@ constexpr const char *loadtransactiontitle = "Load Transaction File";
 struct fileselectorstate {
     std::string fileselectorfolder; // the folder shown
     // The mywindow that was open when the selector opened, shown again when it closes.
-    std::uint16_t fileselectorreopen = noid;
+    mywindowid::id fileselectorreopen = noid;
     std::string currenttitle;
     // The drives of the drive menu as it was last built, item by item.
     std::vector<selectordrive> drivemenu;
@@ -50,7 +51,7 @@ extern fileselectorstate fileselectorkept;
 
 // The names the program uses, into fileselectorkept.
 extern std::string &fileselectorfolder;
-extern std::uint16_t &fileselectorreopen;
+extern mywindowid::id &fileselectorreopen;
 
 // Built at every skin load.
 void buildfileselectorwindow();

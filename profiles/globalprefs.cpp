@@ -34,7 +34,7 @@ std::string currentyeardigits()
 void usedefaultskin()
 {
     profileoptions.skinname = defaultskinname;
-    const std::int16_t index = defaultskinindex == 0xFFFF ? std::int16_t(skincount) : std::int16_t(defaultskinindex);
+    const std::int16_t index = defaultskinindex == noid ? std::int16_t(skincount) : std::int16_t(defaultskinindex);
     profileoptions.skinindex = index;
     currentskinindex = index;
     ignoreprofileskin = 1;

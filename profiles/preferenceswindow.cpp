@@ -140,7 +140,7 @@ void setstates(std::initializer_list<std::pair<const char *, int>> states)
         setticked(name, state != 0);
 }
 
-void switchpage(std::uint16_t page)
+void switchpage(mywindowid::id page)
 {
     if (openmywindow != noid)
         hidemywindow(openmywindow);

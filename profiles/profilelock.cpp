@@ -388,9 +388,9 @@ void closeunlockwindow()
 {
     wipeunlockfields();
     unlocktrypending = 0;
-    if (editedtextfield != 0xFFFF && editedtextfield < textfieldcount &&
+    if (editedtextfield != noid && editedtextfield < textfieldcount &&
         textfields[editedtextfield].formid == form::unlock)
-        editedtextfield = 0xFFFF;
+        editedtextfield = noid;
     if (!formexists(form::unlock))
         return;
     parkeditbox(form::unlock);
@@ -447,13 +447,13 @@ void unlockprogramformimageMouseUp(mousebutton, std::int16_t, std::int16_t)
 
 void unlockeditboxKeyDown(std::uint16_t key)
 {
-    if (editedtextfield == 0xFFFF || editedtextfield >= textfieldcount ||
+    if (editedtextfield == noid || editedtextfield >= textfieldcount ||
         textfields[editedtextfield].formid != form::unlock)
         return;
     if (key == keyenter) {
         textfields[editedtextfield].text = editboxtext(form::unlock);
         parkeditbox(form::unlock);
-        editedtextfield = 0xFFFF;
+        editedtextfield = noid;
         submitunlocktry();
     } else if (key == keyescape) {
         // As Cancel: the window closes and the profile stays locked.

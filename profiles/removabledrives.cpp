@@ -97,8 +97,8 @@ bool checkremovablemedia()
     if (!files)
         return false;
     // Names on a drive are outside input: only plain file names are offered.
-    const auto first = std::find_if(files->begin(), files->end(),
-                                    [](const std::string &name) { return isplainfilename(name); });
+    const auto first =
+        std::find_if(files->begin(), files->end(), [](const std::string &name) { return isplainfilename(name); });
     if (first == files->end())
         return false;
 
@@ -109,7 +109,7 @@ bool checkremovablemedia()
     previousmywindow = noid;
     if (formexists(form::mainwindow))
         parkeditbox(form::mainwindow);
-    editedtextfield = 0xFFFF;
+    editedtextfield = noid;
     closeunlockwindow();
     profileshost.closewindowsforlock();
 

@@ -41,7 +41,7 @@ struct datetarget {
     std::uint16_t *daymonth;
     const char *label;
     int longform;
-    std::uint16_t editor;
+    mywindowid::id editor;
 };
 
 const datetarget datetargets[] = {
@@ -101,7 +101,7 @@ bool ticked(const char *name)
     return element >= 0 && skinelements[element].state != 0;
 }
 
-void reopen(std::uint16_t editor)
+void reopen(mywindowid::id editor)
 {
     if (editor == noid)
         return;
@@ -204,11 +204,12 @@ void completepick(int day, int month, bool today)
 struct opener {
     const char *element;
     std::uint16_t purpose;
-    std::uint16_t closing; // noid: the open one, for the guide; none for the search range
+    mywindowid::id closing; // openbox: the open one, for the guide; noid for the search range
     bool search;
 };
 
-constexpr std::uint16_t openbox = 0xFFFE;
+// The box open at the press, whichever it is.
+constexpr mywindowid::id openbox{0xFFFE};
 
 constexpr opener openers[] = {
     {"transactiondate", datepick::transaction, mywindowid::transactioneditor, false},
@@ -285,7 +286,7 @@ std::string datepicklabel(int day, int month, int longform)
     return std::to_string(day) + ordinalsuffix(day) + " " + name;
 }
 
-void startdatepick(std::uint16_t purpose, std::uint16_t closing)
+void startdatepick(std::uint16_t purpose, mywindowid::id closing)
 {
     const bool search = purpose == datepick::searchfrom || purpose == datepick::searchto;
     hidemainviewelements(currentview);
@@ -316,7 +317,7 @@ void canceldatepick()
 {
     if (datepickpurpose == datepick::none)
         return;
-    std::uint16_t editor = noid;
+    mywindowid::id editor = noid;
     for (const datetarget &target : datetargets)
         if (target.purpose == datepickpurpose)
             editor = target.editor;

@@ -8,6 +8,8 @@
 #include "bills/billwindows.h"
 #include "bills/repaymentguidewindow.h" // guidestartdates
 #include "organiser/monthselector.h"    // searchscope, the search range the picks write
+#include "platform/typedid.h"
+#include "skin/mywindowids.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +17,7 @@
 
 namespace datepick
 {
-constexpr std::uint16_t none = 0xFFFF;
+constexpr std::uint16_t none = noid;
 constexpr std::uint16_t newbillreceived = 1;
 constexpr std::uint16_t newbilldue = 2;
 constexpr std::uint16_t newbillpayment = 3;
@@ -55,7 +57,7 @@ std::string datepicklabel(int day, int month, int longform);
 
 // Starts the pick of purpose (datepick above) from the editor mywindow
 // closing (none for the search range, which keeps the view's parts).
-void startdatepick(std::uint16_t purpose, std::uint16_t closing);
+void startdatepick(std::uint16_t purpose, mywindowid::id closing);
 // A day button of the shown month, or "today" (today 1), completes the pick
 // under way and goes back to the view the calendar was opened from.
 void completedatepick(std::int16_t day, bool today);

@@ -25,6 +25,7 @@
 #include "skin/viewids.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 deferredactiontimer deferredactions[deferredactioncount];
@@ -137,7 +138,7 @@ void flashlocatedrow()
     if (const char *name = flashlistname()) {
         const std::int16_t list = findlistbox(name);
         if (list >= 0) {
-            listboxes[list].selected = flashcount % 2 == 0 ? flashrow : std::uint16_t(0xFFFF);
+            listboxes[list].selected = flashcount % 2 == 0 ? flashrow : std::uint16_t(noid);
             drawlistrows(list);
             repaintform(form::mainwindow);
         }
@@ -146,7 +147,7 @@ void flashlocatedrow()
 }
 
 // The blinking and flashing actions stay armed until their feature cancels them.
-bool repeatingaction(int id)
+bool repeatingaction(deferredaction::id id)
 {
     return id == deferredaction::copytimehint || id == deferredaction::waitingblink || id == deferredaction::rowflash;
 }
@@ -205,9 +206,9 @@ void runaction(int id)
 
 } // namespace
 
-void scheduledeferredaction(std::int16_t id, std::uint16_t period)
+void scheduledeferredaction(deferredaction::id id, std::uint16_t period)
 {
-    if (id < 0 || id >= deferredactioncount)
+    if (id >= deferredactioncount)
         return;
     deferredactiontimer &action = deferredactions[id];
     action.active = 1;
@@ -248,12 +249,12 @@ void rundeferredactions()
         }
         // A period between two ticks is due at the tick after it; the count
         // stops at its top rather than wrapping past a long period.
-        action.elapsed = std::uint16_t(std::min(action.elapsed + 100, 0xFFFF));
+        action.elapsed = std::uint16_t(std::min(action.elapsed + 100, int(std::numeric_limits<std::uint16_t>::max())));
         if (action.elapsed < action.period)
             continue;
         action.elapsed = 0;
         // One-shot actions disarm before they run, so a nested tick cannot run them twice.
-        if (!repeatingaction(id))
+        if (!repeatingaction(deferredaction::id(std::uint16_t(id))))
             action.active = 0;
         runaction(id);
     }
@@ -289,7 +290,7 @@ void schedulenewyearsetup()
     scheduledeferredaction(deferredaction::newyearsetup, 100);
 }
 
-void showformmodallater(int form, std::function<void()> afterclose)
+void showformmodallater(form::id form, std::function<void()> afterclose)
 {
     runlater([form, afterclose = std::move(afterclose)] {
         showformmodal(form);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "organiser/listrowpresses.h"
+#include "skin/deferredactionids.h"
+#include "skin/formids.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,7 +37,7 @@ extern std::uint8_t quietmodecopy; // quiet mode kept across a skin and profile 
 // Arms an action: it runs on the first tick at least period ms after the next
 // one, the (period / 100 + 1)-th from now for a multiple of 100. Arming
 // an armed action restarts its wait.
-void scheduledeferredaction(std::int16_t id, std::uint16_t period);
+void scheduledeferredaction(deferredaction::id id, std::uint16_t period);
 void disarmalldeferredactions();
 // Whether any action is armed: the 100 ms timer ticks only then. An action
 // armed other than by scheduledeferredaction wakes the timer itself
@@ -54,4 +56,4 @@ void schedulenewyearsetup();
 // Shows a window modally once the handler running now has returned, then
 // runs the follow-up. An action that opened the window itself would hold its
 // tick open for as long as the window stays; queued, every timer keeps running.
-void showformmodallater(int form, std::function<void()> afterclose);
+void showformmodallater(form::id form, std::function<void()> afterclose);

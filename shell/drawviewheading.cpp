@@ -175,7 +175,7 @@ void drawscrollcolumn(canvas &picture, const listbox &box)
 }
 
 // The icon image for a row's record; -1 for none.
-int rowicon(std::uint16_t view, std::uint16_t source)
+int rowicon(view::id view, std::uint16_t source)
 {
     switch (view) {
     case view::daily: {
@@ -255,7 +255,7 @@ int kindicon(std::int16_t kind)
     }
 }
 
-int kindiconofrow(std::uint16_t view, std::uint16_t source)
+int kindiconofrow(view::id view, std::uint16_t source)
 {
     if (view == view::search) {
         if (source >= searchresultlimit || searchresulttable[source].displaytext.empty())
@@ -269,7 +269,7 @@ int kindiconofrow(std::uint16_t view, std::uint16_t source)
 
 // One icon in front of each visible row, at the skin's x for the view. The
 // icon follows the record the row shows.
-void drawrowicons(canvas &picture, const listbox &box, std::uint16_t view, int xline)
+void drawrowicons(canvas &picture, const listbox &box, view::id view, int xline)
 {
     const bool kinds = view == view::search || view == view::reminderlog;
     const int pitch = box.rowheight + box.rowgap;

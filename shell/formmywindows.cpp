@@ -189,7 +189,7 @@ struct inforow {
     const char *item;
 };
 
-void defineinfoarea(std::uint16_t mywindowid, std::string_view name, int y, int columnwidth, std::string_view heading,
+void defineinfoarea(mywindowid::id mywindowid, std::string_view name, int y, int columnwidth, std::string_view heading,
                     const inforow *rows, int count)
 {
     const areawriter area = formarea(mywindowid, name, 15, y, 2, count, columnwidth, 5, 0);
@@ -312,7 +312,7 @@ void defineformmywindowrecords()
 {
     const int w = mainwidth();
     struct record {
-        std::uint16_t id;
+        mywindowid::id id;
         const char *title;
         int width, height, y;
     };
@@ -351,7 +351,7 @@ void defineformbuttons()
 
     // The bill information pages switch with plain push buttons.
     const char *const infoprefixes[2] = {"billinfogeneral", "billinforepayments"};
-    const std::uint16_t infoids[2] = {mywindowid::billinfogeneral, mywindowid::billinforepayments};
+    const mywindowid::id infoids[2] = {mywindowid::billinfogeneral, mywindowid::billinforepayments};
     for (int page = 0; page < 2; ++page) {
         const std::string prefix = infoprefixes[page];
         addtab(infoids[page], prefix + "general", "GEN", 0, htop + 5, togglepush);

@@ -15,10 +15,10 @@
 
 void resetinteractionstate()
 {
-    highlightedmywindowitem = 0xFFFF;
-    editedtextfield = 0xFFFF;
-    openmywindow = 0xFFFF;
-    contactsubview = 0xFFFF;
+    highlightedmywindowitem = noid;
+    editedtextfield = noid;
+    openmywindow = noid;
+    contactsubview = noid;
     billlistmode = view::currentbills;
     contactbirthmonth = 0;
     forgetpopupentry();

@@ -25,7 +25,7 @@ constexpr const char *selectablelists[] = {
     "dailyreminders",   "generalreminders", "todos",         "bills",       "personalcontacts",
     "businesscontacts", "billtransactions", "searchresults", "reminderlogs"};
 
-void closeoptionmenu(std::uint16_t id)
+void closeoptionmenu(mywindowid::id id)
 {
     for (const char *name : selectablelists) {
         const std::int16_t list = findlistbox(name);
@@ -35,24 +35,24 @@ void closeoptionmenu(std::uint16_t id)
     hidemywindow(id);
 }
 
-void closemenu(std::uint16_t id)
+void closemenu(mywindowid::id id)
 {
     hidemywindow(id);
 }
 
 // The chooser also leaves its preview, as its close button does.
-void closechooser(std::uint16_t)
+void closechooser(mywindowid::id)
 {
     closeskinchooser();
 }
 
 struct escapeentry {
-    std::uint16_t first;
-    std::uint16_t last;
-    void (*close)(std::uint16_t id);
+    mywindowid::id first;
+    mywindowid::id last;
+    void (*close)(mywindowid::id id);
 };
 
-void closeprompt(std::uint16_t)
+void closeprompt(mywindowid::id)
 {
     promptwindowescape();
 }
@@ -63,13 +63,13 @@ void closeprompt(std::uint16_t)
 // (skin/elementactions.h); every other box is left by the button its
 // definition named (its Cancel, Close or OK), or else hidden.
 constexpr escapeentry escapetable[] = {
-    {0, 0, closemenu},
+    {mywindowid::timermenu, mywindowid::timermenu, closemenu},
     {mywindowid::skinchooser, mywindowid::skinchooser, closechooser},
-    {3, 4, closemenu},
-    {10, 10, closemenu},
-    {14, 15, closemenu},
-    {48, 48, closemenu},
-    {19, 19, closemenu},
+    {mywindowid::fileoptions, mywindowid::lockedfileoptions, closemenu},
+    {mywindowid::billsort, mywindowid::billsort, closemenu},
+    {mywindowid::personalcontactsort, mywindowid::businesscontactsort, closemenu},
+    {mywindowid::reminderlogsort, mywindowid::reminderlogsort, closemenu},
+    {mywindowid::editoptions, mywindowid::editoptions, closemenu},
     {mywindowid::optionsmenu, mywindowid::optionsmenu, closeoptionmenu},
     {mywindowid::prompt, mywindowid::prompt, closeprompt},
 };
@@ -77,7 +77,7 @@ constexpr escapeentry escapetable[] = {
 // Esc leaves the open box as its way-out button does; a box whose button
 // has no action yet is hidden, so that Esc never leaves one open. A box shown
 // without its button ("Please Wait" while saving) has no way out to take.
-void leavebybutton(std::uint16_t id)
+void leavebybutton(mywindowid::id id)
 {
     const std::string button = mywindows[id].escapebutton;
     const std::int16_t element = button.empty() ? std::int16_t(-1) : findskinelement(button);

@@ -13,6 +13,7 @@
 #include "shell/views.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
+#include "skin/viewids.h"
 
 namespace
 {
@@ -90,7 +91,7 @@ void fillbills(std::int16_t list)
     for (std::uint16_t index = 0; index < billcount; ++index) {
         const bill &record = billtable[index];
         const bool shown = billlistmode == currentbillsmode ? iscurrentbill(record)
-                                                             : billlistmode == paidbillsmode && ispaidbill(record);
+                                                            : billlistmode == paidbillsmode && ispaidbill(record);
         if (shown)
             addlistitem(list, index, record.name);
     }
@@ -173,23 +174,24 @@ void fillreminderlogs(std::int16_t list)
 struct listsource {
     std::string_view name;
     void (*fill)(std::int16_t list);
-    std::uint16_t view;    // the view that shows the list
-    std::uint16_t subview; // contacts only: the sub-view that shows it
+    view::id view;    // the view that shows the list
+    view::id subview; // contacts only: the sub-view that shows it
 };
 
-constexpr std::uint16_t anysubview = 0xFFFF;
+// A list every sub-view of its view shows (the views without sub-views).
+constexpr view::id anysubview = noid;
 
 constexpr listsource listsources[] = {
-    {"dailyreminders", filldailyreminders, 1, anysubview},
-    {"generalreminders", fillgeneralreminders, 3, anysubview},
-    {"todos", filltodos, 4, anysubview},
-    {"personalcontacts", fillpersonalcontacts, 5, 6},
-    {"businesscontacts", fillbusinesscontacts, 5, 7},
-    {"bills", fillbills, 11, anysubview},
-    {"billtransactions", fillbilltransactions, 12, anysubview},
-    {"purgedtransactions", fillpurgedtransactions, 12, anysubview},
-    {"searchresults", fillsearchresults, 15, anysubview},
-    {"reminderlogs", fillreminderlogs, 16, anysubview},
+    {"dailyreminders", filldailyreminders, view::daily, anysubview},
+    {"generalreminders", fillgeneralreminders, view::general, anysubview},
+    {"todos", filltodos, view::todos, anysubview},
+    {"personalcontacts", fillpersonalcontacts, view::contacts, view::personalcontacts},
+    {"businesscontacts", fillbusinesscontacts, view::contacts, view::businesscontacts},
+    {"bills", fillbills, view::bills, anysubview},
+    {"billtransactions", fillbilltransactions, view::transactions, anysubview},
+    {"purgedtransactions", fillpurgedtransactions, view::transactions, anysubview},
+    {"searchresults", fillsearchresults, view::search, anysubview},
+    {"reminderlogs", fillreminderlogs, view::reminderlog, anysubview},
 };
 
 void refill(std::int16_t list, const listsource &source)

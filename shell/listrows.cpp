@@ -52,7 +52,7 @@ std::size_t fieldmaxlength(std::string_view name)
                                                          : std::string_view::npos;
 }
 
-bool drawnform(std::uint16_t form)
+bool drawnform(form::id form)
 {
     return form == form::mainwindow || form == form::fileselector || form == form::eventselector;
 }

@@ -35,7 +35,7 @@ constexpr int ignorewindowheight = 455;
 
 // The width of a smaller window: its background as its definition composed
 // it, else the window's own size, else the given width.
-int hostwidth(int form, const canvas &background, int fallback)
+int hostwidth(form::id form, const canvas &background, int fallback)
 {
     if (!background.empty())
         return background.width();
@@ -206,7 +206,7 @@ void definereminderlogsortmenu()
 void defineloosefields()
 {
     struct loosefield {
-        std::uint16_t mywindowid;
+        mywindowid::id mywindowid;
         const char *name;
         int x, y;
         int width;

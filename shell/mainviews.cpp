@@ -139,8 +139,8 @@ void definetoolbar()
     const int filtery = skinnumberline(skinline::todayy) + skinnumberline(skinline::searchfilterboxy);
     // Buttons of one bottom row share places: those of one place are never shown together.
     const looseelement elements[] = {
-        {"lockprogram", togglepush, imageslot::lockprogram, noimage, "", skinnumberline(skinline::lockx), skinnumberline(skinline::locky),
-         1},
+        {"lockprogram", togglepush, imageslot::lockprogram, noimage, "", skinnumberline(skinline::lockx),
+         skinnumberline(skinline::locky), 1},
         {"dailyview", toggleoption, imageslot::dailyview, noimage, "", skinnumberline(skinline::dailyviewx),
          skinnumberline(skinline::dailyviewy), 1},
         {"generalview", toggleoption, imageslot::generalview, noimage, "", skinnumberline(skinline::generalviewx),
@@ -155,14 +155,15 @@ void definetoolbar()
          skinnumberline(skinline::contactsviewy), 1},
         {"calculator", togglepush, imageslot::calculator, noimage, "", skinnumberline(skinline::calculatorx),
          skinnumberline(skinline::calculatory), 1},
-        {"timer", togglepush, imageslot::timer, noimage, "", skinnumberline(skinline::timerx), skinnumberline(skinline::timery), 1},
+        {"timer", togglepush, imageslot::timer, noimage, "", skinnumberline(skinline::timerx),
+         skinnumberline(skinline::timery), 1},
         // The skin chooses the exit button's picture.
         {"exitprogram", togglepush, skinnumberline(skinline::exitimage), noimage, "", skinnumberline(skinline::exitx),
          skinnumberline(skinline::exity), 1},
-        {"previousweek", togglepush, imageslot::previousitem, imageslot::previousitemdisabled, "", skinnumberline(skinline::previousweekx),
-         skinnumberline(skinline::previousweeky), 1},
-        {"nextweek", togglepush, imageslot::nextitem, imageslot::nextitemdisabled, "", skinnumberline(skinline::nextweekx),
-         skinnumberline(skinline::nextweeky), 1},
+        {"previousweek", togglepush, imageslot::previousitem, imageslot::previousitemdisabled, "",
+         skinnumberline(skinline::previousweekx), skinnumberline(skinline::previousweeky), 1},
+        {"nextweek", togglepush, imageslot::nextitem, imageslot::nextitemdisabled, "",
+         skinnumberline(skinline::nextweekx), skinnumberline(skinline::nextweeky), 1},
         {"timerdropdown", togglepush, imageslot::largerectangle, noimage, "Select",
          skinnumberline(skinline::timermenux), skinnumberline(skinline::timermenuy), 1},
         {"file", togglepush, imageslot::largerectangle, noimage, "File", skinnumberline(skinline::filebuttonx),
@@ -264,9 +265,9 @@ void definemainlists()
 {
     struct list {
         const char *name;
-        std::uint16_t mywindowid;
-        std::uint16_t viewid;
-        std::uint16_t subview;
+        mywindowid::id mywindowid;
+        view::id viewid;
+        view::id subview;
         int x, y, width, visiblerows;
     };
     const int left = skinnumberline(skinline::listleft);

@@ -57,7 +57,7 @@ namespace
 
 // Window titles; the main window's names the program in the taskbar.
 struct formdefinition {
-    int form;
+    form::id form;
     const char *title;
 };
 
@@ -72,7 +72,7 @@ constexpr formdefinition programforms[] = {
 // Shadows fall this many pixels right of and below what casts them.
 
 // The prompts and messages that darken the whole window behind them.
-constexpr std::uint16_t exitprompts[] = {7, 9, 10};
+constexpr prompt::id exitprompts[] = {prompt::snoozing, prompt::saveprofile, prompt::removabledriveprofile};
 constexpr const char *dimmingmessages[] = {"If stored on a flashdrive, ensure it is connected",
                                            "Startup profile not found"};
 
@@ -109,17 +109,17 @@ std::uint8_t styleline(int n)
     return skinsettings[n].style;
 }
 
-// Deferred actions 1 and 2 save the profile on the program's way out.
+// The two deferred actions that save on the program's way out.
 bool savingonthewayout()
 {
     return deferredactions[deferredaction::quitsavingpreferences].active != 0 ||
            deferredactions[deferredaction::quitsavingprofile].active != 0;
 }
 
-bool exitprompt(std::uint16_t id)
+bool exitprompt(prompt::id id)
 {
-    for (std::uint16_t prompt : exitprompts)
-        if (prompt == id)
+    for (prompt::id question : exitprompts)
+        if (question == id)
             return true;
     return false;
 }
@@ -165,7 +165,7 @@ void drawmywindows(canvas &picture)
             else
                 castshadow(picture, box.x, box.y, box.width, box.height);
         }
-        drawmywindow(id);
+        drawmywindow(mywindowid::id(id));
     }
 }
 
@@ -173,7 +173,7 @@ void drawmywindows(canvas &picture)
 // window; their shadows fall on its picture.
 void drawwindowshadows(canvas &picture)
 {
-    for (int form : {form::fileselector, form::eventselector}) {
+    for (form::id form : {form::fileselector, form::eventselector}) {
         if (!formvisible(form))
             continue;
         castshadow(picture, formleft(form) - formleft(form::mainwindow), formtop(form) - formtop(form::mainwindow),
@@ -330,15 +330,15 @@ void createprogramwindows()
 {
     for (const formdefinition &definition : programforms)
         createform(definition.form, definition.title,
-                   definition.form == 0                    ? mainformhandlers()
-                   : definition.form == 1                  ? calculatorformhandlers()
-                   : definition.form == 7                  ? splashscreenhandlers()
-                   : definition.form == 8                  ? eventselectorhandlers()
-                   : definition.form == form::unlock       ? unlockformhandlers()
-                   : definition.form == form::fileselector ? fileselectorhandlers()
-                   : definition.form == 3                  ? newdaygreetinghandlers()
-                   : definition.form == 6                  ? newyearsetuphandlers()
-                                                           : formhandlers{});
+                   definition.form == form::mainwindow       ? mainformhandlers()
+                   : definition.form == form::calculator     ? calculatorformhandlers()
+                   : definition.form == form::splash         ? splashscreenhandlers()
+                   : definition.form == form::eventselector  ? eventselectorhandlers()
+                   : definition.form == form::unlock         ? unlockformhandlers()
+                   : definition.form == form::fileselector   ? fileselectorhandlers()
+                   : definition.form == form::newdaygreeting ? newdaygreetinghandlers()
+                   : definition.form == form::newyearsetup   ? newyearsetuphandlers()
+                                                             : formhandlers{});
     installsessionend();
     // Typing counts as activity for the idle lock, in a field as on the window.
     editboxhandlers typing = maineditboxhandlers();

@@ -139,7 +139,7 @@ template <int... choices> void registersortchoices(std::integer_sequence<int, ch
      ...);
 }
 
-void opensortmenu(std::uint16_t menu)
+void opensortmenu(mywindowid::id menu)
 {
     openmywindow = menu;
     mywindows[menu].selecteditem = noid;
@@ -169,7 +169,7 @@ void chooseedititem()
 
 } // namespace
 
-void processmenuitem(std::uint16_t menu, std::uint16_t context, std::string_view caption)
+void processmenuitem(mywindowid::id menu, std::uint16_t context, std::string_view caption)
 {
     hidemywindow(openmywindow);
     if (menu == mywindowid::optionsmenu && (choosereminderoptionmenuitem(optionmenucontext, caption) ||

@@ -1,6 +1,7 @@
 // The menu command dispatcher: an item chosen in a menu mywindow of the main
 // window, by its caption, to the command it stands for.
 #pragma once
+#include "skin/mywindowids.h"
 
 #include <cstdint>
 #include <string_view>
@@ -8,7 +9,7 @@
 // Closes the open mywindow first, then runs the command of the caption. The
 // context is the contact sub-view while one is set, else the current view;
 // the option menu of list rows goes by the list it was opened on.
-void processmenuitem(std::uint16_t mywindowid, std::uint16_t context, std::string_view caption);
+void processmenuitem(mywindowid::id mywindowid, std::uint16_t context, std::string_view caption);
 
 // The File Options, Timer Settings and sort menus' commands, the shell's part
 // of the menu command table.

@@ -41,13 +41,13 @@ constexpr const char *organiserlists[] = {
 
 void closesmallwindows()
 {
-    for (int window : {form::fileselector, form::eventselector, form::unlock, form::splash})
+    for (form::id window : {form::fileselector, form::eventselector, form::unlock, form::splash})
         if (formvisible(window))
             hideform(window);
 }
 
 // Centred on the screen, as a dialog of the desktop comes up.
-void centreform(int window)
+void centreform(form::id window)
 {
     const screenrect screen = primaryscreen();
     if (screen.width <= 0 || screen.height <= 0)

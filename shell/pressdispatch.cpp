@@ -53,16 +53,20 @@ constexpr const char *selectablelists[] = {
 
 // The menus and selectors a press outside closes; with them, those a feature
 // closes its own way (skin/elementactions.h).
-bool closesonoutsidepress(std::uint16_t id)
+bool closesonoutsidepress(mywindowid::id id)
 {
-    constexpr std::uint16_t menus[] = {0, 3, 4, 10, 14, 15, 18, 19, 48, 51, 55};
-    for (std::uint16_t menu : menus)
+    constexpr mywindowid::id menus[] = {
+        mywindowid::timermenu,     mywindowid::fileoptions,         mywindowid::lockedfileoptions,
+        mywindowid::billsort,      mywindowid::personalcontactsort, mywindowid::businesscontactsort,
+        mywindowid::driveselector, mywindowid::editoptions,         mywindowid::reminderlogsort,
+        mywindowid::optionsmenu,   mywindowid::monthselector};
+    for (mywindowid::id menu : menus)
         if (menu == id)
             return true;
     return findmenuclosing(id) != nullptr;
 }
 
-void changeview(std::uint16_t view)
+void changeview(view::id view)
 {
     hidemainviewelements(currentview);
     currentview = view;
@@ -73,7 +77,7 @@ void changeview(std::uint16_t view)
 void dailyview(std::int16_t)
 {
     contactsubview = noid;
-    changeview(1);
+    changeview(view::daily);
     // Scrolling the daily list to noon joins here with the list presses.
     refreshlist("dailyreminders");
 }
@@ -98,13 +102,13 @@ void monthlyview(std::int16_t)
 void generalview(std::int16_t)
 {
     contactsubview = noid;
-    changeview(3);
+    changeview(view::general);
 }
 
 void todoview(std::int16_t)
 {
     contactsubview = noid;
-    changeview(4);
+    changeview(view::todos);
 }
 
 void billsview(std::int16_t)
@@ -440,7 +444,7 @@ void closeonoutsidepress(std::int16_t x, std::int16_t y)
     const bool inside = x >= box.x && x <= box.x + box.width && y >= box.y && y <= box.y + box.height;
     if (inside)
         return;
-    const std::uint16_t closing = openmywindow;
+    const mywindowid::id closing = openmywindow;
     if (closing == mywindowid::optionsmenu)
         clearlistselections();
     // A feature's menu closes back to the box it was opened from.
@@ -516,7 +520,7 @@ void finishpress(std::int16_t x, std::int16_t y)
 
 } // namespace
 
-void showcontactsubview(std::uint16_t subview)
+void showcontactsubview(view::id subview)
 {
     const bool personal = subview == view::personalcontacts;
     hidemainviewelements(currentview);

@@ -6,6 +6,7 @@
 
 #include "platform/forms.h"
 #include "skin/elementactions.h"
+#include "skin/viewids.h"
 
 #include <cstdint>
 
@@ -20,7 +21,7 @@ void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t 
 
 // The contacts view with sub-view 6 (personal) or 7 (business): its tab
 // down, the other up, the view's parts shown anew.
-void showcontactsubview(std::uint16_t subview);
+void showcontactsubview(view::id subview);
 
 // Fills the press table (skin/elementactions.h): the converter's entries,
 // then the shell's, in the order the press tries them.

@@ -169,7 +169,7 @@ void registerprogramhooks()
     };
     profileshost.settimeupdatepending = [] { timeupdatepending = 1; };
     profileshost.closewindowsforlock = [] {
-        for (int window :
+        for (form::id window :
              {form::calculator, form::fileselector, form::eventselector, form::newdaygreeting, form::newyearsetup})
             if (formvisible(window))
                 hideform(window);
@@ -219,11 +219,11 @@ void registerprogramhooks()
     organiserhost.refreshlist = refreshlist;
     organiserhost.setweekdays = setweekdays;
     organiserhost.currentview = [] { return currentview; };
-    organiserhost.switchview = [](std::uint16_t target) {
+    organiserhost.switchview = [](view::id target) {
         hidemainviewelements(currentview);
         currentview = target;
         returnview = target;
-        contactsubview = 0xFFFF;
+        contactsubview = noid;
         showmainview(target);
     };
 }

@@ -43,7 +43,7 @@ void resetshellstate()
     selectedmonth = 0;
     currentview = view::daily;
     returnview = view::daily;
-    contactsubview = 0xFFFF;
+    contactsubview = noid;
     billlistmode = view::currentbills;
 
     std::fill(std::begin(deferredactions), std::end(deferredactions), deferredactiontimer{});

@@ -19,7 +19,7 @@ namespace
 constexpr std::uint16_t leavingdelayms = 500;
 
 struct promptanswer {
-    std::uint16_t promptid;
+    prompt::id promptid;
     void (*answer)();
 };
 
@@ -81,7 +81,7 @@ void promptwindownorelease()
     hidemywindow(openmywindow);
     // One answer per release: an answer that asks a new question changes the
     // prompt id, which must not select a second answer.
-    const std::uint16_t question = promptid;
+    const prompt::id question = promptid;
     for (const promptanswer &entry : noanswers)
         if (entry.promptid == question) {
             entry.answer();
@@ -96,7 +96,7 @@ void promptwindowescape()
     hidemywindow(openmywindow);
     // The way out's questions are left unanswered: the program keeps running
     // and nothing is saved. A feature's No only declines its action.
-    const std::uint16_t question = promptid;
+    const prompt::id question = promptid;
     for (const promptanswer &entry : noanswers)
         if (entry.promptid == question)
             return;
@@ -107,7 +107,7 @@ void promptwindowescape()
 void promptwindowyesrelease()
 {
     // A Yes with no answer leaves the question open.
-    const std::uint16_t question = promptid;
+    const prompt::id question = promptid;
     for (const promptanswer &entry : yesanswers)
         if (entry.promptid == question) {
             entry.answer();

@@ -76,7 +76,7 @@ const std::string *remindersoundfor(std::uint16_t index)
         return &o.urgentsound;
     if (entry.advancewarning && o.playhighprioritysound)
         return &o.highprioritysound;
-    if (entry.kind >= 3000 && o.playrandomsound)
+    if (entry.kind >= firstrandomkind && o.playrandomsound)
         return &o.randomsound;
     if (entry.kind == timerexpiredkind && o.playtimersound)
         return &o.timersound;

@@ -63,7 +63,7 @@ void flashlistrow(std::int16_t row)
 }
 
 // Shows the view with the list from its top, then brings the row into view.
-void jumptorow(std::uint16_t view, std::string_view name, std::int16_t row, bool flash)
+void jumptorow(view::id view, std::string_view name, std::int16_t row, bool flash)
 {
     const std::int16_t list = findlistbox(name);
     if (list >= 0) {
@@ -90,11 +90,11 @@ void selectday(std::int16_t dayofmonth, std::int16_t month)
     setweekdays();
 }
 
-void opencontacteditor(std::uint16_t subview)
+void opencontacteditor(view::id subview)
 {
     contacteditormode = contacteditmode;
     const bool personal = subview == view::personalcontacts;
-    const std::uint16_t editor = personal ? mywindowid::personalcontact : mywindowid::businesscontact;
+    const mywindowid::id editor = personal ? mywindowid::personalcontact : mywindowid::businesscontact;
     openmywindow = editor;
     if (personal)
         openpersonalcontacteditor();
@@ -103,7 +103,7 @@ void opencontacteditor(std::uint16_t subview)
     showmywindow(editor);
 }
 
-void jumptocontact(std::uint16_t subview, std::uint16_t index)
+void jumptocontact(view::id subview, std::uint16_t index)
 {
     const char *name = subview == view::personalcontacts ? "personalcontacts" : "businesscontacts";
     selectedrecord = index;
@@ -308,7 +308,7 @@ void uncrosspressedtodo()
     pendingrowaction = noid;
 }
 
-void jumptorecord(std::uint16_t view, std::string_view name, std::uint16_t record, bool flash)
+void jumptorecord(view::id view, std::string_view name, std::uint16_t record, bool flash)
 {
     refreshlist(name);
     jumptorow(view, name, rowofrecord(findlistbox(name), record), flash);

@@ -3,6 +3,7 @@
 // opening a pressed row: its bill's transactions, its contact, or the item a
 // search result or log entry names, jumped to and flashed.
 #pragma once
+#include "skin/viewids.h"
 
 #include <cstdint>
 #include <string_view>
@@ -20,4 +21,4 @@ void uncrosspressedtodo();
 // Shows the item a log entry or search result names (kind 1, 3 or 11) at its
 // day, its row flashed.
 void jumptologitem(std::int16_t kind, std::int16_t record, std::int16_t dayofmonth, std::int16_t month);
-void jumptorecord(std::uint16_t view, std::string_view name, std::uint16_t record, bool flash);
+void jumptorecord(view::id view, std::string_view name, std::uint16_t record, bool flash);

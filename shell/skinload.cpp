@@ -60,7 +60,7 @@ constexpr int profileskinline = 4;
 
 // Forms whose edit box takes the skin's field font: main window, file
 // selector, event selector, unlock.
-constexpr int editboxforms[] = {form::mainwindow, form::fileselector, form::eventselector, form::unlock};
+constexpr form::id editboxforms[] = {form::mainwindow, form::fileselector, form::eventselector, form::unlock};
 
 constexpr const char *terminalerrortitle = "Orvane Terminal Error";
 constexpr const char *profileskinunusable = "Unable to load Profile Skin. Attempting to load Default Skin...";
@@ -205,7 +205,7 @@ void applyskintowindows()
     headingleft = skinsettings[skinline::listleft].number;
 
     const std::string &fieldfont = skinsettings[skinline::fontname].text;
-    for (int form : editboxforms)
+    for (form::id form : editboxforms)
         seteditboxfont(form, installedfontname(fieldfont), skinsettings[skinline::fieldfontheight].number);
     seteditboxpassword(form::unlock, true);
 
@@ -244,10 +244,10 @@ void restoretimers()
         enabletimer(programtimer::timeupdater, true);
         return;
     }
-    deferredactions[deferredaction::newdaygreeting].active = skinreloadsaved[1];
-    enabletimer(programtimer::timeupdater, skinreloadsaved[2] != 0);
-    enabletimer(programtimer::countdown, skinreloadsaved[3] != 0);
-    deferredactions[deferredaction::reminderpopup].active = skinreloadsaved[4];
+    deferredactions[deferredaction::newdaygreeting].active = skinreloadsaved[skinreloadslot::newdaygreeting];
+    enabletimer(programtimer::timeupdater, skinreloadsaved[skinreloadslot::timeupdater] != 0);
+    enabletimer(programtimer::countdown, skinreloadsaved[skinreloadslot::countdown] != 0);
+    deferredactions[deferredaction::reminderpopup].active = skinreloadsaved[skinreloadslot::reminderpopup];
     wakeuptimer(programtimer::generalpurpose);
 }
 
@@ -390,10 +390,10 @@ void resetskintables()
 
 void requestskinreload()
 {
-    skinreloadsaved[1] = deferredactions[deferredaction::newdaygreeting].active;
-    skinreloadsaved[2] = timerenabled(programtimer::timeupdater) ? 1 : 0;
-    skinreloadsaved[3] = timerenabled(programtimer::countdown) ? 1 : 0;
-    skinreloadsaved[4] = deferredactions[deferredaction::reminderpopup].active;
+    skinreloadsaved[skinreloadslot::newdaygreeting] = deferredactions[deferredaction::newdaygreeting].active;
+    skinreloadsaved[skinreloadslot::timeupdater] = timerenabled(programtimer::timeupdater) ? 1 : 0;
+    skinreloadsaved[skinreloadslot::countdown] = timerenabled(programtimer::countdown) ? 1 : 0;
+    skinreloadsaved[skinreloadslot::reminderpopup] = deferredactions[deferredaction::reminderpopup].active;
     ignoreprofileskin = 0;
     paintingsuspended = 1;
     scheduledeferredaction(deferredaction::reload, 500);

@@ -8,10 +8,16 @@
 
 #include <cstdint>
 
-// Written by whoever requests a reload, put back by loadskin: [1] deferred
-// action 11 armed, [2] time updater enabled, [3] countdown timer enabled,
-// [4] deferred action 12 armed. [0] is not used.
+// Written by whoever requests a reload, put back by loadskin, by slot below;
+// [0] is not used.
 extern std::uint8_t skinreloadsaved[5];
+namespace skinreloadslot
+{
+constexpr int newdaygreeting = 1; // the greeting's deferred action armed
+constexpr int timeupdater = 2;    // the clock's timer enabled
+constexpr int countdown = 3;      // the countdown timer enabled
+constexpr int reminderpopup = 4;  // the pop-up's deferred action armed
+} // namespace skinreloadslot
 
 // Chooses the skin (the active profile's, else the default), reads its value
 // file and composes the splash and about window's background.

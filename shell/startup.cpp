@@ -90,7 +90,7 @@ void scanskinfolders()
             break;
         skinnames[skincount++] = folder;
     }
-    defaultskinindex = 0xFFFF;
+    defaultskinindex = noid;
     for (std::uint16_t index = 0; index < skincount; ++index)
         if (skinnames[index] == defaultskinname) {
             defaultskinindex = index;
@@ -188,7 +188,7 @@ void showstartupview(std::uint8_t newdayflag)
     // them to it (and to the greeting) while "switchtogeneralview" is on.
     const bool general =
         todayhasgeneralreminder(selectedday) || (newdayflag == 1 && profileoptions.switchtogeneralview != 0);
-    const std::uint16_t first = general ? std::uint16_t(view::general) : std::uint16_t(view::daily);
+    const view::id first = general ? view::general : view::daily;
     hidemainviewelements(currentview);
     currentview = first;
     returnview = first;

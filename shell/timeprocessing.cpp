@@ -331,9 +331,9 @@ void setweekdays()
         if (k == 6)
             setelementdisabled("nextweek", inyear ? 0 : 1);
     }
-    if (weekstrip[weekday].dayindex == 0xFFFF)
+    if (weekstrip[weekday].dayindex == noid)
         for (const weekstripslot &slot : weekstrip)
-            if (slot.dayindex != 0xFFFF) {
+            if (slot.dayindex != noid) {
                 selectedday = std::int16_t(slot.dayindex);
                 break;
             }

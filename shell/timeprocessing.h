@@ -3,6 +3,7 @@
 // new year, autosave, the greeting and the new-year setup), and the week strip.
 #pragma once
 
+#include "platform/typedid.h"
 #include "profiles/profileprefs.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ struct lastprocessedstate {
 };
 
 struct weekstripslot {
-    std::uint16_t dayindex = 0xFFFF; // 0xFFFF = no day
+    std::uint16_t dayindex = noid; // noid: no day
     std::uint16_t dayofmonth = 0;
     std::uint16_t month = 0;
 };

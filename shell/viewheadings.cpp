@@ -5,12 +5,12 @@
 namespace
 {
 
-constexpr std::uint16_t anyvariant = 0xFFFF;
+constexpr view::id anyvariant = noid; // the heading of every variant of its view
 
 } // namespace
 
 const viewheading viewheadings[viewheadingcount] = {
-    {1,
+    {view::daily,
      anyvariant,
      "dailyreminders",
      "Daily Reminders for",
@@ -21,8 +21,8 @@ const viewheading viewheadings[viewheadingcount] = {
      1,
      31,
      {}},
-    {2, anyvariant, nullptr, nullptr, nullptr, 0, 0, headingband::calendar, 0, 0, {}},
-    {3,
+    {view::monthlycalendar, anyvariant, nullptr, nullptr, nullptr, 0, 0, headingband::calendar, 0, 0, {}},
+    {view::general,
      anyvariant,
      "generalreminders",
      "General Reminders for",
@@ -33,9 +33,9 @@ const viewheading viewheadings[viewheadingcount] = {
      0,
      32,
      {}},
-    {4, anyvariant, "todos", "ToDo List", nullptr, 12, 0, headingband::list, 0, 31, {}},
-    {5,
-     6,
+    {view::todos, anyvariant, "todos", "ToDo List", nullptr, 12, 0, headingband::list, 0, 31, {}},
+    {view::contacts,
+     view::personalcontacts,
      "personalcontacts",
      "Personal Contacts",
      nullptr,
@@ -45,8 +45,8 @@ const viewheading viewheadings[viewheadingcount] = {
      0,
      32,
      {{"Name", 0}, {"Home Phone", 180}, {"Mobile", 290}}},
-    {5,
-     7,
+    {view::contacts,
+     view::businesscontacts,
      "businesscontacts",
      "Business Contacts",
      nullptr,
@@ -56,8 +56,8 @@ const viewheading viewheadings[viewheadingcount] = {
      0,
      32,
      {{"Company Name", 0}, {"Phone", 180}, {"Contact", 290}}},
-    {11,
-     14,
+    {view::bills,
+     view::currentbills,
      "bills",
      "Current Bills",
      nullptr,
@@ -68,8 +68,8 @@ const viewheading viewheadings[viewheadingcount] = {
      32,
      {{"Name", 0}, {"Balance", 140}, {"Rec", 240}, {"Due", 320}}},
     // Paid bills carry no pay buttons.
-    {11,
-     13,
+    {view::bills,
+     view::paidbills,
      "bills",
      "Paid Bills",
      nullptr,
@@ -79,7 +79,7 @@ const viewheading viewheadings[viewheadingcount] = {
      0,
      0,
      {{"Name", 0}, {"Balance", 140}, {"Rec", 240}, {"Due", 320}}},
-    {12,
+    {view::transactions,
      anyvariant,
      "billtransactions",
      "Transaction History",
@@ -90,23 +90,23 @@ const viewheading viewheadings[viewheadingcount] = {
      0,
      32,
      {{"Amount", 0}, {"Date", 110}, {"Balance", 190}, {"Details", 300}}},
-    {15, anyvariant, "searchresults", "Search Results for", nullptr, 0, 0, headingband::none, 0, 33, {}},
-    {16, anyvariant, "reminderlogs", "Reminder Logs", nullptr, 12, 0, headingband::list, 0, 33, {}},
+    {view::search, anyvariant, "searchresults", "Search Results for", nullptr, 0, 0, headingband::none, 0, 33, {}},
+    {view::reminderlog, anyvariant, "reminderlogs", "Reminder Logs", nullptr, 12, 0, headingband::list, 0, 33, {}},
 };
 
 const columncaption searchfiltercaptions[searchfiltercaptioncount] = {
     {"Ignore Similar", 0}, {"Times", 100}, {"Days", 170}, {"Dates", 240}, {"Text", 315},
 };
 
-const viewheading *findviewheading(std::uint16_t view, std::uint16_t contactsubview, std::uint16_t billlistmode)
+const viewheading *findviewheading(view::id view, view::id contactsubview, view::id billlistmode)
 {
     for (const viewheading &heading : viewheadings) {
         if (heading.view != view)
             continue;
-        if (view == 5 && heading.variant != contactsubview)
+        if (view == view::contacts && heading.variant != contactsubview)
             continue;
         // Any mode but the current bills' shows the paid bills.
-        if (view == 11 && (heading.variant == 14) != (billlistmode == view::currentbills))
+        if (view == view::bills && (heading.variant == view::currentbills) != (billlistmode == view::currentbills))
             continue;
         return &heading;
     }

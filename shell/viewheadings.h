@@ -2,6 +2,7 @@
 // heading, its title texts, band, column captions and row icons. The heading
 // painter reads this table; the texts are the ones the user sees.
 #pragma once
+#include "skin/viewids.h"
 
 #include <cstdint>
 
@@ -15,10 +16,10 @@ struct columncaption {
 };
 
 struct viewheading {
-    std::uint16_t view;
+    view::id view;
     // Contacts: the sub-view (6 personal, 7 business); bills: the list mode
-    // (14 current, 13 paid); 0xFFFF for every other view.
-    std::uint16_t variant;
+    // (14 current, 13 paid); noid for every other view.
+    view::id variant;
     const char *listname;   // nullptr: the monthly view has no list
     const char *title;      // the title, or the words before the weekday of a dated title
     const char *todaytitle; // the title while the selected day is today; nullptr: never dated
@@ -36,7 +37,7 @@ extern const viewheading viewheadings[viewheadingcount];
 
 // The heading of a view (with the contacts sub-view and the bill list mode
 // choosing between the two headings of those views); nullptr for any other view.
-const viewheading *findviewheading(std::uint16_t view, std::uint16_t contactsubview, std::uint16_t billlistmode);
+const viewheading *findviewheading(view::id view, view::id contactsubview, view::id billlistmode);
 
 // The search view's filter captions above its four filter boxes; the first is bold.
 constexpr int searchfiltercaptioncount = 5;

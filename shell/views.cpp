@@ -17,10 +17,10 @@
 #include <string>
 #include <string_view>
 
-std::uint16_t currentview = view::daily;
-std::uint16_t returnview = view::daily;
-std::uint16_t contactsubview = 0xFFFF;
-std::uint16_t billlistmode = view::currentbills;
+view::id currentview = view::daily;
+view::id returnview = view::daily;
+view::id contactsubview = noid;
+view::id billlistmode = view::currentbills;
 
 namespace
 {
@@ -74,7 +74,7 @@ void showtoolbar()
         textfields[field].shown = 1;
 }
 
-void showpartsofview(std::uint16_t view)
+void showpartsofview(view::id view)
 {
     for (skinelement &element : skinelements)
         if (element.inuse == 1 && element.viewid == view)
@@ -186,7 +186,7 @@ void showreminderlogview()
 
 } // namespace
 
-void hidemainviewelements(std::uint16_t)
+void hidemainviewelements(view::id)
 {
     for (skinelement &element : skinelements)
         if (element.formid == form::mainwindow && element.mywindowid == noid)
@@ -196,7 +196,7 @@ void hidemainviewelements(std::uint16_t)
             field.shown = 0;
 }
 
-void showmainview(std::uint16_t view)
+void showmainview(view::id view)
 {
     showtoolbar();
     showpartsofview(view);

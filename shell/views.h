@@ -1,22 +1,23 @@
 // The views of the main window, which one is showing, and the change from one
 // to another: a view is a selection of the main window's parts, not a window.
 #pragma once
+#include "skin/viewids.h"
 
 #include <cstdint>
 
 // View ids: 1 daily reminders, 2 month calendar, 3 general reminders, 4 to-dos,
 // 5 contacts (sub-views 6 personal, 7 business), 11 bills, 12 bill transactions,
 // 15 search results, 16 reminder log.
-extern std::uint16_t currentview;
-extern std::uint16_t returnview;     // the view to go back to after a date pick, the transactions or a search
-extern std::uint16_t contactsubview; // 6 personal, 7 business, 0xFFFF none
-extern std::uint16_t billlistmode;   // 14 current bills, 13 paid bills
+extern view::id currentview;
+extern view::id returnview;     // the view to go back to after a date pick, the transactions or a search
+extern view::id contactsubview; // personal or business contacts; noid outside the contacts view
+extern view::id billlistmode;   // 14 current bills, 13 paid bills
 
 // Hides every skin element and text field of the main window that lies in no
 // mywindow. The view id is not used.
-void hidemainviewelements(std::uint16_t view);
+void hidemainviewelements(view::id view);
 // Shows the toolbar and the parts of view v and does the view's set-up (view
 // buttons, week strip, the view's list filled). Sets neither currentview nor
 // repaints: a view change is hidemainviewelements, currentview := v (with
 // any list refill the caller wants), showmainview(v), refreshmainwindow.
-void showmainview(std::uint16_t view);
+void showmainview(view::id view);

@@ -6,6 +6,7 @@
 #include "skin/formpictures.h"
 #include "skin/hooks.h"
 #include "skin/imageslots.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
@@ -158,7 +159,7 @@ void drawmainelements()
     }
 }
 
-void drawmywindowelements(std::uint16_t formid, std::uint16_t mywindowid)
+void drawmywindowelements(form::id formid, mywindowid::id mywindowid)
 {
     if (paintingsuspended)
         return;

@@ -2,6 +2,8 @@
 // element's state, its caption, and on the main window the texts of the
 // calendar's day cells (day number and note) and of the week strip.
 #pragma once
+#include "skin/formids.h"
+#include "skin/mywindowids.h"
 
 #include <cstdint>
 
@@ -14,4 +16,4 @@ void drawskinelement(std::int16_t element, std::uint8_t repaint);
 void drawmainelements();
 // Every shown element in use of the form that belongs to the mywindow, in
 // table order, as drawmywindow draws them over its frame.
-void drawmywindowelements(std::uint16_t formid, std::uint16_t mywindowid);
+void drawmywindowelements(form::id formid, mywindowid::id mywindowid);

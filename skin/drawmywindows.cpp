@@ -25,9 +25,10 @@ namespace
 {
 
 // Windows whose mywindows get frame, title, icon, items and field texts.
-bool framedform(std::uint16_t form)
+bool framedform(form::id form)
 {
-    return form == 0 || form == 4 || form == 8 || form == form::unlock;
+    return form == form::mainwindow || form == form::fileselector || form == form::eventselector ||
+           form == form::unlock;
 }
 
 // On the main window an item keeps only the characters that fit its bar (a
@@ -103,7 +104,7 @@ void drawitems(canvas &picture, const mywindow &box)
     }
 }
 
-void drawfieldtexts(canvas &picture, std::uint16_t id, const mywindow &box)
+void drawfieldtexts(canvas &picture, mywindowid::id id, const mywindow &box)
 {
     for (const textfield &field : textfields) {
         if (field.name.empty() || field.mywindowid != id || field.text.empty())
@@ -115,7 +116,7 @@ void drawfieldtexts(canvas &picture, std::uint16_t id, const mywindow &box)
     }
 }
 
-void drawparts(std::uint16_t id, const mywindow &box)
+void drawparts(mywindowid::id id, const mywindow &box)
 {
     for (int item = 0; item < textitemcount; ++item) {
         const textitem &record = textitems[item];
@@ -138,7 +139,7 @@ void drawparts(std::uint16_t id, const mywindow &box)
 
 } // namespace
 
-void drawmywindow(std::uint16_t id)
+void drawmywindow(mywindowid::id id)
 {
     if (paintingsuspended || id >= mywindowcount)
         return;

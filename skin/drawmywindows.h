@@ -3,11 +3,13 @@
 // skin elements, text areas and list boxes.
 #pragma once
 
+#include "skin/mywindowids.h"
+
 #include <cstdint>
 
 // Paints mywindow id whether it is open or not (the callers choose which);
 // does not put the picture on screen.
-void drawmywindow(std::uint16_t id);
+void drawmywindow(mywindowid::id id);
 
 // Draws the rows of a list box. The list drawing installs it; until then the
 // lists inside mywindows show only what the mywindow's frame holds of them.

@@ -18,16 +18,16 @@ constexpr const char *deeperframearea = "transaction2";
 constexpr int deeperframedepth = 5;
 
 // The picture an area of this form is drawn on; nullptr for forms without areas.
-canvas *areapicture(std::uint16_t form)
+canvas *areapicture(form::id form)
 {
     switch (form) {
-    case 0:
-    case 3:
-    case 5:
-    case 6:
-    case 8:
+    case form::mainwindow:
+    case form::newdaygreeting:
+    case form::unlock:
+    case form::newyearsetup:
+    case form::eventselector:
         return formpicture(form);
-    case 2:
+    case form::reminderpopup:
         return &skinbitmaps.reminderpopuppicture;
     default:
         return nullptr;

@@ -19,10 +19,10 @@ constexpr int rightcap = 10;
 // A field's text stays this many pixels short of its right edge.
 constexpr int textmargin = 5;
 
-// Windows with free-standing fields, in drawing order: main, file selector,
-// event selector, unlock.
-constexpr std::uint16_t fieldforms[] = {0, 4, 8, 5};
-constexpr std::uint16_t preferencemywindows[] = {16, 6, 17};
+// Windows with free-standing fields, in drawing order.
+constexpr form::id fieldforms[] = {form::mainwindow, form::fileselector, form::eventselector, form::unlock};
+constexpr mywindowid::id preferencemywindows[] = {mywindowid::reminderpreferences, mywindowid::globalpreferences,
+                                                  mywindowid::generalpreferences};
 
 // Installed before any field is added, so every field gets its background.
 const bool builderinstalled = [] {
@@ -120,7 +120,7 @@ void drawfieldtext(canvas &picture, const textfield &field, int offsetx, int off
     picture.textout(offsetx + field.x + 4, offsety + field.y + ph / 2 - picture.textheight(field.text) / 2, shown);
 }
 
-void drawformtextfields(std::uint16_t formid)
+void drawformtextfields(form::id formid)
 {
     canvas *picture = formpicture(formid);
     if (!picture || picture->empty())
@@ -139,11 +139,11 @@ void drawtextfields()
 {
     if (paintingsuspended)
         return;
-    for (std::uint16_t form : fieldforms) {
+    for (form::id form : fieldforms) {
         drawformtextfields(form);
         // The preferences boxes cover the main window's fields.
-        if (form == 0)
-            for (std::uint16_t id : preferencemywindows)
+        if (form == form::mainwindow)
+            for (mywindowid::id id : preferencemywindows)
                 if (openmywindow == id)
                     drawmywindow(id);
     }

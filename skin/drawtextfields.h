@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "skin/formids.h"
 #include "skin/textfields.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 // Builds the field's background from the edit-box piece: the piece at the
 // left, its middle 5 columns repeated, its last 10 columns at the right.
-// 0xFFFF (or any index outside the table) does nothing. The field adders call
+// noid (or any index outside the table) does nothing. The field adders call
 // it through textfieldimagebuilder, which this file installs.
 void buildtextfieldimage(std::int16_t field);
 
@@ -20,7 +21,7 @@ void buildtextfieldimage(std::int16_t field);
 // mywindow (6, 16, 17) is drawn again over the main window's fields.
 void drawtextfields();
 // The same for one window's picture, for windows that draw themselves.
-void drawformtextfields(std::uint16_t formid);
+void drawformtextfields(form::id formid);
 // The text of one field of a main-window mywindow, at its place in that
 // mywindow, without its background (which is part of the mywindow's frame).
 void drawtextfield(std::int16_t field);

@@ -107,11 +107,11 @@ bool keepdaterangeinstep(const daterange &range)
            (today && today->text != before[2]);
 }
 
-canvas *itemcanvas(std::uint16_t form)
+canvas *itemcanvas(form::id form)
 {
     if (form == form::reminderpopup)
         return &skinbitmaps.reminderpopuppicture;
-    if (form == 7)
+    if (form == form::splash)
         return nullptr; // the splash and about window draws its own texts
     return formpicture(form);
 }
@@ -142,7 +142,7 @@ const textitemrule *textitemruleof(std::uint16_t form, std::string_view name)
 
 } // namespace
 
-void keepcopydatesinstep(std::uint16_t mywindowid)
+void keepcopydatesinstep(mywindowid::id mywindowid)
 {
     const daterange *range = mywindowid == mywindowid::copy     ? &repeatrange
                              : mywindowid == mywindowid::ignore ? &ignorerange

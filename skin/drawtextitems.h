@@ -2,6 +2,7 @@
 // the from and to dates of the Advanced Copy and Delete tabs and the ordinal
 // suffixes shown after day numbers.
 #pragma once
+#include "skin/mywindowids.h"
 
 #include <cstdint>
 #include <string>
@@ -29,7 +30,7 @@ std::string ordinalsuffixoftext(std::string_view text);
 // is never before the from-month, both days fit their months, and within one
 // month the to-day comes after the from-day; the suffix texts follow the days.
 // Any other mywindow: nothing.
-void keepcopydatesinstep(std::uint16_t mywindowid);
+void keepcopydatesinstep(mywindowid::id mywindowid);
 
 // Draws one text item on its window's picture (or the pop-up picture); may
 // first change the texts of the repeat and ignore tabs and the item's own

@@ -74,7 +74,7 @@ bool addmenuclosing(const menuclosing &entry)
     return true;
 }
 
-const menuclosing *findmenuclosing(std::uint16_t id)
+const menuclosing *findmenuclosing(mywindowid::id id)
 {
     for (int index = 0; index < menuclosingentries; ++index)
         if (id >= menuclosings[index].first && id <= menuclosings[index].last)
@@ -98,8 +98,7 @@ bool addmenucommand(const menucommand &entry)
         registrationtablefull("menu commands");
     for (int index = 0; index < menucommandentries; ++index) {
         const menucommand &held = menucommands[index];
-        if (held.menu == entry.menu && held.context == entry.context &&
-            std::string_view(held.caption) == entry.caption)
+        if (held.menu == entry.menu && held.context == entry.context && std::string_view(held.caption) == entry.caption)
             return false;
     }
     menucommands[menucommandentries++] = entry;

@@ -6,6 +6,8 @@
 // changes nothing. Beside them, the menus a feature closes its own way.
 #pragma once
 
+#include "skin/mywindowids.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -50,9 +52,9 @@ const releaseaction &releaseactionat(int entry); // entry 0 .. releaseactioncoun
 // converter's unit menus). Ranges do not overlap; the menus the shell closes
 // by hiding them alone are in its own tables.
 struct menuclosing {
-    std::uint16_t first; // mywindow ids first .. last
-    std::uint16_t last;
-    void (*close)(std::uint16_t id);
+    mywindowid::id first; // mywindow ids first .. last
+    mywindowid::id last;
+    void (*close)(mywindowid::id id);
 };
 
 constexpr int maxmenuclosings = 16;
@@ -61,7 +63,7 @@ constexpr int maxmenuclosings = 16;
 // overlaps one already there, or the table is full.
 bool addmenuclosing(const menuclosing &entry);
 // The entry whose range holds the mywindow; nullptr when none does.
-const menuclosing *findmenuclosing(std::uint16_t id);
+const menuclosing *findmenuclosing(mywindowid::id id);
 
 // The commands of menu items: the menu (mywindow id), the context the item
 // means this command in and its caption. The option menu of list rows takes

@@ -20,31 +20,31 @@ canvas unlockprogramformimage;
 canvas newyearsetupformimage;
 canvas eventselectorformimage;
 
-canvas *formpicture(std::uint16_t formid)
+canvas *formpicture(form::id formid)
 {
     switch (formid) {
-    case 0:
+    case form::mainwindow:
         return &programformimage;
-    case 1:
+    case form::calculator:
         return &calculatorformimage;
-    case 3:
+    case form::newdaygreeting:
         return &newdaygreetingformimage;
-    case 4:
+    case form::fileselector:
         return &fileselectorformimage;
-    case 5:
+    case form::unlock:
         return &unlockprogramformimage;
-    case 6:
+    case form::newyearsetup:
         return &newyearsetupformimage;
-    case 7:
+    case form::splash:
         return &splashscreenformimage;
-    case 8:
+    case form::eventselector:
         return &eventselectorformimage;
     default:
         return nullptr;
     }
 }
 
-int formcentringwidth(std::uint16_t formid)
+int formcentringwidth(form::id formid)
 {
     if (formid == form::reminderpopup)
         return skinbitmaps.reminderpopuppicture.width();
@@ -78,7 +78,7 @@ void makeframedwindowpictures(canvas &background, canvas &picture, int width, in
     picture.font.name = skinsettings[skinline::fontname].text;
 }
 
-void drawsmallwindowparts(std::uint16_t formid)
+void drawsmallwindowparts(form::id formid)
 {
     for (int index = 0; index < textareacount; ++index)
         if (!textareas[index].name.empty() && textareas[index].formid == formid && textareas[index].mywindowid == noid)

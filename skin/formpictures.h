@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "skin/formids.h"
 
 #include <cstdint>
 #include <string_view>
@@ -19,12 +20,12 @@ extern canvas eventselectorformimage;  // form 8
 // 4 file selector, 5 unlock, 6 new-year setup, 7 splash and about, 8 event
 // selector. nullptr for form 2 (the pop-up picture is no window) and for any
 // other id.
-canvas *formpicture(std::uint16_t formid);
+canvas *formpicture(form::id formid);
 
 // The width a part is centred on: the window's own width while the window
 // exists, else its picture's width (form 2: the pop-up picture's). 0 for an
 // unknown form.
-int formcentringwidth(std::uint16_t formid);
+int formcentringwidth(form::id formid);
 
 // The small windows (greeting, new-year setup): the title at x in the skin's
 // title font, on the small windows' title line (Skin.mas line 122 when they
@@ -38,4 +39,4 @@ void drawsmallwindowtitle(canvas &picture, int x, std::string_view title, bool r
 void makeframedwindowpictures(canvas &background, canvas &picture, int width, int height);
 // Every text area, text item and shown skin element of the form outside
 // mywindows, in table order, on its picture.
-void drawsmallwindowparts(std::uint16_t formid);
+void drawsmallwindowparts(form::id formid);

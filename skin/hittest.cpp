@@ -1,5 +1,6 @@
 #include "skin/hittest.h"
 
+#include "skin/formids.h"
 #include "skin/hooks.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
@@ -13,11 +14,11 @@ std::string pressedelementname;
 namespace
 {
 
-// Forms whose elements answer whatever mywindow is open: calculator, pop-up
-// picture, new-day greeting, unlock.
-bool ignoresopenmywindow(std::uint16_t form)
+// Forms whose elements answer whatever mywindow is open.
+bool ignoresopenmywindow(form::id form)
 {
-    return form == 1 || form == 2 || form == 3 || form == 5;
+    return form == form::calculator || form == form::reminderpopup || form == form::newdaygreeting ||
+           form == form::unlock;
 }
 
 // Buttons that do not answer while the profile is locked.
@@ -57,8 +58,7 @@ std::string_view answeringname(const skinelement &element, std::uint16_t rightbu
 
 } // namespace
 
-void getskinelementat(std::uint16_t formid, std::int16_t x, std::int16_t y, std::uint16_t rightbutton,
-                      std::string &name)
+void getskinelementat(form::id formid, std::int16_t x, std::int16_t y, std::uint16_t rightbutton, std::string &name)
 {
     name.clear();
     const bool anymywindow = ignoresopenmywindow(formid);

@@ -2,6 +2,7 @@
 // element in table order whose box holds the point and whose own image is not
 // transparent there, with the main window's lock and right-button rules.
 #pragma once
+#include "skin/formids.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +13,7 @@ extern std::string pressedelementname;
 
 // Sets name to the element hit at (x, y) on the form's picture, or to the
 // empty text when nothing answers. rightbutton is 1 for a right press.
-void getskinelementat(std::uint16_t formid, std::int16_t x, std::int16_t y, std::uint16_t rightbutton,
-                      std::string &name);
+void getskinelementat(form::id formid, std::int16_t x, std::int16_t y, std::uint16_t rightbutton, std::string &name);
 
 // The item of the mywindow under the point, or none; edges excluded, a
 // separator line counts as none.

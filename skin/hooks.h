@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "skin/viewids.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +29,8 @@ struct skinhookset {
     bool (*profilelocked)() = nullptr;                // the lock silences the view and week buttons (hit test)
     bool (*choosingmemory)() = nullptr;               // the memory keys answer the right button (hit test)
     void (*repaintmainwindow)() = nullptr;            // puts the main window's picture on screen (text entry)
-    std::uint16_t (*activeview)() = nullptr;          // the main-window view showing (list arrows)
-    std::uint16_t (*activesubview)() = nullptr;       // the contacts sub-view showing, noid outside it (list presses)
+    view::id (*activeview)() = nullptr;               // the main-window view showing (list arrows)
+    view::id (*activesubview)() = nullptr;            // the contacts sub-view showing, noid outside it (list presses)
     const std::string &(*errorlogfolder)() = nullptr; // the folder of ErrorLog.txt; empty: no log
     bool (*militaryclock)() = nullptr;                // the error log's time stamps show 24-hour hours
 };

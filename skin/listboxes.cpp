@@ -5,12 +5,14 @@
 #include "skin/hooks.h"
 #include "skin/mywindowids.h"
 #include "skin/skinvalues.h"
+#include "skin/viewids.h"
 
 #include <cmath>
 
 constinit fixedtable<listbox, listboxcount> listboxes;
 
-namespace {
+namespace
+{
 
 // The thumb is never shorter than this, however many rows there are.
 constexpr double shortestthumb = 10.0;
@@ -73,10 +75,10 @@ bool sameletters(std::string_view a, std::string_view b)
 
 } // namespace
 
-void addlistbox(std::uint16_t formid, std::uint16_t mywindowid, std::uint16_t viewid, std::uint16_t subview,
-                std::string_view name, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t visiblerows,
-                std::int16_t rowheight, std::int16_t rowgap, std::uint16_t scrollmode, std::int16_t arrowxoffset,
-                std::uint8_t mark, std::uint8_t rowbackgrounds)
+void addlistbox(form::id formid, mywindowid::id mywindowid, view::id viewid, view::id subview, std::string_view name,
+                std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t visiblerows, std::int16_t rowheight,
+                std::int16_t rowgap, std::uint16_t scrollmode, std::int16_t arrowxoffset, std::uint8_t mark,
+                std::uint8_t rowbackgrounds)
 {
     if (name.empty() || (mywindowid != noid && mywindowid >= mywindowcount))
         return;
@@ -218,7 +220,8 @@ void updatelistscrollbar(std::int16_t list)
     }
 }
 
-namespace {
+namespace
+{
 
 void stepdown(listbox &box, bool moveremembered)
 {

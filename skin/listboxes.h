@@ -5,8 +5,11 @@
 
 #include "platform/canvas.h"
 #include "skin/fixedtable.h"
+#include "skin/formids.h"
 #include "skin/imageslots.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/viewids.h"
 
 #include <cstdint>
 #include <string>
@@ -16,57 +19,57 @@ constexpr int listboxcount = 50;
 constexpr int listboxrowcount = 1000;
 
 struct listrow {
-    std::string text;                  // empty = free row
-    std::uint16_t indentlevel = 0;     // each level shifts the text 5 pixels right
-    std::uint16_t sourceindex = noid;  // record of the feature's table the row shows
+    std::string text;                 // empty = free row
+    std::uint16_t indentlevel = 0;    // each level shifts the text 5 pixels right
+    std::uint16_t sourceindex = noid; // record of the feature's table the row shows
 };
 
 struct listbox {
     std::string name;
     // Made when the list is first used: most of the fifty lists never hold a row.
     fixedtable<listrow, listboxrowcount> rows;
-    std::uint16_t formid = 0;
-    std::uint16_t mywindowid = noid;
-    std::uint16_t viewid = noid;
-    std::uint16_t subview = noid;  // contacts sub-view of a contacts list (6 personal, 7 business)
+    form::id formid = form::mainwindow;
+    mywindowid::id mywindowid = noid;
+    view::id viewid = noid;
+    view::id subview = noid; // contacts sub-view of a contacts list (6 personal, 7 business)
     std::int16_t width = 0;
-    std::int16_t height = 0;  // (row height + row gap) x visible rows + 10
-    std::int16_t x = 0;       // relative to its mywindow when it lies in one
+    std::int16_t height = 0; // (row height + row gap) x visible rows + 10
+    std::int16_t x = 0;      // relative to its mywindow when it lies in one
     std::int16_t y = 0;
     std::int16_t visiblerows = 0;
     std::int16_t count = 0;
     std::uint16_t selected = noid;
     std::int16_t toprow = 0;
     std::uint16_t thumbgrabbed = 0;
-    std::int16_t graboffset = 0;  // pointer y minus thumb top when the drag began
+    std::int16_t graboffset = 0; // pointer y minus thumb top when the drag began
     std::int16_t rowheight = 0;
     std::int16_t rowgap = 0;
-    std::uint16_t scrollmode = 0;  // 1 arrows right of the list, 0 left of it
+    std::uint16_t scrollmode = 0; // 1 arrows right of the list, 0 left of it
     std::int16_t arrowxoffset = 0;
-    std::int16_t rememberedrow = 0;  // top row to return to after a refill
+    std::int16_t rememberedrow = 0; // top row to return to after a refill
     // Slider geometry in pixels.
     double thumblength = 0;
-    double tracklength = 0;  // height - 2 x the arrow image's height
-    double freetrack = 0;    // track length - thumb length
-    double step = 0;         // thumb movement per row
+    double tracklength = 0; // height - 2 x the arrow image's height
+    double freetrack = 0;   // track length - thumb length
+    double step = 0;        // thumb movement per row
     double thumbposition = 0;
     std::uint8_t inuse = 0;
-    std::uint8_t mark = 0;            // 1: the rows take no presses
-    std::uint8_t rowbackgrounds = 0;  // 1: rows drawn on two alternating backgrounds
+    std::uint8_t mark = 0;           // 1: the rows take no presses
+    std::uint8_t rowbackgrounds = 0; // 1: rows drawn on two alternating backgrounds
     canvas thumb;
     canvas pressedthumb;
     canvas rowbackground1;
     canvas rowbackground2;
-    std::string uparrowname;    // name + "scrollup"
-    std::string downarrowname;  // name + "scrolldown"
+    std::string uparrowname;   // name + "scrollup"
+    std::string downarrowname; // name + "scrolldown"
 };
 
 extern fixedtable<listbox, listboxcount> listboxes;
 
-void addlistbox(std::uint16_t formid, std::uint16_t mywindowid, std::uint16_t viewid, std::uint16_t subview,
-                std::string_view name, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t visiblerows,
-                std::int16_t rowheight, std::int16_t rowgap, std::uint16_t scrollmode, std::int16_t arrowxoffset,
-                std::uint8_t mark, std::uint8_t rowbackgrounds);
+void addlistbox(form::id formid, mywindowid::id mywindowid, view::id viewid, view::id subview, std::string_view name,
+                std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t visiblerows, std::int16_t rowheight,
+                std::int16_t rowgap, std::uint16_t scrollmode, std::int16_t arrowxoffset, std::uint8_t mark,
+                std::uint8_t rowbackgrounds);
 // Index of the first list with exactly this name; -1 when none.
 std::int16_t findlistbox(std::string_view name);
 

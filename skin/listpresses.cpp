@@ -1,8 +1,8 @@
 #include "skin/listpresses.h"
 
 #include "platform/forms.h"
-#include "skin/formids.h"
 #include "skin/elementactions.h"
+#include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/hooks.h"
 #include "skin/imageslots.h"
@@ -14,6 +14,7 @@
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
+#include "skin/viewids.h"
 #include "skin/windowlayout.h"
 
 #include <cmath>
@@ -72,7 +73,7 @@ bool insidelist(const listbox &box, const listorigin &origin, int x, int y)
            y <= origin.y + box.y + box.height;
 }
 
-bool takesrowpress(std::uint16_t formid, std::int16_t list)
+bool takesrowpress(form::id formid, std::int16_t list)
 {
     const listbox &box = listboxes[list];
     if (!listtakespresses(formid, list) || box.mark != 0)
@@ -168,19 +169,19 @@ std::uint16_t listrowsource(std::int16_t list, std::uint16_t row)
     return box->rows[row].sourceindex;
 }
 
-bool listtakespresses(std::uint16_t formid, std::int16_t list)
+bool listtakespresses(form::id formid, std::int16_t list)
 {
     const listbox *box = listat(list);
     if (!box || box->inuse == 0 || box->formid != formid || box->mywindowid != openmywindow)
         return false;
     if (formid != form::mainwindow || box->mywindowid != noid)
         return true;
-    const std::uint16_t view = skinhooks.activeview ? skinhooks.activeview() : noid;
-    const std::uint16_t subview = skinhooks.activesubview ? skinhooks.activesubview() : noid;
+    const view::id view = skinhooks.activeview ? skinhooks.activeview() : noid;
+    const view::id subview = skinhooks.activesubview ? skinhooks.activesubview() : noid;
     return box->viewid == view && box->subview == subview;
 }
 
-void grablistscrollthumb(std::uint16_t formid, std::int16_t x, std::int16_t y)
+void grablistscrollthumb(form::id formid, std::int16_t x, std::int16_t y)
 {
     draggedlistbox = noid;
     for (std::int16_t list = 0; list < listboxcount; ++list) {
@@ -199,7 +200,7 @@ void grablistscrollthumb(std::uint16_t formid, std::int16_t x, std::int16_t y)
     }
 }
 
-void listrowclickandoptionmenus(std::uint16_t formid, std::int16_t x, std::int16_t y, std::uint8_t rightbutton)
+void listrowclickandoptionmenus(form::id formid, std::int16_t x, std::int16_t y, std::uint8_t rightbutton)
 {
     for (std::int16_t list = 0; list < listboxcount; ++list) {
         if (!takesrowpress(formid, list) || !insidelist(listboxes[list], listoriginof(list), x, y))
@@ -217,7 +218,7 @@ void listrowclickandoptionmenus(std::uint16_t formid, std::int16_t x, std::int16
     }
 }
 
-void scrolllistonclick(std::uint16_t formid, std::int16_t x, std::int16_t y)
+void scrolllistonclick(form::id formid, std::int16_t x, std::int16_t y)
 {
     for (std::int16_t list = 0; list < listboxcount; ++list) {
         if (!listtakespresses(formid, list))
@@ -270,7 +271,7 @@ void releaselistthumbs()
     draggedlistbox = noid;
 }
 
-bool scrolllistatpoint(std::uint16_t formid, std::int16_t x, std::int16_t y, int rows)
+bool scrolllistatpoint(form::id formid, std::int16_t x, std::int16_t y, int rows)
 {
     for (std::int16_t list = 0; list < listboxcount; ++list) {
         if (!listtakespresses(formid, list))

@@ -3,6 +3,7 @@
 // the feature that owns a list acts on a pressed row; and the option menu a
 // row's right press opens at the pointer.
 #pragma once
+#include "skin/formids.h"
 
 #include <cstdint>
 #include <string>
@@ -107,16 +108,16 @@ std::uint16_t listrowsource(std::int16_t list, std::uint16_t row);
 // Whether the list on this form is the one a press there may concern: in
 // use, of the open mywindow, and on the main window in the view (and contact
 // sub-view) showing when it lies in no mywindow.
-bool listtakespresses(std::uint16_t formid, std::int16_t list);
+bool listtakespresses(form::id formid, std::int16_t list);
 
 // The first list of the form whose thumb lies under the point becomes
 // draggedlistbox, with the pointer's offset from the thumb's top.
-void grablistscrollthumb(std::uint16_t formid, std::int16_t x, std::int16_t y);
+void grablistscrollthumb(form::id formid, std::int16_t x, std::int16_t y);
 // Selects the row under the point in the first list that takes the press and
 // hands it to the list's owner. rightbutton 1 for a right press.
-void listrowclickandoptionmenus(std::uint16_t formid, std::int16_t x, std::int16_t y, std::uint8_t rightbutton);
+void listrowclickandoptionmenus(form::id formid, std::int16_t x, std::int16_t y, std::uint8_t rightbutton);
 // Pages the first list whose track is hit above or below its thumb.
-void scrolllistonclick(std::uint16_t formid, std::int16_t x, std::int16_t y);
+void scrolllistonclick(form::id formid, std::int16_t x, std::int16_t y);
 // Follows the pointer with the held thumb: the top row follows the thumb,
 // which stays on its track. Returns true when a thumb is held.
 bool draglistthumb(std::int16_t y);
@@ -124,7 +125,7 @@ bool draglistthumb(std::int16_t y);
 void releaselistthumbs();
 // The wheel over a list (its rows or its slider): scrolls it by rows (up
 // when negative) as its arrows would. Returns true when a list took it.
-bool scrolllistatpoint(std::uint16_t formid, std::int16_t x, std::int16_t y, int rows);
+bool scrolllistatpoint(form::id formid, std::int16_t x, std::int16_t y, int rows);
 // Scrolls the list until the row is visible: the last visible row when it
 // lay below, the first when it lay above.
 void scrolllisttorow(std::int16_t list, std::int16_t row);

@@ -5,6 +5,7 @@
 #include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/mywindowids.h"
+#include "skin/promptids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
@@ -12,9 +13,10 @@
 
 #include <string>
 
-std::uint16_t promptid = 0;
+prompt::id promptid = prompt::none;
 
-namespace {
+namespace
+{
 
 constexpr std::int16_t menuitemx = 10;
 
@@ -61,7 +63,7 @@ bool setpromptanswers(const promptanswerset &answers)
     return true;
 }
 
-const promptanswerset *findpromptanswers(std::uint16_t id)
+const promptanswerset *findpromptanswers(prompt::id id)
 {
     for (int index = 0; index < promptanswercount; ++index)
         if (promptanswertable[index].promptid == id)
@@ -84,7 +86,7 @@ void showgeneralmessage(std::string_view title, std::string_view message, std::u
         skinelements[ok].shown = showok;
 }
 
-void showpromptmessage(std::string_view title, std::string_view message, std::uint16_t id)
+void showpromptmessage(std::string_view title, std::string_view message, prompt::id id)
 {
     promptid = id;
     openmywindow = mywindowid::prompt;

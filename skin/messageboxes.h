@@ -4,6 +4,7 @@
 #pragma once
 
 #include "skin/mywindowids.h"
+#include "skin/promptids.h"
 
 #include <cstdint>
 #include <span>
@@ -11,19 +12,19 @@
 #include <string_view>
 
 // Which question the prompt box asks; its Yes and No are acted on by this id.
-extern std::uint16_t promptid;
+extern prompt::id promptid;
 
 // Opens the message box over whatever is open; its OK reopens that box. With
 // showok 0 the message shows without its button. The caller repaints.
 void showgeneralmessage(std::string_view title, std::string_view message, std::uint8_t showok);
 // Opens the prompt box with a question; the caller repaints.
-void showpromptmessage(std::string_view title, std::string_view message, std::uint16_t id);
+void showpromptmessage(std::string_view title, std::string_view message, prompt::id id);
 
 // What a feature does when its own question is answered: Yes and No by
 // prompt id (the box is already closed for No). Added once from the
 // feature's registration; the shell answers its own questions itself.
 struct promptanswerset {
-    std::uint16_t promptid;
+    prompt::id promptid;
     void (*yes)() = nullptr;
     void (*no)() = nullptr;
 };
@@ -32,7 +33,7 @@ constexpr int maxpromptanswers = 16;
 // id; false when the table is full.
 bool setpromptanswers(const promptanswerset &answers);
 // The answers of the id; nullptr when no feature gave any.
-const promptanswerset *findpromptanswers(std::uint16_t id);
+const promptanswerset *findpromptanswers(prompt::id id);
 
 // Defines the option menu of the lists anew: "Options" with the one item "Delete".
 void setupoptionsmenu();

@@ -1,17 +1,22 @@
 // The prompt box's questions by name: the promptid its Yes and No act on.
 #pragma once
 
+#include "platform/typedid.h"
+
 namespace prompt
 {
-constexpr int deletetransaction = 1;
-constexpr int deletebill = 2;
-constexpr int deletecontact = 3;
-constexpr int deletegeneralreminder = 6;
-constexpr int snoozing = 7; // reminders are snoozing: show them before leaving?
-constexpr int purgetransactions = 8;
-constexpr int saveprofile = 9; // save the active profile before leaving?
-constexpr int removabledriveprofile = 10;
-constexpr int deletesearchresult = 11; // delete the item a search result names
-constexpr int deletesearchmatches = 12;    // delete every listed entry with the pressed row's text
-constexpr int deleteallsearchresults = 13; // delete every entry the search results name
+using id = typedid<struct promptfamily>;
+
+constexpr id none{0}; // no question open
+constexpr id deletetransaction{1};
+constexpr id deletebill{2};
+constexpr id deletecontact{3};
+constexpr id deletegeneralreminder{6};
+constexpr id snoozing{7}; // reminders are snoozing: show them before leaving?
+constexpr id purgetransactions{8};
+constexpr id saveprofile{9}; // save the active profile before leaving?
+constexpr id removabledriveprofile{10};
+constexpr id deletesearchresult{11};     // delete the item a search result names
+constexpr id deletesearchmatches{12};    // delete every listed entry with the pressed row's text
+constexpr id deleteallsearchresults{13}; // delete every entry the search results name
 } // namespace prompt

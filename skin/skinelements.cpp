@@ -1,5 +1,6 @@
 #include "skin/skinelements.h"
 
+#include "skin/formids.h"
 #include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/mywindowids.h"
@@ -11,13 +12,14 @@
 constinit fixedtable<skinelement, skinelementcount> skinelements;
 constinit fixedtable<mywindow, mywindowcount> mywindows;
 
-std::uint16_t openmywindow = noid;
-std::uint16_t previousmywindow = noid;
+mywindowid::id openmywindow = noid;
+mywindowid::id previousmywindow = noid;
 std::uint16_t highlightedmywindowitem = noid;
 std::uint8_t mywindowclosedflag = 0;
 std::uint8_t mywindowopenedflag = 0;
 
-namespace {
+namespace
+{
 
 // The last slot reset and removal touch: 65 is never defined.
 constexpr int lastresetmywindow = 64;
@@ -46,10 +48,9 @@ std::int16_t firstfreeskinelement()
     return -1;
 }
 
-std::int16_t addskinelement(std::uint16_t formid, std::uint16_t mywindowid, std::string_view name,
-                            std::uint16_t anchormode, std::int16_t x, std::int16_t y, std::int16_t image,
-                            std::int16_t alternateimage, std::uint8_t centre, std::uint8_t shown,
-                            std::uint16_t togglekind, std::string_view caption)
+std::int16_t addskinelement(form::id formid, mywindowid::id mywindowid, std::string_view name, std::uint16_t anchormode,
+                            std::int16_t x, std::int16_t y, std::int16_t image, std::int16_t alternateimage,
+                            std::uint8_t centre, std::uint8_t shown, std::uint16_t togglekind, std::string_view caption)
 {
     // An element of a mywindow that does not exist has nowhere to sit.
     if (mywindowid != noid && !validmywindow(mywindowid))
@@ -103,7 +104,8 @@ std::int16_t findskinelement(std::string_view name)
     return -1;
 }
 
-namespace {
+namespace
+{
 
 // The first slot with the name, in use or not, as show and hide look it up.
 skinelement *firstnamed(std::string_view name)
@@ -153,7 +155,7 @@ void removeskinelement(std::string_view name)
     freeskinelement(findskinelement(name));
 }
 
-void showmywindow(std::uint16_t id)
+void showmywindow(mywindowid::id id)
 {
     if (!validmywindow(id))
         return;
@@ -165,7 +167,7 @@ void showmywindow(std::uint16_t id)
     highlightedmywindowitem = noid;
 }
 
-void hidemywindow(std::uint16_t id)
+void hidemywindow(mywindowid::id id)
 {
     // Whatever id is passed, nothing stays open afterwards: callers close the
     // open box with hidemywindow(openmywindow), which may already be none.
@@ -179,7 +181,7 @@ void hidemywindow(std::uint16_t id)
     mywindowclosedflag = 1;
 }
 
-void removemywindow(std::uint16_t id)
+void removemywindow(mywindowid::id id)
 {
     if (!validmywindow(id))
         return;

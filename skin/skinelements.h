@@ -4,15 +4,16 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/typedid.h"
 #include "skin/fixedtable.h"
+#include "skin/formids.h"
 #include "skin/imageslots.h"
+#include "skin/mywindowids.h"
+#include "skin/viewids.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-// "None" in every 16-bit id field (mywindow id, view id, selected item, ...).
-constexpr std::uint16_t noid = 0xFFFF;
 
 constexpr int skinelementcount = 550;
 constexpr int mywindowcount = 66;
@@ -20,28 +21,28 @@ constexpr int mywindowitemcount = 50;
 
 // Anchor modes of a skin element.
 constexpr std::uint16_t anchorplain = 0;
-constexpr std::uint16_t anchorclosebutton = 1;  // sits at the top-right corner of its mywindow
-constexpr std::uint16_t anchorscrollarrow = 2;  // left hidden by showmywindow
+constexpr std::uint16_t anchorclosebutton = 1; // sits at the top-right corner of its mywindow
+constexpr std::uint16_t anchorscrollarrow = 2; // left hidden by showmywindow
 
 // Toggle kinds of a skin element.
-constexpr std::uint16_t togglepush = 0;    // pressed at the press, up again at the release
-constexpr std::uint16_t togglecheck = 1;   // each press flips it
-constexpr std::uint16_t toggleoption = 2;  // pressed at the press and stays so
+constexpr std::uint16_t togglepush = 0;   // pressed at the press, up again at the release
+constexpr std::uint16_t togglecheck = 1;  // each press flips it
+constexpr std::uint16_t toggleoption = 2; // pressed at the press and stays so
 
 struct skinelement {
-    std::int16_t x = 0;  // absolute on the host picture, also inside a mywindow
+    std::int16_t x = 0; // absolute on the host picture, also inside a mywindow
     std::int16_t y = 0;
-    std::int16_t image = 0;           // index in the skin image list
-    std::int16_t pressedimage = 0;    // image + 1, drawn while state is not 0
-    std::int16_t alternateimage = 0;  // drawn while disabled
+    std::int16_t image = 0;          // index in the skin image list
+    std::int16_t pressedimage = 0;   // image + 1, drawn while state is not 0
+    std::int16_t alternateimage = 0; // drawn while disabled
     // Taller than its image: drawn and hit this tall, the image stretched
     // (drawstretchedimage). 0 or less: its image's own height.
     std::int16_t height = 0;
-    std::uint16_t formid = 0;
-    std::uint16_t mywindowid = noid;
-    std::uint16_t viewid = noid;
+    form::id formid = form::mainwindow;
+    mywindowid::id mywindowid = noid;
+    view::id viewid = noid;
     std::uint16_t anchormode = anchorplain;
-    std::uint16_t state = 0;  // 0 up, 1 pressed or ticked
+    std::uint16_t state = 0; // 0 up, 1 pressed or ticked
     std::uint16_t togglekind = togglepush;
     std::uint8_t shown = 0;
     std::uint8_t disabled = 0;
@@ -52,21 +53,21 @@ struct skinelement {
 };
 
 struct mywindow {
-    std::int16_t x = 0;  // absolute on the host picture
+    std::int16_t x = 0; // absolute on the host picture
     std::int16_t y = 0;
     std::int16_t width = 0;
     std::int16_t height = 0;
-    std::int16_t itemx = 0;       // relative to the mywindow
-    std::int16_t firstitemy = 0;  // relative to the mywindow
-    std::int16_t itemcount = 0;   // 0-50
-    // Unsigned so that the "no icon" value reads as 0xFFFF wherever it is compared.
+    std::int16_t itemx = 0;      // relative to the mywindow
+    std::int16_t firstitemy = 0; // relative to the mywindow
+    std::int16_t itemcount = 0;  // 0-50
+    // Unsigned so that the "no icon" value reads as noid wherever it is compared.
     std::uint16_t iconx = noid;
     std::int16_t icony = 0;
     std::uint16_t selecteditem = noid;
-    std::uint16_t formid = 0;
+    form::id formid = form::mainwindow;
     std::uint8_t defined = 0;
     std::uint8_t visible = 0;
-    std::string items[mywindowitemcount];  // "-" is a separator line
+    std::string items[mywindowitemcount]; // "-" is a separator line
     std::string title;
     canvas icon;
     canvas frame;
@@ -81,19 +82,19 @@ struct mywindow {
 extern fixedtable<skinelement, skinelementcount> skinelements;
 extern fixedtable<mywindow, mywindowcount> mywindows;
 
-extern std::uint16_t openmywindow;             // the open mywindow of the main window
-extern std::uint16_t previousmywindow;         // reopened when the general message closes
-extern std::uint16_t highlightedmywindowitem;  // item of the open mywindow under the pointer
-extern std::uint8_t mywindowclosedflag;        // a mywindow was closed during this press
-extern std::uint8_t mywindowopenedflag;        // a mywindow was opened during this press
+extern mywindowid::id openmywindow;           // the open mywindow of the main window
+extern mywindowid::id previousmywindow;       // reopened when the general message closes
+extern std::uint16_t highlightedmywindowitem; // item of the open mywindow under the pointer
+extern std::uint8_t mywindowclosedflag;       // a mywindow was closed during this press
+extern std::uint8_t mywindowopenedflag;       // a mywindow was opened during this press
 
 // Fills the first free slot and returns it; a full table adds nothing (-1).
 // Inside a mywindow the position is made absolute (close buttons and centred
 // elements are placed by rule).
-std::int16_t addskinelement(std::uint16_t formid, std::uint16_t mywindowid, std::string_view name,
-                            std::uint16_t anchormode, std::int16_t x, std::int16_t y, std::int16_t image,
-                            std::int16_t alternateimage, std::uint8_t centre, std::uint8_t shown,
-                            std::uint16_t togglekind, std::string_view caption);
+std::int16_t addskinelement(form::id formid, mywindowid::id mywindowid, std::string_view name, std::uint16_t anchormode,
+                            std::int16_t x, std::int16_t y, std::int16_t image, std::int16_t alternateimage,
+                            std::uint8_t centre, std::uint8_t shown, std::uint16_t togglekind,
+                            std::string_view caption);
 // The first slot not in use; -1 when the table is full.
 std::int16_t firstfreeskinelement();
 
@@ -105,10 +106,10 @@ void removeskinelement(std::string_view name);
 // Frees one slot as removeskinelement frees the element it finds.
 void freeskinelement(std::int16_t element);
 
-void showmywindow(std::uint16_t id);
-void hidemywindow(std::uint16_t id);
+void showmywindow(mywindowid::id id);
+void hidemywindow(mywindowid::id id);
 // Deletes a mywindow with its fields, lists, elements, areas and texts.
-void removemywindow(std::uint16_t id);
+void removemywindow(mywindowid::id id);
 
 // The toolkit's own tables (skin elements, mywindows, text fields, text
 // items, text areas and captions, list boxes) emptied; the application's

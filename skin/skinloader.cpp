@@ -10,7 +10,7 @@
 
 std::string skinnames[maxskinnames];
 std::uint16_t skincount = 0;
-std::uint16_t defaultskinindex = 0xFFFF;
+std::uint16_t defaultskinindex = noid;
 std::uint8_t paintingsuspended = 0;
 std::int16_t currentskinindex = 0;
 canvas programformimage;

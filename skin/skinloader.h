@@ -16,7 +16,7 @@ constexpr int mainwindowheight = 600;
 
 extern std::string skinnames[maxskinnames]; // the folders in <programfolder>/Skins
 extern std::uint16_t skincount;
-extern std::uint16_t defaultskinindex; // 0xFFFF when "RUrov" is missing
+extern std::uint16_t defaultskinindex; // noid when "RUrov" is missing
 
 extern std::uint8_t paintingsuspended; // 1 while a (re)load runs: painters return, input is ignored
 extern std::int16_t currentskinindex;  // index in skinnames of the skin loaded or being loaded

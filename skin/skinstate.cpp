@@ -34,7 +34,7 @@ void resetskinstate()
     highlightedmywindowitem = noid;
     mywindowclosedflag = 0;
     mywindowopenedflag = 0;
-    promptid = 0;
+    promptid = prompt::none;
     editedtextfield = noid;
     shiftheld = 0;
     draggedlistbox = noid;
@@ -64,6 +64,6 @@ void resetskinstate()
     for (std::string &name : skinnames)
         name.clear();
     skincount = 0;
-    defaultskinindex = 0xFFFF;
+    defaultskinindex = noid;
     pressedelementname.clear();
 }

@@ -1,16 +1,19 @@
 #include "skin/textareas.h"
 
 #include "skin/formids.h"
+#include "skin/mywindowids.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 constinit fixedtable<textarea, textareacount> textareas;
 constinit fixedtable<areacaption, areacaptioncount> areacaptions;
 std::int16_t lasttextareabottom = 0;
 
-namespace {
+namespace
+{
 
 // Heading parts placed by text item or after a changed last run leave this much room.
 constexpr int headingspacing = 5;
@@ -129,8 +132,8 @@ std::int16_t areatextwidth(std::string_view text, std::uint8_t style)
     return std::int16_t(programformimage.textwidth(text));
 }
 
-void addtextarea(std::uint16_t formid, std::uint16_t mywindowid, std::uint16_t viewid, std::string_view name,
-                 std::int16_t x, std::int16_t y, std::int16_t /*columns: the grid always has 10*/, std::int16_t rows,
+void addtextarea(form::id formid, mywindowid::id mywindowid, view::id viewid, std::string_view name, std::int16_t x,
+                 std::int16_t y, std::int16_t /*columns: the grid always has 10*/, std::int16_t rows,
                  std::int16_t columnwidth, std::int16_t gap, std::int16_t yoffset, std::int16_t xoffset)
 {
     if (name.empty() || (mywindowid != noid && mywindowid >= mywindowcount))
@@ -216,10 +219,10 @@ void addareatext(std::string_view areaname, std::string_view itemname, std::stri
         addareaitemat(*area, itemname, text, x, y, colour, style);
 }
 
-void addareatextfield(std::string_view areaname, std::string_view fieldname, std::string_view text,
-                      std::int16_t column, std::int16_t line, std::uint8_t rightalign, std::uint8_t shown,
-                      std::uint8_t enabled, std::int16_t width, std::int16_t maxlength, std::int32_t minimum,
-                      std::int32_t maximum, std::int32_t tabgroup, std::uint8_t decimal)
+void addareatextfield(std::string_view areaname, std::string_view fieldname, std::string_view text, std::int16_t column,
+                      std::int16_t line, std::uint8_t rightalign, std::uint8_t shown, std::uint8_t enabled,
+                      std::int16_t width, std::int16_t maxlength, std::int32_t minimum, std::int32_t maximum,
+                      std::int32_t tabgroup, std::uint8_t decimal)
 {
     textarea *area = areanamed(areaname);
     if (!area || fieldname.empty() || firstfreetextfield() < 0)
@@ -228,8 +231,7 @@ void addareatextfield(std::string_view areaname, std::string_view fieldname, std
     if (!placeincell(*area, column, line, width, rightalign, x, y))
         return;
     area->fieldline[line] = 1;
-    addareafieldat(*area, fieldname, text, x, y, width, maxlength, minimum, maximum, tabgroup, decimal, enabled,
-                   shown);
+    addareafieldat(*area, fieldname, text, x, y, width, maxlength, minimum, maximum, tabgroup, decimal, enabled, shown);
 }
 
 void addareaelement(std::string_view areaname, std::string_view elementname, std::string_view caption,
@@ -282,8 +284,8 @@ void setlastareatextrun(std::string_view areaname, std::string_view text, std::i
     area->runningx = std::int16_t(last.x + areatextwidth(text, last.style) + headingspacing);
 }
 
-void addareatextitem(std::string_view areaname, std::string_view itemname, std::string_view text,
-                     std::uint8_t style, std::uint32_t colour)
+void addareatextitem(std::string_view areaname, std::string_view itemname, std::string_view text, std::uint8_t style,
+                     std::uint32_t colour)
 {
     textarea *area = areanamed(areaname);
     if (!area || itemname.empty() || firstfreetextitem() < 0)

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "skin/fixedtable.h"
+#include "skin/formids.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/viewids.h"
 
 #include <cstdint>
 #include <string>
@@ -17,36 +20,36 @@ constexpr int textarealines = 25;
 constexpr int textareaheadingruns = 150;
 
 struct textrun {
-    std::string text;  // empty = free run
+    std::string text; // empty = free run
     std::int16_t x = 0;
     std::uint8_t style = 0;
 };
 
 struct textarea {
-    std::uint16_t formid = 0;
-    std::uint16_t mywindowid = noid;
-    std::uint16_t viewid = noid;
-    std::int16_t x = 0;  // absolute on the host picture
+    form::id formid = form::mainwindow;
+    mywindowid::id mywindowid = noid;
+    view::id viewid = noid;
+    std::int16_t x = 0; // absolute on the host picture
     std::int16_t y = 0;
     std::int16_t rows = 0;
     std::int16_t columnwidth = 0;
-    std::int16_t gap = 0;  // left after each part placed in a cell or on the heading
+    std::int16_t gap = 0; // left after each part placed in a cell or on the heading
     std::int16_t yoffset = 0;
     std::int16_t xoffset = 0;
-    std::int16_t runningx = 0;  // absolute x of the next heading part
+    std::int16_t runningx = 0; // absolute x of the next heading part
     // Per column and line, the offset from the column start of the next part.
     std::uint16_t cellx[textareacolumns][textarealines] = {};
     // Lines that hold a text field: their captions stand on the field's text line.
     std::uint8_t fieldline[textarealines] = {};
-    std::string name;  // empty = free slot
+    std::string name; // empty = free slot
     textrun textruns[textareaheadingruns];
     std::uint8_t inuse = 0;
 };
 
 struct areacaption {
-    std::int16_t x = 0;  // absolute
+    std::int16_t x = 0; // absolute
     std::int16_t y = 0;
-    std::string text;  // empty = free slot
+    std::string text; // empty = free slot
     std::string areaname;
 };
 
@@ -59,9 +62,9 @@ extern std::int16_t lasttextareabottom;
 std::int16_t textarealinepitch();
 
 // Inside a mywindow the area starts below the mywindow's title band.
-void addtextarea(std::uint16_t formid, std::uint16_t mywindowid, std::uint16_t viewid, std::string_view name,
-                 std::int16_t x, std::int16_t y, std::int16_t columns, std::int16_t rows, std::int16_t columnwidth,
-                 std::int16_t gap, std::int16_t yoffset, std::int16_t xoffset);
+void addtextarea(form::id formid, mywindowid::id mywindowid, view::id viewid, std::string_view name, std::int16_t x,
+                 std::int16_t y, std::int16_t columns, std::int16_t rows, std::int16_t columnwidth, std::int16_t gap,
+                 std::int16_t yoffset, std::int16_t xoffset);
 std::int16_t findtextarea(std::string_view name);
 // Frees the area; its captions stay.
 void cleartextarea(std::string_view name);
@@ -74,10 +77,10 @@ void addareacaption(std::string_view areaname, std::string_view text, std::int16
 void addareatext(std::string_view areaname, std::string_view itemname, std::string_view text, std::int16_t column,
                  std::int16_t line, std::uint8_t rightalign, std::uint32_t colour, std::uint8_t style);
 // decimal 1 makes the field's bounds apply to a decimal number.
-void addareatextfield(std::string_view areaname, std::string_view fieldname, std::string_view text,
-                      std::int16_t column, std::int16_t line, std::uint8_t rightalign, std::uint8_t shown,
-                      std::uint8_t enabled, std::int16_t width, std::int16_t maxlength, std::int32_t minimum,
-                      std::int32_t maximum, std::int32_t tabgroup, std::uint8_t decimal = 0);
+void addareatextfield(std::string_view areaname, std::string_view fieldname, std::string_view text, std::int16_t column,
+                      std::int16_t line, std::uint8_t rightalign, std::uint8_t shown, std::uint8_t enabled,
+                      std::int16_t width, std::int16_t maxlength, std::int32_t minimum, std::int32_t maximum,
+                      std::int32_t tabgroup, std::uint8_t decimal = 0);
 void addareaelement(std::string_view areaname, std::string_view elementname, std::string_view caption,
                     std::int16_t column, std::int16_t line, std::uint8_t rightalign, std::uint16_t anchormode,
                     std::int16_t image, std::uint16_t togglekind);
@@ -86,8 +89,8 @@ void addareaelement(std::string_view areaname, std::string_view elementname, std
 void addareatextrun(std::string_view areaname, std::string_view text, std::uint8_t style);
 // The last run's text, drawn from x (absolute) or, with x -1, from the area's left edge.
 void setlastareatextrun(std::string_view areaname, std::string_view text, std::int16_t x = -1);
-void addareatextitem(std::string_view areaname, std::string_view itemname, std::string_view text,
-                     std::uint8_t style, std::uint32_t colour);
+void addareatextitem(std::string_view areaname, std::string_view itemname, std::string_view text, std::uint8_t style,
+                     std::uint32_t colour);
 void setareatextitemtext(std::string_view areaname, std::string_view itemname, std::string_view text);
 // x offset -1 places the field at the running x.
 void addareatextfieldflow(std::string_view areaname, std::string_view fieldname, std::string_view text,
@@ -95,8 +98,7 @@ void addareatextfieldflow(std::string_view areaname, std::string_view fieldname,
                           std::int32_t minimum, std::int32_t maximum, std::uint8_t shown, std::uint8_t enabled,
                           std::uint8_t decimal = 0);
 void addareaelementflow(std::string_view areaname, std::string_view elementname, std::string_view caption,
-                        std::int16_t xoffset, std::uint16_t anchormode, std::int16_t image,
-                        std::uint16_t togglekind);
+                        std::int16_t xoffset, std::uint16_t anchormode, std::int16_t image, std::uint16_t togglekind);
 
 void replacecaptiontext(std::string_view areaname, std::string_view oldtext, std::string_view newtext);
 // Caption n (0 = the first) of the area, counted in table order.

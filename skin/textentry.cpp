@@ -87,7 +87,7 @@ bool fieldholdspoint(const textfield &field, int originx, int originy, int x, in
 // The first enabled field of the form under the point: free-standing and
 // shown, or (inopenmywindow) one of the open mywindow's, shown or not. -1
 // when none.
-int fieldatpoint(std::uint16_t form, int x, int y, bool inopenmywindow)
+int fieldatpoint(form::id form, int x, int y, bool inopenmywindow)
 {
     if (inopenmywindow && openmywindow >= mywindowcount)
         return -1;
@@ -105,7 +105,7 @@ int fieldatpoint(std::uint16_t form, int x, int y, bool inopenmywindow)
     return -1;
 }
 
-bool editingonform(std::uint16_t form)
+bool editingonform(form::id form)
 {
     return validfield(editedtextfield) && textfields[editedtextfield].formid == form;
 }
@@ -191,7 +191,7 @@ std::int16_t validatetextfieldvalue(std::uint16_t field)
     return valueacceptable;
 }
 
-void parkeditbox(std::uint16_t formid)
+void parkeditbox(form::id formid)
 {
     showeditbox(formid, false);
     placeeditbox(formid, -1, -1, 1, 1);
@@ -203,7 +203,7 @@ std::int16_t commitedittextfield(std::uint8_t followups)
     if (!validfield(field))
         return valueacceptable;
     textfield &record = textfields[field];
-    const std::uint16_t form = record.formid;
+    const form::id form = record.formid;
     const std::int16_t result = validatetextfieldvalue(field);
     if (result == valueabovemaximum)
         seteditboxtext(form, std::to_string(record.maximum));
@@ -231,7 +231,7 @@ void placeeditboxoverfield(std::uint16_t field, std::int16_t narrower, std::uint
         return;
     editedtextfield = field;
     const textfield &record = textfields[field];
-    const std::uint16_t form = record.formid;
+    const form::id form = record.formid;
     if (form == form::mainwindow)
         seteditboxpassword(form, maskedtextfield(record));
     int originx, originy;
@@ -264,7 +264,7 @@ namespace
 
 // A press on a form: the field being edited is stored, then the box moves to
 // the field pressed or, when none was, goes with the press.
-void focusfieldatpress(std::uint16_t formid, std::int16_t x, std::int16_t y, bool inmywindow)
+void focusfieldatpress(form::id formid, std::int16_t x, std::int16_t y, bool inmywindow)
 {
     const int hit = fieldatpoint(formid, x, y, inmywindow);
     if (editingonform(formid)) {
@@ -281,12 +281,12 @@ void focusfieldatpress(std::uint16_t formid, std::int16_t x, std::int16_t y, boo
 
 } // namespace
 
-void focusmaintextfield(std::uint16_t formid, std::int16_t x, std::int16_t y)
+void focusmaintextfield(form::id formid, std::int16_t x, std::int16_t y)
 {
     focusfieldatpress(formid, x, y, false);
 }
 
-void focusmywindowtextfield(std::uint16_t formid, std::int16_t x, std::int16_t y)
+void focusmywindowtextfield(form::id formid, std::int16_t x, std::int16_t y)
 {
     focusfieldatpress(formid, x, y, true);
 }

@@ -6,11 +6,12 @@
 #pragma once
 
 #include "platform/editbox.h"
+#include "skin/formids.h"
 
 #include <cstdint>
 #include <string_view>
 
-// The field whose text is in an edit box; 0xFFFF = none. One at a time, across all windows.
+// The field whose text is in an edit box; noid = none. One at a time, across all windows.
 extern std::uint16_t editedtextfield;
 // 1 while Shift is held in the main window's edit box: Tab then goes backwards.
 extern std::uint8_t shiftheld;
@@ -45,15 +46,15 @@ std::int16_t commitedittextfield(std::uint8_t followups);
 // the field's focus action runs.
 void placeeditboxoverfield(std::uint16_t field, std::int16_t narrower, std::uint8_t followups);
 // Hides the form's edit box at (-1, -1).
-void parkeditbox(std::uint16_t formid);
+void parkeditbox(form::id formid);
 
 // At the start of every press while a mywindow is open (main window, file
 // selector, event selector): stores the edited field and moves the box over
 // the open mywindow's field under the point, or hides it.
-void focusmywindowtextfield(std::uint16_t formid, std::int16_t x, std::int16_t y);
+void focusmywindowtextfield(form::id formid, std::int16_t x, std::int16_t y);
 // The same while no mywindow is open, for the fields outside mywindows (main
 // window, file selector, event selector, unlock).
-void focusmaintextfield(std::uint16_t formid, std::int16_t x, std::int16_t y);
+void focusmaintextfield(form::id formid, std::int16_t x, std::int16_t y);
 
 // Tab (Shift+Tab while shiftheld) in the main window's edit box: stores the
 // field and moves the box to the next (previous) field of its Tab group, with

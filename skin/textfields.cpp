@@ -1,11 +1,14 @@
 #include "skin/textfields.h"
+#include "skin/formids.h"
+#include "skin/mywindowids.h"
 
 constinit fixedtable<textfield, textfieldcount> textfields;
 constinit fixedtable<textitem, textitemcount> textitems;
 
 void (*textfieldimagebuilder)(std::int16_t field) = nullptr;
 
-namespace {
+namespace
+{
 
 template <typename record, std::size_t count>
 std::int16_t findbyname(const fixedtable<record, count> &table, std::string_view name)
@@ -30,7 +33,7 @@ bool tabtarget(int candidate, int field)
 
 } // namespace
 
-std::int16_t addtextfield(std::uint16_t formid, std::uint16_t mywindowid, std::string_view name, std::int16_t x,
+std::int16_t addtextfield(form::id formid, mywindowid::id mywindowid, std::string_view name, std::int16_t x,
                           std::int16_t y, std::int16_t width, std::string_view text, std::int16_t maxlength,
                           std::int32_t minimum, std::int32_t maximum, std::int32_t tabgroup, std::uint8_t decimal,
                           std::uint8_t enabled, std::uint8_t shown)
@@ -63,9 +66,9 @@ std::int16_t addtextfield(std::uint16_t formid, std::uint16_t mywindowid, std::s
     return -1;
 }
 
-std::int16_t addtextitem(std::uint16_t formid, std::uint16_t mywindowid, std::string_view name,
-                         std::string_view text, std::int16_t x, std::int16_t y, std::uint8_t centre,
-                         std::uint8_t rightalign, std::uint32_t colour, std::uint8_t fontstyle, std::int16_t fontheight)
+std::int16_t addtextitem(form::id formid, mywindowid::id mywindowid, std::string_view name, std::string_view text,
+                         std::int16_t x, std::int16_t y, std::uint8_t centre, std::uint8_t rightalign,
+                         std::uint32_t colour, std::uint8_t fontstyle, std::int16_t fontheight)
 {
     if (name.empty())
         return -1;

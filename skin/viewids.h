@@ -3,19 +3,23 @@
 // the bill list modes share the same numbers.
 #pragma once
 
+#include "platform/typedid.h"
+
 namespace view
 {
-constexpr int daily = 1; // daily reminders of the selected day
-constexpr int monthlycalendar = 2;
-constexpr int general = 3; // general reminders of the selected day
-constexpr int todos = 4;
-constexpr int contacts = 5;
-constexpr int personalcontacts = 6; // contactsubview
-constexpr int businesscontacts = 7; // contactsubview
-constexpr int bills = 11;
-constexpr int transactions = 12; // of the selected bill
-constexpr int paidbills = 13;    // billlistmode
-constexpr int currentbills = 14; // billlistmode
-constexpr int search = 15;       // search results
-constexpr int reminderlog = 16;
+using id = typedid<struct viewfamily>;
+
+constexpr id daily{1}; // daily reminders of the selected day
+constexpr id monthlycalendar{2};
+constexpr id general{3}; // general reminders of the selected day
+constexpr id todos{4};
+constexpr id contacts{5};
+constexpr id personalcontacts{6}; // contactsubview
+constexpr id businesscontacts{7}; // contactsubview
+constexpr id bills{11};
+constexpr id transactions{12}; // of the selected bill
+constexpr id paidbills{13};    // billlistmode
+constexpr id currentbills{14}; // billlistmode
+constexpr id search{15};       // search results
+constexpr id reminderlog{16};
 } // namespace view

@@ -1,11 +1,14 @@
 #include "skin/windowlayout.h"
 
 #include "platform/clock.h"
+#include "skin/formids.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include <string>
 
@@ -18,7 +21,7 @@ namespace
 // A menu's items start 10 pixels in from its left edge.
 constexpr std::int16_t menuitemx = 10;
 
-std::uint16_t formof(std::uint16_t mywindowid)
+form::id formof(mywindowid::id mywindowid)
 {
     return mywindowid < mywindowcount ? mywindows[mywindowid].formid : form::mainwindow;
 }
@@ -65,7 +68,7 @@ std::string currentyeartext()
     return std::to_string(currentdatetime().year);
 }
 
-void definemywindow(std::uint16_t id, std::uint16_t form, std::string_view title, int x, int y, int width, int height,
+void definemywindow(mywindowid::id id, form::id form, std::string_view title, int x, int y, int width, int height,
                     std::initializer_list<std::string_view> items)
 {
     if (id >= mywindowcount)
@@ -104,21 +107,21 @@ void setmywindowitems(std::uint16_t id, const char *const *items, int count)
     box.itemcount = std::int16_t(added);
 }
 
-void addpush(std::uint16_t mywindowid, std::string_view name, std::string_view caption, int x, int y,
+void addpush(mywindowid::id mywindowid, std::string_view name, std::string_view caption, int x, int y,
              std::int16_t image)
 {
     addskinelement(formof(mywindowid), mywindowid, name, anchorplain, std::int16_t(x), std::int16_t(y), image, noimage,
                    0, 0, togglepush, caption);
 }
 
-void addcentredpush(std::uint16_t mywindowid, std::string_view name, std::string_view caption, int y,
+void addcentredpush(mywindowid::id mywindowid, std::string_view name, std::string_view caption, int y,
                     std::int16_t image)
 {
     addskinelement(formof(mywindowid), mywindowid, name, anchorplain, 0, std::int16_t(y), image, noimage, 1, 0,
                    togglepush, caption);
 }
 
-void addpair(std::uint16_t mywindowid, std::string_view left, std::string_view leftcaption, std::string_view right,
+void addpair(mywindowid::id mywindowid, std::string_view left, std::string_view leftcaption, std::string_view right,
              std::string_view rightcaption, int y, int gap)
 {
     // An undefined record (id 8) has width 0: the pair is still registered against it.
@@ -128,23 +131,23 @@ void addpair(std::uint16_t mywindowid, std::string_view left, std::string_view l
     addpush(mywindowid, right, rightcaption, centreditemposition(2, 2, w, std::int16_t(gap), span, 0), y);
 }
 
-void definecentredmywindow(std::uint16_t id, std::string_view title, int width, int height, int y)
+void definecentredmywindow(mywindowid::id id, std::string_view title, int width, int height, int y)
 {
     definemywindow(id, form::mainwindow, title, centreoffset(mainwidth(), std::int16_t(width)), y, width, height);
 }
 
-int mywindowbottom(std::uint16_t mywindowid, int above)
+int mywindowbottom(mywindowid::id mywindowid, int above)
 {
     return mywindowid < mywindowcount ? mywindows[mywindowid].height - above : -above;
 }
 
-void setescapebutton(std::uint16_t mywindowid, std::string_view name)
+void setescapebutton(mywindowid::id mywindowid, std::string_view name)
 {
     if (mywindowid < mywindowcount)
         mywindows[mywindowid].escapebutton = name;
 }
 
-void addtriple(std::uint16_t mywindowid, const std::string_view names[3], const std::string_view captions[3], int y)
+void addtriple(mywindowid::id mywindowid, const std::string_view names[3], const std::string_view captions[3], int y)
 {
     const std::int16_t span = mywindowid < mywindowcount ? mywindows[mywindowid].width : std::int16_t(0);
     const std::int16_t w = imagew(imageslot::largerectangle);
@@ -152,7 +155,7 @@ void addtriple(std::uint16_t mywindowid, const std::string_view names[3], const 
         addpush(mywindowid, names[k - 1], captions[k - 1], centreditemposition(3, std::int16_t(k), w, 50, span, 0), y);
 }
 
-void addtab(std::uint16_t mywindowid, std::string_view name, std::string_view caption, int slot, int y,
+void addtab(mywindowid::id mywindowid, std::string_view name, std::string_view caption, int slot, int y,
             std::uint16_t togglekind)
 {
     // The skin loader works out the tab gap from the first two view buttons.
@@ -161,7 +164,7 @@ void addtab(std::uint16_t mywindowid, std::string_view name, std::string_view ca
                    imageslot::largerectangle, noimage, 0, 0, togglekind, caption);
 }
 
-void addmywindowtext(std::uint16_t mywindowid, std::string_view name, std::string_view text, int x, int y,
+void addmywindowtext(mywindowid::id mywindowid, std::string_view name, std::string_view text, int x, int y,
                      std::uint8_t centre, std::uint32_t colour, std::uint8_t style)
 {
     addtextitem(formof(mywindowid), mywindowid, name, text, std::int16_t(x), std::int16_t(y), centre, 0, colour, style,
@@ -237,9 +240,8 @@ void areawriter::headingpush(std::string_view element, std::string_view caption)
     addareaelementflow(name, element, caption, -1, anchorplain, imageslot::largerectangle, togglepush);
 }
 
-areawriter openarea(std::uint16_t form, std::uint16_t mywindowid, std::uint16_t viewid, std::string_view name, int x,
-                    int y, int columns, int rows, int columnwidth, int gap, std::int32_t tabgroup, int yoffset,
-                    int xoffset)
+areawriter openarea(form::id form, mywindowid::id mywindowid, view::id viewid, std::string_view name, int x, int y,
+                    int columns, int rows, int columnwidth, int gap, std::int32_t tabgroup, int yoffset, int xoffset)
 {
     addtextarea(form, mywindowid, viewid, name, std::int16_t(x), std::int16_t(y), std::int16_t(columns),
                 std::int16_t(rows), std::int16_t(columnwidth), std::int16_t(gap), std::int16_t(yoffset),

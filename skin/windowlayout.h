@@ -6,6 +6,7 @@
 
 #include "skin/formids.h"
 #include "skin/imageslots.h"
+#include "skin/mywindowids.h"
 #include "skin/viewids.h"
 
 #include <cstdint>
@@ -36,32 +37,32 @@ std::string currentyeartext();
 
 // Writes a mywindow record afresh: closed, all items and the title emptied and
 // then set. Positions are on the host picture.
-void definemywindow(std::uint16_t id, std::uint16_t form, std::string_view title, int x, int y, int width, int height,
+void definemywindow(mywindowid::id id, form::id form, std::string_view title, int x, int y, int width, int height,
                     std::initializer_list<std::string_view> items = {});
 void setmywindowitems(std::uint16_t id, const char *const *items, int count);
 // A box of the main window centred across it, its top at y.
-void definecentredmywindow(std::uint16_t id, std::string_view title, int width, int height, int y);
+void definecentredmywindow(mywindowid::id id, std::string_view title, int width, int height, int y);
 // The y that lies `above` pixels over a box's bottom edge, relative to the box.
-int mywindowbottom(std::uint16_t mywindowid, int above);
+int mywindowbottom(mywindowid::id mywindowid, int above);
 
 // Buttons inside a mywindow, at positions relative to it; they start hidden
 // until the mywindow is shown.
-void addpush(std::uint16_t mywindowid, std::string_view name, std::string_view caption, int x, int y,
+void addpush(mywindowid::id mywindowid, std::string_view name, std::string_view caption, int x, int y,
              std::int16_t image = imageslot::largerectangle);
-void addcentredpush(std::uint16_t mywindowid, std::string_view name, std::string_view caption, int y,
+void addcentredpush(mywindowid::id mywindowid, std::string_view name, std::string_view caption, int y,
                     std::int16_t image = imageslot::largerectangle);
 // Two push buttons centred along the bottom with a gap between them.
-void addpair(std::uint16_t mywindowid, std::string_view left, std::string_view leftcaption, std::string_view right,
+void addpair(mywindowid::id mywindowid, std::string_view left, std::string_view leftcaption, std::string_view right,
              std::string_view rightcaption, int y, int gap = 100);
-void addtriple(std::uint16_t mywindowid, const std::string_view names[3], const std::string_view captions[3], int y);
+void addtriple(mywindowid::id mywindowid, const std::string_view names[3], const std::string_view captions[3], int y);
 // Names the button Esc presses in the box: the one that leaves it the way its
 // Cancel or close button does.
-void setescapebutton(std::uint16_t mywindowid, std::string_view name);
+void setescapebutton(mywindowid::id mywindowid, std::string_view name);
 // The tab buttons along a box's top: slot 0 at x 10, each next one a button
 // width and the tab gap further right.
-void addtab(std::uint16_t mywindowid, std::string_view name, std::string_view caption, int slot, int y,
+void addtab(mywindowid::id mywindowid, std::string_view name, std::string_view caption, int slot, int y,
             std::uint16_t togglekind);
-void addmywindowtext(std::uint16_t mywindowid, std::string_view name, std::string_view text, int x, int y,
+void addmywindowtext(mywindowid::id mywindowid, std::string_view name, std::string_view text, int x, int y,
                      std::uint8_t centre, std::uint32_t colour, std::uint8_t style = 0);
 
 // The limits of a text field; fields that are given no bounds are not checked as numbers.
@@ -105,8 +106,8 @@ struct areawriter {
 
 // Adds a text area and returns its writer. Areas in a mywindow take positions
 // relative to it; the x offset is 10 and the y offset 0 unless given.
-areawriter openarea(std::uint16_t form, std::uint16_t mywindowid, std::uint16_t viewid, std::string_view name, int x,
-                    int y, int columns, int rows, int columnwidth, int gap, std::int32_t tabgroup, int yoffset = 0,
+areawriter openarea(form::id form, mywindowid::id mywindowid, view::id viewid, std::string_view name, int x, int y,
+                    int columns, int rows, int columnwidth, int gap, std::int32_t tabgroup, int yoffset = 0,
                     int xoffset = 10);
 // The y just below the area added last (relative to its mywindow), for stacked areas.
 int stacked();

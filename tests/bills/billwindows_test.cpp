@@ -203,7 +203,7 @@ TEST_F(billwindows, AQuestionAnsweredAfterTheListMovedActsOnTheChosenEntry)
     newbill("Power", "120.00");
     pay(0, "50");
     askdeletetransaction(0, 0);
-    const std::uint16_t question = promptid;
+    const prompt::id question = promptid;
     // Under the question the day turns and a newer entry moves the chosen one down.
     transaction charge;
     charge.transactiontype = flatchargetransaction;

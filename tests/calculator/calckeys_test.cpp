@@ -590,7 +590,7 @@ TEST_F(calckeystest, convertkeyopenstheconverter)
     openmywindow = mywindowid::generaleditor;
     press("2nd convert");
     EXPECT_EQ(openmywindow, mywindowid::converter);
-    EXPECT_EQ(previousmywindow, 5);
+    EXPECT_EQ(previousmywindow, mywindowid::generaleditor);
     EXPECT_EQ(calcsecondfunction, 0);
 }
 

@@ -47,9 +47,15 @@ class contacts : public ::testing::Test
         clearpersonalcontacts();
         clearbusinesscontacts();
     }
-    void TearDown() override { parkeditbox(form::mainwindow); }
+    void TearDown() override
+    {
+        parkeditbox(form::mainwindow);
+    }
 
-    static std::string messagetext() { return textitems[findtextitem("generalmessage")].text; }
+    static std::string messagetext()
+    {
+        return textitems[findtextitem("generalmessage")].text;
+    }
 
     // The personal editor opened for a new contact and filled as typed.
     static void typepersonal(const char *name, const char *surname, const char *email, const char *phone, int day,
@@ -84,7 +90,7 @@ class contacts : public ::testing::Test
 TEST_F(contacts, TheEntryCheckWantsANameAndAWayToReachIt)
 {
     struct entrycase {
-        std::uint16_t subview;
+        view::id subview;
         std::vector<std::pair<const char *, const char *>> fields;
         bool passes;
     };
@@ -100,9 +106,8 @@ TEST_F(contacts, TheEntryCheckWantsANameAndAWayToReachIt)
         {view::businesscontacts, {{"bname", "Acme"}, {"baddress", "1 High St"}}, true},
     };
     for (const entrycase &c : cases) {
-        for (const char *field : {"pname", "psurname", "paddress", "phomephone", "pmobilephone", "pworkphone",
-                                  "pemail", "pcomments", "bname", "baddress", "bphone", "bfax", "bemail",
-                                  "bcontact1phone"})
+        for (const char *field : {"pname", "psurname", "paddress", "phomephone", "pmobilephone", "pworkphone", "pemail",
+                                  "pcomments", "bname", "baddress", "bphone", "bfax", "bemail", "bcontact1phone"})
             settextfieldtext(field, "");
         for (const auto &[field, text] : c.fields)
             settextfieldtext(field, text);
@@ -122,10 +127,8 @@ TEST_F(contacts, SortModesIgnoreLetterCaseAndKeepTies)
         std::vector<std::string> order; // "first surname"
     };
     const sortcase cases[] = {
-        {9, {"apple z", "Berry y", "cherry x", "cherry w"}},
-        {10, {"cherry x", "cherry w", "Berry y", "apple z"}},
-        {11, {"cherry w", "cherry x", "Berry y", "apple z"}},
-        {12, {"apple z", "Berry y", "cherry x", "cherry w"}},
+        {9, {"apple z", "Berry y", "cherry x", "cherry w"}},  {10, {"cherry x", "cherry w", "Berry y", "apple z"}},
+        {11, {"cherry w", "cherry x", "Berry y", "apple z"}}, {12, {"apple z", "Berry y", "cherry x", "cherry w"}},
         {0, {"Berry y", "cherry x", "apple z", "cherry w"}}, // no such mode: the order stays
     };
     for (const sortcase &c : cases) {
@@ -158,17 +161,17 @@ TEST_F(contacts, EveryBusinessFieldIsStoredTheFaxIncluded)
     contacteditormode = contactnewmode;
     openmywindow = mywindowid::businesscontact;
     openbusinesscontacteditor();
-    const char *fields[] = {"bname",          "baddress",        "bphone",         "bfax",          "bemail",
+    const char *fields[] = {"bname",          "baddress",        "bphone",          "bfax",           "bemail",
                             "bcontact1name",  "bcontact1phone",  "bcontact1mobile", "bcontact1email", "bcontact2name",
-                            "bcontact2phone", "bcontact2mobile", "bcontact2email", "bcomments"};
+                            "bcontact2phone", "bcontact2mobile", "bcontact2email",  "bcomments"};
     for (const char *field : fields)
         settextfieldtext(field, std::string(field) + " text");
     savecontact(view::businesscontacts);
     const businesscontact &stored = businesscontacttable[0];
-    const std::string values[] = {stored.companyname,    stored.address,       stored.phone,          stored.fax,
-                                  stored.email,          stored.contact1name,  stored.contact1phone,  stored.contact1mobile,
-                                  stored.contact1email,  stored.contact2name,  stored.contact2phone,  stored.contact2mobile,
-                                  stored.contact2email,  stored.comments};
+    const std::string values[] = {
+        stored.companyname,   stored.address,        stored.phone,          stored.fax,           stored.email,
+        stored.contact1name,  stored.contact1phone,  stored.contact1mobile, stored.contact1email, stored.contact2name,
+        stored.contact2phone, stored.contact2mobile, stored.contact2email,  stored.comments};
     for (std::size_t k = 0; k < std::size(fields); ++k)
         EXPECT_EQ(values[k], std::string(fields[k]) + " text");
     EXPECT_EQ(messagetext(), "Business Contact Added");

@@ -10,7 +10,7 @@
 namespace
 {
 
-constexpr std::uint16_t nothing = 0xFFFF;
+constexpr std::uint16_t nothing = noid;
 constexpr std::int16_t wide = 170;
 
 struct menucase {

@@ -452,9 +452,9 @@ TEST_F(reminderslots, FlagCommandsAndTheCheckColumn)
 {
     put(900, "Dentist");
     selectedrecord = 9;
-    setselectedreminderpriority(1, 1);
+    setselectedreminderpriority(view::daily, 1);
     EXPECT_EQ(daytable[today].daily[9].highpriority, 1);
-    setselectedreminderpriority(1, 0);
+    setselectedreminderpriority(view::daily, 0);
     EXPECT_EQ(daytable[today].daily[9].highpriority, 0);
     flipdailyreminderenabled(9);
     EXPECT_EQ(daytable[today].daily[9].enabled, 0);
@@ -462,7 +462,7 @@ TEST_F(reminderslots, FlagCommandsAndTheCheckColumn)
     EXPECT_EQ(daytable[today].daily[9].enabled, 1);
     addgeneralreminderslot(today, "Bins", 0);
     selectedrecord = 0;
-    setselectedreminderpriority(3, 1);
+    setselectedreminderpriority(view::general, 1);
     EXPECT_EQ(daytable[today].general[0].highpriority, 1);
     EXPECT_EQ(undoname, ""); // the flags take no undo point
 }

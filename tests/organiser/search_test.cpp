@@ -256,7 +256,7 @@ class searchbulkdelete : public search
         clearundopoints();
         runsearch(everything("call"));
         openmywindow = noid;
-        promptid = 0;
+        promptid = prompt::none;
     }
 
     static std::string shown(const char *item)
@@ -271,7 +271,7 @@ TEST_F(searchbulkdelete, TheMenuItemsAskWithTheCountAndYesDeletesUnderOneUndoPoi
     ASSERT_EQ(before.size(), 12u);
     struct bulkcase {
         const char *matching; // nullptr: every result
-        int promptid;
+        prompt::id promptid;
         const char *question;
         const char *undoname;
         std::vector<std::string> left;
@@ -301,7 +301,7 @@ TEST_F(searchbulkdelete, TheMenuItemsAskWithTheCountAndYesDeletesUnderOneUndoPoi
         ASSERT_EQ(promptid, c.promptid);
         EXPECT_EQ(shown("promptmessage"), c.question);
 
-        const promptanswerset *answers = findpromptanswers(std::uint16_t(c.promptid));
+        const promptanswerset *answers = findpromptanswers(c.promptid);
         ASSERT_NE(answers, nullptr);
         ASSERT_NE(answers->yes, nullptr);
         EXPECT_EQ(answers->no, nullptr) << "No only closes the box";

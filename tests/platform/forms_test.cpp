@@ -18,16 +18,16 @@ TEST(Forms, ComingBackFromMinimisedReportsARestore)
     int restores = 0;
     formhandlers handlers;
     handlers.restored = [&restores] { ++restores; };
-    createform(0, "Orvane", handlers);
-    setformgeometry(0, 10, 10, 200, 100);
-    showform(0);
-    minimiseform(0);
+    createform(form::id(0), "Orvane", handlers);
+    setformgeometry(form::id(0), 10, 10, 200, 100);
+    showform(form::id(0));
+    minimiseform(form::id(0));
     QCoreApplication::processEvents();
     EXPECT_EQ(restores, 0);
-    restoreform(0);
+    restoreform(form::id(0));
     QCoreApplication::processEvents();
     EXPECT_EQ(restores, 1);
-    hideform(0);
+    hideform(form::id(0));
 }
 
 // A window asked for past an edge of the area is moved back whole inside it,
@@ -61,7 +61,7 @@ TEST(Forms, AWindowBesideAnotherOpensInsideTheScreen)
 {
     ensureqtapplication();
     // Forms of their own, so the order the tests run in does not matter.
-    constexpr int mainform = 3, besideform = 4;
+    constexpr form::id mainform{3}, besideform{4};
     createform(mainform, "Orvane", {});
     createform(besideform, "Calculator", {});
     const screenrect area = primaryscreen();
@@ -90,7 +90,7 @@ TEST(Forms, EnterAndEscInTheEditBoxReachTheBoxOnlyNotTheWindowBehindIt)
     static int boxkeys = 0;
     formkeys = boxkeys = 0;
     // A form of its own: a form and its box, once made, keep their handlers.
-    constexpr int keyform = 5;
+    constexpr form::id keyform{5};
     formhandlers handlers;
     handlers.keydown = [](int, bool, bool) { ++formkeys; };
     createform(keyform, "Orvane", handlers);

@@ -22,6 +22,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,21 +110,43 @@ struct found {
     bool whole = true;
 };
 
+// An archive, once whole, is never written again (a new archive takes a new
+// name), so each is read once: the loop would otherwise reread every earlier
+// archive after every kill. One that changes size or time is read again.
+struct readarchive {
+    std::uintmax_t size = 0;
+    fs::file_time_type written;
+    std::vector<int> numbers;
+};
+std::map<std::string, readarchive> readarchives;
+
 found look()
 {
     found seen;
     for (const std::string &name : listfiles(folder, ".trn").value_or(std::vector<std::string>{})) {
-        const std::optional<std::string> text = readwholefile(folder + "/" + name, transactionfilelimit);
-        if (!text || !readtransactionfile(*text)) {
-            std::fprintf(stderr, "%s does not read back whole\n", name.c_str());
-            seen.whole = false;
-            continue;
-        }
-        for (int slot = 0; slot < transactioncount; ++slot)
-            if (const int number = numberof(purgedtransactiontable[std::size_t(slot)].details); number >= 0) {
-                ++seen.archived[number];
-                seen.highest = std::max(seen.highest, number);
+        const fs::path path = folder + "/" + name;
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(path, error);
+        const fs::file_time_type written = fs::last_write_time(path, error);
+        const auto known = readarchives.find(name);
+        if (error || known == readarchives.end() || known->second.size != size || known->second.written != written) {
+            const std::optional<std::string> text = readwholefile(path.string(), transactionfilelimit);
+            if (!text || !readtransactionfile(*text)) {
+                std::fprintf(stderr, "%s does not read back whole\n", name.c_str());
+                seen.whole = false;
+                readarchives.erase(name);
+                continue;
             }
+            readarchive &entry = readarchives[name];
+            entry = {size, written, {}};
+            for (int slot = 0; slot < transactioncount; ++slot)
+                if (const int number = numberof(purgedtransactiontable[std::size_t(slot)].details); number >= 0)
+                    entry.numbers.push_back(number);
+        }
+        for (const int number : readarchives[name].numbers) {
+            ++seen.archived[number];
+            seen.highest = std::max(seen.highest, number);
+        }
     }
     const std::optional<std::string> state = readwholefile(statepath, transactionfilelimit);
     if (state && !readtransactionfile(*state)) {

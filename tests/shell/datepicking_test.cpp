@@ -17,6 +17,7 @@
 #include "skin/textentry.h"
 #include "skin/textfields.h"
 
+#include "skin/viewids.h"
 #include "skinload.h"
 
 #include <string>
@@ -55,7 +56,7 @@ class datepicking : public realskin
     }
 
     // The editor open in the view it belongs to, as a user leaves it for the calendar.
-    static void openeditor(std::uint16_t view, std::uint16_t editor)
+    static void openeditor(view::id view, mywindowid::id editor)
     {
         hidemainviewelements(currentview);
         currentview = view;
@@ -72,8 +73,8 @@ TEST_F(datepicking, eachpurposeisstartedandfinishedbyadaybutton)
 {
     struct pickcase {
         std::uint16_t purpose;
-        std::uint16_t view;
-        std::uint16_t editor;
+        view::id view;
+        mywindowid::id editor;
         const std::uint16_t *words;
         const char *label;
         const char *expected;

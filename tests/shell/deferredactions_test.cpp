@@ -102,8 +102,8 @@ TEST_F(DeferredActions, CancelledActionKeepsItsCountForLater)
 
 TEST_F(DeferredActions, OutOfRangeIdsAreIgnored)
 {
-    scheduledeferredaction(-1, 100);
-    scheduledeferredaction(16, 100);
+    scheduledeferredaction(deferredaction::id(noid), 100);
+    scheduledeferredaction(deferredaction::id(16), 100);
     for (const deferredactiontimer &action : deferredactions)
         EXPECT_EQ(action.active, 0);
 }
@@ -130,7 +130,7 @@ class DeferredActionBodies : public ::testing::Test
             rundeferredactions();
     }
 
-    static std::int16_t addlist(const char *name, std::uint16_t view)
+    static std::int16_t addlist(const char *name, view::id view)
     {
         addlistbox(form::mainwindow, noid, view, noid, name, 30, 200, 400, 15, 14, 6, 0, -5, 0, 1);
         return findlistbox(name);
@@ -212,17 +212,21 @@ TEST_F(DeferredActionBodies, RepeatingActionBetweenTwoTicksRunsOnEveryTickPastIt
 TEST_F(DeferredActionBodies, RowFlashSelectsAndUnselectsThreeTimesAndEndsUnselected)
 {
     struct flashcase {
-        std::uint16_t view, subview;
+        view::id view, subview;
         const char *list; // the list that flashes, or nullptr
     };
     const flashcase cases[] = {
-        {1, 6, "dailyreminders"},   {3, 6, "generalreminders"}, {4, 6, "todos"},
-        {5, 6, "personalcontacts"}, {5, 7, "businesscontacts"}, {2, 6, nullptr},
+        {view::daily, view::personalcontacts, "dailyreminders"},
+        {view::general, view::personalcontacts, "generalreminders"},
+        {view::todos, view::personalcontacts, "todos"},
+        {view::contacts, view::personalcontacts, "personalcontacts"},
+        {view::contacts, view::businesscontacts, "businesscontacts"},
+        {view::monthlycalendar, view::personalcontacts, nullptr},
     };
     for (const flashcase &c : cases) {
         clearparttables();
         for (const char *name : {"dailyreminders", "generalreminders", "todos", "personalcontacts", "businesscontacts"})
-            addlist(name, 1);
+            addlist(name, view::daily);
         currentview = c.view;
         contactsubview = c.subview;
         flashrow = 4;
@@ -255,7 +259,7 @@ TEST_F(DeferredActionBodies, CopyTimeHintShowsOnEveryOtherRun)
     skinsettings[skinline::textcolour].colour = makecolour(0x12, 0x99, 0x34);
     skinsettings[skinline::commonfontheight].number = 14;
     skinsettings[skinline::listleft].number = 30;
-    addlist("dailyreminders", 1);
+    addlist("dailyreminders", view::daily);
     copytimepick.start = 1;
 
     // The hint's area, and the strip right of where the hint must end.

@@ -101,12 +101,13 @@ TEST_F(dispatch, toolbarbuttonsswitchviews)
 {
     struct viewcase {
         const char *button;
-        std::uint16_t view;
-        std::uint16_t returnview;
+        view::id view;
+        view::id returnview;
     };
     const viewcase cases[] = {
-        {"generalview", 3, 3}, {"todoview", 4, 4},     {"monthlyview", 2, 4},
-        {"billsview", 11, 11}, {"contactsview", 5, 5}, {"dailyview", 1, 1},
+        {"generalview", view::general, view::general},       {"todoview", view::todos, view::todos},
+        {"monthlyview", view::monthlycalendar, view::todos}, {"billsview", view::bills, view::bills},
+        {"contactsview", view::contacts, view::contacts},    {"dailyview", view::daily, view::daily},
     };
     for (const viewcase &c : cases) {
         clickon(c.button);
@@ -120,7 +121,7 @@ TEST_F(dispatch, aviewbuttondoesnothingwhileamenuisopen)
     point outside{0, 0};
     bool found = false;
     clickon("file");
-    ASSERT_EQ(openmywindow, 3);
+    ASSERT_EQ(openmywindow, mywindowid::fileoptions);
     const mywindow &menu = mywindows[mywindowid::fileoptions];
     hidemywindow(mywindowid::fileoptions);
     for (const char *button : {"billsview", "contactsview", "todoview", "generalview", "monthlyview"}) {
@@ -133,18 +134,18 @@ TEST_F(dispatch, aviewbuttondoesnothingwhileamenuisopen)
     }
     ASSERT_TRUE(found) << "every view button lies under the File menu";
     clickon("file");
-    ASSERT_EQ(openmywindow, 3);
+    ASSERT_EQ(openmywindow, mywindowid::fileoptions);
     // The press lies outside the menu: it closes it, and the view stays,
     // because the view buttons act only with no box open.
     click(outside);
     EXPECT_EQ(openmywindow, noid);
-    EXPECT_EQ(currentview, 1);
+    EXPECT_EQ(currentview, view::daily);
 }
 
 TEST_F(dispatch, filemenuopenshighlightsandclosesonescape)
 {
     clickon("file");
-    ASSERT_EQ(openmywindow, 3);
+    ASSERT_EQ(openmywindow, mywindowid::fileoptions);
     EXPECT_EQ(mywindows[mywindowid::fileoptions].visible, 1);
     const point first = itempoint(3, 0);
     programformimageMouseMove(first.x, first.y);
@@ -167,7 +168,7 @@ TEST_F(dispatch, aseparatorisnevertheitemunderthepointer)
     programformimageMouseMove(on.x, on.y);
     EXPECT_EQ(highlightedmywindowitem, noid);
     click(on);
-    EXPECT_EQ(openmywindow, 3) << "a separator chooses nothing and the menu stays";
+    EXPECT_EQ(openmywindow, mywindowid::fileoptions) << "a separator chooses nothing and the menu stays";
 }
 
 // Undo and Redo with nothing to take back or put back are drawn dimmed and
@@ -376,7 +377,7 @@ TEST_F(dispatch, apresswhileareloadrunschangesnothing)
     paintingsuspended = 1;
     click(pointon("generalview"));
     paintingsuspended = 0;
-    EXPECT_EQ(currentview, 1);
+    EXPECT_EQ(currentview, view::daily);
     EXPECT_EQ(pressedelementname, "");
 }
 

@@ -286,7 +286,7 @@ TEST_F(fileselectorwindow, newandloadsavetheopenprofilebeforeswitching)
 TEST_F(fileselectorwindow, thepreferencesselectbuttonsfilltheirfield)
 {
     const struct {
-        std::uint16_t page;
+        mywindowid::id page;
         const char *button, *field, *title, *extension;
     } cases[] = {
         {mywindowid::reminderpreferences, "selectnormalsound", "normalsound", normalsoundtitle, ".wav"},

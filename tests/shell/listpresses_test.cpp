@@ -26,6 +26,7 @@
 #include "skin/textfields.h"
 #include "skin/windowlayout.h"
 
+#include "skin/viewids.h"
 #include "skinload.h"
 
 #include <string>
@@ -75,7 +76,7 @@ class mainlists : public realskin
         ASSERT_GE(daily, 0);
     }
 
-    static void showview(std::uint16_t v)
+    static void showview(view::id v)
     {
         hidemainviewelements(currentview);
         currentview = v;
@@ -342,8 +343,8 @@ TEST_F(mainlists, billtransactionandtodocolumnsarmtheirrelease)
 
     struct columncase {
         const char *name;
-        std::uint16_t view;
-        std::uint16_t mode; // billlistmode
+        view::id view;
+        view::id mode; // billlistmode
         const char *list;
         int row;
         std::uint16_t armed; // pendingrowaction after the press

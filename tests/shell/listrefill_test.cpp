@@ -151,8 +151,8 @@ TEST_F(listrefill, BillListModesShowCurrentOrPaidBills)
     billtable[7].name = "Not in use";
     billtable[7].currentbalance = moneyscale;
 
-    for (const auto &[mode, expected] : {std::pair{std::uint16_t(14), current}, std::pair{std::uint16_t(13), paid},
-                                         std::pair{std::uint16_t(12), rowlist{}}}) {
+    for (const auto &[mode, expected] : {std::pair{view::currentbills, current}, std::pair{view::paidbills, paid},
+                                         std::pair{view::transactions, rowlist{}}}) {
         billlistmode = mode;
         refreshlist("bills");
         EXPECT_EQ(rowsof("bills"), expected) << mode;
@@ -255,20 +255,20 @@ TEST_F(listrefill, RepaintsOnlyForTheListTheViewShows)
 {
     const std::uint32_t marker = makecolour(1, 2, 3);
     struct repaintcase {
-        std::uint16_t view, subview;
+        view::id view, subview;
         const char *list;
         bool repaints;
     };
     const repaintcase cases[] = {
-        {1, 0xFFFF, "dailyreminders", true},
-        {1, 0xFFFF, "generalreminders", false},
-        {3, 0xFFFF, "generalreminders", true},
-        {5, 6, "personalcontacts", true},
-        {5, 6, "businesscontacts", false},
-        {5, 7, "businesscontacts", true},
-        {12, 0xFFFF, "purgedtransactions", true},
-        {16, 0xFFFF, "reminderlogs", true},
-        {15, 0xFFFF, "bills", false},
+        {view::daily, noid, "dailyreminders", true},
+        {view::daily, noid, "generalreminders", false},
+        {view::general, noid, "generalreminders", true},
+        {view::contacts, view::personalcontacts, "personalcontacts", true},
+        {view::contacts, view::personalcontacts, "businesscontacts", false},
+        {view::contacts, view::businesscontacts, "businesscontacts", true},
+        {view::transactions, noid, "purgedtransactions", true},
+        {view::reminderlog, noid, "reminderlogs", true},
+        {view::search, noid, "bills", false},
     };
     for (const repaintcase &c : cases) {
         currentview = c.view;

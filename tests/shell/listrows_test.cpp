@@ -318,7 +318,7 @@ TEST_F(listrows, BillRows)
         record.currentbalance = c.balance;
         record.receiveddate = {1, 0, 2026};
         record.duedate = c.due;
-        billlistmode = c.balance == 0 ? 13 : 14;
+        billlistmode = c.balance == 0 ? view::paidbills : view::currentbills;
         const std::vector<listrowpiece> pieces = rowof("bills", 0);
         ASSERT_EQ(pieces.size(), 6u);
         EXPECT_EQ(pieces[0].x, tx());

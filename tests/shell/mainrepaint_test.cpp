@@ -55,19 +55,24 @@ std::uint32_t colourline(int n)
 
 struct viewcase {
     const char *name;
-    std::uint16_t view;
-    std::uint16_t subview;
-    std::uint16_t billmode;
+    view::id view;
+    view::id subview;
+    view::id billmode;
     const char *ticked; // the view button shown pressed; nullptr: none
 };
 
 constexpr viewcase everyview[] = {
-    {"daily", 1, 0xFFFF, 14, "dailyview"},          {"monthly", 2, 0xFFFF, 14, "monthlyview"},
-    {"general", 3, 0xFFFF, 14, "generalview"},      {"todos", 4, 0xFFFF, 14, "todoview"},
-    {"personalcontacts", 5, 6, 14, "contactsview"}, {"businesscontacts", 5, 7, 14, "contactsview"},
-    {"currentbills", 11, 0xFFFF, 14, "billsview"},  {"paidbills", 11, 0xFFFF, 13, "billsview"},
-    {"transactions", 12, 0xFFFF, 14, "billsview"},  {"search", 15, 0xFFFF, 14, nullptr},
-    {"reminderlog", 16, 0xFFFF, 14, nullptr},
+    {"daily", view::daily, noid, view::currentbills, "dailyview"},
+    {"monthly", view::monthlycalendar, noid, view::currentbills, "monthlyview"},
+    {"general", view::general, noid, view::currentbills, "generalview"},
+    {"todos", view::todos, noid, view::currentbills, "todoview"},
+    {"personalcontacts", view::contacts, view::personalcontacts, view::currentbills, "contactsview"},
+    {"businesscontacts", view::contacts, view::businesscontacts, view::currentbills, "contactsview"},
+    {"currentbills", view::bills, noid, view::currentbills, "billsview"},
+    {"paidbills", view::bills, noid, view::paidbills, "billsview"},
+    {"transactions", view::transactions, noid, view::currentbills, "billsview"},
+    {"search", view::search, noid, view::currentbills, nullptr},
+    {"reminderlog", view::reminderlog, noid, view::currentbills, nullptr},
 };
 
 const char *const viewbuttons[] = {"dailyview", "monthlyview", "generalview", "todoview", "contactsview", "billsview"};
@@ -222,17 +227,18 @@ class mainrepaint : public realskin
         billlistmode = c.billmode;
         hidemainviewelements(currentview);
         currentview = c.view;
-        if (c.view == 15)
+        if (c.view == view::search)
             refreshlist("searchresults");
-        if (c.view == 16)
+        if (c.view == view::reminderlog)
             refreshlist("reminderlogs");
         showmainview(c.view);
         refreshmainwindow();
     }
 
-    void switchview(std::uint16_t view)
+    void switchview(view::id view)
     {
-        switchview(viewcase{"", view, view == 5 ? std::uint16_t(6) : std::uint16_t(0xFFFF), billlistmode, nullptr});
+        switchview(viewcase{"", view, view == view::contacts ? view::personalcontacts : view::id(noid), billlistmode,
+                            nullptr});
     }
 
     static void keeppicture(const char *name)
@@ -314,7 +320,7 @@ TEST_F(mainrepaint, EveryViewDrawsItsPartsInsideTheWindow)
         const pixelspot spot = plaintitlebarspot();
         EXPECT_EQ(picture.pixel(spot.x, spot.y), skinbitmaps.controlpanel.pixel(spot.x, spot.y));
         const int strip = line(skinline::calendartitlebackgroundy);
-        if (c.view == 2)
+        if (c.view == view::monthlycalendar)
             EXPECT_EQ(picture.pixel(spot.x, strip),
                       skinbitmaps.controlpanelcalendarbg.pixel(spot.x - line(skinline::calendartitlebackgroundx), 0));
         else
@@ -352,7 +358,7 @@ TEST_F(mainrepaint, HeadingBandsSitWhereTheViewSaysAndTitlesAreCentred)
                 right = x;
             }
         const viewheading *heading = findviewheading(c.view, c.subview, c.billmode);
-        const headingband kind = c.view == 2 ? headingband::calendar : heading->band;
+        const headingband kind = c.view == view::monthlycalendar ? headingband::calendar : heading->band;
         switch (kind) {
         case headingband::list:
             EXPECT_EQ(left, line(skinline::listleft) + 1);
@@ -427,15 +433,15 @@ TEST_F(mainrepaint, DayTitlesAreCentredTwelvePixelsLeft)
     };
     const int centre = programformimage.width() / 2;
     int todaywidth = 0, datedwidth = 0;
-    switchview(1);
+    switchview(view::daily);
     keeppicture("daily-today");
     EXPECT_NEAR(inkcentre(todaywidth), centre - 12, 3);
     selectedday = std::int16_t(selectedday + 6); // Sunday 21 June
-    switchview(1);
+    switchview(view::daily);
     keeppicture("daily-21st");
     EXPECT_NEAR(inkcentre(datedwidth), centre - 12, 3);
     EXPECT_GT(datedwidth, todaywidth);
-    switchview(3);
+    switchview(view::general);
     keeppicture("general-21st");
     EXPECT_NEAR(inkcentre(datedwidth), centre - 10, 3);
 }
@@ -700,18 +706,18 @@ TEST_F(mainrepaint, ShadowsAndDimmingBehindMywindows)
     const std::uint32_t plain = programformimage.pixel(far.x, far.y);
 
     struct dimcase {
-        std::uint16_t prompt;
+        prompt::id prompt;
         std::uint8_t shadows;
         bool wholewindow;
         bool shadow;
     };
     // The exit and removable-drive questions darken the whole window; a delete
     // question only casts its shadow; without shadows nothing is darkened.
-    for (const dimcase c : {dimcase{9, 1, true, false},
-                            {7, 1, true, false},
-                            {1, 1, false, true},
-                            {9, 0, false, false},
-                            {1, 0, false, false}}) {
+    for (const dimcase c : {dimcase{prompt::saveprofile, 1, true, false},
+                            {prompt::snoozing, 1, true, false},
+                            {prompt::deletetransaction, 1, false, true},
+                            {prompt::saveprofile, 0, false, false},
+                            {prompt::deletetransaction, 0, false, false}}) {
         SCOPED_TRACE(std::to_string(c.prompt) + " shadows " + std::to_string(c.shadows));
         profileoptions.drawwindowshadows = c.shadows;
         showpromptmessage("Question", "Are you sure?", c.prompt);
@@ -818,10 +824,10 @@ TEST_F(mainrepaint, SkinPreviewShowsOnlyThePreviewAndItsTagline)
 
 TEST_F(mainrepaint, ViewChangesShowTheirOwnButtons)
 {
-    switchview(12);
+    switchview(view::transactions);
     for (const char *name : {"billtransactionsback", "deletebill", "loadpurgedtransactions", "billinfo"})
         EXPECT_TRUE(shown(name)) << name;
-    switchview(1);
+    switchview(view::daily);
     for (const char *name : {"billtransactionsback", "deletebill", "loadpurgedtransactions", "billinfo"})
         EXPECT_FALSE(shown(name)) << name;
     for (const char *name : {"previousweek", "nextweek", "dailyview", "search", "today", "timerdropdown", "edit"})
@@ -834,18 +840,18 @@ TEST_F(mainrepaint, ViewChangesShowTheirOwnButtons)
     // The paid bills' tab alone is ticked, whatever was ticked before.
     skinelements[findskinelement("currentbillsview")].state = 1;
     billlistmode = view::paidbills;
-    switchview(11);
+    switchview(view::bills);
     EXPECT_EQ(element("paidbillsview")->state, 1);
     EXPECT_EQ(element("currentbillsview")->state, 0);
     billlistmode = view::currentbills;
-    switchview(11);
+    switchview(view::bills);
     EXPECT_EQ(element("paidbillsview")->state, 0);
     EXPECT_EQ(element("currentbillsview")->state, 1);
 
-    switchview(15);
+    switchview(view::search);
     for (const char *name : {"searchfilterday", "searchfiltertext", "searchmax", "searchdaily", "searchcontacts"})
         EXPECT_TRUE(shown(name)) << name;
-    switchview(16);
+    switchview(view::reminderlog);
     EXPECT_TRUE(shown("sortreminderlogs"));
     EXPECT_TRUE(shown("clearreminderlogs"));
     EXPECT_FALSE(shown("searchmax"));
@@ -864,13 +870,13 @@ TEST_F(mainrepaint, DailyListOpensAtNoonFromNoonOn)
         readcurrenttime();
         nowhhmm = currenttimehhmm();
         listboxes[list].rememberedrow = 3;
-        switchview(1);
+        switchview(view::daily);
         EXPECT_EQ(listboxes[list].toprow, c.toprow) << c.hour;
     }
     // On another day the list keeps its place.
     selectedday = std::int16_t(selectedday + 1);
     listboxes[list].rememberedrow = 2;
-    switchview(1);
+    switchview(view::daily);
     EXPECT_EQ(listboxes[list].toprow, 2);
 }
 

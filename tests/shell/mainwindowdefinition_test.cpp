@@ -160,20 +160,23 @@ TEST_F(mainwindowdefinition, chosenpartssitwheretheirwindowsputthem)
     // Relative to the mywindow for parts inside one, else absolute.
     struct placement {
         const char *name;
-        std::uint16_t mywindowid;
-        std::uint16_t viewid;
+        mywindowid::id mywindowid;
+        view::id viewid;
         int x, y;
         const char *caption;
     };
     const placement placements[] = {
-        {"closeskinchooserwindow", 2, noid, 220 - 20 - line(skinline::closeright), line(skinline::closetop), ""},
-        {"partialselector0", 1, noid, 5, top, "0"},
-        {"partialselector11", 1, noid, 5 + 11 * (25 + line(skinline::minutebuttongap)), top, "55"},
-        {"promptwindowyes", 58, noid, 400 - 140 - w4, 45, "Yes"},
-        {"fileselectorpromptwindowyes", 49, noid, 400 - 60 - w4, 45, "Yes"},
-        {"generalmessagewindowok", 57, noid, 200 - w4 / 2, 45, "Ok"},
-        {"acceptdailyedit", 1, noid, centreditemposition(2, 2, std::int16_t(w4), 100, 365, 0), 90, "OK"},
-        {"globalpreferencesprofile", 6, noid, 10 + w4 + tabgap, topheight + 5, "Profile"},
+        {"closeskinchooserwindow", mywindowid::skinchooser, noid, 220 - 20 - line(skinline::closeright),
+         line(skinline::closetop), ""},
+        {"partialselector0", mywindowid::dailyeditor, noid, 5, top, "0"},
+        {"partialselector11", mywindowid::dailyeditor, noid, 5 + 11 * (25 + line(skinline::minutebuttongap)), top,
+         "55"},
+        {"promptwindowyes", mywindowid::prompt, noid, 400 - 140 - w4, 45, "Yes"},
+        {"fileselectorpromptwindowyes", mywindowid::fileselectorprompt, noid, 400 - 60 - w4, 45, "Yes"},
+        {"generalmessagewindowok", mywindowid::generalmessage, noid, 200 - w4 / 2, 45, "Ok"},
+        {"acceptdailyedit", mywindowid::dailyeditor, noid, centreditemposition(2, 2, std::int16_t(w4), 100, 365, 0), 90,
+         "OK"},
+        {"globalpreferencesprofile", mywindowid::globalpreferences, noid, 10 + w4 + tabgap, topheight + 5, "Profile"},
         {"exitprogram", noid, noid, line(skinline::exitx), line(skinline::exity), ""},
         {"newbill", noid, noid, standinwidth - line(skinline::listleft) - w4, line(skinline::listbuttonsy), "New"},
         {"sortbills", noid, noid, standinwidth - line(skinline::listleft) - w4 - 65, line(skinline::listbuttonsy),
@@ -184,10 +187,10 @@ TEST_F(mainwindowdefinition, chosenpartssitwheretheirwindowsputthem)
          line(skinline::monthbuttony) + line(skinline::monthbuttongap) + 17, "Jul"},
         {"weekday6", noid, noid, line(skinline::weekstripx) + 6 * (50 + line(skinline::weekstripgap)),
          line(skinline::weekstripy), ""},
-        {"adddailyreminder", noid, 1, -1, -1, "Add"},
-        {"searchcontacts", noid, 15, -1, -1, ""},
-        {"showbillreminderlogs", noid, 16, -1, -1, ""},
-        {"repeatdate30", 20, noid, -1, -1, ""},
+        {"adddailyreminder", noid, view::daily, -1, -1, "Add"},
+        {"searchcontacts", noid, view::search, -1, -1, ""},
+        {"showbillreminderlogs", noid, view::reminderlog, -1, -1, ""},
+        {"repeatdate30", mywindowid::targetdates, noid, -1, -1, ""},
     };
     for (const placement &expected : placements) {
         SCOPED_TRACE(expected.name);
@@ -214,13 +217,13 @@ TEST_F(mainwindowdefinition, chosenpartssitwheretheirwindowsputthem)
         EXPECT_GE(findtextfield(name), 0) << name;
     }
     // Fields of the views wait for their view; those of mywindows are drawn with them.
-    EXPECT_EQ(textfields[findtextfield("dailyreminderdate")].viewid, 1);
+    EXPECT_EQ(textfields[findtextfield("dailyreminderdate")].viewid, view::daily);
     EXPECT_EQ(textfields[findtextfield("dailyreminderdate")].shown, 0);
     EXPECT_EQ(textfields[findtextfield("search")].shown, 0);
     EXPECT_EQ(textfields[findtextfield("pname")].shown, 1);
     EXPECT_EQ(textfields[findtextfield("startupprofile")].disabled, 1);
-    EXPECT_EQ(listboxes[findlistbox("businesscontacts")].subview, 7);
-    EXPECT_EQ(listboxes[findlistbox("purgedtransactions")].mywindowid, 61);
+    EXPECT_EQ(listboxes[findlistbox("businesscontacts")].subview, view::businesscontacts);
+    EXPECT_EQ(listboxes[findlistbox("purgedtransactions")].mywindowid, mywindowid::purgedtransactions);
     EXPECT_EQ(listboxes[findlistbox("purgedtransactions")].scrollmode, 1);
 }
 
@@ -438,9 +441,9 @@ TEST_F(mainwindowdefinition, everyheadingnamesalistofitsownview)
     }
     EXPECT_STREQ(findviewheading(view::contacts, view::businesscontacts, view::currentbills)->title,
                  "Business Contacts");
-    EXPECT_STREQ(findviewheading(view::bills, 0xFFFF, view::paidbills)->title, "Paid Bills");
-    EXPECT_STREQ(findviewheading(view::bills, 0xFFFF, view::currentbills)->title, "Current Bills");
-    EXPECT_EQ(findviewheading(9, 0xFFFF, view::currentbills), nullptr);
+    EXPECT_STREQ(findviewheading(view::bills, noid, view::paidbills)->title, "Paid Bills");
+    EXPECT_STREQ(findviewheading(view::bills, noid, view::currentbills)->title, "Current Bills");
+    EXPECT_EQ(findviewheading(view::id(9), noid, view::currentbills), nullptr);
 }
 
 // The same checks on the default skin as the real start-up loads it.

@@ -65,7 +65,7 @@ class menucommands : public realskin
 TEST_F(menucommands, TheFileMenuOpensFoldersPagesAndTheManualThroughTheDesktop)
 {
     struct opencase {
-        std::uint16_t menu;
+        mywindowid::id menu;
         const char *caption;
         std::string url;
     };
@@ -148,7 +148,7 @@ TEST_F(menucommands, TheContactSortMenusSortTheListAndKeepTheChoice)
     businesscontacttable[2].companyname = "Gamma";
 
     struct sortcase {
-        std::uint16_t menu;
+        mywindowid::id menu;
         const char *caption;
         std::int16_t mode;
         std::vector<std::string> firstnames; // personal menus

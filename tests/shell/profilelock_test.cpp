@@ -46,7 +46,7 @@ bool searchdisabled()
 // The unlock window's OK with the text typed into its password field.
 void unlockwith(const std::string &typed)
 {
-    editedtextfield = 0xFFFF; // typed and committed
+    editedtextfield = noid; // typed and committed
     settextfieldtext("unlockprogrampassword", typed);
     pressedelementname = "unlockprogramok";
     unlockprogramformimageMouseUp(mousebutton::left, 0, 0);

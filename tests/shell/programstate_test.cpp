@@ -117,7 +117,7 @@ TEST_F(programstate, aresetputseveryfolderbackasbeforethefirstload)
         {"calculator cleared", calcresulttext == "0" && calcmemory[0].empty()},
         {"profile options default", profileoptions.drawwindowshadows == 1 && programlocked == 0},
         {"start-up words empty", programfolder.empty() && skincount == 0 && startuperrortext.empty()},
-        {"first view", currentview == view::daily && contactsubview == 0xFFFF && billlistmode == view::currentbills},
+        {"first view", currentview == view::daily && contactsubview == noid && billlistmode == view::currentbills},
         {"no quiet mode or countdown", quietmode == 0 && countdowntimer.minutes == 0},
         {"no deferred action armed", !deferredactions[deferredaction::completestartup].active &&
                                          deferredactions[deferredaction::completestartup].period == 0},

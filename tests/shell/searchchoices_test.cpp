@@ -31,7 +31,7 @@ class searchchoices : public realskin
     {
         const std::int16_t element = findskinelement(name);
         EXPECT_GE(element, 0) << name;
-        return element < 0 ? 0xFFFF : skinelements[element].state;
+        return element < 0 ? std::uint16_t(noid) : skinelements[element].state;
     }
     static std::string caption(const char *name)
     {

@@ -421,7 +421,7 @@ TEST_F(timeprocessing, WeekStripStaysInsideTheYear)
         const std::int16_t first = findskinelement("weekday0");
         for (int k = 0; k < 7; ++k) {
             const bool valid = k >= c.firstvalid && k <= c.lastvalid;
-            EXPECT_EQ(weekstrip[k].dayindex, valid ? c.firstindex + k - c.firstvalid : 0xFFFF)
+            EXPECT_EQ(weekstrip[k].dayindex, valid ? c.firstindex + k - c.firstvalid : noid)
                 << c.year << "-" << c.month << "-" << c.day << " slot " << k;
             EXPECT_EQ(skinelements[first + k].shown, valid ? 1 : 0) << c.year << " slot " << k;
         }

@@ -295,7 +295,7 @@ TEST_F(elementdrawing, WeekStripShowsNameDayAndMonthAndBoldsTheSelectedWeekday)
     for (int k = 0; k < 7; ++k)
         addbutton("weekday" + std::to_string(k), 10 + k * 62, 300, "", dayimage);
     // Slot 0 lies before the year; slot 1 is 1 January.
-    weekstrip[0] = {0xFFFF, 31, 11};
+    weekstrip[0] = {noid, 31, 11};
     for (int k = 1; k < 7; ++k)
         weekstrip[k] = {std::uint16_t(k - 1), std::uint16_t(k), 0};
     const int selectedslot = 3;

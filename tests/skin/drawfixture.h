@@ -209,15 +209,15 @@ class drawtables : public ::testing::Test
     static std::int16_t addbutton(const std::string &name, int x, int y, const std::string &caption = "",
                                   std::int16_t image = buttonimage, std::uint16_t form = 0)
     {
-        return addskinelement(form, noid, name, anchorplain, std::int16_t(x), std::int16_t(y), image, disabledimage, 0,
-                              1, 0, caption);
+        return addskinelement(form::id(form), noid, name, anchorplain, std::int16_t(x), std::int16_t(y), image,
+                              disabledimage, 0, 1, 0, caption);
     }
 
     static void definemywindow(std::uint16_t id, int x, int y, int width, int height, std::uint16_t form = 0)
     {
         mywindow &box = mywindows[id];
         box.defined = 1;
-        box.formid = form;
+        box.formid = form::id(form);
         box.x = std::int16_t(x);
         box.y = std::int16_t(y);
         box.width = std::int16_t(width);

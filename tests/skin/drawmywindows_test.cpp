@@ -212,6 +212,6 @@ TEST_F(mywindowdrawing, OtherWindowsMywindowsGetOnlyTheirParts)
     EXPECT_EQ(calculatorformimage.pixel(250, 250), white) << "no frame";
     EXPECT_FALSE(findhue(calculatorformimage, wholeof(calculatorformimage), hue::blue).any()) << "no title, no items";
     drawmywindow(noid);
-    drawmywindow(mywindowcount);
+    drawmywindow(mywindowid::id(mywindowcount));
     calculatorformimage = canvas();
 }

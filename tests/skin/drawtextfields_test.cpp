@@ -38,10 +38,10 @@ class textfielddrawing : public drawtables
     }
 
     static std::int16_t addfield(const std::string &name, int x, int y, int width, const std::string &text,
-                                 std::uint16_t mywindowid = noid, std::uint16_t form = 0, int maxlength = 50)
+                                 mywindowid::id mywindowid = noid, std::uint16_t form = 0, int maxlength = 50)
     {
-        return addtextfield(form, mywindowid, name, std::int16_t(x), std::int16_t(y), std::int16_t(width), text,
-                            std::int16_t(maxlength), -1, -1, 0, 0, 1, 1);
+        return addtextfield(form::id(form), mywindowid, name, std::int16_t(x), std::int16_t(y), std::int16_t(width),
+                            text, std::int16_t(maxlength), -1, -1, 0, 0, 1, 1);
     }
 
     // The field's text as the text rule draws it, by hand.
@@ -128,7 +128,7 @@ TEST_F(textfielddrawing, MaskedFieldsAreThePasswordFieldsOfTheirWindows)
     for (const auto &c : cases) {
         textfield field;
         field.name = c.name;
-        field.formid = c.form;
+        field.formid = form::id(c.form);
         EXPECT_EQ(maskedtextfield(field), c.masked) << c.name << " on form " << c.form;
     }
 }
@@ -141,7 +141,7 @@ TEST_F(textfielddrawing, FreeStandingFieldsShowBackgroundAndText)
     addfield("hidden", 50, 100, 120, "Hidden");
     textfields[findtextfield("hidden")].shown = 0;
     definemywindow(mywindowid::fileoptions, 200, 200, 200, 100);
-    addfield("inbox", 10, 10, 120, "Boxed", 3);
+    addfield("inbox", 10, 10, 120, "Boxed", mywindowid::id(3));
     drawtextfields();
 
     EXPECT_EQ(programformimage.pixel(50, 60), white) << "magenta of the piece is left out";
@@ -198,7 +198,7 @@ TEST_F(textfielddrawing, OneMywindowFieldIsDrawnAtItsPlaceWithoutBackground)
 {
     skinbitmaps.myeditbox = solidimage(40, 20, makecolour(240, 240, 240));
     definemywindow(mywindowid::password, 100, 150, 250, 200);
-    const std::int16_t field = addfield("updatepasswordnewpassword", 20, 30, 150, "abcde", 50);
+    const std::int16_t field = addfield("updatepasswordnewpassword", 20, 30, 150, "abcde", mywindowid::password);
     programformimage.fill(makecolour(230, 230, 230));
     drawtextfield(field);
     EXPECT_EQ(programformimage.pixel(120, 180), makecolour(230, 230, 230)) << "no background";

@@ -152,7 +152,7 @@ TEST_F(textitemdrawing, PlacementFollowsTheItemsFlags)
 
     struct {
         const char *name;
-        std::uint16_t mywindowid;
+        mywindowid::id mywindowid;
         std::uint8_t centre;
         std::uint8_t rightalign;
         int x; // where the text's left edge belongs, -1: centred at the given middle
@@ -162,8 +162,8 @@ TEST_F(textitemdrawing, PlacementFollowsTheItemsFlags)
         {"plain", noid, 0, 0, 40, 0, 30},
         {"rightflag", noid, 0, 1, 40, 0, 30}, // right alignment is the calculator's only
         {"centred", noid, 1, 0, -1, 150, 30},
-        {"boxed", 5, 0, 0, 100 + 40, 0, 200 + 30},
-        {"boxcentred", 5, 1, 0, -1, 100 + 100, 200 + 30},
+        {"boxed", mywindowid::id(5), 0, 0, 100 + 40, 0, 200 + 30},
+        {"boxcentred", mywindowid::id(5), 1, 0, -1, 100 + 100, 200 + 30},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

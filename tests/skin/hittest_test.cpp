@@ -23,7 +23,7 @@ class hittesting : public drawtables
     static std::string at(int x, int y, std::uint16_t form = 0, std::uint16_t right = 0)
     {
         std::string name = "stale";
-        getskinelementat(form, std::int16_t(x), std::int16_t(y), right, name);
+        getskinelementat(form::id(form), std::int16_t(x), std::int16_t(y), right, name);
         return name;
     }
 };

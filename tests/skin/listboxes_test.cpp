@@ -10,10 +10,12 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
-class skinlistboxes : public skintables {
-protected:
+class skinlistboxes : public skintables
+{
+  protected:
     void SetUp() override
     {
         skintables::SetUp();
@@ -22,7 +24,7 @@ protected:
 
     // Five visible rows of 20 + 4 pixels: height 130, and with arrows 15 high
     // a track of exactly 100 pixels.
-    std::int16_t addlist(const char *name = "dailyreminders", std::uint16_t view = 1)
+    std::int16_t addlist(const char *name = "dailyreminders", view::id view = view::daily)
     {
         addlistbox(form::mainwindow, noid, view, noid, name, 40, 60, 300, 5, 20, 4, 1, 2, 0, 0);
         return findlistbox(name);
@@ -67,7 +69,7 @@ TEST_F(skinlistboxes, sliderarithmetic)
     };
     const slidercase cases[] = {
         {20, 25.0, 75.0, 5.0},
-        {200, 10.0, 90.0, 90.0 / 195},  // 2.5 pixels would be too short to grab
+        {200, 10.0, 90.0, 90.0 / 195}, // 2.5 pixels would be too short to grab
         {5, 100.0, 0.0, 0.0},
         {3, 100.0, 0.0, 0.0},
     };
@@ -102,7 +104,7 @@ TEST_F(skinlistboxes, scrollingtotheendputsthethumbattheend)
 TEST_F(skinlistboxes, scrollingbacktothetopputsthethumbexactlyatzero)
 {
     const std::int16_t list = addlist();
-    fill(list, 12);  // a step of 58.33... / 7 pixels, not a whole number
+    fill(list, 12); // a step of 58.33... / 7 pixels, not a whole number
     updatelistscrollbar(list);
     scrolllistdown(list, 1);
     EXPECT_GT(listboxes[list].thumbposition, 0.0);
@@ -249,7 +251,7 @@ TEST_F(skinlistboxes, thumbpicturestaketheroundedthumblength)
     skinbitmaps.scrollsliderdownmid = canvas(12, 3);
     skinbitmaps.scrollsliderdownbot = canvas(12, 4);
     const std::int16_t list = addlist();
-    fill(list, 40);  // thumb 100 / 8 = 12.5 pixels, a half that rounds to even
+    fill(list, 40); // thumb 100 / 8 = 12.5 pixels, a half that rounds to even
     updatelistscrollbar(list);
     EXPECT_DOUBLE_EQ(listboxes[list].thumblength, 12.5);
     EXPECT_EQ(listboxes[list].thumb.height(), 12);

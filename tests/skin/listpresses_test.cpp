@@ -28,8 +28,8 @@ class listpresses : public skintables
         contactsubview = noid;
     }
 
-    static std::int16_t addlist(int rows, const char *name = "dailyreminders", std::uint16_t view = view::daily,
-                                std::uint16_t mywindowid = noid)
+    static std::int16_t addlist(int rows, const char *name = "dailyreminders", view::id view = view::daily,
+                                mywindowid::id mywindowid = noid)
     {
         addlistbox(form::mainwindow, mywindowid, view, noid, name, left, top, 300, 5, 20, 4, 1, 2, 0, 0);
         const std::int16_t list = findlistbox(name);

@@ -7,10 +7,12 @@
 #include "skin/mywindowids.h"
 #include "skin/textfields.h"
 
-namespace {
+namespace
+{
 
-class skinmessageboxes : public skintables {
-protected:
+class skinmessageboxes : public skintables
+{
+  protected:
     void SetUp() override
     {
         skintables::SetUp();
@@ -32,7 +34,7 @@ TEST_F(skinmessageboxes, amessageremembersthecoveredbox)
 {
     openmywindow = mywindowid::dailyeditor; // "Edit Daily Reminder"
     showgeneralmessage("Attention!", "Another reminder already exists at this time", 1);
-    EXPECT_EQ(previousmywindow, 1);
+    EXPECT_EQ(previousmywindow, mywindowid::dailyeditor);
     EXPECT_EQ(openmywindow, mywindowid::generalmessage);
     EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Attention!");
     EXPECT_EQ(mywindows[mywindowid::generalmessage].visible, 1);
@@ -54,7 +56,7 @@ TEST_F(skinmessageboxes, amessageoveramessagekeepstheboxtoreturnto)
     showgeneralmessage("Attention!", "first", 1);
     showgeneralmessage("Attention!", "second", 1);
     // OK must bring back the editor, not the message itself.
-    EXPECT_EQ(previousmywindow, 1);
+    EXPECT_EQ(previousmywindow, mywindowid::dailyeditor);
     EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "second");
 }
 
@@ -62,10 +64,10 @@ TEST_F(skinmessageboxes, apromptstoresitsquestionid)
 {
     previousmywindow = mywindowid::copy;
     openmywindow = mywindowid::fileoptions;
-    showpromptmessage("Exit Orvane?", "Save changes before exiting?", 4);
-    EXPECT_EQ(promptid, 4);
+    showpromptmessage("Exit Orvane?", "Save changes before exiting?", prompt::id(4));
+    EXPECT_EQ(promptid, prompt::id(4));
     EXPECT_EQ(openmywindow, mywindowid::prompt);
-    EXPECT_EQ(previousmywindow, 12);
+    EXPECT_EQ(previousmywindow, mywindowid::copy);
     EXPECT_EQ(mywindows[mywindowid::prompt].title, "Exit Orvane?");
     EXPECT_EQ(textitems[findtextitem("promptmessage")].text, "Save changes before exiting?");
     EXPECT_EQ(skinelements[findskinelement("promptwindowyes")].shown, 1);
@@ -82,7 +84,7 @@ TEST_F(skinmessageboxes, thedrivechooserliststheknowndrives)
     const mywindow &box = mywindows[mywindowid::driveselector];
     EXPECT_EQ(box.defined, 1);
     EXPECT_EQ(box.visible, 0);
-    EXPECT_EQ(box.formid, 4);
+    EXPECT_EQ(box.formid, form::fileselector);
     EXPECT_EQ(box.title, "Select A Drive");
     EXPECT_EQ(box.itemcount, 2);
     EXPECT_EQ(box.items[0], "/");

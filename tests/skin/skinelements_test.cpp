@@ -13,9 +13,12 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
-class skinelementtables : public skintables {};
+class skinelementtables : public skintables
+{
+};
 
 TEST_F(skinelementtables, placementfollowsanchorandcentreflag)
 {
@@ -24,7 +27,7 @@ TEST_F(skinelementtables, placementfollowsanchorandcentreflag)
     definemywindow(mywindowid::generaleditor, 100, 50, 101, 80);
     struct placementcase {
         const char *name;
-        std::uint16_t mywindowid;
+        mywindowid::id mywindowid;
         std::uint16_t anchormode;
         std::uint8_t centre;
         std::int16_t image;
@@ -33,12 +36,12 @@ TEST_F(skinelementtables, placementfollowsanchorandcentreflag)
     };
     const placementcase cases[] = {
         // Close button: right edge less the close image (20) and line 44 (4); top plus line 45 (6).
-        {"closebutton", 5, anchorclosebutton, 0, 34, 7, 9, 100 + 101 - 20 - 4, 50 + 6},
+        {"closebutton", mywindowid::id(5), anchorclosebutton, 0, 34, 7, 9, 100 + 101 - 20 - 4, 50 + 6},
         // Outside any mywindow the anchor mode has no effect on the position.
         {"loneclose", noid, anchorclosebutton, 1, 34, 7, 9, 7, 9},
         // Centred on the mywindow: 100 + 101 div 2 - 50 div 2 (image 4 is 50 wide).
-        {"centred", 5, anchorplain, 1, 4, 3, 20, 100 + 50 - 25, 70},
-        {"plain", 5, anchorplain, 0, 4, 3, 20, 103, 70},
+        {"centred", mywindowid::id(5), anchorplain, 1, 4, 3, 20, 100 + 50 - 25, 70},
+        {"plain", mywindowid::id(5), anchorplain, 0, 4, 3, 20, 103, 70},
         {"freestanding", noid, anchorplain, 0, 4, 3, 20, 3, 20},
     };
     for (const placementcase &c : cases) {
@@ -145,10 +148,10 @@ TEST_F(skinelementtables, hidingnomywindowonlyclosestheopenone)
     EXPECT_EQ(openmywindow, noid);
     EXPECT_EQ(skinelements[findskinelement("free")].shown, 1);
     // Ids past the table are refused by every mywindow operation.
-    showmywindow(200);
-    removemywindow(200);
-    EXPECT_EQ(addskinelement(form::mainwindow, 200, "lost", anchorplain, 0, 0, imageslot::largerectangle, -1, 0, 1,
-                             togglepush, ""),
+    showmywindow(mywindowid::id(200));
+    removemywindow(mywindowid::id(200));
+    EXPECT_EQ(addskinelement(form::mainwindow, mywindowid::id(200), "lost", anchorplain, 0, 0,
+                             imageslot::largerectangle, -1, 0, 1, togglepush, ""),
               -1);
 }
 
@@ -204,7 +207,7 @@ TEST_F(skinelementtables, aclearedmywindowkeepsnothingoftheoldbox)
         const char *how;
         void (*clear)(std::uint16_t id);
     } ways[] = {
-        {"removed", [](std::uint16_t id) { removemywindow(id); }},
+        {"removed", [](std::uint16_t id) { removemywindow(mywindowid::id(id)); }},
         {"all tables reset", [](std::uint16_t) { resetskintables(); }},
     };
     for (const auto &way : ways) {
@@ -226,7 +229,7 @@ TEST_F(skinelementtables, aclearedmywindowkeepsnothingoftheoldbox)
 
         EXPECT_EQ(box.defined, 0);
         EXPECT_EQ(box.visible, 0);
-        EXPECT_EQ(box.formid, 0);
+        EXPECT_EQ(box.formid, form::mainwindow);
         EXPECT_EQ(box.x, 0);
         EXPECT_EQ(box.y, 0);
         EXPECT_EQ(box.width, 0);
@@ -262,8 +265,7 @@ TEST_F(skinelementtables, centringarithmetic)
         {1, 1, 21, 0, 101, 5, 5 + 50 - 10},
     };
     for (const centrecase &c : rows)
-        EXPECT_EQ(centreditemposition(c.n, c.k, c.width, c.gap, c.span, c.start), c.expected)
-            << c.n << " " << c.k;
+        EXPECT_EQ(centreditemposition(c.n, c.k, c.width, c.gap, c.span, c.start), c.expected) << c.n << " " << c.k;
     EXPECT_EQ(centreoffset(101, 40), 30);
     EXPECT_EQ(centreoffset(100, 41), 30);
     // Division truncates towards zero, also for negative spans.

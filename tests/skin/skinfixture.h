@@ -11,8 +11,9 @@
 
 #include <gtest/gtest.h>
 
-class skintables : public ::testing::Test {
-protected:
+class skintables : public ::testing::Test
+{
+  protected:
     static constexpr int topsectionheight = 30;
     static constexpr int editboxheight = 21;
 
@@ -41,7 +42,7 @@ protected:
     {
         mywindow &box = mywindows[id];
         box.defined = 1;
-        box.formid = form;
+        box.formid = form::id(form);
         box.x = std::int16_t(x);
         box.y = std::int16_t(y);
         box.width = std::int16_t(width);

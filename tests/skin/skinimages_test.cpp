@@ -36,7 +36,7 @@ int sourcepiece(std::uint32_t colour)
     return int((colour >> 16) & 0xFF);
 }
 
-constexpr std::uint16_t testwindow = 3;
+constexpr mywindowid::id testwindow{3};
 
 class frames : public ::testing::Test
 {

@@ -543,7 +543,7 @@ TEST_F(skinloading, MissingDefaultSkinEndsTheProgram)
     copyskin("Other");
     fs::remove_all(skinfolder());
     startup();
-    EXPECT_EQ(defaultskinindex, 0xFFFF);
+    EXPECT_EQ(defaultskinindex, noid);
     EXPECT_EQ(startuperrortext, resourcesterminal);
     loadskin();
     EXPECT_EQ(lastsystemmessage(), terminalbox + resourcesterminal);

@@ -9,10 +9,12 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
-namespace {
+namespace
+{
 
-class skintextareas : public skintables {
-protected:
+class skintextareas : public skintables
+{
+  protected:
     void SetUp() override
     {
         ensureqtapplication();
@@ -76,12 +78,12 @@ TEST_F(skintextareas, partsinamywindowholdtheirownkindofposition)
     // The field is placed relative to the mywindow, the element absolutely, after the field.
     EXPECT_EQ(field.x, absolutex - 200);
     EXPECT_EQ(field.y, absolutey - 60);
-    EXPECT_EQ(field.mywindowid, 9);
+    EXPECT_EQ(field.mywindowid, mywindowid::transactioneditor);
     EXPECT_EQ(field.decimal, 1);
     EXPECT_EQ(field.tabgroup, 4);
     EXPECT_EQ(element.x, absolutex + 60 + 5);
     EXPECT_EQ(element.y, absolutey);
-    EXPECT_EQ(element.mywindowid, 9);
+    EXPECT_EQ(element.mywindowid, mywindowid::transactioneditor);
     EXPECT_EQ(element.alternateimage, -1);
     // On the main window an area's element waits for its mywindow to show it.
     EXPECT_EQ(element.shown, 0);
@@ -94,17 +96,17 @@ TEST_F(skintextareas, areapartstaketheareasviewandform)
     addareaelement("greeting", "ok", "Ok", 0, 1, 0, anchorplain, 4, togglepush);
     addareatextfield("greeting", "year", "2009", 0, 2, 0, 1, 0, 50, 4, 1900, 2100, 1);
     const textitem &item = textitems[findtextitem("greetingtext")];
-    EXPECT_EQ(item.formid, 6);
-    EXPECT_EQ(item.viewid, 4);
+    EXPECT_EQ(item.formid, form::newyearsetup);
+    EXPECT_EQ(item.viewid, view::todos);
     EXPECT_EQ(item.fontheight, 12);
     EXPECT_EQ(item.fontstyle, fontbold);
     EXPECT_EQ(item.colour, 0x123456u);
     EXPECT_EQ(item.x, 10);
     const skinelement &element = skinelements[findskinelement("ok")];
-    EXPECT_EQ(element.viewid, 4);
-    EXPECT_EQ(element.shown, 1);  // not the main window: shown at once
+    EXPECT_EQ(element.viewid, view::todos);
+    EXPECT_EQ(element.shown, 1); // not the main window: shown at once
     const textfield &field = textfields[findtextfield("year")];
-    EXPECT_EQ(field.viewid, 4);
+    EXPECT_EQ(field.viewid, view::todos);
     EXPECT_EQ(field.disabled, 1);
     EXPECT_EQ(field.decimal, 0);
 }

@@ -61,12 +61,12 @@ class textentry : public drawtables
     void SetUp() override
     {
         drawtables::SetUp();
-        for (int form : {0, 4}) {
+        for (form::id form : {form::mainwindow, form::fileselector}) {
             createform(form, "test", {});
-            createeditbox(form, form == 0 ? maineditboxhandlers() : editboxhandlers{});
+            createeditbox(form, form == form::mainwindow ? maineditboxhandlers() : editboxhandlers{});
             showeditbox(form, false); // the box is made when it is first used
             ASSERT_NE(editboxwidget(form), nullptr);
-            parkeditbox(std::uint16_t(form));
+            parkeditbox(form);
         }
         lastaction = noid;
         lastactionkind.clear();
@@ -74,8 +74,8 @@ class textentry : public drawtables
 
     void TearDown() override
     {
-        for (int form : {0, 4})
-            parkeditbox(std::uint16_t(form));
+        for (form::id form : {form::mainwindow, form::fileselector})
+            parkeditbox(form);
         // The action table is the program's wiring, which the reset leaves alone.
         for (textfieldactions &entry : textfieldactiontable)
             if (entry.fieldname == "testfield")
@@ -87,15 +87,15 @@ class textentry : public drawtables
                               std::int32_t maximum, std::uint8_t decimal = 0, std::int32_t group = 1,
                               std::uint16_t mywindowid = noid, std::uint16_t form = 0)
     {
-        return addtextfield(form, mywindowid, name, std::int16_t(x), std::int16_t(y), 100, text, 12, minimum, maximum,
-                            group, decimal, 1, 1);
+        return addtextfield(form::id(form), mywindowid::id(mywindowid), name, std::int16_t(x), std::int16_t(y), 100,
+                            text, 12, minimum, maximum, group, decimal, 1, 1);
     }
 
-    static void type(const std::string &text, int form = 0)
+    static void type(const std::string &text, form::id form = form::mainwindow)
     {
         seteditboxtext(form, text);
     }
-    static std::string boxtext(int form = 0)
+    static std::string boxtext(form::id form = form::mainwindow)
     {
         return editboxtext(form);
     }
@@ -164,7 +164,7 @@ TEST_F(textentry, PressStoresTheEditedFieldAndMovesTheBox)
     field("boxed", 0, 0, "1", 1, 12, 0, 1, 3);
 
     // A press on the first field: the box over it, 7 pixels narrower, offset by lines 95 and 96.
-    focusmaintextfield(0, 15, 15);
+    focusmaintextfield(form::mainwindow, 15, 15);
     EXPECT_EQ(editedtextfield, std::uint16_t(first));
     EXPECT_TRUE(boxshown(0));
     EXPECT_EQ(boxtext(), "3");
@@ -173,30 +173,30 @@ TEST_F(textentry, PressStoresTheEditedFieldAndMovesTheBox)
 
     // A press on the second: the first stores its typing (corrected), the box moves.
     type("40");
-    focusmaintextfield(0, 300, 30); // both edges of the box are the field's: x + width, y + piece height
+    focusmaintextfield(form::mainwindow, 300, 30); // both edges of the box are the field's: x + width, y + piece height
     EXPECT_EQ(textfields[first].text, "12");
     EXPECT_EQ(editedtextfield, std::uint16_t(second));
     EXPECT_EQ(boxtext(), "8");
 
     // Hidden, disabled and mywindow fields take no press: the box goes.
     for (const auto &point : {std::pair{15, 105}, std::pair{15, 155}, std::pair{305, 305}}) {
-        focusmaintextfield(0, std::int16_t(point.first), std::int16_t(point.second));
+        focusmaintextfield(form::mainwindow, std::int16_t(point.first), std::int16_t(point.second));
         EXPECT_EQ(editedtextfield, noid);
         EXPECT_FALSE(boxshown(0));
-        focusmaintextfield(0, 205, 15);
+        focusmaintextfield(form::mainwindow, 205, 15);
         ASSERT_EQ(editedtextfield, std::uint16_t(second));
     }
 
     // A corrected text stays stored when the press goes nowhere.
     type("0");
-    focusmaintextfield(0, 400, 400);
+    focusmaintextfield(form::mainwindow, 400, 400);
     EXPECT_EQ(textfields[second].text, "1");
     EXPECT_EQ(editedtextfield, noid);
     EXPECT_FALSE(boxshown(0));
 
     // Another window's press leaves the main window's edit alone.
-    focusmaintextfield(0, 15, 15);
-    focusmaintextfield(4, 15, 15);
+    focusmaintextfield(form::mainwindow, 15, 15);
+    focusmaintextfield(form::fileselector, 15, 15);
     EXPECT_EQ(editedtextfield, std::uint16_t(first));
 }
 
@@ -253,10 +253,10 @@ TEST_F(textentry, FocusFollowUpsChooseTheOptionBesideTheField)
     const std::int16_t other = field("testfield", 10, 10, "x", -1, 0, 0, 30, noid, 4);
     ASSERT_TRUE(settextfieldactions({.fieldname = "testfield", .commit = recordcommit, .focus = recordcommit}));
     openmywindow = noid;
-    focusmaintextfield(4, 15, 15);
+    focusmaintextfield(form::fileselector, 15, 15);
     EXPECT_EQ(editedtextfield, std::uint16_t(other));
     EXPECT_TRUE(boxshown(4));
-    focusmaintextfield(4, 300, 300);
+    focusmaintextfield(form::fileselector, 300, 300);
     EXPECT_EQ(lastaction, noid);
     fileselectorformimage = canvas();
 }
@@ -411,21 +411,21 @@ TEST_F(textentry, TypingReplacesTheInitialTextInTheFieldsOwnFont)
     // Typed text is typed after, not over.
     placeeditboxoverfield(std::uint16_t(search), 7, 0);
     EXPECT_FALSE(box->hasSelectedText());
-    parkeditbox(0);
+    parkeditbox(form::mainwindow);
     editedtextfield = noid;
 
     // The box shows text as the field draws it, and is tall enough for it.
     // The box lives on after the test: its font is put back.
     const QFont before = box->font();
     for (int cell : {11, 14, 20}) {
-        seteditboxfont(0, "DejaVu Sans", cell);
+        seteditboxfont(form::mainwindow, "DejaVu Sans", cell);
         canvas drawn(10, 10);
         drawn.font.name = "DejaVu Sans";
         drawn.font.height = cell;
         EXPECT_EQ(box->font().pixelSize(), drawn.fontpixelsize()) << cell;
         placeeditboxoverfield(std::uint16_t(search), 7, 0);
         EXPECT_GE(box->height(), QFontMetrics(box->font()).height()) << cell;
-        parkeditbox(0);
+        parkeditbox(form::mainwindow);
         editedtextfield = noid;
     }
     box->setFont(before);
@@ -449,7 +449,7 @@ TEST_F(textentry, APressIntoANumberFieldSelectsItsValue)
     textfields[note].text = "Lunch with Sam";
     placeeditboxoverfield(std::uint16_t(note), 7, 0);
     EXPECT_FALSE(box->hasSelectedText());
-    parkeditbox(0);
+    parkeditbox(form::mainwindow);
     editedtextfield = noid;
 }
 
@@ -464,13 +464,13 @@ TEST_F(textentry, ALongPasteKeepsWhatFitsAndSaysSo)
     QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(box, &paste);
     EXPECT_EQ(boxtext(), "Dentist at t");
-    EXPECT_TRUE(editboxpasteshortened(0));
+    EXPECT_TRUE(editboxpasteshortened(form::mainwindow));
 
     box->clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("Dentist"));
-    pasteintoeditbox(0);
+    pasteintoeditbox(form::mainwindow);
     EXPECT_EQ(boxtext(), "Dentist");
-    EXPECT_FALSE(editboxpasteshortened(0));
-    parkeditbox(0);
+    EXPECT_FALSE(editboxpasteshortened(form::mainwindow));
+    parkeditbox(form::mainwindow);
     editedtextfield = noid;
 }

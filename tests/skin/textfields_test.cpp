@@ -7,10 +7,12 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
-class skintextfields : public skintables {
-protected:
+class skintextfields : public skintables
+{
+  protected:
     // Fills slots 0-39 with fields of group 0 so that the next ones get ids 40 onwards.
     static void fillfirstfields()
     {
@@ -78,9 +80,9 @@ TEST_F(skintextfields, addersfillthefirstfreeslot)
                            2, 1, 0, 1),
               0);
     const textfield &field = textfields[0];
-    EXPECT_EQ(field.formid, 1);
-    EXPECT_EQ(field.mywindowid, 6);
-    EXPECT_EQ(field.viewid, 3);
+    EXPECT_EQ(field.formid, form::calculator);
+    EXPECT_EQ(field.mywindowid, mywindowid::globalpreferences);
+    EXPECT_EQ(field.viewid, view::general);
     EXPECT_EQ(field.x, 10);
     EXPECT_EQ(field.y, 20);
     EXPECT_EQ(field.width, 100);
