@@ -2,6 +2,7 @@
 
 #include "bills/billdetails.h"
 #include "bills/moneymath.h"
+#include "bills/regularbills.h"
 #include "skin/dates.h"
 
 #include <algorithm>
@@ -478,28 +479,6 @@ guidetexts nevertexts()
 }
 
 } // namespace
-
-money dailyinterestrate(money yearlypercent)
-{
-    // rate / 100 / 360 in hundred-millionths is the held rate x 10 / 36.
-    if (yearlypercent <= 0)
-        return 0;
-    const wide numerator = wide(yearlypercent) * 10;
-    constexpr wide denominator = 36;
-    // Four significant digits: round to a power of ten that leaves four.
-    wide whole = numerator / denominator;
-    wide unit = 1;
-    while (whole >= 10000) {
-        whole /= 10;
-        unit *= 10;
-    }
-    const wide scaled = denominator * unit;
-    wide quotient = numerator / scaled;
-    const wide remainder = numerator % scaled;
-    if (remainder * 2 > scaled || (remainder * 2 == scaled && quotient % 2 == 1))
-        ++quotient;
-    return money(quotient * unit);
-}
 
 guideprojection projectrepayments(const bill &record, money payment, std::int16_t frequency, const billdate &start)
 {

@@ -24,11 +24,6 @@ struct guideprojection {
     billdate payoff;      // the day the bill is cleared
 };
 
-// A day's interest rate of a yearly rate in percent, in hundred-millionths:
-// the yearly rate over a year of 360 days, rounded to four significant
-// digits and at most eight decimals (22 % gives 61110, 0.00061110).
-money dailyinterestrate(money yearlypercent);
-
 // The projection of the bill's kind (pay-as-you-go, simple or compound
 // interest) with the payment every frequency days (7, 14, 31 a month or 93)
 // from start on.

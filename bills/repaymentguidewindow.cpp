@@ -28,7 +28,7 @@ namespace
 billidentity guidebill;
 std::int16_t guidebillhint = -1;
 // The box OK goes back to.
-std::uint16_t guidereturn = noid;
+mywindowid::id guidereturn = noid;
 
 struct guidemode {
     const char *select;
@@ -171,7 +171,7 @@ void go(int mode)
     if (!ticked(modes[mode].select))
         return;
     commitedittextfield(0);
-    parkeditbox(0);
+    parkeditbox(form::mainwindow);
     const bill *record = openbill();
     // The field takes only numbers up to its bound; read exactly.
     money value = 0;

@@ -5,8 +5,8 @@
 #include "skin/imageslots.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
-#include "skin/skinvalues.h"
 #include "skin/skinlines.h"
+#include "skin/skinvalues.h"
 #include "skin/windowlayout.h"
 
 #include <string>
@@ -34,7 +34,7 @@ std::string lowercase(std::string text)
 
 // The areas the copy window ("repeat") and the ignore window share; names
 // differ only in their first word.
-void definerepeatareas(std::uint16_t mywindowid, const std::string &word, std::int32_t tabgroup,
+void definerepeatareas(mywindowid::id mywindowid, const std::string &word, std::int32_t tabgroup,
                        std::string_view rangearea)
 {
     const std::uint32_t itemcolour = skincolourline(skinline::itemcolour);
@@ -113,7 +113,7 @@ void defineusingarea()
     area.caption("on this day", 0, 2);
 }
 
-void definedatepickerarea(std::uint16_t mywindowid, const std::string &word, std::string_view heading)
+void definedatepickerarea(mywindowid::id mywindowid, const std::string &word, std::string_view heading)
 {
     const areawriter area = formarea(mywindowid, word + "dates", 10, 25, 6, 6, 50, 5, 0);
     area.run(heading, fontbold);

@@ -9,8 +9,8 @@
 
 #include "platform/forms.h"
 #include "profiles/fileselector.h"
-#include "skin/skinelements.h" // noid
 #include "skin/mywindowids.h"
+#include "skin/skinelements.h" // noid
 
 #include <cstdint>
 #include <string>

@@ -125,14 +125,14 @@ std::string newyearfontname()
 
 // The features' own drawings of their items, by window and name.
 struct registeredtextitem {
-    std::uint16_t form = 0;
+    form::id form = form::mainwindow;
     std::string name; // empty: a free entry
     textitemrule drawing;
 };
 constexpr int registeredtextitemcount = 8;
 registeredtextitem registeredtextitems[registeredtextitemcount];
 
-const textitemrule *textitemruleof(std::uint16_t form, std::string_view name)
+const textitemrule *textitemruleof(form::id form, std::string_view name)
 {
     for (const registeredtextitem &entry : registeredtextitems)
         if (!entry.name.empty() && entry.form == form && entry.name == name)
@@ -155,7 +155,7 @@ void keepcopydatesinstep(mywindowid::id mywindowid)
             break;
 }
 
-void addtextitemrule(std::uint16_t form, std::string_view name, textitemrule drawing)
+void addtextitemrule(form::id form, std::string_view name, textitemrule drawing)
 {
     for (registeredtextitem &entry : registeredtextitems)
         if (entry.name.empty() || (entry.form == form && entry.name == name)) {

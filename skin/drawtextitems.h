@@ -2,13 +2,14 @@
 // the from and to dates of the Advanced Copy and Delete tabs and the ordinal
 // suffixes shown after day numbers.
 #pragma once
+#include "platform/formid.h"
 #include "skin/mywindowids.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-class canvas;
+struct canvas;
 
 // How a feature draws one of its text items, an item of its window outside
 // any box found by window and name: the text shown in place of the item's own
@@ -21,7 +22,7 @@ struct textitemrule {
     textitemtext shown = nullptr; // nullptr: the item's own text
     bool endsatx = false;
 };
-void addtextitemrule(std::uint16_t form, std::string_view name, textitemrule drawing);
+void addtextitemrule(form::id form, std::string_view name, textitemrule drawing);
 
 // The suffix of the number a text holds ("th" for a text that holds none).
 std::string ordinalsuffixoftext(std::string_view text);

@@ -96,7 +96,7 @@ void definemywindow(mywindowid::id id, form::id form, std::string_view title, in
     box.itemcount = std::int16_t(count);
 }
 
-void setmywindowitems(std::uint16_t id, const char *const *items, int count)
+void setmywindowitems(mywindowid::id id, const char *const *items, int count)
 {
     if (id >= mywindowcount)
         return;
@@ -258,7 +258,7 @@ int stacked()
     return lasttextareabottom;
 }
 
-areawriter formarea(std::uint16_t mywindowid, std::string_view name, int x, int y, int columns, int rows,
+areawriter formarea(mywindowid::id mywindowid, std::string_view name, int x, int y, int columns, int rows,
                     int columnwidth, int gap, std::int32_t tabgroup)
 {
     return openarea(form::mainwindow, mywindowid, noid, name, x, y, columns, rows, columnwidth, gap, tabgroup);

@@ -39,7 +39,7 @@ std::string currentyeartext();
 // then set. Positions are on the host picture.
 void definemywindow(mywindowid::id id, form::id form, std::string_view title, int x, int y, int width, int height,
                     std::initializer_list<std::string_view> items = {});
-void setmywindowitems(std::uint16_t id, const char *const *items, int count);
+void setmywindowitems(mywindowid::id id, const char *const *items, int count);
 // A box of the main window centred across it, its top at y.
 void definecentredmywindow(mywindowid::id id, std::string_view title, int width, int height, int y);
 // The y that lies `above` pixels over a box's bottom edge, relative to the box.
@@ -114,7 +114,7 @@ int stacked();
 
 // An area inside a mywindow of the main window, and the limits of its fields:
 // whole numbers in a range, money or percentages, plain text, a year.
-areawriter formarea(std::uint16_t mywindowid, std::string_view name, int x, int y, int columns, int rows,
+areawriter formarea(mywindowid::id mywindowid, std::string_view name, int x, int y, int columns, int rows,
                     int columnwidth, int gap, std::int32_t tabgroup);
 fieldlimits numberfield(int width, int maxlength, std::int32_t minimum, std::int32_t maximum);
 fieldlimits decimalfield(int width, int maxlength, std::int32_t maximum);
