@@ -5,20 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace
-{
-
-// One past the last used slot.
-int usedextent(const bill &record)
-{
-    int extent = transactioncount;
-    while (extent > 0 && record.transactions[extent - 1].details.empty())
-        --extent;
-    return extent;
-}
-
-} // namespace
-
 billengineresult runbillengine(bill &record, const billdate &today)
 {
     billengineresult result;
@@ -116,21 +102,18 @@ std::int16_t findbill(const billidentity &identity, std::int16_t hint)
     return -1;
 }
 
+// A bill's transactions move as one block with it, never slot by slot: the
+// bill left free holds none, nor their memory.
 void movebill(bill &to, bill &from)
 {
-    const int extent = std::max(usedextent(to), usedextent(from));
-    for (int slot = 0; slot < extent; ++slot) {
-        to.transactions[slot] = std::move(from.transactions[slot]);
-        clearbilltransaction(from.transactions[slot]);
-    }
+    to.transactions = std::move(from.transactions);
+    from.transactions.clear();
     static_cast<billheader &>(to) = std::move(static_cast<billheader &>(from));
 }
 
 void swapbills(bill &a, bill &b)
 {
-    const int extent = std::max(usedextent(a), usedextent(b));
-    for (int slot = 0; slot < extent; ++slot)
-        std::swap(a.transactions[slot], b.transactions[slot]);
+    std::swap(a.transactions, b.transactions);
     std::swap(static_cast<billheader &>(a), static_cast<billheader &>(b));
 }
 

@@ -61,7 +61,7 @@ void removebill(std::int16_t k, std::int16_t (&newindex)[billcount]);
 // (clearunpaidbills); bills in credit stay. The table is not closed up.
 void clearpaidbills();
 void clearunpaidbills();
-// Moves a whole bill record; the transactions past both records' last used
-// slot are free in both, so only the used ones are copied.
+// Moves a whole bill record, its transactions as one block (nothing is
+// copied); the record moved from is left without transactions.
 void movebill(bill &to, bill &from);
 void swapbills(bill &a, bill &b);

@@ -4,16 +4,6 @@ constinit fixedtable<bill, billcount> billtable;
 constinit fixedtable<transaction, transactioncount> purgedtransactiontable;
 std::int16_t purgetargetbill = -1;
 
-namespace
-{
-
-void freetransaction(transaction &entry)
-{
-    entry = transaction{};
-}
-
-} // namespace
-
 void resetbillrecord(std::int16_t index)
 {
     if (index < 0 || index >= billcount)
@@ -40,14 +30,14 @@ void resetbillrecord(std::int16_t index)
         *word = -1;
     record.pressed = 0;
     record.name.clear();
-    for (transaction &entry : record.transactions)
-        freetransaction(entry);
+    // A free bill holds no transactions, nor their memory.
+    record.transactions.clear();
 }
 
 void clearbills()
 {
     // A record reset holds only defaults, so a table not built yet is left
-    // unbuilt: the bills are 3 MB of pages nobody needs until a bill is read.
+    // unbuilt: no page of it is needed until a bill is read.
     if (billtable.built())
         for (std::int16_t index = 0; index < billcount; ++index)
             resetbillrecord(index);

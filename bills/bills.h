@@ -3,6 +3,7 @@
 // loaded for viewing.
 #pragma once
 
+#include "skin/fixedblock.h"
 #include "skin/fixedtable.h"
 
 #include <cstdint>
@@ -157,11 +158,14 @@ struct billheader {
 };
 
 struct bill : billheader {
-    // Slot 0 newest; used slots packed from slot 0.
-    transaction transactions[transactioncount];
+    // Slot 0 newest; used slots packed from slot 0. Read like an array of
+    // transactioncount; a bill holds their memory (about 29 kB) only from the
+    // first write on, so a profile's bills take what its bills use.
+    fixedblock<transaction, transactioncount> transactions;
 };
 
-// Made on first use and kept for the life of the process (about 3 MB).
+// Made on first use and kept for the life of the process (the records without
+// their transactions, about 55 kB).
 extern fixedtable<bill, billcount> billtable;
 // Archived transactions loaded for viewing, packed from slot 0.
 extern fixedtable<transaction, transactioncount> purgedtransactiontable;

@@ -1,6 +1,7 @@
 #include "bills/transactionlist.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace
@@ -46,7 +47,7 @@ void movebilltransactions(bill &record, int slot, int mode)
 
 void compactbilltransactions(bill &record)
 {
-    transaction *end = std::stable_partition(record.transactions, record.transactions + transactioncount,
+    transaction *end = std::stable_partition(std::begin(record.transactions), std::end(record.transactions),
                                              [](const transaction &entry) { return !isfree(entry); });
     for (transaction *entry = end; entry != record.transactions + transactioncount; ++entry)
         clearbilltransaction(*entry);
@@ -103,7 +104,7 @@ void addgeneratedtransaction(bill &record, const billdate &date, std::string_vie
 
 int countfreetransactionslots(const bill &record)
 {
-    return int(std::count_if(record.transactions, record.transactions + transactioncount, isfree));
+    return int(std::count_if(std::begin(record.transactions), std::end(record.transactions), isfree));
 }
 
 int firstfreetransactionslot(const bill &record)

@@ -19,6 +19,7 @@ void resetplatformstate()
     setclocksource({});
     setdesktopopener({});
     setfilewritesfail(false);
+    holdsoundmoduleload(false);
     stopsoundfile();
     setaudiooutputdisabled(false);
     clearlastsystemmessage();

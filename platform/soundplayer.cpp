@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -31,6 +32,8 @@ std::string modulefolder;
 // The opened file (UTF-8), and whether the module has yet to be given it.
 std::string openedpath;
 bool openedpathpending = false;
+bool moduleloadheld = false;
+bool playwaiting = false;
 
 std::uint32_t little32(const unsigned char *bytes)
 {
@@ -168,6 +171,7 @@ bool opensoundfile(const std::string &path)
     // Only remembered here: the module loads when the sound must play.
     openedpath = path;
     openedpathpending = true;
+    playwaiting = false;
     if (module.open)
         module.stop();
     return true;
@@ -175,7 +179,13 @@ bool opensoundfile(const std::string &path)
 
 void playsoundfile()
 {
-    if (openedpath.empty() || !loadsoundmodule())
+    if (openedpath.empty())
+        return;
+    if (moduleloadheld && !module.tried) {
+        playwaiting = true;
+        return;
+    }
+    if (!loadsoundmodule())
         return;
     if (openedpathpending && module.open(openedpath.c_str()) != 0)
         openedpathpending = false;
@@ -185,8 +195,16 @@ void playsoundfile()
 
 void stopsoundfile()
 {
+    playwaiting = false;
     if (module.stop)
         module.stop();
+}
+
+void holdsoundmoduleload(bool held)
+{
+    moduleloadheld = held;
+    if (!held && std::exchange(playwaiting, false))
+        playsoundfile();
 }
 
 void setsoundmodulefolder(const std::string &folder)

@@ -20,6 +20,12 @@ void stopsoundfile();
 
 bool audiooutputavailable();
 
+// While held, a sound that needs the audio module loaded first waits instead:
+// the load takes the thread for tens of milliseconds, which the program's
+// start keeps for its window. Releasing plays the sound that waited (the last
+// one opened, as a later open or a stop cancels a sound that plays).
+void holdsoundmoduleload(bool held);
+
 // For tests and scenario runs: behave as if the machine had no audio output.
 void setaudiooutputdisabled(bool disabled);
 // For tests, whose programs live outside the program folder: the folder the

@@ -28,6 +28,8 @@
 #include "skin/textfields.h"
 #include "skin/windowlayout.h"
 
+#include <utility>
+
 std::uint8_t wrongunlocktries = 0;
 
 namespace
@@ -42,6 +44,8 @@ constexpr const char *unlockhead = "Profile: ";
 constexpr const char *hiddenwhilelocked[] = {"edit", "saveprofile"};
 
 canvas unlockbackground;
+// 1 from a skin load until the window's pictures are made, when it is first drawn.
+std::uint8_t unlockpicturesdue = 0;
 // 1 while a try waits out its delay; further presses of OK wait with it.
 std::uint8_t unlocktrypending = 0;
 
@@ -313,9 +317,16 @@ bool tryunlockpassword(const std::string &typed)
     return false;
 }
 
-void buildunlockprogramwindow()
+namespace
 {
-    using namespace mainparts;
+
+// The window's picture and its background from the skin's frame pieces. Most
+// starts never show the window: made when it is first drawn, not at every
+// skin load.
+void buildunlockpictures()
+{
+    if (!std::exchange(unlockpicturesdue, std::uint8_t(0)))
+        return;
     unlockprogramformimage = canvas(unlockwindowwidth, unlockwindowheight);
     unlockbackground = canvas(unlockwindowwidth, unlockwindowheight);
     canvas top, middle, bottom;
@@ -325,7 +336,18 @@ void buildunlockprogramwindow()
         readskinpicture(folder, "\\Window\\calcwindowbotsection.bmp", bottom))
         composeframe(unlockbackground, top, middle, bottom);
     else
-        unlockbackground.fillrect({0, 0, unlockwindowwidth, unlockwindowheight}, skincolourline(skinline::textcolour));
+        unlockbackground.fillrect({0, 0, unlockwindowwidth, unlockwindowheight},
+                                  mainparts::skincolourline(skinline::textcolour));
+}
+
+} // namespace
+
+void buildunlockprogramwindow()
+{
+    using namespace mainparts;
+    unlockprogramformimage = canvas();
+    unlockbackground = canvas();
+    unlockpicturesdue = 1;
 
     areawriter area = openarea(form::unlock, noid, noid, "unlockprogram", 10, 30, 2, 2, 75, 10, unlocktabgroup);
     area.fieldsshown = 0;
@@ -348,7 +370,10 @@ void buildunlockprogramwindow()
 void drawunlockprogramwindow()
 {
     canvas &picture = unlockprogramformimage;
-    if (paintingsuspended || picture.empty())
+    if (paintingsuspended)
+        return;
+    buildunlockpictures();
+    if (picture.empty())
         return;
     picture.draw(0, 0, unlockbackground);
     picture.font.name = skinsettings[skinline::fontname].text;
@@ -540,6 +565,7 @@ void resetlockstate()
     wrongunlocktries = 0;
     unlocktrypending = 0;
     unlockbackground = canvas();
+    unlockpicturesdue = 0;
 }
 
 void registerlockactions()

@@ -4,6 +4,7 @@
 
 #include "organiser/reminderdispatch.h"
 #include "platform/forms.h"
+#include "platform/soundplayer.h"
 #include "platform/timers.h"
 #include "platform/workingmemory.h"
 #include "profiles/profileprefs.h"
@@ -53,14 +54,16 @@ void terminateprogram()
     quitapplication(0);
 }
 
-// Start-up completion: the stay-on-top choice; the tray icon follows. What the
-// start read and let go is handed back, and once the start has settled the
+// Start-up completion: the stay-on-top choice; the tray icon follows. A
+// reminder's sound held back during the start plays. What the start read and
+// let go is handed back, and once the start has settled the
 // pop-up program is started hidden for the first reminder, so that it does not
 // compete with the first window for the processor (a reminder due sooner
 // starts it itself).
 void completestartup()
 {
     setformstayontop(form::mainwindow, profileoptions.keeporvaneontop != 0);
+    holdsoundmoduleload(false);
     releaseunusedmemory();
     runlater(preparereminderpopupprogram, popupprogramsettlems);
 }

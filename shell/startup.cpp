@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/singleinstance.h"
+#include "platform/soundplayer.h"
 #include "platform/system.h"
 #include "platform/timers.h"
 #include "profiles/editions.h"
@@ -268,6 +269,9 @@ int programmain(int argc, char **argv)
     if (claimsingleinstance("orvane") == instanceclaim::handedover)
         return 0;
     createapplication(argc, argv, "Orvane");
+    // A reminder due at the start sounds once the start is complete: loading
+    // the audio would delay the first window.
+    holdsoundmoduleload(true);
     applyclockfromenvironment();
     startedbystartup = argc > 1 && std::string(argv[1]) == runbystartupswitch;
     serveshowrequests([] { bringformtofront(form::mainwindow); });

@@ -193,4 +193,42 @@ TEST(SoundModule, loadsonlywhenasoundmustplay)
     std::filesystem::remove_all(folder);
 }
 
+// The start holds the audio module's load: a sound due meanwhile waits and
+// plays at the release, unless it was stopped or another file was opened.
+TEST(SoundModule, asoundheldbackplaysatthereleaseunlessstopped)
+{
+    ensureqtapplication();
+    setsoundmodulefolder(ORVANE_PROGRAM_DIR);
+    if (loaded("liborvane_sound.so"))
+        GTEST_SKIP() << "an earlier test of this process played a sound";
+
+    char pattern[] = "/tmp/orvane-sounds-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::string path = (folder / "tone.wav").string();
+    writebytes(path, pcmwave());
+
+    holdsoundmoduleload(true);
+    for (const bool stopped : {true, false}) {
+        SCOPED_TRACE(stopped ? "stopped" : "another file opened");
+        EXPECT_TRUE(opensoundfile(path));
+        playsoundfile();
+        if (stopped)
+            stopsoundfile();
+        else
+            EXPECT_TRUE(opensoundfile(path));
+    }
+    holdsoundmoduleload(false);
+    EXPECT_FALSE(loaded("liborvane_sound.so")) << "a cancelled sound played at the release";
+
+    holdsoundmoduleload(true);
+    EXPECT_TRUE(opensoundfile(path));
+    playsoundfile();
+    EXPECT_FALSE(loaded("liborvane_sound.so")) << "loaded while held";
+    holdsoundmoduleload(false);
+    EXPECT_TRUE(loaded("liborvane_sound.so")) << "the waiting sound did not play at the release";
+    stopsoundfile();
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace

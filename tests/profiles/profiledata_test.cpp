@@ -274,6 +274,39 @@ TEST_F(ProfileData, EveryTableAtCapacityComesBackAsItWas)
     EXPECT_EQ(errorlog(), "");
 }
 
+// A profile's bills take the memory of the bills it holds: their transactions
+// are made for a bill in use only, through a save, a load and the sort after it.
+TEST_F(ProfileData, OnlyTheBillsInUseHoldTransactions)
+{
+    for (const std::int16_t index : {std::int16_t(2), std::int16_t(7)}) {
+        bill &record = billtable[index];
+        record.inuse = 1;
+        record.billtype = payasyougobill;
+        record.name = "Bill " + std::to_string(index);
+        record.transactions[0].details = "Payment";
+        record.transactions[0].transactiontype = paymenttransaction;
+        record.transactions[0].date = {1, 0, 2026};
+    }
+    const auto made = [] {
+        int count = 0;
+        for (const bill &record : billtable)
+            count += record.transactions.made() ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(made(), 2);
+    ASSERT_TRUE(saveprofiledata("work.d26"));
+    EXPECT_EQ(made(), 2) << "the save made transactions of free bills";
+    clearprofiledata();
+    EXPECT_EQ(made(), 0) << "free bills keep their transactions' memory";
+    loadprofiledata();
+    EXPECT_EQ(made(), 2);
+    int named = 0;
+    for (const bill &record : billtable)
+        if (record.inuse && record.transactions[0].details == "Payment")
+            ++named;
+    EXPECT_EQ(named, 2);
+}
+
 TEST_F(ProfileData, ALoadLeavesNothingToUndoOrRedo)
 {
     todotable[0].text = "Saved";
