@@ -14,7 +14,6 @@
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/system.h"
-#include "platform/wholefile.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
@@ -815,7 +814,7 @@ void formatprofiledata(std::string &text)
     addline(text, sectionend);
 
     addline(text, billmarker);
-    // An unbuilt table holds no bill: it is not built to find that out.
+    // An unbuilt table holds no bill: the 3 MB are not built to find that out.
     if (billtable.built())
         for (int index = 0; index < billcount; ++index)
             if (billtable[index].inuse)
@@ -931,8 +930,8 @@ void loadprofiledata()
     bool readable = false;
     if (isplainfilename(activedatafile)) {
         const std::string path = joinpath(profilefolder, activedatafile);
-        const std::optional<wholefile> contents = mapwholefile(path, maxdatafilesize);
-        readable = contents && parseprofiledata(contents->text(), tutorial);
+        const std::optional<std::string> contents = readwholefile(path, maxdatafilesize);
+        readable = contents && parseprofiledata(*contents, tutorial);
         damagedfile = !readable && (contents || fileexists(path));
     }
     if (!readable && tutorial) {

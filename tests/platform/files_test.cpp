@@ -1,5 +1,4 @@
 #include "platform/files.h"
-#include "platform/wholefile.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -207,39 +206,6 @@ TEST_F(Files, ReadRefusesWhatIsNoRegularFileWithoutWaiting)
     EXPECT_EQ(failure, filereadfailure::none);
     EXPECT_FALSE(readregularfile(plain, 11, &failure).has_value());
     EXPECT_EQ(failure, filereadfailure::toolarge);
-}
-
-// The data file is read in place from the file cache: the bytes are the
-// file's, whatever its size, under the same limit and refusals as a copy, and
-// they stay the ones read when a save replaces the file meanwhile.
-TEST_F(Files, AWholeFileReadInPlaceIsTheFilesBytes)
-{
-    ASSERT_TRUE(makefolder(folder.string()));
-    std::string pages;
-    for (int index = 0; index < 3 * 4096 + 17; ++index)
-        pages += char('a' + index % 26);
-    const struct {
-        const char *what;
-        std::string contents;
-    } cases[] = {
-        {"several pages", pages}, {"one byte", "x"}, {"empty", ""}, {"with zero bytes", std::string("a\0b", 3)}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string path = (folder / "file").string();
-        ASSERT_TRUE(writefileatomic(path, c.contents));
-        std::optional<wholefile> file = mapwholefile(path, c.contents.size());
-        ASSERT_TRUE(file.has_value());
-        EXPECT_EQ(file->text(), c.contents);
-        const wholefile moved = std::move(*file);
-        ASSERT_TRUE(writefileatomic(path, "replaced"));
-        EXPECT_EQ(moved.text(), c.contents) << "the bytes read change with the file";
-        if (!c.contents.empty())
-            EXPECT_FALSE(mapwholefile(path, 7).has_value()) << "over the limit";
-    }
-    const std::string pipe = (folder / "pipe").string();
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string &path : {pipe, folder.string(), (folder / "absent").string(), std::string("/dev/zero")})
-        EXPECT_FALSE(mapwholefile(path).has_value()) << path;
 }
 
 TEST_F(Files, NamesInAFolderMatchWithoutRegardToCase)
