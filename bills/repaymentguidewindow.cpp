@@ -206,7 +206,7 @@ void closeguide()
 
 void openfromdetails()
 {
-    const std::uint16_t page = openmywindow;
+    const mywindowid::id page = openmywindow;
     hidemywindow(openmywindow);
     showrepaymentguide(page);
 }
@@ -225,7 +225,7 @@ void yearcommitted(std::uint16_t)
 
 } // namespace
 
-void showrepaymentguide(std::uint16_t returnto)
+void showrepaymentguide(mywindowid::id returnto)
 {
     if (selectedrecord >= billcount || !billtable[selectedrecord].inuse)
         return;

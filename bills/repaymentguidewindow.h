@@ -5,6 +5,8 @@
 // their texts back.
 #pragma once
 
+#include "skin/mywindowids.h"
+
 #include <cstdint>
 
 // Day, month and year of the repayment guide's amount-mode and period-mode start.
@@ -12,7 +14,7 @@ extern std::uint16_t guidestartdates[2][3];
 
 // Fills the box for the selected bill and opens it; returnto is the box OK
 // goes back to (the details page it came from), or none.
-void showrepaymentguide(std::uint16_t returnto);
+void showrepaymentguide(mywindowid::id returnto);
 // The year fields: the start date in the typed year, tomorrow at the earliest.
 void setrepaymentguidestartdates();
 

@@ -250,7 +250,7 @@ void definepreferencesbuttons()
 
     // Both profile pages carry the global/profile row and a second row for their two pages.
     struct profilepage {
-        std::uint16_t id;
+        mywindowid::id id;
         const char *prefix;
         const char *cancel;
         const char *accept;

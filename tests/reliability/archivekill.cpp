@@ -22,9 +22,9 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
