@@ -22,33 +22,6 @@ constexpr std::string_view ifpendtext = " End of Interest Free Period";
 constexpr std::string_view statementheadtext = "#Statement for Period ";
 constexpr std::int64_t dailyrateunits = 100000000; // the daily rate is kept in 1e-8
 
-// Days since 1 March of year 0 on the real calendar: dates compare and step
-// as plain numbers.
-int daynumber(const billdate &date)
-{
-    int y = date.year;
-    const int m = date.month + 1;
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe;
-}
-
-billdate datefromnumber(int number)
-{
-    const int era = (number >= 0 ? number : number - 146096) / 146097;
-    const int doe = number - era * 146097;
-    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int mp = (5 * doy + 2) / 153;
-    const int day = doy - (153 * mp + 2) / 5 + 1;
-    const int month = mp < 10 ? mp + 3 : mp - 9;
-    const int year = yoe + era * 400 + (month <= 2);
-    return {std::int16_t(day), std::int16_t(month - 1), std::int16_t(year)};
-}
-
 bool isset(const billdate &date)
 {
     return date.year > 0 && date.month >= 0 && date.month <= 11 && date.day >= 1 && date.day <= 31;
@@ -698,6 +671,31 @@ regularreplay regularreplayer::run()
 }
 
 } // namespace
+
+int daynumber(const billdate &date)
+{
+    int y = date.year;
+    const int m = date.month + 1;
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe;
+}
+
+billdate datefromnumber(int number)
+{
+    const int era = (number >= 0 ? number : number - 146096) / 146097;
+    const int doe = number - era * 146097;
+    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int mp = (5 * doy + 2) / 153;
+    const int day = doy - (153 * mp + 2) / 5 + 1;
+    const int month = mp < 10 ? mp + 3 : mp - 9;
+    const int year = yoe + era * 400 + (month <= 2);
+    return {std::int16_t(day), std::int16_t(month - 1), std::int16_t(year)};
+}
 
 std::int64_t dailyinterestrate(money annualpercent)
 {

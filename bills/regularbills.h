@@ -56,6 +56,11 @@ std::string billeventlogtext(const bill &record, const billevent &event);
 // rate / 360, rounded to four significant digits and eight decimals (22 %
 // gives 61110, that is 0.00061110).
 std::int64_t dailyinterestrate(money annualpercent);
+
+// Days since 1 March of year 0 on the real calendar, and back: dates compare
+// and step as plain numbers.
+int daynumber(const billdate &date);
+billdate datefromnumber(int number);
 // The next payment date or period end after date: 7 or 14 days on, or one
 // (31) or three (93) calendar months on at the anchor day, clamped to the
 // month's last day.

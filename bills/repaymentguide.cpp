@@ -16,38 +16,6 @@ __extension__ typedef __int128 wide;
 constexpr money dailyratescale = 100000000;                   // a day's rate in hundred-millionths
 constexpr std::int64_t largestamount = std::int64_t(1) << 40; // whole units the solver tries at most
 
-// Days since 1 January 1970 on the real calendar, and back: a projection of
-// a century steps through tens of thousands of days.
-std::int32_t daynumber(int year, int month, int day)
-{
-    const int y = year - (month < 2 ? 1 : 0);
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int m = month + 1;
-    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-std::int32_t daynumber(const billdate &date)
-{
-    return daynumber(date.year, date.month, date.day);
-}
-
-billdate datefromnumber(std::int32_t number)
-{
-    const int z = number + 719468;
-    const int era = (z >= 0 ? z : z - 146096) / 146097;
-    const int doe = z - era * 146097;
-    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int mp = (5 * doy + 2) / 153;
-    const int day = doy - (153 * mp + 2) / 5 + 1;
-    const int month = mp < 10 ? mp + 2 : mp - 10;
-    const int year = yoe + era * 400 + (month < 2 ? 1 : 0);
-    return {std::int16_t(day), std::int16_t(month), std::int16_t(year)};
-}
-
 bool realdate(const billdate &date)
 {
     return date.year > 0 && date.month >= 0 && date.month <= 11 && date.day > 0;
@@ -62,7 +30,7 @@ std::int32_t monthsafter(const billdate &anchor, int months)
     const int year = anchor.year + total / 12;
     const int month = total % 12;
     const int last = daysinmonth(month, year);
-    return daynumber(year, month, std::min<int>(anchor.day, last));
+    return daynumber(billdate{std::int16_t(std::min<int>(anchor.day, last)), std::int16_t(month), std::int16_t(year)});
 }
 
 // The dates of a regular step from an anchor: every frequency days, or
