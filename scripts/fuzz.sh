@@ -25,28 +25,46 @@ cmake --build build-test --target "${readers[@]/%/_fuzz}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-summary=()
-for reader in "${readers[@]}"; do
-  work="build-test/corpus/$reader"
-  findings="build-test/findings/$reader"
+# The targets run side by side, as many at once as there are cores to run
+# them on (taskset's, where it limits them), each with its own log.
+fuzzone() {
+  local reader="$1" work="build-test/corpus/$1" findings="build-test/findings/$1"
   mkdir -p "$work" "$findings"
-  echo "fuzz.sh: $reader for ${seconds}s"
+  local status=0
   # The checked-in seeds stay as they are; new inputs go to the work corpus.
-  if ! build-test/fuzz/"${reader}"_fuzz "$work" fuzz/corpus/"$reader" \
-      -dict=fuzz/"$reader".dict -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-      -artifact_prefix="$findings/" -print_final_stats=1 >"$findings/log.txt" 2>&1; then
+  build-test/fuzz/"${reader}"_fuzz "$work" fuzz/corpus/"$reader" \
+    -dict=fuzz/"$reader".dict -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+    -artifact_prefix="$findings/" -print_final_stats=1 >"$findings/log.txt" 2>&1 || status=$?
+  echo "$status" >"$findings/status"
+}
+for reader in "${readers[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+    wait -n || true
+  done
+  echo "fuzz.sh: $reader for ${seconds}s"
+  rm -f "build-test/findings/$reader/status"
+  fuzzone "$reader" &
+done
+wait
+
+summary=()
+failed=0
+for reader in "${readers[@]}"; do
+  findings="build-test/findings/$reader"
+  if [ "$(cat "$findings/status" 2>/dev/null)" != 0 ]; then
     tail -n 40 "$findings/log.txt" >&2
     echo "fuzz.sh: $reader failed; the input is in $findings/" >&2
-    exit 1
+    failed=1
+    continue
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$findings/log.txt")
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$findings/log.txt")
   coverage=$(grep -o 'cov: [0-9]*' "$findings/log.txt" | tail -n 1 | cut -d' ' -f2)
   line=$(printf '%-16s %12s %12s %9s' "$reader" "${runs:-?}" "${rate:-?}" "${coverage:-?}")
-  echo "fuzz.sh: $line"
   summary+=("$line")
 done
 echo "fuzz.sh: $(printf '%-16s %12s %12s %9s' reader executions 'per second' coverage)"
 for line in "${summary[@]}"; do
   echo "fuzz.sh: $line"
 done
+exit "$failed"
