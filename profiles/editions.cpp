@@ -2,13 +2,19 @@
 
 #include "organiser/eventpacks.h"
 #include "platform/files.h"
-#include "platform/userfolders.h"
 #include "platform/system.h"
+#include "platform/userfolders.h"
 
-std::string datafolder;
-std::string documentsfolder;
-std::string profilefolder;
-std::string startupprofilefolder;
+editionsstate editionskept;
+std::string &datafolder = editionskept.datafolder;
+std::string &documentsfolder = editionskept.documentsfolder;
+std::string &profilefolder = editionskept.profilefolder;
+std::string &startupprofilefolder = editionskept.startupprofilefolder;
+
+void reseteditionsstate()
+{
+    editionskept = editionsstate{};
+}
 
 bool isdesktopedition(const std::string &programfilename)
 {

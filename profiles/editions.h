@@ -3,10 +3,21 @@
 
 #include <string>
 
-extern std::string datafolder;           // the program's own files (ErrorLog.txt, Globalprefs.dat)
-extern std::string documentsfolder;      // its "Profiles" sub-folder holds the profiles
-extern std::string profilefolder;        // the active profile's folder
-extern std::string startupprofilefolder; // the start-up profile's folder
+// The folders, one instance reset by reseteditionsstate.
+struct editionsstate {
+    std::string datafolder;           // the program's own files (ErrorLog.txt, Globalprefs.dat)
+    std::string documentsfolder;      // its "Profiles" sub-folder holds the profiles
+    std::string profilefolder;        // the active profile's folder
+    std::string startupprofilefolder; // the start-up profile's folder
+};
+extern editionsstate editionskept;
+void reseteditionsstate();
+
+// The names the program uses, into editionskept.
+extern std::string &datafolder;
+extern std::string &documentsfolder;
+extern std::string &profilefolder;
+extern std::string &startupprofilefolder;
 
 // The program file's name decides the edition: exactly "Orvane" is the
 // desktop edition, any other name the portable one.

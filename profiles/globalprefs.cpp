@@ -15,8 +15,14 @@
 #include <string_view>
 #include <vector>
 
-std::uint8_t runonstartuppreference = 0;
-std::uint8_t firstrunsavefailed = 0;
+globalprefsstate globalprefskept;
+std::uint8_t &runonstartuppreference = globalprefskept.runonstartuppreference;
+std::uint8_t &firstrunsavefailed = globalprefskept.firstrunsavefailed;
+
+void resetglobalprefsstate()
+{
+    globalprefskept = globalprefsstate{};
+}
 
 namespace
 {

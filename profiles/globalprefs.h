@@ -7,10 +7,19 @@
 #include <cstdint>
 #include <string>
 
-extern std::uint8_t runonstartuppreference; // desktop edition only; minimise to tray is `minimisetotray`
-// 1 when the first run could not write the global preferences or the first
-// profile (a full disk): the start tells the user once the window is up.
-extern std::uint8_t firstrunsavefailed;
+// The installation's settings, one instance reset by resetglobalprefsstate.
+struct globalprefsstate {
+    std::uint8_t runonstartuppreference = 0; // desktop edition only; minimise to tray is `minimisetotray`
+    // 1 when the first run could not write the global preferences or the first
+    // profile (a full disk): the start tells the user once the window is up.
+    std::uint8_t firstrunsavefailed = 0;
+};
+extern globalprefsstate globalprefskept;
+void resetglobalprefsstate();
+
+// The names the program uses, into globalprefskept.
+extern std::uint8_t &runonstartuppreference;
+extern std::uint8_t &firstrunsavefailed;
 
 constexpr const char *globalpreferencesfile = "Globalprefs.dat";
 constexpr const char *globalpreferencesunreadable = "Error loading Global Preferences. Orvane will now terminate...";

@@ -30,7 +30,23 @@
 
 #include <utility>
 
-std::uint8_t wrongunlocktries = 0;
+namespace
+{
+
+// The lock's state, one instance that resetlockstate replaces whole.
+struct profilelockstate {
+    std::uint8_t wrongunlocktries = 0;
+    canvas unlockbackground;
+    // 1 from a skin load until the window's pictures are made, when it is first drawn.
+    std::uint8_t unlockpicturesdue = 0;
+    // 1 while a try waits out its delay; further presses of OK wait with it.
+    std::uint8_t unlocktrypending = 0;
+};
+profilelockstate profilelockkept;
+
+} // namespace
+
+std::uint8_t &wrongunlocktries = profilelockkept.wrongunlocktries;
 
 namespace
 {
@@ -43,11 +59,9 @@ constexpr const char *unlockhead = "Profile: ";
 // The elements of the main window that the lock hides and shows again.
 constexpr const char *hiddenwhilelocked[] = {"edit", "saveprofile"};
 
-canvas unlockbackground;
-// 1 from a skin load until the window's pictures are made, when it is first drawn.
-std::uint8_t unlockpicturesdue = 0;
-// 1 while a try waits out its delay; further presses of OK wait with it.
-std::uint8_t unlocktrypending = 0;
+canvas &unlockbackground = profilelockkept.unlockbackground;
+std::uint8_t &unlockpicturesdue = profilelockkept.unlockpicturesdue;
+std::uint8_t &unlocktrypending = profilelockkept.unlocktrypending;
 
 void setlockimages(std::int16_t image)
 {
@@ -562,10 +576,7 @@ void openpasswordupdate()
 
 void resetlockstate()
 {
-    wrongunlocktries = 0;
-    unlocktrypending = 0;
-    unlockbackground = canvas();
-    unlockpicturesdue = 0;
+    profilelockkept = profilelockstate{};
 }
 
 void registerlockactions()

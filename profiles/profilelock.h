@@ -24,7 +24,7 @@ constexpr int unlocktrywaitms = 2000;
 
 constexpr const char *incorrectpasswordtext = "Incorrect Password";
 
-extern std::uint8_t wrongunlocktries; // wrong passwords typed in a row
+extern std::uint8_t &wrongunlocktries; // wrong passwords typed in a row
 
 void enterlockedstate();
 void leavelockedstate();

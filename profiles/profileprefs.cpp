@@ -23,25 +23,31 @@
 #include <optional>
 #include <vector>
 
-options profileoptions;
-options optionsbackup;
-checkstamp lastcheckstamp;
-std::int16_t sevendaycounter = 0;
+profileprefsstate profileprefskept;
 
-std::string activeprofilefile;
-std::string activedatafile;
-std::string startupprofilefile;
-std::string profileloaderrortext;
+options &profileoptions = profileprefskept.profileoptions;
+options &optionsbackup = profileprefskept.optionsbackup;
+checkstamp &lastcheckstamp = profileprefskept.lastcheckstamp;
+std::int16_t &sevendaycounter = profileprefskept.sevendaycounter;
+std::string &activeprofilefile = profileprefskept.activeprofilefile;
+std::string &activedatafile = profileprefskept.activedatafile;
+std::string &startupprofilefile = profileprefskept.startupprofilefile;
+std::string &profileloaderrortext = profileprefskept.profileloaderrortext;
+double &lastprocessedminute = profileprefskept.lastprocessedminute;
+std::uint8_t &programlocked = profileprefskept.programlocked;
+std::uint8_t &tempprofileactive = profileprefskept.tempprofileactive;
+std::uint8_t &ignoreprofileskin = profileprefskept.ignoreprofileskin;
+std::uint8_t &lockonload = profileprefskept.lockonload;
+std::uint8_t &firstrunpending = profileprefskept.firstrunpending;
+std::uint8_t &firstruntip = profileprefskept.firstruntip;
+std::uint8_t &audiounavailable = profileprefskept.audiounavailable;
+std::uint8_t &minimisetotray = profileprefskept.minimisetotray;
+std::string &carriedtutorialpreferences = profileprefskept.carriedtutorialpreferences;
 
-double lastprocessedminute = 0;
-std::uint8_t programlocked = 0;
-std::uint8_t tempprofileactive = 0;
-std::uint8_t ignoreprofileskin = 0;
-std::uint8_t lockonload = 0;
-std::uint8_t firstrunpending = 0;
-std::uint8_t firstruntip = 0;
-std::uint8_t audiounavailable = 0;
-std::uint8_t minimisetotray = 0;
+void resetprofileprefsstate()
+{
+    profileprefskept = profileprefsstate{};
+}
 
 namespace
 {
@@ -635,8 +641,6 @@ bool saveprofilepreferences(const std::string &filename)
         writeerrorlog(savefailed);
     return written;
 }
-
-std::string carriedtutorialpreferences;
 
 void carrypreferencesintotutorial()
 {

@@ -12,9 +12,6 @@
 #include <string_view>
 #include <vector>
 
-extern options profileoptions;
-extern options optionsbackup; // the copy the preference windows edit against
-
 // The moment up to which the profile's reminders have been checked; its year
 // also names the data file.
 struct checkstamp {
@@ -23,28 +20,62 @@ struct checkstamp {
     std::int16_t day = 1;   // 1-31
     std::int16_t hhmm = 0;
 };
-extern checkstamp lastcheckstamp;
-extern std::int16_t sevendaycounter; // days counted towards the seven-day bill summary
+// The profile's state between its loads and saves, one instance with its
+// defaults beside the members, so that resetprofileprefsstate leaves nothing
+// behind.
+struct profileprefsstate {
+    options profileoptions;
+    options optionsbackup; // the copy the preference windows edit against
+    checkstamp lastcheckstamp;
+    std::int16_t sevendaycounter = 0; // days counted towards the seven-day bill summary
 
-extern std::string activeprofilefile; // base name + ".pro"
-extern std::string activedatafile;    // base name + ".d" + two year digits
-extern std::string startupprofilefile;
-extern std::string profileloaderrortext; // the pending error of the profile's readers
+    std::string activeprofilefile; // base name + ".pro"
+    std::string activedatafile;    // base name + ".d" + two year digits
+    std::string startupprofilefile;
+    std::string profileloaderrortext; // the pending error of the profile's readers
+
+    // Minute count (year included) of the last minute processing; a later one
+    // below it means the clock was put back. Kept in the preferences file.
+    double lastprocessedminute = 0;
+
+    std::uint8_t programlocked = 0;
+    std::uint8_t tempprofileactive = 0; // 1: the preferences file is neither read nor written
+    std::uint8_t ignoreprofileskin = 0; // 1: the next load ignores the profile's skin line
+    std::uint8_t lockonload = 0;
+    std::uint8_t firstrunpending = 0;
+    std::uint8_t firstruntip = 0;
+    std::uint8_t audiounavailable = 0; // 1: no sound is played until the program ends
+    std::uint8_t minimisetotray = 0;
+
+    // The preferences the tutorial opens with when the file selector loads it
+    // (carrypreferencesintotutorial).
+    std::string carriedtutorialpreferences;
+};
+extern profileprefsstate profileprefskept;
+void resetprofileprefsstate();
+
+// The names the program uses, into profileprefskept.
+extern options &profileoptions;
+extern options &optionsbackup;
+extern checkstamp &lastcheckstamp;
+extern std::int16_t &sevendaycounter;
+extern std::string &activeprofilefile;
+extern std::string &activedatafile;
+extern std::string &startupprofilefile;
+extern std::string &profileloaderrortext;
+extern double &lastprocessedminute;
+extern std::uint8_t &programlocked;
+extern std::uint8_t &tempprofileactive;
+extern std::uint8_t &ignoreprofileskin;
+extern std::uint8_t &lockonload;
+extern std::uint8_t &firstrunpending;
+extern std::uint8_t &firstruntip;
+extern std::uint8_t &audiounavailable;
+extern std::uint8_t &minimisetotray;
+extern std::string &carriedtutorialpreferences;
+
 // The title of the boxes that tell a file of the profile could not be read.
 constexpr const char *criticalerrortitle = "Orvane Critical Error";
-
-// Minute count (year included) of the last minute processing; a later one
-// below it means the clock was put back. Kept in the preferences file.
-extern double lastprocessedminute;
-
-extern std::uint8_t programlocked;
-extern std::uint8_t tempprofileactive; // 1: the preferences file is neither read nor written
-extern std::uint8_t ignoreprofileskin; // 1: the next load ignores the profile's skin line
-extern std::uint8_t lockonload;
-extern std::uint8_t firstrunpending;
-extern std::uint8_t firstruntip;
-extern std::uint8_t audiounavailable; // 1: no sound is played until the program ends
-extern std::uint8_t minimisetotray;
 
 constexpr int preferencesfilelines = 56;
 constexpr int tutorialpreferencesfilelines = 51; // without the stamp and the last processed minute
@@ -71,7 +102,6 @@ void loadprofilepreferences();
 // the open profile's, without its password and hint, in the tutorial's form.
 // The tutorial's own file is never written; its next load reads this text in
 // the file's place, once. Empty when nothing is carried.
-extern std::string carriedtutorialpreferences;
 void carrypreferencesintotutorial();
 
 // The text of the preferences file for the current record and globals: 56

@@ -14,26 +14,11 @@
 void resetprofilesstate()
 {
     clearprofilepassword();
-    profileoptions = options{};
-    optionsbackup = options{};
-    lastcheckstamp = checkstamp{};
-    lastprocessedminute = 0;
-    sevendaycounter = 0;
-
-    for (std::string *name : {&activeprofilefile, &activedatafile, &startupprofilefile, &profileloaderrortext,
-                              &datafolder, &documentsfolder, &profilefolder, &startupprofilefolder})
-        name->clear();
-    for (std::uint8_t *word :
-         {&programlocked, &tempprofileactive, &ignoreprofileskin, &lockonload, &firstrunpending, &firstruntip,
-          &audiounavailable, &minimisetotray, &runonstartuppreference, &activeprofileunwritten, &firstrunsavefailed})
-        *word = 0;
-    for (std::string &drive : volumenametable)
-        drive.clear();
-    for (std::string &root : volumeroottable)
-        root.clear();
-    carriedtutorialpreferences.clear();
-    offeredprofilefolder.clear();
-    offeredprofilefile.clear();
+    resetprofileprefsstate();
+    reseteditionsstate();
+    resetglobalprefsstate();
+    activeprofileunwritten = 0;
+    resetremovabledrivesstate();
     selectormessage.clear();
     preferencesbackup = preferencesbackupset{};
     resetlockstate();

@@ -18,10 +18,16 @@
 #include <algorithm>
 #include <cctype>
 
-std::string volumenametable[volumenamecount];
-std::string volumeroottable[volumenamecount];
-std::string offeredprofilefolder;
-std::string offeredprofilefile;
+removabledrivesstate removabledriveskept;
+std::string (&volumenametable)[volumenamecount] = removabledriveskept.volumenametable;
+std::string (&volumeroottable)[volumenamecount] = removabledriveskept.volumeroottable;
+std::string &offeredprofilefolder = removabledriveskept.offeredprofilefolder;
+std::string &offeredprofilefile = removabledriveskept.offeredprofilefile;
+
+void resetremovabledrivesstate()
+{
+    removabledriveskept = removabledrivesstate{};
+}
 
 namespace
 {

@@ -7,16 +7,27 @@
 
 constexpr int volumenamecount = 50;
 
-// The mounted volumes present at the last check, by the name the user knows
-// them by (a volume's label, else its mount point); the first empty entry ends
-// the list. Linux has no drive letters: the volume's name stands in for one.
-extern std::string volumenametable[volumenamecount];
-// Their mount points, entry by entry.
-extern std::string volumeroottable[volumenamecount];
+// The volumes and the offer, one instance reset by resetremovabledrivesstate.
+struct removabledrivesstate {
+    // The mounted volumes present at the last check, by the name the user knows
+    // them by (a volume's label, else its mount point); the first empty entry ends
+    // the list. Linux has no drive letters: the volume's name stands in for one.
+    std::string volumenametable[volumenamecount];
+    // Their mount points, entry by entry.
+    std::string volumeroottable[volumenamecount];
 
-// The profile offered by the last plug: its folder and file; empty when none.
-extern std::string offeredprofilefolder;
-extern std::string offeredprofilefile;
+    // The profile offered by the last plug: its folder and file; empty when none.
+    std::string offeredprofilefolder;
+    std::string offeredprofilefile;
+};
+extern removabledrivesstate removabledriveskept;
+void resetremovabledrivesstate();
+
+// The names the program uses, into removabledriveskept.
+extern std::string (&volumenametable)[volumenamecount];
+extern std::string (&volumeroottable)[volumenamecount];
+extern std::string &offeredprofilefolder;
+extern std::string &offeredprofilefile;
 
 constexpr const char *removablemediatitle = "Removeable Media Detected";
 
