@@ -10,6 +10,7 @@
 #include "platform/editbox.h"
 #include "skin/dates.h"
 #include "skin/drawmywindows.h"
+#include "skin/drawtextitems.h"
 #include "skin/elementactions.h"
 #include "skin/formids.h"
 #include "skin/listboxes.h"
@@ -294,6 +295,9 @@ void registerreminderentry()
     settextfieldactions(
         {.fieldname = "dailyremindertext2", .enter = dailyremindertext2enter, .escape = reminderfieldescape});
     setpromptanswers({.promptid = prompt::deletegeneralreminder, .yes = deletegeneralreminderconfirmed});
+    // The suffix after the day of the reminders' date follows the day typed.
+    setviewsuffixfield(view::daily, "dailyreminderdate");
+    setviewsuffixfield(view::general, "generalreminderdate");
 }
 
 bool choosereminderoptionmenuitem(std::uint16_t context, std::string_view caption)

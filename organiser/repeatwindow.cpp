@@ -17,6 +17,7 @@
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textcode.h"
+#include "skin/textentry.h"
 #include "skin/textfields.h"
 
 #include <string>
@@ -617,6 +618,13 @@ void registerrepeatwindowreleases()
     addreleaseaction({"cancelignorewindow", releaserule::always, cancelrepeatwindow});
     addreleaseaction({"acceptselectrepeatdateswindow", releaserule::always, acceptspecificdates});
     addreleaseaction({"acceptselectignoredateswindow", releaserule::always, acceptspecificdates});
+}
+
+void registerrepeatwindowfields()
+{
+    // Typing a number of days chooses the option beside it.
+    settextfieldactions({.fieldname = "repeatndays", .focus = [](std::uint16_t) { setstate("repeatndaysselect", 1); }});
+    settextfieldactions({.fieldname = "ignorendays", .focus = [](std::uint16_t) { setstate("ignorendaysselect", 1); }});
 }
 
 void registerrepeatwindowmenucommands()

@@ -62,7 +62,8 @@ void acceptspecificdates();
 void reopenrepeattab(std::uint16_t id);
 
 // The window's press and release entries (in their places in the main
-// window's dispatch) and its option-menu commands.
+// window's dispatch), its option-menu commands and its fields' actions.
 void registerrepeatwindowpresses();
 void registerrepeatwindowreleases();
 void registerrepeatwindowmenucommands();
+void registerrepeatwindowfields();

@@ -14,6 +14,7 @@
 #include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
+#include "skin/drawtextitems.h"
 #include "skin/errorlog.h"
 #include "skin/formids.h"
 #include "skin/formpictures.h"
@@ -403,4 +404,12 @@ formhandlers newyearsetuphandlers()
         newyearsetuphost.answered(newyearpurgeresult::failed);
     };
     return handlers;
+}
+
+void registernewyearsetupfont()
+{
+    settextitemfont(form::newyearsetup, [] {
+        const std::string &name = skinsettings[skinline::fontname].text;
+        return name == "MS Sans Serif" ? std::string("Microsoft Sans Serif") : name;
+    });
 }

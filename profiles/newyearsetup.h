@@ -65,3 +65,5 @@ void newyearsetupformimageMouseDown(mousebutton button, int x, int y);
 void newyearsetupformimageMouseUp(mousebutton button, int x, int y);
 void newyearsetupformimageMouseMove(int x, int y);
 formhandlers newyearsetuphandlers();
+// The window's texts in the skin's font, with the old bitmap font's successor in its place.
+void registernewyearsetupfont();

@@ -2,6 +2,7 @@
 
 #include "profiles/editions.h"
 #include "profiles/fileselectorwindow.h"
+#include "profiles/newyearsetup.h"
 #include "profiles/preferenceswindow.h"
 #include "profiles/profilelock.h"
 #include "profiles/removabledrives.h"
@@ -21,6 +22,7 @@ void registerprofilehooks()
     registerfileselector();
     registerpreferenceactions();
     registerremovabledrives();
+    registernewyearsetupfont();
     addmenucommand({mywindowid::fileoptions, anymenucontext, "Preferences", [] {
                         openpreferences();
                         profileshost.refreshmainwindow();

@@ -539,6 +539,11 @@ void registerpressactions()
     registermonthselector();
     for (const pressaction &entry : pressactions)
         addpressaction(entry);
+    // The locked profile keeps its views, calendar, timer, search and calculator shut.
+    for (const char *name : {"dailyview", "generalview", "todoview", "billsview", "contactsview", "timer",
+                             "timerdropdown", "search", "calculator", "previousweek", "nextweek", "weekday0",
+                             "weekday1", "weekday2", "weekday3", "weekday4", "weekday5", "weekday6", "monthlyview"})
+        addlockedelement(name);
 }
 
 const char *pressactionname(int entry)

@@ -117,6 +117,7 @@ void registerprogramhooks()
     registermenucommands();
     registerorganisermenucommands();
     registerrepeatwindowmenucommands();
+    registerrepeatwindowfields();
     registerreminderdispatchhost();
     registerreminderpopuppicture();
     registernewdaywindows();

@@ -116,11 +116,28 @@ canvas *itemcanvas(form::id form)
     return formpicture(form);
 }
 
-// The font name of the new-year window: the skin's, with the old bitmap font's successor in its place.
-std::string newyearfontname()
+// The views whose text items show the suffix of a day field.
+struct viewsuffixfield {
+    view::id view = noid;
+    std::string fieldname; // empty: a free entry
+};
+constexpr int viewsuffixfieldcount = 4;
+viewsuffixfield viewsuffixfields[viewsuffixfieldcount];
+
+// The windows whose text items take a font of their own.
+struct registeredtextitemfont {
+    form::id form = form::mainwindow;
+    textitemfontname fontname = nullptr; // nullptr: a free entry
+};
+constexpr int registeredtextitemfontcount = 4;
+registeredtextitemfont registeredtextitemfonts[registeredtextitemfontcount];
+
+textitemfontname textitemfontof(form::id form)
 {
-    const std::string &name = skinsettings[skinline::fontname].text;
-    return name == "MS Sans Serif" ? std::string("Microsoft Sans Serif") : name;
+    for (const registeredtextitemfont &entry : registeredtextitemfonts)
+        if (entry.fontname && entry.form == form)
+            return entry.fontname;
+    return nullptr;
 }
 
 // The features' own drawings of their items, by window and name.
@@ -164,6 +181,24 @@ void addtextitemrule(form::id form, std::string_view name, textitemrule drawing)
         }
 }
 
+void setviewsuffixfield(view::id view, std::string_view fieldname)
+{
+    for (viewsuffixfield &entry : viewsuffixfields)
+        if (entry.fieldname.empty() || entry.view == view) {
+            entry = {view, std::string(fieldname)};
+            return;
+        }
+}
+
+void settextitemfont(form::id form, textitemfontname fontname)
+{
+    for (registeredtextitemfont &entry : registeredtextitemfonts)
+        if (!entry.fontname || entry.form == form) {
+            entry = {form, fontname};
+            return;
+        }
+}
+
 std::string ordinalsuffixoftext(std::string_view text)
 {
     return ordinalsuffix(safestrtoint(text));
@@ -176,20 +211,20 @@ void drawtextitem(std::int16_t index)
     keepcopydatesinstep(textitems[index].mywindowid);
 
     textitem &item = textitems[index];
-    if (item.viewid == view::general) {
-        if (const textfield *field = fieldnamed("generalreminderdate"))
-            item.text = ordinalsuffixoftext(field->text);
-    } else if (item.viewid == view::daily) {
-        if (const textfield *field = fieldnamed("dailyreminderdate"))
-            item.text = ordinalsuffixoftext(field->text);
-    }
+    for (const viewsuffixfield &entry : viewsuffixfields)
+        if (!entry.fieldname.empty() && entry.view == item.viewid) {
+            if (const textfield *field = fieldnamed(entry.fieldname.c_str()))
+                item.text = ordinalsuffixoftext(field->text);
+            break;
+        }
 
     canvas *target = itemcanvas(item.formid);
     if (!target || target->empty())
         return;
     canvas &picture = *target;
-    if (item.formid == form::newyearsetup)
-        picture.font.name = newyearfontname();
+    const textitemfontname ownfont = textitemfontof(item.formid);
+    if (ownfont)
+        picture.font.name = ownfont();
     picture.font.colour = item.colour;
     picture.font.height = item.fontheight;
     picture.font.style = item.fontstyle;
@@ -214,6 +249,6 @@ void drawtextitem(std::int16_t index)
     }
     picture.textout(x, top + item.y, text);
 
-    if (item.formid == form::newyearsetup)
+    if (ownfont)
         picture.font.name = skinsettings[skinline::fontname].text;
 }

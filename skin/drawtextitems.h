@@ -4,6 +4,7 @@
 #pragma once
 #include "platform/formid.h"
 #include "skin/mywindowids.h"
+#include "skin/viewids.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,16 @@ struct textitemrule {
     bool endsatx = false;
 };
 void addtextitemrule(form::id form, std::string_view name, textitemrule drawing);
+
+// The text items of a view that show the ordinal suffix of the day in one of
+// its fields; the view's owner registers the field once at start-up.
+void setviewsuffixfield(view::id view, std::string_view fieldname);
+
+// The font name a window's text items are drawn in where the window wants
+// other than the skin's; the window's owner registers it once at start-up,
+// and the skin's font is put back after each item.
+using textitemfontname = std::string (*)();
+void settextitemfont(form::id form, textitemfontname fontname);
 
 // The suffix of the number a text holds ("th" for a text that holds none).
 std::string ordinalsuffixoftext(std::string_view text);

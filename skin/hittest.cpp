@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 std::string pressedelementname;
 
@@ -21,19 +22,12 @@ bool ignoresopenmywindow(form::id form)
            form == form::unlock;
 }
 
-// Buttons that do not answer while the profile is locked.
-constexpr std::string_view lockedelements[] = {
-    "dailyview", "generalview", "todoview",     "billsview", "contactsview", "timer",    "timerdropdown",
-    "search",    "calculator",  "previousweek", "nextweek",  "weekday0",     "weekday1", "weekday2",
-    "weekday3",  "weekday4",    "weekday5",     "weekday6",  "monthlyview",
-};
+// Buttons that do not answer while the profile is locked, as their owners entered them.
+std::vector<std::string> lockedelements;
 
 bool lockedelement(std::string_view name)
 {
-    for (std::string_view locked : lockedelements)
-        if (name == locked)
-            return true;
-    return false;
+    return std::find(lockedelements.begin(), lockedelements.end(), name) != lockedelements.end();
 }
 
 bool memorykey(std::string_view name)
@@ -57,6 +51,12 @@ std::string_view answeringname(const skinelement &element, std::uint16_t rightbu
 }
 
 } // namespace
+
+void addlockedelement(std::string_view name)
+{
+    if (!name.empty() && !lockedelement(name))
+        lockedelements.emplace_back(name);
+}
 
 void getskinelementat(form::id formid, std::int16_t x, std::int16_t y, std::uint16_t rightbutton, std::string &name)
 {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The element a press hit, remembered for the release that acts on it; shared
 // by the press and release handlers of every window.
@@ -14,6 +15,10 @@ extern std::string pressedelementname;
 // Sets name to the element hit at (x, y) on the form's picture, or to the
 // empty text when nothing answers. rightbutton is 1 for a right press.
 void getskinelementat(form::id formid, std::int16_t x, std::int16_t y, std::uint16_t rightbutton, std::string &name);
+
+// A button that does not answer while the profile is locked, by name; the
+// window that owns it enters it once at start-up.
+void addlockedelement(std::string_view name);
 
 // The item of the mywindow under the point, or none; edges excluded, a
 // separator line counts as none.

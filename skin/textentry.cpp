@@ -26,30 +26,12 @@ namespace
 constexpr std::int16_t pressnarrower = 7;
 constexpr std::int16_t tabnarrower = 6;
 
-void setelementstatenamed(const char *name, std::uint16_t state)
-{
-    const std::int16_t element = findskinelement(name);
-    if (element >= 0)
-        skinelements[element].state = state;
-}
-
 // The contact editor shows the birthday's suffix after its day.
 void showbirthdaysuffix(std::uint16_t field)
 {
     const std::int16_t item = findtextitem("birthdayth");
     if (item >= 0)
         textitems[item].text = ordinalsuffixoftext(textfields[field].text);
-}
-
-// Typing a number of days chooses the option beside it.
-void chooserepeatndays(std::uint16_t)
-{
-    setelementstatenamed("repeatndaysselect", 1);
-}
-
-void chooseignorendays(std::uint16_t)
-{
-    setelementstatenamed("ignorendaysselect", 1);
 }
 
 bool validfield(std::uint16_t field)
@@ -130,8 +112,6 @@ void storeeditedfield(std::uint8_t followups)
 
 textfieldactions textfieldactiontable[textfieldactioncount] = {
     {.fieldname = "pbirthday", .commit = showbirthdaysuffix},
-    {.fieldname = "repeatndays", .focus = chooserepeatndays},
-    {.fieldname = "ignorendays", .focus = chooseignorendays},
 };
 
 bool settextfieldactions(const textfieldactions &actions)

@@ -136,6 +136,19 @@ TEST_F(hittesting, LockedProfileSilencesTheNavigationEvenOverOtherElements)
     EXPECT_EQ(at(105, 5), "weekday3");
 }
 
+TEST_F(hittesting, LockSilencesOnlyTheButtonsTheirOwnersEntered)
+{
+    addbutton("lockedbyitsowner", 0, 0);
+    addbutton("leftopen", 100, 0);
+    addlockedelement("lockedbyitsowner");
+    addlockedelement("lockedbyitsowner"); // entered twice, still one entry
+    programlocked = 1;
+    EXPECT_EQ(at(5, 5), "");
+    EXPECT_EQ(at(105, 5), "leftopen");
+    programlocked = 0;
+    EXPECT_EQ(at(5, 5), "lockedbyitsowner");
+}
+
 TEST_F(hittesting, RightButtonReachesOnlySearchAndTheMemoryKeysWhileAMemoryIsAskedFor)
 {
     addbutton("search", 0, 0);
