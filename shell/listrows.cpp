@@ -44,14 +44,6 @@ std::uint8_t styleline(int line)
     return skinsettings[line].style;
 }
 
-// The maximum length of a text field, or no bound when the field is missing.
-std::size_t fieldmaxlength(std::string_view name)
-{
-    const std::int16_t field = findtextfield(name);
-    return field >= 0 && textfields[field].maxlength > 0 ? std::size_t(textfields[field].maxlength)
-                                                         : std::string_view::npos;
-}
-
 bool drawnform(form::id form)
 {
     return form == form::mainwindow || form == form::fileselector || form == form::eventselector;
@@ -305,71 +297,6 @@ void drawthumb(canvas &picture, const listbox &box, int mx, int my)
 }
 
 } // namespace
-
-std::string listdatetext(int day, int month)
-{
-    std::string monthname;
-    getmonthname(std::int16_t(month), 0, monthname);
-    return std::to_string(day) + ordinalsuffix(day) + " " + monthname;
-}
-
-std::string listweekdaydatetext(int weekday, int day, int month)
-{
-    std::string dayname;
-    getdayname(std::int16_t(weekday), 0, dayname);
-    return dayname + " " + listdatetext(day, month);
-}
-
-std::string listtimetext(std::int16_t hhmm)
-{
-    const int hour = hour12ofhhmm(hhmm);
-    const int minutes = hhmm % 100;
-    return std::to_string(hour == 0 ? 12 : hour) + (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
-}
-
-std::string listhalfofday(std::int16_t hhmm)
-{
-    return hhmm / 100 > 11 ? "pm" : "am";
-}
-
-std::string fitbyskipping(const canvas &picture, std::string_view text, int limit, int indent,
-                          std::size_t maxcharacters)
-{
-    std::string shown;
-    std::size_t scanned = 0;
-    for (std::size_t at = 0; at < text.size() && scanned < maxcharacters; ++scanned) {
-        const std::size_t length = characterlength(text, at);
-        std::string candidate = shown;
-        candidate.append(text.substr(at, length));
-        at += length;
-        if (picture.textwidth(candidate) + indent < limit)
-            shown = std::move(candidate);
-    }
-    return shown;
-}
-
-std::string fitwithdots(const canvas &picture, std::string_view text, int limit, int indent, std::size_t maxcharacters)
-{
-    std::string shown;
-    std::size_t kept = 0;
-    std::size_t starts[3] = {0, 0, 0}; // byte offsets of the last three kept characters
-    for (std::size_t at = 0; at < text.size() && kept < maxcharacters;) {
-        const std::size_t length = characterlength(text, at);
-        std::string candidate = shown;
-        candidate.append(text.substr(at, length));
-        if (picture.textwidth(candidate) + indent >= limit) {
-            const std::size_t replaced = std::min<std::size_t>(3, kept);
-            shown.resize(replaced == 0 ? shown.size() : starts[(kept - replaced) % 3]);
-            shown.append(replaced, '.');
-            return shown;
-        }
-        starts[kept % 3] = shown.size();
-        shown = std::move(candidate);
-        ++kept;
-        at += length;
-    }
-    return shown;
-}
 
 std::vector<listrowpiece> layoutlistrow(std::int16_t list, int row)
 {
