@@ -1,6 +1,7 @@
 #include "shell/programhooks.h"
 
 #include "bills/billlistpresses.h"
+#include "bills/billrows.h"
 #include "bills/billshost.h"
 #include "bills/billwindows.h"
 #include "bills/repaymentguidewindow.h"
@@ -14,6 +15,7 @@
 #include "organiser/listrowpresses.h"
 #include "organiser/organiserhost.h"
 #include "organiser/organisermenus.h"
+#include "organiser/organiserrows.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderentry.h"
 #include "organiser/remindergeneration.h"
@@ -105,6 +107,8 @@ void registerprogramhooks()
     registercalendarpainters();
     registerorganiserlistpresses();
     registercontactrows();
+    registerorganiserrows();
+    registerbillrows();
     registerbilllistpresses();
     registertransactionarchive();
     registerpressactions();

@@ -299,12 +299,6 @@ std::uint16_t currenttimehhmm()
     return std::uint16_t(hour * 100 + minute);
 }
 
-std::int16_t hour12ofhhmm(std::int16_t hhmm)
-{
-    const int hour = hhmm / 100;
-    return std::int16_t(hour >= 13 ? hour - 12 : hour);
-}
-
 void setweekdays()
 {
     if (selectedday < 0 || selectedday >= daytablesize)

@@ -5,6 +5,7 @@
 
 #include "platform/typedid.h"
 #include "profiles/profileprefs.h"
+#include "skin/dates.h"
 
 #include <cstdint>
 #include <string>
@@ -74,8 +75,6 @@ void readcurrenttime();
 void readcurrentdate();
 // The current time as 24-hour HHMM, from currenttime.
 std::uint16_t currenttimehhmm();
-// The hour of an HHMM time on a 12-hour clock face: 13-23 less 12; 0 and 12 stay.
-std::int16_t hour12ofhhmm(std::int16_t hhmm);
 // Fills the week strip around selectedday, shows its day buttons and enables
 // the week steps that stay inside the year.
 void setweekdays();

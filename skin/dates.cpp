@@ -221,3 +221,9 @@ std::string ordinalsuffix(int day)
         return "th";
     }
 }
+
+std::int16_t hour12ofhhmm(std::int16_t hhmm)
+{
+    const int hour = hhmm / 100;
+    return std::int16_t(hour >= 13 ? hour - 12 : hour);
+}

@@ -59,3 +59,6 @@ double filescaletominutes(double stored, int year);
 
 // "st", "nd", "rd" or "th" for a day of the month.
 std::string ordinalsuffix(int day);
+
+// The hour of an HHMM time on a 12-hour clock face: 13-23 less 12; 0 and 12 stay.
+std::int16_t hour12ofhhmm(std::int16_t hhmm);

@@ -1,5 +1,7 @@
 #include "skin/listrowlayout.h"
 
+#include "skin/textfields.h"
+
 namespace
 {
 
@@ -27,4 +29,76 @@ listrowlayoutfunction listrowlayoutof(std::string_view listname)
         if (!entry.listname.empty() && entry.listname == listname)
             return entry.layout;
     return nullptr;
+}
+
+std::string listdatetext(int day, int month)
+{
+    std::string monthname;
+    getmonthname(std::int16_t(month), 0, monthname);
+    return std::to_string(day) + ordinalsuffix(day) + " " + monthname;
+}
+
+std::string listweekdaydatetext(int weekday, int day, int month)
+{
+    std::string dayname;
+    getdayname(std::int16_t(weekday), 0, dayname);
+    return dayname + " " + listdatetext(day, month);
+}
+
+std::string listtimetext(std::int16_t hhmm)
+{
+    const int hour = hour12ofhhmm(hhmm);
+    const int minutes = hhmm % 100;
+    return std::to_string(hour == 0 ? 12 : hour) + (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
+}
+
+std::string listhalfofday(std::int16_t hhmm)
+{
+    return hhmm / 100 > 11 ? "pm" : "am";
+}
+
+std::string fitbyskipping(const canvas &picture, std::string_view text, int limit, int indent,
+                          std::size_t maxcharacters)
+{
+    std::string shown;
+    std::size_t scanned = 0;
+    for (std::size_t at = 0; at < text.size() && scanned < maxcharacters; ++scanned) {
+        const std::size_t length = characterlength(text, at);
+        std::string candidate = shown;
+        candidate.append(text.substr(at, length));
+        at += length;
+        if (picture.textwidth(candidate) + indent < limit)
+            shown = std::move(candidate);
+    }
+    return shown;
+}
+
+std::string fitwithdots(const canvas &picture, std::string_view text, int limit, int indent, std::size_t maxcharacters)
+{
+    std::string shown;
+    std::size_t kept = 0;
+    std::size_t starts[3] = {0, 0, 0}; // byte offsets of the last three kept characters
+    for (std::size_t at = 0; at < text.size() && kept < maxcharacters;) {
+        const std::size_t length = characterlength(text, at);
+        std::string candidate = shown;
+        candidate.append(text.substr(at, length));
+        if (picture.textwidth(candidate) + indent >= limit) {
+            const std::size_t replaced = std::min<std::size_t>(3, kept);
+            shown.resize(replaced == 0 ? shown.size() : starts[(kept - replaced) % 3]);
+            shown.append(replaced, '.');
+            return shown;
+        }
+        starts[kept % 3] = shown.size();
+        shown = std::move(candidate);
+        ++kept;
+        at += length;
+    }
+    return shown;
+}
+
+std::size_t fieldmaxlength(std::string_view name)
+{
+    const std::int16_t field = findtextfield(name);
+    return field >= 0 && textfields[field].maxlength > 0 ? std::size_t(textfields[field].maxlength)
+                                                         : std::string_view::npos;
 }

@@ -45,6 +45,28 @@ inline bool validdate(int day, int month)
     return day >= 1 && day <= 31 && month >= 0 && month <= 11;
 }
 
+// "21st Jan": the day, its suffix, a space and the short month name.
+std::string listdatetext(int day, int month);
+// "Mon 21st Jan".
+std::string listweekdaydatetext(int weekday, int day, int month);
+// A time of day on a 12-hour face without its half: "12:05", "1:07".
+std::string listtimetext(std::int16_t hhmm);
+// "am" or "pm".
+std::string listhalfofday(std::int16_t hhmm);
+
+// Fitting a text to a width in the picture's current font. By skipping: each
+// character (of the first maxcharacters) is kept when the text with it, plus
+// the indent, stays narrower than the limit, else left out. With dots: the
+// characters are kept up to the first that would not fit, and then the last
+// three kept ones become "...".
+std::string fitbyskipping(const canvas &picture, std::string_view text, int limit, int indent,
+                          std::size_t maxcharacters = std::string_view::npos);
+std::string fitwithdots(const canvas &picture, std::string_view text, int limit, int indent,
+                        std::size_t maxcharacters = std::string_view::npos);
+
+// The maximum length of the named text field; no bound when the field is missing.
+std::size_t fieldmaxlength(std::string_view name);
+
 // One row being laid out: where its columns start and the colour it is drawn in.
 struct rowlayout {
     rowlayout(canvas &hostpicture, const listbox &listbox) : picture(hostpicture), box(listbox) {}
