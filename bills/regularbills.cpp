@@ -33,14 +33,6 @@ bool samedate(const billdate &a, const billdate &b)
 }
 
 // The same anchor day some months on, clamped to that month's last day.
-billdate addmonths(const billdate &date, int months, int anchorday)
-{
-    const int total = date.month + months;
-    const int year = date.year + total / 12;
-    const int month = total % 12;
-    const int last = daysinmonth(month, year);
-    return {std::int16_t(anchorday > last ? last : anchorday), std::int16_t(month), std::int16_t(year)};
-}
 
 billdate addyears(const billdate &date, int years)
 {
@@ -695,6 +687,15 @@ billdate datefromnumber(int number)
     const int month = mp < 10 ? mp + 3 : mp - 9;
     const int year = yoe + era * 400 + (month <= 2);
     return {std::int16_t(day), std::int16_t(month - 1), std::int16_t(year)};
+}
+
+billdate addmonths(const billdate &date, int months, int anchorday)
+{
+    const int total = date.month + months;
+    const int year = date.year + total / 12;
+    const int month = total % 12;
+    const int last = daysinmonth(month, year);
+    return {std::int16_t(anchorday > last ? last : anchorday), std::int16_t(month), std::int16_t(year)};
 }
 
 std::int64_t dailyinterestrate(money annualpercent)

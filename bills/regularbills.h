@@ -61,6 +61,9 @@ std::int64_t dailyinterestrate(money annualpercent);
 // and step as plain numbers.
 int daynumber(const billdate &date);
 billdate datefromnumber(int number);
+// The same day of the month some months on, clamped to the month's last day
+// (the anchor day comes back in a longer month).
+billdate addmonths(const billdate &date, int months, int anchorday);
 // The next payment date or period end after date: 7 or 14 days on, or one
 // (31) or three (93) calendar months on at the anchor day, clamped to the
 // month's last day.

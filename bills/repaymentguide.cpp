@@ -26,11 +26,7 @@ bool realdate(const billdate &date)
 // back to the 31st after it.
 std::int32_t monthsafter(const billdate &anchor, int months)
 {
-    const int total = anchor.month + months;
-    const int year = anchor.year + total / 12;
-    const int month = total % 12;
-    const int last = daysinmonth(month, year);
-    return daynumber(billdate{std::int16_t(std::min<int>(anchor.day, last)), std::int16_t(month), std::int16_t(year)});
+    return daynumber(addmonths(anchor, months, anchor.day));
 }
 
 // The dates of a regular step from an anchor: every frequency days, or
