@@ -94,12 +94,11 @@ firstcopy=$work/first.trn
 cp "$first" "$firstcopy"
 grep -c '^FALSE' "$first" | grep -qx 388 || fail "the archive does not hold the 388 old entries"
 
-# The reminder log says so: its entry pops up at the next minute.
+# The reminder log says so: its entry pops up at the next minute, behind
+# the support message the first of the month logged on the first start.
 stepclock 60
-waitpopup
-xdotool mousemove --window "$popup" 413 93 click 1 # OK
-popupclosed() { ! xdotool search --onlyvisible --name '^popup$' >/dev/null 2>&1; }
-waituntil popupclosed || fail "the pop-up's OK did not close it"
+answerpopup "the support message" next
+answerpopup "the archive's log entry"
 
 # Load Transactions lists the archive and shows it.
 optionmenu() {

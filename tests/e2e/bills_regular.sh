@@ -36,15 +36,8 @@ expect() { # expect COUNT FILE TEXT WHAT
   [ "$found" -eq "$1" ] || fail "$4: $found where $1 was expected"
 }
 # The day's greeting: its OK alone in the middle, or at 134 beside "Show"
-# when a reminder of an earlier day waits, urgent. Then the pop-up,
-# answered with OK.
+# when a reminder of an earlier day waits, urgent.
 greeting() { pressok "New Day" ${1:+"$1"}; }
-answerpopup() {
-  waitpopup
-  xdotool mousemove --window "$popup" 413 93 click 1
-  gone() { ! xdotool search --onlyvisible --name '^popup$' >/dev/null 2>&1; }
-  waituntil gone || fail "OK did not close the pop-up"
-}
 
 # Wednesday 1 July 2026. The first start's welcome is left behind first.
 export ORVANE_CLOCK=2026-07-01T09:00:00
@@ -82,7 +75,7 @@ expect 0 d26 "Missed Payment" "missed payments before the payment date"
 export ORVANE_CLOCK=2026-07-25T09:00:00
 startorganiser "the payment date"
 greeting
-answerpopup
+answerpopup "the missed payment"
 leave
 expect 1 d26 "Missed Payment" "missed-payment rows on the payment date"
 expect 1 rlg "Missed Payment: Card (\$25.00)" "log entries of the missed payment"
@@ -132,7 +125,7 @@ expect 1 rlg "Missed Payment: Card" "log entries days after the missed payment"
 export ORVANE_CLOCK=2026-09-30T09:00:00
 startorganiser "weeks later"
 greeting 134 # the missed payment of the 25th waits, overdue
-answerpopup
+answerpopup "the overdue missed payment"
 leave
 startorganiser "weeks later, again"
 leave

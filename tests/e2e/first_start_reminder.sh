@@ -30,9 +30,6 @@ addreminder 8 10 "Water the plants"
 
 # The pop-up maps by itself at the next minute: the welcome window held it
 # back, or could not be closed at all, before.
-waitpopup
-xdotool mousemove --window "$popup" 413 93 click 1 # OK
-gone() { ! xdotool search --onlyvisible --name '^popup$' >/dev/null 2>&1; }
-waituntil gone || fail "OK did not close the pop-up"
+answerpopup "the reminder"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 echo "the first start's welcome window closed and its reminder popped up at its minute"

@@ -187,6 +187,23 @@ waitpopup() {
   waitdrawn "$popup" || fail "the pop-up never drew its picture"
 }
 
+# answerpopup WHAT [next]: the pop-up shows, drawn, and its OK closes it; with
+# "next" another entry waits behind it, and OK brings that one up instead (the
+# same window with another picture). WHAT names the entry in a failure.
+answerpopup() {
+  waitpopup
+  grab "$popup" popupasked || fail "no picture of $1"
+  xdotool mousemove --window "$popup" 413 93 click 1 # OK
+  if [ "${2:-}" = next ]; then
+    nextshown() { popupshown && grab "$popup" popupnext && ! samepicture popupasked popupnext; }
+    waituntil nextshown || fail "OK on $1 brought up no next pop-up"
+  else
+    waituntil popupclosed || fail "OK on $1 did not close it"
+  fi
+}
+popupshown() { xdotool search --onlyvisible --name '^popup$' >/dev/null 2>&1; }
+popupclosed() { ! popupshown; }
+
 # popupthere: the pop-up program of this build runs for this scenario. Others
 # running beside it start the same program, each with a home of its own.
 popupthere() {
