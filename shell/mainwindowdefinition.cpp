@@ -1,5 +1,6 @@
 #include "shell/mainwindowdefinition.h"
 
+#include "bills/billdefinitions.h"
 #include "calculator/converterwindow.h"
 #include "organiser/contactdefinitions.h"
 #include "organiser/repeatdefinitions.h"

@@ -7,12 +7,9 @@
 // The phases of the main window's definition, in the order buildmainwindow runs them;
 // the converter's own (calculator/converterwindow.h) run inside them.
 void definemainmywindowrecords();
-void defineformmywindowrecords();
 void definemywindowtexts();
-void defineformareas();
 void defineviewareas();
 void definemywindowbuttons();
-void defineformbuttons();
 void definetoolbarandcalendar();
 void definereminderlogsortmenu();
 void defineloosefields();

@@ -3,7 +3,8 @@
 // purged transactions. (The preference, password, contact and copy windows
 // are their features' own: profiles/preferencesdefinitions.h,
 // organiser/contactdefinitions.h, organiser/repeatdefinitions.h.)
-#include "shell/mainwindowlayout.h"
+#include "bills/billdefinitions.h"
+
 #include "skin/formids.h"
 #include "skin/imageslots.h"
 #include "skin/mywindowids.h"
@@ -12,6 +13,7 @@
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
+#include "skin/windowlayout.h"
 
 #include <string>
 
