@@ -1,8 +1,6 @@
-// The main window's bill windows laid out as forms on text areas: the
+// The bills' boxes on the main window, laid out as forms on text areas: the
 // transaction and new-bill editors, bill information, repayment guide and
-// purged transactions. (The preference, password, contact and copy windows
-// are their features' own: profiles/preferencesdefinitions.h,
-// organiser/contactdefinitions.h, organiser/repeatdefinitions.h.)
+// purged transactions.
 #include "bills/billdefinitions.h"
 
 #include "skin/formids.h"
@@ -310,7 +308,7 @@ void definepurgedtransactionsarea()
 
 } // namespace
 
-void defineformmywindowrecords()
+void definebillboxes()
 {
     const int w = mainwidth();
     struct record {
@@ -331,7 +329,7 @@ void defineformmywindowrecords()
                        box.y, box.width, box.height);
 }
 
-void defineformareas()
+void definebillareas()
 {
     definetransactionareas();
     definenewbillareas();
@@ -340,7 +338,7 @@ void defineformareas()
     definepurgedtransactionsarea();
 }
 
-void defineformbuttons()
+void definebillbuttons()
 {
     const int htop = mywindowtopheight();
     auto bottom = [](std::uint16_t id, int above) { return mywindows[id].height - above; };

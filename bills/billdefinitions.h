@@ -4,6 +4,6 @@
 // phase, so every part keeps its slot.
 #pragma once
 
-void defineformmywindowrecords();
-void defineformareas();
-void defineformbuttons();
+void definebillboxes();
+void definebillareas();
+void definebillbuttons();

@@ -45,7 +45,7 @@ void buildmainwindow()
     // The records come first: every part placed in a mywindow is made absolute from it.
     definemainmywindowrecords();
     definepreferencesboxes();
-    defineformmywindowrecords();
+    definebillboxes();
     definecontactboxes();
     definerepeatboxes();
     definemywindowtexts();
@@ -56,7 +56,7 @@ void buildmainwindow()
     // Areas one after another, each with everything inside it.
     defineconverterarea();
     definepreferencesareas();
-    defineformareas();
+    definebillareas();
     definecontactareas();
     definerepeatwindowareas();
     defineviewareas();
@@ -64,7 +64,7 @@ void buildmainwindow()
     // Free-standing elements: the mywindows' buttons, then the toolbar, views and calendar.
     definemywindowbuttons();
     definepreferencesbuttons();
-    defineformbuttons();
+    definebillbuttons();
     definecontactbuttons();
     definerepeatwindowbuttons();
     definetoolbarandcalendar();
