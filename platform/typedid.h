@@ -1,7 +1,8 @@
 // The id of one thing of a family (a window, a view, a box inside a window,
 // a question, a deferred action): made from a number only on purpose, read as
 // its number anywhere (a table index, a stored field). A bare number does not
-// compile where an id is expected, nor compares with one.
+// compile where an id is expected, nor compares with one, nor does an id of
+// one family compare with an id of another.
 #pragma once
 
 #include <concepts>
@@ -41,3 +42,8 @@ template <typename family> class typedid
   private:
     std::uint16_t value = 0;
 };
+
+// Two families' ids would otherwise compare as their numbers: a view that
+// happens to share a form's number is no such form.
+template <typename family, typename other>
+requires(!std::same_as<family, other>) bool operator==(typedid<family>, typedid<other>) = delete;

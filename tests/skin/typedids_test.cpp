@@ -25,6 +25,11 @@ concept comparesto = requires(id i, value v)
 {
     i == v;
 };
+template <typename id, typename value>
+concept differsfrom = requires(id i, value v)
+{
+    i != v;
+};
 
 static_assert(!takes<mywindowid::id, int> && !takes<view::id, int> && !takes<form::id, int> &&
                   !takes<prompt::id, int> && !takes<deferredaction::id, int>,
@@ -32,6 +37,14 @@ static_assert(!takes<mywindowid::id, int> && !takes<view::id, int> && !takes<for
 static_assert(!takes<mywindowid::id, std::uint16_t>, "a stored number stands where an id is expected");
 static_assert(!takes<view::id, mywindowid::id> && !takes<form::id, view::id>, "one family's id stands for another's");
 static_assert(!comparesto<view::id, int> && !comparesto<prompt::id, int>, "a bare number compares with an id");
+static_assert(!comparesto<form::id, view::id> && !comparesto<view::id, form::id> &&
+                  !comparesto<mywindowid::id, view::id> && !comparesto<prompt::id, deferredaction::id> &&
+                  !comparesto<form::id, mywindowid::id>,
+              "one family's id compares with another's");
+static_assert(!differsfrom<form::id, view::id> && !differsfrom<mywindowid::id, prompt::id>,
+              "one family's id differs from another's");
+static_assert(comparesto<view::id, view::id> && differsfrom<form::id, form::id>,
+              "an id no longer compares with its own");
 static_assert(takes<view::id, decltype(noid)> && comparesto<view::id, decltype(noid)>, "noid is no view");
 static_assert(comparesto<view::id, std::uint16_t>, "an id no longer compares with a stored field");
 
