@@ -5,11 +5,13 @@
 #include "calculator/equation.h"
 #include "skin/drawtextitems.h"
 #include "skin/formids.h"
-#include "skin/hooks.h"
+#include "skin/hittest.h"
 
 void registercalculatorhooks()
 {
-    skinhooks.choosingmemory = [] { return calcprompttext == "Select Memory"; };
+    // The memory keys take the right button while a memory is being chosen.
+    for (const char *key : {"calcbuttonmem1", "calcbuttonmem2", "calcbuttonmem3"})
+        addrightbuttonelement(key, [] { return calcprompttext == "Select Memory"; });
     // The two screens end at their x; the result ends with the operation
     // waiting for its second number.
     addtextitemrule(form::calculator, "calcequationscreen", {.shown = nullptr, .endsatx = true});

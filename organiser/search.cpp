@@ -13,6 +13,7 @@
 #include "platform/forms.h"
 #include "skin/dates.h"
 #include "skin/elementactions.h"
+#include "skin/hittest.h"
 #include "skin/listpresses.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
@@ -781,6 +782,8 @@ void registersearchcommands()
 {
     addreleaseaction({"search", releaserule::unclosed, searchrelease});
     addreleaseaction({"searchmax", releaserule::unclosed, searchmaxrelease});
+    // The right button searches too (searchrightrelease).
+    addrightbuttonelement("search");
     settextfieldactions({.fieldname = "search", .enter = searchenter, .escape = reminderfieldescape});
     setpromptanswers({.promptid = prompt::deletesearchresult, .yes = deletesearchresultconfirmed});
     setpromptanswers({.promptid = prompt::deletesearchmatches, .yes = deletesearchmatchesconfirmed});

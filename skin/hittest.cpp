@@ -30,9 +30,19 @@ bool lockedelement(std::string_view name)
     return std::find(lockedelements.begin(), lockedelements.end(), name) != lockedelements.end();
 }
 
-bool memorykey(std::string_view name)
+// Buttons that answer the right button, as their owners entered them.
+struct rightbuttonelement {
+    std::string name;
+    rightbuttonrule answers = nullptr;
+};
+std::vector<rightbuttonelement> rightbuttonelements;
+
+bool answersrightbutton(std::string_view name)
 {
-    return name == "calcbuttonmem1" || name == "calcbuttonmem2" || name == "calcbuttonmem3";
+    for (const rightbuttonelement &entry : rightbuttonelements)
+        if (entry.name == name)
+            return !entry.answers || entry.answers();
+    return false;
 }
 
 // The name a hit element gives under the lock and right-button rules.
@@ -40,13 +50,8 @@ std::string_view answeringname(const skinelement &element, std::uint16_t rightbu
 {
     if (skinhooks.profilelocked && skinhooks.profilelocked() && lockedelement(element.name))
         return {};
-    if (rightbutton == 1) {
-        if (element.name == "search")
-            return element.name;
-        if (memorykey(element.name) && skinhooks.choosingmemory && skinhooks.choosingmemory())
-            return element.name;
+    if (rightbutton == 1 && !answersrightbutton(element.name))
         return {};
-    }
     return element.name;
 }
 
@@ -56,6 +61,18 @@ void addlockedelement(std::string_view name)
 {
     if (!name.empty() && !lockedelement(name))
         lockedelements.emplace_back(name);
+}
+
+void addrightbuttonelement(std::string_view name, rightbuttonrule answers)
+{
+    if (name.empty())
+        return;
+    for (rightbuttonelement &entry : rightbuttonelements)
+        if (entry.name == name) {
+            entry.answers = answers;
+            return;
+        }
+    rightbuttonelements.push_back({std::string(name), answers});
 }
 
 void getskinelementat(form::id formid, std::int16_t x, std::int16_t y, std::uint16_t rightbutton, std::string &name)

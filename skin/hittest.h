@@ -20,6 +20,12 @@ void getskinelementat(form::id formid, std::int16_t x, std::int16_t y, std::uint
 // window that owns it enters it once at start-up.
 void addlockedelement(std::string_view name);
 
+// A button that answers the right button too, by name, while its rule says
+// so (no rule: always); every other button answers only the left. The window
+// that owns it enters it once at start-up.
+using rightbuttonrule = bool (*)();
+void addrightbuttonelement(std::string_view name, rightbuttonrule answers = nullptr);
+
 // The item of the mywindow under the point, or none; edges excluded, a
 // separator line counts as none.
 std::uint16_t mywindowitemat(std::uint16_t id, std::int16_t x, std::int16_t y);

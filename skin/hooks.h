@@ -27,7 +27,6 @@ using elementpainter = void (*)(canvas &picture, const skinelement &element, int
 struct skinhookset {
     elementpainter elementpainters[std::size_t(elementkind::count)] = {}; // by kind, in drawelements.cpp
     bool (*profilelocked)() = nullptr;                // the lock silences the view and week buttons (hit test)
-    bool (*choosingmemory)() = nullptr;               // the memory keys answer the right button (hit test)
     void (*repaintmainwindow)() = nullptr;            // puts the main window's picture on screen (text entry)
     view::id (*activeview)() = nullptr;               // the main-window view showing (list arrows)
     view::id (*activesubview)() = nullptr;            // the contacts sub-view showing, noid outside it (list presses)
