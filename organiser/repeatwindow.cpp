@@ -4,6 +4,7 @@
 #include "organiser/monthselector.h"
 #include "organiser/organiserhost.h"
 #include "organiser/reminderslots.h"
+#include "organiser/repeatdates.h"
 #include "organiser/selection.h"
 #include "platform/forms.h"
 #include "skin/dates.h"
@@ -625,6 +626,7 @@ void registerrepeatwindowfields()
     // Typing a number of days chooses the option beside it.
     settextfieldactions({.fieldname = "repeatndays", .focus = [](std::uint16_t) { setstate("repeatndaysselect", 1); }});
     settextfieldactions({.fieldname = "ignorendays", .focus = [](std::uint16_t) { setstate("ignorendaysselect", 1); }});
+    registercopydatesinstep();
 }
 
 void registerrepeatwindowmenucommands()

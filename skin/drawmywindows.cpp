@@ -150,8 +150,8 @@ void drawmywindow(mywindowid::id id)
         if (picture && !picture->empty()) {
             drawframeandtitle(*picture, box);
             drawitems(*picture, box);
-            // The copy tabs' days are put in step before their fields show them.
-            keepcopydatesinstep(id);
+            // Texts kept in step by their owner are settled before the fields show them.
+            settlemywindowtexts(id);
             drawfieldtexts(*picture, id, box);
         }
     }

@@ -38,11 +38,12 @@ void settextitemfont(form::id form, textitemfontname fontname);
 // The suffix of the number a text holds ("th" for a text that holds none).
 std::string ordinalsuffixoftext(std::string_view text);
 
-// On the Advanced Copy and Delete tabs (mywindows 12 and 13): the to-month
-// is never before the from-month, both days fit their months, and within one
-// month the to-day comes after the from-day; the suffix texts follow the days.
-// Any other mywindow: nothing.
-void keepcopydatesinstep(mywindowid::id mywindowid);
+// A mywindow whose owner puts its texts in step before any of them is drawn
+// (the Advanced Copy window's dates and their suffixes), by mywindow; one
+// settler a mywindow. settlemywindowtexts runs the mywindow's, if it has one.
+using mywindowtextsettler = void (*)(mywindowid::id mywindowid);
+void setmywindowtextsettler(mywindowid::id mywindowid, mywindowtextsettler settle);
+void settlemywindowtexts(mywindowid::id mywindowid);
 
 // Draws one text item on its window's picture (or the pop-up picture); may
 // first change the texts of the repeat and ignore tabs and the item's own
