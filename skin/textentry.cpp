@@ -5,7 +5,6 @@
 #include "skin/skinlines.h"
 
 #include "skin/drawtextfields.h"
-#include "skin/drawtextitems.h"
 #include "skin/hooks.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
@@ -25,14 +24,6 @@ namespace
 // places it, and one pixel less when Tab does.
 constexpr std::int16_t pressnarrower = 7;
 constexpr std::int16_t tabnarrower = 6;
-
-// The contact editor shows the birthday's suffix after its day.
-void showbirthdaysuffix(std::uint16_t field)
-{
-    const std::int16_t item = findtextitem("birthdayth");
-    if (item >= 0)
-        textitems[item].text = ordinalsuffixoftext(textfields[field].text);
-}
 
 bool validfield(std::uint16_t field)
 {
@@ -110,9 +101,7 @@ void storeeditedfield(std::uint8_t followups)
 
 } // namespace
 
-textfieldactions textfieldactiontable[textfieldactioncount] = {
-    {.fieldname = "pbirthday", .commit = showbirthdaysuffix},
-};
+textfieldactions textfieldactiontable[textfieldactioncount];
 
 bool settextfieldactions(const textfieldactions &actions)
 {
