@@ -1,6 +1,7 @@
 #include "bills/billlistpresses.h"
 
 #include "bills/bills.h"
+#include "bills/billwindows.h"
 #include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/skinelements.h"
@@ -85,6 +86,25 @@ void transactiondeletepress(std::int16_t list, std::uint16_t row, std::uint8_t r
 }
 
 } // namespace
+
+void releasebillpayicon()
+{
+    if (selectedrecord < billcount && billtable[selectedrecord].pressed == 1) {
+        billtable[selectedrecord].pressed = 0;
+        pendingrowaction = noid;
+        openquickpayment(selectedrecord);
+    }
+}
+
+void releasetransactiondeleteicon()
+{
+    if (selectedrecord < billcount && pressedtransactionrow < transactioncount &&
+        billtable[selectedrecord].transactions[pressedtransactionrow].pressed == 1) {
+        billtable[selectedrecord].transactions[pressedtransactionrow].pressed = 0;
+        pendingrowaction = noid;
+        askdeletetransaction(selectedrecord, pressedtransactionrow);
+    }
+}
 
 optionmenu billoptionmenu()
 {

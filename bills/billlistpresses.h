@@ -13,5 +13,10 @@ extern std::uint16_t pressedtransactionrow;
 optionmenu billoptionmenu();
 optionmenu transactionoptionmenu();
 
+// The release after a press on a bill's pay icon opens its quick payment;
+// after one on a transaction's delete icon, asks before deleting it.
+void releasebillpayicon();
+void releasetransactiondeleteicon();
+
 // Adds the bills' lists to the toolkit's row-press table.
 void registerbilllistpresses();

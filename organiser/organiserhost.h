@@ -15,6 +15,8 @@ struct organiseroptions {
     std::int16_t personalsort = 9;         // 9-12
     std::int16_t businesssort = 13;        // 13-14
     std::int16_t maxsearchresults = 100;   // 1-499; 499 shows every result
+    // A to-do's check deletes it at once instead of crossing it off first.
+    std::uint8_t deletetodoonfirstclick = 0;
 };
 
 struct organiserhostset {

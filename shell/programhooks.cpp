@@ -214,6 +214,7 @@ void registerprogramhooks()
         organiseroptions chosen;
         chosen.showcontactbirthdays = profileoptions.showcontactbirthdays;
         chosen.showfullcontactinfo = profileoptions.showfullcontactinfo;
+        chosen.deletetodoonfirstclick = profileoptions.deletetodoitemonfirstclick;
         chosen.personalsort = profileoptions.personalsort;
         chosen.businesssort = profileoptions.businesssort;
         chosen.maxsearchresults = profileoptions.maxsearchresults;

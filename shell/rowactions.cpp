@@ -2,14 +2,13 @@
 
 #include "bills/billlistpresses.h"
 #include "bills/bills.h"
-#include "bills/billwindows.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderslots.h"
+#include "organiser/rowreleases.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
-#include "organiser/undopoints.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
@@ -19,9 +18,7 @@
 #include "skin/deferredactionids.h"
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
-#include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
-#include "skin/promptids.h"
 #include "skin/skinelements.h"
 #include "skin/textareas.h"
 #include "skin/textentry.h"
@@ -88,19 +85,6 @@ void selectday(std::int16_t dayofmonth, std::int16_t month)
         return;
     selectedday = record;
     setweekdays();
-}
-
-void opencontacteditor(view::id subview)
-{
-    contacteditormode = contacteditmode;
-    const bool personal = subview == view::personalcontacts;
-    const mywindowid::id editor = personal ? mywindowid::personalcontact : mywindowid::businesscontact;
-    openmywindow = editor;
-    if (personal)
-        openpersonalcontacteditor();
-    else
-        openbusinesscontacteditor();
-    showmywindow(editor);
 }
 
 void jumptocontact(view::id subview, std::uint16_t index)
@@ -187,69 +171,28 @@ void logentryopen()
     jumptoitem(entry.kind, entry.item, entry.day, entry.month);
 }
 
-void deletetodo(std::uint16_t entry, const char *undoname)
-{
-    saveundosnapshot(undoname);
-    deletetodofolder(entry);
-    compacttodos();
-    refreshlist("todos");
-}
-
 } // namespace
 
 void runpendingrowaction()
 {
     switch (pendingrowaction) {
     case rowaction::personalcontact:
-    case rowaction::businesscontact: {
-        const bool personal = pendingrowaction == rowaction::personalcontact;
-        pendingrowaction = noid;
-        if (personal ? selectedrecord >= personalcontactcount : selectedrecord >= businesscontactcount)
-            return;
-        const bool named = personal ? !personalcontacttable[selectedrecord].firstname.empty()
-                                    : !businesscontacttable[selectedrecord].companyname.empty();
-        (personal ? personalcontacttable[selectedrecord].deletemark : businesscontacttable[selectedrecord].deletemark) =
-            0;
-        if (named)
-            showpromptmessage("Delete", "Delete this contact?", prompt::deletecontact);
+    case rowaction::businesscontact:
+        releasecontactdeleteicon(pendingrowaction == rowaction::personalcontact);
         return;
-    }
     case rowaction::bill:
-        if (selectedrecord < billcount && billtable[selectedrecord].pressed == 1) {
-            billtable[selectedrecord].pressed = 0;
-            pendingrowaction = noid;
-            openquickpayment(selectedrecord);
-        }
+        releasebillpayicon();
         return;
     case rowaction::transaction:
-        if (selectedrecord < billcount && pressedtransactionrow < transactioncount &&
-            billtable[selectedrecord].transactions[pressedtransactionrow].pressed == 1) {
-            billtable[selectedrecord].transactions[pressedtransactionrow].pressed = 0;
-            pendingrowaction = noid;
-            askdeletetransaction(selectedrecord, pressedtransactionrow);
-        }
+        releasetransactiondeleteicon();
         return;
     case rowaction::general:
         pendingrowaction = noid;
         releasegeneraldeleteicon();
         return;
-    case rowaction::todo: {
-        if (selectedrecord >= todocount)
-            return;
-        todoitem &item = todotable[selectedrecord];
-        if (item.deletepressed != 1)
-            return;
-        item.deletepressed = 0;
-        if (profileoptions.deletetodoitemonfirstclick || item.crossedoff) {
-            deletetodo(selectedrecord, "delete todo item");
-        } else {
-            saveundosnapshot("crossoff todo item");
-            item.crossedmark = 1;
-            item.crossedoff = 1;
-        }
-        pendingrowaction = noid;
+    case rowaction::todo:
+        releasetododeleteicon();
         return;
-    }
     default:
         return;
     }
@@ -294,18 +237,6 @@ void runpendingopenaction()
         return;
     }
     pendingopenaction = noid;
-}
-
-void uncrosspressedtodo()
-{
-    if (pendingrowaction != rowaction::todo || selectedrecord >= todocount)
-        return;
-    todoitem &item = todotable[selectedrecord];
-    item.deletepressed = 0;
-    saveundosnapshot("uncross todo item");
-    item.crossedmark = 0;
-    item.crossedoff = 0;
-    pendingrowaction = noid;
 }
 
 void jumptorecord(view::id view, std::string_view name, std::uint16_t record, bool flash)

@@ -1,5 +1,5 @@
-// What a release does for the row its press armed: the delete questions of
-// the check columns, crossing to-dos off and on, a bill's quick payment, and
+// What a release does for the row its press armed: the features' answers to
+// their check columns (organiser/rowreleases.h, bills/billlistpresses.h), and
 // opening a pressed row: its bill's transactions, its contact, or the item a
 // search result or log entry names, jumped to and flashed.
 #pragma once
@@ -13,8 +13,6 @@
 void runpendingactions();
 void runpendingrowaction();
 void runpendingopenaction();
-// The right release on a to-do's check column takes its cross off.
-void uncrosspressedtodo();
 
 // Shows view v with list name scrolled to the row of record (its source
 // index) and flashes that row (deferred action 14).

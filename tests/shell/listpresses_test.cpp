@@ -6,6 +6,7 @@
 #include "bills/bills.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderslots.h"
+#include "organiser/rowreleases.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
 #include "organiser/undopoints.h"
