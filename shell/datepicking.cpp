@@ -1,9 +1,10 @@
 #include "shell/datepicking.h"
 
-#include "bills/bills.h"
+#include "bills/billdatepicks.h"
 #include "organiser/daytable.h"
 #include "organiser/listrowpresses.h"
 #include "organiser/repeatwindow.h"
+#include "organiser/searchrangepick.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
@@ -19,8 +20,6 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
-#include <charconv>
-
 datepickstate datepickunderway;
 std::uint16_t &datepickpurpose = datepickunderway.datepickpurpose;
 std::uint16_t &searchrangepick = datepickunderway.searchrangepick;
@@ -34,66 +33,22 @@ void resetdatepickstate()
 namespace
 {
 
-// Where each editor's date goes: its day and month words, the label that
-// shows it (long month names on the transaction editor), and the editor.
-struct datetarget {
+// The bills' dates by pick purpose; the search range's two are the organiser's.
+struct billtarget {
     std::uint16_t purpose;
-    std::uint16_t *daymonth;
-    const char *label;
-    int longform;
-    mywindowid::id editor;
+    billpickdate date;
 };
 
-const datetarget datetargets[] = {
-    {datepick::newbillreceived, &newbilldates[0], "newbillreceiveddate", 0, mywindowid::newbill},
-    {datepick::newbilldue, &newbilldates[2], "newbillduedate", 0, mywindowid::newbill},
-    {datepick::newbillpayment, &newbilldates[4], "newbillpaymentdate", 0, mywindowid::newbill},
-    {datepick::newbillinterestfree, &newbilldates[6], "newbillinterestfreedate", 0, mywindowid::newbill},
-    {datepick::transaction, &transactiondates[0], "transactiondate", 1, mywindowid::transactioneditor},
-    {datepick::transactionnewpayment, &transactiondates[2], "transactionpaymentchangedate", 1,
-     mywindowid::transactioneditor},
-    {datepick::searchfrom, &searchscope[0], "searchscopefromdate", 0, noid},
-    {datepick::searchto, &searchscope[2], "searchscopetodate", 0, noid},
+constexpr billtarget billtargets[] = {
+    {datepick::newbillreceived, billpickdate::newbillreceived},
+    {datepick::newbilldue, billpickdate::newbilldue},
+    {datepick::newbillpayment, billpickdate::newbillpayment},
+    {datepick::newbillinterestfree, billpickdate::newbillinterestfree},
+    {datepick::transaction, billpickdate::transaction},
+    {datepick::transactionnewpayment, billpickdate::transactionnewpayment},
+    {datepick::guideamountstart, billpickdate::guideamountstart},
+    {datepick::guideperiodstart, billpickdate::guideperiodstart},
 };
-
-struct guidetarget {
-    std::uint16_t purpose;
-    int mode; // 0 amount, 1 period
-    const char *yearfield;
-    const char *label;
-};
-
-const guidetarget guidetargets[] = {
-    {datepick::guideamountstart, 0, "repaymentguideamountstartyear", "repaymentguideamountstartdate"},
-    {datepick::guideperiodstart, 1, "repaymentguideperiodstartyear", "repaymentguideperiodstartdate"},
-};
-
-void settextitem(const char *name, const std::string &text)
-{
-    const std::int16_t item = findtextitem(name);
-    if (item >= 0)
-        textitems[item].text = text;
-}
-
-std::string fieldtext(const char *name)
-{
-    const std::int16_t field = findtextfield(name);
-    return field >= 0 ? textfields[field].text : std::string();
-}
-
-void setfieldtext(const char *name, const std::string &text)
-{
-    const std::int16_t field = findtextfield(name);
-    if (field >= 0)
-        textfields[field].text = text;
-}
-
-void setelementstate(const char *name, std::uint16_t state)
-{
-    const std::int16_t element = findskinelement(name);
-    if (element >= 0)
-        skinelements[element].state = state;
-}
 
 bool ticked(const char *name)
 {
@@ -109,57 +64,18 @@ void reopen(mywindowid::id editor)
     showmywindow(editor);
 }
 
-// The year typed in the guide's year field; the current year when it holds none.
-int guideyear(const char *field)
-{
-    const std::string text = fieldtext(field);
-    int year = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
-    if (error != std::errc() || end != text.data() + text.size() || year <= 0 || year > 9999)
-        return currentdate.todayyear;
-    return year;
-}
-
-// A guide starts tomorrow at the earliest.
-void pickguidestart(const guidetarget &target, int day, int month)
-{
-    int year = guideyear(target.yearfield);
-    const int today = currentdate.todayday, thismonth = currentdate.todaymonth, thisyear = currentdate.todayyear;
-    if (datetominutes(year, month, day, 0) <= datetominutes(thisyear, thismonth, today, 0)) {
-        day = adddaystodate(std::int16_t(today), std::int16_t(thismonth), std::int16_t(thisyear), 1, 0);
-        month = adddaystodate(std::int16_t(today), std::int16_t(thismonth), std::int16_t(thisyear), 1, 1);
-        year = adddaystodate(std::int16_t(today), std::int16_t(thismonth), std::int16_t(thisyear), 1, 2);
-    }
-    std::uint16_t *date = guidestartdates[target.mode];
-    date[0] = std::uint16_t(day);
-    date[1] = std::uint16_t(month);
-    date[2] = std::uint16_t(year);
-    settextitem(target.label, datepicklabel(day, month, 0));
-    setfieldtext(target.yearfield, std::to_string(year));
-}
-
-// Writes the date of the pick under way into its editor's words and label.
+// Hands the date of the pick under way to the feature that owns it.
 void writepickeddate(std::uint16_t purpose, int day, int month, bool today)
 {
-    for (const guidetarget &target : guidetargets)
-        if (target.purpose == purpose) {
-            pickguidestart(target, day, month);
-            reopen(mywindowid::repaymentguide);
-            return;
-        }
-    for (const datetarget &target : datetargets) {
-        if (target.purpose != purpose)
-            continue;
-        target.daymonth[0] = std::uint16_t(day);
-        target.daymonth[1] = std::uint16_t(month);
-        settextitem(target.label, datepicklabel(day, month, target.longform));
-        // A pay-as-you-go bill's new payment date extends it: the details say so.
-        if (purpose == datepick::transactionnewpayment && !today && selectedrecord < billcount &&
-            billtable[selectedrecord].billtype == payasyougobill)
-            setfieldtext("transactiondetails", "EXT " + datepicklabel(day, month, 0));
-        reopen(target.editor);
+    if (purpose == datepick::searchfrom || purpose == datepick::searchto) {
+        writesearchrangedate(purpose == datepick::searchto, day, month);
         return;
     }
+    for (const billtarget &target : billtargets)
+        if (target.purpose == purpose) {
+            reopen(writebillpickeddate(target.date, day, month, today));
+            return;
+        }
 }
 
 void backtoview()
@@ -176,10 +92,7 @@ void finishsearchpick()
 {
     searchrangepick = datepick::none;
     selectedday = datepicksavedday;
-    setelementstate("searchscoperange", 1);
-    setelementstate("searchscopethismonth", 0);
-    setelementstate("searchscopethisyear", 0);
-    setelementstate("searchscopethisweek", 0);
+    choosesearchrange();
 }
 
 void completepick(int day, int month, bool today)
@@ -279,13 +192,6 @@ bool datepickadmits(std::string_view elementname)
            infamily("monthselector0", "monthselector11");
 }
 
-std::string datepicklabel(int day, int month, int longform)
-{
-    std::string name;
-    getmonthname(std::int16_t(month), std::uint16_t(longform), name);
-    return std::to_string(day) + ordinalsuffix(day) + " " + name;
-}
-
 void startdatepick(std::uint16_t purpose, mywindowid::id closing)
 {
     const bool search = purpose == datepick::searchfrom || purpose == datepick::searchto;
@@ -318,11 +224,9 @@ void canceldatepick()
     if (datepickpurpose == datepick::none)
         return;
     mywindowid::id editor = noid;
-    for (const datetarget &target : datetargets)
+    for (const billtarget &target : billtargets)
         if (target.purpose == datepickpurpose)
-            editor = target.editor;
-    if (datepickpurpose == datepick::guideamountstart || datepickpurpose == datepick::guideperiodstart)
-        editor = mywindowid::repaymentguide;
+            editor = billpickdateeditor(target.date);
     datepickpurpose = datepick::none;
     selectedday = datepicksavedday;
     backtoview();

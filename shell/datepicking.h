@@ -9,6 +9,7 @@
 #include "bills/repaymentguidewindow.h" // guidestartdates
 #include "organiser/monthselector.h"    // searchscope, the search range the picks write
 #include "platform/typedid.h"
+#include "skin/dates.h" // datepicklabel
 #include "skin/mywindowids.h"
 
 #include <cstdint>
@@ -39,8 +40,9 @@ struct datepickstate {
 extern datepickstate datepickunderway;
 void resetdatepickstate();
 
-// Where the picked dates go (newbilldates, transactiondates) is the bills'
-// (bills/billwindows.h); the editors read them when they are accepted.
+// Where the picked dates go and what they mean for their editors is the
+// features' (bills/billdatepicks.h, organiser/searchrangepick.h); the
+// editors read them when they are accepted.
 
 // The names the editors and the tests use, into datepickunderway.
 extern std::uint16_t &datepickpurpose;
@@ -51,9 +53,6 @@ extern std::int16_t &datepicksavedday;
 // buttons and "today" are all a press may reach.
 bool datepicklocked();
 bool datepickadmits(std::string_view elementname);
-
-// "1st Jan", or "1st January" with longform 1.
-std::string datepicklabel(int day, int month, int longform);
 
 // Starts the pick of purpose (datepick above) from the editor mywindow
 // closing (none for the search range, which keeps the view's parts).

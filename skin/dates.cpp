@@ -5,15 +5,15 @@
 
 std::int16_t monthlengths[12];
 
-namespace {
+namespace
+{
 
 constexpr const char *shortmonthnames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr const char *longmonthnames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                             "July",    "August",   "September", "October", "November", "December"};
 constexpr const char *shortdaynames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-constexpr const char *longdaynames[7] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                         "Friday", "Saturday", "Sunday"};
+constexpr const char *longdaynames[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
 // Days from 1 January 1970 to the date (month 1-12) on the proleptic Gregorian calendar.
 std::int64_t daysfromcivil(std::int64_t year, int month, int day)
@@ -28,7 +28,7 @@ std::int64_t daysfromcivil(std::int64_t year, int month, int day)
 
 struct civildate {
     std::int64_t year;
-    int month;  // 1-12
+    int month; // 1-12
     int day;
 };
 
@@ -147,8 +147,7 @@ double datetominutes(double year, double month, double day, double hhmm)
     return (double(startdays) + dayoffset) * minutesperday + minutes + fraction * minutesperfileyear;
 }
 
-std::int16_t adddaystodate(std::int16_t day, std::int16_t month, std::int16_t year, std::int16_t n,
-                           std::int16_t which)
+std::int16_t adddaystodate(std::int16_t day, std::int16_t month, std::int16_t year, std::int16_t n, std::int16_t which)
 {
     int d = day, m = month, y = year;
     if (n > 0) {
@@ -220,6 +219,13 @@ std::string ordinalsuffix(int day)
     default:
         return "th";
     }
+}
+
+std::string datepicklabel(int day, int month, int longform)
+{
+    std::string name;
+    getmonthname(std::int16_t(month), std::uint16_t(longform), name);
+    return std::to_string(day) + ordinalsuffix(day) + " " + name;
 }
 
 std::int16_t hour12ofhhmm(std::int16_t hhmm)

@@ -38,8 +38,7 @@ double datetominutes(double year, double month, double day, double hhmm);
 // The date n days later, stepped a day at a time through each year's own month
 // lengths (year 0: the current year's table); which = 0 gives the day, 1 the
 // month (0-11), 2 the year, anything else -1. n <= 0 leaves the date as it is.
-std::int16_t adddaystodate(std::int16_t day, std::int16_t month, std::int16_t year, std::int16_t n,
-                           std::int16_t which);
+std::int16_t adddaystodate(std::int16_t day, std::int16_t month, std::int16_t year, std::int16_t n, std::int16_t which);
 
 constexpr double minutesperday = 1440.0;
 // The scale of the files counts every year as 365 days.
@@ -59,6 +58,8 @@ double filescaletominutes(double stored, int year);
 
 // "st", "nd", "rd" or "th" for a day of the month.
 std::string ordinalsuffix(int day);
+// A picked day as its label: "1st Jan", or "1st January" with longform 1.
+std::string datepicklabel(int day, int month, int longform);
 
 // The hour of an HHMM time on a 12-hour clock face: 13-23 less 12; 0 and 12 stay.
 std::int16_t hour12ofhhmm(std::int16_t hhmm);

@@ -1,0 +1,130 @@
+#include "bills/billdatepicks.h"
+
+#include "bills/bills.h"
+#include "bills/billshost.h"
+#include "bills/billwindows.h"
+#include "bills/repaymentguidewindow.h"
+#include "skin/dates.h"
+#include "skin/listpresses.h"
+#include "skin/skinelements.h"
+#include "skin/textfields.h"
+
+#include <charconv>
+#include <string>
+
+namespace
+{
+
+// Where each editor's date goes: its day and month words, the label that
+// shows it (long month names on the transaction editor), and the editor.
+struct datetarget {
+    billpickdate date;
+    std::uint16_t *daymonth;
+    const char *label;
+    int longform;
+    mywindowid::id editor;
+};
+
+const datetarget datetargets[] = {
+    {billpickdate::newbillreceived, &newbilldates[0], "newbillreceiveddate", 0, mywindowid::newbill},
+    {billpickdate::newbilldue, &newbilldates[2], "newbillduedate", 0, mywindowid::newbill},
+    {billpickdate::newbillpayment, &newbilldates[4], "newbillpaymentdate", 0, mywindowid::newbill},
+    {billpickdate::newbillinterestfree, &newbilldates[6], "newbillinterestfreedate", 0, mywindowid::newbill},
+    {billpickdate::transaction, &transactiondates[0], "transactiondate", 1, mywindowid::transactioneditor},
+    {billpickdate::transactionnewpayment, &transactiondates[2], "transactionpaymentchangedate", 1,
+     mywindowid::transactioneditor},
+};
+
+struct guidetarget {
+    billpickdate date;
+    int mode; // 0 amount, 1 period
+    const char *yearfield;
+    const char *label;
+};
+
+const guidetarget guidetargets[] = {
+    {billpickdate::guideamountstart, 0, "repaymentguideamountstartyear", "repaymentguideamountstartdate"},
+    {billpickdate::guideperiodstart, 1, "repaymentguideperiodstartyear", "repaymentguideperiodstartdate"},
+};
+
+void settextitem(const char *name, const std::string &text)
+{
+    const std::int16_t item = findtextitem(name);
+    if (item >= 0)
+        textitems[item].text = text;
+}
+
+std::string fieldtext(const char *name)
+{
+    const std::int16_t field = findtextfield(name);
+    return field >= 0 ? textfields[field].text : std::string();
+}
+
+void setfieldtext(const char *name, const std::string &text)
+{
+    const std::int16_t field = findtextfield(name);
+    if (field >= 0)
+        textfields[field].text = text;
+}
+
+// The year typed in the guide's year field; the current year when it holds none.
+int guideyear(const char *field, int thisyear)
+{
+    const std::string text = fieldtext(field);
+    int year = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
+    if (error != std::errc() || end != text.data() + text.size() || year <= 0 || year > 9999)
+        return thisyear;
+    return year;
+}
+
+// A guide starts tomorrow at the earliest.
+void pickguidestart(const guidetarget &target, int day, int month)
+{
+    const billdate now = billshost.today();
+    const int today = now.day, thismonth = now.month, thisyear = now.year;
+    int year = guideyear(target.yearfield, thisyear);
+    if (datetominutes(year, month, day, 0) <= datetominutes(thisyear, thismonth, today, 0)) {
+        day = adddaystodate(std::int16_t(today), std::int16_t(thismonth), std::int16_t(thisyear), 1, 0);
+        month = adddaystodate(std::int16_t(today), std::int16_t(thismonth), std::int16_t(thisyear), 1, 1);
+        year = adddaystodate(std::int16_t(today), std::int16_t(thismonth), std::int16_t(thisyear), 1, 2);
+    }
+    std::uint16_t *date = guidestartdates[target.mode];
+    date[0] = std::uint16_t(day);
+    date[1] = std::uint16_t(month);
+    date[2] = std::uint16_t(year);
+    settextitem(target.label, datepicklabel(day, month, 0));
+    setfieldtext(target.yearfield, std::to_string(year));
+}
+
+} // namespace
+
+mywindowid::id writebillpickeddate(billpickdate date, int day, int month, bool today)
+{
+    for (const guidetarget &target : guidetargets)
+        if (target.date == date) {
+            pickguidestart(target, day, month);
+            return mywindowid::repaymentguide;
+        }
+    for (const datetarget &target : datetargets) {
+        if (target.date != date)
+            continue;
+        target.daymonth[0] = std::uint16_t(day);
+        target.daymonth[1] = std::uint16_t(month);
+        settextitem(target.label, datepicklabel(day, month, target.longform));
+        // A pay-as-you-go bill's new payment date extends it: the details say so.
+        if (date == billpickdate::transactionnewpayment && !today && selectedrecord < billcount &&
+            billtable[selectedrecord].billtype == payasyougobill)
+            setfieldtext("transactiondetails", "EXT " + datepicklabel(day, month, 0));
+        return target.editor;
+    }
+    return noid;
+}
+
+mywindowid::id billpickdateeditor(billpickdate date)
+{
+    for (const datetarget &target : datetargets)
+        if (target.date == date)
+            return target.editor;
+    return mywindowid::repaymentguide;
+}

@@ -1,0 +1,38 @@
+#include "organiser/searchrangepick.h"
+
+#include "organiser/monthselector.h"
+#include "skin/dates.h"
+#include "skin/skinelements.h"
+#include "skin/textfields.h"
+
+#include <string>
+
+namespace
+{
+
+void setelementstate(const char *name, std::uint16_t state)
+{
+    const std::int16_t element = findskinelement(name);
+    if (element >= 0)
+        skinelements[element].state = state;
+}
+
+} // namespace
+
+void writesearchrangedate(bool to, int day, int month)
+{
+    std::uint16_t *daymonth = &searchscope[to ? 2 : 0];
+    daymonth[0] = std::uint16_t(day);
+    daymonth[1] = std::uint16_t(month);
+    const std::int16_t item = findtextitem(to ? "searchscopetodate" : "searchscopefromdate");
+    if (item >= 0)
+        textitems[item].text = datepicklabel(day, month, 0);
+}
+
+void choosesearchrange()
+{
+    setelementstate("searchscoperange", 1);
+    setelementstate("searchscopethismonth", 0);
+    setelementstate("searchscopethisyear", 0);
+    setelementstate("searchscopethisweek", 0);
+}
