@@ -479,6 +479,15 @@ std::string twoyeardigits(int year)
     return std::string(1, char('0' + digits / 10)) + char('0' + digits % 10);
 }
 
+checkstamp stampwithinyear(const checkstamp &moment, int datayear)
+{
+    if (moment.year < datayear)
+        return {std::int16_t(datayear), 0, 1, 0};
+    if (moment.year > datayear)
+        return {std::int16_t(datayear), 11, 31, 2359};
+    return moment;
+}
+
 std::string profilestem(std::string_view filename)
 {
     return std::string(filename.size() >= 4 ? filename.substr(0, filename.size() - 4) : filename);

@@ -20,6 +20,13 @@ struct checkstamp {
     std::int16_t day = 1;   // 1-31
     std::int16_t hhmm = 0;
 };
+// The stamp for a moment the clock went back to, kept inside the year of the
+// profile's data, whose file the stamp's year names at the next load: a clock
+// put back over a year end stamps the first minute of the data's year, which
+// the clock has not reached yet, and one ahead of it the last minute (only
+// the new year's setup moves the profile into a later year). A moment inside
+// the data's year is the stamp as it is.
+checkstamp stampwithinyear(const checkstamp &moment, int datayear);
 // The profile's state between its loads and saves, one instance with its
 // defaults beside the members, so that resetprofileprefsstate leaves nothing
 // behind.
