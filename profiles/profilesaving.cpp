@@ -21,7 +21,13 @@
 #include <string_view>
 #include <vector>
 
-std::uint8_t activeprofileunwritten = 0;
+profilesavingstate profilesavingkept;
+std::uint8_t &activeprofileunwritten = profilesavingkept.activeprofileunwritten;
+
+void resetprofilesavingstate()
+{
+    profilesavingkept = profilesavingstate{};
+}
 
 namespace
 {

@@ -28,10 +28,18 @@ enum class savepath : std::uint8_t {
     count
 };
 
-// 1 while the active profile has a name the program gave it and no file yet
-// (a profile that could not be read goes on under a new name): its storage is
-// its folder until its first save.
-extern std::uint8_t activeprofileunwritten;
+// The saving's state, one instance reset by resetprofilesavingstate.
+struct profilesavingstate {
+    // 1 while the active profile has a name the program gave it and no file
+    // yet (a profile that could not be read goes on under a new name): its
+    // storage is its folder until its first save.
+    std::uint8_t activeprofileunwritten = 0;
+};
+extern profilesavingstate profilesavingkept;
+void resetprofilesavingstate();
+
+// The name the program uses, into profilesavingkept.
+extern std::uint8_t &activeprofileunwritten;
 
 // The start-up profile's preferences file can be opened for reading now.
 bool startupprofileaccessible();
