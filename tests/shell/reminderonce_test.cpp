@@ -146,6 +146,18 @@ class reminderonce : public ::testing::Test
         return -1;
     }
 
+    // A profile of files, home.pro and the data file named, in the folder.
+    static void profilein(const fs::path &folder, const char *datafile)
+    {
+        exefilename = "Orvane";
+        skinnames[0] = "RUrov";
+        skincount = 1;
+        profilefolder = datafolder = startupprofilefolder = folder.string();
+        startupprofilefile = activeprofilefile = "home.pro";
+        activedatafile = datafile;
+        tempprofileactive = 0;
+    }
+
     static datetime at(int year, int month, int day, int hour, int minute)
     {
         return {year, month, day, hour, minute, 0, 0};
@@ -350,13 +362,7 @@ TEST_F(reminderonce, ACrashKeepsWhatWasAnsweredAndSnoozed)
                             ("orvane-once-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    exefilename = "Orvane";
-    skinnames[0] = "RUrov";
-    skincount = 1;
-    profilefolder = datafolder = startupprofilefolder = folder.string();
-    startupprofilefile = activeprofilefile = "home.pro";
-    activedatafile = "home.d28";
-    tempprofileactive = 0;
+    profilein(folder, "home.d28");
 
     lastprocessedminute = 0;
     clocknow = at(2028, 2, 3, 8, 0);
@@ -407,13 +413,7 @@ TEST_F(reminderonce, ACrashKeepsWhatWasAnsweredAndSnoozed)
 TEST_F(reminderonce, AClockPutBackOverTheNewYearKeepsTheNewYearsFile)
 {
     const fs::path folder = maketestfolder("clockbackyear");
-    exefilename = "Orvane";
-    skinnames[0] = "RUrov";
-    skincount = 1;
-    profilefolder = datafolder = startupprofilefolder = folder.string();
-    startupprofilefile = activeprofilefile = "home.pro";
-    activedatafile = "home.d26";
-    tempprofileactive = 0;
+    profilein(folder, "home.d26");
     const auto exists = [&](const char *name) { return fs::exists(folder / name); };
 
     lastprocessedminute = 0;
