@@ -99,10 +99,23 @@ void setdefaultpreferences();
 // profile preferences failed" to the error log and answers false.
 bool saveprofilepreferences(const std::string &filename);
 
+// What a read of the preferences file came to; telling it is the caller's.
+struct preferencesread {
+    // The file could not be read (missing, damaged, cut short): the defaults
+    // took its place, and the profile goes on under a name beside it.
+    bool reverted = false;
+    // A sound could not be opened: none is played for the rest of the run.
+    bool soundsunavailable = false;
+};
+
 // Reads <profilefolder>/<activeprofilefile> into the record and the globals,
-// opens the five sounds and names the data file. An unreadable file reverts to
-// the defaults and renames the profile, so that its file is never overwritten.
-// Nothing while the temporary profile is active.
+// opens the five sounds and names the data file, showing nothing. An
+// unreadable file reverts to the defaults and renames the profile, so that
+// its file is never overwritten. Nothing while the temporary profile is
+// active.
+preferencesread readprofilepreferences();
+// The load the program runs: readprofilepreferences, then a box titled
+// criticalerrortitle for each thing that went wrong.
 void loadprofilepreferences();
 
 // The preferences the tutorial opens with when the file selector loads it:

@@ -86,7 +86,10 @@ std::string reminderstatefilepath();
 bool keepreminderstate();
 // Nothing (true) when there is no kept state or the profile is the temporary
 // one; false when the file could not be read: it then stays on disk, and
-// what was read before the fault stays.
+// what was read before the fault stays. Shows nothing.
+bool readprofilereminderstate();
+// The restore the program runs: readprofilereminderstate, and a file that
+// could not be read told in a box titled criticalerrortitle.
 bool restorereminderstate();
 
 // A save path that saves both files: the check, the naming rule where the
