@@ -56,7 +56,13 @@ std::string newprofilenamerefusal(const std::string &typed, const std::vector<st
     return {};
 }
 
-std::string selectormessage;
+fileselectionstate fileselectionkept;
+std::string &selectormessage = fileselectionkept.selectormessage;
+
+void resetfileselectionstate()
+{
+    fileselectionkept = fileselectionstate{};
+}
 
 namespace
 {

@@ -55,12 +55,19 @@ std::vector<folderrow> folderrows(const selectordrive &drive, const std::string 
 
 // What an accept step of the selector came to.
 enum class selectoroutcome {
-    done,          // carried out (a load or a new profile continues in the reload)
-    refused,       // the name was refused; the message is in selectormessage
-    askoverwrite,  // "Save Profile As" onto an existing name: ask first
-    failed,        // the open profile could not be saved first, or a write failed
+    done,         // carried out (a load or a new profile continues in the reload)
+    refused,      // the name was refused; the message is in selectormessage
+    askoverwrite, // "Save Profile As" onto an existing name: ask first
+    failed,       // the open profile could not be saved first, or a write failed
 };
-extern std::string selectormessage;
+// The accept steps' state, one instance reset by resetfileselectionstate.
+struct fileselectionstate {
+    std::string selectormessage; // the last refusal's message
+};
+extern fileselectionstate fileselectionkept;
+void resetfileselectionstate();
+// The name the program uses, into fileselectionkept.
+extern std::string &selectormessage;
 
 // The refusal of a profile written by a newer program (filecompatible).
 constexpr const char *incompatibleprofiletitle = "Incompatible Profile";

@@ -255,7 +255,7 @@ newyearpurgeresult purgefornewyear(const newyearkeepchoices &keep, const datetim
         return newyearpurgeresult::purged;
     }
 
-    if (!profilestorageready(savepath::newyearsetup))
+    if (!activeprofileaccessible())
         return newyearpurgeresult::failed;
     // Megabytes of tables: on the heap, for as long as the purge runs.
     const auto rollback = std::make_unique<purgerollback>();
@@ -266,19 +266,19 @@ newyearpurgeresult purgefornewyear(const newyearkeepchoices &keep, const datetim
 
     bool written = true;
     if (keep.profilebackup)
-        written = saveprofiledata(stem + ".b" + twoyeardigits(now.year));
+        written = writeprofiledata(stem + ".b" + twoyeardigits(now.year)) == profilewrite::written;
     if (written) {
         purgetables(keep);
         lastcheckstamp = newstamp;
         // The preferences name the data file by the stamp's year: the data
         // file goes first, so that preferences never name a file not there.
         activedatafile = profilestem(activeprofilefile) + ".d" + twoyeardigits(now.year);
-        written = saveprofiledata(activedatafile) && saveprofilepreferences(activeprofilefile);
+        written =
+            writeprofiledata(activedatafile) == profilewrite::written && saveprofilepreferences(activeprofilefile);
     }
     if (!written) {
         putrollback(*rollback);
         clearundopoints();
-        tellstoragefailure();
         return newyearpurgeresult::failed;
     }
     activeprofileunwritten = 0;
@@ -350,6 +350,10 @@ void newyearsetupok()
 {
     setbusycursor(true);
     const newyearpurgeresult result = purgefornewyear(newyearchoicesfromwindow(), currentdatetime());
+    // The storage away or a write failed: nothing was lost, and the setup is
+    // offered again.
+    if (result == newyearpurgeresult::failed)
+        tellstoragefailure();
     hideform(form::newyearsetup);
     setbusycursor(false);
     newyearsetuphost.answered(result);

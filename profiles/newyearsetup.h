@@ -47,9 +47,9 @@ newyearkeepchoices newyearchoicesfromwindow();
 // (".b" + the new year's digits) when asked for; the tables purged in memory;
 // the new year's data file; the preferences file with the new stamp; only
 // then the old year's data file removed. The tutorial and the temporary
-// profile purge in memory and write nothing. A failed write puts the tables,
-// the names and the stamp back and answers failed; the storage message and
-// its error-log line are shown. Undo points are cleared.
+// profile purge in memory and write nothing. The storage away, or a failed
+// write, puts the tables, the names and the stamp back and answers failed;
+// telling it is the caller's. Undo points are cleared. Shows nothing.
 newyearpurgeresult purgefornewyear(const newyearkeepchoices &keep, const datetime &now);
 
 // Defines the window's parts and background (at each skin load).

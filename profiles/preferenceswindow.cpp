@@ -20,7 +20,13 @@
 #include <charconv>
 #include <utility>
 
-preferencesbackupset preferencesbackup;
+preferenceswindowstate preferenceswindowkept;
+preferencesbackupset &preferencesbackup = preferenceswindowkept.preferencesbackup;
+
+void resetpreferenceswindowstate()
+{
+    preferenceswindowkept = preferenceswindowstate{};
+}
 
 namespace
 {
@@ -91,9 +97,7 @@ constexpr const char *randomfrequencyboxes[] = {"genrandomnever", "genrandomrare
 
 constexpr const char *autostartfailedmessage = "The program will not start with the desktop; the option stays off.";
 
-// Set by the apply when the autostart entry could not be written; told once
-// the dialog has closed.
-bool autostartfailed = false;
+bool &autostartfailed = preferenceswindowkept.autostartfailed;
 
 constexpr std::uint16_t preferencepages[] = {mywindowid::globalpreferences, mywindowid::reminderpreferences,
                                              mywindowid::generalpreferences};

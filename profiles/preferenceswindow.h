@@ -17,7 +17,17 @@ struct preferencesbackupset {
     std::string autolockampm;
     std::vector<std::string> installedeventpacks;
 };
-extern preferencesbackupset preferencesbackup;
+// The dialog's state, one instance reset by resetpreferenceswindowstate.
+struct preferenceswindowstate {
+    preferencesbackupset preferencesbackup;
+    // Set by the apply when the autostart entry could not be written; told
+    // once the dialog has closed.
+    bool autostartfailed = false;
+};
+extern preferenceswindowstate preferenceswindowkept;
+void resetpreferenceswindowstate();
+// The name the program uses, into preferenceswindowkept.
+extern preferencesbackupset &preferencesbackup;
 
 // Settings to controls, and controls to settings.
 void showpreferencesinwindow();

@@ -729,8 +729,6 @@ void readpacks(datareader &reader)
 // name beside it.
 void revertprofiledata(bool damagedfile)
 {
-    profileloaderrortext = datafileunreadable;
-    showsystemmessage(criticalerrortitle, profileloaderrortext);
     clearprofiledata();
 
     // The data file's year stays the profile's, so its preferences name it again.
@@ -752,7 +750,6 @@ void revertprofiledata(bool damagedfile)
     startupprofilefolder = profilefolder;
     startupprofilefile = activeprofilefile;
     programlocked = 0;
-    profileloaderrortext.clear();
 }
 
 } // namespace
@@ -918,8 +915,15 @@ bool saveprofiledata(const std::string &filename)
 
 void loadprofiledata()
 {
+    const profiledataload read = readprofiledata();
+    if (read.result == profiledataread::missing || read.result == profiledataread::damaged)
+        showsystemmessage(criticalerrortitle, datafileunreadable);
+}
+
+profiledataload readprofiledata()
+{
     if (tempprofileactive)
-        return;
+        return {profiledataread::temporary, {}};
     // Whatever the load brings, an undo must not bring back the tables of the
     // profile shown before.
     clearundopoints();
@@ -942,9 +946,11 @@ void loadprofiledata()
         readable = shipped && parseprofiledata(*shipped, true);
     }
     if (!readable) {
+        profiledataload answer{damagedfile ? profiledataread::damaged : profiledataread::missing, activedatafile};
         revertprofiledata(damagedfile);
-        return;
+        return answer;
     }
+    const profiledataload answer{profiledataread::loaded, activedatafile};
     // A profile going on under a recovered name (its preferences were
     // unreadable) saves its data beside that name, so that the next start
     // finds what was read here; the old data file stays as it was.
@@ -959,4 +965,5 @@ void loadprofiledata()
     // The generated general reminders (the packs' and the birthdays) are
     // rebuilt around the installed packs by the caller once the profile is in
     // (rebuildgeneratedreminders).
+    return answer;
 }

@@ -26,13 +26,28 @@ profilewrite writeprofiledata(const std::string &filename);
 // or nothing to write: the temporary profile, the tutorial).
 bool saveprofiledata(const std::string &filename);
 
+// What a read of the data file came to.
+enum class profiledataread : std::uint8_t {
+    loaded,
+    temporary, // the temporary profile reads nothing
+    missing,   // no data file to read: the tables are empty
+    damaged,   // the file is there but unreadable: kept as it is, the profile goes on under a name beside it
+};
+struct profiledataload {
+    profiledataread result = profiledataread::loaded;
+    std::string file; // the data file read, or the one that could not be
+};
+
 // Reads <profilefolder>/<activedatafile> into the tables, which the caller
-// has emptied (clearprofiledata); the tutorial's data comes from the shipped
-// file in the program folder's "Profiles" when its own year has none. Then the
-// tables are put in order. A file that cannot be read (missing, damaged, cut
-// short) empties every table and says so; a damaged file is kept as it is and
-// the profile goes on under a name that collides with nothing. Nothing while
-// the temporary profile is active.
+// has emptied (clearprofiledata), showing nothing; the tutorial's data comes
+// from the shipped file in the program folder's "Profiles" when its own year
+// has none. Then the tables are put in order. A file that cannot be read
+// (missing, damaged, cut short) empties every table; a damaged file is kept
+// as it is and the profile goes on under a name that collides with nothing.
+// Nothing while the temporary profile is active.
+profiledataload readprofiledata();
+// The load the program runs: readprofiledata, and a file that could not be
+// read told in a box titled criticalerrortitle.
 void loadprofiledata();
 
 // The text of the data file for the tables as they are.

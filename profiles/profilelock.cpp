@@ -537,10 +537,20 @@ formhandlers unlockformhandlers()
 
 std::string validatepasswordchange()
 {
-    const std::string current = textfieldtext("updatepasswordcurrentpassword");
-    const std::string newpassword = textfieldtext("updatepasswordnewpassword");
-    const std::string confirmation = textfieldtext("updatepasswordconfirmpassword");
-    const std::string hint = textfieldtext("updatepasswordhint");
+    passwordchange typed{textfieldtext("updatepasswordcurrentpassword"), textfieldtext("updatepasswordnewpassword"),
+                         textfieldtext("updatepasswordconfirmpassword"), textfieldtext("updatepasswordhint")};
+    std::string refusal = checkpasswordchange(typed);
+    for (std::string *text : {&typed.current, &typed.newpassword, &typed.confirmation})
+        wipetext(*text);
+    return refusal;
+}
+
+std::string checkpasswordchange(const passwordchange &typed)
+{
+    const std::string &current = typed.current;
+    const std::string &newpassword = typed.newpassword;
+    const std::string &confirmation = typed.confirmation;
+    const std::string &hint = typed.hint;
     if (!newpassword.empty()) {
         if (!checkprofilepassword(current))
             return "Incorrect Current Password";

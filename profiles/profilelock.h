@@ -59,7 +59,16 @@ void unlockeditboxKeyDown(std::uint16_t key);
 // Esc otherwise closes it as Cancel does, leaving the profile locked.
 void unlockFormKeyDown(std::uint16_t key);
 
-// "Update Profile Password": "" when the change may be made, else the reason.
+// The fields of "Update Profile Password" as typed.
+struct passwordchange {
+    std::string current;
+    std::string newpassword;
+    std::string confirmation;
+    std::string hint;
+};
+// "" when the change may be made, else the reason. Shows nothing.
+std::string checkpasswordchange(const passwordchange &typed);
+// The same for what the window's fields hold.
 std::string validatepasswordchange();
 void openpasswordupdate();
 

@@ -438,10 +438,10 @@ bool iswholepasswordhash(std::string_view text)
 }
 
 // The fall-back of an unreadable preferences file.
-void revertpreferences()
+void revertpreferences(preferencesread &read)
 {
+    read.reverted = true;
     profileloaderrortext = preferencesunreadable;
-    showsystemmessage(criticalerrortitle, profileloaderrortext);
 
     const datetime now = currentdatetime();
     const std::string stem = profilestem(activeprofilefile);
@@ -466,7 +466,7 @@ void revertpreferences()
     }
 
     if (!openprofilesounds()) {
-        showsystemmessage(criticalerrortitle, defaultsoundsunreadable);
+        read.soundsunavailable = true;
         audiounavailable = 1;
     }
 }
@@ -477,6 +477,15 @@ std::string twoyeardigits(int year)
 {
     const int digits = ((year % 100) + 100) % 100;
     return std::string(1, char('0' + digits / 10)) + char('0' + digits % 10);
+}
+
+checkstamp stampwithinyear(const checkstamp &moment, int datayear)
+{
+    if (moment.year < datayear)
+        return {std::int16_t(datayear), 0, 1, 0};
+    if (moment.year > datayear)
+        return {std::int16_t(datayear), 11, 31, 2359};
+    return moment;
 }
 
 std::string profilestem(std::string_view filename)
@@ -660,8 +669,18 @@ void carrypreferencesintotutorial()
 
 void loadprofilepreferences()
 {
+    const preferencesread read = readprofilepreferences();
+    if (read.reverted)
+        showsystemmessage(criticalerrortitle, preferencesunreadable);
+    if (read.soundsunavailable)
+        showsystemmessage(criticalerrortitle, read.reverted ? defaultsoundsunreadable : soundsunreadable);
+}
+
+preferencesread readprofilepreferences()
+{
+    preferencesread answer;
     if (tempprofileactive)
-        return;
+        return answer;
     profileloaderrortext.clear();
 
     const bool tutorial = istutorialprofile(activeprofilefile);
@@ -687,10 +706,10 @@ void loadprofilepreferences()
         // other text there may be damage and would lock the user out.
         std::string kepthash = iswholepasswordhash(read.storedpassword) ? read.storedpassword : std::string();
         wipetext(read.storedpassword);
-        revertpreferences();
+        revertpreferences(answer);
         if (!kepthash.empty())
             takestoredpassword(kepthash);
-        return;
+        return answer;
     }
 
     const std::string skinname = profileoptions.skinname;
@@ -725,7 +744,7 @@ void loadprofilepreferences()
     if (read.soundrefused)
         writeerrorlog("Profile sound file name refused: not a plain file name in " + activeprofilefile);
     if (read.soundrefused || !openprofilesounds()) {
-        showsystemmessage(criticalerrortitle, soundsunreadable);
+        answer.soundsunavailable = true;
         audiounavailable = 1;
     }
 
@@ -736,4 +755,5 @@ void loadprofilepreferences()
     sevendaycounter = std::int16_t(std::clamp<long long>(sevendaycounter + days, 0, 32767));
 
     activedatafile = profilestem(activeprofilefile) + ".d" + twoyeardigits(lastcheckstamp.year);
+    return answer;
 }

@@ -20,6 +20,13 @@ struct checkstamp {
     std::int16_t day = 1;   // 1-31
     std::int16_t hhmm = 0;
 };
+// The stamp for a moment the clock went back to, kept inside the year of the
+// profile's data, whose file the stamp's year names at the next load: a clock
+// put back over a year end stamps the first minute of the data's year, which
+// the clock has not reached yet, and one ahead of it the last minute (only
+// the new year's setup moves the profile into a later year). A moment inside
+// the data's year is the stamp as it is.
+checkstamp stampwithinyear(const checkstamp &moment, int datayear);
 // The profile's state between its loads and saves, one instance with its
 // defaults beside the members, so that resetprofileprefsstate leaves nothing
 // behind.
@@ -92,10 +99,23 @@ void setdefaultpreferences();
 // profile preferences failed" to the error log and answers false.
 bool saveprofilepreferences(const std::string &filename);
 
+// What a read of the preferences file came to; telling it is the caller's.
+struct preferencesread {
+    // The file could not be read (missing, damaged, cut short): the defaults
+    // took its place, and the profile goes on under a name beside it.
+    bool reverted = false;
+    // A sound could not be opened: none is played for the rest of the run.
+    bool soundsunavailable = false;
+};
+
 // Reads <profilefolder>/<activeprofilefile> into the record and the globals,
-// opens the five sounds and names the data file. An unreadable file reverts to
-// the defaults and renames the profile, so that its file is never overwritten.
-// Nothing while the temporary profile is active.
+// opens the five sounds and names the data file, showing nothing. An
+// unreadable file reverts to the defaults and renames the profile, so that
+// its file is never overwritten. Nothing while the temporary profile is
+// active.
+preferencesread readprofilepreferences();
+// The load the program runs: readprofilepreferences, then a box titled
+// criticalerrortitle for each thing that went wrong.
 void loadprofilepreferences();
 
 // The preferences the tutorial opens with when the file selector loads it:

@@ -21,7 +21,13 @@
 #include <string_view>
 #include <vector>
 
-std::uint8_t activeprofileunwritten = 0;
+profilesavingstate profilesavingkept;
+std::uint8_t &activeprofileunwritten = profilesavingkept.activeprofileunwritten;
+
+void resetprofilesavingstate()
+{
+    profilesavingkept = profilesavingstate{};
+}
 
 namespace
 {
@@ -219,6 +225,14 @@ bool keepreminderstate()
 
 bool restorereminderstate()
 {
+    if (readprofilereminderstate())
+        return true;
+    showsystemmessage(criticalerrortitle, profileloaderrortext);
+    return false;
+}
+
+bool readprofilereminderstate()
+{
     if (tempprofileactive || profilefolder.empty() || !isplainfilename(activeprofilefile))
         return true;
     const std::string path = reminderstatefilepath();
@@ -234,7 +248,6 @@ bool restorereminderstate()
     if (read)
         return true;
     profileloaderrortext = "Error loading Reminderlogs";
-    showsystemmessage(criticalerrortitle, profileloaderrortext);
     return false;
 }
 
@@ -252,7 +265,7 @@ bool saveactiveprofilefiles()
     const bool preferences = saveprofilepreferences(activeprofilefile);
     if (preferences)
         activeprofileunwritten = 0;
-    const bool data = saveprofiledata(activedatafile);
+    const bool data = writeprofiledata(activedatafile) == profilewrite::written;
     // The data file now holds every reminded mark.
     if (data)
         clearansweredmarks();

@@ -28,10 +28,18 @@ enum class savepath : std::uint8_t {
     count
 };
 
-// 1 while the active profile has a name the program gave it and no file yet
-// (a profile that could not be read goes on under a new name): its storage is
-// its folder until its first save.
-extern std::uint8_t activeprofileunwritten;
+// The saving's state, one instance reset by resetprofilesavingstate.
+struct profilesavingstate {
+    // 1 while the active profile has a name the program gave it and no file
+    // yet (a profile that could not be read goes on under a new name): its
+    // storage is its folder until its first save.
+    std::uint8_t activeprofileunwritten = 0;
+};
+extern profilesavingstate profilesavingkept;
+void resetprofilesavingstate();
+
+// The name the program uses, into profilesavingkept.
+extern std::uint8_t &activeprofileunwritten;
 
 // The start-up profile's preferences file can be opened for reading now.
 bool startupprofileaccessible();
@@ -78,7 +86,10 @@ std::string reminderstatefilepath();
 bool keepreminderstate();
 // Nothing (true) when there is no kept state or the profile is the temporary
 // one; false when the file could not be read: it then stays on disk, and
-// what was read before the fault stays.
+// what was read before the fault stays. Shows nothing.
+bool readprofilereminderstate();
+// The restore the program runs: readprofilereminderstate, and a file that
+// could not be read told in a box titled criticalerrortitle.
 bool restorereminderstate();
 
 // A save path that saves both files: the check, the naming rule where the

@@ -17,10 +17,10 @@ void resetprofilesstate()
     resetprofileprefsstate();
     reseteditionsstate();
     resetglobalprefsstate();
-    activeprofileunwritten = 0;
+    resetprofilesavingstate();
     resetremovabledrivesstate();
-    selectormessage.clear();
-    preferencesbackup = preferencesbackupset{};
+    resetfileselectionstate();
+    resetpreferenceswindowstate();
     resetlockstate();
     resetfileselectorwindow();
 }

@@ -91,21 +91,29 @@ std::string findnewremovabledrive()
     return found;
 }
 
-bool checkremovablemedia()
+removableprofile findremovableprofile()
 {
     const std::string root = findnewremovabledrive();
     if (root.empty())
-        return false;
+        return {};
     const std::string folder = profilesfolderon(root);
     if (folder.empty())
-        return false;
+        return {};
     const std::optional<std::vector<std::string>> files = listfiles(folder, ".pro");
     if (!files)
-        return false;
+        return {};
     // Names on a drive are outside input: only plain file names are offered.
     const auto first =
         std::find_if(files->begin(), files->end(), [](const std::string &name) { return isplainfilename(name); });
     if (first == files->end())
+        return {};
+    return {folder, *first};
+}
+
+bool checkremovablemedia()
+{
+    const removableprofile found = findremovableprofile();
+    if (found.file.empty())
         return false;
 
     droppreferenceedits(true);
@@ -119,8 +127,8 @@ bool checkremovablemedia()
     closeunlockwindow();
     profileshost.closewindowsforlock();
 
-    offeredprofilefolder = folder;
-    offeredprofilefile = *first;
+    offeredprofilefolder = found.folder;
+    offeredprofilefile = found.file;
     promptid = prompt::removabledriveprofile;
     showpromptmessage(removablemediatitle, "Load " + offeredprofilefile + " from removeable media?",
                       prompt::removabledriveprofile);

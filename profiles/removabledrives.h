@@ -36,6 +36,15 @@ void recordvolumes();
 // Replaces the recorded list; the root of a volume that was not there before
 // and is removable (the last one when several are), else the empty text.
 std::string findnewremovabledrive();
+// A profile a newly plugged volume carries: the volume's "orvane" folder and
+// the first plain ".pro" name in it; both empty when there is none.
+struct removableprofile {
+    std::string folder;
+    std::string file;
+};
+// The poll's engine: the volumes recorded afresh, and the profile of a
+// removable volume that was not there before. Shows nothing.
+removableprofile findremovableprofile();
 // The poll of the one-second tick: a new removable volume with profiles in
 // its "orvane" folder is offered once. True when the offer was made.
 bool checkremovablemedia();

@@ -119,8 +119,11 @@ void newyearanswered(newyearpurgeresult result)
 
 void acknowledgenewday(bool showlog)
 {
-    lastcheckstamp = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
-                      std::int16_t(currentdate.todayday), 0};
+    // Within the year of the profile's data: a day greeted on a clock put
+    // back over the year end does not take the profile into the old year.
+    lastcheckstamp = stampwithinyear({std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
+                                      std::int16_t(currentdate.todayday), 0},
+                                     lastcheckstamp.year);
     newdaygreetingpending = 0;
     // Storage away: said and logged by the check; the day stays acknowledged.
     if (profilestorageready(savepath::newdaygreeting)) {

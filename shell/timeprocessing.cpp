@@ -154,9 +154,11 @@ bool isnewday()
 {
     if (!istoday(lastprocessedtime.day, lastprocessedtime.month, lastprocessedtime.year))
         return true;
-    // The first minute processing after a start on a later day than the profile's last use.
-    return !istoday(lastcheckstamp.day, lastcheckstamp.month, lastcheckstamp.year) && !newdaygreetingpending &&
-           !newyearpending;
+    // The first minute processing after a start on a later day than the
+    // profile's last use. A stamp in a later year than today's is a clock
+    // put back behind the year the profile's data is in: no day to greet.
+    return !istoday(lastcheckstamp.day, lastcheckstamp.month, lastcheckstamp.year) &&
+           lastcheckstamp.year <= currentdate.todayyear && !newdaygreetingpending && !newyearpending;
 }
 
 void handlenewday()
@@ -375,11 +377,13 @@ void processtimeupdate()
     // Counted on the true calendar, so the turn of the year is no step back.
     const double now = datetominutes(currentdate.todayyear, currentdate.todaymonth, currentdate.todayday, nowhhmm);
     // The minute handled last: what was due up to it has been generated. A
-    // clock put back goes on from now, and so does the profile's stamp.
+    // clock put back goes on from now, and so does the profile's stamp, as
+    // far as the year of the profile's data, which the stamp names.
     const clockfollowing following = followclock(lastprocessedminute, now);
     if (following.wentback)
-        lastcheckstamp = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
-                          std::int16_t(currentdate.todayday), std::int16_t(currenttimehhmm())};
+        lastcheckstamp = stampwithinyear({std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
+                                          std::int16_t(currentdate.todayday), std::int16_t(currenttimehhmm())},
+                                         lastcheckstamp.year);
     lastprocessedminute = now;
     generateduereminders(following.since);
 

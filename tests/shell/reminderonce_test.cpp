@@ -10,6 +10,7 @@
 #include "organiser/reminderslots.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/messagebox.h"
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/newyearsetup.h"
@@ -24,6 +25,8 @@
 #include "shell/timeprocessing.h"
 #include "skin/dates.h"
 #include "skin/skinloader.h"
+#include "skin/textcode.h"
+#include "testfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -140,6 +144,18 @@ class reminderonce : public ::testing::Test
             if (daytable[record].daily[slot].text == text)
                 return slot;
         return -1;
+    }
+
+    // A profile of files, home.pro and the data file named, in the folder.
+    static void profilein(const fs::path &folder, const char *datafile)
+    {
+        exefilename = "Orvane";
+        skinnames[0] = "RUrov";
+        skincount = 1;
+        profilefolder = datafolder = startupprofilefolder = folder.string();
+        startupprofilefile = activeprofilefile = "home.pro";
+        activedatafile = datafile;
+        tempprofileactive = 0;
     }
 
     static datetime at(int year, int month, int day, int hour, int minute)
@@ -346,13 +362,7 @@ TEST_F(reminderonce, ACrashKeepsWhatWasAnsweredAndSnoozed)
                             ("orvane-once-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    exefilename = "Orvane";
-    skinnames[0] = "RUrov";
-    skincount = 1;
-    profilefolder = datafolder = startupprofilefolder = folder.string();
-    startupprofilefile = activeprofilefile = "home.pro";
-    activedatafile = "home.d28";
-    tempprofileactive = 0;
+    profilein(folder, "home.d28");
 
     lastprocessedminute = 0;
     clocknow = at(2028, 2, 3, 8, 0);
@@ -392,6 +402,78 @@ TEST_F(reminderonce, ACrashKeepsWhatWasAnsweredAndSnoozed)
 
     const std::vector<shownpopup> expected = {{"Coffee", 807}, {"Lunch", 820}};
     EXPECT_EQ(shown, expected);
+    fs::remove_all(folder);
+}
+
+// The clock put back over the turn of the year, while the program runs and
+// across a restart: the profile stays in the year its data is in. The new
+// year's data is read back from its own file, never from the old year's name
+// (where nothing is, or an empty profile would be written), and the clock
+// coming forward again purges nothing of it.
+TEST_F(reminderonce, AClockPutBackOverTheNewYearKeepsTheNewYearsFile)
+{
+    const fs::path folder = maketestfolder("clockbackyear");
+    profilein(folder, "home.d26");
+    const auto exists = [&](const char *name) { return fs::exists(folder / name); };
+
+    lastprocessedminute = 0;
+    clearprofiledata();
+    startat(at(2026, 12, 31, 23, 58));
+    ASSERT_TRUE(saveactiveprofilefiles());
+    tickat(at(2027, 1, 1, 0, 0));
+    ASSERT_EQ(newyearpending, 1);
+    newyearsetupok();
+    newyearsetupopening = 0;
+    ASSERT_EQ(activedatafile, "home.d27");
+    adddaily(5, 0, 900, "Plan the year");
+    ASSERT_TRUE(saveactiveprofilefiles());
+    ASSERT_FALSE(exists("home.d26"));
+
+    // Two days back, into the old year: its new day is greeted and saved.
+    tickat(at(2026, 12, 30, 10, 0));
+    EXPECT_EQ(newyearpending, 0) << "a year gone back is no new year";
+    ASSERT_EQ(newdaygreetingpending, 1);
+    acknowledgenewday(false);
+    tickat(at(2026, 12, 30, 10, 1));
+    EXPECT_EQ(newdaygreetingpending, 0) << "the day is greeted once";
+    ASSERT_TRUE(saveactiveprofilefiles());
+    EXPECT_EQ(lastcheckstamp.year, 2027);
+    EXPECT_FALSE(exists("home.d26")) << "nothing is written under the old year's name";
+
+    // A restart, the clock still behind: the new year's file is read.
+    const auto restartat = [&](const datetime &moment) {
+        clearprofiledata();
+        popupstopped();
+        forgetpopupentry();
+        resetreminderdispatchstate();
+        clocknow = moment;
+        loadprofilepreferences();
+        clearlastsystemmessage();
+        loadprofiledata();
+        EXPECT_EQ(lastsystemmessage(), "") << "the data file read back";
+        startat(moment);
+    };
+    restartat(at(2026, 12, 30, 11, 0));
+    EXPECT_EQ(activedatafile, "home.d27");
+    EXPECT_NE(slotof(5, 0, "Plan the year"), -1);
+    if (newdaygreetingpending)
+        acknowledgenewday(false);
+    ASSERT_TRUE(saveactiveprofilefiles());
+    EXPECT_FALSE(exists("home.d26"));
+
+    // The clock right again: the year the data is in needs no purge.
+    restartat(at(2027, 1, 3, 9, 0));
+    if (newyearpending) {
+        newyearsetupok();
+        newyearsetupopening = 0;
+    }
+    EXPECT_EQ(activedatafile, "home.d27");
+    ASSERT_NE(slotof(5, 0, "Plan the year"), -1) << "the new year's reminders were purged";
+    ASSERT_TRUE(saveactiveprofilefiles());
+    const std::optional<std::string> data = readwholefile((folder / "home.d27").string());
+    ASSERT_TRUE(data);
+    EXPECT_NE(data->find(encodefiletext("Plan the year")), std::string::npos);
+    EXPECT_FALSE(exists("home.d26"));
     fs::remove_all(folder);
 }
 

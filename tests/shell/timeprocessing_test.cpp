@@ -211,7 +211,10 @@ TEST_F(timeprocessing, AProfileLastUsedOnAnEarlierDayGreetsOrAsksForTheNewYear)
         {{2026, 5, 14, 2200}, 1, 0},  // yesterday
         {{2026, 5, 15, 800}, 0, 0},   // earlier today
         {{2025, 11, 31, 2359}, 1, 1}, // last year
-        {{2027, 0, 3, 900}, 1, 0},    // a later year (a clock that was wrong): a new day, no purge
+        // A later year (a clock that was wrong, or put back since): the
+        // profile stays in the year its data file is named for; no day of
+        // that year has come to greet, nor a year to purge.
+        {{2027, 0, 3, 900}, 0, 0},
     };
     for (const lastusecase &c : cases) {
         startat({2026, 6, 15, 10, 0});
