@@ -21,9 +21,15 @@
 #include <string>
 #include <string_view>
 
-std::uint8_t calculatordragging = 0;
-std::int16_t calculatordragx = 0;
-std::int16_t calculatordragy = 0;
+calculatorwindowstate calculatorwindowkept;
+std::uint8_t &calculatordragging = calculatorwindowkept.calculatordragging;
+std::int16_t &calculatordragx = calculatorwindowkept.calculatordragx;
+std::int16_t &calculatordragy = calculatorwindowkept.calculatordragy;
+
+void resetcalculatorwindowstate()
+{
+    calculatorwindowkept = calculatorwindowstate{};
+}
 
 namespace
 {

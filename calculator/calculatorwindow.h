@@ -17,9 +17,19 @@ constexpr int calcequationdisplaywidth = 170;
 // than the equation's.
 int calcresultdisplaywidth(int x);
 
-extern std::uint8_t calculatordragging; // the title band is held; the release ends it
-extern std::int16_t calculatordragx;    // pointer position on the window where the drag started
-extern std::int16_t calculatordragy;
+// The window's drag by its title band, given up whole by resetcalculatorwindowstate.
+struct calculatorwindowstate {
+    std::uint8_t calculatordragging = 0; // the title band is held; the release ends it
+    std::int16_t calculatordragx = 0;    // pointer position on the window where the drag started
+    std::int16_t calculatordragy = 0;
+};
+extern calculatorwindowstate calculatorwindowkept;
+void resetcalculatorwindowstate();
+
+// The names the window uses, into calculatorwindowkept.
+extern std::uint8_t &calculatordragging;
+extern std::int16_t &calculatordragx;
+extern std::int16_t &calculatordragy;
 
 // Defines the two display texts and the 43 elements (42 keys and the close
 // button). Runs first among the window definitions of every skin load.

@@ -124,7 +124,8 @@ const converterunit converterunits[converterunitcount] = {
     {8, "Calories (food)", "Calories (food)", "Cal F", "4186", "1", "0"},
     {8, "watt hours", "watt hours (Wh)", "Wh", "3600", "1", "0"},
     {8, "kilowatt hours", "kilowatt hours", "kWh", "3600000", "1", "0"},
-    {8, "horsepower hours", "horsepower hours", "HPh", "2684519.537696172792", "1", "0"}, // 550 foot pounds-force a second,
+    {8, "horsepower hours", "horsepower hours", "HPh", "2684519.537696172792", "1",
+     "0"}, // 550 foot pounds-force a second,
     {8, "newton metre", "newton metres", "Nm", "1", "1", "0"},
     {8, "btus (IT)", "btus (IT)", "btuIT", "1055.05585262", "1", "0"},
     // Power, base "watts".
@@ -160,9 +161,15 @@ const converterunit converterunits[converterunitcount] = {
     {11, "gallons/hectare (US)", "gallons/hectare (US)", "gal/hS", "3.785411784", "10000", "0"},
 };
 
-std::string converterunitnames[convertergroupcount][convertergroupunitcount];
-calcnumber converterresultvalue;
-std::uint8_t converterexponentflag = 0;
+converterstate converterkept;
+std::string (&converterunitnames)[convertergroupcount][convertergroupunitcount] = converterkept.converterunitnames;
+calcnumber &converterresultvalue = converterkept.converterresultvalue;
+std::uint8_t &converterexponentflag = converterkept.converterexponentflag;
+
+void resetconverterstate()
+{
+    converterkept = converterstate{};
+}
 
 namespace
 {
@@ -402,9 +409,8 @@ void runconverterconversion()
     const std::int16_t item = findtextitem("converterresult");
     calcnumber amount;
     const std::uint8_t read = readconverteramount(textfields[field].text, amount);
-    const calcnumber result = read == converteramountacceptable
-                                  ? convertfrombaseunit(to, converttobaseunit(from, amount))
-                                  : nofinitevalue();
+    const calcnumber result =
+        read == converteramountacceptable ? convertfrombaseunit(to, converttobaseunit(from, amount)) : nofinitevalue();
     // A refused amount stays in the field as typed, and the result says why.
     converterresultvalue = result;
     if (item < 0)

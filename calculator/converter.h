@@ -33,12 +33,23 @@ struct converterunit {
 // In group order and, within a group, in menu order.
 extern const converterunit converterunits[converterunitcount];
 extern const char *const convertergroupnames[convertergroupcount];
-// The codes of each group in menu order; the other slots are empty.
-extern std::string converterunitnames[convertergroupcount][convertergroupunitcount];
-// The result of the last conversion.
-extern calcnumber converterresultvalue;
-// 1 while the result being formatted has an exponent.
-extern std::uint8_t converterexponentflag;
+
+// What the converter keeps, given up whole by resetconverterstate.
+struct converterstate {
+    // The codes of each group in menu order; the other slots are empty.
+    std::string converterunitnames[convertergroupcount][convertergroupunitcount];
+    // The result of the last conversion.
+    calcnumber converterresultvalue;
+    // 1 while the result being formatted has an exponent.
+    std::uint8_t converterexponentflag = 0;
+};
+extern converterstate converterkept;
+void resetconverterstate();
+
+// The names the converter uses, into converterkept.
+extern std::string (&converterunitnames)[convertergroupcount][convertergroupunitcount];
+extern calcnumber &converterresultvalue;
+extern std::uint8_t &converterexponentflag;
 
 // Fills converterunitnames; called once at program start.
 void initconverterunitnames();

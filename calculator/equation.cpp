@@ -3,18 +3,22 @@
 #include "calculator/calcfunctions.h"
 
 constinit fixedtable<calcequation, calchistorysteps> calcequationhistory;
-std::int16_t calchistoryindex = 0;
-std::string calcresulttext = "0";
-std::string calcstatustext;
-std::string calcprompttext;
-std::string calcnoticetext;
-int calcnumberbase = 10;
-std::string calcmemory[calcmemorycount];
-std::uint8_t calcsecondfunction = 0;
-std::uint8_t calcclearpressed = 0;
-std::string calcscratchtokens[calctokencount] = {
-    "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF",
-    "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF"};
+equationstate equationkept;
+std::int16_t &calchistoryindex = equationkept.calchistoryindex;
+std::string &calcresulttext = equationkept.calcresulttext;
+std::string &calcstatustext = equationkept.calcstatustext;
+std::string &calcprompttext = equationkept.calcprompttext;
+std::string &calcnoticetext = equationkept.calcnoticetext;
+int &calcnumberbase = equationkept.calcnumberbase;
+std::string (&calcmemory)[calcmemorycount] = equationkept.calcmemory;
+std::uint8_t &calcsecondfunction = equationkept.calcsecondfunction;
+std::uint8_t &calcclearpressed = equationkept.calcclearpressed;
+std::string (&calcscratchtokens)[calctokencount] = equationkept.calcscratchtokens;
+
+void resetequationstate()
+{
+    equationkept = equationstate{};
+}
 
 namespace
 {
@@ -59,8 +63,8 @@ bool applyoperators(operatorlevel level)
             value = op == "*"       ? calcmultiply(a, b)
                     : op == "/"     ? calcdivide(a, b)
                     : op == "yroot" ? calcrootofdegree(a, b)
-                    : op == "+" ? calcaddguarded(a, b)
-                                : calcsubtractguarded(a, b);
+                    : op == "+"     ? calcaddguarded(a, b)
+                                    : calcsubtractguarded(a, b);
             if (!value.finite) {
                 setcalcstatus("Error");
                 value = a;

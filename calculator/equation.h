@@ -46,24 +46,46 @@ struct calcequation {
 };
 
 extern fixedtable<calcequation, calchistorysteps> calcequationhistory;
-extern std::int16_t calchistoryindex;
-// The number the result display shows (every digit kept; the display shows
-// it shortened) and from which the chaining rule starts.
-extern std::string calcresulttext;
-// "Div by zero error" or "Error" while an error shows, else empty.
-extern std::string calcstatustext;
-// "Select Memory" while a memory key is awaited after "M+", else empty.
-extern std::string calcprompttext;
-// Shown on the equation display until the next key: why the last key was
-// refused ("Equation full", "History full", ...) or the number in another base.
-extern std::string calcnoticetext;
-// The base the number shows in on the equation display after the base key:
-// 10 (none) until that key, and again after any other key.
-extern int calcnumberbase;
-extern std::string calcmemory[calcmemorycount]; // number texts, empty while nothing is stored
-extern std::uint8_t calcsecondfunction;
-extern std::uint8_t calcclearpressed;
-extern std::string calcscratchtokens[calctokencount]; // the evaluator's working list
+
+// What the calculator keeps beside its history, given up whole by
+// resetequationstate (the history keeps its own reset).
+struct equationstate {
+    std::int16_t calchistoryindex = 0;
+    // The number the result display shows (every digit kept; the display shows
+    // it shortened) and from which the chaining rule starts.
+    std::string calcresulttext = "0";
+    // "Div by zero error" or "Error" while an error shows, else empty.
+    std::string calcstatustext;
+    // "Select Memory" while a memory key is awaited after "M+", else empty.
+    std::string calcprompttext;
+    // Shown on the equation display until the next key: why the last key was
+    // refused ("Equation full", "History full", ...) or the number in another base.
+    std::string calcnoticetext;
+    // The base the number shows in on the equation display after the base key:
+    // 10 (none) until that key, and again after any other key.
+    int calcnumberbase = 10;
+    std::string calcmemory[calcmemorycount]; // number texts, empty while nothing is stored
+    std::uint8_t calcsecondfunction = 0;
+    std::uint8_t calcclearpressed = 0;
+    std::string calcscratchtokens[calctokencount] = {
+        "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF",
+        "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF",
+        "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF", "UNDEF"}; // the evaluator's working list
+};
+extern equationstate equationkept;
+void resetequationstate();
+
+// The names the calculator uses, into equationkept.
+extern std::int16_t &calchistoryindex;
+extern std::string &calcresulttext;
+extern std::string &calcstatustext;
+extern std::string &calcprompttext;
+extern std::string &calcnoticetext;
+extern int &calcnumberbase;
+extern std::string (&calcmemory)[calcmemorycount];
+extern std::uint8_t &calcsecondfunction;
+extern std::uint8_t &calcclearpressed;
+extern std::string (&calcscratchtokens)[calctokencount];
 
 // The step being edited.
 calcequation &currentcalcequation();

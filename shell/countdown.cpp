@@ -16,6 +16,11 @@
 
 countdownstate countdowntimer;
 
+void resetcountdownstate()
+{
+    countdowntimer = countdownstate{};
+}
+
 namespace
 {
 
@@ -79,18 +84,15 @@ void timerdropdownpress(std::int16_t)
     showmywindow(mywindowid::timermenu);
 }
 
-template <int preset>
-void choosepreset()
+template <int preset> void choosepreset()
 {
     setcountdownduration(countdownpresets[preset].hours, countdownpresets[preset].minutes, 0);
     refreshmainwindow();
 }
 
-template <int... presets>
-void registerpresets(std::integer_sequence<int, presets...>)
+template <int... presets> void registerpresets(std::integer_sequence<int, presets...>)
 {
-    (addmenucommand({mywindowid::timermenu, anymenucontext, countdownpresets[presets].caption,
-                     choosepreset<presets>}),
+    (addmenucommand({mywindowid::timermenu, anymenucontext, countdownpresets[presets].caption, choosepreset<presets>}),
      ...);
 }
 

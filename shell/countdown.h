@@ -21,6 +21,7 @@ struct countdownstate {
 };
 
 extern countdownstate countdowntimer;
+void resetcountdownstate();
 
 // The Timer Settings menu's preset durations, in menu order.
 struct countdownpreset {
@@ -29,7 +30,7 @@ struct countdownpreset {
     std::int16_t minutes;
 };
 inline constexpr countdownpreset countdownpresets[] = {
-    {"1 min", 0, 1},  {"5 mins", 0, 5}, {"10 mins", 0, 10}, {"15 mins", 0, 15},
+    {"1 min", 0, 1},    {"5 mins", 0, 5}, {"10 mins", 0, 10}, {"15 mins", 0, 15},
     {"30 mins", 0, 30}, {"1 hour", 1, 0}, {"8 hours", 8, 0},  {"24 hours", 24, 0},
 };
 

@@ -29,17 +29,22 @@
 #include <limits>
 #include <string_view>
 
-deferredactiontimer deferredactions[deferredactioncount];
+deferredactionsstate deferredactionskept;
+deferredactiontimer (&deferredactions)[deferredactioncount] = deferredactionskept.deferredactions;
+std::uint16_t &flashrow = deferredactionskept.flashrow;
+std::int16_t &flashcount = deferredactionskept.flashcount;
+std::uint8_t &copyhintphase = deferredactionskept.copyhintphase;
+std::uint8_t &reminderwaitingwhilelocked = deferredactionskept.reminderwaitingwhilelocked;
+std::uint8_t &reminderwaitinginquietmode = deferredactionskept.reminderwaitinginquietmode;
+std::uint8_t &reminderblinkphase = deferredactionskept.reminderblinkphase;
+std::uint8_t &quietmodeblinkphase = deferredactionskept.quietmodeblinkphase;
+std::uint8_t &quietmode = deferredactionskept.quietmode;
+std::uint8_t &quietmodecopy = deferredactionskept.quietmodecopy;
 
-std::uint16_t flashrow = 0;
-std::int16_t flashcount = 0;
-std::uint8_t copyhintphase = 0;
-std::uint8_t reminderwaitingwhilelocked = 0;
-std::uint8_t reminderwaitinginquietmode = 0;
-std::uint8_t reminderblinkphase = 0;
-std::uint8_t quietmodeblinkphase = 0;
-std::uint8_t quietmode = 0;
-std::uint8_t quietmodecopy = 0;
+void resetdeferredactionsstate()
+{
+    deferredactionskept = deferredactionsstate{};
+}
 
 namespace
 {

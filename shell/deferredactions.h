@@ -17,22 +17,40 @@ struct deferredactiontimer {
 };
 
 constexpr int deferredactioncount = 16;
-extern deferredactiontimer deferredactions[deferredactioncount];
 
-// The row flash: the row to flash and the runs so far (six in all).
-extern std::uint16_t flashrow;
-extern std::int16_t flashcount;
-// The copy-time hint: shown on every other run while a copy time is being picked.
-extern std::uint8_t copyhintphase;
-// The copy-time pick and the to-do folder's press count live with the lists
-// (organiser/listrowpresses.h).
-// A due reminder held back, and the blink phases the title bar draws.
-extern std::uint8_t reminderwaitingwhilelocked;
-extern std::uint8_t reminderwaitinginquietmode;
-extern std::uint8_t reminderblinkphase;
-extern std::uint8_t quietmodeblinkphase;
-extern std::uint8_t quietmode;     // 1 while due pop-ups are held back and signalled by blinking
-extern std::uint8_t quietmodecopy; // quiet mode kept across a skin and profile reload
+// What the actions share between ticks, given up whole by
+// resetdeferredactionsstate.
+struct deferredactionsstate {
+    deferredactiontimer deferredactions[deferredactioncount];
+    // The row flash: the row to flash and the runs so far (six in all).
+    std::uint16_t flashrow = 0;
+    std::int16_t flashcount = 0;
+    // The copy-time hint: shown on every other run while a copy time is being picked.
+    std::uint8_t copyhintphase = 0;
+    // The copy-time pick and the to-do folder's press count live with the lists
+    // (organiser/listrowpresses.h).
+    // A due reminder held back, and the blink phases the title bar draws.
+    std::uint8_t reminderwaitingwhilelocked = 0;
+    std::uint8_t reminderwaitinginquietmode = 0;
+    std::uint8_t reminderblinkphase = 0;
+    std::uint8_t quietmodeblinkphase = 0;
+    std::uint8_t quietmode = 0;     // 1 while due pop-ups are held back and signalled by blinking
+    std::uint8_t quietmodecopy = 0; // quiet mode kept across a skin and profile reload
+};
+extern deferredactionsstate deferredactionskept;
+void resetdeferredactionsstate();
+
+// The names the program uses, into deferredactionskept.
+extern deferredactiontimer (&deferredactions)[deferredactioncount];
+extern std::uint16_t &flashrow;
+extern std::int16_t &flashcount;
+extern std::uint8_t &copyhintphase;
+extern std::uint8_t &reminderwaitingwhilelocked;
+extern std::uint8_t &reminderwaitinginquietmode;
+extern std::uint8_t &reminderblinkphase;
+extern std::uint8_t &quietmodeblinkphase;
+extern std::uint8_t &quietmode;
+extern std::uint8_t &quietmodecopy;
 
 // Arms an action: it runs on the first tick at least period ms after the next
 // one, the (period / 100 + 1)-th from now for a multiple of 100. Arming

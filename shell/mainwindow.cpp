@@ -50,7 +50,29 @@
 #include <algorithm>
 #include <utility>
 
-std::uint16_t selectedmonth = 0;
+namespace
+{
+
+// What the main window keeps between calls, given up whole by
+// resetmainwindowstate: a repaint held there is dropped, not drawn.
+struct mainwindowstate {
+    std::uint16_t selectedmonth = 0;
+    bool repaintsheld = false;
+    bool repaintwanted = false;
+};
+mainwindowstate mainwindowkept;
+
+bool &repaintsheld = mainwindowkept.repaintsheld;
+bool &repaintwanted = mainwindowkept.repaintwanted;
+
+} // namespace
+
+std::uint16_t &selectedmonth = mainwindowkept.selectedmonth;
+
+void resetmainwindowstate()
+{
+    mainwindowkept = mainwindowstate{};
+}
 
 namespace
 {
@@ -370,14 +392,6 @@ void createprogramwindows()
     setformpicture(form::newyearsetup, [] { return pictureof(newyearsetupformimage); });
     firstshowpending = 1;
 }
-
-namespace
-{
-
-bool repaintsheld = false;
-bool repaintwanted = false;
-
-} // namespace
 
 void holdmainrepaints()
 {

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <string>
 
-extern std::uint16_t selectedmonth; // 0-11
+extern std::uint16_t &selectedmonth; // 0-11
+// The month shown and the held repaints back to their start.
+void resetmainwindowstate();
 
 // The line at the foot of the main window.
 inline constexpr const char *taglinetext = "Orvane - Get organised. Stay organised.";

@@ -15,6 +15,11 @@
 
 pointerpoint pointerposition;
 
+void resetpointermovestate()
+{
+    pointerposition = pointerpoint{};
+}
+
 void programformimageMouseMove(std::int16_t x, std::int16_t y)
 {
     inactivityseconds = 0;

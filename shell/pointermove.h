@@ -10,6 +10,7 @@ struct pointerpoint {
     std::int16_t y = 0;
 };
 extern pointerpoint pointerposition; // last pointer position on the main picture
+void resetpointermovestate();
 
 void programformimageMouseMove(std::int16_t x, std::int16_t y);
 // The wheel over the main window scrolls the list under the pointer by rows

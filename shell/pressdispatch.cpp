@@ -40,8 +40,14 @@
 #include <algorithm>
 #include <string>
 
-std::uint8_t windowdragging = 0;
-dragpoint dragorigin;
+pressdispatchstate pressdispatchkept;
+std::uint8_t &windowdragging = pressdispatchkept.windowdragging;
+dragpoint &dragorigin = pressdispatchkept.dragorigin;
+
+void resetpressdispatchstate()
+{
+    pressdispatchkept = pressdispatchstate{};
+}
 
 namespace
 {

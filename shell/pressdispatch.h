@@ -10,12 +10,22 @@
 
 #include <cstdint>
 
-extern std::uint8_t windowdragging; // the title band is held; the release ends it
 struct dragpoint {
     std::int16_t x = 0;
     std::int16_t y = 0;
 };
-extern dragpoint dragorigin; // pointer position on the window where the drag started
+
+// The window drag by the title band, given up whole by resetpressdispatchstate.
+struct pressdispatchstate {
+    std::uint8_t windowdragging = 0; // the title band is held; the release ends it
+    dragpoint dragorigin;            // pointer position on the window where the drag started
+};
+extern pressdispatchstate pressdispatchkept;
+void resetpressdispatchstate();
+
+// The names the program uses, into pressdispatchkept.
+extern std::uint8_t &windowdragging;
+extern dragpoint &dragorigin;
 
 void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y);
 

@@ -22,16 +22,12 @@
 #include "shell/views.h"
 #include "shell/waysout.h"
 #include "skin/skinstate.h"
-#include "skin/viewids.h"
-
-#include <algorithm>
-#include <iterator>
 
 void resetshellstate()
 {
     firstshowpending = 0;
     firstskinload = 0;
-    std::fill(std::begin(skinreloadsaved), std::end(skinreloadsaved), std::uint8_t(0));
+    resetskinloadstate();
     startuperrortext.clear();
 
     resettimeprocessingstate();
@@ -40,32 +36,17 @@ void resetshellstate()
     resetnewdaywindowsstate();
     resetdatepickstate();
 
-    selectedmonth = 0;
-    currentview = view::daily;
-    returnview = view::daily;
-    contactsubview = noid;
-    billlistmode = view::currentbills;
+    resetmainwindowstate();
+    resetviewsstate();
 
-    std::fill(std::begin(deferredactions), std::end(deferredactions), deferredactiontimer{});
-    flashrow = 0;
-    flashcount = 0;
-    copyhintphase = 0;
-    for (std::uint8_t *word : {&reminderwaitingwhilelocked, &reminderwaitinginquietmode, &reminderblinkphase,
-                               &quietmodeblinkphase, &quietmode, &quietmodecopy})
-        *word = 0;
-    countdowntimer = countdownstate{};
+    resetdeferredactionsstate();
+    resetcountdownstate();
 
-    pointerposition = pointerpoint{};
-    windowdragging = 0;
-    dragorigin = dragpoint{};
+    resetpointermovestate();
+    resetpressdispatchstate();
     resetskinchooserstate();
-    clearabouttext();
-    aboutinfovisible = 0;
-    aboutmode = 0;
-    typedkeybuffer.clear();
-    // The main picture is empty by now, so a repaint that was held is dropped, not drawn.
-    releasemainrepaints();
-    programended = 0;
+    resetsplashstate();
+    resetwaysoutstate();
 }
 
 void resetprogramstate()

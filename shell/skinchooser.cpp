@@ -29,15 +29,16 @@
 #include <cstdlib>
 #include <vector>
 
-std::uint8_t skinpreviewmode = 0;
-taglinelook previewtagline;
-std::int16_t chooserskinindex = 0;
-std::string skinversiontext;
-std::uint8_t shownskinofficial = 0;
-std::string skininfolines[skininfomaxlines];
-std::uint8_t skininfolinecount = 0;
-std::uint8_t skininfoshown = 0;
-std::uint8_t reminderlogcarried = 0;
+skinchooserstate skinchooserkept;
+std::uint8_t &skinpreviewmode = skinchooserkept.skinpreviewmode;
+taglinelook &previewtagline = skinchooserkept.previewtagline;
+std::int16_t &chooserskinindex = skinchooserkept.chooserskinindex;
+std::string &skinversiontext = skinchooserkept.skinversiontext;
+std::uint8_t &shownskinofficial = skinchooserkept.shownskinofficial;
+std::string (&skininfolines)[skininfomaxlines] = skinchooserkept.skininfolines;
+std::uint8_t &skininfolinecount = skinchooserkept.skininfolinecount;
+std::uint8_t &skininfoshown = skinchooserkept.skininfoshown;
+std::uint8_t &reminderlogcarried = skinchooserkept.reminderlogcarried;
 
 namespace
 {
@@ -153,9 +154,8 @@ void versionmessage(int comparison)
 {
     previousmywindow = noid;
     const std::string title = "Incompatible Skin (v" + skinversiontext + ")";
-    showgeneralmessage(title,
-                       comparison < 0 ? "Skin update required" : "Please update your copy of Orvane to use this skin",
-                       1);
+    showgeneralmessage(
+        title, comparison < 0 ? "Skin update required" : "Please update your copy of Orvane to use this skin", 1);
 }
 
 } // namespace
@@ -171,7 +171,8 @@ void readchooserskin(std::int16_t index, bool forward)
     skinversiontext.clear();
     lastparsedversion = 0;
     markofficial(false);
-    pourskininfo(forward ? unsignedtext : std::string_view(unsignedtext, std::char_traits<char>::length(unsignedtext) - 1));
+    pourskininfo(forward ? unsignedtext
+                         : std::string_view(unsignedtext, std::char_traits<char>::length(unsignedtext) - 1));
     previewtagline = taglinelook{};
     skinbitmaps.previewbitmap = canvas();
 
@@ -217,7 +218,8 @@ void openskinchooser()
     skinpreviewmode = 1;
     skininfoshown = 0;
     setcaptionof("skininfo", "Info");
-    const std::int16_t shown = currentskinindex >= 0 && currentskinindex < std::int16_t(skincount) ? currentskinindex : 0;
+    const std::int16_t shown =
+        currentskinindex >= 0 && currentskinindex < std::int16_t(skincount) ? currentskinindex : 0;
     readchooserskin(shown, false);
     showmywindow(mywindowid::skinchooser);
     showsteparrows();
@@ -341,14 +343,5 @@ void registerskinchooser()
 
 void resetskinchooserstate()
 {
-    skinpreviewmode = 0;
-    previewtagline = taglinelook{};
-    chooserskinindex = 0;
-    skinversiontext.clear();
-    shownskinofficial = 0;
-    for (std::string &line : skininfolines)
-        line.clear();
-    skininfolinecount = 0;
-    skininfoshown = 0;
-    reminderlogcarried = 0;
+    skinchooserkept = skinchooserstate{};
 }

@@ -11,10 +11,6 @@
 #include <string>
 #include <string_view>
 
-// 1 while the chooser is open: the repaint shows only the preview, its
-// tagline and the mywindows.
-extern std::uint8_t skinpreviewmode;
-
 // The previewed skin's tagline: its Skin.mas lines 7, 8, 9 and 23.
 struct taglinelook {
     std::uint32_t colour = 0; // 0x00BBGGRR
@@ -22,24 +18,42 @@ struct taglinelook {
     std::int16_t bottom = 0;     // distance from the window's foot, less the font height
     std::int16_t fontheight = 0; // pixels
 };
-extern taglinelook previewtagline;
 
-// The skin the chooser shows: its index in skinnames, its version as written
-// (as a number in lastparsedversion, skin/versiontest.h, 0 when it is none),
-// and whether it carries its signature.
-extern std::int16_t chooserskinindex;
-extern std::string skinversiontext;
-extern std::uint8_t shownskinofficial;
-
-// The "Info" text shown over the chooser (skininfoshown 1), by line.
+// The "Info" text shown over the chooser, by line.
 constexpr int skininfomaxlines = 6;
-extern std::string skininfolines[skininfomaxlines];
-extern std::uint8_t skininfolinecount;
-extern std::uint8_t skininfoshown;
 
-// 1 between an apply and the reload that follows it: the reload reads the
-// reminder log back from Reminderlog.tmp.
-extern std::uint8_t reminderlogcarried;
+// What the chooser keeps, given up whole by resetskinchooserstate.
+struct skinchooserstate {
+    // 1 while the chooser is open: the repaint shows only the preview, its
+    // tagline and the mywindows.
+    std::uint8_t skinpreviewmode = 0;
+    taglinelook previewtagline;
+    // The skin the chooser shows: its index in skinnames, its version as written
+    // (as a number in lastparsedversion, skin/versiontest.h, 0 when it is none),
+    // and whether it carries its signature.
+    std::int16_t chooserskinindex = 0;
+    std::string skinversiontext;
+    std::uint8_t shownskinofficial = 0;
+    // The "Info" text (shown while skininfoshown is 1).
+    std::string skininfolines[skininfomaxlines];
+    std::uint8_t skininfolinecount = 0;
+    std::uint8_t skininfoshown = 0;
+    // 1 between an apply and the reload that follows it: the reload reads the
+    // reminder log back from Reminderlog.tmp.
+    std::uint8_t reminderlogcarried = 0;
+};
+extern skinchooserstate skinchooserkept;
+
+// The names the program uses, into skinchooserkept.
+extern std::uint8_t &skinpreviewmode;
+extern taglinelook &previewtagline;
+extern std::int16_t &chooserskinindex;
+extern std::string &skinversiontext;
+extern std::uint8_t &shownskinofficial;
+extern std::string (&skininfolines)[skininfomaxlines];
+extern std::uint8_t &skininfolinecount;
+extern std::uint8_t &skininfoshown;
+extern std::uint8_t &reminderlogcarried;
 
 // File menu "Skin Chooser": the chooser opens on the skin in use.
 void openskinchooser();

@@ -47,7 +47,13 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
-std::uint8_t skinreloadsaved[5] = {};
+skinloadstate skinloadkept;
+std::uint8_t (&skinreloadsaved)[5] = skinloadkept.skinreloadsaved;
+
+void resetskinloadstate()
+{
+    skinloadkept = skinloadstate{};
+}
 
 namespace
 {

@@ -8,9 +8,17 @@
 
 #include <cstdint>
 
-// Written by whoever requests a reload, put back by loadskin, by slot below;
-// [0] is not used.
-extern std::uint8_t skinreloadsaved[5];
+// What a reload keeps across it, given up whole by resetskinloadstate.
+struct skinloadstate {
+    // Written by whoever requests a reload, put back by loadskin, by slot below;
+    // [0] is not used.
+    std::uint8_t skinreloadsaved[5] = {};
+};
+extern skinloadstate skinloadkept;
+void resetskinloadstate();
+
+// The name the program uses, into skinloadkept.
+extern std::uint8_t (&skinreloadsaved)[5];
 namespace skinreloadslot
 {
 constexpr int newdaygreeting = 1; // the greeting's deferred action armed

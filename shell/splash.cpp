@@ -21,10 +21,35 @@
 #include <algorithm>
 #include <string_view>
 
-std::string aboutinfo[aboutinfolines];
-std::uint8_t aboutinfovisible = 0;
-std::uint8_t aboutmode = 0;
-std::string typedkeybuffer;
+namespace
+{
+
+// What the window keeps, given up whole by resetsplashstate.
+struct splashstate {
+    std::string aboutinfo[aboutinfolines];
+    std::uint8_t aboutinfovisible = 0;
+    std::uint8_t aboutmode = 0;
+    std::string typedkeybuffer;
+    bool abouttextread = false;
+    // 1 while the File menu's about window runs modally.
+    std::uint8_t aboutwindowmodal = 0;
+};
+splashstate splashkept;
+
+bool &abouttextread = splashkept.abouttextread;
+std::uint8_t &aboutwindowmodal = splashkept.aboutwindowmodal;
+
+} // namespace
+
+std::string (&aboutinfo)[aboutinfolines] = splashkept.aboutinfo;
+std::uint8_t &aboutinfovisible = splashkept.aboutinfovisible;
+std::uint8_t &aboutmode = splashkept.aboutmode;
+std::string &typedkeybuffer = splashkept.typedkeybuffer;
+
+void resetsplashstate()
+{
+    splashkept = splashstate{};
+}
 
 namespace
 {
@@ -52,10 +77,6 @@ constexpr const char *creditstext = "Orvane is designed and developed by Quillor
 
 constexpr const char *firstruntiptitle = "Tip!";
 constexpr const char *firstruntiptext = "Select a skin by clicking File->Skin Chooser";
-
-bool abouttextread = false;
-// 1 while the File menu's about window runs modally.
-std::uint8_t aboutwindowmodal = 0;
 
 struct picturesize {
     int width = 0;

@@ -13,10 +13,12 @@ constexpr int aboutinfolines = 17;
 // The centred about text, one entry per line: index 6 the product, index 7 the
 // edition (written at start-up), index 10 the donation line of the welcome
 // and about windows.
-extern std::string aboutinfo[aboutinfolines];
-extern std::uint8_t aboutinfovisible; // 1 while the about text is folded out over the logo
-extern std::uint8_t aboutmode;        // 1: the window shows its "About" title
-extern std::string typedkeybuffer;    // the characters typed towards the credits sequence
+extern std::string (&aboutinfo)[aboutinfolines];
+extern std::uint8_t &aboutinfovisible; // 1 while the about text is folded out over the logo
+extern std::uint8_t &aboutmode;        // 1: the window shows its "About" title
+extern std::string &typedkeybuffer;    // the characters typed towards the credits sequence
+// The about text unread, folded in and untyped, the window not modal.
+void resetsplashstate();
 
 inline constexpr const char *donationline = "This software relies on your generous donations";
 

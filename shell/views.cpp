@@ -17,10 +17,16 @@
 #include <string>
 #include <string_view>
 
-view::id currentview = view::daily;
-view::id returnview = view::daily;
-view::id contactsubview = noid;
-view::id billlistmode = view::currentbills;
+viewsstate viewskept;
+view::id &currentview = viewskept.currentview;
+view::id &returnview = viewskept.returnview;
+view::id &contactsubview = viewskept.contactsubview;
+view::id &billlistmode = viewskept.billlistmode;
+
+void resetviewsstate()
+{
+    viewskept = viewsstate{};
+}
 
 namespace
 {

@@ -7,11 +7,21 @@
 
 // View ids: 1 daily reminders, 2 month calendar, 3 general reminders, 4 to-dos,
 // 5 contacts (sub-views 6 personal, 7 business), 11 bills, 12 bill transactions,
-// 15 search results, 16 reminder log.
-extern view::id currentview;
-extern view::id returnview;     // the view to go back to after a date pick, the transactions or a search
-extern view::id contactsubview; // personal or business contacts; noid outside the contacts view
-extern view::id billlistmode;   // 14 current bills, 13 paid bills
+// 15 search results, 16 reminder log. Given up whole by resetviewsstate.
+struct viewsstate {
+    view::id currentview = view::daily;
+    view::id returnview = view::daily; // the view to go back to after a date pick, the transactions or a search
+    view::id contactsubview = noid;    // personal or business contacts; noid outside the contacts view
+    view::id billlistmode = view::currentbills; // 14 current bills, 13 paid bills
+};
+extern viewsstate viewskept;
+void resetviewsstate();
+
+// The names the program uses, into viewskept.
+extern view::id &currentview;
+extern view::id &returnview;
+extern view::id &contactsubview;
+extern view::id &billlistmode;
 
 // Hides every skin element and text field of the main window that lies in no
 // mywindow. The view id is not used.

@@ -18,14 +18,31 @@
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 
-std::uint8_t programended = 0;
-
 namespace
 {
 
-// Whether the countdown ran when the leaving stopped it, so that a save that
-// failed can let it go on.
-bool countdownwasrunning = false;
+// What the ways out keep, given up whole by resetwaysoutstate.
+struct waysoutstate {
+    std::uint8_t programended = 0;
+    // Whether the countdown ran when the leaving stopped it, so that a save that
+    // failed can let it go on.
+    bool countdownwasrunning = false;
+};
+waysoutstate waysoutkept;
+
+bool &countdownwasrunning = waysoutkept.countdownwasrunning;
+
+} // namespace
+
+std::uint8_t &programended = waysoutkept.programended;
+
+void resetwaysoutstate()
+{
+    waysoutkept = waysoutstate{};
+}
+
+namespace
+{
 
 void endprogram()
 {

@@ -8,7 +8,9 @@
 
 // 1 once a way out has ended the program (the process ends when the handler
 // that decided it returns).
-extern std::uint8_t programended;
+extern std::uint8_t &programended;
+// The program not ended and nothing kept from a leaving.
+void resetwaysoutstate();
 
 // The exit button and the File menu's "Exit": asks about snoozing reminders
 // (prompt 7) or "Save active profile before exiting?" (prompt 9).

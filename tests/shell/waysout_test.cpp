@@ -8,6 +8,7 @@
 #include "platform/sessionend.h"
 #include "platform/tray.h"
 #include "profiles/editions.h"
+#include "shell/programstate.h"
 #include "shell/promptanswers.h"
 #include "shell/tray.h"
 #include "shell/waysout.h"
@@ -130,6 +131,29 @@ TEST_F(waysout, asavethatfailsatthelastmomentkeepstheprogramrunning)
     EXPECT_EQ(openmywindow, mywindowid::generalmessage);
     EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Save Failed");
     EXPECT_TRUE(timerenabled(programtimer::timeupdater)) << "the clock goes on";
+}
+
+// A leaving that stopped a running countdown is forgotten by the program's
+// reset: a save that fails in the next run does not start a countdown
+// nobody set there.
+TEST_F(waysout, afailedsaveafteraresetstartsnocountdown)
+{
+    activeprofile("home.pro", "home.d26");
+    enabletimer(programtimer::countdown, true);
+    showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
+    promptwindowyesrelease();
+    ASSERT_FALSE(timerenabled(programtimer::countdown));
+
+    resetprogramstate();
+    std::filesystem::remove_all(folder);
+    SetUp();
+    activeprofilefile = "gone.pro";
+    activedatafile = "gone.d26";
+    ASSERT_FALSE(timerenabled(programtimer::countdown));
+    quitsavingprofile();
+    EXPECT_EQ(programended, 0);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Save Failed");
+    EXPECT_FALSE(timerenabled(programtimer::countdown));
 }
 
 TEST_F(waysout, nosavesthepreferencesfileandends)
