@@ -547,19 +547,31 @@ void openbusinesscontacteditor()
     setstate("businessselectbusinesscontact", 1);
 }
 
+bool personalcontactcomplete(const personalcontact &contact)
+{
+    return !contact.firstname.empty() &&
+           (!contact.homephone.empty() || !contact.mobilephone.empty() || !contact.workphone.empty() ||
+            !contact.address.empty() || !contact.email.empty());
+}
+
+bool businesscontactcomplete(const businesscontact &contact)
+{
+    // The fax and the contact persons do not count.
+    return !contact.companyname.empty() &&
+           (!contact.address.empty() || !contact.phone.empty() || !contact.email.empty());
+}
+
 bool validatecontactentry(view::id subview)
 {
     bool passes = false;
     if (subview == view::personalcontacts) {
-        passes = !textfieldtext("pname").empty();
-        passes = passes && (!textfieldtext("phomephone").empty() || !textfieldtext("pmobilephone").empty() ||
-                            !textfieldtext("pworkphone").empty() || !textfieldtext("paddress").empty() ||
-                            !textfieldtext("pemail").empty());
+        personalcontact typed;
+        personalfromeditor(typed);
+        passes = personalcontactcomplete(typed);
     } else {
-        // The fax and the contact persons do not count.
-        passes = !textfieldtext("bname").empty();
-        passes = passes && (!textfieldtext("baddress").empty() || !textfieldtext("bphone").empty() ||
-                            !textfieldtext("bemail").empty());
+        businesscontact typed;
+        businessfromeditor(typed);
+        passes = businesscontactcomplete(typed);
     }
     if (!passes)
         showgeneralmessage(attentiontitle, requiredcontacttext, 1);

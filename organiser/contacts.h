@@ -105,8 +105,12 @@ void deletebusinesscontact(std::uint16_t index);
 // from record selectedrecord, mode 9 empty for a new contact.
 void openpersonalcontacteditor();
 void openbusinesscontacteditor();
-// The open editor's entry holds a name and an address, phone or email; else
-// the message "Required: Name and Address/Phone/Email" and false.
+// A contact to store holds a name and a way to reach it: an address, a phone
+// or an email (a business's fax and contact persons do not count).
+bool personalcontactcomplete(const personalcontact &contact);
+bool businesscontactcomplete(const businesscontact &contact);
+// The window side: the open editor's entry is complete; else the message
+// "Required: Name and Address/Phone/Email" and false.
 bool validatecontactentry(view::id subview);
 // What storing a contact did, or why it was refused.
 enum class contactchange : std::uint8_t {

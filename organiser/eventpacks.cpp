@@ -20,8 +20,9 @@
 #include <optional>
 
 constinit fixedtable<std::string, installedeventpackcount> installedeventpacks;
-std::string eventpackversion;
-std::string usereventsfolder;
+eventpackstate eventpackkept;
+std::string &eventpackversion = eventpackkept.eventpackversion;
+std::string &usereventsfolder = eventpackkept.usereventsfolder;
 
 namespace
 {
@@ -285,8 +286,7 @@ void clearinstalledevents()
 void reseteventpackstate()
 {
     installedeventpacks.reset();
-    eventpackversion.clear();
-    usereventsfolder.clear();
+    eventpackkept = eventpackstate{};
 }
 
 void setdefaultinstalledevents()

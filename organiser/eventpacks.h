@@ -30,10 +30,19 @@ constexpr const char *eventpackupdateerror = "Error updating Event Pack";
 constexpr const char *eventpackerrortitle = "Orvane Critical Error";
 
 extern fixedtable<std::string, installedeventpackcount> installedeventpacks;
-extern std::string eventpackversion; // line 1 of the pack read last by the loader or the rewriter
-// The per-user "Events" folder (the data folder's); empty until the data
-// folder is known. Rewritten packs go here and nowhere else.
-extern std::string usereventsfolder;
+// What the packs keep beside the installed names, given up whole (with the
+// names) by reseteventpackstate.
+struct eventpackstate {
+    std::string eventpackversion; // line 1 of the pack read last by the loader or the rewriter
+    // The per-user "Events" folder (the data folder's); empty until the data
+    // folder is known. Rewritten packs go here and nowhere else.
+    std::string usereventsfolder;
+};
+extern eventpackstate eventpackkept;
+
+// The names the program uses, into eventpackkept.
+extern std::string &eventpackversion;
+extern std::string &usereventsfolder;
 
 // One pack file read: its eleven header values and its events.
 struct eventpackheader {

@@ -223,14 +223,20 @@ void eventrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutto
         setstate(switchbox.name, header.*switchbox.flag);
 }
 
+// A pack added from the available list; an incompatible one is refused with a message.
+void addpack(const std::string &name)
+{
+    if (installeventpack(name) == packinstall::incompatible)
+        showpackmessage(incompatiblepacktitle, incompatiblepacktext);
+    refillinstalled();
+}
+
 void addselectedpack()
 {
     const std::string name = selectedname(availablelist);
     if (name.empty())
         return;
-    if (compatible(name))
-        installeventpackname(name);
-    refillinstalled();
+    addpack(name);
 }
 
 void removepack(const std::string &name)
@@ -535,9 +541,7 @@ void eventselectorformimageDblClick(int x, int y)
             return;
         const std::string name = box.rows[row].text;
         if (std::string_view(listname) == availablelist) {
-            if (compatible(name))
-                installeventpackname(name);
-            refillinstalled();
+            addpack(name);
         } else {
             removepack(name);
         }
@@ -595,6 +599,17 @@ void registereventselector()
     addmenucommand({mywindowid::fileoptions, anymenucontext, "Event Manager", openeventselector});
     addlistrowpress({availablelist, eventrowpress});
     addlistrowpress({installedlist, eventrowpress});
+}
+
+packinstall installeventpack(std::string_view name)
+{
+    if (!ispackname(name))
+        return packinstall::badname;
+    if (!eventpackcompatible(std::string(name) + eventpacksuffix))
+        return packinstall::incompatible;
+    if (std::find(installedeventpacks.begin(), installedeventpacks.end(), name) != installedeventpacks.end())
+        return packinstall::alreadyinstalled;
+    return installeventpackname(name) ? packinstall::installed : packinstall::full;
 }
 
 void reseteventselectorstate()

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // What the selector asks of the program that hosts it; the shell fills it in.
 struct eventselectorhostset {
@@ -34,6 +35,18 @@ constexpr const char *getmoretext = "No download site: add .sep files to an Even
 // The installed list as it was when the window opened.
 extern fixedtable<std::string, installedeventpackcount> eventselectorcancelcopy;
 extern std::string selectedeventlist; // the list whose row was pressed last ("" for none)
+
+// What adding a pack to the installed list did, or why it was refused.
+enum class packinstall : std::uint8_t {
+    installed,
+    incompatible,     // the pack is for a newer edition of the program
+    badname,          // no pack name
+    alreadyinstalled, // the list has it
+    full,             // the list has no free place
+};
+// Adds the pack of that name (its file name without the suffix) to the
+// installed list, as the window's Add and a double click do.
+packinstall installeventpack(std::string_view name);
 
 // Builds the window's parts and background at every skin load.
 void buildeventselectorwindow();

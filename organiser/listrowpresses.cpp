@@ -158,10 +158,8 @@ std::uint16_t generalslotofrow(std::int16_t list, std::uint16_t row)
     const std::uint16_t source = listrowsource(list, row);
     if (source != noid || !validday())
         return source;
-    for (std::uint16_t slot = 0; slot < generalslotcount; ++slot)
-        if (daytable[selectedday].general[slot].text.empty())
-            return slot;
-    return noid;
+    const std::int16_t slot = firstfreegeneralslot(selectedday);
+    return slot < 0 ? std::uint16_t(noid) : std::uint16_t(slot);
 }
 
 void generalrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t x, std::int16_t y)
@@ -199,17 +197,6 @@ void generalrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbut
     const std::string text = slot.text.empty() ? "New General Reminder" : slot.text;
     mywindows[mywindowid::generaleditor].title = slot.text.empty() ? "New General Reminder" : "Edit General Reminder";
     openinlineeditor(mywindowid::generaleditor, "generalremindertext", text);
-}
-
-// The folder entry an item lies in; noid at the top level.
-std::uint16_t folderofitem(const todoitem &item)
-{
-    if (item.folder.empty())
-        return noid;
-    for (std::uint16_t entry = 0; entry < todocount; ++entry)
-        if (todotable[entry].isfolder && todotable[entry].text == item.folder)
-            return entry;
-    return noid;
 }
 
 void todorowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t x, std::int16_t y)
@@ -254,21 +241,11 @@ void todorowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton
         // leaves it unselected; the release that follows opens no editor.
         folderclickcount = 0;
         clearselection(list);
-        if (entry < todocount && item.isfolder) {
-            todotable[entry].folderopen = todotable[entry].folderopen ? 0 : 1;
+        if (fliptodofolder(entry)) {
             todofoldertoggled = 1;
             organiserhost.refreshlist("todos");
         }
     }
-}
-
-// The first to-do entry with exactly this text; noid when none.
-std::uint16_t findtodoentry(const std::string &text)
-{
-    for (std::uint16_t entry = 0; entry < todocount; ++entry)
-        if (!todotable[entry].text.empty() && todotable[entry].text == text)
-            return entry;
-    return noid;
 }
 
 // A found to-do is shown in its list: its folder opened, and the row that
@@ -276,12 +253,10 @@ std::uint16_t findtodoentry(const std::string &text)
 // jump to it scrolls to).
 void selectfoundtodo(searchresult &result)
 {
-    const std::uint16_t entry = findtodoentry(result.text);
-    if (entry == noid)
+    const std::int16_t entry = findtodofolder(result.text);
+    if (entry < 0)
         return;
-    const std::uint16_t folder = folderofitem(todotable[entry]);
-    if (folder != noid)
-        todotable[folder].folderopen = 1;
+    openfolderofitem(std::uint16_t(entry));
     organiserhost.refreshlist("todos");
     const std::int16_t todos = findlistbox("todos");
     if (todos < 0)
@@ -313,9 +288,9 @@ void searchrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutt
         return;
     }
     if (result.kind == menucontext::todo) {
-        const std::uint16_t entry = findtodoentry(result.text);
-        if (entry != noid)
-            selectedrecord = entry;
+        const std::int16_t entry = findtodofolder(result.text);
+        if (entry >= 0)
+            selectedrecord = std::uint16_t(entry);
     } else {
         selectedrecord = std::uint16_t(result.sourceindex);
     }

@@ -144,12 +144,6 @@ std::string rangelabel(std::uint16_t day, std::uint16_t month)
     return std::to_string(day) + ordinalsuffix(day) + " " + shortmonth(month);
 }
 
-std::int16_t todayrecord()
-{
-    const datetime now = currentdatetime();
-    return finddayrecord(now.day, now.month - 1);
-}
-
 // The results emptied and the search text cleared, for a search under a new limit.
 void newresultlimit(std::string_view other, std::int16_t limit)
 {
@@ -268,34 +262,52 @@ void closemonthselector(mywindowid::id)
     backtowindow(back);
 }
 
-void searchchoicepress(std::string_view name)
+bool scopeofbutton(std::string_view name, int day, int month, std::uint16_t (&scope)[4])
 {
-    const int yearend = yearlength() - 1;
+    const auto set = [&scope](int fromday, int frommonth, int today, int tomonth) {
+        scope[0] = std::uint16_t(fromday);
+        scope[1] = std::uint16_t(frommonth);
+        scope[2] = std::uint16_t(today);
+        scope[3] = std::uint16_t(tomonth);
+        return true;
+    };
     if (name == "searchscopethisweek") {
-        const std::int16_t today = todayrecord();
+        const std::int16_t today = finddayrecord(day, month);
         if (today >= nodayrecord)
-            return;
+            return false;
         // The week stays inside the year: at the year's ends only its days of this year.
+        const int yearend = yearlength() - 1;
         const int monday = std::max(0, today - daytable[today].weekday);
         const int sunday = std::min(yearend, today - daytable[today].weekday + 6);
-        setscope(daytable[monday].dayofmonth, daytable[monday].month, daytable[sunday].dayofmonth,
-                 daytable[sunday].month);
+        return set(daytable[monday].dayofmonth, daytable[monday].month, daytable[sunday].dayofmonth,
+                   daytable[sunday].month);
+    }
+    if (month < 0 || month > 11)
+        return false;
+    if (name == "searchscopethismonth")
+        return set(1, month, monthlengths[month], month);
+    if (name == "searchscopethisyear")
+        return set(1, 0, monthlengths[11], 11);
+    if (name == "searchscoperange")
+        return set(day, month, day, month);
+    return false;
+}
+
+void searchchoicepress(std::string_view name)
+{
+    const datetime now = currentdatetime();
+    if (name == "searchscopethisweek" || name == "searchscopethismonth" || name == "searchscopethisyear" ||
+        name == "searchscoperange") {
+        if (!scopeofbutton(name, now.day, now.month - 1, searchscope))
+            return;
         onlyscope(name);
-    } else if (name == "searchscopethismonth") {
-        const int month = currentdatetime().month - 1;
-        setscope(1, month, monthlengths[month], month);
-        onlyscope(name);
-        if (skinelement *button = element("searchscopethismonthselector"))
-            button->caption = shortmonth(std::uint16_t(month));
-    } else if (name == "searchscopethisyear") {
-        setscope(1, 0, monthlengths[11], 11);
-        onlyscope(name);
-    } else if (name == "searchscoperange") {
-        const datetime now = currentdatetime();
-        setscope(now.day, now.month - 1, now.day, now.month - 1);
-        onlyscope(name);
-        settext("searchscopefromdate", "Today");
-        settext("searchscopetodate", "Today");
+        if (name == "searchscopethismonth") {
+            if (skinelement *button = element("searchscopethismonthselector"))
+                button->caption = shortmonth(std::uint16_t(now.month - 1));
+        } else if (name == "searchscoperange") {
+            settext("searchscopefromdate", "Today");
+            settext("searchscopetodate", "Today");
+        }
     } else if (name == "showallsearchresults") {
         newresultlimit("shownumsearchresults", 499);
     } else if (name == "shownumsearchresults") {

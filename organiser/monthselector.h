@@ -54,6 +54,14 @@ bool choosemonthselectoritem();
 // A press outside the selector: closed without a choice, back to its window.
 void closemonthselector(mywindowid::id id);
 
+// The dates a search scope button names on the day now (1-31) of month
+// (0-11), as searchscope holds them (from day, from month, to day, to
+// month): "searchscopethisweek" Monday to Sunday, cut to the days of this
+// year; "searchscopethismonth" the month; "searchscopethisyear" the year;
+// "searchscoperange" today alone, until the range is picked. False, and
+// scope unchanged, for another name or a day not in the year.
+bool scopeofbutton(std::string_view name, int day, int month, std::uint16_t (&scope)[4]);
+
 // The search view's scope buttons ("searchscopethisweek" and the others),
 // result-count buttons and the log view's filters, after the press ticked them.
 void searchchoicepress(std::string_view name);

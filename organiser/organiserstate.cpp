@@ -42,15 +42,9 @@ void resetorganiserstate()
     businesscontacttable.reset();
     resetcontacteditorstate();
 
-    reminderlog.reset();
-    std::fill(std::begin(alertedlist), std::end(alertedlist), alertedentry{});
-    pendingdailycount = 0;
-    pendinggeneralcount = 0;
-    pendingbillcount = 0;
+    resetreminderlogstate();
     resetpopupstate();
-    downloadreminderpending = 0;
-    generationheldbackfrom = 0;
-    popupstopflag = 0;
+    resetremindergenerationstate();
     resetreminderstatestate();
     resetreminderdispatchstate();
     resetreminderlogviewstate();

@@ -9,7 +9,8 @@
 #include <cmath>
 
 reminderdispatchhostset reminderdispatchhost;
-reminderpopup currentpopupcopy;
+reminderdispatchstate reminderdispatchkept;
+reminderpopup &currentpopupcopy = reminderdispatchkept.currentpopupcopy;
 
 namespace
 {
@@ -394,5 +395,5 @@ void deletereminderlogentry(std::uint16_t index)
 
 void resetreminderdispatchstate()
 {
-    currentpopupcopy = reminderpopup{};
+    reminderdispatchkept = reminderdispatchstate{};
 }

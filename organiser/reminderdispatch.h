@@ -56,9 +56,17 @@ struct reminderdispatchhostset {
 
 extern reminderdispatchhostset reminderdispatchhost;
 
-// The entry the current pop-up was chosen as, so that it is found again
-// whatever moved in the log meanwhile.
-extern reminderpopup currentpopupcopy;
+// What the dispatch keeps from one run to the next, given up whole by
+// resetreminderdispatchstate.
+struct reminderdispatchstate {
+    // The entry the current pop-up was chosen as, so that it is found again
+    // whatever moved in the log meanwhile.
+    reminderpopup currentpopupcopy;
+};
+extern reminderdispatchstate reminderdispatchkept;
+
+// The name the program uses, into reminderdispatchkept.
+extern reminderpopup &currentpopupcopy;
 
 // One run: urgent entries turn urgent, snoozes wake, at most one entry becomes
 // the current pop-up and its start is scheduled when nothing holds it back.

@@ -99,13 +99,16 @@ void commitgeneraledit(bool closefirst)
     if (organiserhost.currentview() != view::general)
         return;
     const std::string text = textfieldtext("generalremindertext");
-    if (generalreminderexists(selectedday, std::int16_t(selectedrecord), text)) {
+    const reminderchange room = generalreminderroom(selectedday, std::int16_t(selectedrecord), text);
+    if (room == reminderchange::clash) {
         // Closed before the message, so that the message's OK does not return to it.
         if (closefirst)
             hidemywindow(openmywindow);
         refusegeneralduplicate();
         return;
     }
+    if (room != reminderchange::stored)
+        return;
     saveundosnapshot("add/update general reminder");
     storegeneralreminder();
 }
@@ -117,21 +120,22 @@ void addgeneralfromline()
     const std::int16_t target = addlineday("generalreminderdate", "generalremindermonth");
     if (target == nodayrecord)
         return;
-    if (generalreminderexists(target, -1, textfieldtext("generalremindertext"))) {
+    switch (generalreminderroom(target, -1, textfieldtext("generalremindertext"))) {
+    case reminderchange::clash:
         previousmywindow = noid;
         refusegeneralduplicate();
         return;
-    }
-    std::int16_t slot = 0;
-    while (slot < generalslotcount && !daytable[target].general[slot].text.empty())
-        ++slot;
-    if (slot == generalslotcount) {
+    case reminderchange::full:
         showgeneralmessage(attentiontitle, maxlimittext, 1);
+        return;
+    case reminderchange::stored:
+        break;
+    default:
         return;
     }
     saveundosnapshot("add general reminder");
     selectedday = target;
-    selectedrecord = std::uint16_t(slot);
+    selectedrecord = std::uint16_t(firstfreegeneralslot(target));
     storegeneralreminder();
     organiserhost.setweekdays();
 }

@@ -9,8 +9,14 @@
 #include <cmath>
 #include <string>
 
-std::uint8_t downloadreminderpending = 0;
-double generationheldbackfrom = 0;
+remindergenerationstate remindergenerationkept;
+std::uint8_t &downloadreminderpending = remindergenerationkept.downloadreminderpending;
+double &generationheldbackfrom = remindergenerationkept.generationheldbackfrom;
+
+void resetremindergenerationstate()
+{
+    remindergenerationkept = remindergenerationstate{};
+}
 
 namespace
 {
@@ -82,7 +88,8 @@ void generatedays(const remindergenerationinput &input, double now, double today
                     holdback(heldback, generalfrom);
                 continue;
             }
-            if (slot.highpriority && daystart - prioritylead <= todaystart && !isalerted(generalreminderkind, d, m, s)) {
+            if (slot.highpriority && daystart - prioritylead <= todaystart &&
+                !isalerted(generalreminderkind, d, m, s)) {
                 removereminderlogwarning(generalreminderkind, m, d, s);
                 addalertedentry(generalreminderkind, d, m, s);
                 if (addreminderlogentry(generalreminderkind, s, w, d, m, 0, slot.text, 0, 1) != nopopupentry)
@@ -127,8 +134,8 @@ void generatebills(const remindergenerationinput &input, double today, double si
             amount = std::clamp<money>(record.paymentdue, 0, std::max<money>(amount, 0));
         const std::string text = billnoticetext(record, amount);
         const std::int16_t dayindex = finddayrecord(date.day, date.month);
-        const std::int16_t weekday = dayindex < nodayrecord ? daytable[dayindex].weekday
-                                                            : weekdayofdate(date.day, date.month, date.year);
+        const std::int16_t weekday =
+            dayindex < nodayrecord ? daytable[dayindex].weekday : weekdayofdate(date.day, date.month, date.year);
         const double due = datetominutes(date.year, date.month, date.day, 0);
         const bool afterstamp = !payasyougo || due > sincedaystart;
         // Any entry of the bill's date counts as logged (its notices carry

@@ -19,10 +19,10 @@ struct remindergenerationinput {
     // nothing due before it is generated, so a restart neither repeats nor
     // skips a reminder.
     double since = 0;
-    int dailylead = 15;   // minutes before a daily reminder its entry is queued
-    int generallead = 7;  // days before a general reminder
-    int billlead = 7;     // days before a bill's date
-    int prioritylead = 3; // days ahead of a high-priority reminder's advance warning
+    int dailylead = 15;                   // minutes before a daily reminder its entry is queued
+    int generallead = 7;                  // days before a general reminder
+    int billlead = 7;                     // days before a bill's date
+    int prioritylead = 3;                 // days ahead of a high-priority reminder's advance warning
     std::uint8_t weeklybillreminders = 0; // this run raises the weekly reminder of overdue bills
     unsigned supportdraw = 0;             // picks the support message's wording (any number)
 };
@@ -32,13 +32,23 @@ constexpr int pendingdailylimit = 500;
 constexpr int pendinggenerallimit = 125;
 constexpr int pendingbilllimit = 125;
 
-extern std::uint8_t downloadreminderpending; // 1: the next run queues the event-pack reminder
+// What the generation keeps from one run to the next, given up whole by
+// resetremindergenerationstate.
+struct remindergenerationstate {
+    std::uint8_t downloadreminderpending = 0; // 1: the next run queues the event-pack reminder
+    // A reminder that fell due while its kind's limit (or the whole log) was
+    // full is held back, not dropped: the runs after look back to this minute
+    // count (0: nothing held back) until there is room, however far the
+    // handled moment has moved on meanwhile. Kept in the preferences file
+    // with the moment handled.
+    double generationheldbackfrom = 0;
+};
+extern remindergenerationstate remindergenerationkept;
+void resetremindergenerationstate();
 
-// A reminder that fell due while its kind's limit (or the whole log) was full
-// is held back, not dropped: the runs after look back to this minute count
-// (0: nothing held back) until there is room, however far the handled moment
-// has moved on meanwhile. Kept in the preferences file with the moment handled.
-extern double generationheldbackfrom;
+// The names the program uses, into remindergenerationkept.
+extern std::uint8_t &downloadreminderpending;
+extern double &generationheldbackfrom;
 
 void generatereminderlogentries(const remindergenerationinput &input);
 

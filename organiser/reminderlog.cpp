@@ -16,11 +16,19 @@
 #include <vector>
 
 constinit fixedtable<reminderpopup, reminderlogcount> reminderlog;
-alertedentry alertedlist[alertedlistcount];
-std::int16_t pendingdailycount = 0;
-std::int16_t pendinggeneralcount = 0;
-std::int16_t pendingbillcount = 0;
-std::uint8_t popupstopflag = 0;
+reminderlogstate reminderlogkept;
+alertedentry (&alertedlist)[alertedlistcount] = reminderlogkept.alertedlist;
+std::int16_t &pendingdailycount = reminderlogkept.pendingdailycount;
+std::int16_t &pendinggeneralcount = reminderlogkept.pendinggeneralcount;
+std::int16_t &pendingbillcount = reminderlogkept.pendingbillcount;
+std::uint8_t &popupstopflag = reminderlogkept.popupstopflag;
+
+void resetreminderlogstate()
+{
+    // A log not built yet is left unbuilt.
+    reminderlog.reset();
+    reminderlogkept = reminderlogstate{};
+}
 
 void clearreminderlog()
 {

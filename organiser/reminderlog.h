@@ -64,14 +64,27 @@ struct alertedentry {
 };
 
 extern fixedtable<reminderpopup, reminderlogcount> reminderlog;
-extern alertedentry alertedlist[alertedlistcount];
 
-// In-use entries of kinds 1, 3 and 11.
-extern std::int16_t pendingdailycount;
-extern std::int16_t pendinggeneralcount;
-extern std::int16_t pendingbillcount;
+// What the log keeps beside its entries, given up whole (with the entries)
+// by resetreminderlogstate.
+struct reminderlogstate {
+    alertedentry alertedlist[alertedlistcount];
+    // In-use entries of kinds 1, 3 and 11.
+    std::int16_t pendingdailycount = 0;
+    std::int16_t pendinggeneralcount = 0;
+    std::int16_t pendingbillcount = 0;
+    std::uint8_t popupstopflag = 0; // cleared when the program closes the pop-up itself
+};
+extern reminderlogstate reminderlogkept;
+// Every entry free, no warning raised today, the counters 0.
+void resetreminderlogstate();
 
-extern std::uint8_t popupstopflag; // cleared when the program closes the pop-up itself
+// The names the program uses, into reminderlogkept.
+extern alertedentry (&alertedlist)[alertedlistcount];
+extern std::int16_t &pendingdailycount;
+extern std::int16_t &pendinggeneralcount;
+extern std::int16_t &pendingbillcount;
+extern std::uint8_t &popupstopflag;
 #include "platform/typedid.h"
 
 // Every entry free and the three counters 0.

@@ -113,15 +113,6 @@ void packgeneralslots(std::int16_t day, std::int16_t (&newslot)[generalslotcount
         emptygeneralslot(dayslots[slot]);
 }
 
-// The first slot of the day without text; -1 when all hold one.
-std::int16_t firstfreegeneralslot(std::int16_t day)
-{
-    for (std::int16_t slot = 0; slot < generalslotcount; ++slot)
-        if (daytable[day].general[slot].text.empty())
-            return slot;
-    return -1;
-}
-
 void closedailyeditor(std::int16_t time)
 {
     refilldailylistshowing(time);
@@ -449,6 +440,27 @@ reminderchange storegeneraltext(std::int16_t day, std::int16_t slot, std::string
     }
     reminder.text = text;
     compactgeneralreminders(day);
+    return reminderchange::stored;
+}
+
+std::int16_t firstfreegeneralslot(std::int16_t day)
+{
+    if (!validday(day))
+        return -1;
+    for (std::int16_t slot = 0; slot < generalslotcount; ++slot)
+        if (daytable[day].general[slot].text.empty())
+            return slot;
+    return -1;
+}
+
+reminderchange generalreminderroom(std::int16_t day, std::int16_t slot, std::string_view text)
+{
+    if (!validday(day) || (slot != -1 && !validgeneralslot(slot)))
+        return reminderchange::invalid;
+    if (generalreminderexists(day, slot, text))
+        return reminderchange::clash;
+    if (slot == -1 && firstfreegeneralslot(day) < 0)
+        return reminderchange::full;
     return reminderchange::stored;
 }
 

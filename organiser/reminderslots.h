@@ -111,6 +111,13 @@ void scrolldailyreminderstorow(std::int16_t row);
 // Stores the text into the general slot of the day (a slot without one
 // gets fresh flags) and closes the gaps among the day's slots.
 reminderchange storegeneraltext(std::int16_t day, std::int16_t slot, std::string_view text);
+// The day's first general slot without text (slots are kept compact, so that
+// is where a new one goes); -1 when the day is full or there is no such day.
+std::int16_t firstfreegeneralslot(std::int16_t day);
+// Whether the text would be stored into general slot of the day (slot -1: as
+// a new reminder, into the first free slot): stored, or why not (clash:
+// another slot of the day has the text; full; invalid); nothing changes.
+reminderchange generalreminderroom(std::int16_t day, std::int16_t slot, std::string_view text);
 // Commits the general editor's text into slot selectedrecord of selectedday.
 void storegeneralreminder();
 // Closes the gaps among the day's slots; the slots left over are emptied

@@ -80,14 +80,14 @@ void countrange(dayset &days, const repeatrules &rules, dayrange range, std::int
 
 // -- The four actions ----------------------------------------------------------
 
-// One undo point for the whole run, taken before the first change.
+// Tells the caller once, just before the run's first change.
 struct undoonce {
-    const char *name;
+    const std::function<void()> &beforechange;
     bool taken = false;
     void operator()()
     {
-        if (!taken)
-            saveundosnapshot(name);
+        if (!taken && beforechange)
+            beforechange();
         taken = true;
     }
 };
@@ -123,7 +123,7 @@ bool withintime(std::int16_t time, const repeataction &action)
     return time >= action.fromtime && time <= action.totime;
 }
 
-int copydaily(const repeataction &action, const dayset &days)
+int copydaily(const repeataction &action, const dayset &days, const std::function<void()> &beforechange)
 {
     const day &from = daytable[action.day];
     dailyreminder sources[dailyslotcount];
@@ -132,13 +132,13 @@ int copydaily(const repeataction &action, const dayset &days)
         const dailyreminder &reminder = from.daily[slot];
         if (reminder.text.empty() || reminder.time >= freeslottime)
             continue;
-        const bool chosen = action.source == repeatusing::thisreminder ? slot == action.slot
+        const bool chosen = action.source == repeatusing::thisreminder   ? slot == action.slot
                             : action.source == repeatusing::allreminders ? true
                                                                          : withintime(reminder.time, action);
         if (chosen)
             sources[count++] = reminder;
     }
-    undoonce undo{"copy daily reminders"};
+    undoonce undo{beforechange};
     return eachmarkedday(days, [&](std::int16_t target) {
         bool stored = false;
         for (int index = 0; index < count; ++index) {
@@ -149,7 +149,7 @@ int copydaily(const repeataction &action, const dayset &days)
             if (findreminderslotbytime(target, source.time) < 0 && findreminderslotbytime(target, freeslottime) < 0)
                 continue;
             undo();
-            reminderclipboard = {source.text,     source.enabled, source.reserved1,
+            reminderclipboard = {source.text,      source.enabled, source.reserved1,
                                  source.reserved2, source.mark,    source.highpriority};
             stored = setreminderattime(1, target, source.time, source.text) || stored;
         }
@@ -159,16 +159,11 @@ int copydaily(const repeataction &action, const dayset &days)
     });
 }
 
-int copygeneral(const repeataction &action, const dayset &days)
+int copygeneral(const repeataction &action, const dayset &days, const std::function<void()> &beforechange)
 {
-    const day &from = daytable[action.day];
-    if (action.source == repeatusing::thisreminder && from.general[action.slot].specialevent) {
-        showgeneralmessage(attentiontitle, "Can't copy a Special Event", 1);
-        return 0;
-    }
     std::string sources[generalslotcount];
     const int count = generaltexts(action, false, sources);
-    undoonce undo{"copy general reminders"};
+    undoonce undo{beforechange};
     return eachmarkedday(days, [&](std::int16_t target) {
         bool added = false;
         for (int index = 0; index < count; ++index) {
@@ -188,19 +183,19 @@ int copygeneral(const repeataction &action, const dayset &days)
     });
 }
 
-int deletedaily(const repeataction &action, const dayset &days)
+int deletedaily(const repeataction &action, const dayset &days, const std::function<void()> &beforechange)
 {
     const dailyreminder &selected = daytable[action.day].daily[action.slot];
     const std::int16_t time = selected.time;
     const std::string text = selected.text;
-    undoonce undo{"delete daily reminders"};
+    undoonce undo{beforechange};
     const int changed = eachmarkedday(days, [&](std::int16_t target) {
         bool removed = false;
         for (std::int16_t slot = 0; slot < dailyslotcount; ++slot) {
             const dailyreminder &reminder = daytable[target].daily[slot];
             if (reminder.time >= freeslottime || reminder.text.empty())
                 continue;
-            const bool chosen = action.source == repeatusing::thisreminder ? reminder.time == time
+            const bool chosen = action.source == repeatusing::thisreminder   ? reminder.time == time
                                 : action.source == repeatusing::allreminders ? true
                                                                              : withintime(reminder.time, action);
             if (!chosen || (action.matchingtext && reminder.text != text))
@@ -239,17 +234,12 @@ bool removegeneraltext(std::int16_t target, std::string_view text)
     return removed;
 }
 
-int deletegeneral(const repeataction &action, const dayset &days)
+int deletegeneral(const repeataction &action, const dayset &days, const std::function<void()> &beforechange)
 {
-    const day &from = daytable[action.day];
-    if (action.source == repeatusing::thisreminder && from.general[action.slot].specialevent) {
-        showgeneralmessage(attentiontitle, specialeventtext, 1);
-        return 0;
-    }
     // The selected day's texts are noted first: the selected day may be one of the days.
     std::string noted[generalslotcount];
     const int count = generaltexts(action, true, noted);
-    undoonce undo{"delete general reminders"};
+    undoonce undo{beforechange};
     const int changed = eachmarkedday(days, [&](std::int16_t target) {
         bool removed = false;
         for (int index = 0; index < count; ++index) {
@@ -334,24 +324,48 @@ dayset builddayset(const repeatrules &repeat, const repeatrules &ignore, std::in
     return days;
 }
 
-int runrepeataction(const repeataction &action, const dayset &days)
+repeatoutcome repeatondays(const repeataction &action, const dayset &days, const std::function<void()> &beforechange)
 {
     if (action.day < 0 || action.day >= daytablesize)
-        return 0;
+        return {};
     const bool daily = action.mode == repeatmode::copydaily || action.mode == repeatmode::deletedaily;
     if (action.slot < 0 || action.slot >= (daily ? dailyslotcount : generalslotcount))
-        return 0;
+        return {};
+    const bool general = action.mode == repeatmode::copygeneral || action.mode == repeatmode::deletegeneral;
+    if (general && action.source == repeatusing::thisreminder && daytable[action.day].general[action.slot].specialevent)
+        return {repeatchange::specialevent, 0};
     switch (action.mode) {
     case repeatmode::copydaily:
-        return copydaily(action, days);
+        return {repeatchange::done, copydaily(action, days, beforechange)};
     case repeatmode::copygeneral:
-        return copygeneral(action, days);
+        return {repeatchange::done, copygeneral(action, days, beforechange)};
     case repeatmode::deletedaily:
-        return deletedaily(action, days);
+        return {repeatchange::done, deletedaily(action, days, beforechange)};
     case repeatmode::deletegeneral:
-        return deletegeneral(action, days);
+        return {repeatchange::done, deletegeneral(action, days, beforechange)};
     case repeatmode::none:
         break;
     }
-    return 0;
+    return {};
+}
+
+int runrepeataction(const repeataction &action, const dayset &days)
+{
+    const auto undoname = [&]() -> const char * {
+        switch (action.mode) {
+        case repeatmode::copydaily:
+            return "copy daily reminders";
+        case repeatmode::copygeneral:
+            return "copy general reminders";
+        case repeatmode::deletedaily:
+            return "delete daily reminders";
+        default:
+            return "delete general reminders";
+        }
+    };
+    const repeatoutcome outcome = repeatondays(action, days, [&] { saveundosnapshot(undoname()); });
+    if (outcome.outcome == repeatchange::specialevent)
+        showgeneralmessage(attentiontitle,
+                           action.mode == repeatmode::copygeneral ? "Can't copy a Special Event" : specialeventtext, 1);
+    return outcome.dayschanged;
 }

@@ -1,21 +1,23 @@
 // Repeating and ignoring: the set of days the Advanced Copy and Delete window
 // names (one flag per day record, marked by the repeat tab's rules and
 // unmarked by the ignore tab's), and the four actions that copy a reminder to
-// those days or delete reminders from them. Pure of any window: the choices
-// come in as plain records, the days from the day table.
+// those days or delete reminders from them. Pure of any window (but for
+// runrepeataction, the window side): the choices come in as plain records,
+// the days from the day table.
 #pragma once
 
 #include "organiser/daytable.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // One tab's choices.
 struct repeatrules {
-    bool every = false; // "Every": every n-th matching day of each range
-    bool only = false;  // "Only": the n-th matching day of each month, once
-    int ndays = 1;      // n; 1 unless the tab's n-days box is ticked
-    bool day = false;   // "Day": every day counts; otherwise only the ticked weekdays
+    bool every = false;    // "Every": every n-th matching day of each range
+    bool only = false;     // "Only": the n-th matching day of each month, once
+    int ndays = 1;         // n; 1 unless the tab's n-days box is ticked
+    bool day = false;      // "Day": every day counts; otherwise only the ticked weekdays
     bool weekdays[7] = {}; // Monday first
     bool specificdates = false;
     bool dates[31] = {}; // day numbers 1-31 of the specific dates
@@ -60,16 +62,31 @@ enum class repeatusing : std::uint8_t { thisreminder, allreminders, timerange };
 struct repeataction {
     repeatmode mode = repeatmode::none;
     repeatusing source = repeatusing::thisreminder;
-    bool overwrite = false;    // copy daily: a reminder already at the time is replaced
-    bool matchingtext = false; // delete daily: only reminders with the selected one's text
+    bool overwrite = false;      // copy daily: a reminder already at the time is replaced
+    bool matchingtext = false;   // delete daily: only reminders with the selected one's text
     std::int16_t fromtime = 700; // HHMM bounds of the time range, inclusive
     std::int16_t totime = 1900;
     std::int16_t day = 0;  // the selected day record
     std::int16_t slot = 0; // the selected reminder's slot on that day
 };
 
-// Carries the action out on every marked day, in ascending order, under one
-// undo point taken before the first change (none when nothing changes). A
-// special event as the one reminder to copy or delete is refused with a
-// message and changes nothing. Returns the number of days changed.
+// What an action did, or why it was refused.
+enum class repeatchange : std::uint8_t {
+    done,         // carried out on the days (which may have needed no change)
+    specialevent, // the one reminder to copy or delete is a special event
+    invalid,      // no such day, slot or mode
+};
+struct repeatoutcome {
+    repeatchange outcome = repeatchange::invalid;
+    int dayschanged = 0;
+};
+// Carries the action out on every marked day, in ascending order; calls
+// beforechange once, just before the first change (not at all when nothing
+// changes). A refusal changes nothing.
+repeatoutcome repeatondays(const repeataction &action, const dayset &days,
+                           const std::function<void()> &beforechange = {});
+
+// The window side: the action under one undo point taken before the first
+// change (none when nothing changes); a special event refused with a
+// message. Returns the number of days changed.
 int runrepeataction(const repeataction &action, const dayset &days);

@@ -29,10 +29,11 @@
 #include <vector>
 
 constinit fixedtable<searchresult, searchresultlimit> searchresulttable;
-std::int16_t searchresultcount = 0;
-std::int16_t searchlimitused = 100;
-std::int16_t searchmatchstart = -1;
-std::int16_t searchmatchend = -1;
+searchstate searchkept;
+std::int16_t &searchresultcount = searchkept.resultcount;
+std::int16_t &searchlimitused = searchkept.limitused;
+std::int16_t &searchmatchstart = searchkept.matchstart;
+std::int16_t &searchmatchend = searchkept.matchend;
 
 namespace
 {
@@ -45,10 +46,9 @@ constexpr std::int16_t billkind = billreminderkind;
 constexpr std::int16_t personalkind = 6;
 constexpr std::int16_t businesskind = 7;
 
-// The search that filled the results, run again after a delete from them.
-searchrequest lastsearch;
-// The result whose item "Delete Selected Entry" asks about.
-std::uint16_t resulttodelete = noid;
+searchrequest &lastsearch = searchkept.lastsearch;
+std::uint16_t &resulttodelete = searchkept.resulttodelete;
+std::string &matchestodelete = searchkept.matchestodelete;
 
 char lower(char c)
 {
@@ -393,115 +393,6 @@ std::int16_t resultday(const searchresult &result)
                                                                       : nodayrecord;
 }
 
-enum class resultitem : std::uint8_t { gone, specialevent, present };
-
-// Whether the item a result names is still where the result says (the
-// tables may have changed since the search); special events are not the
-// user's to delete.
-resultitem resultitemstate(const searchresult &result)
-{
-    const std::int16_t index = result.sourceindex;
-    switch (result.kind) {
-    case dailykind: {
-        const std::int16_t dayrecord = resultday(result);
-        return dayrecord < nodayrecord && index >= 0 && index < dailyslotcount &&
-                       daytable[dayrecord].daily[index].text == result.text
-                   ? resultitem::present
-                   : resultitem::gone;
-    }
-    case generalkind: {
-        const std::int16_t dayrecord = resultday(result);
-        if (dayrecord >= nodayrecord || index < 0 || index >= generalslotcount)
-            return resultitem::gone;
-        const generalreminder &slot = daytable[dayrecord].general[index];
-        if (slot.text != result.text)
-            return resultitem::gone;
-        return slot.specialevent ? resultitem::specialevent : resultitem::present;
-    }
-    case todokind:
-        // Found by its text: the entry may have moved since the search.
-        return findtodofolder(result.text) >= 0 ? resultitem::present : resultitem::gone;
-    case billkind:
-        return index >= 0 && index < billcount && !billtable[index].name.empty() ? resultitem::present
-                                                                                 : resultitem::gone;
-    case personalkind:
-        return index >= 0 && index < personalcontactcount && !personalcontacttable[index].firstname.empty()
-                   ? resultitem::present
-                   : resultitem::gone;
-    case businesskind:
-        return index >= 0 && index < businesscontactcount && !businesscontacttable[index].companyname.empty()
-                   ? resultitem::present
-                   : resultitem::gone;
-    default:
-        return resultitem::gone;
-    }
-}
-
-// The undo point of a delete from the results, recorded just before the
-// first change: a single delete is named after its kind, a bulk delete is
-// one point under its own name.
-struct deletepoint {
-    std::string_view bulkname;
-    bool saved = false;
-
-    void before(std::string_view kindname)
-    {
-        if (!saved)
-            saveundosnapshot(bulkname.empty() ? kindname : bulkname);
-        saved = true;
-    }
-};
-
-// Deletes the item of a result whose state is present.
-void deleteresultitem(const searchresult &result, deletepoint &point)
-{
-    const std::int16_t index = result.sourceindex;
-    switch (result.kind) {
-    case dailykind: {
-        const std::int16_t dayrecord = resultday(result);
-        point.before("delete daily reminder");
-        // An hour row keeps its place in the list; a reminder off the hour goes.
-        if (daytable[dayrecord].daily[index].time % 100 != 0)
-            deletedailyreminder(dayrecord, index);
-        else
-            clearremindertext(dayrecord, index);
-        compactreminderlog();
-        organiserhost.refreshlist("dailyreminders");
-        break;
-    }
-    case generalkind:
-        point.before("delete general reminder");
-        removegeneralreminder(resultday(result), index, {});
-        break;
-    case todokind:
-        point.before("delete todo item(s)");
-        deletetodofolder(std::uint16_t(findtodofolder(result.text)));
-        compacttodos();
-        organiserhost.refreshlist("todos");
-        break;
-    case billkind: {
-        point.before("delete bill");
-        const billdate &due = billtable[index].duedate;
-        if (due.day >= 1 && due.month >= 0 && due.month <= 11)
-            removereminderlogentry(billreminderkind, finddayrecord(due.day, due.month), index);
-        compactreminderlog();
-        resetbillrecord(index);
-        organiserhost.refreshlist("bills");
-        break;
-    }
-    case personalkind:
-        point.before("delete personal contact");
-        deletepersonalcontact(std::uint16_t(index));
-        break;
-    case businesskind:
-        point.before("delete business contact");
-        deletebusinesscontact(std::uint16_t(index));
-        break;
-    default:
-        break;
-    }
-}
-
 // After a delete from the results: the log and the results as they are now.
 void searchagain()
 {
@@ -511,51 +402,11 @@ void searchagain()
     organiserhost.refreshmainwindow();
 }
 
-// The text of the row "Delete All Matches For" was chosen on.
-std::string matchestodelete;
-
-// The items the results name (those whose text is the given one, or all),
-// each once, in the order that deletes them safely: within a table (a day's
-// slots) from the last index back, as deleting closes the gaps after it, and
-// reminders before contacts, whose birthdays going would move a day's slots.
-struct bulktargets {
-    std::vector<searchresult> items;
-    int specialevents = 0;
-};
-
-bulktargets collecttargets(const std::string *text)
-{
-    bulktargets targets;
-    for (const searchresult &result : searchresulttable) {
-        if (result.text.empty() || (text && result.text != *text))
-            continue;
-        const resultitem state = resultitemstate(result);
-        if (state == resultitem::specialevent)
-            ++targets.specialevents;
-        if (state != resultitem::present)
-            continue;
-        // A contact is found once per field that matches.
-        const bool listed = std::any_of(targets.items.begin(), targets.items.end(), [&](const searchresult &held) {
-            return held.kind == result.kind && held.sourceindex == result.sourceindex && held.day == result.day &&
-                   held.month == result.month && (result.kind != todokind || held.text == result.text);
-        });
-        if (!listed)
-            targets.items.push_back(result);
-    }
-    const auto order = [](const searchresult &r) {
-        const bool reminder = r.kind == dailykind || r.kind == generalkind;
-        return std::tuple(reminder, r.kind, r.month, r.day, r.sourceindex);
-    };
-    std::sort(targets.items.begin(), targets.items.end(),
-              [&](const searchresult &a, const searchresult &b) { return order(a) > order(b); });
-    return targets;
-}
-
 // Asks before a bulk delete, with how many entries it takes; with none to
 // take, says why when only special events are listed.
 void askbulkdelete(const std::string *text, prompt::id id)
 {
-    const bulktargets targets = collecttargets(text);
+    const searchdeleteplan targets = plansearchdelete(text);
     const std::size_t count = targets.items.size();
     if (count == 0) {
         if (targets.specialevents > 0)
@@ -569,16 +420,15 @@ void askbulkdelete(const std::string *text, prompt::id id)
                       id);
 }
 
+// A bulk delete is one undo point under its own name.
 void deletebulktargets(const std::string *text, std::string_view undoname)
 {
-    const bulktargets targets = collecttargets(text);
+    const searchdeleteplan targets = plansearchdelete(text);
     if (targets.items.empty())
         return;
     setbusycursor(true);
-    deletepoint point{undoname};
-    for (const searchresult &result : targets.items)
-        if (resultitemstate(result) == resultitem::present)
-            deleteresultitem(result, point);
+    saveundosnapshot(undoname);
+    applysearchdelete(targets);
     setbusycursor(false);
     searchagain();
 }
@@ -607,6 +457,154 @@ void clearsearchresults()
 {
     searchresulttable.reset();
     searchresultcount = 0;
+}
+
+// Whether the item a result names is still where the result says (the
+// tables may have changed since the search); special events are not the
+// user's to delete.
+searchdelete searchdeleteroom(const searchresult &result)
+{
+    const std::int16_t index = result.sourceindex;
+    switch (result.kind) {
+    case dailykind: {
+        const std::int16_t dayrecord = resultday(result);
+        return dayrecord < nodayrecord && index >= 0 && index < dailyslotcount &&
+                       daytable[dayrecord].daily[index].text == result.text
+                   ? searchdelete::deleted
+                   : searchdelete::gone;
+    }
+    case generalkind: {
+        const std::int16_t dayrecord = resultday(result);
+        if (dayrecord >= nodayrecord || index < 0 || index >= generalslotcount)
+            return searchdelete::gone;
+        const generalreminder &slot = daytable[dayrecord].general[index];
+        if (slot.text != result.text)
+            return searchdelete::gone;
+        return slot.specialevent ? searchdelete::specialevent : searchdelete::deleted;
+    }
+    case todokind:
+        // Found by its text: the entry may have moved since the search.
+        return findtodofolder(result.text) >= 0 ? searchdelete::deleted : searchdelete::gone;
+    case billkind:
+        return index >= 0 && index < billcount && !billtable[index].name.empty() ? searchdelete::deleted
+                                                                                 : searchdelete::gone;
+    case personalkind:
+        return index >= 0 && index < personalcontactcount && !personalcontacttable[index].firstname.empty()
+                   ? searchdelete::deleted
+                   : searchdelete::gone;
+    case businesskind:
+        return index >= 0 && index < businesscontactcount && !businesscontacttable[index].companyname.empty()
+                   ? searchdelete::deleted
+                   : searchdelete::gone;
+    default:
+        return searchdelete::gone;
+    }
+}
+
+std::string_view searchdeleteundoname(const searchresult &result)
+{
+    switch (result.kind) {
+    case dailykind:
+        return "delete daily reminder";
+    case generalkind:
+        return "delete general reminder";
+    case todokind:
+        return "delete todo item(s)";
+    case billkind:
+        return "delete bill";
+    case personalkind:
+        return "delete personal contact";
+    case businesskind:
+        return "delete business contact";
+    default:
+        return {};
+    }
+}
+
+searchdelete deletesearchresultentry(const searchresult &result)
+{
+    const searchdelete room = searchdeleteroom(result);
+    if (room != searchdelete::deleted)
+        return room;
+    const std::int16_t index = result.sourceindex;
+    switch (result.kind) {
+    case dailykind: {
+        const std::int16_t dayrecord = resultday(result);
+        // An hour row keeps its place in the list; a reminder off the hour goes.
+        if (daytable[dayrecord].daily[index].time % 100 != 0)
+            deletedailyreminder(dayrecord, index);
+        else
+            clearremindertext(dayrecord, index);
+        compactreminderlog();
+        organiserhost.refreshlist("dailyreminders");
+        break;
+    }
+    case generalkind:
+        removegeneralreminder(resultday(result), index, {});
+        break;
+    case todokind:
+        deletetodofolder(std::uint16_t(findtodofolder(result.text)));
+        compacttodos();
+        organiserhost.refreshlist("todos");
+        break;
+    case billkind: {
+        const billdate &due = billtable[index].duedate;
+        if (due.day >= 1 && due.month >= 0 && due.month <= 11)
+            removereminderlogentry(billreminderkind, finddayrecord(due.day, due.month), index);
+        compactreminderlog();
+        resetbillrecord(index);
+        organiserhost.refreshlist("bills");
+        break;
+    }
+    case personalkind:
+        deletepersonalcontact(std::uint16_t(index));
+        break;
+    case businesskind:
+        deletebusinesscontact(std::uint16_t(index));
+        break;
+    default:
+        break;
+    }
+    return searchdelete::deleted;
+}
+
+// Each item once, in the order that deletes them safely: within a table (a
+// day's slots) from the last index back, as deleting closes the gaps after
+// it, and reminders before contacts, whose birthdays going would move a
+// day's slots.
+searchdeleteplan plansearchdelete(const std::string *text)
+{
+    searchdeleteplan targets;
+    for (const searchresult &result : searchresulttable) {
+        if (result.text.empty() || (text && result.text != *text))
+            continue;
+        const searchdelete state = searchdeleteroom(result);
+        if (state == searchdelete::specialevent)
+            ++targets.specialevents;
+        if (state != searchdelete::deleted)
+            continue;
+        // A contact is found once per field that matches.
+        const bool listed = std::any_of(targets.items.begin(), targets.items.end(), [&](const searchresult &held) {
+            return held.kind == result.kind && held.sourceindex == result.sourceindex && held.day == result.day &&
+                   held.month == result.month && (result.kind != todokind || held.text == result.text);
+        });
+        if (!listed)
+            targets.items.push_back(result);
+    }
+    const auto order = [](const searchresult &r) {
+        const bool reminder = r.kind == dailykind || r.kind == generalkind;
+        return std::tuple(reminder, r.kind, r.month, r.day, r.sourceindex);
+    };
+    std::sort(targets.items.begin(), targets.items.end(),
+              [&](const searchresult &a, const searchresult &b) { return order(a) > order(b); });
+    return targets;
+}
+
+void applysearchdelete(const searchdeleteplan &plan)
+{
+    // A folder deleted takes its items along: those are gone by their turn.
+    for (const searchresult &result : plan.items)
+        deletesearchresultentry(result);
 }
 
 std::string searchcountline(int found, int limit)
@@ -738,12 +736,12 @@ void deletesearchresultitem(std::uint16_t index)
     if (index >= searchresultlimit || searchresulttable[index].text.empty())
         return;
     const searchresult result = searchresulttable[index];
-    const resultitem state = resultitemstate(result);
-    if (state == resultitem::specialevent)
+    const searchdelete state = searchdeleteroom(result);
+    if (state == searchdelete::specialevent)
         showgeneralmessage(attentiontitle, specialeventtext, 1);
-    if (state == resultitem::present) {
-        deletepoint point;
-        deleteresultitem(result, point);
+    if (state == searchdelete::deleted) {
+        saveundosnapshot(searchdeleteundoname(result));
+        deletesearchresultentry(result);
     }
     searchagain();
 }
@@ -769,13 +767,7 @@ void searchrightrelease(std::string_view element)
 void resetsearchstate()
 {
     searchresulttable.reset();
-    searchresultcount = 0;
-    searchlimitused = 100;
-    searchmatchstart = -1;
-    searchmatchend = -1;
-    lastsearch = searchrequest{};
-    resulttodelete = noid;
-    matchestodelete.clear();
+    searchkept = searchstate{};
 }
 
 void registersearchcommands()

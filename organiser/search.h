@@ -2,11 +2,13 @@
 // filled from entry 0 without gaps.
 #pragma once
 
+#include "platform/typedid.h"
 #include "skin/fixedtable.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr int searchresultlimit = 500;
 
@@ -26,15 +28,6 @@ struct searchresult {
 };
 
 extern fixedtable<searchresult, searchresultlimit> searchresulttable;
-// Results the last search found; above the shown limit when it stopped there.
-extern std::int16_t searchresultcount;
-
-// The limit the last search ran with (the profile's, or 499 for "MAX").
-extern std::int16_t searchlimitused;
-// The match of the last findsearchtext: first character and the one after
-// the last, 1-based character positions in the text searched.
-extern std::int16_t searchmatchstart;
-extern std::int16_t searchmatchend;
 
 // The dates a search looks in, both ends included.
 struct searchdaterangerecord {
@@ -58,6 +51,32 @@ struct searchrequest {
     searchdaterangerecord range;
 };
 
+// What the search keeps beside its results, given up whole (with the
+// results) by resetsearchstate.
+struct searchstate {
+    // Results the last search found; above the shown limit when it stopped there.
+    std::int16_t resultcount = 0;
+    // The limit the last search ran with (the profile's, or 499 for "MAX").
+    std::int16_t limitused = 100;
+    // The match of the last findsearchtext: first character and the one after
+    // the last, 1-based character positions in the text searched.
+    std::int16_t matchstart = -1;
+    std::int16_t matchend = -1;
+    // The search that filled the results, run again after a delete from them.
+    searchrequest lastsearch;
+    // The result whose item "Delete Selected Entry" asks about.
+    std::uint16_t resulttodelete = noid;
+    // The text of the row "Delete All Matches For" was chosen on.
+    std::string matchestodelete;
+};
+extern searchstate searchkept;
+
+// The names the program uses, into searchkept.
+extern std::int16_t &searchresultcount;
+extern std::int16_t &searchlimitused;
+extern std::int16_t &searchmatchstart;
+extern std::int16_t &searchmatchend;
+
 // Every result free, the count 0.
 void clearsearchresults();
 // Where the pattern occurs in the text, letter case and spaces ignored in
@@ -79,6 +98,32 @@ void runsearch(const searchrequest &request);
 // searchdaterangeofscope gives, with that limit.
 searchrequest searchrequestfromwindow(std::int16_t limit);
 
+// What a delete from the results did, or why it was refused.
+enum class searchdelete : std::uint8_t {
+    deleted,
+    specialevent, // not the user's to delete
+    gone,         // the item is no longer where the result says (the tables changed since the search)
+};
+// Whether the item a result names would be deleted, or why not; nothing changes.
+searchdelete searchdeleteroom(const searchresult &result);
+// Deletes the item a result names, as searchdeleteroom would answer; takes
+// no undo point.
+searchdelete deletesearchresultentry(const searchresult &result);
+// The undo point a delete of the result's item alone is recorded under.
+std::string_view searchdeleteundoname(const searchresult &result);
+
+// The items the results name (those whose text is the given one, or all)
+// that a bulk delete takes, each once, in the order that deletes them
+// safely, and how many special events it leaves.
+struct searchdeleteplan {
+    std::vector<searchresult> items;
+    int specialevents = 0;
+};
+searchdeleteplan plansearchdelete(const std::string *text);
+// Deletes the plan's items still there; takes no undo point.
+void applysearchdelete(const searchdeleteplan &plan);
+
+// The window side of the above.
 // Deletes the item the result names, under the undo point of its kind (a
 // special event is refused with a message), then searches again.
 void deletesearchresultitem(std::uint16_t result);

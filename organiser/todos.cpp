@@ -89,6 +89,26 @@ std::int16_t findtodofolder(std::string_view name)
     return -1;
 }
 
+bool fliptodofolder(std::uint16_t entry)
+{
+    if (entry >= todocount || !todotable[entry].isfolder)
+        return false;
+    todotable[entry].folderopen = todotable[entry].folderopen ? 0 : 1;
+    return true;
+}
+
+bool openfolderofitem(std::uint16_t entry)
+{
+    if (entry >= todocount || todotable[entry].folder.empty())
+        return false;
+    for (todoitem &folder : todotable)
+        if (folder.isfolder && folder.text == todotable[entry].folder) {
+            folder.folderopen = 1;
+            return true;
+        }
+    return false;
+}
+
 namespace
 {
 
@@ -116,10 +136,11 @@ bool lessignoringcase(std::string_view a, std::string_view b)
 
 } // namespace
 
-void deletetodofolder(std::uint16_t index)
+tododelete deletetodoentry(std::uint16_t index)
 {
     if (index >= todocount)
-        return;
+        return tododelete::none;
+    tododelete done = tododelete::deleted;
     todoitem &record = todotable[index];
     if (record.isfolder && !record.text.empty()) {
         const std::string name = record.text;
@@ -130,12 +151,19 @@ void deletetodofolder(std::uint16_t index)
             }
         if (currenttodofolder == name) {
             currenttodofolder.clear();
-            settextfieldtext("todofolder", "");
+            done = tododelete::currentfolderdeleted;
         }
     }
     freetodo(record);
     droptodologentries(index);
     compactreminderlog();
+    return done;
+}
+
+void deletetodofolder(std::uint16_t index)
+{
+    if (deletetodoentry(index) == tododelete::currentfolderdeleted)
+        settextfieldtext("todofolder", "");
 }
 
 void compacttodos()

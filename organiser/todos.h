@@ -40,8 +40,16 @@ void cleartodos();
 
 // True when an entry with exactly that text is a folder that is open.
 bool istodofolderopen(std::string_view foldername);
+// What deleting a to-do entry did.
+enum class tododelete : std::uint8_t {
+    none,                 // no such entry
+    deleted,              // the entry (a folder with its items) is free
+    currentfolderdeleted, // and it was the folder new items went into: they go to the top level now
+};
 // Deletes the entry (a folder with its items): text, folder and every flag
 // cleared, its reminder-log entries dropped and the log compacted.
+tododelete deletetodoentry(std::uint16_t index);
+// The same, and the add line's folder emptied with the folder it named.
 void deletetodofolder(std::uint16_t index);
 // The entries with text to the front in their order, the free ones after them.
 void compacttodos();
@@ -52,6 +60,12 @@ void sorttodos();
 std::int16_t findtodoitem(std::string_view text);
 // The first entry (folder or item) whose text is exactly the name; -1 when none.
 std::int16_t findtodofolder(std::string_view name);
+// Opens or closes the folder in entry; false, and nothing changes, when the
+// entry is no folder.
+bool fliptodofolder(std::uint16_t entry);
+// Opens the folder the item in entry lies in, so that the list shows the
+// item; false when it lies at the top level.
+bool openfolderofitem(std::uint16_t entry);
 // Entries with text that are not folders.
 int counttodoitems();
 // The to-do counts line under the to-do list: "5 items, 2 folders, 1 highlighted";

@@ -7,12 +7,13 @@
 
 #include <algorithm>
 
-undotableset undoset;
-undotableset redoset;
-std::string undoname;
-std::string redoname;
-std::uint8_t undoavailable = 0;
-std::uint8_t redoavailable = 0;
+undopointstate undokept;
+undotableset &undoset = undokept.undoset;
+undotableset &redoset = undokept.redoset;
+std::string &undoname = undokept.undoname;
+std::string &redoname = undokept.redoname;
+std::uint8_t &undoavailable = undokept.undoavailable;
+std::uint8_t &redoavailable = undokept.redoavailable;
 
 namespace
 {
@@ -62,12 +63,10 @@ void saveundosnapshot(std::string_view name)
     copycurrenttables(undoset);
 }
 
-void undolastaction()
+undochange undotables()
 {
-    if (undoavailable != 1) {
-        showgeneralmessage(attentiontitle, nothingtoundotext, 1);
-        return;
-    }
+    if (undoavailable != 1)
+        return undochange::nothing;
     copycurrenttables(redoset);
     // The undo set keeps its contents: Redo and a second Undo alternate
     // between the two states until the next change.
@@ -76,30 +75,41 @@ void undolastaction()
     undoname.clear();
     undoavailable = 0;
     redoavailable = 1;
-    refreshdatalists();
+    return undochange::swapped;
 }
 
-void redolastaction()
+undochange redotables()
 {
-    if (redoavailable != 1) {
-        showgeneralmessage(attentiontitle, nothingtoredotext, 1);
-        return;
-    }
+    if (redoavailable != 1)
+        return undochange::nothing;
     restorecurrenttables(redoset);
     undoname = redoname;
     redoname.clear();
     undoavailable = 1;
     redoavailable = 0;
+    return undochange::swapped;
+}
+
+void undolastaction()
+{
+    if (undotables() == undochange::nothing) {
+        showgeneralmessage(attentiontitle, nothingtoundotext, 1);
+        return;
+    }
+    refreshdatalists();
+}
+
+void redolastaction()
+{
+    if (redotables() == undochange::nothing) {
+        showgeneralmessage(attentiontitle, nothingtoredotext, 1);
+        return;
+    }
     refreshdatalists();
 }
 
 void clearundopoints()
 {
-    undoname.clear();
-    redoname.clear();
-    undoavailable = 0;
-    redoavailable = 0;
     // The copies go back to defaults, so no old profile's texts stay in memory.
-    undoset = undotableset{};
-    redoset = undotableset{};
+    undokept = undopointstate{};
 }

@@ -24,18 +24,41 @@ struct undotableset {
     fixedtable<businesscontact, businesscontactcount> businesscontacts;
 };
 
-extern undotableset undoset; // the tables before the last recorded change
-extern undotableset redoset; // the tables an Undo took away
-extern std::string undoname; // the action Undo takes back; shown as "Undo " + undoname
-extern std::string redoname;
-extern std::uint8_t undoavailable; // 1: Undo has a point to go back to
-extern std::uint8_t redoavailable; // 1: Redo has a state to go forward to
+// Where undo and redo stand, given up whole by clearundopoints.
+struct undopointstate {
+    undotableset undoset; // the tables before the last recorded change
+    undotableset redoset; // the tables an Undo took away
+    std::string undoname; // the action Undo takes back; shown as "Undo " + undoname
+    std::string redoname;
+    std::uint8_t undoavailable = 0; // 1: Undo has a point to go back to
+    std::uint8_t redoavailable = 0; // 1: Redo has a state to go forward to
+};
+extern undopointstate undokept;
+
+// The names the program uses, into undokept.
+extern undotableset &undoset;
+extern undotableset &redoset;
+extern std::string &undoname;
+extern std::string &redoname;
+extern std::uint8_t &undoavailable;
+extern std::uint8_t &redoavailable;
 
 inline constexpr std::string_view nothingtoundotext = "There is nothing to undo";
 inline constexpr std::string_view nothingtoredotext = "There is nothing to redo";
 
 // Records the current tables as the state Undo goes back to; any redo state is dropped.
 void saveundosnapshot(std::string_view name);
+
+// What an Undo or a Redo did: the tables swapped, or nothing to swap them
+// with (the tables are left as they are).
+enum class undochange : std::uint8_t { swapped, nothing };
+// The tables as they were before the last change, the state left kept for
+// Redo; the lists are not rebuilt.
+undochange undotables();
+// The tables as the last Undo found them; the lists are not rebuilt.
+undochange redotables();
+
+// The window side of the two.
 // The Edit menu's "Undo": the tables as they were before the last change
 // (the state left is kept for Redo), the lists rebuilt. With no point, the
 // message "There is nothing to undo".

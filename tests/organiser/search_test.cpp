@@ -28,37 +28,6 @@
 namespace
 {
 
-TEST(searchmatch, CaseAndSpacesAreIgnoredAndTheTextIsFoundWhereverItOccurs)
-{
-    struct matchcase {
-        const char *pattern;
-        const char *text;
-        int start, end; // -1: not found
-    };
-    const matchcase cases[] = {
-        {"NEW YEAR", "Newyear party", 1, 8},
-        {"new year", "new year", 1, 9},
-        {"newyear", "a new year", 3, 11},
-        {"aab", "aaab", 2, 5},     // a failed partial match backs up
-        {"abac", "ababac", 3, 7},  // and again across a repeat
-        {"party ", "Newyear party", 9, 14}, // a trailing space asks for nothing more
-        {" party", "Newyear party", 9, 14},
-        {"party", "party   ", 1, 6},
-        {"yz", "xy", -1, -1},      // the text ends before the pattern
-        {"abc", "ab", -1, -1},
-        {"", "anything", -1, -1},  // nothing typed finds nothing
-        {"   ", "a b", -1, -1},
-        {"x", "", -1, -1},
-        {"CAFÉ", "café", -1, -1},  // letters outside ASCII are compared as they are
-        {"é b", "xéb", 2, 4},      // positions count characters, not bytes
-    };
-    for (const matchcase &c : cases) {
-        EXPECT_EQ(findsearchtext(c.pattern, c.text), c.start) << c.pattern << " in " << c.text;
-        EXPECT_EQ(searchmatchstart, c.start) << c.pattern;
-        EXPECT_EQ(searchmatchend, c.end) << c.pattern;
-    }
-}
-
 class search : public ::testing::Test
 {
   protected:

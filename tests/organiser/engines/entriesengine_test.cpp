@@ -153,4 +153,82 @@ TEST_F(entriesengine, APasteIsStoredOrRefusedBeforeAnythingChanges)
     EXPECT_EQ(pasteroom(clipkind::todo, 0, 0), pastechange::exists);
 }
 
+TEST_F(entriesengine, AFolderOpensAndClosesAndAFoundItemsFolderOpens)
+{
+    ASSERT_EQ(storetodoitem(-1, "Milk", "Shopping"), todochange::stored);
+    ASSERT_EQ(storetodoitem(-1, "Call home", ""), todochange::stored);
+    const std::uint16_t folder = std::uint16_t(findtodofolder("Shopping"));
+    const std::uint16_t milk = std::uint16_t(findtodofolder("Milk"));
+    const std::uint16_t top = std::uint16_t(findtodofolder("Call home"));
+
+    EXPECT_TRUE(fliptodofolder(folder));
+    EXPECT_EQ(todotable[folder].folderopen, 0);
+    EXPECT_FALSE(fliptodofolder(milk)) << "an item is no folder";
+    EXPECT_FALSE(fliptodofolder(todocount));
+    EXPECT_FALSE(openfolderofitem(top)) << "an item at the top level lies in no folder";
+    EXPECT_EQ(todotable[folder].folderopen, 0);
+    EXPECT_TRUE(openfolderofitem(milk));
+    EXPECT_EQ(todotable[folder].folderopen, 1);
+    EXPECT_TRUE(fliptodofolder(folder));
+    EXPECT_TRUE(fliptodofolder(folder));
+    EXPECT_EQ(todotable[folder].folderopen, 1);
+}
+
+TEST_F(entriesengine, AContactIsCompleteWithANameAndAWayToReachIt)
+{
+    const auto personal = [](std::string personalcontact::*field) {
+        personalcontact contact;
+        contact.firstname = "Ada";
+        if (field)
+            contact.*field = "x";
+        return personalcontactcomplete(contact);
+    };
+    EXPECT_FALSE(personal(nullptr)) << "a name alone";
+    for (std::string personalcontact::*field :
+         {&personalcontact::homephone, &personalcontact::workphone, &personalcontact::mobilephone,
+          &personalcontact::address, &personalcontact::email})
+        EXPECT_TRUE(personal(field));
+    for (std::string personalcontact::*field : {&personalcontact::surname, &personalcontact::comments})
+        EXPECT_FALSE(personal(field));
+    personalcontact noname;
+    noname.email = "ada@example.org";
+    EXPECT_FALSE(personalcontactcomplete(noname));
+
+    const auto business = [](std::string businesscontact::*field) {
+        businesscontact contact;
+        contact.companyname = "Acme";
+        if (field)
+            contact.*field = "x";
+        return businesscontactcomplete(contact);
+    };
+    EXPECT_FALSE(business(nullptr));
+    for (std::string businesscontact::*field :
+         {&businesscontact::address, &businesscontact::phone, &businesscontact::email})
+        EXPECT_TRUE(business(field));
+    for (std::string businesscontact::*field :
+         {&businesscontact::fax, &businesscontact::contact1name, &businesscontact::contact1phone,
+          &businesscontact::contact2email, &businesscontact::comments})
+        EXPECT_FALSE(business(field)) << "the fax and the contact persons do not count";
+}
+
+TEST_F(entriesengine, AFolderIsDeletedWithItsItemsAndTheFolderNewItemsGoInto)
+{
+    ASSERT_EQ(storetodoitem(-1, "Milk", "Shopping"), todochange::stored);
+    ASSERT_EQ(storetodoitem(-1, "Bread", "Shopping"), todochange::stored);
+    ASSERT_EQ(storetodoitem(-1, "Call home", ""), todochange::stored);
+    ASSERT_EQ(storetodoitem(-1, "Saw", "Tools"), todochange::stored);
+    currenttodofolder = "Shopping";
+
+    EXPECT_EQ(deletetodoentry(std::uint16_t(findtodofolder("Tools"))), tododelete::deleted);
+    EXPECT_LT(findtodofolder("Saw"), 0) << "the folder's items go with it";
+    EXPECT_EQ(currenttodofolder, "Shopping");
+
+    EXPECT_EQ(deletetodoentry(std::uint16_t(findtodofolder("Shopping"))), tododelete::currentfolderdeleted);
+    EXPECT_LT(findtodofolder("Milk"), 0);
+    EXPECT_LT(findtodofolder("Bread"), 0);
+    EXPECT_EQ(currenttodofolder, "") << "new items go to the top level";
+    EXPECT_GE(findtodofolder("Call home"), 0);
+    EXPECT_EQ(deletetodoentry(todocount), tododelete::none);
+}
+
 } // namespace

@@ -191,4 +191,33 @@ TEST_F(reminderslotengine, AGeneralTextFillsItsSlotAndTheDayClosesUp)
     EXPECT_EQ(storegeneraltext(nodayrecord, 0, "x"), reminderchange::invalid);
 }
 
+TEST_F(reminderslotengine, ANewGeneralTextHasRoomOrIsRefusedWithItsReason)
+{
+    EXPECT_EQ(firstfreegeneralslot(today), 0);
+    EXPECT_EQ(generalreminderroom(today, -1, "Pay rent"), reminderchange::stored);
+    ASSERT_EQ(storegeneraltext(today, 0, "Pay rent"), reminderchange::stored);
+    EXPECT_EQ(firstfreegeneralslot(today), 1);
+
+    struct roomcase {
+        std::int16_t day, slot;
+        const char *text;
+        reminderchange room;
+    };
+    for (const roomcase c : {roomcase{today, -1, "PAY RENT", reminderchange::clash}, // letter case ignored
+                             {today, 0, "pay rent", reminderchange::stored},         // its own slot is no clash
+                             {today, 1, "Pay rent", reminderchange::clash},
+                             {today, -1, "Water plants", reminderchange::stored},
+                             {today, generalslotcount, "x", reminderchange::invalid},
+                             {nodayrecord, -1, "x", reminderchange::invalid}})
+        EXPECT_EQ(generalreminderroom(c.day, c.slot, c.text), c.room) << c.text << " in slot " << c.slot;
+    EXPECT_EQ(daytable[today].general[0].text, "Pay rent") << "asking changes nothing";
+
+    for (std::int16_t slot = 1; slot < generalslotcount; ++slot)
+        storegeneraltext(today, slot, "item " + std::to_string(slot));
+    EXPECT_EQ(firstfreegeneralslot(today), -1);
+    EXPECT_EQ(generalreminderroom(today, -1, "One more"), reminderchange::full);
+    EXPECT_EQ(generalreminderroom(today, 3, "Changed"), reminderchange::stored) << "an edit needs no free slot";
+    EXPECT_EQ(firstfreegeneralslot(nodayrecord), -1);
+}
+
 } // namespace
