@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Configures build-test/, the one build that ./test.sh tests and
 # scripts/fuzz.sh fuzzes, so the code is compiled once for both: clang, the
-# address and undefined-behaviour sanitizers and libFuzzer's coverage in every
-# library, the test programs and the fuzz targets side by side. -O1 is the
+# address and undefined-behaviour sanitizers, the test programs and the fuzz
+# targets side by side (libFuzzer's coverage only in the targets and the
+# readers they fuzz, fuzz/CMakeLists.txt). -O1 is the
 # sanitizers' own advice for code that runs much (the tests' own files stay at
 # -O0, tests/CMakeLists.txt); line tables are all a sanitizer report needs. The
 # headers most files include are precompiled once per library and test program.
