@@ -25,15 +25,28 @@
 #include "skin/listboxes.h"
 #include "skin/viewids.h"
 
-std::uint8_t newdaygreetingopening = 0;
-std::uint8_t newyearsetupopening = 0;
-
 namespace
 {
 
-// The lock the program was in when the setup locked it: a profile locked by
-// its password stays locked after the setup.
-std::uint8_t lockedbeforesetup = 0;
+// What the two windows' opening keeps, given up whole by resetnewdaywindowsstate.
+struct newdaywindowsstate {
+    std::uint8_t newdaygreetingopening = 0;
+    std::uint8_t newyearsetupopening = 0;
+    // The lock the program was in when the setup locked it: a profile locked by
+    // its password stays locked after the setup.
+    std::uint8_t lockedbeforesetup = 0;
+};
+newdaywindowsstate newdaywindowskept;
+
+std::uint8_t &lockedbeforesetup = newdaywindowskept.lockedbeforesetup;
+
+} // namespace
+
+std::uint8_t &newdaygreetingopening = newdaywindowskept.newdaygreetingopening;
+std::uint8_t &newyearsetupopening = newdaywindowskept.newyearsetupopening;
+
+namespace
+{
 
 constexpr const char *organiserlists[] = {
     "dailyreminders",   "generalreminders", "todos",        "bills",        "billtransactions",
@@ -209,7 +222,5 @@ void registernewdaywindows()
 
 void resetnewdaywindowsstate()
 {
-    newdaygreetingopening = 0;
-    newyearsetupopening = 0;
-    lockedbeforesetup = 0;
+    newdaywindowskept = newdaywindowsstate{};
 }

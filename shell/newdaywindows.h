@@ -7,8 +7,8 @@
 
 // 1 from the deferred action until the window has closed again: the window
 // is on its way, and the minute processing does not schedule it once more.
-extern std::uint8_t newdaygreetingopening;
-extern std::uint8_t newyearsetupopening;
+extern std::uint8_t &newdaygreetingopening;
+extern std::uint8_t &newyearsetupopening;
 
 // Fills the greeting's and the setup's hosts; called by registerprogramhooks.
 void registernewdaywindows();
