@@ -43,6 +43,9 @@ profiles="$work/Documents/Quillory/Orvane Standard Edition/Profiles"
 [ -f "$profiles/myprofile.pro" ] || { echo "the first start made no profile"; exit 1; }
 
 status=0
+# What each program maps before its first line runs.
+echo "libraries at start-up: bare Qt window $(ldd "$build/bench/barewindow" | grep -c '=>')," \
+  "Orvane $(ldd "$build/Orvane/Orvane" | grep -c '=>'), its pop-up program $(ldd "$build/Orvane/Popup/Popup" | grep -c '=>')"
 # measure NAME RATIO_PERCENT [MEMORY_MB]: RUNS starts of each, alternating.
 measure() {
   local name=$1 ratio=$2 memory=${3:-}

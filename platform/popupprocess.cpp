@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -40,6 +41,10 @@ struct popuplink {
     unsigned generation = 0; // changes whenever the current pop-up changes
     popuplinkhandlers handlers;
     int readytimeout = popupreadytimeoutms;
+    // While the first window is being shown the program is not started: the
+    // pop-up waits here for the start to complete.
+    bool launchheld = false;
+    std::string heldprogram;
     // Everything started or accepted that may still be around, so that a reset
     // leaves nothing open behind it.
     std::vector<QPointer<QProcess>> processes;
@@ -311,6 +316,22 @@ void startpopupprogram(const std::string &program)
     }
     if (programalive() && !state.connection)
         return;
+    if (state.launchheld) {
+        state.heldprogram = program;
+        return;
+    }
+    if (const char *reason = launchprogram(program, state.token))
+        QTimer::singleShot(0, [generation, reason] { fail(generation, reason); });
+}
+
+void holdpopupprogramlaunch(bool held)
+{
+    popuplink &state = link();
+    state.launchheld = held;
+    const std::string program = std::exchange(state.heldprogram, std::string());
+    if (held || program.empty() || !state.current || programalive())
+        return;
+    const unsigned generation = state.generation;
     if (const char *reason = launchprogram(program, state.token))
         QTimer::singleShot(0, [generation, reason] { fail(generation, reason); });
 }
@@ -318,7 +339,7 @@ void startpopupprogram(const std::string &program)
 void preparepopupprogram(const std::string &program)
 {
     popuplink &state = link();
-    if (state.current || programalive())
+    if (state.current || state.launchheld || programalive())
         return;
     launchprogram(program, freshtoken());
 }
@@ -337,6 +358,7 @@ void releasepopupprogram()
     popuplink &state = link();
     ++state.generation;
     state.token.clear();
+    state.heldprogram.clear();
     state.current = false;
     state.presented = false;
     if (state.readytimer)

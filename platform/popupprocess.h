@@ -31,6 +31,10 @@ void startpopupprogram(const std::string &program);
 // missing, fails to start or ends is started afresh, and reported, by the next
 // pop-up.
 void preparepopupprogram(const std::string &program);
+// Held, a pop-up started meanwhile starts its program only when the hold is
+// let go (a pop-up let go before then starts nothing); the start holds it
+// until its first window is shown, so that the two do not compete.
+void holdpopupprogramlaunch(bool held);
 // Sends one message (framed here) to the current pop-up; false when it has no
 // connection yet.
 bool sendpopupmessage(std::string_view bytes);

@@ -4,8 +4,53 @@
 
 #include <sodium.h>
 
+#include <cstring>
+#include <dlfcn.h>
+
 namespace
 {
+
+// libsodium is loaded the first time a password is hashed or checked, not
+// linked: a profile without a password never needs it, and the first window
+// does not wait for the loader to map and relocate it. Only the names the
+// password uses are looked up; the sizes and limits come from the header.
+struct sodiumlibrary {
+    decltype(&::sodium_init) init = nullptr;
+    decltype(&::sodium_memcmp) memcmp = nullptr;
+    decltype(&::crypto_generichash) generichash = nullptr;
+    decltype(&::crypto_pwhash_str) pwhashstr = nullptr;
+    decltype(&::crypto_pwhash_str_verify) pwhashstrverify = nullptr;
+    decltype(&::crypto_pwhash_str_needs_rehash) pwhashstrneedsrehash = nullptr;
+};
+
+template <typename function> bool lookup(void *handle, const char *name, function &into)
+{
+    into = reinterpret_cast<function>(dlsym(handle, name));
+    return into != nullptr;
+}
+
+// Null when the library or one of its names is missing: no password can then
+// be set or checked, and the rest of the program runs as before.
+const sodiumlibrary *loadsodium()
+{
+    void *handle = dlopen(ORVANE_SODIUM_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return nullptr;
+    static sodiumlibrary library;
+    if (!lookup(handle, "sodium_init", library.init) || !lookup(handle, "sodium_memcmp", library.memcmp) ||
+        !lookup(handle, "crypto_generichash", library.generichash) ||
+        !lookup(handle, "crypto_pwhash_str", library.pwhashstr) ||
+        !lookup(handle, "crypto_pwhash_str_verify", library.pwhashstrverify) ||
+        !lookup(handle, "crypto_pwhash_str_needs_rehash", library.pwhashstrneedsrehash) || library.init() < 0)
+        return nullptr;
+    return &library;
+}
+
+const sodiumlibrary *sodium()
+{
+    static const sodiumlibrary *const library = loadsodium();
+    return library;
+}
 
 // An old clear password from a preferences file, until the next save hashes
 // it; then its hash. A copy of the record (the preference windows keep one)
@@ -21,15 +66,14 @@ void forgetheldpassword()
 
 bool sodiumready()
 {
-    static const bool ready = sodium_init() >= 0;
-    return ready;
+    return sodium() != nullptr;
 }
 
 // Equal-length digests make the comparison take the same time whatever the texts.
 void digestof(std::string_view text, unsigned char (&digest)[crypto_generichash_BYTES])
 {
-    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char *>(text.data()), text.size(),
-                       nullptr, 0);
+    sodium()->generichash(digest, sizeof digest, reinterpret_cast<const unsigned char *>(text.data()), text.size(),
+                          nullptr, 0);
 }
 
 bool hashpassword(std::string_view clear, std::string &hash)
@@ -37,8 +81,8 @@ bool hashpassword(std::string_view clear, std::string &hash)
     if (!sodiumready())
         return false;
     char buffer[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(buffer, clear.data(), clear.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (sodium()->pwhashstr(buffer, clear.data(), clear.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                            crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         return false;
     hash = buffer;
     return true;
@@ -48,8 +92,9 @@ bool hashpassword(std::string_view clear, std::string &hash)
 
 void wipetext(std::string &text)
 {
+    // explicit_bzero: a wipe the compiler may not leave out, without the library.
     if (!text.empty())
-        sodium_memzero(text.data(), text.size());
+        explicit_bzero(text.data(), text.size());
     text.clear();
 }
 
@@ -61,7 +106,7 @@ bool ispasswordhash(std::string_view text)
         return false;
     const std::string terminated(text);
     // -1 means the text does not parse as a hash string; 0 or 1 that it does.
-    return crypto_pwhash_str_needs_rehash(terminated.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+    return sodium()->pwhashstrneedsrehash(terminated.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
 }
 
@@ -88,15 +133,15 @@ bool checkprofilepassword(std::string_view clear)
         unsigned char typed[crypto_generichash_BYTES], held[crypto_generichash_BYTES];
         digestof(clear, typed);
         digestof(heldclearpassword, held);
-        const bool same = sodium_memcmp(typed, held, sizeof typed) == 0;
-        sodium_memzero(typed, sizeof typed);
-        sodium_memzero(held, sizeof held);
+        const bool same = sodium()->memcmp(typed, held, sizeof typed) == 0;
+        explicit_bzero(typed, sizeof typed);
+        explicit_bzero(held, sizeof held);
         return same;
     }
     if (!sodiumready())
         return false;
     const std::string terminated(stored);
-    return crypto_pwhash_str_verify(terminated.c_str(), clear.data(), clear.size()) == 0;
+    return sodium()->pwhashstrverify(terminated.c_str(), clear.data(), clear.size()) == 0;
 }
 
 bool profilehaspassword()

@@ -4,6 +4,7 @@
 
 #include "organiser/reminderdispatch.h"
 #include "platform/forms.h"
+#include "platform/popupprocess.h"
 #include "platform/soundplayer.h"
 #include "platform/timers.h"
 #include "platform/workingmemory.h"
@@ -60,7 +61,7 @@ void terminateprogram()
 }
 
 // Start-up completion: the stay-on-top choice; the tray icon follows. A
-// reminder's sound held back during the start plays. What the start read and
+// reminder's sound and pop-up held back during the start come. What the start read and
 // let go is handed back, and once the start has settled the
 // pop-up program is started hidden for the first reminder, so that it does not
 // compete with the first window for the processor (a reminder due sooner
@@ -69,6 +70,7 @@ void completestartup()
 {
     setformstayontop(form::mainwindow, profileoptions.keeporvaneontop != 0);
     holdsoundmoduleload(false);
+    holdpopupprogramlaunch(false);
     releaseunusedmemory();
     runlater(preparereminderpopupprogram, popupprogramsettlems);
 }

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/popupprocess.h"
 #include "platform/singleinstance.h"
 #include "platform/soundplayer.h"
 #include "platform/system.h"
@@ -272,6 +273,9 @@ int programmain(int argc, char **argv)
     // A reminder due at the start sounds once the start is complete: loading
     // the audio would delay the first window.
     holdsoundmoduleload(true);
+    // A reminder due at the start pops up once the start is complete too:
+    // its program would compete with the first window for the processor.
+    holdpopupprogramlaunch(true);
     applyclockfromenvironment();
     startedbystartup = argc > 1 && std::string(argv[1]) == runbystartupswitch;
     serveshowrequests([] { bringformtofront(form::mainwindow); });

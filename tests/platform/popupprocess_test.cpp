@@ -116,6 +116,49 @@ TEST_F(popupprocess, amissingprogramisreportedandletgo)
     EXPECT_FALSE(popupprogramcurrent());
 }
 
+// While the first window is being shown no program is started: a pop-up
+// waits for the hold to be let go, and one let go meanwhile starts nothing.
+TEST_F(popupprocess, apopupheldduringthestartstartsitsprogramonlywhenthestartcompletes)
+{
+    const std::string missing = folder.path().toStdString() + "/Popup";
+    const auto runposted = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    };
+    holdpopupprogramlaunch(true);
+    startpopupprogram(missing);
+    runposted();
+    EXPECT_TRUE(failures.empty()); // nothing was started, so nothing was missed
+    EXPECT_TRUE(popupprogramcurrent());
+    holdpopupprogramlaunch(false);
+    ASSERT_TRUE(waitwhileeventsrun([this] { return !failures.empty(); }));
+    EXPECT_EQ(failures, std::vector<std::string>{"Popup program not found"});
+
+    failures.clear();
+    holdpopupprogramlaunch(true);
+    startpopupprogram(missing);
+    releasepopupprogram();
+    holdpopupprogramlaunch(false);
+    runposted();
+    EXPECT_TRUE(failures.empty());
+    EXPECT_FALSE(popupprogramcurrent());
+
+    // Let go, the held pop-up's program starts with that pop-up's token.
+    const std::string seen = folder.path().toStdString() + "/seen";
+    const std::string program = standin("tell", "read -r token; echo \"$token\" > '" + seen + ".part'; mv '" + seen +
+                                                    ".part' '" + seen + "'; exec sleep 600");
+    holdpopupprogramlaunch(true);
+    startpopupprogram(program);
+    const std::string token = currentpopuptoken();
+    holdpopupprogramlaunch(false);
+    ASSERT_TRUE(waitwhileeventsrun([&] { return std::ifstream(seen).good(); }));
+    std::string told;
+    std::ifstream(seen) >> told;
+    EXPECT_EQ(told, token);
+    EXPECT_EQ(told.size(), 32u);
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(popupprocess, aprogramthatcrashesisreportedandletgo)
 {
     startpopupprogram(standin("crash", "kill -SEGV $$"));
