@@ -591,6 +591,10 @@ void mergegeneralreminderbackup()
             followreminderslots(generalreminderkind, index, newslot, generalslotcount);
     }
     compactreminderlog();
+    // The backup lives only from the copy to here: 12,000 slots a rebuild
+    // would otherwise keep for the rest of the run. Assigning an unbuilt table
+    // gives its records' memory back; the next copy builds it afresh.
+    generalreminderbackup = decltype(generalreminderbackup){};
 }
 
 bool generalreminderexists(std::int16_t day, std::int16_t skipslot, std::string_view text)

@@ -146,12 +146,13 @@ std::int16_t findinstalledskin(const std::string &name)
     return -1;
 }
 
-// The program's logos are part of the program, not of any skin: read once.
-const canvas &editionlogo()
+// The program's logos are part of the program, not of any skin. Read for
+// each composition (a skin load) and let go: the about background holds the
+// logo drawn, and a megabyte kept besides for the next skin change is not
+// worth the millisecond its reading takes.
+canvas editionlogo()
 {
-    static const canvas desktop = readbmpfile(desktoplogopicture).value_or(canvas());
-    static const canvas portable = readbmpfile(portablelogopicture).value_or(canvas());
-    return isdesktopedition() ? desktop : portable;
+    return readbmpfile(isdesktopedition() ? desktoplogopicture : portablelogopicture).value_or(canvas());
 }
 
 void composeaboutbackground(const windowpieces &pieces)

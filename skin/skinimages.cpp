@@ -10,6 +10,7 @@
 #include "skin/textfields.h"
 
 #include <algorithm>
+#include <utility>
 
 const skinimagefile skinimagefiles[skinimagecount] = {
     {"Buttons\\butdeleteup.bmp", 20, 20},
@@ -249,6 +250,9 @@ bool loadskinimages(const std::string &skinfolder)
             return false;
     }
     scratch = canvas(skinimagecell, skinimagecell);
+    // The list grew image by image, its storage by doubling; a copy holds its
+    // 91 images and no room for more.
+    skinimagelist = imagelist(std::as_const(skinimagelist));
     return skinimagelist.count() == skinimagecount;
 }
 

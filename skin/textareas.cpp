@@ -8,6 +8,8 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
+#include <utility>
+
 constinit fixedtable<textarea, textareacount> textareas;
 constinit fixedtable<areacaption, areacaptioncount> areacaptions;
 std::int16_t lasttextareabottom = 0;
@@ -272,7 +274,7 @@ void setlastareatextrun(std::string_view areaname, std::string_view text, std::i
         return;
     int firstfree = textareaheadingruns;
     for (int run = 0; run < textareaheadingruns; ++run)
-        if (area->textruns[run].text.empty()) {
+        if (std::as_const(area->textruns)[run].text.empty()) {
             firstfree = run;
             break;
         }

@@ -3,6 +3,7 @@
 // text runs on the top line. Area captions share one table of 500.
 #pragma once
 
+#include "skin/fixedblock.h"
 #include "skin/fixedtable.h"
 #include "skin/formids.h"
 #include "skin/mywindowids.h"
@@ -42,7 +43,9 @@ struct textarea {
     // Lines that hold a text field: their captions stand on the field's text line.
     std::uint8_t fieldline[textarealines] = {};
     std::string name; // empty = free slot
-    textrun textruns[textareaheadingruns];
+    // Most areas have no heading, or a few runs: the runs take memory only
+    // once the first is written (read them through a const area).
+    fixedblock<textrun, textareaheadingruns> textruns;
     std::uint8_t inuse = 0;
 };
 

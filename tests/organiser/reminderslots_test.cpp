@@ -432,6 +432,30 @@ TEST_F(reminderslots, TheMergeKeepsTheUsersOwnAndTheirFlagsOnGeneratedOnes)
     EXPECT_EQ(reminderlog[0].item, 2); // the log entry follows "Bins"
 }
 
+// The backup is needed only from the copy to the merge: afterwards its
+// memory is given back, and a second rebuild works from a fresh copy.
+TEST_F(reminderslots, TheBackupIsGivenBackAfterTheMergeAndMadeAfreshByTheNextCopy)
+{
+    addgeneralreminderslot(today, "Bins", 0);
+    copygeneralreminderstobackup();
+    EXPECT_TRUE(generalreminderbackup.built());
+    cleargeneralreminders();
+    mergegeneralreminderbackup();
+    EXPECT_FALSE(generalreminderbackup.built());
+    EXPECT_EQ(daytable[today].general[0].text, "Bins");
+
+    // A reminder stored between two rebuilds comes back from the second one.
+    addgeneralreminderslot(today, "Dentist", 0);
+    copygeneralreminderstobackup();
+    cleargeneralreminders();
+    addgeneralreminderslot(today, "Midsummer", 1);
+    mergegeneralreminderbackup();
+    EXPECT_FALSE(generalreminderbackup.built());
+    EXPECT_EQ(daytable[today].general[0].text, "Midsummer");
+    EXPECT_EQ(daytable[today].general[1].text, "Bins");
+    EXPECT_EQ(daytable[today].general[2].text, "Dentist");
+}
+
 TEST_F(reminderslots, ADayFullOfGeneratedRemindersStillKeepsTheUsersOwn)
 {
     addgeneralreminderslot(today, "My own", 0);

@@ -121,6 +121,31 @@ TEST_F(skintextareas, acelloutsidethegridplacesnothing)
     EXPECT_EQ(findtextitem("negative"), -1);
 }
 
+// The heading's 150 runs take memory only in an area that has a heading.
+TEST_F(skintextareas, headingrunstakememoryonlyonceoneisadded)
+{
+    addtextarea(form::mainwindow, noid, view::daily, "plain", 30, 50, 2, 5, 80, 6, 0, 0);
+    addtextarea(form::mainwindow, noid, view::daily, "headed", 30, 150, 2, 5, 80, 6, 0, 0);
+    const textarea &plain = textareas[findtextarea("plain")];
+    const textarea &headed = textareas[findtextarea("headed")];
+    EXPECT_FALSE(plain.textruns.made());
+    // Replacing the last run of an area without runs changes nothing and makes nothing.
+    setlastareatextrun("plain", "Nothing to replace");
+    EXPECT_FALSE(plain.textruns.made());
+    for (const textrun &run : plain.textruns)
+        EXPECT_TRUE(run.text.empty());
+    EXPECT_EQ(plain.runningx, 30);
+
+    addareatextrun("headed", "Heading", fontbold);
+    EXPECT_TRUE(headed.textruns.made());
+    EXPECT_EQ(headed.textruns[0].text, "Heading");
+    EXPECT_FALSE(plain.textruns.made());
+
+    // Clearing the area gives its runs' memory back.
+    cleartextarea("headed");
+    EXPECT_FALSE(headed.textruns.made());
+}
+
 TEST_F(skintextareas, headingrunsandtheirreplacement)
 {
     addtextarea(form::mainwindow, noid, view::daily, "repaymentguide", 30, 50, 2, 5, 80, 6, 0, 0);
