@@ -28,10 +28,12 @@ waituntil height 110 || fail "the padlock did not lock the profile"
 xdotool windowsize "$win" 460 600
 waituntil height 600 || fail "the window could not be resized from outside"
 below=460x490+0+110
+colours() { identify -format %k "$work/below.ppm" 2>/dev/null || echo "no picture"; }
 plain() {
-  grab "$win" below "$below" && [ "$(identify -format %k "$work/below.ppm" 2>/dev/null)" = 1 ]
+  grab "$win" below "$below" && [ "$(colours)" = 1 ]
 }
-waituntil plain || fail "the locked window shows what lies below its locked band"
+waituntil plain || fail "the locked window shows what lies below its locked band" \
+  "($(xdotool getwindowgeometry "$win" | tr -s '\n ' ' '), $(colours) colours below the band)"
 
 # The 9:30 row is pressed, something typed and Enter: nothing opens or changes.
 clickat 200 474
