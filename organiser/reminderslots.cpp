@@ -464,6 +464,16 @@ reminderchange generalreminderroom(std::int16_t day, std::int16_t slot, std::str
     return reminderchange::stored;
 }
 
+generalopening generalslotopening(std::int16_t day, std::int16_t slot)
+{
+    if (!validday(day) || !validgeneralslot(slot))
+        return generalopening::none;
+    const generalreminder &reminder = daytable[day].general[slot];
+    if (reminder.specialevent)
+        return reminder.text.empty() ? generalopening::none : generalopening::specialevent;
+    return reminder.text.empty() ? generalopening::newreminder : generalopening::edit;
+}
+
 void storegeneralreminder()
 {
     if (!validday(selectedday) || selectedrecord >= generalslotcount)

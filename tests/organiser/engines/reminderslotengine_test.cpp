@@ -220,4 +220,27 @@ TEST_F(reminderslotengine, ANewGeneralTextHasRoomOrIsRefusedWithItsReason)
     EXPECT_EQ(firstfreegeneralslot(nodayrecord), -1);
 }
 
+TEST_F(reminderslotengine, AGeneralRowOpensItsEditorOrSaysWhyNot)
+{
+    ASSERT_EQ(storegeneraltext(today, 0, "Pay rent"), reminderchange::stored);
+    ASSERT_GE(placegeneralreminder(today, "Midsummer", 1), 0);
+    const std::int16_t special = 1;
+    ASSERT_EQ(daytable[today].general[special].text, "Midsummer");
+    daytable[today].general[2].specialevent = 1; // a generated slot left without text
+
+    struct openingcase {
+        std::int16_t day, slot;
+        generalopening opening;
+    };
+    for (const openingcase c : {openingcase{today, 0, generalopening::edit},
+                                {today, special, generalopening::specialevent},
+                                {today, 2, generalopening::none},
+                                {today, 3, generalopening::newreminder},
+                                {today, generalslotcount, generalopening::none},
+                                {today, -1, generalopening::none},
+                                {nodayrecord, 0, generalopening::none}})
+        EXPECT_EQ(generalslotopening(c.day, c.slot), c.opening) << "slot " << c.slot << " of day " << c.day;
+    EXPECT_EQ(daytable[today].general[special].text, "Midsummer") << "asking changes nothing";
+}
+
 } // namespace
