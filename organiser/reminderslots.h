@@ -101,6 +101,10 @@ void adddailyreminderslot();
 // selectedtime; leaves the refusal, if any, in the editor's error text, and
 // closes the editor when there is none.
 void movedailyreminder(int minutes);
+// The rows of the day's daily list (rows holds dailyslotcount): its slots
+// with a time, in time order, once the day's slots are put in time order
+// (the log's entries follow them); the count. A row always names its slot.
+int dailyreminderrows(std::int16_t day, std::uint16_t *rows);
 // When selectedday is today, the daily list opens at its first row before
 // noon and at the 12:00 row from noon on; other days keep their place.
 void scrolldailyreminderstonoon();
@@ -125,6 +129,9 @@ reminderchange generalreminderroom(std::int16_t day, std::int16_t slot, std::str
 // no such day or slot, or a generated slot without text); nothing changes.
 enum class generalopening : std::uint8_t { newreminder, edit, specialevent, none };
 generalopening generalslotopening(std::int16_t day, std::int16_t slot);
+// The rows of the day's general list (rows holds generalslotcount): its slots
+// with a text, in slot order; the count.
+int generalreminderrows(std::int16_t day, std::uint16_t *rows);
 // Commits the general editor's text into slot selectedrecord of selectedday.
 void storegeneralreminder();
 // Closes the gaps among the day's slots; the slots left over are emptied

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -241,6 +242,39 @@ TEST_F(reminderslotengine, AGeneralRowOpensItsEditorOrSaysWhyNot)
                                 {nodayrecord, 0, generalopening::none}})
         EXPECT_EQ(generalslotopening(c.day, c.slot), c.opening) << "slot " << c.slot << " of day " << c.day;
     EXPECT_EQ(daytable[today].general[special].text, "Midsummer") << "asking changes nothing";
+}
+
+TEST_F(reminderslotengine, TheDailyRowsNameTheirSlotsInTimeOrder)
+{
+    ASSERT_TRUE(setreminderattime(0, today, 1745, "Gym"));
+    ASSERT_TRUE(setreminderattime(0, today, 930, "Dentist"));
+    ASSERT_TRUE(setreminderattime(0, today, 5, "Just after midnight"));
+    std::uint16_t rows[dailyslotcount];
+    const int count = dailyreminderrows(today, rows);
+    ASSERT_GT(count, 3);
+    std::vector<std::string> texts;
+    for (int row = 0; row < count; ++row) {
+        const dailyreminder &slot = daytable[today].daily[rows[row]];
+        EXPECT_NE(slot.time, freeslottime) << "a free slot has no row";
+        if (row > 0)
+            EXPECT_LE(daytable[today].daily[rows[row - 1]].time, slot.time) << "row " << row;
+        if (!slot.text.empty())
+            texts.push_back(slot.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Just after midnight", "Dentist", "Gym"}));
+    EXPECT_EQ(dailyreminderrows(nodayrecord, rows), 0);
+}
+
+TEST_F(reminderslotengine, TheGeneralRowsAreTheSlotsWithAText)
+{
+    std::uint16_t rows[generalslotcount];
+    EXPECT_EQ(generalreminderrows(today, rows), 0);
+    ASSERT_EQ(storegeneraltext(today, 0, "Pay rent"), reminderchange::stored);
+    ASSERT_EQ(storegeneraltext(today, 1, "Water plants"), reminderchange::stored);
+    ASSERT_EQ(generalreminderrows(today, rows), 2);
+    EXPECT_EQ(rows[0], 0);
+    EXPECT_EQ(rows[1], 1);
+    EXPECT_EQ(generalreminderrows(nodayrecord, rows), 0);
 }
 
 } // namespace
