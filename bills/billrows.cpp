@@ -98,6 +98,19 @@ void layoutpurgedtransaction(rowlayout &row, std::uint16_t index)
 
 } // namespace
 
+int billrows(view::id mode, std::uint16_t *rows)
+{
+    int used = 0;
+    for (std::uint16_t index = 0; index < billcount; ++index) {
+        const bill &record = billtable[index];
+        const bool shown =
+            mode == view::currentbills ? iscurrentbill(record) : mode == view::paidbills && ispaidbill(record);
+        if (shown)
+            rows[used++] = index;
+    }
+    return used;
+}
+
 void registerbillrows()
 {
     addlistrowlayout("bills", layoutbill);

@@ -19,8 +19,8 @@
 #include <cctype>
 #include <optional>
 
-constinit fixedtable<std::string, installedeventpackcount> installedeventpacks;
-eventpackstate eventpackkept;
+constinit eventpackstate eventpackkept;
+fixedtable<std::string, installedeventpackcount> &installedeventpacks = eventpackkept.installedeventpacks;
 std::string &eventpackversion = eventpackkept.eventpackversion;
 std::string &usereventsfolder = eventpackkept.usereventsfolder;
 
@@ -285,7 +285,6 @@ void clearinstalledevents()
 
 void reseteventpackstate()
 {
-    installedeventpacks.reset();
     eventpackkept = eventpackstate{};
 }
 

@@ -29,10 +29,11 @@ constexpr const char *eventpackloaderror = "Error loading Event Pack";
 constexpr const char *eventpackupdateerror = "Error updating Event Pack";
 constexpr const char *eventpackerrortitle = "Orvane Critical Error";
 
-extern fixedtable<std::string, installedeventpackcount> installedeventpacks;
-// What the packs keep beside the installed names, given up whole (with the
-// names) by reseteventpackstate.
+// What the packs keep, given up whole by reseteventpackstate.
 struct eventpackstate {
+    // The installed packs' names, saved with the profile's data; an empty
+    // name is a free slot.
+    fixedtable<std::string, installedeventpackcount> installedeventpacks;
     std::string eventpackversion; // line 1 of the pack read last by the loader or the rewriter
     // The per-user "Events" folder (the data folder's); empty until the data
     // folder is known. Rewritten packs go here and nowhere else.
@@ -41,6 +42,7 @@ struct eventpackstate {
 extern eventpackstate eventpackkept;
 
 // The names the program uses, into eventpackkept.
+extern fixedtable<std::string, installedeventpackcount> &installedeventpacks;
 extern std::string &eventpackversion;
 extern std::string &usereventsfolder;
 

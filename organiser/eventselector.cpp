@@ -32,8 +32,9 @@
 #include <vector>
 
 eventselectorhostset eventselectorhost;
-fixedtable<std::string, installedeventpackcount> eventselectorcancelcopy;
-std::string selectedeventlist;
+eventselectorstate eventselectorkept;
+fixedtable<std::string, installedeventpackcount> &eventselectorcancelcopy = eventselectorkept.cancelcopy;
+std::string &selectedeventlist = eventselectorkept.selectedeventlist;
 
 namespace
 {
@@ -614,6 +615,5 @@ packinstall installeventpack(std::string_view name)
 
 void reseteventselectorstate()
 {
-    eventselectorcancelcopy.reset();
-    selectedeventlist.clear();
+    eventselectorkept = eventselectorstate{};
 }

@@ -31,10 +31,17 @@ constexpr const char *incompatiblepacktext = "Please update your copy of Orvane 
 constexpr const char *getmoretitle = "Get More Event Packs";
 constexpr const char *getmoretext = "No download site: add .sep files to an Events folder";
 
-// The window's state while it is open.
-// The installed list as it was when the window opened.
-extern fixedtable<std::string, installedeventpackcount> eventselectorcancelcopy;
-extern std::string selectedeventlist; // the list whose row was pressed last ("" for none)
+// The window's state while it is open, given up whole by reseteventselectorstate.
+struct eventselectorstate {
+    // The installed list as it was when the window opened.
+    fixedtable<std::string, installedeventpackcount> cancelcopy;
+    std::string selectedeventlist; // the list whose row was pressed last ("" for none)
+};
+extern eventselectorstate eventselectorkept;
+
+// The names the program uses, into eventselectorkept.
+extern fixedtable<std::string, installedeventpackcount> &eventselectorcancelcopy;
+extern std::string &selectedeventlist;
 
 // What adding a pack to the installed list did, or why it was refused.
 enum class packinstall : std::uint8_t {

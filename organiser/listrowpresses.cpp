@@ -185,18 +185,19 @@ void generalrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbut
     }
     pendingopenaction = openaction::general;
     selectedrecord = slotindex;
-    if (slot.specialevent) {
-        if (slot.text.empty())
-            return;
+    const generalopening opening = generalslotopening(selectedday, std::int16_t(slotindex));
+    if (opening == generalopening::none)
+        return;
+    if (opening == generalopening::specialevent) {
         pressedlistname.clear();
         clearselection(list);
         organiserhost.refreshlist("generalreminders");
-        showgeneralmessage("Attention!", "Can't edit a Special Event", 1);
+        showgeneralmessage(attentiontitle, canteditspecialeventtext, 1);
         return;
     }
-    const std::string text = slot.text.empty() ? "New General Reminder" : slot.text;
-    mywindows[mywindowid::generaleditor].title = slot.text.empty() ? "New General Reminder" : "Edit General Reminder";
-    openinlineeditor(mywindowid::generaleditor, "generalremindertext", text);
+    const bool isnew = opening == generalopening::newreminder;
+    mywindows[mywindowid::generaleditor].title = isnew ? "New General Reminder" : "Edit General Reminder";
+    openinlineeditor(mywindowid::generaleditor, "generalremindertext", isnew ? "New General Reminder" : slot.text);
 }
 
 void todorowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t x, std::int16_t y)

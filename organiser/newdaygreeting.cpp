@@ -21,8 +21,6 @@
 
 newdaygreetinghostset newdaygreetinghost;
 newdaygreetingstate newdaygreetingkept;
-std::int16_t &specialeventcountdowndays = newdaygreetingkept.specialeventcountdowndays;
-std::string &specialeventcountdowntext = newdaygreetingkept.specialeventcountdowntext;
 
 namespace
 {
@@ -206,22 +204,18 @@ newdaygreetingtexts composenewdaygreeting(const newdaygreetingsituation &situati
     return texts;
 }
 
-bool nextspecialeventcountdown(int day, int month)
+specialeventcountdown nextspecialeventcountdown(int day, int month)
 {
-    specialeventcountdowndays = 0;
-    specialeventcountdowntext.clear();
+    int days = 0;
     for (int m = month; m < 12; ++m) {
         for (int d = m == month ? day + 1 : 1; d <= monthlengths[m]; ++d) {
-            ++specialeventcountdowndays;
+            ++days;
             const specialday *special = findspecialday(d, m);
-            if (special && !special->eventtext.empty() && special->countdown == 1) {
-                specialeventcountdowntext = special->eventtext;
-                return true;
-            }
+            if (special && !special->eventtext.empty() && special->countdown == 1)
+                return specialeventcountdown{days, special->eventtext};
         }
     }
-    specialeventcountdowndays = 0;
-    return false;
+    return {};
 }
 
 std::vector<std::string> todaysgeneralreminders(int day, int month)

@@ -25,18 +25,11 @@ extern newdaygreetinghostset newdaygreetinghost;
 
 // What the greeting keeps, given up whole by resetnewdaygreetingstate.
 struct newdaygreetingstate {
-    // The result of the last countdown search.
-    std::int16_t specialeventcountdowndays = 0;
-    std::string specialeventcountdowntext;
     // The day the greeting was built for.
     int greetingday = 1;
     int greetingmonth = 0;
 };
 extern newdaygreetingstate newdaygreetingkept;
-
-// The names the program uses, into newdaygreetingkept.
-extern std::int16_t &specialeventcountdowndays;
-extern std::string &specialeventcountdowntext;
 
 // The moment the greeting is built for.
 struct newdaygreetingsituation {
@@ -45,8 +38,8 @@ struct newdaygreetingsituation {
     int month = 0;   // 0-11
     int weekday = 0; // 0 = Monday
     int urgentcount = 0;
-    specialday special; // today's; an empty event text for none
-    int countdowndays = 0;   // 0: no countdown
+    specialday special;    // today's; an empty event text for none
+    int countdowndays = 0; // 0: no countdown
     std::string countdowntext;
     std::vector<std::string> generalreminders; // today's own, still to be acknowledged
 };
@@ -59,9 +52,9 @@ struct newdaygreetingtexts {
     std::string specialevent; // empty on an ordinary day
     std::string countdownheading;
     std::string countdowntext;
-    std::string generalheading;             // empty without general reminders today
-    std::vector<std::string> generallines;  // as many as the window shows
-    bool showbutton = false;                // "Show" is offered
+    std::string generalheading;            // empty without general reminders today
+    std::vector<std::string> generallines; // as many as the window shows
+    bool showbutton = false;               // "Show" is offered
     int height = 0;
 };
 
@@ -80,10 +73,15 @@ std::string countdownheadingtext(int days);
 // The texts and the height of the greeting for a moment.
 newdaygreetingtexts composenewdaygreeting(const newdaygreetingsituation &situation);
 
+// The first later date whose special day counts down: the days until it and
+// its event's text; 0 days and no text when there is none.
+struct specialeventcountdown {
+    int days = 0;
+    std::string text;
+};
 // The countdown search from today (day 1-31, month 0-11) to 31 December of
-// the current year (monthlengths): the first later date whose special day
-// counts down. Sets specialeventcountdowndays and specialeventcountdowntext.
-bool nextspecialeventcountdown(int day, int month);
+// the current year (monthlengths).
+specialeventcountdown nextspecialeventcountdown(int day, int month);
 
 // The texts of today's general reminders waiting in the reminder log (kind 3,
 // dated today, not done), in log order.

@@ -1,6 +1,7 @@
 #include "organiser/reminderlogview.h"
 
 #include "organiser/organiserhost.h"
+#include "organiser/organisermenus.h"
 #include "organiser/reminderdispatch.h"
 
 #include <cmath>
@@ -32,6 +33,40 @@ void refreshlog()
 bool snoozesbydays(std::int16_t kind)
 {
     return kind == generalreminderkind || kind == billreminderkind;
+}
+
+bool passeslogfilters(std::int16_t kind, const logrowfilters &filters)
+{
+    switch (kind) {
+    case dailyreminderkind:
+        return filters.daily;
+    case generalreminderkind:
+        return filters.general;
+    case todoreminderkind:
+        return filters.todo;
+    case billreminderkind:
+        return filters.bills;
+    case timerexpiredkind:
+    case transactionsarchivedkind:
+    case interestfreeendedkind:
+        return true;
+    default:
+        return kind >= firstmessagekind;
+    }
+}
+
+int reminderlogrows(std::int16_t logorder, const logrowfilters &filters, std::uint16_t *rows)
+{
+    static std::uint16_t order[reminderlogcount];
+    const int count = reminderlogdisplayorder(logorder, order);
+    int used = 0;
+    for (int position = 0; position < count; ++position) {
+        const std::uint16_t index = order[position];
+        const reminderpopup &entry = reminderlog[index];
+        if (entry.inuse && !entry.text.empty() && passeslogfilters(entry.kind, filters))
+            rows[used++] = index;
+    }
+    return used;
 }
 
 void choosereminderlogentry(std::uint16_t index)

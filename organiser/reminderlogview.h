@@ -14,6 +14,22 @@
 extern reminderpopup chosenlogentry;
 extern std::uint16_t chosenlogindex;
 
+// The log view's four filters (its tick boxes): the daily, general, to-do
+// and bill reminders shown.
+struct logrowfilters {
+    bool daily = true;
+    bool general = true;
+    bool todo = true;
+    bool bills = true;
+};
+// Timer expiries, archive and interest-free notices and program messages
+// always show; the four kinds with a filter only while it is ticked.
+bool passeslogfilters(std::int16_t kind, const logrowfilters &filters);
+// The rows of the log's list (rows holds reminderlogcount): the entries in
+// use with a text that pass the filters, in the log's own order (urgent
+// first, then newest or oldest first by logorder); the count.
+int reminderlogrows(std::int16_t logorder, const logrowfilters &filters, std::uint16_t *rows);
+
 // Remembers the entry at this index as the one the log's commands act on.
 void choosereminderlogentry(std::uint16_t index);
 // The chosen entry where it stands now; nopopupentry when it is gone.

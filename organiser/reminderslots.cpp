@@ -464,6 +464,47 @@ reminderchange generalreminderroom(std::int16_t day, std::int16_t slot, std::str
     return reminderchange::stored;
 }
 
+int dailyreminderrows(std::int16_t day, std::uint16_t *rows)
+{
+    if (!validday(day))
+        return 0;
+    sortdayremindersbytime(day);
+    const struct day &record = daytable[day];
+    int used = 0;
+    for (std::uint16_t slot = 0; slot < dailyslotcount; ++slot) {
+        if (record.daily[slot].time == freeslottime)
+            continue;
+        int at = used++;
+        while (at > 0 && record.daily[rows[at - 1]].time > record.daily[slot].time) {
+            rows[at] = rows[at - 1];
+            --at;
+        }
+        rows[at] = slot;
+    }
+    return used;
+}
+
+int generalreminderrows(std::int16_t day, std::uint16_t *rows)
+{
+    if (!validday(day))
+        return 0;
+    int used = 0;
+    for (std::uint16_t slot = 0; slot < generalslotcount; ++slot)
+        if (!daytable[day].general[slot].text.empty())
+            rows[used++] = slot;
+    return used;
+}
+
+generalopening generalslotopening(std::int16_t day, std::int16_t slot)
+{
+    if (!validday(day) || !validgeneralslot(slot))
+        return generalopening::none;
+    const generalreminder &reminder = daytable[day].general[slot];
+    if (reminder.specialevent)
+        return reminder.text.empty() ? generalopening::none : generalopening::specialevent;
+    return reminder.text.empty() ? generalopening::newreminder : generalopening::edit;
+}
+
 void storegeneralreminder()
 {
     if (!validday(selectedday) || selectedrecord >= generalslotcount)

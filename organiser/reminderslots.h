@@ -16,6 +16,7 @@ inline constexpr std::string_view dailyclashtext = "Another reminder already exi
 inline constexpr std::string_view generalexiststext = "General Reminder already exists";
 inline constexpr std::string_view maxlimittext = "Max limit reached";
 inline constexpr std::string_view specialeventtext = "Can't delete a Special Event";
+inline constexpr std::string_view canteditspecialeventtext = "Can't edit a Special Event";
 inline constexpr std::string_view attentiontitle = "Attention!";
 inline constexpr std::string_view newdailyremindertext = "New Daily Reminder";
 inline constexpr std::string_view newgeneralremindertext = "New General Reminder";
@@ -100,6 +101,10 @@ void adddailyreminderslot();
 // selectedtime; leaves the refusal, if any, in the editor's error text, and
 // closes the editor when there is none.
 void movedailyreminder(int minutes);
+// The rows of the day's daily list (rows holds dailyslotcount): its slots
+// with a time, in time order, once the day's slots are put in time order
+// (the log's entries follow them); the count. A row always names its slot.
+int dailyreminderrows(std::int16_t day, std::uint16_t *rows);
 // When selectedday is today, the daily list opens at its first row before
 // noon and at the 12:00 row from noon on; other days keep their place.
 void scrolldailyreminderstonoon();
@@ -118,6 +123,15 @@ std::int16_t firstfreegeneralslot(std::int16_t day);
 // a new reminder, into the first free slot): stored, or why not (clash:
 // another slot of the day has the text; full; invalid); nothing changes.
 reminderchange generalreminderroom(std::int16_t day, std::int16_t slot, std::string_view text);
+// What a press on general slot of the day opens: the editor on a new
+// reminder (the slot is empty) or on the slot's own (edit), or why it opens
+// none (specialevent: a generated reminder is not the user's to edit; none:
+// no such day or slot, or a generated slot without text); nothing changes.
+enum class generalopening : std::uint8_t { newreminder, edit, specialevent, none };
+generalopening generalslotopening(std::int16_t day, std::int16_t slot);
+// The rows of the day's general list (rows holds generalslotcount): its slots
+// with a text, in slot order; the count.
+int generalreminderrows(std::int16_t day, std::uint16_t *rows);
 // Commits the general editor's text into slot selectedrecord of selectedday.
 void storegeneralreminder();
 // Closes the gaps among the day's slots; the slots left over are emptied

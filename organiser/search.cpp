@@ -43,8 +43,8 @@ constexpr std::int16_t dailykind = dailyreminderkind;
 constexpr std::int16_t generalkind = generalreminderkind;
 constexpr std::int16_t todokind = todoreminderkind;
 constexpr std::int16_t billkind = billreminderkind;
-constexpr std::int16_t personalkind = 6;
-constexpr std::int16_t businesskind = 7;
+constexpr std::int16_t personalkind = personalcontactkind;
+constexpr std::int16_t businesskind = businesscontactkind;
 
 searchrequest &lastsearch = searchkept.lastsearch;
 std::uint16_t &resulttodelete = searchkept.resulttodelete;

@@ -12,6 +12,12 @@
 
 constexpr int searchresultlimit = 500;
 
+// A result of a reminder, a to-do or a bill has the reminder log's kind of
+// it (dailyreminderkind, generalreminderkind, todoreminderkind,
+// billreminderkind); the contacts have kinds of their own.
+constexpr std::int16_t personalcontactkind = 6;
+constexpr std::int16_t businesscontactkind = 7;
+
 struct searchresult {
     std::int16_t kind = -1; // 1 daily, 3 general, 4 to-do, 6 personal contact, 7 business contact, 11 bill; -1 free
     std::int16_t sourceindex = -1; // slot, to-do, contact or bill index

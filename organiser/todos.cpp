@@ -39,6 +39,17 @@ void cleartodos()
     todoeditoldtext.clear();
 }
 
+int todorows(std::uint16_t *rows)
+{
+    int used = 0;
+    for (std::uint16_t entry = 0; entry < todocount; ++entry) {
+        const todoitem &item = todotable[entry];
+        if (!item.text.empty() && (item.folder.empty() || istodofolderopen(item.folder)))
+            rows[used++] = entry;
+    }
+    return used;
+}
+
 bool istodofolderopen(std::string_view foldername)
 {
     for (const todoitem &item : todotable)

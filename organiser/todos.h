@@ -40,6 +40,10 @@ void cleartodos();
 
 // True when an entry with exactly that text is a folder that is open.
 bool istodofolderopen(std::string_view foldername);
+// The rows of the to-do list (rows holds todocount): the entries with a text
+// in table order, less the items of a closed folder (the folder itself keeps
+// its row); the count.
+int todorows(std::uint16_t *rows);
 // What deleting a to-do entry did.
 enum class tododelete : std::uint8_t {
     none,                 // no such entry

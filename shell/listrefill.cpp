@@ -1,10 +1,11 @@
 #include "shell/listrefill.h"
 
+#include "bills/billrows.h"
 #include "bills/bills.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
-#include "organiser/organisermenus.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderlogview.h"
 #include "organiser/reminderslots.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
@@ -22,52 +23,30 @@ namespace
 constexpr std::string_view placeholder = "dummytext";
 constexpr std::string_view transactionplaceholder = "dummy text";
 
-constexpr std::uint16_t currentbillsmode = 14;
-constexpr std::uint16_t paidbillsmode = 13;
+// The rows a feature's rule chose, each with its text.
+template <typename text> void addrows(std::int16_t list, const std::uint16_t *rows, int count, text textofrow)
+{
+    for (int row = 0; row < count; ++row)
+        addlistitem(list, rows[row], textofrow(rows[row]));
+}
 
-// The day's slots are put in time order first (the log's entries follow
-// them); the rows still take their slot from the order of the times, so a
-// row always names its slot.
 void filldailyreminders(std::int16_t list)
 {
-    if (selectedday < 0 || selectedday >= daytablesize)
-        return;
-    sortdayremindersbytime(selectedday);
-    const day &record = daytable[selectedday];
-    std::int16_t order[dailyslotcount];
-    int used = 0;
-    for (std::int16_t slot = 0; slot < dailyslotcount; ++slot) {
-        if (record.daily[slot].time == freeslottime)
-            continue;
-        int at = used++;
-        while (at > 0 && record.daily[order[at - 1]].time > record.daily[slot].time) {
-            order[at] = order[at - 1];
-            --at;
-        }
-        order[at] = slot;
-    }
-    for (int row = 0; row < used; ++row)
-        addlistitem(list, std::uint16_t(order[row]), placeholder);
+    std::uint16_t rows[dailyslotcount];
+    addrows(list, rows, dailyreminderrows(selectedday, rows), [](std::uint16_t) { return placeholder; });
 }
 
 void fillgeneralreminders(std::int16_t list)
 {
-    if (selectedday < 0 || selectedday >= daytablesize)
-        return;
-    const day &record = daytable[selectedday];
-    for (std::uint16_t slot = 0; slot < generalslotcount; ++slot)
-        if (!record.general[slot].text.empty())
-            addlistitem(list, slot, record.general[slot].text);
+    std::uint16_t rows[generalslotcount];
+    addrows(list, rows, generalreminderrows(selectedday, rows),
+            [](std::uint16_t slot) { return std::string_view(daytable[selectedday].general[slot].text); });
 }
 
-// Items of a closed folder have no row; the folder itself keeps its row.
 void filltodos(std::int16_t list)
 {
-    for (std::uint16_t entry = 0; entry < todocount; ++entry) {
-        const todoitem &item = todotable[entry];
-        if (!item.text.empty() && (item.folder.empty() || istodofolderopen(item.folder)))
-            addlistitem(list, entry, item.text);
-    }
+    static std::uint16_t rows[todocount];
+    addrows(list, rows, todorows(rows), [](std::uint16_t entry) { return std::string_view(todotable[entry].text); });
 }
 
 void fillpersonalcontacts(std::int16_t list)
@@ -84,17 +63,11 @@ void fillbusinesscontacts(std::int16_t list)
             addlistitem(list, index, placeholder);
 }
 
-// Current bills: anything owing, and every regular-payments bill; paid bills:
-// the other bills at a balance of exactly 0.
 void fillbills(std::int16_t list)
 {
-    for (std::uint16_t index = 0; index < billcount; ++index) {
-        const bill &record = billtable[index];
-        const bool shown = billlistmode == currentbillsmode ? iscurrentbill(record)
-                                                            : billlistmode == paidbillsmode && ispaidbill(record);
-        if (shown)
-            addlistitem(list, index, record.name);
-    }
+    std::uint16_t rows[billcount];
+    addrows(list, rows, billrows(billlistmode, rows),
+            [](std::uint16_t index) { return std::string_view(billtable[index].name); });
 }
 
 void filltransactions(std::int16_t list, const transaction *entries)
@@ -128,47 +101,19 @@ bool ticked(std::string_view element)
     return index >= 0 && skinelements[index].state == 1;
 }
 
-// Timer expiries, archive and interest-free notices and program messages
-// always show; the four kinds with a filter only while it is ticked.
-bool passeslogfilters(std::int16_t kind, bool daily, bool general, bool todo, bool billsticked)
-{
-    switch (kind) {
-    case dailyreminderkind:
-        return daily;
-    case generalreminderkind:
-        return general;
-    case todoreminderkind:
-        return todo;
-    case billreminderkind:
-        return billsticked;
-    case timerexpiredkind:
-    case transactionsarchivedkind:
-    case interestfreeendedkind:
-        return true;
-    default:
-        return kind >= firstmessagekind;
-    }
-}
-
-// In the log's own order (urgent first, then newest or oldest first by the
-// profile's choice).
 std::uint64_t filledreminderlogdigest = 0; // the log as its list was last filled
 
 void fillreminderlogs(std::int16_t list)
 {
     filledreminderlogdigest = reminderlogfingerprint();
-    const bool daily = ticked("showdailyreminderlogs");
-    const bool general = ticked("showgeneralreminderlogs");
-    const bool todo = ticked("showtodoreminderlogs");
-    const bool billsticked = ticked("showbillreminderlogs");
-    static std::uint16_t order[reminderlogcount];
-    const int count = reminderlogdisplayorder(profileoptions.logorder, order);
-    for (int position = 0; position < count; ++position) {
-        const std::uint16_t index = order[position];
-        const reminderpopup &entry = reminderlog[index];
-        if (entry.inuse && !entry.text.empty() && passeslogfilters(entry.kind, daily, general, todo, billsticked))
-            addlistitem(list, index, placeholder);
-    }
+    logrowfilters filters;
+    filters.daily = ticked("showdailyreminderlogs");
+    filters.general = ticked("showgeneralreminderlogs");
+    filters.todo = ticked("showtodoreminderlogs");
+    filters.bills = ticked("showbillreminderlogs");
+    static std::uint16_t rows[reminderlogcount];
+    addrows(list, rows, reminderlogrows(profileoptions.logorder, filters, rows),
+            [](std::uint16_t) { return placeholder; });
 }
 
 struct listsource {

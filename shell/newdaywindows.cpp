@@ -88,10 +88,9 @@ newdaygreetingsituation greetingsituation()
     situation.urgentcount = counturgentreminders();
     if (const specialday *special = findspecialday(situation.day, situation.month))
         situation.special = *special;
-    if (nextspecialeventcountdown(situation.day, situation.month)) {
-        situation.countdowndays = specialeventcountdowndays;
-        situation.countdowntext = specialeventcountdowntext;
-    }
+    const specialeventcountdown countdown = nextspecialeventcountdown(situation.day, situation.month);
+    situation.countdowndays = countdown.days;
+    situation.countdowntext = countdown.text;
     situation.generalreminders = todaysgeneralreminders(situation.day, situation.month);
     return situation;
 }

@@ -33,14 +33,6 @@ namespace
 // A flashed row shows selected and unselected three times, 200 ms apart.
 constexpr std::uint16_t rowflashms = 200;
 
-// Search result and log entry kinds that name an item.
-constexpr std::int16_t dailykind = 1;
-constexpr std::int16_t generalkind = 3;
-constexpr std::int16_t todokind = 4;
-constexpr std::int16_t personalkind = 6;
-constexpr std::int16_t businesskind = 7;
-constexpr std::int16_t billkind = 11;
-
 std::int16_t rowofrecord(std::int16_t list, std::uint16_t record)
 {
     if (list < 0)
@@ -119,16 +111,16 @@ void jumptoitem(std::int16_t kind, std::int16_t record, std::int16_t dayofmonth,
     if (record < 0)
         return;
     switch (kind) {
-    case dailykind:
-    case generalkind: {
+    case dailyreminderkind:
+    case generalreminderkind: {
         selectday(dayofmonth, month);
-        const char *name = kind == dailykind ? "dailyreminders" : "generalreminders";
+        const char *name = kind == dailyreminderkind ? "dailyreminders" : "generalreminders";
         refreshlist(name);
-        jumptorow(kind == dailykind ? view::daily : view::general, name,
+        jumptorow(kind == dailyreminderkind ? view::daily : view::general, name,
                   rowofrecord(findlistbox(name), std::uint16_t(record)), true);
         break;
     }
-    case billkind:
+    case billreminderkind:
         jumptobill(std::uint16_t(record));
         break;
     default:
@@ -142,13 +134,13 @@ void searchresultopen()
         return;
     const searchresult &result = searchresulttable[pressedrow];
     switch (result.kind) {
-    case personalkind:
+    case personalcontactkind:
         jumptocontact(view::personalcontacts, std::uint16_t(result.sourceindex));
         break;
-    case businesskind:
+    case businesscontactkind:
         jumptocontact(view::businesscontacts, std::uint16_t(result.sourceindex));
         break;
-    case todokind:
+    case todoreminderkind:
         // The press put the to-do's row, not its entry, in the source index.
         jumptorow(view::todos, "todos", result.sourceindex, true);
         break;
@@ -163,7 +155,7 @@ void logentryopen()
     if (pressedrow >= reminderlogcount)
         return;
     const reminderpopup &entry = reminderlog[pressedrow];
-    if (entry.kind == todokind) {
+    if (entry.kind == todoreminderkind) {
         refreshlist("todos");
         jumptorow(view::todos, "todos", rowofrecord(findlistbox("todos"), std::uint16_t(entry.item)), true);
         return;

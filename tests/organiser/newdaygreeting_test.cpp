@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace
 {
 
@@ -50,8 +49,7 @@ TEST_F(newdaygreeting, TextsFollowTheClockAndTheDate)
     };
     const greetingcase cases[] = {
         {0, 0, 21, 0, 0, "Good Morning!", "Today is Monday the 21st of January", "", false},
-        {1159, 0, 21, 0, 1, "Good Morning!", "Today is Monday the 21st of January", "You have 1 urgent reminder",
-         true},
+        {1159, 0, 21, 0, 1, "Good Morning!", "Today is Monday the 21st of January", "You have 1 urgent reminder", true},
         {1200, 1, 1, 1, 2, "Good Afternoon!", "Today is Tuesday the 1st of February", "You have 2 urgent reminders",
          true},
         {1759, 2, 2, 2, 0, "Good Afternoon!", "Today is Wednesday the 2nd of March", "", false},
@@ -129,9 +127,10 @@ TEST_F(newdaygreeting, CountdownLooksOnlyAheadAndNeverPastTheYear)
         {26, 0, false, 0, ""},
     };
     for (const countdowncase &c : cases) {
-        EXPECT_EQ(nextspecialeventcountdown(c.day, c.month), c.found) << c.day << "/" << c.month;
-        EXPECT_EQ(specialeventcountdowndays, c.days) << c.day << "/" << c.month;
-        EXPECT_EQ(specialeventcountdowntext, c.text);
+        const specialeventcountdown countdown = nextspecialeventcountdown(c.day, c.month);
+        EXPECT_EQ(countdown.days > 0, c.found) << c.day << "/" << c.month;
+        EXPECT_EQ(countdown.days, c.days) << c.day << "/" << c.month;
+        EXPECT_EQ(countdown.text, c.text);
     }
 }
 

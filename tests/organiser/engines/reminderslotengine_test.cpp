@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -218,6 +219,62 @@ TEST_F(reminderslotengine, ANewGeneralTextHasRoomOrIsRefusedWithItsReason)
     EXPECT_EQ(generalreminderroom(today, -1, "One more"), reminderchange::full);
     EXPECT_EQ(generalreminderroom(today, 3, "Changed"), reminderchange::stored) << "an edit needs no free slot";
     EXPECT_EQ(firstfreegeneralslot(nodayrecord), -1);
+}
+
+TEST_F(reminderslotengine, AGeneralRowOpensItsEditorOrSaysWhyNot)
+{
+    ASSERT_EQ(storegeneraltext(today, 0, "Pay rent"), reminderchange::stored);
+    ASSERT_GE(placegeneralreminder(today, "Midsummer", 1), 0);
+    const std::int16_t special = 1;
+    ASSERT_EQ(daytable[today].general[special].text, "Midsummer");
+    daytable[today].general[2].specialevent = 1; // a generated slot left without text
+
+    struct openingcase {
+        std::int16_t day, slot;
+        generalopening opening;
+    };
+    for (const openingcase c : {openingcase{today, 0, generalopening::edit},
+                                {today, special, generalopening::specialevent},
+                                {today, 2, generalopening::none},
+                                {today, 3, generalopening::newreminder},
+                                {today, generalslotcount, generalopening::none},
+                                {today, -1, generalopening::none},
+                                {nodayrecord, 0, generalopening::none}})
+        EXPECT_EQ(generalslotopening(c.day, c.slot), c.opening) << "slot " << c.slot << " of day " << c.day;
+    EXPECT_EQ(daytable[today].general[special].text, "Midsummer") << "asking changes nothing";
+}
+
+TEST_F(reminderslotengine, TheDailyRowsNameTheirSlotsInTimeOrder)
+{
+    ASSERT_TRUE(setreminderattime(0, today, 1745, "Gym"));
+    ASSERT_TRUE(setreminderattime(0, today, 930, "Dentist"));
+    ASSERT_TRUE(setreminderattime(0, today, 5, "Just after midnight"));
+    std::uint16_t rows[dailyslotcount];
+    const int count = dailyreminderrows(today, rows);
+    ASSERT_GT(count, 3);
+    std::vector<std::string> texts;
+    for (int row = 0; row < count; ++row) {
+        const dailyreminder &slot = daytable[today].daily[rows[row]];
+        EXPECT_NE(slot.time, freeslottime) << "a free slot has no row";
+        if (row > 0)
+            EXPECT_LE(daytable[today].daily[rows[row - 1]].time, slot.time) << "row " << row;
+        if (!slot.text.empty())
+            texts.push_back(slot.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Just after midnight", "Dentist", "Gym"}));
+    EXPECT_EQ(dailyreminderrows(nodayrecord, rows), 0);
+}
+
+TEST_F(reminderslotengine, TheGeneralRowsAreTheSlotsWithAText)
+{
+    std::uint16_t rows[generalslotcount];
+    EXPECT_EQ(generalreminderrows(today, rows), 0);
+    ASSERT_EQ(storegeneraltext(today, 0, "Pay rent"), reminderchange::stored);
+    ASSERT_EQ(storegeneraltext(today, 1, "Water plants"), reminderchange::stored);
+    ASSERT_EQ(generalreminderrows(today, rows), 2);
+    EXPECT_EQ(rows[0], 0);
+    EXPECT_EQ(rows[1], 1);
+    EXPECT_EQ(generalreminderrows(nodayrecord, rows), 0);
 }
 
 } // namespace
