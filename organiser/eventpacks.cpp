@@ -19,7 +19,7 @@
 #include <cctype>
 #include <optional>
 
-constinit eventpackstate eventpackkept;
+eventpackstate eventpackkept;
 fixedtable<std::string, installedeventpackcount> &installedeventpacks = eventpackkept.installedeventpacks;
 std::string &eventpackversion = eventpackkept.eventpackversion;
 std::string &usereventsfolder = eventpackkept.usereventsfolder;
