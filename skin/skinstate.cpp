@@ -37,14 +37,7 @@ void resetskinstate()
     promptid = prompt::none;
     editedtextfield = noid;
     shiftheld = 0;
-    draggedlistbox = noid;
-    selectedrecord = 0;
-    pressedlistname.clear();
-    pendingopenaction = noid;
-    pendingrowaction = noid;
-    pressedrow = noid;
-    optionmenucontext = noid;
-    skiprowpressonce = 0;
+    resetlistpressesstate();
 
     std::fill(std::begin(skinsettings), std::end(skinsettings), skinvalue{});
     tabgap = 0;
@@ -53,17 +46,10 @@ void resetskinstate()
     skinimagelist = imagelist(skinimagecell, skinimagecell);
     skinbitmaps = skinbitmapset{};
 
-    for (canvas *picture :
-         {&calculatorformimage, &newdaygreetingformimage, &fileselectorformimage, &unlockprogramformimage,
-          &newyearsetupformimage, &eventselectorformimage, &programformimage, &splashscreenformimage})
+    for (canvas *picture : {&calculatorformimage, &newdaygreetingformimage, &fileselectorformimage,
+                            &unlockprogramformimage, &newyearsetupformimage, &eventselectorformimage})
         *picture = canvas();
 
-    // The loader's words.
-    paintingsuspended = 0;
-    currentskinindex = 0;
-    for (std::string &name : skinnames)
-        name.clear();
-    skincount = 0;
-    defaultskinindex = noid;
+    resetskinloaderstate();
     pressedelementname.clear();
 }
