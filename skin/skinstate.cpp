@@ -13,9 +13,6 @@
 #include "skin/textfields.h"
 #include "skin/versiontest.h"
 
-#include <algorithm>
-#include <iterator>
-
 void resetskinstate()
 {
     // Tables not built yet are left unbuilt: they hold only defaults.
@@ -39,16 +36,8 @@ void resetskinstate()
     shiftheld = 0;
     resetlistpressesstate();
 
-    std::fill(std::begin(skinsettings), std::end(skinsettings), skinvalue{});
-    tabgap = 0;
-    headingleft = 0;
-    std::fill(std::begin(skinimagesizes), std::end(skinimagesizes), imagesize{});
-    skinimagelist = imagelist(skinimagecell, skinimagecell);
-    skinbitmaps = skinbitmapset{};
-
-    for (canvas *picture : {&calculatorformimage, &newdaygreetingformimage, &fileselectorformimage,
-                            &unlockprogramformimage, &newyearsetupformimage, &eventselectorformimage})
-        *picture = canvas();
+    resetskinvaluesstate();
+    resetformpicturesstate();
 
     resetskinloaderstate();
     pressedelementname.clear();
