@@ -23,22 +23,17 @@ void resetskinstate()
     textareas.reset();
     areacaptions.reset();
     listboxes.reset();
-    lasttextareabottom = 0;
-    lastparsedversion = 0;
+    resettextareasstate();
+    resetversionteststate();
 
-    openmywindow = noid;
-    previousmywindow = noid;
-    highlightedmywindowitem = noid;
-    mywindowclosedflag = 0;
-    mywindowopenedflag = 0;
-    promptid = prompt::none;
-    editedtextfield = noid;
-    shiftheld = 0;
+    resetskinelementsstate();
+    resetmessageboxesstate();
+    resettextentrystate();
     resetlistpressesstate();
 
     resetskinvaluesstate();
     resetformpicturesstate();
 
     resetskinloaderstate();
-    pressedelementname.clear();
+    resethitteststate();
 }
