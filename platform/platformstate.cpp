@@ -24,6 +24,5 @@ void resetplatformstate()
     setaudiooutputdisabled(false);
     clearlastsystemmessage();
     resetpopuplinkstate();
-    exefilename.clear();
-    programfolder.clear();
+    resetsystemstate();
 }

@@ -7,8 +7,14 @@
 
 #include <utility>
 
-std::string exefilename;
-std::string programfolder;
+systemstate systemkept;
+std::string &exefilename = systemkept.exefilename;
+std::string &programfolder = systemkept.programfolder;
+
+void resetsystemstate()
+{
+    systemkept = systemstate{};
+}
 
 std::string programfilepath()
 {

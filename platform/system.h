@@ -4,8 +4,17 @@
 #include <functional>
 #include <string>
 
-extern std::string exefilename;   // file name of the running program, no folder
-extern std::string programfolder; // folder of the running program, no trailing "/"
+// Where the program runs from, given up whole by resetsystemstate.
+struct systemstate {
+    std::string exefilename;   // file name of the running program, no folder
+    std::string programfolder; // folder of the running program, no trailing "/"
+};
+extern systemstate systemkept;
+void resetsystemstate();
+
+// The names the program uses, into systemkept.
+extern std::string &exefilename;
+extern std::string &programfolder;
 
 // Full path of the running program file.
 std::string programfilepath();

@@ -13,12 +13,18 @@
 #include "skin/textareas.h"
 #include "skin/textfields.h"
 
-canvas calculatorformimage;
-canvas newdaygreetingformimage;
-canvas fileselectorformimage;
-canvas unlockprogramformimage;
-canvas newyearsetupformimage;
-canvas eventselectorformimage;
+formpicturesstate formpictureskept;
+canvas &calculatorformimage = formpictureskept.calculatorformimage;
+canvas &newdaygreetingformimage = formpictureskept.newdaygreetingformimage;
+canvas &fileselectorformimage = formpictureskept.fileselectorformimage;
+canvas &unlockprogramformimage = formpictureskept.unlockprogramformimage;
+canvas &newyearsetupformimage = formpictureskept.newyearsetupformimage;
+canvas &eventselectorformimage = formpictureskept.eventselectorformimage;
+
+void resetformpicturesstate()
+{
+    formpictureskept = formpicturesstate{};
+}
 
 canvas *formpicture(form::id formid)
 {

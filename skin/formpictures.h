@@ -9,12 +9,25 @@
 #include <cstdint>
 #include <string_view>
 
-extern canvas calculatorformimage;     // form 1
-extern canvas newdaygreetingformimage; // form 3
-extern canvas fileselectorformimage;   // form 4
-extern canvas unlockprogramformimage;  // form 5
-extern canvas newyearsetupformimage;   // form 6
-extern canvas eventselectorformimage;  // form 8
+// The small windows' pictures, given up whole by resetformpicturesstate.
+struct formpicturesstate {
+    canvas calculatorformimage;     // form 1
+    canvas newdaygreetingformimage; // form 3
+    canvas fileselectorformimage;   // form 4
+    canvas unlockprogramformimage;  // form 5
+    canvas newyearsetupformimage;   // form 6
+    canvas eventselectorformimage;  // form 8
+};
+extern formpicturesstate formpictureskept;
+void resetformpicturesstate();
+
+// The names the program uses, into formpictureskept.
+extern canvas &calculatorformimage;
+extern canvas &newdaygreetingformimage;
+extern canvas &fileselectorformimage;
+extern canvas &unlockprogramformimage;
+extern canvas &newyearsetupformimage;
+extern canvas &eventselectorformimage;
 
 // The window picture of a form: 0 main, 1 calculator, 3 new-day greeting,
 // 4 file selector, 5 unlock, 6 new-year setup, 7 splash and about, 8 event

@@ -10,7 +10,13 @@
 #include <string_view>
 #include <vector>
 
-std::string pressedelementname;
+hitteststate hittestkept;
+std::string &pressedelementname = hittestkept.pressedelementname;
+
+void resethitteststate()
+{
+    hittestkept = hitteststate{};
+}
 
 namespace
 {

@@ -8,9 +8,17 @@
 #include <string>
 #include <string_view>
 
-// The element a press hit, remembered for the release that acts on it; shared
-// by the press and release handlers of every window.
-extern std::string pressedelementname;
+// What the hit test keeps, given up whole by resethitteststate.
+struct hitteststate {
+    // The element a press hit, remembered for the release that acts on it;
+    // shared by the press and release handlers of every window.
+    std::string pressedelementname;
+};
+extern hitteststate hittestkept;
+void resethitteststate();
+
+// The name the program uses, into hittestkept.
+extern std::string &pressedelementname;
 
 // Sets name to the element hit at (x, y) on the form's picture, or to the
 // empty text when nothing answers. rightbutton is 1 for a right press.

@@ -19,14 +19,20 @@
 
 #include <cmath>
 
-std::uint16_t draggedlistbox = noid;
-std::uint16_t selectedrecord = 0;
-std::string pressedlistname;
-std::uint16_t pendingopenaction = noid;
-std::uint16_t pendingrowaction = noid;
-std::uint16_t pressedrow = noid;
-std::uint16_t optionmenucontext = noid;
-std::uint8_t skiprowpressonce = 0;
+listpressesstate listpresseskept;
+std::uint16_t &draggedlistbox = listpresseskept.draggedlistbox;
+std::uint16_t &selectedrecord = listpresseskept.selectedrecord;
+std::string &pressedlistname = listpresseskept.pressedlistname;
+std::uint16_t &pendingopenaction = listpresseskept.pendingopenaction;
+std::uint16_t &pendingrowaction = listpresseskept.pendingrowaction;
+std::uint16_t &pressedrow = listpresseskept.pressedrow;
+std::uint16_t &optionmenucontext = listpresseskept.optionmenucontext;
+std::uint8_t &skiprowpressonce = listpresseskept.skiprowpressonce;
+
+void resetlistpressesstate()
+{
+    listpresseskept = listpressesstate{};
+}
 
 namespace
 {

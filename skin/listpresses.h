@@ -9,19 +9,35 @@
 #include <string>
 #include <string_view>
 
-// The list whose thumb is held; noid while none is.
-extern std::uint16_t draggedlistbox;
-// The record of the row pressed last: a daily or general slot, a to-do, a
-// contact or a bill (the bill whose transactions "billtransactions" shows).
-extern std::uint16_t selectedrecord;
-extern std::string pressedlistname; // the list whose row was pressed last
-// What the release does for the row a left press chose (openaction below).
-extern std::uint16_t pendingopenaction;
-// What the release does for a press on a row's check column (rowaction below).
-extern std::uint16_t pendingrowaction;
-extern std::uint16_t pressedrow;        // the pressed search result or reminder-log entry
-extern std::uint16_t optionmenucontext; // the list the open option menu belongs to (menucontext below)
-extern std::uint8_t skiprowpressonce;   // the next press leaves the rows alone
+// What the list presses keep between a press and its release, given up whole
+// by resetlistpressesstate.
+struct listpressesstate {
+    // The list whose thumb is held; noid while none is.
+    std::uint16_t draggedlistbox = noid;
+    // The record of the row pressed last: a daily or general slot, a to-do, a
+    // contact or a bill (the bill whose transactions "billtransactions" shows).
+    std::uint16_t selectedrecord = 0;
+    std::string pressedlistname; // the list whose row was pressed last
+    // What the release does for the row a left press chose (openaction below).
+    std::uint16_t pendingopenaction = noid;
+    // What the release does for a press on a row's check column (rowaction below).
+    std::uint16_t pendingrowaction = noid;
+    std::uint16_t pressedrow = noid;        // the pressed search result or reminder-log entry
+    std::uint16_t optionmenucontext = noid; // the list the open option menu belongs to (menucontext below)
+    std::uint8_t skiprowpressonce = 0;      // the next press leaves the rows alone
+};
+extern listpressesstate listpresseskept;
+void resetlistpressesstate();
+
+// The names the program uses, into listpresseskept.
+extern std::uint16_t &draggedlistbox;
+extern std::uint16_t &selectedrecord;
+extern std::string &pressedlistname;
+extern std::uint16_t &pendingopenaction;
+extern std::uint16_t &pendingrowaction;
+extern std::uint16_t &pressedrow;
+extern std::uint16_t &optionmenucontext;
+extern std::uint8_t &skiprowpressonce;
 
 namespace openaction
 {

@@ -13,7 +13,13 @@
 
 #include <string>
 
-prompt::id promptid = prompt::none;
+messageboxesstate messageboxeskept;
+prompt::id &promptid = messageboxeskept.promptid;
+
+void resetmessageboxesstate()
+{
+    messageboxeskept = messageboxesstate{};
+}
 
 namespace
 {

@@ -11,8 +11,16 @@
 #include <string>
 #include <string_view>
 
-// Which question the prompt box asks; its Yes and No are acted on by this id.
-extern prompt::id promptid;
+// What the message boxes keep, given up whole by resetmessageboxesstate.
+struct messageboxesstate {
+    // Which question the prompt box asks; its Yes and No are acted on by this id.
+    prompt::id promptid = prompt::none;
+};
+extern messageboxesstate messageboxeskept;
+void resetmessageboxesstate();
+
+// The name the program uses, into messageboxeskept.
+extern prompt::id &promptid;
 
 // Opens the message box over whatever is open; its OK reopens that box. With
 // showok 0 the message shows without its button. The caller repaints.

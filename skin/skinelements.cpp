@@ -12,11 +12,17 @@
 constinit fixedtable<skinelement, skinelementcount> skinelements;
 constinit fixedtable<mywindow, mywindowcount> mywindows;
 
-mywindowid::id openmywindow = noid;
-mywindowid::id previousmywindow = noid;
-std::uint16_t highlightedmywindowitem = noid;
-std::uint8_t mywindowclosedflag = 0;
-std::uint8_t mywindowopenedflag = 0;
+skinelementsstate skinelementskept;
+mywindowid::id &openmywindow = skinelementskept.openmywindow;
+mywindowid::id &previousmywindow = skinelementskept.previousmywindow;
+std::uint16_t &highlightedmywindowitem = skinelementskept.highlightedmywindowitem;
+std::uint8_t &mywindowclosedflag = skinelementskept.mywindowclosedflag;
+std::uint8_t &mywindowopenedflag = skinelementskept.mywindowopenedflag;
+
+void resetskinelementsstate()
+{
+    skinelementskept = skinelementsstate{};
+}
 
 namespace
 {

@@ -82,11 +82,24 @@ struct mywindow {
 extern fixedtable<skinelement, skinelementcount> skinelements;
 extern fixedtable<mywindow, mywindowcount> mywindows;
 
-extern mywindowid::id openmywindow;           // the open mywindow of the main window
-extern mywindowid::id previousmywindow;       // reopened when the general message closes
-extern std::uint16_t highlightedmywindowitem; // item of the open mywindow under the pointer
-extern std::uint8_t mywindowclosedflag;       // a mywindow was closed during this press
-extern std::uint8_t mywindowopenedflag;       // a mywindow was opened during this press
+// The main window's mywindows beside their table, given up whole by
+// resetskinelementsstate (the tables keep their own reset).
+struct skinelementsstate {
+    mywindowid::id openmywindow = noid;           // the open mywindow of the main window
+    mywindowid::id previousmywindow = noid;       // reopened when the general message closes
+    std::uint16_t highlightedmywindowitem = noid; // item of the open mywindow under the pointer
+    std::uint8_t mywindowclosedflag = 0;          // a mywindow was closed during this press
+    std::uint8_t mywindowopenedflag = 0;          // a mywindow was opened during this press
+};
+extern skinelementsstate skinelementskept;
+void resetskinelementsstate();
+
+// The names the program uses, into skinelementskept.
+extern mywindowid::id &openmywindow;
+extern mywindowid::id &previousmywindow;
+extern std::uint16_t &highlightedmywindowitem;
+extern std::uint8_t &mywindowclosedflag;
+extern std::uint8_t &mywindowopenedflag;
 
 // Fills the first free slot and returns it; a full table adds nothing (-1).
 // Inside a mywindow the position is made absolute (close buttons and centred

@@ -8,13 +8,19 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
-std::string skinnames[maxskinnames];
-std::uint16_t skincount = 0;
-std::uint16_t defaultskinindex = noid;
-std::uint8_t paintingsuspended = 0;
-std::int16_t currentskinindex = 0;
-canvas programformimage;
-canvas splashscreenformimage;
+skinloaderstate skinloaderkept;
+std::string (&skinnames)[maxskinnames] = skinloaderkept.skinnames;
+std::uint16_t &skincount = skinloaderkept.skincount;
+std::uint16_t &defaultskinindex = skinloaderkept.defaultskinindex;
+std::uint8_t &paintingsuspended = skinloaderkept.paintingsuspended;
+std::int16_t &currentskinindex = skinloaderkept.currentskinindex;
+canvas &programformimage = skinloaderkept.programformimage;
+canvas &splashscreenformimage = skinloaderkept.splashscreenformimage;
+
+void resetskinloaderstate()
+{
+    skinloaderkept = skinloaderstate{};
+}
 
 namespace
 {

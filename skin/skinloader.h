@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/typedid.h"
 
 #include <cstdint>
 #include <string>
@@ -14,14 +15,28 @@ constexpr int maxskinnames = 100;
 // The main window's picture is this tall whatever the skin.
 constexpr int mainwindowheight = 600;
 
-extern std::string skinnames[maxskinnames]; // the folders in <programfolder>/Skins
-extern std::uint16_t skincount;
-extern std::uint16_t defaultskinindex; // noid when "RUrov" is missing
+// The loader's words and pictures, given up whole by resetskinloaderstate.
+struct skinloaderstate {
+    std::string skinnames[maxskinnames]; // the folders in <programfolder>/Skins
+    std::uint16_t skincount = 0;
+    std::uint16_t defaultskinindex = noid; // noid when "RUrov" is missing
 
-extern std::uint8_t paintingsuspended; // 1 while a (re)load runs: painters return, input is ignored
-extern std::int16_t currentskinindex;  // index in skinnames of the skin loaded or being loaded
-extern canvas programformimage;      // the main window's picture
-extern canvas splashscreenformimage; // the splash and about window's picture
+    std::uint8_t paintingsuspended = 0; // 1 while a (re)load runs: painters return, input is ignored
+    std::int16_t currentskinindex = 0;  // index in skinnames of the skin loaded or being loaded
+    canvas programformimage;            // the main window's picture
+    canvas splashscreenformimage;       // the splash and about window's picture
+};
+extern skinloaderstate skinloaderkept;
+void resetskinloaderstate();
+
+// The names the program uses, into skinloaderkept.
+extern std::string (&skinnames)[maxskinnames];
+extern std::uint16_t &skincount;
+extern std::uint16_t &defaultskinindex;
+extern std::uint8_t &paintingsuspended;
+extern std::int16_t &currentskinindex;
+extern canvas &programformimage;
+extern canvas &splashscreenformimage;
 
 // A skin name that can only name a folder directly inside "Skins": not empty,
 // no "/" or "\", no leading "." (so neither "." nor ".."), no control characters.
@@ -34,4 +49,3 @@ std::string skinfolderpath(std::int16_t index);
 void createskinbitmaps();
 // Frees everything the skin load made (shell/skinload.h); safe to call twice.
 void releaseskinresources();
-

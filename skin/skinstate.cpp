@@ -13,9 +13,6 @@
 #include "skin/textfields.h"
 #include "skin/versiontest.h"
 
-#include <algorithm>
-#include <iterator>
-
 void resetskinstate()
 {
     // Tables not built yet are left unbuilt: they hold only defaults.
@@ -26,44 +23,17 @@ void resetskinstate()
     textareas.reset();
     areacaptions.reset();
     listboxes.reset();
-    lasttextareabottom = 0;
-    lastparsedversion = 0;
+    resettextareasstate();
+    resetversionteststate();
 
-    openmywindow = noid;
-    previousmywindow = noid;
-    highlightedmywindowitem = noid;
-    mywindowclosedflag = 0;
-    mywindowopenedflag = 0;
-    promptid = prompt::none;
-    editedtextfield = noid;
-    shiftheld = 0;
-    draggedlistbox = noid;
-    selectedrecord = 0;
-    pressedlistname.clear();
-    pendingopenaction = noid;
-    pendingrowaction = noid;
-    pressedrow = noid;
-    optionmenucontext = noid;
-    skiprowpressonce = 0;
+    resetskinelementsstate();
+    resetmessageboxesstate();
+    resettextentrystate();
+    resetlistpressesstate();
 
-    std::fill(std::begin(skinsettings), std::end(skinsettings), skinvalue{});
-    tabgap = 0;
-    headingleft = 0;
-    std::fill(std::begin(skinimagesizes), std::end(skinimagesizes), imagesize{});
-    skinimagelist = imagelist(skinimagecell, skinimagecell);
-    skinbitmaps = skinbitmapset{};
+    resetskinvaluesstate();
+    resetformpicturesstate();
 
-    for (canvas *picture :
-         {&calculatorformimage, &newdaygreetingformimage, &fileselectorformimage, &unlockprogramformimage,
-          &newyearsetupformimage, &eventselectorformimage, &programformimage, &splashscreenformimage})
-        *picture = canvas();
-
-    // The loader's words.
-    paintingsuspended = 0;
-    currentskinindex = 0;
-    for (std::string &name : skinnames)
-        name.clear();
-    skincount = 0;
-    defaultskinindex = noid;
-    pressedelementname.clear();
+    resetskinloaderstate();
+    resethitteststate();
 }

@@ -5,12 +5,18 @@
 
 #include <limits>
 
-skinvalue skinsettings[skinvaluelines];
-std::int16_t tabgap = 0;
-std::int16_t headingleft = 0;
-imagesize skinimagesizes[skinimagesizecount];
-imagelist skinimagelist(skinimagecell, skinimagecell);
-skinbitmapset skinbitmaps;
+skinvaluesstate skinvalueskept;
+skinvalue (&skinsettings)[skinvaluelines] = skinvalueskept.skinsettings;
+std::int16_t &tabgap = skinvalueskept.tabgap;
+std::int16_t &headingleft = skinvalueskept.headingleft;
+imagesize (&skinimagesizes)[skinimagesizecount] = skinvalueskept.skinimagesizes;
+imagelist &skinimagelist = skinvalueskept.skinimagelist;
+skinbitmapset &skinbitmaps = skinvalueskept.skinbitmaps;
+
+void resetskinvaluesstate()
+{
+    skinvalueskept = skinvaluesstate{};
+}
 
 skinvaluekind skinvaluekindofline(int line)
 {

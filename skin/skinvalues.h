@@ -26,7 +26,7 @@ struct skinvalue {
 constexpr int skinvaluelines = 151;
 constexpr int firstskinvalueline = 7;
 constexpr int lastskinvalueline = 150;
-extern skinvalue skinsettings[skinvaluelines];
+extern skinvalue (&skinsettings)[skinvaluelines];
 
 // The kind of value line 7-150 (number for any other line).
 skinvaluekind skinvaluekindofline(int line);
@@ -44,8 +44,8 @@ skinvaluerange skinvaluerangeofline(int line);
 // Values worked out from the others once the skin's images are in: the gap
 // between the first two view buttons, by which tab buttons are spaced, and
 // the left edge of the main view's lists and headings.
-extern std::int16_t tabgap;
-extern std::int16_t headingleft;
+extern std::int16_t &tabgap;
+extern std::int16_t &headingleft;
 
 // The size layout and hit testing assume for each button image 0-79; entries
 // the loader does not write stay 0. Icons (80-90) have none.
@@ -54,7 +54,7 @@ struct imagesize {
     std::int16_t height = 0;
 };
 constexpr int skinimagesizecount = 80;
-extern imagesize skinimagesizes[skinimagesizecount];
+extern imagesize (&skinimagesizes)[skinimagesizecount];
 
 // The width and height of image k, or 0 for an index that has no size.
 std::int16_t skinimagewidth(int image);
@@ -64,7 +64,7 @@ std::int16_t skinimageheight(int image);
 // the two disabled pictures 30 and 31 and the icons 80-90, in 60 x 60 cells.
 constexpr int skinimagecount = 91;
 constexpr int skinimagecell = 60;
-extern imagelist skinimagelist;
+extern imagelist &skinimagelist;
 
 // An image drawn taller than it is: its upper half at the top, its lower half
 // at the foot and its middle row repeated between, so frames and corners keep
@@ -112,4 +112,17 @@ struct skinbitmapset {
     canvas unlockbackground;
     canvas newyearsetupbackground;
 };
-extern skinbitmapset skinbitmaps;
+extern skinbitmapset &skinbitmaps;
+
+// The values above, which the names are into, given up whole by
+// resetskinvaluesstate.
+struct skinvaluesstate {
+    skinvalue skinsettings[skinvaluelines];
+    std::int16_t tabgap = 0;
+    std::int16_t headingleft = 0;
+    imagesize skinimagesizes[skinimagesizecount];
+    imagelist skinimagelist{skinimagecell, skinimagecell};
+    skinbitmapset skinbitmaps;
+};
+extern skinvaluesstate skinvalueskept;
+void resetskinvaluesstate();

@@ -12,7 +12,13 @@
 
 constinit fixedtable<textarea, textareacount> textareas;
 constinit fixedtable<areacaption, areacaptioncount> areacaptions;
-std::int16_t lasttextareabottom = 0;
+textareasstate textareaskept;
+std::int16_t &lasttextareabottom = textareaskept.lasttextareabottom;
+
+void resettextareasstate()
+{
+    textareaskept = textareasstate{};
+}
 
 namespace
 {

@@ -58,8 +58,17 @@ struct areacaption {
 
 extern fixedtable<textarea, textareacount> textareas;
 extern fixedtable<areacaption, areacaptioncount> areacaptions;
-// Bottom of the area added last, for the window definition to place what follows.
-extern std::int16_t lasttextareabottom;
+// What the areas keep beside their tables, given up whole by
+// resettextareasstate (the tables keep their own reset).
+struct textareasstate {
+    // Bottom of the area added last, for the window definition to place what follows.
+    std::int16_t lasttextareabottom = 0;
+};
+extern textareasstate textareaskept;
+void resettextareasstate();
+
+// The name the program uses, into textareaskept.
+extern std::int16_t &lasttextareabottom;
 
 // Distance between two lines of an area: the common font height plus the row gap.
 std::int16_t textarealinepitch();

@@ -14,8 +14,14 @@
 
 #include <string>
 
-std::uint16_t editedtextfield = noid;
-std::uint8_t shiftheld = 0;
+textentrystate textentrykept;
+std::uint16_t &editedtextfield = textentrykept.editedtextfield;
+std::uint8_t &shiftheld = textentrykept.shiftheld;
+
+void resettextentrystate()
+{
+    textentrykept = textentrystate{};
+}
 
 namespace
 {

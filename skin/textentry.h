@@ -11,10 +11,19 @@
 #include <cstdint>
 #include <string_view>
 
-// The field whose text is in an edit box; noid = none. One at a time, across all windows.
-extern std::uint16_t editedtextfield;
-// 1 while Shift is held in the main window's edit box: Tab then goes backwards.
-extern std::uint8_t shiftheld;
+// What the typing keeps, given up whole by resettextentrystate.
+struct textentrystate {
+    // The field whose text is in an edit box; noid = none. One at a time, across all windows.
+    std::uint16_t editedtextfield = noid;
+    // 1 while Shift is held in the main window's edit box: Tab then goes backwards.
+    std::uint8_t shiftheld = 0;
+};
+extern textentrystate textentrykept;
+void resettextentrystate();
+
+// The names the program uses, into textentrykept.
+extern std::uint16_t &editedtextfield;
+extern std::uint8_t &shiftheld;
 
 // What validatetextfieldvalue finds.
 constexpr std::int16_t valueacceptable = -1; // also every text of an unbounded field

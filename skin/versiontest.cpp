@@ -5,7 +5,13 @@
 #include <cstdio>
 #include <string>
 
-double lastparsedversion = 0;
+versionteststate versiontestkept;
+double &lastparsedversion = versiontestkept.lastparsedversion;
+
+void resetversionteststate()
+{
+    versiontestkept = versionteststate{};
+}
 
 bool parseversion(std::string_view text)
 {

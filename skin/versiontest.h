@@ -8,8 +8,16 @@
 
 constexpr const char *programversion = "1.11";
 
-// The version read by the last test; 0 when that text was no number.
-extern double lastparsedversion;
+// What the version test keeps, given up whole by resetversionteststate.
+struct versionteststate {
+    // The version read by the last test; 0 when that text was no number.
+    double lastparsedversion = 0;
+};
+extern versionteststate versiontestkept;
+void resetversionteststate();
+
+// The name the program uses, into versiontestkept.
+extern double &lastparsedversion;
 
 // Reads a version ("." or "," as the decimal point, blanks around it allowed)
 // into lastparsedversion. False, and 0 there, when the text is no number.
