@@ -7,6 +7,7 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/skinload.h"
 #include "skin/deferredactionids.h"
 #include "skin/drawelements.h"
 #include "skin/formids.h"
@@ -145,6 +146,7 @@ char typedcharacter(int key, bool shift)
 void closesplashscreen()
 {
     hideform(form::splash);
+    releaseaboutpictures();
     aboutinfovisible = 0;
     firstrunpending = 0;
     typedkeybuffer.clear();
@@ -281,6 +283,7 @@ void splashscreenFormKeyPress(char character)
     typedkeybuffer.clear();
     // The default reminder sound joins here once the reminder sounds are in.
     hideform(form::splash);
+    releaseaboutpictures();
     showgeneralmessage(creditstitle, creditstext, 1);
     refreshmainwindow();
 }
@@ -329,6 +332,7 @@ namespace
 // What the welcome and the about window have that the splash has not.
 void prepareaboutwindow()
 {
+    makeaboutpictures();
     aboutmode = 1;
     showskinelement("splashscreenok");
     showskinelement("splashscreeninfo");
@@ -359,6 +363,7 @@ void showaboutwindow()
     aboutwindowmodal = 1;
     showformmodal(form::splash);
     aboutwindowmodal = 0;
+    releaseaboutpictures();
     showform(form::mainwindow);
     bringformtofront(form::mainwindow);
 }
