@@ -16,7 +16,6 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/timers.h"
-#include "platform/workingmemory.h"
 #include "profiles/editions.h"
 #include "profiles/fileselectorwindow.h"
 #include "profiles/newyearsetup.h"
@@ -369,7 +368,6 @@ void releaseaboutpictures()
         return;
     skinbitmaps.aboutbackground = canvas();
     splashscreenformimage = canvas();
-    releaseunusedmemory();
 }
 
 void loadskin()

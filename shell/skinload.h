@@ -33,7 +33,8 @@ void loadskinresources();
 // The splash and about window's picture and its background (some 1.7 MB)
 // are held only while the window shows: composed again from the skin's
 // calculator pieces when the welcome or about window opens, let go once the
-// window is hidden (releaseaboutpictures does nothing while it shows).
+// window is hidden (releaseaboutpictures does nothing while it shows; the
+// start hands the memory back once it settles, a closing window at once).
 void makeaboutpictures();
 void releaseaboutpictures();
 

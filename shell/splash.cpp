@@ -4,6 +4,7 @@
 #include "platform/bmpfile.h"
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "platform/workingmemory.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
@@ -147,6 +148,7 @@ void closesplashscreen()
 {
     hideform(form::splash);
     releaseaboutpictures();
+    releaseunusedmemory();
     aboutinfovisible = 0;
     firstrunpending = 0;
     typedkeybuffer.clear();
@@ -284,6 +286,7 @@ void splashscreenFormKeyPress(char character)
     // The default reminder sound joins here once the reminder sounds are in.
     hideform(form::splash);
     releaseaboutpictures();
+    releaseunusedmemory();
     showgeneralmessage(creditstitle, creditstext, 1);
     refreshmainwindow();
 }
