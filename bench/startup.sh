@@ -88,9 +88,13 @@ read -r _ _ _ bare_cpu bare_woke _ bare_rss bare_pss _ _ <&3
 exec 3<&-
 echo "idle for ${idleseconds} s with the full profile:"
 echo "  bare Qt window: CPU ${bare_cpu} ms, woke ${bare_woke} times, resident ${bare_rss} kB (proportional ${bare_pss} kB)"
-echo "  Orvane: CPU ${cpu} ms, woke ${woke} times (budget: once a second, the clock's)"
+# A wake is a sleep of one of the organiser's threads ended (its voluntary
+# context switches over the idle time): the budget is the clock's second.
+if [ "$woke" -le "$idleseconds" ]; then verdict=PASS; else verdict=OVER; fi
+echo "  Orvane: CPU ${cpu} ms, woke ${woke} times, budget ${idleseconds} (once a second, the clock's): $verdict"
 echo "  its pop-up program: CPU ${popupcpu} ms"
 echo "  Orvane and its pop-up program: proportional $(((pss + popuppss) / 1024)) MB (${pss} + ${popuppss} kB)," \
   "budget 55 MB; resident $(((rss + popuprss) / 1024)) MB (${rss} + ${popuprss} kB)"
+[ "$verdict" = PASS ] || { echo "OVER BUDGET: idle wake-ups"; status=1; }
 [ $((pss + popuppss)) -le $((55 * 1024)) ] || { echo "OVER BUDGET: memory of the organiser and its pop-up program"; status=1; }
 exit $status

@@ -16,12 +16,18 @@ constexpr std::size_t reservedheap = std::size_t(64) << 20;
 // The largest block the heap hands out itself (the allocator's own limit).
 constexpr std::size_t largestheapblock = std::size_t(32) << 20;
 
+// The part of the heap given large pages, whole large pages only.
+std::uintptr_t largepagesfirst = 0;
+std::uintptr_t largepageslast = 0;
+
 void advicelargepages(char *begin, char *end)
 {
     const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + largepage - 1) & ~(largepage - 1);
     const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) & ~(largepage - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+    if (last > first && madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE) == 0) {
+        largepagesfirst = first;
+        largepageslast = last;
+    }
 }
 
 } // namespace
@@ -52,6 +58,13 @@ void reserveworkingmemory()
 
 void releaseunusedmemory()
 {
+    // The start is over: small pages from now on. A large page holding one
+    // live block is 2 MB resident, and the system would gather freed small
+    // pages into large ones again, whole, behind the trim below.
+    if (largepageslast > largepagesfirst) {
+        madvise(reinterpret_cast<void *>(largepagesfirst), largepageslast - largepagesfirst, MADV_NOHUGEPAGE);
+        largepagesfirst = largepageslast = 0;
+    }
     // Also the free pages inside the heap, not only those at its top.
     malloc_trim(0);
 }

@@ -155,10 +155,10 @@ canvas editionlogo()
     return readbmpfile(isdesktopedition() ? desktoplogopicture : portablelogopicture).value_or(canvas());
 }
 
-void composeaboutbackground(const windowpieces &pieces)
+void composeaboutbackground(const canvas &top, const canvas &middle, const canvas &bottom)
 {
     canvas &background = skinbitmaps.aboutbackground;
-    composeframe(background, pieces.top, pieces.middle, pieces.bottom);
+    composeframe(background, top, middle, bottom);
     background.draw(logox, logoy, editionlogo());
     splashscreenformimage.draw(0, 0, background);
 }
@@ -347,8 +347,27 @@ void loadskinresources()
     }
 
     if (startuperrortext.empty())
-        composeaboutbackground(pieces);
+        composeaboutbackground(pieces.top, pieces.middle, pieces.bottom);
     drawaboutwindow();
+}
+
+void makeaboutpictures()
+{
+    if (!splashscreenformimage.empty() && !skinbitmaps.aboutbackground.empty())
+        return;
+    makesplashpicture();
+    skinbitmaps.aboutbackground = canvas(splashscreenformimage.width(), splashscreenformimage.height());
+    // The loaded skin's calculator pieces are the ones the load composed from.
+    composeaboutbackground(skinbitmaps.calcwindowtopsection, skinbitmaps.calcwindowmidsection,
+                           skinbitmaps.calcwindowbotsection);
+}
+
+void releaseaboutpictures()
+{
+    if (formvisible(form::splash) || (splashscreenformimage.empty() && skinbitmaps.aboutbackground.empty()))
+        return;
+    skinbitmaps.aboutbackground = canvas();
+    splashscreenformimage = canvas();
 }
 
 void loadskin()
@@ -418,4 +437,5 @@ void reloadskinandprofile()
     loadskinresources();
     loadskin();
     restorecarriedreminderlog();
+    releaseaboutpictures();
 }

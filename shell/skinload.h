@@ -30,6 +30,14 @@ constexpr int reminderpopup = 4;  // the pop-up's deferred action armed
 // Chooses the skin (the active profile's, else the default), reads its value
 // file and composes the splash and about window's background.
 void loadskinresources();
+// The splash and about window's picture and its background (some 1.7 MB)
+// are held only while the window shows: composed again from the skin's
+// calculator pieces when the welcome or about window opens, let go once the
+// window is hidden (releaseaboutpictures does nothing while it shows; the
+// start hands the memory back once it settles, a closing window at once).
+void makeaboutpictures();
+void releaseaboutpictures();
+
 // Reads the active profile, loads every image and skin bitmap, defines every
 // window's parts and shows the first view; reports its own failures.
 void loadskin();

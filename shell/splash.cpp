@@ -4,9 +4,11 @@
 #include "platform/bmpfile.h"
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "platform/workingmemory.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/skinload.h"
 #include "skin/deferredactionids.h"
 #include "skin/drawelements.h"
 #include "skin/formids.h"
@@ -145,6 +147,8 @@ char typedcharacter(int key, bool shift)
 void closesplashscreen()
 {
     hideform(form::splash);
+    releaseaboutpictures();
+    releaseunusedmemory();
     aboutinfovisible = 0;
     firstrunpending = 0;
     typedkeybuffer.clear();
@@ -281,6 +285,8 @@ void splashscreenFormKeyPress(char character)
     typedkeybuffer.clear();
     // The default reminder sound joins here once the reminder sounds are in.
     hideform(form::splash);
+    releaseaboutpictures();
+    releaseunusedmemory();
     showgeneralmessage(creditstitle, creditstext, 1);
     refreshmainwindow();
 }
@@ -329,6 +335,7 @@ namespace
 // What the welcome and the about window have that the splash has not.
 void prepareaboutwindow()
 {
+    makeaboutpictures();
     aboutmode = 1;
     showskinelement("splashscreenok");
     showskinelement("splashscreeninfo");
@@ -359,6 +366,7 @@ void showaboutwindow()
     aboutwindowmodal = 1;
     showformmodal(form::splash);
     aboutwindowmodal = 0;
+    releaseaboutpictures();
     showform(form::mainwindow);
     bringformtofront(form::mainwindow);
 }

@@ -60,6 +60,11 @@ void createskinbitmaps()
     skinbitmaps.scratch = canvas(skinimagecell, skinimagecell);
     if (programformimage.empty())
         programformimage = canvas(plainmainwidth, mainwindowheight);
+    makesplashpicture();
+}
+
+void makesplashpicture()
+{
     if (splashscreenformimage.width() != splashwidth || splashscreenformimage.height() != splashheight)
         splashscreenformimage = canvas(splashwidth, splashheight);
 }

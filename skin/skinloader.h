@@ -47,5 +47,7 @@ std::string skinfolderpath(std::int16_t index);
 
 // Creates the empty skin bitmaps; before loadskinresources at start-up and on every reload.
 void createskinbitmaps();
+// The splash and about window's picture at its size, blank when it was let go.
+void makesplashpicture();
 // Frees everything the skin load made (shell/skinload.h); safe to call twice.
 void releaseskinresources();

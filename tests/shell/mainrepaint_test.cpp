@@ -1013,6 +1013,51 @@ TEST_F(mainrepaint, TheFirstRunsWelcomeWindowClosesAndHoldsNothingBack)
     openmywindow = noid;
 }
 
+// The splash and about pictures are held only while the window shows: let go
+// when it closes, and made again when it opens, the same to the pixel as the
+// load composed them, folded in and folded out.
+TEST_F(mainrepaint, AboutPicturesAreLetGoWhenClosedAndMadeAgainTheSame)
+{
+    if (!formexists(form::splash))
+        createform(form::splash, "About Orvane", splashscreenhandlers());
+    setformpicture(form::splash, [] { return &splashscreenformimage.image(); });
+    ASSERT_FALSE(skinbitmaps.aboutbackground.empty()) << "the load composes the splash";
+    const formhandlers handlers = splashscreenhandlers();
+    const skinelement &info = skinelements[findskinelement("splashscreeninfo")];
+    const auto pictures = [&] {
+        std::vector<QImage> shown;
+        showwelcomewindow();
+        shown.push_back(splashscreenformimage.image().copy());
+        const int ix = info.x + skinimagewidth(info.image) / 2, iy = info.y + skinimageheight(info.image) / 2;
+        splashscreenformimageMouseDown(mousebutton::left, ix, iy);
+        splashscreenformimageMouseUp(mousebutton::left, ix, iy);
+        shown.push_back(splashscreenformimage.image().copy());
+        splashscreenformimageMouseDown(mousebutton::left, ix, iy);
+        splashscreenformimageMouseUp(mousebutton::left, ix, iy);
+        handlers.closerequest();
+        return shown;
+    };
+
+    firstrunpending = 1;
+    const std::vector<QImage> composedbytheload = pictures();
+    EXPECT_FALSE(formvisible(form::splash));
+    EXPECT_TRUE(splashscreenformimage.empty());
+    EXPECT_TRUE(skinbitmaps.aboutbackground.empty());
+    hidemywindow(openmywindow);
+    openmywindow = noid;
+
+    firstrunpending = 1;
+    const std::vector<QImage> madeagain = pictures();
+    ASSERT_EQ(madeagain.size(), composedbytheload.size());
+    for (std::size_t index = 0; index < madeagain.size(); ++index) {
+        ASSERT_FALSE(madeagain[index].isNull()) << index;
+        EXPECT_TRUE(madeagain[index] == composedbytheload[index]) << index;
+    }
+    EXPECT_TRUE(splashscreenformimage.empty());
+    hidemywindow(openmywindow);
+    openmywindow = noid;
+}
+
 TEST_F(mainrepaint, AboutTextHasItsSeventeenLines)
 {
     loadabouttext();
