@@ -144,11 +144,18 @@ char typedcharacter(int key, bool shift)
     return 0;
 }
 
-void closesplashscreen()
+// The window goes and gives its pictures back; they are made again when it
+// next opens.
+void hideaboutwindow()
 {
     hideform(form::splash);
     releaseaboutpictures();
     releaseunusedmemory();
+}
+
+void closesplashscreen()
+{
+    hideaboutwindow();
     aboutinfovisible = 0;
     firstrunpending = 0;
     typedkeybuffer.clear();
@@ -284,9 +291,7 @@ void splashscreenFormKeyPress(char character)
         return;
     typedkeybuffer.clear();
     // The default reminder sound joins here once the reminder sounds are in.
-    hideform(form::splash);
-    releaseaboutpictures();
-    releaseunusedmemory();
+    hideaboutwindow();
     showgeneralmessage(creditstitle, creditstext, 1);
     refreshmainwindow();
 }
