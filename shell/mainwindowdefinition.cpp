@@ -4,6 +4,7 @@
 #include "calculator/converterwindow.h"
 #include "organiser/contactdefinitions.h"
 #include "organiser/repeatdefinitions.h"
+#include "organiser/viewdefinitions.h"
 #include "platform/bmpfile.h"
 #include "profiles/preferencesdefinitions.h"
 #include "profiles/removabledrives.h"

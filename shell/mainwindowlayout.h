@@ -8,7 +8,6 @@
 // the converter's own (calculator/converterwindow.h) run inside them.
 void definemainmywindowrecords();
 void definemywindowtexts();
-void defineviewareas();
 void definemywindowbuttons();
 void definetoolbarandcalendar();
 void definereminderlogsortmenu();
