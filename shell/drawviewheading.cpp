@@ -8,7 +8,6 @@
 #include "organiser/todos.h"
 #include "profiles/profileprefs.h"
 #include "shell/listrefill.h"
-#include "shell/listrows.h"
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
 #include "shell/viewheadings.h"

@@ -1,7 +1,5 @@
-#include "shell/listrows.h"
+#include "skin/drawlistrows.h"
 
-#include "shell/listrefill.h"
-#include "shell/mainwindow.h"
 #include "skin/dates.h"
 #include "skin/formids.h"
 #include "skin/formpictures.h"

@@ -1,8 +1,8 @@
 // The rows of every list of the main window as they are laid out (texts,
 // columns, colours, styles, icons) and drawn (backgrounds, selection band,
 // thumb) with the default skin.
-#include "shell/listrows.h"
 #include "skin/dates.h"
+#include "skin/drawlistrows.h"
 #include "skin/imageslots.h"
 #include "skin/skinlines.h"
 #include "skin/viewids.h"
@@ -12,8 +12,8 @@
 #include "organiser/reminderlog.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
-#include "realskin.h"
 #include "shell/listrefill.h"
+#include "shell/realskin.h"
 #include "skin/listboxes.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
