@@ -30,6 +30,9 @@ struct organiserhostset {
     // Arms a deferred action (skin/deferredactionids.h) to run after period ms.
     void (*scheduledeferredaction)(deferredaction::id id, std::uint16_t period) = [](deferredaction::id,
                                                                                      std::uint16_t) {};
+    // The hint at the foot of the daily list while the Advanced Copy window's
+    // time is picked from it: shown, or put away once the time is picked.
+    void (*showcopytimehint)(bool shown) = [](bool) {};
     // What Cut or Copy last put aside, as a menu context (skin/listpresses.h); noid for nothing.
     std::uint16_t (*clipboardkind)() = [] { return std::uint16_t(noid); };
     organiseroptions (*options)() = [] { return organiseroptions{}; };

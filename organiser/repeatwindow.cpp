@@ -11,6 +11,7 @@
 #include "skin/elementactions.h"
 #include "skin/hittest.h"
 #include "skin/imageslots.h"
+#include "skin/listboxes.h"
 #include "skin/listpresses.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
@@ -605,6 +606,32 @@ void reopenrepeattab(std::uint16_t id)
         showrepeattab(ampmtexts::unchanged);
 }
 
+void startcopytimepick(bool finish)
+{
+    hidemywindow(openmywindow);
+    const std::int16_t list = findlistbox("dailyreminders");
+    if (list >= 0)
+        listboxes[list].selected = noid;
+    copytimepick.start = finish ? 0 : 1;
+    copytimepick.finish = finish ? 1 : 0;
+    copytimepick.picked = 0;
+    organiserhost.showcopytimehint(true);
+}
+
+bool endcopytimepick()
+{
+    if (!copytimepick.start && !copytimepick.finish)
+        return false;
+    if (copytimepick.picked) {
+        selectedrecord = noid;
+        copytimepick.start = 0;
+        copytimepick.finish = 0;
+        organiserhost.showcopytimehint(false);
+        reopenrepeattab(mywindowid::copy);
+    }
+    return true;
+}
+
 void registerrepeatwindowpresses()
 {
     // The window's buttons lie together in the element table: its areas, then its tabs and buttons.
@@ -619,6 +646,8 @@ void registerrepeatwindowreleases()
     addreleaseaction({"cancelignorewindow", releaserule::always, cancelrepeatwindow});
     addreleaseaction({"acceptselectrepeatdateswindow", releaserule::always, acceptspecificdates});
     addreleaseaction({"acceptselectignoredateswindow", releaserule::always, acceptspecificdates});
+    addreleaseaction({"repeatfromtime", releaserule::always, [] { startcopytimepick(false); }});
+    addreleaseaction({"repeattotime", releaserule::always, [] { startcopytimepick(true); }});
 }
 
 void registerrepeatwindowfields()

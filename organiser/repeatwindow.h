@@ -61,6 +61,13 @@ void acceptspecificdates();
 // a picker or the copy-time pick).
 void reopenrepeattab(std::uint16_t id);
 
+// The time pick from the daily list: the window's time buttons start it (the
+// window hides and the list's hint shows); the release after a daily row gave
+// a time ends it and reopens the window.
+void startcopytimepick(bool finish);
+// The release while a copy time is being picked; true when it was.
+bool endcopytimepick();
+
 // The window's press and release entries (in their places in the main
 // window's dispatch), its option-menu commands and its fields' actions.
 void registerrepeatwindowpresses();

@@ -2,19 +2,13 @@
 
 #include "bills/billdatepicks.h"
 #include "organiser/daytable.h"
-#include "organiser/listrowpresses.h"
-#include "organiser/repeatwindow.h"
 #include "organiser/searchrangepick.h"
-#include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
 #include "skin/dates.h"
-#include "skin/deferredactionids.h"
 #include "skin/elementactions.h"
 #include "skin/hittest.h"
-#include "skin/listboxes.h"
-#include "skin/listpresses.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
@@ -167,11 +161,6 @@ void todayrelease()
     completedatepick(std::int16_t(currentdate.todayday), true);
 }
 
-void copytimerelease(bool finish)
-{
-    startcopytimepick(finish);
-}
-
 } // namespace
 
 bool datepicklocked()
@@ -233,37 +222,8 @@ void canceldatepick()
     reopen(editor);
 }
 
-void startcopytimepick(bool finish)
-{
-    hidemywindow(openmywindow);
-    const std::int16_t list = findlistbox("dailyreminders");
-    if (list >= 0)
-        listboxes[list].selected = noid;
-    copytimepick.start = finish ? 0 : 1;
-    copytimepick.finish = finish ? 1 : 0;
-    copytimepick.picked = 0;
-    copyhintphase = 1;
-    scheduledeferredaction(deferredaction::copytimehint, 500);
-}
-
-bool endcopytimepick()
-{
-    if (!copytimepick.start && !copytimepick.finish)
-        return false;
-    if (copytimepick.picked) {
-        selectedrecord = noid;
-        copytimepick.start = 0;
-        copytimepick.finish = 0;
-        deferredactions[deferredaction::copytimehint].active = 0;
-        reopenrepeattab(mywindowid::copy);
-    }
-    return true;
-}
-
 void registerdatepickreleases()
 {
-    addreleaseaction({"repeatfromtime", releaserule::always, [] { copytimerelease(false); }});
-    addreleaseaction({"repeattotime", releaserule::always, [] { copytimerelease(true); }});
     addreleaseaction({"calendardayselector0", releaserule::always, daybuttonrelease, "calendardayselector30"});
     addreleaseaction({"today", releaserule::always, todayrelease});
     for (const opener &entry : openers) {

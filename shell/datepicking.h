@@ -2,7 +2,6 @@
 // the date is for, leaves its editor and shows the calendar; a day button or
 // "today" completes the pick, writes the date and its label and goes back.
 // While an editor's date is being picked, every other press is locked out.
-// Beside them, the Advanced Copy window's time pick from the daily list.
 #pragma once
 
 #include "bills/billwindows.h"
@@ -64,12 +63,6 @@ void completedatepick(std::int16_t day, bool today);
 // editor as they were.
 void canceldatepick();
 
-// The Advanced Copy window's time pick: its time buttons start it; the
-// release after a daily row gave a time ends it and reopens the window.
-void startcopytimepick(bool finish);
-// The release while a copy time is being picked; true when it was.
-bool endcopytimepick();
-
-// Adds the openers, the day buttons, "today" and the copy-time buttons to
-// the release table, in their place in the release's order.
+// Adds the openers, the day buttons and "today" to the release table, in
+// their place in the release's order.
 void registerdatepickreleases();

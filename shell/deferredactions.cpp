@@ -228,6 +228,16 @@ void scheduledeferredaction(deferredaction::id id, std::uint16_t period)
     wakeuptimer(programtimer::generalpurpose);
 }
 
+void showcopytimehint(bool shown)
+{
+    if (!shown) {
+        deferredactions[deferredaction::copytimehint].active = 0;
+        return;
+    }
+    copyhintphase = 1;
+    scheduledeferredaction(deferredaction::copytimehint, 500);
+}
+
 bool deferredactionarmed()
 {
     for (const deferredactiontimer &action : deferredactions)

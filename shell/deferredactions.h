@@ -56,6 +56,9 @@ extern std::uint8_t &quietmodecopy;
 // one, the (period / 100 + 1)-th from now for a multiple of 100. Arming
 // an armed action restarts its wait.
 void scheduledeferredaction(deferredaction::id id, std::uint16_t period);
+// The copy-time hint at the foot of the daily list while a copy time is
+// being picked: shown (drawn on the first run, then blinking) or put away.
+void showcopytimehint(bool shown);
 void disarmalldeferredactions();
 // Whether any action is armed: the 100 ms timer ticks only then. An action
 // armed other than by scheduledeferredaction wakes the timer itself

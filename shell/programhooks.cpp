@@ -130,6 +130,7 @@ void registerprogramhooks()
     skinhooks.activesubview = [] { return contactsubview; };
 
     organiserhost.scheduledeferredaction = scheduledeferredaction;
+    organiserhost.showcopytimehint = showcopytimehint;
     organiserhost.clipboardkind = [] { return itemclipboard.kind; };
     organiserhost.setsearchresultlimit = [](std::int16_t limit) { profileoptions.maxsearchresults = limit; };
 

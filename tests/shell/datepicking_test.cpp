@@ -1,6 +1,6 @@
-// Dates picked on the month calendar for the editors, and the Advanced Copy
-// time picked from the daily list, on the default skin: each pick started,
-// finished by a day button or "today", locked against other presses, left by Esc.
+// Dates picked on the month calendar for the editors on the default skin:
+// each pick started, finished by a day button or "today", locked against
+// other presses, left by Esc.
 #include "realskin.h"
 
 #include "organiser/listrowpresses.h"
@@ -255,39 +255,6 @@ TEST_F(datepicking, adaychosenfromthetodosshowsinthegeneralreminders)
     completedatepick(4, false);
     EXPECT_EQ(currentview, view::general);
     EXPECT_EQ(selectedday, finddayrecord(4, 6));
-}
-
-TEST_F(datepicking, thecopytimeispickedfromadailyrowandthewindowcomesback)
-{
-    openeditor(view::daily, mywindowid::copy);
-    copytimepick.fromtime = 800;
-    copytimepick.totime = 1000;
-    clickon("repeatfromtime");
-    EXPECT_EQ(openmywindow, noid);
-    EXPECT_EQ(copytimepick.start, 1);
-    EXPECT_EQ(deferredactions[deferredaction::copytimehint].active, 1);
-
-    // A release on nothing keeps the pick going.
-    programformimageMouseDown(mousebutton::left, 2, 300);
-    programformimageMouseUp(mousebutton::left, 2, 300);
-    EXPECT_EQ(copytimepick.start, 1);
-
-    // The 11:00 row, past the finish: the start becomes one minute before it.
-    const std::int16_t list = findlistbox("dailyreminders");
-    const listbox &box = listboxes[list];
-    scrolldailyreminderstorow(11);
-    const int row = 11 - box.toprow;
-    const std::int16_t x = std::int16_t(box.x + 20);
-    const std::int16_t y = std::int16_t(box.y + 5 + row * (box.rowheight + box.rowgap) + 3);
-    programformimageMouseDown(mousebutton::left, x, y);
-    EXPECT_EQ(copytimepick.picked, 1);
-    EXPECT_EQ(copytimepick.fromtime, 959);
-    programformimageMouseUp(mousebutton::left, x, y);
-    EXPECT_EQ(copytimepick.start, 0);
-    EXPECT_EQ(openmywindow, mywindowid::copy);
-    EXPECT_EQ(deferredactions[deferredaction::copytimehint].active, 0);
-    EXPECT_EQ(skinelements[findskinelement("repeatfromtime")].caption, "9:59");
-    EXPECT_EQ(textitemtext("fromampm"), "AM");
 }
 
 // A pick left under way (a test that ends mid-pick, a profile reloaded from

@@ -1,9 +1,11 @@
 // The Advanced Copy and Delete window and the month selector on the main
 // window as the program builds it, driven by real presses and releases on
 // their buttons: the option rules, the tabs and pickers, the checks of "Go!"
-// and a run, and the months chosen for the ranges and the search.
+// and a run, the months chosen for the ranges and the search, and the copy
+// time picked from the daily list.
 #include "realskin.h"
 
+#include "organiser/listrowpresses.h"
 #include "organiser/monthselector.h"
 #include "organiser/reminderslots.h"
 #include "organiser/repeatwindow.h"
@@ -13,6 +15,7 @@
 #include "shell/menucommands.h"
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
+#include "skin/deferredactionids.h"
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
 #include "skin/mywindowids.h"
@@ -99,8 +102,8 @@ TEST_F(repeatwindow, EachModeSetsUpItsWindow)
     const modecase cases[] = {
         {menucontext::daily, "Advanced Copy...", "Copy Daily Reminders", "This daily reminder only", true, false, true,
          "Copy"},
-        {menucontext::general, "Advanced Copy...", "Copy General Reminders", "This general reminder only", false,
-         false, false, "Copy"},
+        {menucontext::general, "Advanced Copy...", "Copy General Reminders", "This general reminder only", false, false,
+         false, "Copy"},
         {menucontext::daily, "Advanced Delete...", "Delete Daily Reminders", "At selected reminder time only", false,
          true, true, "Delete"},
         {menucontext::general, "Advanced Delete...", "Delete General Reminders", "Selected general reminder only",
@@ -144,7 +147,9 @@ TEST_F(repeatwindow, OptionButtonsKeepOneAnother)
         const char *repeaterror = nullptr;
     };
     const step steps[] = {
-        {"defaults", {}, {{"repeateveryselect", 1}, {"repeatday", 1}, {"repeatforthisweek", 1}, {"usingthisreminder", 1}}},
+        {"defaults",
+         {},
+         {{"repeateveryselect", 1}, {"repeatday", 1}, {"repeatforthisweek", 1}, {"usingthisreminder", 1}}},
         {"a month unticks this week",
          {"repeatforjan", "repeatformar"},
          {{"repeatforthisweek", 0}, {"repeatforjan", 1}, {"repeatformar", 1}}},
@@ -218,18 +223,29 @@ TEST_F(repeatwindow, GoRefusesIncompleteChoicesOnTheirTab)
         const char *errortext;
     };
     const check checks[] = {
-        {"no day", {{"repeatday", 0}}, mywindowid::copy,
+        {"no day",
+         {{"repeatday", 0}},
+         mywindowid::copy,
          "Must select an option from 'Every/Only' group or 'Specific Dates'"},
-        {"specific dates without a date", {{"repeatspecificdatesselect", 1}, {"repeatforthisweek", 0}},
-         mywindowid::copy, "You haven't specified any Specific Dates"},
+        {"specific dates without a date",
+         {{"repeatspecificdatesselect", 1}, {"repeatforthisweek", 0}},
+         mywindowid::copy,
+         "You haven't specified any Specific Dates"},
         {"specific dates without a month",
          {{"repeatspecificdatesselect", 1}, {"repeatforthisweek", 0}, {"repeatdate4", 1}, {"repeatdate11", 1}},
-         mywindowid::copy, "You need to specify at least 1 month for Specific Dates"},
-        {"no period", {{"repeatforthisweek", 0}}, mywindowid::copy,
+         mywindowid::copy,
+         "You need to specify at least 1 month for Specific Dates"},
+        {"no period",
+         {{"repeatforthisweek", 0}},
+         mywindowid::copy,
          "Must select an option from 'Of' group or select 'Of Range' option"},
-        {"ignore days without a period", {{"ignoreeveryselect", 1}, {"ignoremon", 1}}, mywindowid::ignore,
+        {"ignore days without a period",
+         {{"ignoreeveryselect", 1}, {"ignoremon", 1}},
+         mywindowid::ignore,
          "Must select 'Of' group or 'Of Range' option or clear all"},
-        {"an ignore month without days", {{"ignoreforjan", 1}}, mywindowid::ignore,
+        {"an ignore month without days",
+         {{"ignoreforjan", 1}},
+         mywindowid::ignore,
          "Must select an option from 'Every/Only' group or 'Specific Dates' or clear all"},
     };
     for (const check &c : checks) {
@@ -339,8 +355,7 @@ TEST_F(repeatwindow, SearchScopesStayInsideTheYear)
     const scopecase cases[] = {
         {6, 21, "searchscopethisweek", {15, 5, 21, 5}}, // a Sunday: the week that ends on it
         {1, 2, "searchscopethisweek", {1, 0, 4, 0}},    // the week began in December
-        {12, 30, "searchscopethisweek", {28, 11, 31, 11}},
-        {6, 15, "searchscopethisyear", {1, 0, 31, 11}},
+        {12, 30, "searchscopethisweek", {28, 11, 31, 11}}, {6, 15, "searchscopethisyear", {1, 0, 31, 11}},
         {6, 15, "searchscopethismonth", {1, 5, 30, 5}},
     };
     for (const scopecase &c : cases) {
@@ -353,3 +368,52 @@ TEST_F(repeatwindow, SearchScopesStayInsideTheYear)
 }
 
 } // namespace
+
+// The Advanced Copy window open on the daily view, whose list the time is picked from.
+class copytimepicking : public realskin
+{
+  protected:
+    void SetUp() override
+    {
+        realskin::SetUp();
+        disarmalldeferredactions();
+        hidemainviewelements(currentview);
+        currentview = view::daily;
+        showmainview(view::daily);
+        openmywindow = mywindowid::copy;
+        showmywindow(mywindowid::copy);
+        refreshmainwindow();
+    }
+};
+
+TEST_F(copytimepicking, thecopytimeispickedfromadailyrowandthewindowcomesback)
+{
+    copytimepick.fromtime = 800;
+    copytimepick.totime = 1000;
+    clickon("repeatfromtime");
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(copytimepick.start, 1);
+    EXPECT_EQ(deferredactions[deferredaction::copytimehint].active, 1);
+
+    // A release on nothing keeps the pick going.
+    programformimageMouseDown(mousebutton::left, 2, 300);
+    programformimageMouseUp(mousebutton::left, 2, 300);
+    EXPECT_EQ(copytimepick.start, 1);
+
+    // The 11:00 row, past the finish: the start becomes one minute before it.
+    const std::int16_t list = findlistbox("dailyreminders");
+    const listbox &box = listboxes[list];
+    scrolldailyreminderstorow(11);
+    const int row = 11 - box.toprow;
+    const std::int16_t x = std::int16_t(box.x + 20);
+    const std::int16_t y = std::int16_t(box.y + 5 + row * (box.rowheight + box.rowgap) + 3);
+    programformimageMouseDown(mousebutton::left, x, y);
+    EXPECT_EQ(copytimepick.picked, 1);
+    EXPECT_EQ(copytimepick.fromtime, 959);
+    programformimageMouseUp(mousebutton::left, x, y);
+    EXPECT_EQ(copytimepick.start, 0);
+    EXPECT_EQ(openmywindow, mywindowid::copy);
+    EXPECT_EQ(deferredactions[deferredaction::copytimehint].active, 0);
+    EXPECT_EQ(skinelements[findskinelement("repeatfromtime")].caption, "9:59");
+    EXPECT_EQ(text("fromampm"), "AM");
+}
