@@ -1,7 +1,7 @@
 // Drawing the visible rows of a list box onto its window's picture: row
-// backgrounds, the selection band, each row's text built from the record it
-// stands for (columns, times, dates, amounts, folder icons, highlights) and
-// the slider's thumb.
+// backgrounds, the selection band, the texts and icons the list's feature
+// lays out from each row's record (skin/listrowlayout.h; a list without a
+// layout shows its rows' plain text) and the slider's thumb.
 #pragma once
 
 #include "platform/canvas.h"
