@@ -4,9 +4,6 @@
 // While an editor's date is being picked, every other press is locked out.
 #pragma once
 
-#include "bills/billwindows.h"
-#include "bills/repaymentguidewindow.h" // guidestartdates
-#include "organiser/monthselector.h"    // searchscope, the search range the picks write
 #include "platform/typedid.h"
 #include "skin/dates.h" // datepicklabel
 #include "skin/mywindowids.h"

@@ -3,7 +3,10 @@
 // other presses, left by Esc.
 #include "realskin.h"
 
+#include "bills/billwindows.h"
+#include "bills/repaymentguidewindow.h"
 #include "organiser/listrowpresses.h"
+#include "organiser/monthselector.h"
 #include "organiser/reminderslots.h"
 #include "shell/datepicking.h"
 #include "shell/keyboard.h"
