@@ -128,3 +128,54 @@ mywindowid::id billpickdateeditor(billpickdate date)
             return target.editor;
     return mywindowid::repaymentguide;
 }
+
+namespace
+{
+
+template <billpickdate date> mywindowid::id writedate(int day, int month, bool today)
+{
+    return writebillpickeddate(date, day, month, today);
+}
+
+// A transaction's new payment date is picked only while its change is ticked.
+bool paymentdatechangeticked()
+{
+    const std::int16_t element = findskinelement("transactionpaymentdatechange");
+    return element >= 0 && skinelements[element].state != 0;
+}
+
+template <billpickdate date>
+datepicktarget billtarget(std::uint16_t purpose, const char *opener, mywindowid::id closing)
+{
+    // The new bill's openers do nothing after a press that closed a box.
+    return {.purpose = purpose,
+            .opener = opener,
+            .closing = closing,
+            .rule = closing == mywindowid::newbill ? releaserule::unclosed : releaserule::always,
+            .starts = date == billpickdate::transactionnewpayment ? paymentdatechangeticked : nullptr,
+            .views = {view::bills, view::transactions},
+            .write = writedate<date>,
+            .editor = billpickdateeditor(date)};
+}
+
+} // namespace
+
+void registerbilldatepicks()
+{
+    adddatepicktarget(
+        billtarget<billpickdate::transaction>(datepick::transaction, "transactiondate", mywindowid::transactioneditor));
+    adddatepicktarget(billtarget<billpickdate::transactionnewpayment>(
+        datepick::transactionnewpayment, "transactionnewpaymentdate", mywindowid::transactioneditor));
+    adddatepicktarget(billtarget<billpickdate::guideamountstart>(datepick::guideamountstart,
+                                                                 "repaymentguideamountstartdate", datepickopenbox));
+    adddatepicktarget(billtarget<billpickdate::guideperiodstart>(datepick::guideperiodstart,
+                                                                 "repaymentguideperiodstartdate", datepickopenbox));
+    adddatepicktarget(
+        billtarget<billpickdate::newbilldue>(datepick::newbilldue, "newbillselectduedate", mywindowid::newbill));
+    adddatepicktarget(billtarget<billpickdate::newbillinterestfree>(
+        datepick::newbillinterestfree, "newbillselectinterestfreedate", mywindowid::newbill));
+    adddatepicktarget(billtarget<billpickdate::newbillreceived>(datepick::newbillreceived, "newbillselectreceiveddate",
+                                                                mywindowid::newbill));
+    adddatepicktarget(billtarget<billpickdate::newbillpayment>(datepick::newbillpayment, "newbillselectpaymentdate",
+                                                               mywindowid::newbill));
+}

@@ -1,5 +1,7 @@
 #include "bills/billwindows.h"
 
+#include "bills/billdatepicks.h"
+
 #include "bills/billdetails.h"
 #include "bills/billengine.h"
 #include "bills/billforms.h"
@@ -609,6 +611,7 @@ void resetbillwindowsstate()
 
 void registerbillwindows()
 {
+    registerbilldatepicks();
     addreleaseaction({"newbill", releaserule::unclosed, newbillrelease});
     addreleaseaction({"cancelnewbill", releaserule::always, cancelnewbillrelease});
     addreleaseaction({"acceptnewbill", releaserule::always, acceptnewbillrelease});

@@ -8,6 +8,7 @@
 #include "organiser/reminderentry.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderslots.h"
+#include "organiser/searchrangepick.h"
 #include "organiser/todos.h"
 #include "organiser/undopoints.h"
 #include "platform/forms.h"
@@ -772,6 +773,7 @@ void resetsearchstate()
 
 void registersearchcommands()
 {
+    registersearchrangepicks();
     addreleaseaction({"search", releaserule::unclosed, searchrelease});
     addreleaseaction({"searchmax", releaserule::unclosed, searchmaxrelease});
     // The right button searches too (searchrightrelease).

@@ -36,3 +36,36 @@ void choosesearchrange()
     setelementstate("searchscopethisyear", 0);
     setelementstate("searchscopethisweek", 0);
 }
+
+namespace
+{
+
+mywindowid::id writefromdate(int day, int month, bool)
+{
+    writesearchrangedate(false, day, month);
+    return noid;
+}
+
+mywindowid::id writetodate(int day, int month, bool)
+{
+    writesearchrangedate(true, day, month);
+    return noid;
+}
+
+datepicktarget rangetarget(std::uint16_t purpose, const char *opener, mywindowid::id (*write)(int, int, bool))
+{
+    return {.purpose = purpose,
+            .opener = opener,
+            .locks = false,
+            .views = {view::search, noid},
+            .write = write,
+            .finish = choosesearchrange};
+}
+
+} // namespace
+
+void registersearchrangepicks()
+{
+    adddatepicktarget(rangetarget(datepick::searchfrom, "searchscoperangefrom", writefromdate));
+    adddatepicktarget(rangetarget(datepick::searchto, "searchscoperangeto", writetodate));
+}

@@ -1,11 +1,10 @@
 #include "shell/datepicking.h"
 
-#include "bills/billdatepicks.h"
 #include "organiser/daytable.h"
-#include "organiser/searchrangepick.h"
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
+#include "skin/datepicks.h"
 #include "skin/dates.h"
 #include "skin/elementactions.h"
 #include "skin/hittest.h"
@@ -27,29 +26,6 @@ void resetdatepickstate()
 namespace
 {
 
-// The bills' dates by pick purpose; the search range's two are the organiser's.
-struct billtarget {
-    std::uint16_t purpose;
-    billpickdate date;
-};
-
-constexpr billtarget billtargets[] = {
-    {datepick::newbillreceived, billpickdate::newbillreceived},
-    {datepick::newbilldue, billpickdate::newbilldue},
-    {datepick::newbillpayment, billpickdate::newbillpayment},
-    {datepick::newbillinterestfree, billpickdate::newbillinterestfree},
-    {datepick::transaction, billpickdate::transaction},
-    {datepick::transactionnewpayment, billpickdate::transactionnewpayment},
-    {datepick::guideamountstart, billpickdate::guideamountstart},
-    {datepick::guideperiodstart, billpickdate::guideperiodstart},
-};
-
-bool ticked(const char *name)
-{
-    const std::int16_t element = findskinelement(name);
-    return element >= 0 && skinelements[element].state != 0;
-}
-
 void reopen(mywindowid::id editor)
 {
     if (editor == noid)
@@ -58,18 +34,17 @@ void reopen(mywindowid::id editor)
     showmywindow(editor);
 }
 
-// Hands the date of the pick under way to the feature that owns it.
-void writepickeddate(std::uint16_t purpose, int day, int month, bool today)
+// Whether the target's pick completes on the view the calendar was opened from.
+bool completeson(const datepicktarget &target)
 {
-    if (purpose == datepick::searchfrom || purpose == datepick::searchto) {
-        writesearchrangedate(purpose == datepick::searchto, day, month);
-        return;
-    }
-    for (const billtarget &target : billtargets)
-        if (target.purpose == purpose) {
-            reopen(writebillpickeddate(target.date, day, month, today));
-            return;
-        }
+    return returnview != noid && (target.views[0] == returnview || target.views[1] == returnview);
+}
+
+// Hands the date picked to the feature that owns it.
+void writepickeddate(const datepicktarget &target, int day, int month, bool today)
+{
+    if (target.write)
+        reopen(target.write(day, month, today));
 }
 
 void backtoview()
@@ -82,24 +57,25 @@ void backtoview()
     showmainview(currentview);
 }
 
-void finishsearchpick()
+void finishsearchpick(const datepicktarget &target)
 {
     searchrangepick = datepick::none;
     selectedday = datepicksavedday;
-    choosesearchrange();
+    if (target.finish)
+        target.finish();
 }
 
 void completepick(int day, int month, bool today)
 {
-    if (returnview == view::bills || returnview == view::transactions) {
-        if (datepickpurpose != datepick::none) {
-            writepickeddate(datepickpurpose, day, month, today);
-            datepickpurpose = datepick::none;
-            selectedday = datepicksavedday;
-        }
-    } else if (returnview == view::search && searchrangepick != datepick::none) {
-        writepickeddate(searchrangepick, day, month, today);
-        finishsearchpick();
+    const datepicktarget *editor = datepicktargetof(datepickpurpose);
+    const datepicktarget *range = datepicktargetof(searchrangepick);
+    if (editor && completeson(*editor)) {
+        writepickeddate(*editor, day, month, today);
+        datepickpurpose = datepick::none;
+        selectedday = datepicksavedday;
+    } else if (range && completeson(*range)) {
+        writepickeddate(*range, day, month, today);
+        finishsearchpick(*range);
     }
     // A pick can only complete on the view it came from; anything else would
     // leave every other press locked.
@@ -107,38 +83,15 @@ void completepick(int day, int month, bool today)
     backtoview();
 }
 
-// The openers, by element: the purpose and the editor they leave.
-struct opener {
-    const char *element;
-    std::uint16_t purpose;
-    mywindowid::id closing; // openbox: the open one, for the guide; noid for the search range
-    bool search;
-};
-
-// The box open at the press, whichever it is.
-constexpr mywindowid::id openbox{0xFFFE};
-
-constexpr opener openers[] = {
-    {"transactiondate", datepick::transaction, mywindowid::transactioneditor, false},
-    {"transactionnewpaymentdate", datepick::transactionnewpayment, mywindowid::transactioneditor, false},
-    {"repaymentguideamountstartdate", datepick::guideamountstart, openbox, false},
-    {"repaymentguideperiodstartdate", datepick::guideperiodstart, openbox, false},
-    {"newbillselectduedate", datepick::newbilldue, mywindowid::newbill, false},
-    {"newbillselectinterestfreedate", datepick::newbillinterestfree, mywindowid::newbill, false},
-    {"newbillselectreceiveddate", datepick::newbillreceived, mywindowid::newbill, false},
-    {"newbillselectpaymentdate", datepick::newbillpayment, mywindowid::newbill, false},
-    {"searchscoperangefrom", datepick::searchfrom, noid, true},
-    {"searchscoperangeto", datepick::searchto, noid, true},
-};
-
 void openerrelease()
 {
-    for (const opener &entry : openers) {
-        if (findskinelement(entry.element) != findskinelement(pressedelementname))
+    for (int entry = 0; entry < datepicktargetcount(); ++entry) {
+        const datepicktarget &target = datepicktargetat(entry);
+        if (findskinelement(target.opener) != findskinelement(pressedelementname))
             continue;
-        if (entry.purpose == datepick::transactionnewpayment && !ticked("transactionpaymentdatechange"))
+        if (target.starts && !target.starts())
             return;
-        startdatepick(entry.purpose, entry.closing == openbox ? openmywindow : entry.closing);
+        startdatepick(target.purpose, target.closing == datepickopenbox ? openmywindow : target.closing);
         return;
     }
 }
@@ -183,7 +136,8 @@ bool datepickadmits(std::string_view elementname)
 
 void startdatepick(std::uint16_t purpose, mywindowid::id closing)
 {
-    const bool search = purpose == datepick::searchfrom || purpose == datepick::searchto;
+    const datepicktarget *target = datepicktargetof(purpose);
+    const bool search = target && !target->locks;
     hidemainviewelements(currentview);
     if (search)
         searchrangepick = purpose;
@@ -212,10 +166,8 @@ void canceldatepick()
 {
     if (datepickpurpose == datepick::none)
         return;
-    mywindowid::id editor = noid;
-    for (const billtarget &target : billtargets)
-        if (target.purpose == datepickpurpose)
-            editor = billpickdateeditor(target.date);
+    const datepicktarget *target = datepicktargetof(datepickpurpose);
+    const mywindowid::id editor = target ? target->editor : mywindowid::id(noid);
     datepickpurpose = datepick::none;
     selectedday = datepicksavedday;
     backtoview();
@@ -226,9 +178,8 @@ void registerdatepickreleases()
 {
     addreleaseaction({"calendardayselector0", releaserule::always, daybuttonrelease, "calendardayselector30"});
     addreleaseaction({"today", releaserule::always, todayrelease});
-    for (const opener &entry : openers) {
-        // The new bill's openers do nothing after a press that closed a box.
-        const bool newbill = entry.closing == mywindowid::newbill;
-        addreleaseaction({entry.element, newbill ? releaserule::unclosed : releaserule::always, openerrelease});
+    for (int entry = 0; entry < datepicktargetcount(); ++entry) {
+        const datepicktarget &target = datepicktargetat(entry);
+        addreleaseaction({target.opener, target.rule, openerrelease});
     }
 }

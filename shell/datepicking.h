@@ -1,10 +1,13 @@
 // Dates the editors take from the month calendar: an opener remembers what
 // the date is for, leaves its editor and shows the calendar; a day button or
-// "today" completes the pick, writes the date and its label and goes back.
-// While an editor's date is being picked, every other press is locked out.
+// "today" completes the pick, has the feature write the date and its label
+// and goes back. While an editor's date is being picked, every other press is
+// locked out. The openers and where their dates go are the features'
+// (skin/datepicks.h).
 #pragma once
 
 #include "platform/typedid.h"
+#include "skin/datepicks.h"
 #include "skin/dates.h" // datepicklabel
 #include "skin/mywindowids.h"
 
@@ -12,33 +15,20 @@
 #include <string>
 #include <string_view>
 
-namespace datepick
-{
-constexpr std::uint16_t none = noid;
-constexpr std::uint16_t newbillreceived = 1;
-constexpr std::uint16_t newbilldue = 2;
-constexpr std::uint16_t newbillpayment = 3;
-constexpr std::uint16_t newbillinterestfree = 4;
-constexpr std::uint16_t transaction = 5;
-constexpr std::uint16_t transactionnewpayment = 6;
-constexpr std::uint16_t searchfrom = 7; // searchrangepick
-constexpr std::uint16_t searchto = 8;   // searchrangepick
-constexpr std::uint16_t guideamountstart = 9;
-constexpr std::uint16_t guideperiodstart = 10;
-} // namespace datepick
-
 // What a pick under way keeps, all of it given up by resetdatepickstate.
 struct datepickstate {
-    std::uint16_t datepickpurpose = datepick::none; // an editor's date being picked (1-6, 9, 10); none otherwise
-    std::uint16_t searchrangepick = datepick::none; // 7 the search range's from date, 8 its to date; none otherwise
-    std::int16_t datepicksavedday = 0;              // selectedday when the pick started; given back when it ends
+    std::uint16_t datepickpurpose =
+        datepick::none; // an editor's date being picked (a locking target's); none otherwise
+    std::uint16_t searchrangepick =
+        datepick::none;                // a date of the view being picked (the search range's); none otherwise
+    std::int16_t datepicksavedday = 0; // selectedday when the pick started; given back when it ends
 };
 extern datepickstate datepickunderway;
 void resetdatepickstate();
 
 // Where the picked dates go and what they mean for their editors is the
-// features' (bills/billdatepicks.h, organiser/searchrangepick.h); the
-// editors read them when they are accepted.
+// features' (bills/billdatepicks.h, organiser/searchrangepick.h), registered
+// as date pick targets; the editors read them when they are accepted.
 
 // The names the editors and the tests use, into datepickunderway.
 extern std::uint16_t &datepickpurpose;
@@ -50,7 +40,7 @@ extern std::int16_t &datepicksavedday;
 bool datepicklocked();
 bool datepickadmits(std::string_view elementname);
 
-// Starts the pick of purpose (datepick above) from the editor mywindow
+// Starts the pick of purpose (a registered target's) from the editor mywindow
 // closing (none for the search range, which keeps the view's parts).
 void startdatepick(std::uint16_t purpose, mywindowid::id closing);
 // A day button of the shown month, or "today" (today 1), completes the pick
@@ -60,6 +50,6 @@ void completedatepick(std::int16_t day, bool today);
 // editor as they were.
 void canceldatepick();
 
-// Adds the openers, the day buttons and "today" to the release table, in
-// their place in the release's order.
+// Adds the day buttons, "today" and the registered targets' openers to the
+// release table, in their place in the release's order.
 void registerdatepickreleases();

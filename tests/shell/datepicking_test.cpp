@@ -3,11 +3,13 @@
 // other presses, left by Esc.
 #include "realskin.h"
 
+#include "bills/billdatepicks.h"
 #include "bills/billwindows.h"
 #include "bills/repaymentguidewindow.h"
 #include "organiser/listrowpresses.h"
 #include "organiser/monthselector.h"
 #include "organiser/reminderslots.h"
+#include "organiser/searchrangepick.h"
 #include "shell/datepicking.h"
 #include "shell/keyboard.h"
 #include "shell/listrefill.h"
@@ -123,6 +125,42 @@ TEST_F(datepicking, eachpurposeisstartedandfinishedbyadaybutton)
     }
     EXPECT_EQ(state("searchscoperange"), 1);
     EXPECT_EQ(state("searchscopethismonth"), 0);
+}
+
+// Each feature's opener, pressed in its editor or view, starts the pick of
+// its own date: the features register them, the shell runs them.
+TEST_F(datepicking, eachregisteredopenerstartsthepickofitsdate)
+{
+    struct openercase {
+        const char *opener;
+        view::id view;
+        mywindowid::id editor;
+        std::uint16_t purpose;
+    };
+    const openercase cases[] = {
+        {"newbillselectreceiveddate", view::bills, mywindowid::newbill, datepick::newbillreceived},
+        {"newbillselectduedate", view::bills, mywindowid::newbill, datepick::newbilldue},
+        {"transactiondate", view::transactions, mywindowid::transactioneditor, datepick::transaction},
+        {"repaymentguideamountstartdate", view::bills, mywindowid::repaymentguide, datepick::guideamountstart},
+        {"searchscoperangefrom", view::search, noid, datepick::searchfrom},
+        {"searchscoperangeto", view::search, noid, datepick::searchto},
+    };
+    for (const openercase &c : cases) {
+        openeditor(c.view, c.editor);
+        clickon(c.opener);
+        EXPECT_EQ(currentview, view::monthlycalendar) << c.opener;
+        EXPECT_EQ(openmywindow, noid) << c.opener;
+        EXPECT_EQ(c.editor == noid ? searchrangepick : datepickpurpose, c.purpose) << c.opener;
+        canceldatepick();
+        resetdatepickstate();
+        if (openmywindow != noid)
+            hidemywindow(openmywindow);
+    }
+    // A transaction's new payment date waits for its change to be ticked.
+    openeditor(view::transactions, mywindowid::transactioneditor);
+    clickon("transactionnewpaymentdate");
+    EXPECT_FALSE(datepicklocked());
+    EXPECT_EQ(openmywindow, mywindowid::transactioneditor);
 }
 
 TEST_F(datepicking, aguidestartsnoearlierthantomorrow)
