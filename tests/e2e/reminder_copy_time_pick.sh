@@ -10,9 +10,6 @@ startx
 export ORVANE_CLOCK=2026-06-15T08:00:00
 startorganiser
 
-clickat() {
-  xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"
-}
 title=200x20+5+12
 fromtime=50x20+145+500
 choices=420x340+10+60
