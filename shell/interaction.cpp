@@ -22,9 +22,7 @@ void resetinteractionstate()
     billlistmode = view::currentbills;
     contactbirthmonth = 0;
     forgetpopupentry();
-    countdowntimer.hours = 0;
-    countdowntimer.minutes = 0;
-    countdowntimer.seconds = 0;
+    clearcountdownreadout();
 
     selectedday = finddayrecord(currentdate.todayday, currentdate.todaymonth);
     selectedmonth = currentdate.todaymonth;
