@@ -1,10 +1,10 @@
 #include "shell/interaction.h"
 
 #include "organiser/contacts.h"
+#include "organiser/countdown.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderlog.h"
 #include "platform/timers.h"
-#include "shell/countdown.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"

@@ -2,10 +2,10 @@
 
 #include "bills/billsstate.h"
 #include "calculator/calculatorstate.h"
+#include "organiser/countdown.h"
 #include "organiser/organiserstate.h"
 #include "platform/platformstate.h"
 #include "profiles/profilesstate.h"
-#include "shell/countdown.h"
 #include "shell/datepicking.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"

@@ -1,4 +1,4 @@
-#include "shell/countdown.h"
+#include "organiser/countdown.h"
 
 #include "organiser/organiserhost.h"
 #include "organiser/reminderdispatch.h"
