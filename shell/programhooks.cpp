@@ -50,6 +50,9 @@
 #include "skin/hooks.h"
 #include "skin/viewids.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 
@@ -224,6 +227,15 @@ void registerprogramhooks()
     organiserhost.refreshmainwindow = refreshmainwindow;
     organiserhost.refreshlist = refreshlist;
     organiserhost.setweekdays = setweekdays;
+    organiserhost.calendar = [] {
+        calendarsituation calendar;
+        calendar.todayday = currentdate.todayday;
+        calendar.todaymonth = currentdate.todaymonth;
+        calendar.selectedmonth = selectedmonth;
+        std::copy(std::begin(weekstrip), std::end(weekstrip), std::begin(calendar.weekstrip));
+        return calendar;
+    };
+    organiserhost.contactsubview = [] { return contactsubview; };
     organiserhost.currentview = [] { return currentview; };
     organiserhost.switchview = [](view::id target) {
         hidemainviewelements(currentview);

@@ -2,7 +2,6 @@
 
 #include "bills/billsstate.h"
 #include "calculator/calculatorstate.h"
-#include "organiser/countdown.h"
 #include "organiser/organiserstate.h"
 #include "platform/platformstate.h"
 #include "profiles/profilesstate.h"
@@ -40,7 +39,6 @@ void resetshellstate()
     resetviewsstate();
 
     resetdeferredactionsstate();
-    resetcountdownstate();
 
     resetpointermovestate();
     resetpressdispatchstate();
