@@ -1,4 +1,4 @@
-#include "shell/calendarpainters.h"
+#include "organiser/calendarpainters.h"
 
 #include "organiser/calendarnotes.h"
 #include "organiser/daytable.h"
