@@ -1,5 +1,6 @@
 #include "shell/programhooks.h"
 
+#include "bills/billheadings.h"
 #include "bills/billlistpresses.h"
 #include "bills/billrows.h"
 #include "bills/billshost.h"
@@ -15,6 +16,7 @@
 #include "organiser/eventselector.h"
 #include "organiser/itemclipboard.h"
 #include "organiser/listrowpresses.h"
+#include "organiser/organiserheadings.h"
 #include "organiser/organiserhost.h"
 #include "organiser/organisermenus.h"
 #include "organiser/organiserrows.h"
@@ -112,6 +114,8 @@ void registerprogramhooks()
     registercontactrows();
     registerorganiserrows();
     registerbillrows();
+    registerorganiserheadings();
+    registerbillheadings();
     registerbilllistpresses();
     registertransactionarchive();
     registerpressactions();
