@@ -19,6 +19,22 @@ struct organiseroptions {
     std::uint8_t deletetodoonfirstclick = 0;
 };
 
+// One day of the week strip, the week of selectedday, Monday first.
+struct weekstripslot {
+    std::uint16_t dayindex = noid; // noid: no day
+    std::uint16_t dayofmonth = 0;
+    std::uint16_t month = 0;
+};
+
+// What the calendar's painters read of the program: today as the clock read
+// it last, the month the calendar shows and the week strip.
+struct calendarsituation {
+    std::uint16_t todayday = 1;      // 1-31
+    std::uint16_t todaymonth = 0;    // 0-11
+    std::uint16_t selectedmonth = 0; // 0-11
+    weekstripslot weekstrip[7];
+};
+
 struct organiserhostset {
     void (*refreshmainwindow)() = [] {};                                  // repaints the whole main window
     void (*refreshlist)(std::string_view name) = [](std::string_view) {}; // rebuilds a list from its table
@@ -41,6 +57,9 @@ struct organiserhostset {
     void (*showcontactsubview)(view::id subview) = [](view::id) {};
     // The profile's number of search results to show (499: all).
     void (*setsearchresultlimit)(std::int16_t limit) = [](std::int16_t) {};
+    calendarsituation (*calendar)() = [] { return calendarsituation{}; };
+    // The contacts view's sub-view showing (personal or business); noid outside it.
+    view::id (*contactsubview)() = []() -> view::id { return noid; };
 };
 
 extern organiserhostset organiserhost;

@@ -2,6 +2,7 @@
 
 #include "organiser/calendarnotes.h"
 #include "organiser/contacts.h"
+#include "organiser/countdown.h"
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
 #include "organiser/eventselector.h"
@@ -48,6 +49,7 @@ void resetorganiserstate()
     resetreminderstatestate();
     resetreminderdispatchstate();
     resetreminderlogviewstate();
+    resetcountdownstate();
 
     reseteventpackstate();
     reseteventselectorstate();

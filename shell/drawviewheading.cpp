@@ -1,11 +1,7 @@
 #include "shell/drawviewheading.h"
 
-#include "bills/bills.h"
-#include "organiser/contacts.h"
 #include "organiser/daytable.h"
-#include "organiser/reminderlog.h"
 #include "organiser/search.h"
-#include "organiser/todos.h"
 #include "profiles/profileprefs.h"
 #include "shell/listrefill.h"
 #include "shell/mainwindow.h"
@@ -20,6 +16,7 @@
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
+#include "skin/viewheadingparts.h"
 #include "skin/viewids.h"
 
 #include <algorithm>
@@ -173,112 +170,19 @@ void drawscrollcolumn(canvas &picture, const listbox &box)
     picture.fillrect({left + 1, top + 1, right, bottom - 1}, colourline(skinline::scrollcolumncolour));
 }
 
-// The icon image for a row's record; -1 for none.
-int rowicon(view::id view, std::uint16_t source)
-{
-    switch (view) {
-    case view::daily: {
-        if (!selecteddayvalid() || source >= dailyslotcount)
-            return -1;
-        const dailyreminder &slot = daytable[selectedday].daily[source];
-        if (slot.time == freeslottime)
-            return -1;
-        return slot.enabled ? imageslot::tickbox + 1 : imageslot::tickbox;
-    }
-    case view::general: {
-        if (!selecteddayvalid() || source >= generalslotcount)
-            return -1;
-        const generalreminder &slot = daytable[selectedday].general[source];
-        if (slot.text.empty() || slot.specialevent)
-            return -1;
-        return slot.deletepressed ? imageslot::deletebutton + 1 : imageslot::deletebutton;
-    }
-    case view::todos: {
-        if (source >= todocount)
-            return -1;
-        const todoitem &item = todotable[source];
-        if (item.text.empty() || item.isfolder)
-            return -1;
-        return item.deletepressed ? imageslot::tickbox + 1 : imageslot::tickbox;
-    }
-    case view::contacts:
-        if (contactsubview == view::personalcontacts) {
-            if (source >= personalcontactcount || personalcontacttable[source].firstname.empty())
-                return -1;
-            return personalcontacttable[source].deletemark ? imageslot::deletebutton + 1 : imageslot::deletebutton;
-        }
-        if (source >= businesscontactcount || businesscontacttable[source].companyname.empty())
-            return -1;
-        return businesscontacttable[source].deletemark ? imageslot::deletebutton + 1 : imageslot::deletebutton;
-    case view::bills: {
-        if (billlistmode != view::currentbills || source >= billcount)
-            return -1;
-        const bill &record = billtable[source];
-        if (!record.inuse || record.name.empty() ||
-            !(record.currentbalance > 0 || record.billtype == regularpaymentsbill))
-            return -1;
-        return record.pressed ? imageslot::payment + 1 : imageslot::payment;
-    }
-    case view::transactions: {
-        if (selectedrecord >= billcount || source >= transactioncount)
-            return -1;
-        const transaction &entry = billtable[selectedrecord].transactions[source];
-        const std::int16_t type = entry.transactiontype;
-        if (entry.details.empty() || type == noticetransaction || type == statementtransaction ||
-            type == duetransaction)
-            return -1;
-        return entry.pressed ? imageslot::deletebutton + 1 : imageslot::deletebutton;
-    }
-    default:
-        return -1;
-    }
-}
-
-// The kind icon of a search result or log entry: daily, general, to-do, bill, contact.
-int kindicon(std::int16_t kind)
-{
-    switch (kind) {
-    case view::daily:
-        return imageslot::dailyicon;
-    case view::general:
-        return imageslot::generalicon;
-    case view::todos:
-        return imageslot::todoicon;
-    case view::bills:
-        return imageslot::billsicon;
-    case view::personalcontacts:
-    case view::businesscontacts:
-        return imageslot::contactsicon;
-    default:
-        return -1;
-    }
-}
-
-int kindiconofrow(view::id view, std::uint16_t source)
-{
-    if (view == view::search) {
-        if (source >= searchresultlimit || searchresulttable[source].displaytext.empty())
-            return -1;
-        return kindicon(searchresulttable[source].kind);
-    }
-    if (source >= reminderlogcount || reminderlog[source].text.empty())
-        return -1;
-    return kindicon(reminderlog[source].kind);
-}
-
 // One icon in front of each visible row, at the skin's x for the view. The
 // icon follows the record the row shows.
-void drawrowicons(canvas &picture, const listbox &box, view::id view, int xline)
+void drawrowicons(canvas &picture, const listbox &box, const viewheadingpart &part, int xline)
 {
-    const bool kinds = view == view::search || view == view::reminderlog;
+    if (!part.rowicon)
+        return;
     const int pitch = box.rowheight + box.rowgap;
     const int x = line(xline);
     for (int row = box.toprow; row < box.toprow + box.visiblerows && row < box.count && row < listboxrowcount; ++row) {
-        const std::uint16_t source = box.rows[row].sourceindex;
-        const int image = kinds ? kindiconofrow(view, source) : rowicon(view, source);
+        const int image = part.rowicon(box.rows[row].sourceindex);
         if (image < 0)
             continue;
-        const int y = (row - box.toprow) * pitch + box.y + rowicontop + (kinds ? 0 : line(skinline::rowicony));
+        const int y = (row - box.toprow) * pitch + box.y + rowicontop + (part.lowered ? line(skinline::rowicony) : 0);
         skinimagelist.draw(picture, x, y, image);
     }
 }
@@ -334,77 +238,6 @@ void drawmonthlyheading(canvas &picture)
         element.height = std::int16_t(grid.rowheight);
         element.shown = 1;
         element.secondtext = std::to_string(d);
-    }
-}
-
-// "21st March": the day, its suffix, a blank and the full month name.
-std::string billdatetext(const billdate &date)
-{
-    if (date.day < 1 || date.day > 31 || date.month < 0 || date.month > 11)
-        return std::string();
-    std::string month;
-    getmonthname(date.month, 1, month);
-    return std::to_string(date.day) + ordinalsuffix(date.day) + " " + month;
-}
-
-// A rate as the user typed it: no trailing zeros, no needless point.
-std::string ratetext(money rate)
-{
-    const bool negative = rate < 0;
-    const money whole = (negative ? -rate : rate) / moneyscale;
-    money fraction = (negative ? -rate : rate) % moneyscale;
-    std::string text = (negative ? "-" : "") + std::to_string(whole);
-    if (fraction == 0)
-        return text;
-    std::string digits = std::to_string(fraction + moneyscale).substr(1);
-    while (!digits.empty() && digits.back() == '0')
-        digits.pop_back();
-    return text + "." + digits;
-}
-
-// Years with one decimal, rounded half away from zero.
-std::string yearstext(money years)
-{
-    const bool negative = years < 0;
-    const money tenths = ((negative ? -years : years) + moneyscale / 20) / (moneyscale / 10);
-    return (negative ? "-" : "") + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
-void drawtransactionsummary(canvas &picture)
-{
-    if (selectedrecord >= billcount)
-        return;
-    const bill &record = billtable[selectedrecord];
-    picture.font.height = line(skinline::commonfontheight);
-    picture.font.style = fontbold;
-    picture.font.colour = colourline(skinline::textcolour);
-    const int ha = picture.textheight("A");
-    const int x = line(skinline::listleft);
-    const int y1 = line(skinline::contenttop);
-    const int y2 = y1 + ha + 5;
-    const int y3 = y1 + 2 * (ha + 5);
-
-    std::string third;
-    if (record.billtype != payasyougobill) {
-        picture.textout(x, y1, "Account: " + record.name);
-        std::string second = "Available Balance: $" + formatmoney(record.creditlimit - record.currentbalance) + " @ " +
-                             ratetext(record.interestrate);
-        if (record.repaymentperiod != moneyunset)
-            second += "% p.a. over " + yearstext(record.repaymentperiod) + " years";
-        else
-            second += "% p.a.";
-        picture.textout(x, y2, second);
-        third = "Minimum Due: $" + formatmoney(record.paymentdue) + " on " + billdatetext(record.paymentdate);
-    } else {
-        picture.textout(x, y1, "Bill: " + record.name);
-        picture.textout(x, y2, "Current Balance: $" + formatmoney(record.currentbalance));
-        third = "Due By: " + billdatetext(record.duedate);
-    }
-    picture.textout(x, y3, third);
-    if (record.arrears > 0) {
-        picture.font.colour = colourline(skinline::emphasiscolour);
-        picture.textout(x + picture.textwidth(third), y3, " (Overdue: $" + formatmoney(record.arrears) + ")");
-        picture.font.colour = colourline(skinline::textcolour);
     }
 }
 
@@ -473,6 +306,7 @@ void drawviewheading()
         return;
     const listbox &box = listboxes[list];
 
+    const viewheadingpart &part = viewheadingpartof(currentview);
     if (heading->band == headingband::list)
         drawlistband(picture);
     switch (currentview) {
@@ -488,31 +322,22 @@ void drawviewheading()
         skinimagelist.draw(picture, line(skinline::dailyiconx) + line(skinline::headingiconx) + todoiconx, todoicony,
                            imageslot::crosstodoicon);
         drawcentredtitle(picture, heading->title, heading->titleshift, false);
-        picture.font.height = line(skinline::commonfontheight);
-        picture.font.style = 0;
-        picture.font.colour = colourline(skinline::textcolour);
-        picture.textout(line(skinline::listleft),
-                        18 * (line(skinline::commonfontheight) + line(skinline::rowgap)) + line(skinline::contenttop) -
-                            7,
-                        todocountstext());
         break;
     case view::search:
         drawsearchheading(picture, box);
-        break;
-    case view::transactions:
-        drawcentredtitle(picture, heading->title, heading->titleshift, heading->band == headingband::title);
-        drawtransactionsummary(picture);
         break;
     default:
         drawcentredtitle(picture, heading->title, heading->titleshift, heading->band == headingband::title);
         break;
     }
+    if (part.paintlines)
+        part.paintlines(picture);
     if (heading->captions[0].text)
         drawcolumncaptions(picture, *heading, box);
 
     if (heading->framealways || box.count > box.visiblerows)
         drawscrollcolumn(picture, box);
     if (heading->iconxline > 0)
-        drawrowicons(picture, box, currentview, heading->iconxline);
+        drawrowicons(picture, box, part, heading->iconxline);
     picture.font.style = 0;
 }

@@ -1,10 +1,10 @@
 #include "shell/interaction.h"
 
 #include "organiser/contacts.h"
+#include "organiser/countdown.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderlog.h"
 #include "platform/timers.h"
-#include "shell/countdown.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
@@ -22,9 +22,7 @@ void resetinteractionstate()
     billlistmode = view::currentbills;
     contactbirthmonth = 0;
     forgetpopupentry();
-    countdowntimer.hours = 0;
-    countdowntimer.minutes = 0;
-    countdowntimer.seconds = 0;
+    clearcountdownreadout();
 
     selectedday = finddayrecord(currentdate.todayday, currentdate.todaymonth);
     selectedmonth = currentdate.todaymonth;

@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include "calculator/calculatorwindow.h"
+#include "organiser/countdown.h"
 #include "organiser/eventselector.h"
 #include "organiser/newdaygreeting.h"
 #include "platform/editbox.h"
@@ -10,7 +11,6 @@
 #include "profiles/newyearsetup.h"
 #include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
-#include "shell/countdown.h"
 #include "shell/deferredactions.h"
 #include "shell/drawviewheading.h"
 #include "shell/keyboard.h"

@@ -9,7 +9,6 @@
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
-#include "shell/countdown.h"
 #include "shell/listrefill.h"
 #include "shell/mainwindow.h"
 #include "shell/splash.h"

@@ -1,5 +1,6 @@
 #include "shell/programhooks.h"
 
+#include "bills/billheadings.h"
 #include "bills/billlistpresses.h"
 #include "bills/billrows.h"
 #include "bills/billshost.h"
@@ -8,11 +9,14 @@
 #include "bills/transactionarchive.h"
 #include "calculator/calculatorhooks.h"
 #include "calculator/calculatorhost.h"
+#include "organiser/calendarpainters.h"
 #include "organiser/contactrows.h"
+#include "organiser/countdown.h"
 #include "organiser/eventpacks.h"
 #include "organiser/eventselector.h"
 #include "organiser/itemclipboard.h"
 #include "organiser/listrowpresses.h"
+#include "organiser/organiserheadings.h"
 #include "organiser/organiserhost.h"
 #include "organiser/organisermenus.h"
 #include "organiser/organiserrows.h"
@@ -28,8 +32,6 @@
 #include "profiles/profilehooks.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profileshost.h"
-#include "shell/calendarpainters.h"
-#include "shell/countdown.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
 #include "shell/mainwindow.h"
@@ -49,6 +51,9 @@
 #include "skin/formids.h"
 #include "skin/hooks.h"
 #include "skin/viewids.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -109,6 +114,8 @@ void registerprogramhooks()
     registercontactrows();
     registerorganiserrows();
     registerbillrows();
+    registerorganiserheadings();
+    registerbillheadings();
     registerbilllistpresses();
     registertransactionarchive();
     registerpressactions();
@@ -225,6 +232,15 @@ void registerprogramhooks()
     organiserhost.refreshmainwindow = refreshmainwindow;
     organiserhost.refreshlist = refreshlist;
     organiserhost.setweekdays = setweekdays;
+    organiserhost.calendar = [] {
+        calendarsituation calendar;
+        calendar.todayday = currentdate.todayday;
+        calendar.todaymonth = currentdate.todaymonth;
+        calendar.selectedmonth = selectedmonth;
+        std::copy(std::begin(weekstrip), std::end(weekstrip), std::begin(calendar.weekstrip));
+        return calendar;
+    };
+    organiserhost.contactsubview = [] { return contactsubview; };
     organiserhost.currentview = [] { return currentview; };
     organiserhost.switchview = [](view::id target) {
         hidemainviewelements(currentview);

@@ -5,7 +5,6 @@
 #include "organiser/organiserstate.h"
 #include "platform/platformstate.h"
 #include "profiles/profilesstate.h"
-#include "shell/countdown.h"
 #include "shell/datepicking.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
@@ -40,7 +39,6 @@ void resetshellstate()
     resetviewsstate();
 
     resetdeferredactionsstate();
-    resetcountdownstate();
 
     resetpointermovestate();
     resetpressdispatchstate();

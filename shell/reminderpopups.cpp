@@ -1,6 +1,7 @@
 #include "shell/reminderpopups.h"
 
 #include "bills/billwindows.h"
+#include "organiser/countdown.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderpopupcommands.h"
@@ -13,7 +14,6 @@
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
-#include "shell/countdown.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/newdaywindows.h"

@@ -3,6 +3,7 @@
 // new year, autosave, the greeting and the new-year setup), and the week strip.
 #pragma once
 
+#include "organiser/organiserhost.h"
 #include "platform/typedid.h"
 #include "profiles/profileprefs.h"
 #include "skin/dates.h"
@@ -28,12 +29,6 @@ struct lastprocessedstate {
     std::uint16_t day = 1;
     std::uint16_t month = 0;
     std::uint16_t year = 1970;
-};
-
-struct weekstripslot {
-    std::uint16_t dayindex = noid; // noid: no day
-    std::uint16_t dayofmonth = 0;
-    std::uint16_t month = 0;
 };
 
 // Everything the clock's processing keeps between ticks, given up whole by

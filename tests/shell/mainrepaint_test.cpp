@@ -7,11 +7,11 @@
 // as a PNG picture to look at.
 #include "bills/bills.h"
 #include "organiser/contacts.h"
+#include "organiser/countdown.h"
 #include "organiser/reminderlog.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
 #include "realskin.h"
-#include "shell/countdown.h"
 #include "shell/drawviewheading.h"
 #include "shell/listrefill.h"
 #include "shell/mainwindowdefinition.h"

@@ -5,6 +5,7 @@
 #include "realskin.h"
 
 #include "organiser/contacts.h"
+#include "organiser/countdown.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderlogview.h"
 #include "organiser/selection.h"
@@ -12,7 +13,6 @@
 #include "organiser/undopoints.h"
 #include "platform/system.h"
 #include "profiles/editions.h"
-#include "shell/countdown.h"
 #include "shell/listrefill.h"
 #include "shell/menucommands.h"
 #include "shell/webhost.h"

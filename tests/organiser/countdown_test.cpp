@@ -1,11 +1,11 @@
 // The countdown: the presets and "Specify" set it, the "timer" button starts
 // and stops it, it counts down across an hour, and at
 // zero it stops, logs its expiry for the pop-up and puts its duration back.
-#include "realskin.h"
+#include "shell/realskin.h"
 
+#include "organiser/countdown.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderpopupcommands.h"
-#include "shell/countdown.h"
 #include "shell/mainwindow.h"
 #include "shell/menucommands.h"
 #include "skin/elementactions.h"

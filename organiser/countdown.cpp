@@ -1,9 +1,9 @@
-#include "shell/countdown.h"
+#include "organiser/countdown.h"
 
+#include "organiser/organiserhost.h"
+#include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "platform/timers.h"
-#include "shell/mainwindow.h"
-#include "shell/timeprocessing.h"
 #include "skin/elementactions.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
@@ -51,7 +51,7 @@ void expire()
     restorestartvalues();
     // The due-reminder dispatch pops the entry up at the next second, although
     // the minute has not changed.
-    timeupdatepending = 1;
+    reminderdispatchhost.requesttimeupdate();
 }
 
 // The "Specify" fields hold numbers within their ranges: the press before
@@ -70,7 +70,7 @@ void acceptspecifictime()
                          specifiedvalue("specifictimesecs"));
     hidemywindow(openmywindow);
     openmywindow = noid;
-    refreshmainwindow();
+    organiserhost.refreshmainwindow();
 }
 
 void timerpress(std::int16_t)
@@ -87,7 +87,7 @@ void timerdropdownpress(std::int16_t)
 template <int preset> void choosepreset()
 {
     setcountdownduration(countdownpresets[preset].hours, countdownpresets[preset].minutes, 0);
-    refreshmainwindow();
+    organiserhost.refreshmainwindow();
 }
 
 template <int... presets> void registerpresets(std::integer_sequence<int, presets...>)
@@ -114,7 +114,7 @@ void pressedcountdownbutton()
     } else if (countdowntimer.hours > 0 || countdowntimer.minutes > 0 || countdowntimer.seconds > 0) {
         setrunning(true);
     }
-    refreshmainwindow();
+    organiserhost.refreshmainwindow();
 }
 
 void timertimerTimer()
@@ -125,7 +125,7 @@ void timertimerTimer()
     // rather than borrowing below zero and running on.
     if (countdowntimer.hours <= 0 && countdowntimer.minutes <= 0 && countdowntimer.seconds <= 0) {
         expire();
-        refreshmainwindow();
+        organiserhost.refreshmainwindow();
         return;
     }
     if (--countdowntimer.seconds < 0) {
@@ -137,7 +137,7 @@ void timertimerTimer()
     }
     if (countdowntimer.hours == 0 && countdowntimer.minutes == 0 && countdowntimer.seconds == 0)
         expire();
-    refreshmainwindow();
+    organiserhost.refreshmainwindow();
 }
 
 void registercountdown()
@@ -149,6 +149,13 @@ void registercountdown()
     settimerhandler(programtimer::countdown, timertimerTimer);
 }
 
+void clearcountdownreadout()
+{
+    countdowntimer.hours = 0;
+    countdowntimer.minutes = 0;
+    countdowntimer.seconds = 0;
+}
+
 void restartcountdown()
 {
     // From the chosen duration, whatever the readout shows; with none chosen
@@ -157,5 +164,5 @@ void restartcountdown()
     restorestartvalues();
     if (countdowntimer.hours > 0 || countdowntimer.minutes > 0 || countdowntimer.seconds > 0)
         setrunning(true);
-    refreshmainwindow();
+    organiserhost.refreshmainwindow();
 }

@@ -1,9 +1,9 @@
-#include "shell/calendarpainters.h"
+#include "organiser/calendarpainters.h"
 
 #include "organiser/calendarnotes.h"
 #include "organiser/daytable.h"
-#include "shell/mainwindow.h"
-#include "shell/timeprocessing.h"
+#include "organiser/organiserhost.h"
+#include "organiser/selection.h"
 #include "skin/dates.h"
 #include "skin/drawtext.h"
 #include "skin/hooks.h"
@@ -58,7 +58,8 @@ void packnotelines(const canvas &picture, std::string (&lines)[calendarnotewords
 
 void drawcalendarnote(canvas &picture, const skinelement &element, int shift)
 {
-    const calendarnote *note = findcalendarnote(safestrtoint(element.secondtext), selectedmonth);
+    const calendarnote *note =
+        findcalendarnote(safestrtoint(element.secondtext), organiserhost.calendar().selectedmonth);
     if (!note || note->text.empty())
         return;
     picture.font.style = 0;
@@ -84,10 +85,11 @@ void drawcalendarnote(canvas &picture, const skinelement &element, int shift)
 
 void drawweekstripslot(canvas &picture, const skinelement &element, int k, int shift)
 {
-    const weekstripslot &slot = weekstrip[k];
+    const calendarsituation calendar = organiserhost.calendar();
+    const weekstripslot &slot = calendar.weekstrip[k];
     const int width = skinimagewidth(element.image);
     const bool selectedweekday = selectedday >= 0 && selectedday < daytablesize && daytable[selectedday].weekday == k;
-    const bool today = slot.dayofmonth == currentdate.todayday && slot.month == currentdate.todaymonth;
+    const bool today = slot.dayofmonth == calendar.todayday && slot.month == calendar.todaymonth;
     picture.font.height = skinsettings[skinline::weekdayfontheight].number;
     picture.font.style = selectedweekday ? fontbold : 0;
     picture.font.colour =
@@ -112,9 +114,10 @@ void drawweekstripslot(canvas &picture, const skinelement &element, int k, int s
 // Today's month in the today colour, the selected month in bold.
 void stylemonthselector(canvas &picture, const skinelement &, int month, int)
 {
-    if (month == currentdate.todaymonth)
+    const calendarsituation calendar = organiserhost.calendar();
+    if (month == calendar.todaymonth)
         picture.font.colour = skinsettings[skinline::emphasiscolour].colour;
-    if (month == selectedmonth)
+    if (month == calendar.selectedmonth)
         picture.font.style = fontbold;
 }
 
@@ -123,8 +126,9 @@ void paintcalendarday(canvas &picture, const skinelement &element, int, int shif
 {
     if (!element.secondtext.empty()) {
         picture.font.height = skinsettings[skinline::headingfontheight].number;
+        const calendarsituation calendar = organiserhost.calendar();
         const bool today =
-            safestrtoint(element.secondtext) == currentdate.todayday && currentdate.todaymonth == selectedmonth;
+            safestrtoint(element.secondtext) == calendar.todayday && calendar.todaymonth == calendar.selectedmonth;
         picture.font.style = skinsettings[skinline::daynumberstyle].style;
         picture.font.colour =
             today ? skinsettings[skinline::emphasiscolour].colour : skinsettings[skinline::daynumbercolour].colour;

@@ -48,6 +48,8 @@ void timertimerTimer();
 // The "timer" and "timerdropdown" presses, the "Specify" row's "Accept", the
 // preset items and the one-second tick.
 void registercountdown();
+// A skin or profile load shows 00:00:00; the chosen duration is kept.
+void clearcountdownreadout();
 // The pop-up's Restart: the countdown runs again from the chosen duration;
 // with none chosen it stays stopped.
 void restartcountdown();
