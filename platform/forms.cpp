@@ -8,10 +8,12 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -45,6 +47,7 @@ class formwindow : public QWidget
     std::function<const QImage *()> picturesource;
     std::function<void()> afterpaint; // run once, after the next paint has reached the screen
     QEventLoop *modalloop = nullptr;
+    QPointer<QWindow> watchednative;
     int wheelremainder = 0; // eighths of a degree not yet a whole notch (touchpads turn in small steps)
 
   protected:
@@ -71,8 +74,30 @@ class formwindow : public QWidget
     }
     void showEvent(QShowEvent *) override
     {
+        // The window on the display, once there (made anew when its flags change), is watched too.
+        if (QWindow *native = windowHandle(); native && native != watchednative) {
+            native->installEventFilter(this);
+            watchednative = native;
+        }
         if (handlers.show)
             handlers.show();
+    }
+    // A size another program gives the window just after the program changed
+    // it itself, before the display told of the program's own change, reaches
+    // Qt as no change when it is the size the window had before: the display
+    // tells of both sizes at once and Qt keeps only the last, the one it had
+    // last heard. The window is then larger on the display than Qt paints it,
+    // and shows there what the display last held (an unlocked list below the
+    // locked band). The area's exposure tells: the window takes the size it
+    // has on the display, as if the resize had been heard.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Expose || event->type() == QEvent::Paint) && watched == watchednative &&
+            watchednative->size() != size()) {
+            QResizeEvent resize(watchednative->size(), size());
+            QCoreApplication::sendEvent(watchednative, &resize);
+        }
+        return QWidget::eventFilter(watched, event);
     }
     void hideEvent(QHideEvent *) override
     {

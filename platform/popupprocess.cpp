@@ -15,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include <csignal>
+
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace
@@ -270,6 +273,16 @@ const char *launchprogram(const std::string &program, const std::string &token)
     QObject::connect(process, &QProcess::started, process, [process, line = token + "\n"] {
         process->write(line.data(), qint64(line.size()));
         process->closeWriteChannel();
+    });
+    // The program never outlives the organiser that started it, whatever it is
+    // doing when the organiser goes: killed before the program connected, the
+    // organiser leaves it nothing to hear the end by. The signal is asked for
+    // in the child before the program runs (it is kept across the exec); an
+    // organiser gone before that is seen as a changed parent.
+    process->setChildProcessModifier([organiser = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != organiser)
+            ::_exit(1);
     });
     process->setProgram(file.absoluteFilePath());
     process->setArguments({QStringLiteral("runbyorvane")});

@@ -9,7 +9,8 @@
 // then waits hidden for the organiser's next pop-up, which comes with a token
 // of its own to present; one started ahead of the first pop-up waits so from
 // the start. It ends when the organiser goes away or lets it go: only then
-// does its connection close.
+// does its connection close. What went wrong, when it ends or waits on for
+// another reason, it says on its standard error.
 #include "platform/bmpfile.h"
 #include "platform/localsockets.h"
 #include "platform/popupmessages.h"
@@ -19,12 +20,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
 #include <string>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace
@@ -98,6 +102,22 @@ int buttonat(QPoint point)
     return -1;
 }
 
+// Told only when something is wrong: an end the organiser asked for, by
+// closing the connection, says nothing.
+void say(const std::string &what)
+{
+    std::fprintf(stderr, "Popup: %s\n", what.c_str());
+}
+
+// Ends the program from wherever it stands. The quit waits in the event
+// loop's queue: asked for before the loop runs (the connection lost while the
+// first words were sent), a direct quit would be lost and leave the program
+// waiting hidden, with no connection, for ever.
+void quitprogram()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::quit(); });
+}
+
 void send(const std::string &word)
 {
     if (!popup.socket->connected())
@@ -109,7 +129,7 @@ void endpopup()
 {
     if (popup.socket->connected())
         popup.socket->waitforbyteswritten(1000);
-    QApplication::quit();
+    quitprogram();
 }
 
 void hidepopup();
@@ -188,6 +208,8 @@ void showsettings(const popupsettings &settings)
     const std::optional<std::string> picturepath = findincasepath(settings.datafolder, "Popup/popupimage.bmp");
     const std::optional<canvas> picture = picturepath ? readbmpfile(*picturepath) : std::nullopt;
     if (!picture) {
+        say("the reminder's picture " + (picturepath ? *picturepath : settings.datafolder + "/Popup/popupimage.bmp") +
+            " cannot be read; ending");
         endpopup(); // the organiser hears it end and goes on with the queue
         return;
     }
@@ -217,7 +239,8 @@ void hear()
         if (result == popupmessageresult::needmore)
             return;
         if (result == popupmessageresult::broken) {
-            QApplication::quit();
+            say("the organiser sent a message longer than any it sends; ending");
+            popup.socket->abort(); // heard as the end of the connection
             return;
         }
         // The next pop-up: its token, then "ready" for its settings.
@@ -229,8 +252,10 @@ void hear()
             continue;
         }
         const std::optional<popupsettings> settings = decodepopupsettings(message);
-        if (!settings)
+        if (!settings) {
+            say("a message from the organiser that is neither a word nor the settings was passed over; waiting");
             continue;
+        }
         if (settings->close) {
             hidepopup();
             continue;
@@ -261,9 +286,17 @@ std::string tokenfromstandardinput()
 int main(int argc, char **argv)
 {
     const QByteArray socketname = qgetenv(popupsocketvariable);
+    if (socketname.isEmpty()) {
+        say(std::string("no ") + popupsocketvariable + " names the organiser's socket: only the organiser starts it");
+        return 2;
+    }
     const std::string token = tokenfromstandardinput();
-    if (socketname.isEmpty() || token.empty())
-        return 2; // only the organiser starts it
+    if (token.empty()) {
+        // An organiser killed before it wrote the token closes the pipe unwritten.
+        say("no token came on the standard input: the organiser ended before it sent one, or never started this; "
+            "ending");
+        return 2;
+    }
     QApplication application(argc, argv);
     // Hiding between pop-ups is no close; a window closed from outside ends it.
     application.setQuitOnLastWindowClosed(true);
@@ -282,14 +315,25 @@ int main(int argc, char **argv)
         painter.drawText(scratch.rect(), Qt::AlignCenter, QStringLiteral("OK"));
     }
 
+    errno = 0;
     const int connected = connecttolocalpath(socketname.toStdString());
-    if (connected < 0)
+    if (connected < 0) {
+        const int error = errno;
+        say("the organiser cannot be reached at " + socketname.toStdString() + " (" +
+            (error ? std::strerror(error) : "the name is too long") + "); ending");
         return 1;
+    }
     localconnection socket(connected);
     popup.socket = &socket;
     socket.onreadable = hear;
-    socket.ondisconnected = [] { QApplication::quit(); };
+    socket.ondisconnected = quitprogram;
     send(token);
     send("ready");
+    // An organiser that went between our connect and these words (killed,
+    // say) is heard of here, before the event loop runs.
+    if (!socket.connected()) {
+        say("the organiser's connection closed before the pop-up presented its token; ending");
+        return 1;
+    }
     return application.exec();
 }

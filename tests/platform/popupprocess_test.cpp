@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -429,6 +430,31 @@ TEST_F(popupprocess, settingsgotothecurrentpopupsconnection)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->skinname, "RUrov");
     EXPECT_EQ(back->close, 1);
+}
+
+// An organiser killed at any moment leaves no program behind, even one that
+// is not connected and would never hear of it: here a stand-in that only
+// sleeps, started hidden by a stand-in organiser that is then killed.
+TEST_F(popupprocess, theprogramendswiththeorganiserthatstartedit)
+{
+    const std::string seen = folder.path().toStdString() + "/seen";
+    QProcess organiser;
+    organiser.start(QStringLiteral(ORVANE_POPUP_LINK_ORGANISER), {QString::fromStdString(tellingstandin(seen))});
+    ASSERT_TRUE(organiser.waitForStarted(60000));
+    ASSERT_TRUE(waitwhileeventsrun([&] { return !linesof(seen).empty(); }, 60000));
+    const int program = std::stoi(linesof(seen)[0]);
+    organiser.kill();
+    ASSERT_TRUE(organiser.waitForFinished(60000));
+    // Once ended, the orphan waits for its new parent as a zombie, or is gone.
+    const auto ended = [program] {
+        std::ifstream status("/proc/" + std::to_string(program) + "/stat");
+        std::string number, name, state;
+        return !(status >> number >> name >> state) || state == "Z";
+    };
+    const bool gone = waitwhileeventsrun(ended, 60000);
+    if (!gone)
+        ::kill(program, SIGKILL);
+    EXPECT_TRUE(gone) << "the program outlived the organiser that started it";
 }
 
 } // namespace
