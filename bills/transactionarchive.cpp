@@ -11,6 +11,7 @@
 #include "skin/dates.h"
 #include "skin/elementactions.h"
 #include "skin/errorlog.h"
+#include "skin/listboxes.h"
 #include "skin/listpresses.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
@@ -367,6 +368,7 @@ bool loadtransactionfile(const std::string &filename)
 
 void registertransactionarchive()
 {
+    showlistarrowswith("purgedtransactions", mywindowid::purgedtransactions);
     addreleaseaction(
         {"purgedtransactionsok", releaserule::always, [] { hidemywindow(mywindowid::purgedtransactions); }});
 }

@@ -1,6 +1,7 @@
 // The calculator's registration: what the toolkit asks of it (the memory
-// prompt for the hit test, the pending operation after the result display)
-// and the converter's menus that close back to the converter.
+// prompt for the hit test, the memory keys' short captions, the pending
+// operation after the result display) and the converter's menus, which start
+// on their first entry and close back to the converter.
 //
 // A feature owns its windows and hooks them into the shell the same way; the
 // converter (calculator/converterwindow.h) is the example to follow:

@@ -581,10 +581,10 @@ bool validatecontactentry(view::id subview)
 namespace
 {
 
-// Where a contact goes: over record, or, record 0xFFFF, into the first free one.
+// Where a contact goes: over record, or, record noid, into the first free one.
 contactchange placecontact(std::uint16_t &record, int capacity, int (*firstfree)())
 {
-    if (record != 0xFFFF)
+    if (record != noid)
         return record < capacity ? contactchange::updated : contactchange::invalid;
     const int free = firstfree();
     if (free < 0)
@@ -629,7 +629,7 @@ void savecontact(view::id subview)
 {
     const bool personal = subview == view::personalcontacts;
     const bool adding = contacteditormode == contactnewmode;
-    const std::uint16_t record = adding ? std::uint16_t(0xFFFF) : editedcontactrecord;
+    const std::uint16_t record = adding ? std::uint16_t(noid) : editedcontactrecord;
     if (!adding && (personal ? record >= personalcontactcount : record >= businesscontactcount))
         return;
     // An edit keeps what the editor does not show; an added contact starts fresh.

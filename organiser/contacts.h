@@ -3,6 +3,7 @@
 // front of each table, in display order.
 #pragma once
 
+#include "platform/typedid.h"
 #include "skin/fixedtable.h"
 #include "skin/viewids.h"
 
@@ -62,7 +63,7 @@ struct contacteditorstate {
     std::uint16_t contacteditormode = contactnewmode;
     // The record the open editor shows and writes back to (mode 10), whatever
     // is selected or sorted meanwhile.
-    std::uint16_t editedcontactrecord = 0xFFFF;
+    std::uint16_t editedcontactrecord = noid;
 };
 extern contacteditorstate contacteditorkept;
 void resetcontacteditorstate();
@@ -120,7 +121,7 @@ enum class contactchange : std::uint8_t {
     invalid, // no such record
 };
 // Stores the contact over record (its old birthday taken off the calendar),
-// or, record 0xFFFF, into the first free record; the birthdays follow the
+// or, record noid, into the first free record; the birthdays follow the
 // options and the table is sorted by them.
 contactchange storepersonalcontact(std::uint16_t record, const personalcontact &contact,
                                    const organiseroptions &options);

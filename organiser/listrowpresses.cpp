@@ -282,13 +282,13 @@ void searchrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutt
     pressedrow = index;
     if (!rightbutton) {
         pendingopenaction = openaction::searchresult;
-        if (result.kind == menucontext::todo)
+        if (result.kind == todoresultkind)
             selectfoundtodo(result);
         else
             selectedrecord = std::uint16_t(result.sourceindex);
         return;
     }
-    if (result.kind == menucontext::todo) {
+    if (result.kind == todoresultkind) {
         const std::int16_t entry = findtodofolder(result.text);
         if (entry >= 0)
             selectedrecord = std::uint16_t(entry);

@@ -4,6 +4,7 @@
 // opens, and a right press offers the row's option menu.
 #pragma once
 
+#include "platform/typedid.h"
 #include "skin/mywindowids.h"
 
 #include <cstdint>
@@ -26,9 +27,9 @@ struct listrowpressesstate {
     // The to-do folder presses: a first press on a folder row starts the
     // double-click window (folderclickcount 1 until its deferred action ends it).
     std::uint16_t folderclickcount = 0;
-    std::uint8_t todofolderpressed = 0;       // the last to-do press hit a folder row
-    std::uint16_t pressedtodofolder = 0xFFFF; // that folder's entry
-    std::uint8_t todofoldertoggled = 0;       // a double click opened or closed a folder; the release clears it
+    std::uint8_t todofolderpressed = 0;     // the last to-do press hit a folder row
+    std::uint16_t pressedtodofolder = noid; // that folder's entry
+    std::uint8_t todofoldertoggled = 0;     // a double click opened or closed a folder; the release clears it
     copytimepickstate copytimepick;
 };
 extern listrowpressesstate rowpresses;

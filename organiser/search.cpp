@@ -39,11 +39,11 @@ std::int16_t &searchmatchend = searchkept.matchend;
 namespace
 {
 
-// Results share the reminder log's kinds, and add the two contact kinds.
-constexpr std::int16_t dailykind = dailyreminderkind;
-constexpr std::int16_t generalkind = generalreminderkind;
-constexpr std::int16_t todokind = todoreminderkind;
-constexpr std::int16_t billkind = billreminderkind;
+// Short names of the results' kinds within the search.
+constexpr std::int16_t dailykind = dailyresultkind;
+constexpr std::int16_t generalkind = generalresultkind;
+constexpr std::int16_t todokind = todoresultkind;
+constexpr std::int16_t billkind = billresultkind;
 constexpr std::int16_t personalkind = personalcontactkind;
 constexpr std::int16_t businesskind = businesscontactkind;
 

@@ -2,6 +2,7 @@
 // filled from entry 0 without gaps.
 #pragma once
 
+#include "organiser/reminderlog.h"
 #include "platform/typedid.h"
 #include "skin/fixedtable.h"
 
@@ -12,9 +13,12 @@
 
 constexpr int searchresultlimit = 500;
 
-// A result of a reminder, a to-do or a bill has the reminder log's kind of
-// it (dailyreminderkind, generalreminderkind, todoreminderkind,
-// billreminderkind); the contacts have kinds of their own.
+// A result's kind: a reminder, a to-do or a bill has the reminder log's kind
+// of it; the contacts have kinds of their own.
+constexpr std::int16_t dailyresultkind = dailyreminderkind;
+constexpr std::int16_t generalresultkind = generalreminderkind;
+constexpr std::int16_t todoresultkind = todoreminderkind;
+constexpr std::int16_t billresultkind = billreminderkind;
 constexpr std::int16_t personalcontactkind = 6;
 constexpr std::int16_t businesscontactkind = 7;
 

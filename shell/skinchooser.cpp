@@ -339,6 +339,8 @@ void registerskinchooser()
     addpressaction({"skininfo", nullptr, pressrule::always, skininfopress});
     addreleaseaction({"applyskin", releaserule::always, applyskinrelease});
     addmenucommand({mywindowid::fileoptions, anymenucontext, "Skin Chooser", openskinchooser});
+    // The preview and the skin's name and author below it are framed.
+    setmywindowtraits(mywindowid::skinchooser, {.iconoutlineheight = 150});
 }
 
 void resetskinchooserstate()

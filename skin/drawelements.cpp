@@ -2,6 +2,7 @@
 
 #include "platform/forms.h"
 #include "skin/drawtext.h"
+#include "skin/elementactions.h"
 #include "skin/formids.h"
 #include "skin/formpictures.h"
 #include "skin/hooks.h"
@@ -16,12 +17,25 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace
 {
 
-// Memory keys keep a short caption: six characters fit on the key.
-constexpr int memorycaptionlength = 6;
+// The runs of keys whose captions are cut, as their owners entered them.
+struct shortcaptionrun {
+    std::string first;
+    std::string last;
+    int length = 0;
+};
+std::vector<shortcaptionrun> shortcaptionruns;
+
+// A run of shortcaptionruns found in the table, by the places of its ends.
+struct shortcaptionplaces {
+    int first = -1;
+    int last = -1;
+};
+constexpr int maxshortcaptionruns = 4;
 
 // Element families are known by their place in the table, between the first
 // and the last member; one scan finds them all.
@@ -30,14 +44,34 @@ struct elementfamilies {
     int calendarday0 = -1;
     int calendarday30 = -1;
     int weekday0 = -1;
-    int memory1 = -1;
-    int memory3 = -1;
+    shortcaptionplaces shortcaptions[maxshortcaptionruns];
 };
 
 void remember(int &slot, int index)
 {
     if (slot < 0)
         slot = index;
+}
+
+void rememberrunend(elementfamilies &families, std::string_view name, int index)
+{
+    for (std::size_t run = 0; run < shortcaptionruns.size(); ++run) {
+        if (name == shortcaptionruns[run].first)
+            remember(families.shortcaptions[run].first, index);
+        if (name == shortcaptionruns[run].last)
+            remember(families.shortcaptions[run].last, index);
+    }
+}
+
+// The caption length of the run the element lies in; 0 when none.
+int captionlimit(int index, const elementfamilies &families)
+{
+    for (std::size_t run = 0; run < shortcaptionruns.size(); ++run) {
+        const shortcaptionplaces &places = families.shortcaptions[run];
+        if (places.first >= 0 && places.last >= 0 && index >= places.first && index <= places.last)
+            return shortcaptionruns[run].length;
+    }
+    return 0;
 }
 
 elementfamilies findelementfamilies()
@@ -57,10 +91,8 @@ elementfamilies findelementfamilies()
             remember(families.calendarday30, index);
         else if (name == "weekday0")
             remember(families.weekday0, index);
-        else if (name == "calcbuttonmem1")
-            remember(families.memory1, index);
-        else if (name == "calcbuttonmem3")
-            remember(families.memory3, index);
+        else
+            rememberrunend(families, name, index);
     }
     return families;
 }
@@ -105,9 +137,8 @@ void drawelement(int index, std::uint8_t repaint, const elementfamilies &familie
     const int width = skinimagewidth(element.image);
     const bool mainwindow = element.formid == form::mainwindow;
 
-    if (families.memory1 >= 0 && families.memory3 >= 0 && index >= families.memory1 && index <= families.memory3 &&
-        !element.caption.empty())
-        element.caption = firstcharacters(element.caption, memorycaptionlength);
+    if (const int limit = captionlimit(index, families); limit > 0 && !element.caption.empty())
+        element.caption = firstcharacters(element.caption, limit);
 
     if (!element.caption.empty()) {
         picture.font.colour = skinsettings[skinline::textcolour].colour;
@@ -139,6 +170,15 @@ void drawelement(int index, std::uint8_t repaint, const elementfamilies &familie
 }
 
 } // namespace
+
+void addshortcaptionrun(std::string_view first, std::string_view last, int length)
+{
+    if (first.empty() || last.empty() || length <= 0)
+        return;
+    if (shortcaptionruns.size() >= maxshortcaptionruns)
+        registrationtablefull("short caption runs");
+    shortcaptionruns.push_back({std::string(first), std::string(last), length});
+}
 
 void drawskinelement(std::int16_t element, std::uint8_t repaint)
 {

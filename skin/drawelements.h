@@ -6,6 +6,7 @@
 #include "skin/mywindowids.h"
 
 #include <cstdint>
+#include <string_view>
 
 // Draws one element on the picture of its form. With repaint 1 an enabled,
 // shown main-window element is put on screen at once (the press handlers pass
@@ -17,3 +18,9 @@ void drawmainelements();
 // Every shown element in use of the form that belongs to the mywindow, in
 // table order, as drawmywindow draws them over its frame.
 void drawmywindowelements(form::id formid, mywindowid::id mywindowid);
+
+// A run of keys, from the element named first to the one named last in table
+// order, whose captions are cut to length characters when drawn, and kept so
+// (the calculator's memory keys, which show the number stored). Their owner
+// registers the run once at start-up.
+void addshortcaptionrun(std::string_view first, std::string_view last, int length);

@@ -10,6 +10,9 @@
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -21,8 +24,13 @@ constexpr int textmargin = 5;
 
 // Windows with free-standing fields, in drawing order.
 constexpr form::id fieldforms[] = {form::mainwindow, form::fileselector, form::eventselector, form::unlock};
-constexpr mywindowid::id preferencemywindows[] = {mywindowid::reminderpreferences, mywindowid::globalpreferences,
-                                                  mywindowid::generalpreferences};
+
+// The password fields, as their owners entered them.
+struct maskedfield {
+    form::id form = form::mainwindow;
+    std::string name;
+};
+std::vector<maskedfield> maskedfields;
 
 // Installed before any field is added, so every field gets its background.
 const bool builderinstalled = [] {
@@ -72,13 +80,21 @@ void buildtextfieldimage(std::int16_t field)
     record.imagelist = background;
 }
 
+void addmaskedtextfield(form::id form, std::string_view name)
+{
+    if (name.empty())
+        return;
+    for (const maskedfield &masked : maskedfields)
+        if (masked.form == form && masked.name == name)
+            return;
+    maskedfields.push_back({form, std::string(name)});
+}
+
 bool maskedtextfield(const textfield &field)
 {
-    if (field.formid == form::unlock)
-        return field.name == "unlockprogrampassword";
-    if (field.formid == form::mainwindow)
-        return field.name == "updatepasswordcurrentpassword" || field.name == "updatepasswordnewpassword" ||
-               field.name == "updatepasswordconfirmpassword";
+    for (const maskedfield &masked : maskedfields)
+        if (masked.form == field.formid && masked.name == field.name)
+            return true;
     return false;
 }
 
@@ -141,11 +157,9 @@ void drawtextfields()
         return;
     for (form::id form : fieldforms) {
         drawformtextfields(form);
-        // The preferences boxes cover the main window's fields.
-        if (form == form::mainwindow)
-            for (mywindowid::id id : preferencemywindows)
-                if (openmywindow == id)
-                    drawmywindow(id);
+        // An open box that covers the main window's fields is drawn over them again.
+        if (form == form::mainwindow && openmywindow != noid && traitsofmywindow(openmywindow).coversfields)
+            drawmywindow(openmywindow);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Builds the field's background from the edit-box piece: the piece at the
 // left, its middle 5 columns repeated, its last 10 columns at the right.
@@ -17,8 +18,9 @@
 void buildtextfieldimage(std::int16_t field);
 
 // Every shown field outside mywindows of the main window, file selector, event
-// selector and unlock windows, background and text; an open preferences
-// mywindow (6, 16, 17) is drawn again over the main window's fields.
+// selector and unlock windows, background and text; an open mywindow that
+// covers the main window's fields (mywindowtraits.coversfields, the preference
+// boxes) is drawn again over them.
 void drawtextfields();
 // The same for one window's picture, for windows that draw themselves.
 void drawformtextfields(form::id formid);
@@ -26,6 +28,9 @@ void drawformtextfields(form::id formid);
 // mywindow, without its background (which is part of the mywindow's frame).
 void drawtextfield(std::int16_t field);
 
+// A field whose text is shown as one "*" per character (a password), by
+// window and name; its owner registers it once at start-up.
+void addmaskedtextfield(form::id form, std::string_view name);
 // 1 for the fields whose text is shown as one "*" per character.
 bool maskedtextfield(const textfield &field);
 // The part of the field's text that is shown: at most max-length characters,

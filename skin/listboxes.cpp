@@ -8,6 +8,7 @@
 #include "skin/viewids.h"
 
 #include <cmath>
+#include <vector>
 
 constinit fixedtable<listbox, listboxcount> listboxes;
 
@@ -49,12 +50,23 @@ void buildrowbackground(canvas &background, const canvas &piece, const listbox &
     background.draw(0, 0, piece);
 }
 
+// The lists whose arrows show while a mywindow is open, as their owners entered them.
+struct arrowsmywindow {
+    std::string list;
+    mywindowid::id mywindowid = noid;
+};
+std::vector<arrowsmywindow> arrowsmywindows;
+
 bool arrowsbelongonscreen(const listbox &box)
 {
     const std::uint16_t activeview = skinhooks.activeview ? skinhooks.activeview() : 0;
-    return box.viewid == activeview || (box.formid == form::fileselector && formvisible(form::fileselector)) ||
-           (box.formid == form::eventselector && formvisible(form::eventselector)) ||
-           (box.name == "purgedtransactions" && openmywindow == mywindowid::purgedtransactions);
+    if (box.viewid == activeview || (box.formid == form::fileselector && formvisible(form::fileselector)) ||
+        (box.formid == form::eventselector && formvisible(form::eventselector)))
+        return true;
+    for (const arrowsmywindow &entry : arrowsmywindows)
+        if (entry.list == box.name && openmywindow == entry.mywindowid)
+            return true;
+    return false;
 }
 
 bool sameletters(std::string_view a, std::string_view b)
@@ -289,6 +301,16 @@ std::uint8_t isnameinfilelist(std::string_view name)
         if (!row.text.empty() && sameletters(row.text, name))
             return 1;
     return 0;
+}
+
+void showlistarrowswith(std::string_view list, mywindowid::id mywindowid)
+{
+    for (arrowsmywindow &entry : arrowsmywindows)
+        if (entry.list == list) {
+            entry.mywindowid = mywindowid;
+            return;
+        }
+    arrowsmywindows.push_back({std::string(list), mywindowid});
 }
 
 void freelistbox(std::int16_t list)

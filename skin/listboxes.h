@@ -86,6 +86,10 @@ void scrolllistdown(std::int16_t list, std::int16_t rows);
 void scrolllistup(std::int16_t list, std::int16_t rows);
 // After a refill, scrolls back down to the remembered row.
 void restorelistscroll(std::int16_t list);
+// A list whose arrows belong on screen while a mywindow is open, as a view's
+// lists' do while their view shows (the bills' purged transactions); its
+// owner registers it once at start-up.
+void showlistarrowswith(std::string_view list, mywindowid::id mywindowid);
 // 1 when a row of "filelist" equals the name without regard to letter case.
 std::uint8_t isnameinfilelist(std::string_view name);
 

@@ -84,12 +84,10 @@ bool takesrowpress(form::id formid, std::int16_t list)
     const listbox &box = listboxes[list];
     if (!listtakespresses(formid, list) || box.mark != 0)
         return false;
-    if (formid == form::fileselector)
-        return formvisible(formid) && openmywindow != mywindowid::fileselectorprompt &&
-               openmywindow != mywindowid::fileselectormessage;
-    if (formid == form::eventselector)
-        return formvisible(formid) && openmywindow != mywindowid::eventselectormessage;
-    return true;
+    // A window's own message box is a mywindow: while it is open the lists
+    // outside it take no press (listtakespresses). A list on a window of its
+    // own takes them while that window shows.
+    return formid == form::mainwindow || formvisible(formid);
 }
 
 } // namespace

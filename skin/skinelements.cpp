@@ -30,7 +30,8 @@ namespace
 // The last slot reset and removal touch: 65 is never defined.
 constexpr int lastresetmywindow = 64;
 
-// The unit converter's group and unit menus start on their first entry.
+// As their owners registered them, by mywindow; a skin load leaves them.
+mywindowtraits registeredtraits[mywindowcount];
 
 bool validmywindow(std::uint16_t id)
 {
@@ -216,11 +217,23 @@ void removemywindow(mywindowid::id id)
             freetextitem(std::int16_t(item));
 }
 
+void setmywindowtraits(mywindowid::id id, const mywindowtraits &traits)
+{
+    if (validmywindow(id))
+        registeredtraits[id] = traits;
+}
+
+const mywindowtraits &traitsofmywindow(mywindowid::id id)
+{
+    static const mywindowtraits none;
+    return validmywindow(id) ? registeredtraits[id] : none;
+}
+
 void clearparttables()
 {
     // Each clear puts a record's fields back to their defaults, so a table
     // not built yet, all defaults, is skipped rather than built to be cleared.
-    // The mywindows are not: the converter menus start with item 0 selected.
+    // The mywindows are not: some start with an item selected.
     if (textareas.built())
         for (textarea &area : textareas)
             cleartextarearecord(area);
@@ -232,8 +245,9 @@ void clearparttables()
             freeskinelement(std::int16_t(element));
     for (int id = 0; id <= lastresetmywindow; ++id)
         clearmywindowrecord(mywindows[id]);
-    for (int id = mywindowid::convertergroup; id <= mywindowid::lastconverterto; ++id)
-        mywindows[id].selecteditem = 0;
+    for (int id = 0; id < mywindowcount; ++id)
+        if (registeredtraits[id].startitem != noid)
+            mywindows[id].selecteditem = registeredtraits[id].startitem;
     if (textfields.built())
         for (int field = 0; field < textfieldcount; ++field)
             freetextfield(std::int16_t(field));

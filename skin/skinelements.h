@@ -82,6 +82,27 @@ struct mywindow {
 extern fixedtable<skinelement, skinelementcount> skinelements;
 extern fixedtable<mywindow, mywindowcount> mywindows;
 
+// What the feature that owns a mywindow says of it once at start-up, which the
+// toolkit follows wherever it draws or clears the box. Kept apart from the
+// mywindow's record, which every skin load clears and defines afresh.
+struct mywindowtraits {
+    // Drawn again over the main window's free-standing fields while open (the
+    // preference boxes, which cover the window's fields).
+    bool coversfields = false;
+    // Two dividing lines across the frame under the tabs (the preference boxes).
+    bool tabdividers = false;
+    // The item selected again whenever the part tables are cleared; noid:
+    // none (the converter's menus start on their first entry).
+    std::uint16_t startitem = noid;
+    // Above 0: an outline this tall around the icon's column, from the top of
+    // the items, 5 pixels wider than the icon each side (the skin chooser's
+    // preview and its texts).
+    std::int16_t iconoutlineheight = 0;
+};
+void setmywindowtraits(mywindowid::id id, const mywindowtraits &traits);
+// The traits registered for the mywindow; the defaults for one without.
+const mywindowtraits &traitsofmywindow(mywindowid::id id);
+
 // The main window's mywindows beside their table, given up whole by
 // resetskinelementsstate (the tables keep their own reset).
 struct skinelementsstate {

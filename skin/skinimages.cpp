@@ -140,10 +140,6 @@ constexpr skinbitmapfile skinbitmapfiles[] = {
     {"\\Misc\\scrollsliderdownbot.bmp", &skinbitmapset::scrollsliderdownbot},
 };
 
-// Mywindows of the preference dialogs, which have two dividing lines under their tabs.
-constexpr std::uint16_t preferencedialogs[] = {mywindowid::globalpreferences, mywindowid::reminderpreferences,
-                                               mywindowid::generalpreferences};
-
 // Draws a rectangle's outline as four lines, corner to corner.
 void outline(canvas &picture, int x1, int y1, int x2, int y2)
 {
@@ -347,19 +343,19 @@ void buildmywindowbitmaps(std::int16_t id)
         if (!field.name.empty() && field.mywindowid == std::uint16_t(id))
             drawtransparent(frame, field.x, field.y, field.background);
 
-    if (std::find(std::begin(preferencedialogs), std::end(preferencedialogs), std::uint16_t(id)) !=
-        std::end(preferencedialogs)) {
+    const mywindowtraits &traits = traitsofmywindow(mywindowid::id(std::uint16_t(id)));
+    if (traits.tabdividers) {
         frame.pen = {skinsettings[skinline::dividercolour].colour, 1};
         frame.line(10, 50, width - 10, 50);
         frame.line(10, 51, width - 10, 51);
     }
 
-    if (id == mywindowid::skinchooser && box.iconx != noid) {
+    if (const int outlineheight = traits.iconoutlineheight; outlineheight > 0 && box.iconx != noid) {
         frame.pen = {skinsettings[skinline::textcolour].colour, 1};
         const int top = skinbitmaps.mywindowtopsection.height() + skinsettings[skinline::firstitemy].number;
         const int x1 = int(box.iconx) - 5;
         const int x2 = int(box.iconx) + box.icon.width() + 5;
-        outline(frame, x1, top, x2, top + 150);
+        outline(frame, x1, top, x2, top + outlineheight);
     }
 
     drawlistframes(std::uint16_t(id), frame);
