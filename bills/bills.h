@@ -45,12 +45,15 @@ struct transaction {
     billdate date;
     billdate seconddate;               // the new payment date of a payment-date change, the due date of a "Due" entry
     std::int16_t transactiontype = -1; // -1 free
-    std::int16_t pressed = 0;          // 1 while the row's delete icon is held; not saved
+    // The two flags share the room before the amounts: a bill's 400 slots
+    // are 64 bytes each, not 72 with a flag after the text.
+    std::uint8_t pressed = 0;   // 1 while the row's delete icon is held; not saved
+    std::uint8_t generated = 0; // 1 on entries an engine made
     money amount = moneyunset;
     money runningbalance = moneyunset;
-    std::string details;        // empty = free slot; statement lines start with "#Statement"
-    std::uint8_t generated = 0; // 1 on entries an engine made
+    std::string details; // empty = free slot; statement lines start with "#Statement"
 };
+static_assert(sizeof(transaction) == 32 + sizeof(std::string));
 
 // Everything of a bill but its transactions: what moves as one when bills
 // change places, the transactions moving only as far as they are used.
@@ -159,7 +162,7 @@ struct billheader {
 
 struct bill : billheader {
     // Slot 0 newest; used slots packed from slot 0. Read like an array of
-    // transactioncount; a bill holds their memory (about 29 kB) only from the
+    // transactioncount; a bill holds their memory (about 26 kB) only from the
     // first write on, so a profile's bills take what its bills use.
     fixedblock<transaction, transactioncount> transactions;
 };

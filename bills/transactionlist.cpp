@@ -27,7 +27,7 @@ int datekey(const billdate &date)
 
 void clearbilltransaction(transaction &entry)
 {
-    const std::int16_t pressed = entry.pressed;
+    const std::uint8_t pressed = entry.pressed;
     entry = transaction{};
     entry.pressed = pressed;
 }

@@ -222,6 +222,14 @@ void buildreminderpopupwindow()
                        std::int16_t(b.image), std::int16_t(b.image), 0, 1, togglepush, b.caption);
 }
 
+void releasereminderpopuppicture()
+{
+    canvas &picture = skinbitmaps.reminderpopuppicture;
+    const canvas &background = skinbitmaps.reminderpopupbackgroundcopy;
+    if (!background.empty() && background.width() == picture.width() && background.height() == picture.height())
+        picture = background;
+}
+
 void drawreminderpopup(const reminderpopup &entry, int day, int month, int year)
 {
     if (paintingsuspended)

@@ -45,6 +45,9 @@ void buildreminderpopupwindow();
 // Renders the entry's picture into skinbitmaps.reminderpopuppicture and sets
 // the buttons' shown flags and the snooze captions as the record passes them on.
 void drawreminderpopup(const reminderpopup &entry, int day, int month, int year);
+// Once the picture is in the pop-up's file the drawn copy is not needed: the
+// picture shares its background's pixels again until the next pop-up draws.
+void releasereminderpopuppicture();
 
 // The settings record as the last rendering left the buttons.
 popupsettings reminderpopupsettings(const std::string &programfolder, const std::string &datafolder,

@@ -50,6 +50,14 @@ class formwindow : public QWidget
     QPointer<QWindow> watchednative;
     int wheelremainder = 0; // eighths of a degree not yet a whole notch (touchpads turn in small steps)
 
+    // The native window and its backing store go; the widget stays, with its
+    // size, place and flags, and show() makes a window again.
+    void releasewindow()
+    {
+        if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+            destroy();
+    }
+
   protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -273,6 +281,12 @@ void hideform(form::id form)
 {
     if (formwindow *window = formof(form))
         window->hide();
+}
+
+void releaseformwindow(form::id form)
+{
+    if (formwindow *window = formof(form))
+        window->releasewindow();
 }
 
 bool formvisible(form::id form)

@@ -36,6 +36,10 @@ void whenformpainted(form::id form, std::function<void()> action, int timeoutms 
 
 void showform(form::id form);
 void hideform(form::id form);
+// A hidden form gives back what the system holds for its window, the picture
+// the window is composed in on screen among it (four bytes a pixel); the next
+// show makes them afresh. A form shown now keeps them.
+void releaseformwindow(form::id form);
 bool formvisible(form::id form);
 // Runs the form modally: returns when it is hidden.
 void showformmodal(form::id form);

@@ -6,7 +6,7 @@
 namespace
 {
 
-// Magenta as the cells hold it: opaque, red and blue full.
+// Magenta as the pictures hold it: opaque, red and blue full.
 constexpr std::uint32_t transparentrgb = 0xFFFF00FFu;
 
 } // namespace
@@ -28,32 +28,32 @@ int imagelist::cellheight() const
 
 int imagelist::count() const
 {
-    return images;
+    return int(parts.size());
 }
 
 int imagelist::add(const canvas &bitmap)
 {
     if (bitmap.empty())
         return -1;
+    const int images = count();
     const int added = std::max(1, bitmap.width() / width);
     const std::int64_t cellpixels = std::int64_t(width) * height;
     if (images + added > imagelistcountlimit || (images + added) * cellpixels > imagelistpixellimit)
         return -1;
 
-    const int first = images;
-    cells.resize(std::size_t((images + added) * cellpixels), transparentrgb);
     const QImage &source = bitmap.image();
     const int rows = std::min(height, bitmap.height());
     for (int n = 0; n < added; ++n) {
         const int left = n * width;
         const int columns = std::min(width, bitmap.width() - left);
-        std::uint32_t *cell = cells.data() + std::size_t((first + n) * cellpixels);
+        const filledpart part{pixels.size(), columns, rows};
+        pixels.resize(part.first + std::size_t(columns) * rows);
         for (int y = 0; y < rows; ++y)
-            std::memcpy(cell + std::size_t(y) * width, source.constScanLine(y) + std::size_t(left) * 4,
-                        std::size_t(columns) * 4);
+            std::memcpy(pixels.data() + part.first + std::size_t(y) * columns,
+                        source.constScanLine(y) + std::size_t(left) * 4, std::size_t(columns) * 4);
+        parts.push_back(part);
     }
-    images += added;
-    return first;
+    return images;
 }
 
 void imagelist::draw(canvas &dest, int x, int y, int index) const
@@ -63,21 +63,23 @@ void imagelist::draw(canvas &dest, int x, int y, int index) const
 
 void imagelist::drawrows(canvas &dest, int x, int y, int index, int firstrow, int rowcount) const
 {
-    if (index < 0 || index >= images || dest.empty())
+    if (index < 0 || index >= count() || dest.empty())
         return;
+    const filledpart &part = parts[std::size_t(index)];
+    // Rows and columns of the cell past its filled part are transparent: they draw nothing.
     const int first = std::max(0, firstrow);
-    const int last = std::min(height, firstrow + std::max(0, rowcount));
+    const int last = std::min(part.height, firstrow + std::max(0, rowcount));
     // Row r of the image lands on y - firstrow + r.
     const int shift = y - firstrow;
     const int left = std::max(0, -x);
     const int top = std::max(first, -shift);
-    const int right = std::min(width, dest.width() - x);
+    const int right = std::min(part.width, dest.width() - x);
     const int bottom = std::min(last, dest.height() - shift);
     if (left >= right || top >= bottom)
         return;
-    const std::uint32_t *cell = cells.data() + std::size_t(index) * width * height;
+    const std::uint32_t *filled = pixels.data() + part.first;
     for (int row = top; row < bottom; ++row) {
-        const std::uint32_t *from = cell + std::size_t(row) * width;
+        const std::uint32_t *from = filled + std::size_t(row) * part.width;
         auto *to = reinterpret_cast<std::uint32_t *>(dest.rowbytes(shift + row));
         for (int column = left; column < right; ++column)
             if (from[column] != transparentrgb)
@@ -87,14 +89,18 @@ void imagelist::drawrows(canvas &dest, int x, int y, int index, int firstrow, in
 
 std::uint32_t imagelist::pixel(int index, int x, int y) const
 {
-    if (index < 0 || index >= images || x < 0 || y < 0 || x >= width || y >= height)
+    if (index < 0 || index >= count() || x < 0 || y < 0)
         return transparentcolour;
-    return colourfromqrgb(cells[std::size_t(index) * width * height + std::size_t(y) * width + std::size_t(x)]);
+    const filledpart &part = parts[std::size_t(index)];
+    if (x >= part.width || y >= part.height)
+        return transparentcolour;
+    return colourfromqrgb(pixels[part.first + std::size_t(y) * part.width + std::size_t(x)]);
 }
 
 void imagelist::clear()
 {
-    images = 0;
-    cells.clear();
-    cells.shrink_to_fit();
+    parts.clear();
+    parts.shrink_to_fit();
+    pixels.clear();
+    pixels.shrink_to_fit();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/canvas.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,9 +45,18 @@ struct imagelist {
     void clear();
 
   private:
+    // The part of a cell its bitmap filled; the rest of the cell is
+    // transparent and is not kept. The skin's buttons are mostly a quarter of
+    // their 60 x 60 cells or less.
+    struct filledpart {
+        std::size_t first; // index of its top-left pixel in pixels
+        int width;
+        int height;
+    };
+
     int width;
     int height;
-    int images = 0;
-    // Every cell one after the other, row by row, as 0xAARRGGBB values.
-    std::vector<std::uint32_t> cells;
+    std::vector<filledpart> parts;
+    // Every image's filled part one after the other, row by row, as 0xAARRGGBB values.
+    std::vector<std::uint32_t> pixels;
 };

@@ -4,8 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QUrl>
@@ -38,8 +41,15 @@ bool createtrayicon(const std::vector<std::string> &picturefiles, const std::str
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return false;
     QIcon icon;
-    for (const std::string &file : picturefiles)
-        icon.addFile(QString::fromStdString(file));
+    for (const std::string &file : picturefiles) {
+        // Read as the format its name says: a format left to be guessed loads
+        // every image plugin there is, each staying in memory.
+        const QString path = QString::fromStdString(file);
+        QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        if (const QImage picture = reader.read(); !picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
+    }
     traymenu = new QMenu();
     for (traymenuitem &item : items) {
         if (item.caption == "-") {

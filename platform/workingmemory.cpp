@@ -38,6 +38,10 @@ void reserveworkingmemory()
     if (reserved)
         return;
     reserved = true;
+    // One heap for every thread: the few threads Qt starts (the X events', the
+    // session bus's) allocate little, and an arena of their own each keeps
+    // its own pages and free blocks resident beside the main heap.
+    mallopt(M_ARENA_MAX, 1);
     // Pictures come from the heap rather than from mappings of their own, and
     // memory given back is kept for the next picture instead of being returned
     // and faulted in again.

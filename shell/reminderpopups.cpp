@@ -128,6 +128,7 @@ void showreminderpopupprogram(std::uint16_t entry)
         popupfailed("Popup picture could not be saved");
         return;
     }
+    releasereminderpopuppicture();
     startpopupprogram(popupprogrampath());
 }
 

@@ -364,7 +364,11 @@ void makeaboutpictures()
 
 void releaseaboutpictures()
 {
-    if (formvisible(form::splash) || (splashscreenformimage.empty() && skinbitmaps.aboutbackground.empty()))
+    if (formvisible(form::splash))
+        return;
+    // The window's own copy of the picture on screen goes with them.
+    releaseformwindow(form::splash);
+    if (splashscreenformimage.empty() && skinbitmaps.aboutbackground.empty())
         return;
     skinbitmaps.aboutbackground = canvas();
     splashscreenformimage = canvas();

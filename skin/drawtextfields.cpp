@@ -75,6 +75,12 @@ void buildtextfieldimage(std::int16_t field)
     const int cap = pw < rightcap ? pw : rightcap;
     background.copyrect({width - cap, 0, width, ph}, piece, {pw - cap, 0, pw, ph});
 
+    // Fields of one width have the same background: they hold one between them.
+    for (const textfield &other : textfields)
+        if (&other != &record && !other.background.empty() && other.background.image() == background.image()) {
+            background = other.background;
+            break;
+        }
     record.background = background;
     // The image list is the same picture drawn with its magenta pixels left out.
     record.imagelist = background;

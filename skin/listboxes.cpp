@@ -48,6 +48,14 @@ void buildrowbackground(canvas &background, const canvas &piece, const listbox &
     }
     background = canvas(box.width - 1, box.rowheight + box.rowgap);
     background.draw(0, 0, piece);
+    // Lists of one width and row height show the same row pictures: they
+    // hold one between them (a copy shares the pixels until either is written).
+    for (const listbox &other : listboxes)
+        for (const canvas *built : {&other.rowbackground1, &other.rowbackground2})
+            if (built != &background && !built->empty() && built->image() == background.image()) {
+                background = *built;
+                return;
+            }
 }
 
 // The lists whose arrows show while a mywindow is open, as their owners entered them.

@@ -4,6 +4,7 @@
 #include "qtapp.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -115,3 +116,46 @@ TEST(Forms, EnterAndEscInTheEditBoxReachTheBoxOnlyNotTheWindowBehindIt)
 }
 
 } // namespace
+
+// A hidden window given back to the system comes back as it was on its next
+// show: in its place, at its size, painted from its picture. One that shows
+// is not given back.
+TEST(Forms, AReleasedWindowComesBackWhereItWasAndPaints)
+{
+    ensureqtapplication();
+    constexpr form::id releasedform{6};
+    createform(releasedform, "Released", {});
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    int paints = 0;
+    setformpicture(releasedform, [&picture, &paints] {
+        ++paints;
+        return &picture;
+    });
+    setformgeometry(releasedform, 30, 40, 120, 80);
+    showform(releasedform);
+    releaseformwindow(releasedform);
+    EXPECT_TRUE(formvisible(releasedform));
+
+    hideform(releasedform);
+    releaseformwindow(releasedform);
+    EXPECT_FALSE(formvisible(releasedform));
+    releaseformwindow(releasedform); // a second release finds nothing to give back
+
+    bool painted = false;
+    paints = 0;
+    showform(releasedform);
+    whenformpainted(
+        releasedform, [&painted] { painted = true; }, 5000);
+    for (int turn = 0; turn < 500 && !painted; ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(painted);
+    EXPECT_GE(paints, 1);
+    EXPECT_TRUE(formvisible(releasedform));
+    EXPECT_EQ(formleft(releasedform), 30);
+    EXPECT_EQ(formtop(releasedform), 40);
+    EXPECT_EQ(formwidth(releasedform), 120);
+    EXPECT_EQ(formheight(releasedform), 80);
+    hideform(releasedform);
+    releaseformwindow(releasedform);
+}

@@ -31,6 +31,7 @@
 #include "skinload.h"
 
 #include <string>
+#include <variant>
 
 namespace
 {
@@ -349,7 +350,8 @@ TEST_F(mainlists, billtransactionandtodocolumnsarmtheirrelease)
         const char *list;
         int row;
         std::uint16_t armed; // pendingrowaction after the press
-        std::int16_t *pressedword;
+        // The row's pressed mark: a bill's is a word, a transaction's a byte.
+        std::variant<std::int16_t *, std::uint8_t *> pressedmark;
     };
     const columncase cases[] = {
         {"current bill", view::bills, view::currentbills, "bills", 0, rowaction::bill, &billtable[0].pressed},
@@ -368,8 +370,8 @@ TEST_F(mainlists, billtransactionandtodocolumnsarmtheirrelease)
         refreshlist(c.list);
         press(iconpoint(findlistbox(c.list), c.row));
         EXPECT_EQ(pendingrowaction, c.armed) << c.name;
-        EXPECT_EQ(*c.pressedword, c.armed == noid ? 0 : 1) << c.name;
-        *c.pressedword = 0;
+        EXPECT_EQ(std::visit([](auto *mark) { return int(*mark); }, c.pressedmark), c.armed == noid ? 0 : 1) << c.name;
+        std::visit([](auto *mark) { *mark = 0; }, c.pressedmark);
         pendingrowaction = noid;
         release({0, 0});
         hidemywindow(openmywindow);

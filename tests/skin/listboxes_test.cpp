@@ -273,4 +273,29 @@ TEST_F(skinlistboxes, rowbackgroundsspanarow)
     EXPECT_EQ(box.rowbackground2.height(), 24);
 }
 
+// Lists of one width and row height hold one row picture between them; a list
+// of another width, or a row of other pixels, has its own.
+TEST_F(skinlistboxes, equalrowpicturesareheldonce)
+{
+    ensureqtapplication();
+    skinbitmaps.entrybackground1 = canvas(400, 30);
+    skinbitmaps.entrybackground1.fill(0x203040);
+    skinbitmaps.entrybackground2 = canvas(400, 30);
+    skinbitmaps.entrybackground2.fill(0x405060);
+    addlistbox(form::mainwindow, noid, view::daily, noid, "todos", 40, 60, 300, 5, 20, 4, 1, 2, 0, 1);
+    addlistbox(form::mainwindow, noid, view::general, noid, "generalreminders", 40, 60, 300, 5, 20, 4, 1, 2, 0, 1);
+    addlistbox(form::mainwindow, noid, view::bills, noid, "bills", 40, 60, 200, 5, 20, 4, 1, 2, 0, 1);
+    const listbox &first = listboxes[findlistbox("todos")];
+    const listbox &second = listboxes[findlistbox("generalreminders")];
+    const listbox &narrower = listboxes[findlistbox("bills")];
+    const auto pixelsof = [](const canvas &picture) { return picture.image().constBits(); };
+    EXPECT_EQ(pixelsof(first.rowbackground1), pixelsof(second.rowbackground1));
+    EXPECT_EQ(pixelsof(first.rowbackground2), pixelsof(second.rowbackground2));
+    EXPECT_NE(pixelsof(first.rowbackground1), pixelsof(first.rowbackground2));
+    EXPECT_NE(pixelsof(first.rowbackground1), pixelsof(narrower.rowbackground1));
+    EXPECT_EQ(second.rowbackground1.pixel(10, 10), 0x203040u);
+    EXPECT_EQ(second.rowbackground2.pixel(10, 10), 0x405060u);
+    EXPECT_EQ(narrower.rowbackground1.width(), 199);
+}
+
 } // namespace
