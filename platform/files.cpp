@@ -123,6 +123,22 @@ int openregularfile(const std::string &path, std::uint64_t limit, std::uint64_t 
     return fd;
 }
 
+std::optional<std::size_t> readfilepiece(int fd, char *into, std::size_t room)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd, into, room);
+        if (got >= 0)
+            return std::size_t(got);
+        if (errno != EINTR)
+            return std::nullopt;
+    }
+}
+
+void closeregularfile(int fd)
+{
+    ::close(fd);
+}
+
 std::optional<std::string> readregularfile(const std::string &path, std::uint64_t limit, filereadfailure *failure)
 {
     std::uint64_t size = 0;

@@ -36,6 +36,11 @@ enum class filereadfailure { none, unreadable, toolarge };
 // the file's size, or -1.
 int openregularfile(const std::string &path, std::uint64_t limit, std::uint64_t *size = nullptr,
                     filereadfailure *failure = nullptr);
+// The next bytes of a file openregularfile opened, at most room of them:
+// how many were read (0 at its end), or nothing when it cannot be read.
+std::optional<std::size_t> readfilepiece(int fd, char *into, std::size_t room);
+// Lets go of a file openregularfile opened.
+void closeregularfile(int fd);
 // Reads a whole regular file as openregularfile opens it; a file that grows
 // past the limit while it is read is refused too.
 std::optional<std::string> readregularfile(const std::string &path, std::uint64_t limit,

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -268,24 +269,74 @@ void addbill(std::string &text, int index, const bill &record, std::string &scra
 // ---- Reading ----
 
 // Reads a file's lines one at a time: ended by CR LF, LF or a lone CR; a file
-// ended by a line break has no empty line after its last one.
+// ended by a line break has no empty line after its last one. The text is
+// either given whole or read from the file a piece at a time into a buffer
+// that is used again and again: a whole data file read at once would be
+// megabytes of fresh memory, which the system must clear page by page before
+// the file is copied into it, and that costs more than reading it.
 struct datareader {
-    std::string_view text;
+    std::string_view text; // what is at hand: the whole text, or the buffer's bytes read so far
     std::size_t position = 0;
     bool tutorial = false;
     int skipped = 0;   // records that could not be placed
     int defaulted = 0; // values out of range that took their defaults
     std::string scratch;
 
+    // Reading a file piece by piece: its descriptor, the buffer, how much of
+    // the file is read, whether the file is read to its end, and whether it
+    // failed (a read failed, or the file grew past the limit).
+    int file = -1;
+    std::string *buffer = nullptr;
+    std::uint64_t total = 0;
+    bool ended = true;
+    bool failed = false;
+    // Where the record being read started, kept through a refill; how many refills so far.
+    std::size_t keep = std::string_view::npos;
+    unsigned refills = 0;
+
+    // More of the file: the bytes from the record's start (or the next line)
+    // on move to the buffer's front, which grows only for a record longer
+    // than the buffer, and the file's next piece follows them.
+    void more()
+    {
+        if (ended)
+            return;
+        const std::size_t from = std::min(keep, position);
+        const std::size_t kept = text.size() - from;
+        if (from > 0)
+            std::memmove(buffer->data(), buffer->data() + from, kept);
+        position -= from;
+        if (keep != std::string_view::npos)
+            keep -= from;
+        if (kept == buffer->size())
+            buffer->resize(buffer->size() * 2);
+        const std::optional<std::size_t> got = readfilepiece(file, buffer->data() + kept, buffer->size() - kept);
+        const std::size_t added = got.value_or(0);
+        total += added;
+        failed = failed || !got || total > maxdatafilesize;
+        ended = added == 0 || failed;
+        text = std::string_view(buffer->data(), kept + added);
+        ++refills;
+    }
+
     bool line(std::string_view &result)
     {
-        if (position >= text.size())
-            return false;
         // A plain scan: find_first_of looks each character up in its set, which
         // costs more than the whole rest of reading a line.
         std::size_t end = position;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-            ++end;
+        for (;;) {
+            while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+                ++end;
+            // Whole once its break is at hand with the byte after it (a CR
+            // may be the first half of a CR LF), or at the end of the file.
+            if (end + 1 < text.size() || (end < text.size() && text[end] == '\n') || ended)
+                break;
+            const std::size_t scanned = end - position;
+            more();
+            end = position + scanned;
+        }
+        if (position >= text.size())
+            return false;
         if (end == text.size()) {
             result = text.substr(position);
             position = text.size();
@@ -296,6 +347,25 @@ struct datareader {
         if (text[end] == '\r' && position < text.size() && text[position] == '\n')
             ++position;
         return true;
+    }
+
+    // count lines read together: a refill while they are read moves the
+    // bytes under the earlier ones, so they are read again from the start.
+    bool lines(std::string_view *results, int count)
+    {
+        const std::size_t start = position;
+        keep = start;
+        for (;;) {
+            const unsigned before = refills;
+            bool whole = true;
+            for (int index = 0; index < count && whole; ++index)
+                whole = line(results[index]);
+            if (refills == before || !whole) {
+                keep = std::string_view::npos;
+                return whole;
+            }
+            position = keep;
+        }
     }
 
     bool flag(std::uint8_t &value)
@@ -408,9 +478,8 @@ bool readtransaction(datareader &reader, long long index, bill &record)
 {
     transaction entry;
     std::string_view lines[transactionlinecount];
-    for (std::string_view &line : lines)
-        if (!reader.line(line))
-            return false;
+    if (!reader.lines(lines, transactionlinecount))
+        return false;
     if (!readtransactionlines(lines, entry, reader.scratch, reader.defaulted))
         return false;
     if (index < 0 || index >= transactioncount || entry.details.empty()) {
@@ -852,11 +921,14 @@ void formatprofiledata(std::string &text)
             addencoded(text, name, scratch);
 }
 
-bool parseprofiledata(std::string_view text, bool tutorial)
+namespace
 {
-    datareader reader;
-    reader.text = text;
-    reader.tutorial = tutorial;
+
+// The read of a data file's text into the emptied tables, from the reader's
+// text or its file.
+bool readintotables(datareader &reader)
+{
+    const bool tutorial = reader.tutorial;
     std::vector<std::uint64_t> loaded(daytablesize, 0);
     std::unique_ptr<bill> discarded;
 
@@ -869,6 +941,9 @@ bool parseprofiledata(std::string_view text, bool tutorial)
     if (!readable)
         return false;
     readpacks(reader);
+    // A file whose reading failed half-way is not read, whatever it held so far.
+    if (reader.failed)
+        return false;
     for (int index = 0; index < daytablesize; ++index)
         if (loaded[std::size_t(index)] != 0)
             settledailyslots(daytable[index], loaded[std::size_t(index)], reader);
@@ -881,6 +956,39 @@ bool parseprofiledata(std::string_view text, bool tutorial)
     if (reader.defaulted > 0)
         writeerrorlog("Profile data: " + std::to_string(reader.defaulted) + " values out of range took their defaults");
     return true;
+}
+
+// The size of the pieces a data file is read in.
+constexpr std::size_t datafilepiece = std::size_t(1) << 18;
+
+// Reads the data file at path into the emptied tables; opened tells whether
+// the file was there to be read at all.
+bool readdatafile(const std::string &path, bool tutorial, bool &opened)
+{
+    const int file = openregularfile(path, maxdatafilesize);
+    opened = file >= 0;
+    if (!opened)
+        return false;
+    std::string buffer(datafilepiece, '\0');
+    datareader reader;
+    reader.tutorial = tutorial;
+    reader.file = file;
+    reader.buffer = &buffer;
+    reader.text = std::string_view(buffer.data(), 0);
+    reader.ended = false;
+    const bool readable = readintotables(reader);
+    closeregularfile(file);
+    return readable;
+}
+
+} // namespace
+
+bool parseprofiledata(std::string_view text, bool tutorial)
+{
+    datareader reader;
+    reader.text = text;
+    reader.tutorial = tutorial;
+    return readintotables(reader);
 }
 
 profilewrite writeprofiledata(const std::string &filename)
@@ -934,9 +1042,9 @@ profiledataload readprofiledata()
     bool readable = false;
     if (isplainfilename(activedatafile)) {
         const std::string path = joinpath(profilefolder, activedatafile);
-        const std::optional<std::string> contents = readwholefile(path, maxdatafilesize);
-        readable = contents && parseprofiledata(*contents, tutorial);
-        damagedfile = !readable && (contents || fileexists(path));
+        bool opened = false;
+        readable = readdatafile(path, tutorial, opened);
+        damagedfile = !readable && (opened || fileexists(path));
     }
     if (!readable && tutorial) {
         // The tutorial is never written, so its data of any year is the shipped one.

@@ -236,6 +236,20 @@ class ProfileData : public ::testing::Test
         loadprofiledata();
     }
 
+    // Every table at capacity, as a load leaves it: the file alone, without
+    // the birthdays a load lays onto the calendar, and the contacts and bills
+    // in the profile's sort order, as they stand after any edit.
+    static fullprofile::tables fillinloadorder()
+    {
+        profileoptions.showcontactbirthdays = 0;
+        fullprofile::fill();
+        sortpersonalcontacts(profileoptions.personalsort);
+        sortbusinesscontacts(profileoptions.businesssort);
+        std::int16_t billslots[billcount];
+        sortbillrecords(profileoptions.billsort, billslots);
+        return fullprofile::copy();
+    }
+
     static std::string formatted()
     {
         std::string text;
@@ -257,21 +271,45 @@ TEST_F(ProfileData, AnEmptyProfileIsTheSevenMarkersAndSixEnds)
 
 TEST_F(ProfileData, EveryTableAtCapacityComesBackAsItWas)
 {
-    // The file alone: no birthdays laid onto the calendar by the load.
-    profileoptions.showcontactbirthdays = 0;
-    fullprofile::fill();
-    // A load puts the contacts and bills in the profile's sort order, as they stand after any edit.
-    sortpersonalcontacts(profileoptions.personalsort);
-    sortbusinesscontacts(profileoptions.businesssort);
-    std::int16_t billslots[billcount];
-    sortbillrecords(profileoptions.billsort, billslots);
-    const fullprofile::tables before = fullprofile::copy();
+    const fullprofile::tables before = fillinloadorder();
     ASSERT_TRUE(saveprofiledata("work.d26"));
     clearprofiledata();
     loadprofiledata();
     EXPECT_EQ(fullprofile::firstdifference(before, fullprofile::copy()), "");
     EXPECT_TRUE(lastsystemmessage().empty()) << lastsystemmessage();
     EXPECT_EQ(errorlog(), "");
+}
+
+// A file of megabytes is read a piece at a time: lines, line breaks and a
+// transaction's lines cut by a piece's end read as in a small file, whatever
+// ends the lines; a file cut short in its middle is unreadable all the same.
+TEST_F(ProfileData, AFullFileReadsAlikeWhateverEndsItsLines)
+{
+    const fullprofile::tables before = fillinloadorder();
+    const std::string crlf = formatted();
+    for (const std::string end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(end == "\r\n" ? "CR LF" : end == "\n" ? "LF" : "CR");
+        std::string text;
+        text.reserve(crlf.size());
+        for (std::size_t at = 0; at < crlf.size();) {
+            const std::size_t next = crlf.find("\r\n", at);
+            if (next == std::string::npos) {
+                text.append(crlf, at);
+                break;
+            }
+            text.append(crlf, at, next - at);
+            text += end;
+            at = next + 2;
+        }
+        load(text);
+        EXPECT_EQ(fullprofile::firstdifference(before, fullprofile::copy()), "");
+        EXPECT_EQ(lastsystemmessage(), "");
+    }
+    EXPECT_EQ(errorlog(), "");
+
+    load(crlf.substr(0, crlf.size() / 2));
+    EXPECT_EQ(lastsystemmessage(), unreadabletext);
+    EXPECT_TRUE(todotable[0].text.empty());
 }
 
 // A profile's bills take the memory of the bills it holds: their transactions
