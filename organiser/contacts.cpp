@@ -220,13 +220,6 @@ void businessfromeditor(businesscontact &contact)
     contact.deletemark = 0;
 }
 
-void birthdaysfollow()
-{
-    if (organiserhost.options().showcontactbirthdays)
-        laycontactbirthdays(1);
-    laycontactbirthdaynotes(organiserhost.options().showcontactbirthdays);
-}
-
 // The editor, its mode and its caller's view, as "newcontact" and a row's release open them.
 void showeditor(view::id subview)
 {
