@@ -308,6 +308,14 @@ void definepurgedtransactionsarea()
 
 } // namespace
 
+void definebillsortmenu(int belowheading)
+{
+    definemywindow(mywindowid::billsort, form::mainwindow, "Sort By", skinnumberline(skinline::timermenux) + 8,
+                   belowheading - 192 + imageh(imageslot::largerectangle), 130, 190,
+                   {"Received Date <", "Received Date >", "Due Date <", "Due Date >", "Balance <", "Balance >",
+                    "Details <", "Details >"});
+}
+
 void definebillboxes()
 {
     const int w = mainwidth();

@@ -4,6 +4,9 @@
 // phase, so every part keeps its slot.
 #pragma once
 
+// The bill sort menu, which opens above the list's heading (belowheading: the
+// y below the view heading).
+void definebillsortmenu(int belowheading);
 void definebillboxes();
 void definebillareas();
 void definebillbuttons();

@@ -27,6 +27,15 @@ void contactheading(const areawriter &area, std::string_view kind)
 
 } // namespace
 
+void definecontactsortmenus(int belowheading)
+{
+    definemywindow(mywindowid::personalcontactsort, form::mainwindow, "Sort By",
+                   skinnumberline(skinline::timermenux) + 8, belowheading - 5 - 110, 130, 110,
+                   {"First Name <", "First Name >", "Surname <", "Surname >"});
+    definemywindow(mywindowid::businesscontactsort, form::mainwindow, "Sort By", skinnumberline(skinline::timermenux),
+                   belowheading - 5 - 75, 140, 75, {"Company Name <", "Company Name >"});
+}
+
 void definecontactboxes()
 {
     definecentredmywindow(mywindowid::personalcontact, "Personal Contact Details", 450, 280, 150);

@@ -4,6 +4,7 @@
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "platform/timers.h"
+#include "skin/dates.h"
 #include "skin/elementactions.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
@@ -165,4 +166,9 @@ void restartcountdown()
     if (countdowntimer.hours > 0 || countdowntimer.minutes > 0 || countdowntimer.seconds > 0)
         setrunning(true);
     organiserhost.refreshmainwindow();
+}
+
+std::string countdownreadouttext(int hours, int minutes, int seconds)
+{
+    return twodigits(hours) + ":" + twodigits(minutes) + ":" + twodigits(seconds);
 }

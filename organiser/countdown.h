@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct countdownstate {
     // What the readout shows; hours has no upper bound of its own.
@@ -53,3 +54,6 @@ void clearcountdownreadout();
 // The pop-up's Restart: the countdown runs again from the chosen duration;
 // with none chosen it stays stopped.
 void restartcountdown();
+
+// The countdown as hh:mm:ss, each value below 10 given a leading "0".
+std::string countdownreadouttext(int hours, int minutes, int seconds);

@@ -21,6 +21,9 @@ namespace
 constexpr std::int32_t copytab = 7;
 constexpr std::int32_t ignoretab = 8;
 
+constexpr int copywindowheight = 555;
+constexpr int ignorewindowheight = 455;
+
 const char *const shortmonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -131,6 +134,13 @@ void definerepeatboxes()
     definecentredmywindow(mywindowid::ignore, "Ignore The Following", 450, 455, 10);
     definecentredmywindow(mywindowid::targetdates, "Select Target Dates", 350, 250, 60);
     definecentredmywindow(mywindowid::ignoredates, "Select Dates To Ignore", 350, 250, 60);
+}
+
+void definerepeaterrortexts()
+{
+    const std::uint32_t emphasis = skincolourline(skinline::emphasiscolour);
+    addmywindowtext(mywindowid::copy, "repeaterror", "", 0, copywindowheight - 55, 1, emphasis);
+    addmywindowtext(mywindowid::ignore, "ignoreerror", "", 0, ignorewindowheight - 55, 1, emphasis);
 }
 
 void definerepeatwindowareas()

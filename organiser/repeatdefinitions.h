@@ -5,5 +5,7 @@
 #pragma once
 
 void definerepeatboxes();
+// The error lines along the bottom of the copy and ignore tabs.
+void definerepeaterrortexts();
 void definerepeatwindowareas();
 void definerepeatwindowbuttons();

@@ -341,11 +341,6 @@ void fadelockedtoolbar(canvas &picture)
                     textfields[field].imagelist.height(), false);
 }
 
-std::string twodigits(int value)
-{
-    return value >= 0 && value < 10 ? "0" + std::to_string(value) : std::to_string(value);
-}
-
 } // namespace
 
 void createprogramwindows()
@@ -577,11 +572,6 @@ std::string clockreadouttext(int hour, int minute, bool military)
     else
         text = hour == 0 ? "12" : std::to_string(hour);
     return text + ":" + twodigits(minute);
-}
-
-std::string countdownreadouttext(int hours, int minutes, int seconds)
-{
-    return twodigits(hours) + ":" + twodigits(minutes) + ":" + twodigits(seconds);
 }
 
 std::string titlebarprofiletext()

@@ -49,8 +49,6 @@ void drawtimerreadout();
 // The clock without its AM/PM: "12:07" for hour 0 on the 12-hour face, the
 // two-digit hour ("00:07", "09:07") in military time.
 std::string clockreadouttext(int hour, int minute, bool military);
-// The countdown as hh:mm:ss, each value below 10 given a leading "0".
-std::string countdownreadouttext(int hours, int minutes, int seconds);
 // The profile's name as the title bar shows it: the preferences file name less
 // its ".pro", with " (LOCKED)" while the profile is locked.
 std::string titlebarprofiletext();

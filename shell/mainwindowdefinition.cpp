@@ -2,6 +2,7 @@
 
 #include "bills/billdefinitions.h"
 #include "calculator/converterwindow.h"
+#include "organiser/boxdefinitions.h"
 #include "organiser/contactdefinitions.h"
 #include "organiser/repeatdefinitions.h"
 #include "organiser/viewdefinitions.h"

@@ -10,6 +10,5 @@ void definemainmywindowrecords();
 void definemywindowtexts();
 void definemywindowbuttons();
 void definetoolbarandcalendar();
-void definereminderlogsortmenu();
 void defineloosefields();
 void definemainlists();

@@ -203,6 +203,11 @@ double filescaletominutes(double stored, int year)
     return double(startdays) * minutesperday + withinyear;
 }
 
+std::string twodigits(int value)
+{
+    return value >= 0 && value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
 std::string ordinalsuffix(int day)
 {
     switch (day) {

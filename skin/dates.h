@@ -56,6 +56,8 @@ double minutestofilescale(double count);
 // stored like 1 January of the next year.
 double filescaletominutes(double stored, int year);
 
+// A value below 10 (and not negative) with a leading "0": "07", "12".
+std::string twodigits(int value);
 // "st", "nd", "rd" or "th" for a day of the month.
 std::string ordinalsuffix(int day);
 // A picked day as its label: "1st Jan", or "1st January" with longform 1.

@@ -288,4 +288,12 @@ fieldlimits yearfield()
     return numberfield(50, 4, 1900, 2100);
 }
 
+void addloosefields(std::span<const loosefield> fields)
+{
+    for (const loosefield &field : fields)
+        addtextfield(form::mainwindow, field.mywindowid, field.name, std::int16_t(field.x), std::int16_t(field.y),
+                     std::int16_t(field.width), field.text, std::int16_t(field.maxlength), field.minimum, field.maximum,
+                     field.tabgroup, 0, 1, field.shown);
+}
+
 } // namespace mainparts

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -120,5 +121,20 @@ fieldlimits numberfield(int width, int maxlength, std::int32_t minimum, std::int
 fieldlimits decimalfield(int width, int maxlength, std::int32_t maximum);
 fieldlimits plainfield(int width, int maxlength, std::uint8_t enabled = 1);
 fieldlimits yearfield();
+
+// A text field of the main window outside any text area, placed by hand: in a
+// mywindow (relative to it) or, with noid, on the window itself.
+struct loosefield {
+    mywindowid::id mywindowid;
+    const char *name;
+    int x, y;
+    int width;
+    const char *text;
+    int maxlength;
+    std::int32_t minimum, maximum;
+    std::int32_t tabgroup;
+    std::uint8_t shown;
+};
+void addloosefields(std::span<const loosefield> fields);
 
 } // namespace mainparts
