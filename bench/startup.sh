@@ -4,8 +4,10 @@
 # capacity (an 11 MB data file) the organiser's main window is mapped within
 # 1.3 times the bare window's time and its resident memory after start-up is
 # at most 40 MB; with the empty profile a first start makes, within 1.2 times.
-# Then both programs are left idle side by side for IDLE_SECONDS (60): the CPU
-# each used and how often each woke are reported, and the organiser with its
+# Idle for IDLE_SECONDS (60) with nothing pending, the organiser wakes at most
+# once a second. Then, with the full profile, both programs are left idle side
+# by side as long: the CPU each used and how often each woke are reported, and
+# the organiser with its
 # pop-up program, waiting hidden, must stay within 55 MB together: their
 # proportional memory, where the pages of the libraries both map are counted
 # once, as the system holds them once (their resident sizes, which count those
@@ -74,6 +76,18 @@ measure() {
 }
 
 measure empty 120
+
+# Idle with nothing pending (the empty profile): a wake is a sleep of one of
+# the organiser's threads ended (its voluntary context switches over the idle
+# time), and the budget is the clock's second. The full profile below has
+# reminders falling due every minute, whose pop-ups and log wake it more.
+rm -f "$XDG_RUNTIME_DIR"/orvane.*
+read -r _ _ _ cpu woke _ < <(IDLE_MS=$((idleseconds * 1000)) "$build/bench/mapwatch" Orvane 5000 "$build/Orvane/Orvane")
+if [ "$woke" -le "$idleseconds" ]; then verdict=PASS; else verdict=OVER; fi
+echo "idle for ${idleseconds} s with nothing pending (the empty profile):"
+echo "  Orvane: CPU ${cpu} ms, woke ${woke} times, budget ${idleseconds} (once a second, the clock's): $verdict"
+[ "$verdict" = PASS ] || { echo "OVER BUDGET: idle wake-ups"; status=1; }
+
 "$build/bench/fullprofilewriter" "$profiles" "myprofile.d$(date +%y)" "$build/Orvane/Events"
 measure full 130 40
 
@@ -88,13 +102,9 @@ read -r _ _ _ bare_cpu bare_woke _ bare_rss bare_pss _ _ <&3
 exec 3<&-
 echo "idle for ${idleseconds} s with the full profile:"
 echo "  bare Qt window: CPU ${bare_cpu} ms, woke ${bare_woke} times, resident ${bare_rss} kB (proportional ${bare_pss} kB)"
-# A wake is a sleep of one of the organiser's threads ended (its voluntary
-# context switches over the idle time): the budget is the clock's second.
-if [ "$woke" -le "$idleseconds" ]; then verdict=PASS; else verdict=OVER; fi
-echo "  Orvane: CPU ${cpu} ms, woke ${woke} times, budget ${idleseconds} (once a second, the clock's): $verdict"
+echo "  Orvane: CPU ${cpu} ms, woke ${woke} times (its reminders fall due every minute)"
 echo "  its pop-up program: CPU ${popupcpu} ms"
 echo "  Orvane and its pop-up program: proportional $(((pss + popuppss) / 1024)) MB (${pss} + ${popuppss} kB)," \
   "budget 55 MB; resident $(((rss + popuprss) / 1024)) MB (${rss} + ${popuprss} kB)"
-[ "$verdict" = PASS ] || { echo "OVER BUDGET: idle wake-ups"; status=1; }
 [ $((pss + popuppss)) -le $((55 * 1024)) ] || { echo "OVER BUDGET: memory of the organiser and its pop-up program"; status=1; }
 exit $status
