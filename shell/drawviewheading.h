@@ -1,8 +1,8 @@
 // Painting the heading of the current view on the main window: the band and
 // title, the column captions, the scroll column's frame, and what the view's
-// feature paints into it (its own lines and the icon in front of each visible
-// row, skin/viewheadingparts.h); in the monthly view the weekday captions and
-// the placing and numbering of the day cells.
+// feature paints into it (its own title, its own lines and the icon in front
+// of each visible row, skin/viewheadingparts.h); in the monthly view the
+// weekday captions and the placing and numbering of the day cells.
 #pragma once
 
 #include <cstdint>

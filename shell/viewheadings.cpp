@@ -94,10 +94,6 @@ const viewheading viewheadings[viewheadingcount] = {
     {view::reminderlog, anyvariant, "reminderlogs", "Reminder Logs", nullptr, 12, 0, headingband::list, 0, 33, {}},
 };
 
-const columncaption searchfiltercaptions[searchfiltercaptioncount] = {
-    {"Ignore Similar", 0}, {"Times", 100}, {"Days", 170}, {"Dates", 240}, {"Text", 315},
-};
-
 const viewheading *findviewheading(view::id view, view::id contactsubview, view::id billlistmode)
 {
     for (const viewheading &heading : viewheadings) {

@@ -38,7 +38,3 @@ extern const viewheading viewheadings[viewheadingcount];
 // The heading of a view (with the contacts sub-view and the bill list mode
 // choosing between the two headings of those views); nullptr for any other view.
 const viewheading *findviewheading(view::id view, view::id contactsubview, view::id billlistmode);
-
-// The search view's filter captions above its four filter boxes; the first is bold.
-constexpr int searchfiltercaptioncount = 5;
-extern const columncaption searchfiltercaptions[searchfiltercaptioncount];
