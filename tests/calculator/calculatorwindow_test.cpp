@@ -100,8 +100,12 @@ class calculatorwindow : public realskin
         initconverterunitnames();
         if (!formexists(form::mainwindow))
             createform(form::mainwindow, "Orvane", {});
-        if (!formexists(form::calculator))
+        if (!formexists(form::calculator)) {
+            // The skin was loaded before the window existed, so the size it
+            // gives the window is given here, as the program's start does.
             createform(form::calculator, "Calculator", calculatorformhandlers());
+            setformsize(form::calculator, calculatorwindowwidth, calculatorwindowheight);
+        }
         hideform(form::calculator);
         opencalculatorwindow();
     }
@@ -332,7 +336,8 @@ TEST_F(calculatorwindow, titlebanddragsbutnotpasttheedgesandthebackgrounddoesnot
 
 TEST_F(calculatorwindow, docksagainstthemainwindowsrightedge)
 {
-    moveform(form::mainwindow, 30, 40);
+    // The main window's size is its own here, not what an earlier test left.
+    setformgeometry(form::mainwindow, 30, 40, 300, 400);
     moveform(form::calculator, 500, 500);
     dockcalculatorwindow();
     EXPECT_EQ(formleft(form::calculator), 30 + formwidth(form::mainwindow));
@@ -351,8 +356,10 @@ TEST_F(calculatorwindow, closekeyhidesthewindow)
 TEST_F(calculatorwindow, converterstaysbelowtheheader)
 {
     const mywindow &converter = mywindows[mywindowid::converter];
-    EXPECT_GE(converter.y, mainparts::skinnumberline(skinline::clocky) + mainparts::skinnumberline(skinline::clockfontheight));
-    EXPECT_GE(converter.y, mainparts::skinnumberline(skinline::datey) + mainparts::skinnumberline(skinline::datefontheight));
+    EXPECT_GE(converter.y,
+              mainparts::skinnumberline(skinline::clocky) + mainparts::skinnumberline(skinline::clockfontheight));
+    EXPECT_GE(converter.y,
+              mainparts::skinnumberline(skinline::datey) + mainparts::skinnumberline(skinline::datefontheight));
     EXPECT_GE(converter.y, mainparts::skinnumberline(skinline::dailyviewy) + mainparts::imageh(imageslot::dailyview));
     EXPECT_LE(converter.y + converter.height, formheight(form::mainwindow));
 }
