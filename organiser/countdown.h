@@ -1,6 +1,6 @@
 // The countdown timer of the title bar: the value its readout shows and counts
-// down, the chosen duration it goes back to, and the copy kept across a skin
-// and profile reload. Nothing of it is written to any file.
+// down and the chosen duration it goes back to. Nothing of it is written to
+// any file.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +16,6 @@ struct countdownstate {
     std::int16_t startminutes = 0;
     std::int16_t startseconds = 0;
     std::uint16_t running = 0; // 1 while the countdown runs
-    std::int16_t copyhours = 0;
-    std::int16_t copyminutes = 0;
-    std::int16_t copyseconds = 0;
 };
 
 extern countdownstate countdowntimer;
