@@ -80,7 +80,7 @@ bool deletebilltransaction(bill &record, int slot, const billdate &today, billen
 
 billidentity identifybill(const bill &record)
 {
-    return {record.name, record.receiveddate, record.billtype, record.originalbalance};
+    return {record.name.str(), record.receiveddate, record.billtype, record.originalbalance};
 }
 
 std::int16_t findbill(const billidentity &identity, std::int16_t hint)

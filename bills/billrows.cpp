@@ -79,7 +79,7 @@ void layouttransaction(rowlayout &row, const transaction &entry, bool fitdetails
         row.text(row.tx + 190, "$" + formatmoney(entry.runningbalance), row.rowcolour, style);
     row.picture.font.style = style;
     const std::string details =
-        fitdetails ? fitwithdots(row.picture, entry.details, row.box.width - 305, row.indent) : entry.details;
+        fitdetails ? fitwithdots(row.picture, entry.details, row.box.width - 305, row.indent) : entry.details.str();
     row.text(row.tx + 300, details, skincolourline(skinline::itemcolour), style);
 }
 

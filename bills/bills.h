@@ -5,6 +5,7 @@
 
 #include "skin/fixedblock.h"
 #include "skin/fixedtable.h"
+#include "skin/tabletext.h"
 
 #include <cstdint>
 #include <string>
@@ -46,14 +47,14 @@ struct transaction {
     billdate seconddate;               // the new payment date of a payment-date change, the due date of a "Due" entry
     std::int16_t transactiontype = -1; // -1 free
     // The two flags share the room before the amounts: a bill's 400 slots
-    // are 64 bytes each, not 72 with a flag after the text.
+    // are 40 bytes each, not 48 with a flag after the text.
     std::uint8_t pressed = 0;   // 1 while the row's delete icon is held; not saved
     std::uint8_t generated = 0; // 1 on entries an engine made
     money amount = moneyunset;
     money runningbalance = moneyunset;
-    std::string details; // empty = free slot; statement lines start with "#Statement"
+    tabletext details; // empty = free slot; statement lines start with "#Statement"
 };
-static_assert(sizeof(transaction) == 32 + sizeof(std::string));
+static_assert(sizeof(transaction) == 32 + sizeof(tabletext));
 
 // Everything of a bill but its transactions: what moves as one when bills
 // change places, the transactions moving only as far as they are used.
@@ -157,7 +158,7 @@ struct billheader {
     money snapBrepaymentperiod = 0;
     money snapBfixedpayment = 0;
 
-    std::string name; // empty in a free slot
+    tabletext name; // empty in a free slot
 };
 
 struct bill : billheader {

@@ -765,7 +765,7 @@ std::string billeventlogtext(const bill &record, const billevent &event)
     case billeventkind::missedpayment:
         return "Missed Payment: " + record.name + " (" + dollars(event.amount) + ")";
     case billeventkind::interestfreeended:
-        return record.name;
+        return record.name.str();
     case billeventkind::statementmade:
         return "Statement: " + record.name + " (" + dollars(event.amount) + ")";
     }

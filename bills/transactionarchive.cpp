@@ -361,7 +361,7 @@ bool loadtransactionfile(const std::string &filename)
     if (!contents)
         purgedtransactiontable.reset();
     const bool billshown = selectedrecord < billcount && billtable[selectedrecord].inuse;
-    settextitem("purgedtransactionsbill", billshown ? billtable[selectedrecord].name : std::string());
+    settextitem("purgedtransactionsbill", billshown ? billtable[selectedrecord].name.str() : std::string());
     settextitem("purgedtransactionsdate", transactionfirstdate + " to " + transactionlastdate);
     return read;
 }

@@ -24,8 +24,10 @@ bool readtransactionlines(const std::string_view (&lines)[transactionlinecount],
                           std::string &scratch, int &defaulted)
 {
     long long words[7];
-    if (!decodefiletext(lines[0], entry.details) ||
-        !readcodedamount(lines[1], entry.amount, moneyunset, scratch, defaulted) ||
+    if (!decodefiletext(lines[0], scratch))
+        return false;
+    entry.details = scratch;
+    if (!readcodedamount(lines[1], entry.amount, moneyunset, scratch, defaulted) ||
         !readcodedamount(lines[2], entry.runningbalance, moneyunset, scratch, defaulted) ||
         !integerwords(lines[4], words, 7))
         return false;

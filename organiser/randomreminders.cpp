@@ -122,7 +122,7 @@ std::uint16_t randombill(const randomreminderinput &input)
     const billdate &date = nextbilldate(record);
     const std::int16_t dayindex = finddayrecord(date.day, date.month);
     removereminderlogentry(randombillkind, dayindex, pick);
-    std::string text = record.name;
+    std::string text = record.name.str();
     if (record.billtype == payasyougobill) {
         text += " $" + formatmoney(record.currentbalance);
     } else {

@@ -109,7 +109,7 @@ void generatedays(const remindergenerationinput &input, double now, double today
 std::string billnoticetext(const bill &record, money amount)
 {
     if (amount == 0)
-        return record.name;
+        return record.name.str();
     return record.name + " $" + formatmoney(amount);
 }
 

@@ -383,6 +383,14 @@ struct datareader {
         return line(read) && decodefiletext(read, value);
     }
 
+    bool encoded(tabletext &value)
+    {
+        if (!encoded(scratch))
+            return false;
+        value = scratch;
+        return true;
+    }
+
     bool amount(money &value, money fallback)
     {
         std::string_view read;

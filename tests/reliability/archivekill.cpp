@@ -87,7 +87,7 @@ void turn(bill &record)
         return;
     int next = 0;
     for (const transaction &entry : record.transactions)
-        next = std::max(next, numberof(entry.details) + 1);
+        next = std::max(next, numberof(entry.details.str()) + 1);
     const int used = transactioncount - countfreetransactionslots(record);
     if (used < 390) {
         for (int added = used; added < 395; ++added) {
@@ -140,7 +140,7 @@ found look()
             readarchive &entry = readarchives[name];
             entry = {size, written, {}};
             for (int slot = 0; slot < transactioncount; ++slot)
-                if (const int number = numberof(purgedtransactiontable[std::size_t(slot)].details); number >= 0)
+                if (const int number = numberof(purgedtransactiontable[std::size_t(slot)].details.str()); number >= 0)
                     entry.numbers.push_back(number);
         }
         for (const int number : readarchives[name].numbers) {
@@ -154,7 +154,7 @@ found look()
         seen.whole = false;
     } else if (state) {
         for (int slot = 0; slot < transactioncount; ++slot)
-            if (const int number = numberof(purgedtransactiontable[std::size_t(slot)].details); number >= 0) {
+            if (const int number = numberof(purgedtransactiontable[std::size_t(slot)].details.str()); number >= 0) {
                 ++seen.saved[number];
                 seen.highest = std::max(seen.highest, number);
             }

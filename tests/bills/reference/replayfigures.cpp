@@ -23,7 +23,7 @@ int main()
             if (!entry.details.empty())
                 std::printf("  %d/%d/%d %d %lld %lld %s\n", entry.date.day, entry.date.month, entry.date.year,
                             entry.transactiontype, (long long)entry.amount, (long long)entry.runningbalance,
-                            entry.details.c_str());
+                            entry.details.str().c_str());
     }
     for (const referencerate &rate : referencerates)
         std::printf("rate %lld %lld\n", (long long)rate.annual, (long long)dailyinterestrate(rate.annual));
