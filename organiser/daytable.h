@@ -6,6 +6,7 @@
 #include "organiser/selection.h"
 #include "skin/dates.h"
 #include "skin/fixedtable.h"
+#include "skin/tabletext.h"
 
 #include <array>
 #include <cstdint>
@@ -29,7 +30,7 @@ struct dailyreminder {
     std::int16_t time = freeslottime; // HHMM 0-2359; 2400 = free slot
     std::int16_t mark = -1;           // 1 stored fresh by the user, -1 cleared
     std::int16_t reserved4 = 0;       // never saved
-    std::string text;                 // empty = no reminder
+    tabletext text;                   // empty = no reminder
 };
 
 // One all-day slot of a day. A slot is used exactly when its text is not empty.
@@ -44,7 +45,7 @@ struct generalreminder {
     std::int16_t reserved4 = 0;    // never saved
     std::int16_t mark = -1;
     std::int16_t deletepressed = 0; // the row's delete icon is held down; never saved
-    std::string text;
+    tabletext text;
 };
 
 struct day {
@@ -67,7 +68,7 @@ struct generalreminderbackupslot {
     std::uint8_t highpriority = 0;
     std::uint8_t specialevent = 0;
     std::int16_t mark = -1;
-    std::string text;
+    tabletext text;
 };
 
 // Record i is day i of the current year counted from 1 January (record 0).

@@ -148,7 +148,8 @@ void dailyrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutto
     pendingopenaction = openaction::daily;
     const int minutes = slot.time % 100;
     setfieldtext("partialmins", (minutes < 10 ? "0" : "") + std::to_string(minutes));
-    openinlineeditor(mywindowid::dailyeditor, "dailyremindertext", slot.text.empty() ? "New Reminder" : slot.text);
+    openinlineeditor(mywindowid::dailyeditor, "dailyremindertext",
+                     slot.text.empty() ? std::string_view("New Reminder") : slot.text.view());
 }
 
 // The general slot a row stands for: its own slot, or below the last row the
@@ -197,7 +198,8 @@ void generalrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbut
     }
     const bool isnew = opening == generalopening::newreminder;
     mywindows[mywindowid::generaleditor].title = isnew ? "New General Reminder" : "Edit General Reminder";
-    openinlineeditor(mywindowid::generaleditor, "generalremindertext", isnew ? "New General Reminder" : slot.text);
+    openinlineeditor(mywindowid::generaleditor, "generalremindertext",
+                     isnew ? std::string_view("New General Reminder") : slot.text.view());
 }
 
 void todorowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t x, std::int16_t y)
@@ -474,7 +476,7 @@ const char *copytimeampm(std::int16_t time)
     return time / 100 * 100 < 1200 ? "AM" : "PM";
 }
 
-void openinlineeditor(mywindowid::id id, const char *fieldname, const std::string &text)
+void openinlineeditor(mywindowid::id id, const char *fieldname, std::string_view text)
 {
     const std::int16_t field = findtextfield(fieldname);
     openmywindow = id;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The Advanced Copy window's time pick from the daily list: while start or
 // finish is set, a daily row press takes that row's time (HHMM).
@@ -51,7 +52,7 @@ std::string copytimecaption(std::int16_t time);
 const char *copytimeampm(std::int16_t time);
 
 // The edit box over text field fieldname of mywindow id, holding text.
-void openinlineeditor(mywindowid::id id, const char *fieldname, const std::string &text);
+void openinlineeditor(mywindowid::id id, const char *fieldname, std::string_view text);
 
 // Adds the organiser's lists to the toolkit's row-press table.
 void registerorganiserlistpresses();

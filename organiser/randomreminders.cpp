@@ -32,8 +32,7 @@ unsigned drawbelow(const randomreminderinput &input, unsigned n)
 }
 
 std::uint16_t addrandomentry(std::int16_t kind, std::int16_t item, std::int16_t weekday, std::int16_t day,
-                             std::int16_t month, std::int16_t time, const std::string &text,
-                             std::uint8_t advancewarning)
+                             std::int16_t month, std::int16_t time, std::string_view text, std::uint8_t advancewarning)
 {
     return addreminderlogentry(kind, item, weekday, day, month, time, text, 0, advancewarning);
 }

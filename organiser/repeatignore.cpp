@@ -149,8 +149,8 @@ int copydaily(const repeataction &action, const dayset &days, const std::functio
             if (findreminderslotbytime(target, source.time) < 0 && findreminderslotbytime(target, freeslottime) < 0)
                 continue;
             undo();
-            reminderclipboard = {source.text,      source.enabled, source.reserved1,
-                                 source.reserved2, source.mark,    source.highpriority};
+            reminderclipboard = {source.text.str(), source.enabled, source.reserved1,
+                                 source.reserved2,  source.mark,    source.highpriority};
             stored = setreminderattime(1, target, source.time, source.text) || stored;
         }
         if (stored)
@@ -187,7 +187,7 @@ int deletedaily(const repeataction &action, const dayset &days, const std::funct
 {
     const dailyreminder &selected = daytable[action.day].daily[action.slot];
     const std::int16_t time = selected.time;
-    const std::string text = selected.text;
+    const std::string text = selected.text.str();
     undoonce undo{beforechange};
     const int changed = eachmarkedday(days, [&](std::int16_t target) {
         bool removed = false;

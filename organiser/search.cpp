@@ -115,7 +115,7 @@ struct searchrun {
 
     // Stores a candidate that matched; false once the search must stop.
     bool store(std::int16_t kind, std::int16_t source, std::int16_t time, std::int16_t weekday, std::int16_t day,
-               std::int16_t month, std::string_view display, std::string text)
+               std::int16_t month, std::string_view display, std::string_view text)
     {
         if (issearchduplicate(request, kind, time, weekday, display, month, day))
             return true;
@@ -129,7 +129,7 @@ struct searchrun {
         result.day = day;
         result.month = month;
         result.displaytext = std::string(display);
-        result.text = std::move(text);
+        result.text = text;
         if (!request.text.empty()) {
             result.matchstart = searchmatchstart;
             result.matchend = searchmatchend;
@@ -144,7 +144,7 @@ bool searchgeneral(searchrun &run, std::int16_t first, std::int16_t last)
     for (std::int16_t index = first; index <= last; ++index) {
         const day &record = daytable[index];
         for (std::int16_t slot = 0; slot < generalslotcount; ++slot) {
-            const std::string &text = record.general[slot].text;
+            const std::string_view text = record.general[slot].text;
             if (!text.empty() && matches(run.request, text, true) &&
                 !run.store(generalkind, slot, -1, record.weekday, record.dayofmonth, record.month, text, text))
                 return false;

@@ -46,7 +46,7 @@ class itemclipboardtest : public ::testing::Test
     static std::string dailyat(std::int16_t day, std::int16_t time)
     {
         const std::int16_t slot = findreminderslotbytime(day, time);
-        return slot < 0 ? "<no slot>" : daytable[day].daily[slot].text;
+        return slot < 0 ? "<no slot>" : daytable[day].daily[slot].text.str();
     }
 
     static std::uint16_t slotat(std::int16_t day, std::int16_t time)
@@ -184,7 +184,7 @@ TEST_F(itemclipboardtest, apastethatisrefusedtakesnoundopointandchangesnothing)
         SCOPED_TRACE(r.what);
         clearundopoints();
         openmywindow = noid;
-        const std::string fullgeneral = daytable[fullday].general[29].text;
+        const std::string fullgeneral = daytable[fullday].general[29].text.str();
         r.paste();
         EXPECT_EQ(message(), r.message);
         EXPECT_EQ(undoavailable, 0);

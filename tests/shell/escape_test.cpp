@@ -138,7 +138,7 @@ TEST_F(escape, thedailyeditorscancelandescstorenothingforanemptyoranexistingrow)
                 ASSERT_TRUE(setreminderattime(0, selectedday, daytable[selectedday].daily[slot].time, "Dentist"));
                 refreshlist("dailyreminders");
             }
-            const std::string before = daytable[selectedday].daily[slot].text;
+            const std::string before = daytable[selectedday].daily[slot].text.str();
             ASSERT_EQ(before, existing ? "Dentist" : "");
             click(rowpoint("dailyreminders", row));
             ASSERT_EQ(openmywindow, mywindowid::dailyeditor) << wayoutname(how);

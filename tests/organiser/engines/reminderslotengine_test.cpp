@@ -37,7 +37,7 @@ class reminderslotengine : public ::testing::Test
     std::string textat(std::int16_t time) const
     {
         const std::int16_t slot = findreminderslotbytime(today, time);
-        return slot < 0 ? std::string("<none>") : daytable[today].daily[slot].text;
+        return slot < 0 ? std::string("<none>") : daytable[today].daily[slot].text.str();
     }
     // Every free slot taken, by reminders between the hours.
     void fillday() const
@@ -259,7 +259,7 @@ TEST_F(reminderslotengine, TheDailyRowsNameTheirSlotsInTimeOrder)
         if (row > 0)
             EXPECT_LE(daytable[today].daily[rows[row - 1]].time, slot.time) << "row " << row;
         if (!slot.text.empty())
-            texts.push_back(slot.text);
+            texts.push_back(slot.text.str());
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"Just after midnight", "Dentist", "Gym"}));
     EXPECT_EQ(dailyreminderrows(nodayrecord, rows), 0);
