@@ -12,8 +12,8 @@ void layoutpersonalcontact(rowlayout &row, std::uint16_t index)
         return;
     const personalcontact &contact = personalcontacttable[index];
     row.text(row.tx, contact.firstname + " " + contact.surname, row.rowcolour, 0);
-    row.text(row.tx + 180, contact.homephone, row.rowcolour, 0);
-    row.text(row.tx + 290, contact.mobilephone, row.rowcolour, 0);
+    row.text(row.tx + 180, contact.homephone.str(), row.rowcolour, 0);
+    row.text(row.tx + 290, contact.mobilephone.str(), row.rowcolour, 0);
 }
 
 void layoutbusinesscontact(rowlayout &row, std::uint16_t index)
@@ -21,9 +21,9 @@ void layoutbusinesscontact(rowlayout &row, std::uint16_t index)
     if (index >= businesscontactcount)
         return;
     const businesscontact &contact = businesscontacttable[index];
-    row.text(row.tx, contact.companyname, row.rowcolour, 0);
-    row.text(row.tx + 180, contact.phone, row.rowcolour, 0);
-    row.text(row.tx + 290, contact.contact1name, row.rowcolour, 0);
+    row.text(row.tx, contact.companyname.str(), row.rowcolour, 0);
+    row.text(row.tx + 180, contact.phone.str(), row.rowcolour, 0);
+    row.text(row.tx + 290, contact.contact1name.str(), row.rowcolour, 0);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ personalcontact freepersonal()
 // The personal editor's text fields in record order.
 constexpr const char *personalfields[] = {"pname",      "psurname",     "paddress", "phomephone",
                                           "pworkphone", "pmobilephone", "pemail",   "pcomments"};
-constexpr std::string personalcontact::*personaltexts[] = {
+constexpr tabletext personalcontact::*personaltexts[] = {
     &personalcontact::firstname, &personalcontact::surname,     &personalcontact::address, &personalcontact::homephone,
     &personalcontact::workphone, &personalcontact::mobilephone, &personalcontact::email,   &personalcontact::comments,
 };
@@ -65,7 +65,7 @@ constexpr const char *businessfields[] = {"bname",          "baddress",      "bp
                                           "bemail",         "bcontact1name", "bcontact1phone", "bcontact1mobile",
                                           "bcontact1email", "bcontact2name", "bcontact2phone", "bcontact2mobile",
                                           "bcontact2email", "bcomments"};
-constexpr std::string businesscontact::*businesstexts[] = {
+constexpr tabletext businesscontact::*businesstexts[] = {
     &businesscontact::companyname,   &businesscontact::address,        &businesscontact::phone,
     &businesscontact::fax,           &businesscontact::email,          &businesscontact::contact1name,
     &businesscontact::contact1phone, &businesscontact::contact1mobile, &businesscontact::contact1email,

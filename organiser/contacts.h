@@ -5,6 +5,7 @@
 
 #include "platform/typedid.h"
 #include "skin/fixedtable.h"
+#include "skin/tabletext.h"
 #include "skin/viewids.h"
 
 #include <cstdint>
@@ -17,14 +18,14 @@ constexpr int personalcontactcount = 150;
 constexpr int businesscontactcount = 150;
 
 struct personalcontact {
-    std::string firstname; // empty = free record
-    std::string surname;
-    std::string address;
-    std::string homephone;
-    std::string workphone;
-    std::string mobilephone;
-    std::string email;
-    std::string comments;
+    tabletext firstname; // empty = free record
+    tabletext surname;
+    tabletext address;
+    tabletext homephone;
+    tabletext workphone;
+    tabletext mobilephone;
+    tabletext email;
+    tabletext comments;
     std::int16_t birthday = 1;   // 1-31
     std::int16_t birthmonth = 0; // 0-11
     std::int16_t birthyear = 0;  // 1900-2100 once entered
@@ -32,20 +33,20 @@ struct personalcontact {
 };
 
 struct businesscontact {
-    std::string companyname; // empty = free record
-    std::string address;
-    std::string phone;
-    std::string fax;
-    std::string email;
-    std::string contact1name;
-    std::string contact1phone;
-    std::string contact1mobile;
-    std::string contact1email;
-    std::string contact2name;
-    std::string contact2phone;
-    std::string contact2mobile;
-    std::string contact2email;
-    std::string comments;
+    tabletext companyname; // empty = free record
+    tabletext address;
+    tabletext phone;
+    tabletext fax;
+    tabletext email;
+    tabletext contact1name;
+    tabletext contact1phone;
+    tabletext contact1mobile;
+    tabletext contact1email;
+    tabletext contact2name;
+    tabletext contact2phone;
+    tabletext contact2mobile;
+    tabletext contact2email;
+    tabletext comments;
     std::int16_t deletemark = 0;
 };
 

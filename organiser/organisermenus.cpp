@@ -23,7 +23,7 @@ namespace
 {
 
 // Case-insensitive order of two texts, so "adams" and "Brown" sort as a user reads them.
-bool textbefore(const std::string &left, const std::string &right)
+bool textbefore(std::string_view left, std::string_view right)
 {
     return std::lexicographical_compare(
         left.begin(), left.end(), right.begin(), right.end(),
@@ -147,7 +147,7 @@ void sortpersonalcontacts(std::int16_t mode)
     sortfront(
         personalcontacttable, [](const personalcontact &contact) { return !contact.firstname.empty(); },
         mode == 9 || mode == 11,
-        [byfirstname](const personalcontact &contact) -> const std::string & {
+        [byfirstname](const personalcontact &contact) -> std::string_view {
             return byfirstname ? contact.firstname : contact.surname;
         });
 }
@@ -156,7 +156,7 @@ void sortbusinesscontacts(std::int16_t mode)
 {
     if (mode != 13 && mode != 14)
         return;
-    const auto company = [](const businesscontact &contact) -> const std::string & { return contact.companyname; };
+    const auto company = [](const businesscontact &contact) -> std::string_view { return contact.companyname; };
     sortfront(
         businesscontacttable, [](const businesscontact &contact) { return !contact.companyname.empty(); }, mode != 14,
         company);

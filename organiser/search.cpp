@@ -225,7 +225,7 @@ std::string personaltext(const personalcontact &contact)
 
 bool searchpersonal(searchrun &run)
 {
-    constexpr std::string personalcontact::*passes[] = {
+    constexpr tabletext personalcontact::*passes[] = {
         &personalcontact::firstname, &personalcontact::surname,   &personalcontact::address,
         &personalcontact::homephone, &personalcontact::workphone, &personalcontact::mobilephone,
         &personalcontact::email,     &personalcontact::comments,
@@ -235,7 +235,7 @@ bool searchpersonal(searchrun &run)
             const personalcontact &contact = personalcontacttable[index];
             if (contact.firstname.empty() || !inrange(run.request, contact.birthday, contact.birthmonth))
                 continue;
-            const std::string &field = contact.*passes[pass];
+            const std::string_view field = contact.*passes[pass];
             if (field.empty() && !run.request.text.empty())
                 continue;
             if (!matches(run.request, field, pass == 0))
@@ -247,8 +247,8 @@ bool searchpersonal(searchrun &run)
     return true;
 }
 
-std::string persontext(const businesscontact &contact, const std::string &name, const std::string &phone,
-                       const std::string &mobile)
+std::string persontext(const businesscontact &contact, const tabletext &name, const tabletext &phone,
+                       const tabletext &mobile)
 {
     return contact.companyname + " " + name +
            (!phone.empty()    ? " Ph:" + phone
@@ -260,7 +260,7 @@ bool searchbusiness(searchrun &run)
 {
     if (run.request.text.empty())
         return true;
-    constexpr std::string businesscontact::*passes[] = {
+    constexpr tabletext businesscontact::*passes[] = {
         &businesscontact::companyname,   &businesscontact::address,        &businesscontact::phone,
         &businesscontact::fax,           &businesscontact::email,          &businesscontact::contact1name,
         &businesscontact::contact1phone, &businesscontact::contact1mobile, &businesscontact::contact1email,
@@ -270,7 +270,7 @@ bool searchbusiness(searchrun &run)
     for (std::size_t pass = 0; pass < std::size(passes); ++pass)
         for (std::int16_t index = 0; index < businesscontactcount; ++index) {
             const businesscontact &contact = businesscontacttable[index];
-            const std::string &field = contact.*passes[pass];
+            const std::string_view field = contact.*passes[pass];
             if (contact.companyname.empty() || field.empty() || !matches(run.request, field, false))
                 continue;
             std::string text;

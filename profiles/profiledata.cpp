@@ -149,12 +149,12 @@ constexpr billdate bill::*tutorialbilldates[] = {
     &bill::snapAdate,          &bill::snapApaymentdate, &bill::snapBdate,           &bill::snapBpaymentdate,
 };
 
-constexpr std::string personalcontact::*personaltexts[] = {
+constexpr tabletext personalcontact::*personaltexts[] = {
     &personalcontact::firstname, &personalcontact::surname,     &personalcontact::address, &personalcontact::homephone,
     &personalcontact::workphone, &personalcontact::mobilephone, &personalcontact::email,   &personalcontact::comments,
 };
 // The fax comes last, after the texts every older file has.
-constexpr std::string businesscontact::*businesstexts[] = {
+constexpr tabletext businesscontact::*businesstexts[] = {
     &businesscontact::companyname,    &businesscontact::address,
     &businesscontact::phone,          &businesscontact::email,
     &businesscontact::contact1name,   &businesscontact::contact1phone,
@@ -721,7 +721,7 @@ bool readpersonal(datareader &reader, long long index)
 {
     personalcontact contact;
     long long words[4];
-    for (std::string personalcontact::*text : personaltexts)
+    for (tabletext personalcontact::*text : personaltexts)
         if (!reader.encoded(contact.*text))
             return false;
     if (!reader.numbers(words, 4))
@@ -752,7 +752,7 @@ bool readbusiness(datareader &reader, long long index)
 {
     businesscontact contact;
     long long mark = 0;
-    for (std::string businesscontact::*text : businesstexts)
+    for (tabletext businesscontact::*text : businesstexts)
         if (!reader.encoded(contact.*text))
             return false;
     if (!reader.number(mark))
@@ -901,7 +901,7 @@ void formatprofiledata(std::string &text)
         if (contact.firstname.empty())
             continue;
         addnumberline(text, index);
-        for (std::string personalcontact::*field : personaltexts)
+        for (tabletext personalcontact::*field : personaltexts)
             addencoded(text, contact.*field, scratch);
         for (const std::int16_t value : {contact.birthday, contact.birthmonth, contact.birthyear}) {
             addnumber(text, value);
@@ -917,7 +917,7 @@ void formatprofiledata(std::string &text)
         if (contact.companyname.empty())
             continue;
         addnumberline(text, index);
-        for (std::string businesscontact::*field : businesstexts)
+        for (tabletext businesscontact::*field : businesstexts)
             addencoded(text, contact.*field, scratch);
         addnumberline(text, contact.deletemark);
     }

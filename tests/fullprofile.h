@@ -108,11 +108,11 @@ inline constexpr money bill::*billamounts[] = {
     &bill::snapBrepaymentperiod,
     &bill::snapBfixedpayment,
 };
-inline constexpr std::string personalcontact::*personaltexts[] = {
+inline constexpr tabletext personalcontact::*personaltexts[] = {
     &personalcontact::firstname, &personalcontact::surname,     &personalcontact::address, &personalcontact::homephone,
     &personalcontact::workphone, &personalcontact::mobilephone, &personalcontact::email,   &personalcontact::comments,
 };
-inline constexpr std::string businesscontact::*businesstexts[] = {
+inline constexpr tabletext businesscontact::*businesstexts[] = {
     &businesscontact::companyname,   &businesscontact::address,        &businesscontact::phone,
     &businesscontact::fax,           &businesscontact::email,          &businesscontact::contact1name,
     &businesscontact::contact1phone, &businesscontact::contact1mobile, &businesscontact::contact1email,
@@ -199,7 +199,7 @@ inline void fill()
     for (int index = 0; index < personalcontactcount; ++index) {
         personalcontact &contact = personalcontacttable[index];
         int field = 0;
-        for (std::string personalcontact::*text : personaltexts)
+        for (tabletext personalcontact::*text : personaltexts)
             contact.*text = sampletext("personal", index, field++);
         contact.birthday = std::int16_t(1 + index % 28);
         contact.birthmonth = std::int16_t(index % 12);
@@ -209,7 +209,7 @@ inline void fill()
     for (int index = 0; index < businesscontactcount; ++index) {
         businesscontact &contact = businesscontacttable[index];
         int field = 0;
-        for (std::string businesscontact::*text : businesstexts)
+        for (tabletext businesscontact::*text : businesstexts)
             contact.*text = sampletext("business", index, field++);
         contact.deletemark = std::int16_t(index % 2);
     }
@@ -304,7 +304,7 @@ inline std::string firstdifference(const tables &a, const tables &b)
     }
     for (std::size_t i = 0; i < a.personal.size(); ++i) {
         const personalcontact &x = a.personal[i], &y = b.personal[i];
-        for (std::string personalcontact::*text : personaltexts)
+        for (tabletext personalcontact::*text : personaltexts)
             if (x.*text != y.*text)
                 return at("personal contact", i);
         if (x.birthday != y.birthday || x.birthmonth != y.birthmonth || x.birthyear != y.birthyear ||
@@ -313,7 +313,7 @@ inline std::string firstdifference(const tables &a, const tables &b)
     }
     for (std::size_t i = 0; i < a.business.size(); ++i) {
         const businesscontact &x = a.business[i], &y = b.business[i];
-        for (std::string businesscontact::*text : businesstexts)
+        for (tabletext businesscontact::*text : businesstexts)
             if (x.*text != y.*text)
                 return at("business contact", i);
         if (x.deletemark != y.deletemark)

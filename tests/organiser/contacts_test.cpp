@@ -168,7 +168,7 @@ TEST_F(contacts, EveryBusinessFieldIsStoredTheFaxIncluded)
         settextfieldtext(field, std::string(field) + " text");
     savecontact(view::businesscontacts);
     const businesscontact &stored = businesscontacttable[0];
-    const std::string values[] = {
+    const std::string_view values[] = {
         stored.companyname,   stored.address,        stored.phone,          stored.fax,           stored.email,
         stored.contact1name,  stored.contact1phone,  stored.contact1mobile, stored.contact1email, stored.contact2name,
         stored.contact2phone, stored.contact2mobile, stored.contact2email,  stored.comments};

@@ -176,7 +176,7 @@ TEST_F(entriesengine, AFolderOpensAndClosesAndAFoundItemsFolderOpens)
 
 TEST_F(entriesengine, AContactIsCompleteWithANameAndAWayToReachIt)
 {
-    const auto personal = [](std::string personalcontact::*field) {
+    const auto personal = [](tabletext personalcontact::*field) {
         personalcontact contact;
         contact.firstname = "Ada";
         if (field)
@@ -184,17 +184,17 @@ TEST_F(entriesengine, AContactIsCompleteWithANameAndAWayToReachIt)
         return personalcontactcomplete(contact);
     };
     EXPECT_FALSE(personal(nullptr)) << "a name alone";
-    for (std::string personalcontact::*field :
+    for (tabletext personalcontact::*field :
          {&personalcontact::homephone, &personalcontact::workphone, &personalcontact::mobilephone,
           &personalcontact::address, &personalcontact::email})
         EXPECT_TRUE(personal(field));
-    for (std::string personalcontact::*field : {&personalcontact::surname, &personalcontact::comments})
+    for (tabletext personalcontact::*field : {&personalcontact::surname, &personalcontact::comments})
         EXPECT_FALSE(personal(field));
     personalcontact noname;
     noname.email = "ada@example.org";
     EXPECT_FALSE(personalcontactcomplete(noname));
 
-    const auto business = [](std::string businesscontact::*field) {
+    const auto business = [](tabletext businesscontact::*field) {
         businesscontact contact;
         contact.companyname = "Acme";
         if (field)
@@ -202,10 +202,10 @@ TEST_F(entriesengine, AContactIsCompleteWithANameAndAWayToReachIt)
         return businesscontactcomplete(contact);
     };
     EXPECT_FALSE(business(nullptr));
-    for (std::string businesscontact::*field :
+    for (tabletext businesscontact::*field :
          {&businesscontact::address, &businesscontact::phone, &businesscontact::email})
         EXPECT_TRUE(business(field));
-    for (std::string businesscontact::*field :
+    for (tabletext businesscontact::*field :
          {&businesscontact::fax, &businesscontact::contact1name, &businesscontact::contact1phone,
           &businesscontact::contact2email, &businesscontact::comments})
         EXPECT_FALSE(business(field)) << "the fax and the contact persons do not count";
