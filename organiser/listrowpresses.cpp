@@ -38,7 +38,7 @@ namespace
 // The presses on a folder row that count as one double click.
 constexpr std::uint16_t folderdoubleclickms = 500;
 
-void setfieldtext(const char *name, const std::string &text)
+void setfieldtext(const char *name, std::string_view text)
 {
     const std::int16_t field = findtextfield(name);
     if (field >= 0)
@@ -227,7 +227,7 @@ void todorowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton
         currenttodofolder = item.folder;
         setfieldtext("todofolder", item.folder);
         selectedrecord = entry;
-        const std::string text = item.text.empty() ? "New ToDo Item" : item.text;
+        const std::string text = item.text.empty() ? "New ToDo Item" : item.text.str();
         mywindows[mywindowid::generaleditor].title = item.text.empty() ? "New ToDo Item" : "Edit ToDo Item";
         openinlineeditor(mywindowid::generaleditor, "generalremindertext", text);
         return;

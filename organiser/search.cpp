@@ -173,7 +173,7 @@ bool searchdaily(searchrun &run, std::int16_t first, std::int16_t last)
 bool searchtodos(searchrun &run)
 {
     for (std::int16_t index = 0; index < todocount; ++index) {
-        const std::string &text = todotable[index].text;
+        const std::string_view text = todotable[index].text;
         if (!text.empty() && matches(run.request, text, true) &&
             !run.store(todokind, index, -1, -1, -1, -1, text, text))
             return false;

@@ -154,7 +154,7 @@ tododelete deletetodoentry(std::uint16_t index)
     tododelete done = tododelete::deleted;
     todoitem &record = todotable[index];
     if (record.isfolder && !record.text.empty()) {
-        const std::string name = record.text;
+        const std::string name = record.text.str();
         for (int item = 0; item < todocount; ++item)
             if (!todotable[item].isfolder && todotable[item].folder == name) {
                 freetodo(todotable[item]);
@@ -199,7 +199,7 @@ void sorttodos()
     std::size_t next = 0;
     const auto put = [&next](todoitem &&item) { todotable[next++] = std::move(item); };
     for (todoitem &folder : folders) {
-        const std::string name = folder.text;
+        const std::string name = folder.text.str();
         put(std::move(folder));
         for (std::size_t i = 0; i < items.size(); ++i)
             if (!placed[i] && items[i].folder == name) {
@@ -331,7 +331,7 @@ std::string editortitle()
     return mywindows[mywindowid::generaleditor].title;
 }
 
-void opentodoeditor(std::string_view title, const std::string &text)
+void opentodoeditor(std::string_view title, std::string_view text)
 {
     mywindows[mywindowid::generaleditor].title = std::string(title);
     openmywindow = mywindowid::generaleditor;
@@ -445,7 +445,7 @@ todochange storetodofolder(int record, const std::string &name, bool rename)
         return todochange::invalid;
     todoitem &entry = todotable[record];
     if (rename) {
-        const std::string oldname = entry.text;
+        const std::string oldname = entry.text.str();
         for (todoitem &item : todotable)
             if (!item.text.empty() && !item.isfolder && item.folder == oldname)
                 item.folder = name;
@@ -482,7 +482,7 @@ todochange storetodoitem(int record, const std::string &text, const std::string 
         entry.folder = folder;
     }
     entry.text = text;
-    const std::string itemfolder = entry.folder;
+    const std::string itemfolder = entry.folder.str();
     if (!itemfolder.empty() && findtodofolder(itemfolder) < 0) {
         const int free = firstfreetodo();
         if (free >= 0) {

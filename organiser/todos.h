@@ -3,6 +3,7 @@
 #pragma once
 
 #include "skin/fixedtable.h"
+#include "skin/tabletext.h"
 
 #include <cstdint>
 #include <string>
@@ -18,8 +19,8 @@ struct todoitem {
     std::uint8_t folderopen = 0; // folders only: 1 shows the folder's items in the list
     std::uint8_t highlighted = 0;
     std::int16_t deletepressed = 0; // 1 between a press on the row's check column and its release
-    std::string text;               // the item's text or the folder's name; empty = free entry
-    std::string folder;             // the folder an item belongs to; empty = top level (and for folders)
+    tabletext text;                 // the item's text or the folder's name; empty = free entry
+    tabletext folder;               // the folder an item belongs to; empty = top level (and for folders)
 };
 
 extern fixedtable<todoitem, todocount> todotable;

@@ -40,7 +40,7 @@ std::vector<std::string> texts()
 {
     std::vector<std::string> found;
     for (const todoitem &item : todotable)
-        found.push_back(item.text);
+        found.push_back(item.text.str());
     while (!found.empty() && found.back().empty())
         found.pop_back();
     return found;
@@ -93,7 +93,10 @@ class todoentry : public ::testing::Test
         cleartodos();
         clearundopoints();
     }
-    void TearDown() override { parkeditbox(form::mainwindow); }
+    void TearDown() override
+    {
+        parkeditbox(form::mainwindow);
+    }
 
     // The editor's text committed under the title, into entry record (noid: a new one).
     static void commit(std::string_view title, const std::string &typed, std::uint16_t record)
