@@ -4,7 +4,12 @@
 // item and text area of the main window, those of its mywindows included
 // (budget 5 ms). For comparison, every mywindow of the main window drawn
 // whole, frames and item rows too (no budget: at most one or two are ever
-// open at once).
+// open at once). And a reminder pop-up's picture drawn as each pop-up draws
+// it, its frame composed afresh since the last pop-up gave it back, beside the
+// same drawing over a frame kept (no budget of its own: a part of the pop-up's
+// 300 ms, which bench/popup_bench measures whole).
+#include "organiser/reminderlog.h"
+#include "organiser/reminderpopuppicture.h"
 #include "skin/drawelements.h"
 #include "skin/drawmywindows.h"
 #include "skin/drawtextareas.h"
@@ -106,5 +111,33 @@ void drawallmywindows(benchmark::State &state)
     unloadprogramskin();
 }
 BENCHMARK(drawallmywindows)->Unit(benchmark::kMillisecond);
+
+// Argument 1: the picture given back after each pop-up, as the program does;
+// 0: the frame kept from one drawing to the next.
+void drawreminderpopuppicture(benchmark::State &state)
+{
+    if (!loadprogramskin(ORVANE_PROGRAM_DIR)) {
+        state.SkipWithError("the default skin did not load from the program folder");
+        return;
+    }
+    reminderpopup entry;
+    entry.inuse = 1;
+    entry.active = 1;
+    entry.kind = dailyreminderkind;
+    entry.day = 15;
+    entry.month = 5;
+    entry.weekday = 0;
+    entry.time = 930;
+    entry.text = "Team stand-up in the small meeting room";
+    const bool released = state.range(0) != 0;
+    for (auto _ : state) {
+        drawreminderpopup(entry, 15, 5, 2026);
+        benchmark::DoNotOptimize(skinbitmaps.reminderpopuppicture.rowbytes(0));
+        if (released)
+            releasereminderpopuppicture();
+    }
+    unloadprogramskin();
+}
+BENCHMARK(drawreminderpopuppicture)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace

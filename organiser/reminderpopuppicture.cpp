@@ -175,18 +175,33 @@ reminderpopupview reminderpopupviewof(const reminderpopup &entry, int day, int m
     return view;
 }
 
-void buildreminderpopupwindow()
+namespace
 {
+
+// The frame of the loaded skin, 450 x 115, into the picture and its
+// background. A few tenths of a millisecond: made for each pop-up rather than
+// kept between them. Nothing while no skin is loaded.
+void makereminderpopuppicture()
+{
+    const bool calculatorframe = skinsettings[skinline::smallwindowsusecalculatorframe].flag != 0;
+    const canvas &top = calculatorframe ? skinbitmaps.calcwindowtopsection : skinbitmaps.mywindowtopsection;
+    const canvas &middle = calculatorframe ? skinbitmaps.calcwindowmidsection : skinbitmaps.mywindowmidsection;
+    const canvas &bottom = calculatorframe ? skinbitmaps.calcwindowbotsection : skinbitmaps.mywindowbotsection;
+    if (top.empty())
+        return;
     canvas &picture = skinbitmaps.reminderpopuppicture;
     picture = canvas(reminderpopupwidth, reminderpopupheight);
-    const bool calculatorframe = skinsettings[skinline::smallwindowsusecalculatorframe].flag != 0;
-    if (calculatorframe)
-        composeframe(picture, skinbitmaps.calcwindowtopsection, skinbitmaps.calcwindowmidsection,
-                     skinbitmaps.calcwindowbotsection);
-    else
-        composeframe(picture, skinbitmaps.mywindowtopsection, skinbitmaps.mywindowmidsection,
-                     skinbitmaps.mywindowbotsection);
+    composeframe(picture, top, middle, bottom);
     skinbitmaps.reminderpopupbackgroundcopy = picture;
+}
+
+} // namespace
+
+void buildreminderpopupwindow()
+{
+    // The picture itself is made by the first pop-up (makereminderpopuppicture).
+    skinbitmaps.reminderpopuppicture = canvas();
+    skinbitmaps.reminderpopupbackgroundcopy = canvas();
 
     const std::int16_t c = largex();
     const std::int16_t w6 = skinimagewidth(imageslot::smallrectangle);
@@ -224,10 +239,11 @@ void buildreminderpopupwindow()
 
 void releasereminderpopuppicture()
 {
-    canvas &picture = skinbitmaps.reminderpopuppicture;
-    const canvas &background = skinbitmaps.reminderpopupbackgroundcopy;
-    if (!background.empty() && background.width() == picture.width() && background.height() == picture.height())
-        picture = background;
+    // A picture the skin's frame did not make stays as it was given.
+    if (skinbitmaps.reminderpopupbackgroundcopy.empty())
+        return;
+    skinbitmaps.reminderpopuppicture = canvas();
+    skinbitmaps.reminderpopupbackgroundcopy = canvas();
 }
 
 void drawreminderpopup(const reminderpopup &entry, int day, int month, int year)
@@ -235,6 +251,8 @@ void drawreminderpopup(const reminderpopup &entry, int day, int month, int year)
     if (paintingsuspended)
         return;
     canvas &picture = skinbitmaps.reminderpopuppicture;
+    if (picture.empty())
+        makereminderpopuppicture();
     if (picture.empty())
         return;
     const reminderpopupview view = reminderpopupviewof(entry, day, month, year);

@@ -39,14 +39,16 @@ reminderpopupview reminderpopupviewof(const reminderpopup &entry, int day, int m
 // The message's text item keeps the characters that fit the picture.
 void registerreminderpopuppicture();
 
-// Defines the picture's parts (form 2) and composes its background; called
-// by every skin load between the calculator's parts and the main window's.
+// Defines the picture's parts (form 2); called by every skin load between the
+// calculator's parts and the main window's. The picture waits for the first
+// pop-up: most runs of the organiser show none for hours.
 void buildreminderpopupwindow();
-// Renders the entry's picture into skinbitmaps.reminderpopuppicture and sets
-// the buttons' shown flags and the snooze captions as the record passes them on.
+// Renders the entry's picture into skinbitmaps.reminderpopuppicture, composing
+// its background from the skin's frame first when it has none, and sets the
+// buttons' shown flags and the snooze captions as the record passes them on.
 void drawreminderpopup(const reminderpopup &entry, int day, int month, int year);
-// Once the picture is in the pop-up's file the drawn copy is not needed: the
-// picture shares its background's pixels again until the next pop-up draws.
+// Once the picture is in the pop-up's file it is not needed: the picture and
+// its background are given back until the next pop-up draws them again.
 void releasereminderpopuppicture();
 
 // The settings record as the last rendering left the buttons.

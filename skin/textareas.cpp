@@ -257,20 +257,42 @@ void addareaelement(std::string_view areaname, std::string_view elementname, std
                      std::uint8_t(area->formid == form::mainwindow ? 0 : 1));
 }
 
+textrun *textrunlist::firstfree()
+{
+    for (textrun &run : runs)
+        if (run.text.empty())
+            return &run;
+    if (runs.size() >= std::size_t(textareaheadingruns))
+        return nullptr;
+    return &runs.emplace_back();
+}
+
+textrun *textrunlist::lastwritten()
+{
+    std::size_t first = 0;
+    while (first < runs.size() && !runs[first].text.empty())
+        ++first;
+    return first == 0 ? nullptr : &runs[first - 1];
+}
+
+const textrun &textrunlist::operator[](std::size_t index) const
+{
+    static const textrun freerun;
+    return index < runs.size() ? runs[index] : freerun;
+}
+
 void addareatextrun(std::string_view areaname, std::string_view text, std::uint8_t style)
 {
     textarea *area = areanamed(areaname);
     if (!area)
         return;
-    for (textrun &run : area->textruns) {
-        if (!run.text.empty())
-            continue;
-        run.text = text;
-        run.x = area->runningx;
-        run.style = style;
-        area->runningx = std::int16_t(area->runningx + areatextwidth(text, style) + area->gap);
+    textrun *run = area->textruns.firstfree();
+    if (!run)
         return;
-    }
+    run->text = text;
+    run->x = area->runningx;
+    run->style = style;
+    area->runningx = std::int16_t(area->runningx + areatextwidth(text, style) + area->gap);
 }
 
 void setlastareatextrun(std::string_view areaname, std::string_view text, std::int16_t x)
@@ -278,15 +300,10 @@ void setlastareatextrun(std::string_view areaname, std::string_view text, std::i
     textarea *area = areanamed(areaname);
     if (!area)
         return;
-    int firstfree = textareaheadingruns;
-    for (int run = 0; run < textareaheadingruns; ++run)
-        if (std::as_const(area->textruns)[run].text.empty()) {
-            firstfree = run;
-            break;
-        }
-    if (firstfree == 0)
+    textrun *written = area->textruns.lastwritten();
+    if (!written)
         return;
-    textrun &last = area->textruns[firstfree - 1];
+    textrun &last = *written;
     last.text = text;
     last.x = x >= 0 ? x : area->x;
     area->runningx = std::int16_t(last.x + areatextwidth(text, last.style) + headingspacing);

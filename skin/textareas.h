@@ -3,16 +3,17 @@
 // text runs on the top line. Area captions share one table of 500.
 #pragma once
 
-#include "skin/fixedblock.h"
 #include "skin/fixedtable.h"
 #include "skin/formids.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/viewids.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr int textareacount = 150;
 constexpr int areacaptioncount = 500;
@@ -24,6 +25,37 @@ struct textrun {
     std::string text; // empty = free run
     std::int16_t x = 0;
     std::uint8_t style = 0;
+};
+
+// The runs of an area's heading, in order: at most textareaheadingruns, and
+// memory only for those added (an area's heading has a few; a block of all
+// 150 for each area with a heading was a third of a megabyte).
+class textrunlist
+{
+  public:
+    // The first run that is free (empty text), or a new one at the end; nullptr
+    // when all textareaheadingruns are taken.
+    textrun *firstfree();
+    // The run before the first free one; nullptr when the first is free.
+    textrun *lastwritten();
+    // A run past those added reads as a free one.
+    const textrun &operator[](std::size_t index) const;
+    const textrun *begin() const
+    {
+        return runs.data();
+    }
+    const textrun *end() const
+    {
+        return runs.data() + runs.size();
+    }
+    // Some run has been added since the list was made.
+    bool made() const
+    {
+        return !runs.empty();
+    }
+
+  private:
+    std::vector<textrun> runs;
 };
 
 struct textarea {
@@ -44,8 +76,8 @@ struct textarea {
     std::uint8_t fieldline[textarealines] = {};
     std::string name; // empty = free slot
     // Most areas have no heading, or a few runs: the runs take memory only
-    // once the first is written (read them through a const area).
-    fixedblock<textrun, textareaheadingruns> textruns;
+    // for those added.
+    textrunlist textruns;
     std::uint8_t inuse = 0;
 };
 

@@ -9,6 +9,9 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
+#include <iterator>
+#include <string>
+
 namespace
 {
 
@@ -162,6 +165,36 @@ TEST_F(skintextareas, headingrunsandtheirreplacement)
     EXPECT_EQ(area.textruns[2].x, 30);
     EXPECT_EQ(area.textruns[1].text, "repayments");
     EXPECT_EQ(area.runningx, 30 + areatextwidth("To pay", 0) + 5);
+}
+
+// A heading holds 150 runs and no more; a run emptied by a replacement is the
+// next one filled, in its place.
+TEST_F(skintextareas, headingrunsstopattheirlimitandrefilltheemptiedrun)
+{
+    addtextarea(form::mainwindow, noid, view::daily, "long", 30, 50, 2, 5, 80, 6, 0, 0);
+    for (int run = 0; run < textareaheadingruns + 5; ++run)
+        addareatextrun("long", "r" + std::to_string(run), 0);
+    const textarea &area = textareas[findtextarea("long")];
+    EXPECT_EQ(area.textruns[textareaheadingruns - 1].text, "r" + std::to_string(textareaheadingruns - 1));
+    EXPECT_TRUE(area.textruns[textareaheadingruns].text.empty());
+    EXPECT_EQ(std::distance(area.textruns.begin(), area.textruns.end()), textareaheadingruns);
+
+    addtextarea(form::mainwindow, noid, view::daily, "short", 30, 150, 2, 5, 80, 6, 0, 0);
+    addareatextrun("short", "One", 0);
+    addareatextrun("short", "Two", 0);
+    setlastareatextrun("short", "", 40);
+    const textarea &shortarea = textareas[findtextarea("short")];
+    EXPECT_TRUE(shortarea.textruns[1].text.empty());
+    addareatextrun("short", "Again", fontbold);
+    EXPECT_EQ(shortarea.textruns[1].text, "Again");
+    EXPECT_EQ(shortarea.textruns[1].x, 40 + 5);
+    EXPECT_EQ(shortarea.textruns[1].style, fontbold);
+    EXPECT_TRUE(shortarea.textruns[2].text.empty());
+    // The emptied run was before the first free one: replacing the last run now
+    // replaces "Again", not "One".
+    setlastareatextrun("short", "Last");
+    EXPECT_EQ(shortarea.textruns[0].text, "One");
+    EXPECT_EQ(shortarea.textruns[1].text, "Last");
 }
 
 TEST_F(skintextareas, flowpartsfollowtherunningx)
