@@ -19,9 +19,7 @@ void resetplatformstate()
     setclocksource({});
     setdesktopopener({});
     setfilewritesfail(false);
-    holdsoundmoduleload(false);
-    stopsoundfile();
-    setaudiooutputdisabled(false);
+    resetsoundplayerstate();
     clearlastsystemmessage();
     resetpopuplinkstate();
     resetsystemstate();

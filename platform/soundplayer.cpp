@@ -1,39 +1,41 @@
 #include "platform/soundplayer.h"
 
 #include "platform/files.h"
-#include "platform/soundmodule.h"
+#include "platform/soundprogram.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLibrary>
+#include <QFileInfo>
+#include <QProcess>
 #include <QString>
 
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <unistd.h>
 #include <utility>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace
 {
 
-// The audio module's entry points, set once it has loaded.
-struct soundmodule {
-    bool tried = false;
-    decltype(&orvanesound_open) open = nullptr;
-    decltype(&orvanesound_play) play = nullptr;
-    decltype(&orvanesound_stop) stop = nullptr;
-    decltype(&orvanesound_outputavailable) outputavailable = nullptr;
+struct soundplayerstate {
+    bool outputdisabled = false;
+    std::string playerfolder; // empty: the program folder's own
+    std::string openedpath;   // UTF-8; empty while none is open
+    bool held = false;
+    bool playwaiting = false;
+    // A player ended saying the machine has no audio output.
+    bool nooutput = false;
+    // The player that plays, or that was told to end and is not reaped yet.
+    QProcess *player = nullptr;
+    // The sound whose player starts once that one has gone; empty for none.
+    std::string queuedpath;
 };
 
-soundmodule module;
-bool outputdisabled = false;
-std::string modulefolder;
-// The opened file (UTF-8), and whether the module has yet to be given it.
-std::string openedpath;
-bool openedpathpending = false;
-bool moduleloadheld = false;
-bool playwaiting = false;
+soundplayerstate sound;
 
 std::uint32_t little32(const unsigned char *bytes)
 {
@@ -79,39 +81,82 @@ bool goodformat(const unsigned char *fmt, std::uint32_t size)
     return blockalign == channels * (bits / 8) && byterate == rate * blockalign;
 }
 
-bool loadfrom(const QString &path)
+QString playerprogram()
 {
-    QLibrary library(path);
-    if (!library.load())
-        return false;
-    soundmodule found;
-    found.open = reinterpret_cast<decltype(found.open)>(library.resolve("orvanesound_open"));
-    found.play = reinterpret_cast<decltype(found.play)>(library.resolve("orvanesound_play"));
-    found.stop = reinterpret_cast<decltype(found.stop)>(library.resolve("orvanesound_stop"));
-    found.outputavailable =
-        reinterpret_cast<decltype(found.outputavailable)>(library.resolve("orvanesound_outputavailable"));
-    if (!found.open || !found.play || !found.stop || !found.outputavailable) {
-        library.unload();
-        return false;
-    }
-    // Stays loaded for the life of the process: its player belongs to the application.
-    found.tried = true;
-    module = found;
-    return true;
+    const QString folder = sound.playerfolder.empty()
+                               ? QCoreApplication::applicationDirPath() + QStringLiteral("/" ORVANE_SOUNDPLAYER_FOLDER)
+                               : QString::fromStdString(sound.playerfolder);
+    return folder + QStringLiteral("/" ORVANE_SOUNDPLAYER_NAME);
 }
 
-// Loads the audio module on first use, from the program's folder (or the one
-// a test named). Without it there is simply no audio.
-bool loadsoundmodule()
+bool playerprogramthere()
 {
-    if (outputdisabled || !QCoreApplication::instance())
-        return false;
-    if (module.tried)
-        return module.open != nullptr;
-    module.tried = true;
-    const QString folder =
-        modulefolder.empty() ? QCoreApplication::applicationDirPath() : QString::fromStdString(modulefolder);
-    return loadfrom(folder + QStringLiteral("/" ORVANESOUND_MODULEFILE));
+    const QFileInfo file(playerprogram());
+    return file.isFile() && file.isExecutable();
+}
+
+void startplayer(const std::string &path);
+
+// The player has gone and is reaped: the sound queued behind it starts.
+void playergone(QProcess *process)
+{
+    if (process != sound.player)
+        return;
+    sound.player = nullptr;
+    process->disconnect();
+    process->deleteLater();
+    if (process->exitStatus() == QProcess::NormalExit && process->error() != QProcess::FailedToStart) {
+        if (process->exitCode() == soundnooutput)
+            sound.nooutput = true;
+        else if (process->exitCode() == soundplayed)
+            sound.nooutput = false;
+    }
+    if (!sound.queuedpath.empty())
+        startplayer(std::exchange(sound.queuedpath, std::string()));
+}
+
+// Tells the player to end now, without waiting for it: its end is heard, and
+// it is reaped, from the event loop.
+void endplayer()
+{
+    sound.queuedpath.clear();
+    if (sound.player && sound.player->state() != QProcess::NotRunning)
+        sound.player->kill();
+}
+
+// Starts a player on the file, or queues the file while the last player has
+// not gone yet. A missing player program is no audio, quietly.
+void startplayer(const std::string &path)
+{
+    if (sound.player) {
+        sound.queuedpath = path;
+        return;
+    }
+    if (!QCoreApplication::instance() || !playerprogramthere())
+        return;
+    auto *process = new QProcess();
+    sound.player = process;
+    // The path is an argument of its own, never read by a shell.
+    process->setProgram(playerprogram());
+    process->setArguments({QString::fromUtf8(soundplayerrunword), QString::fromStdString(path)});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The player never outlives the organiser, whatever it is doing when the
+    // organiser goes. The signal is asked for in the child before the player
+    // runs (it is kept across the exec); an organiser gone before that is seen
+    // as a changed parent.
+    process->setChildProcessModifier([organiser = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != organiser)
+            ::_exit(1);
+    });
+    QObject::connect(process, &QProcess::finished, process, [process] { playergone(process); });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            playergone(process);
+    });
+    process->start();
 }
 
 } // namespace
@@ -161,60 +206,71 @@ bool iswavepcmfile(const std::string &path)
 
 bool audiooutputavailable()
 {
-    return loadsoundmodule() && module.outputavailable() != 0;
+    return !sound.outputdisabled && !sound.nooutput && playerprogramthere();
 }
 
 bool opensoundfile(const std::string &path)
 {
     if (!iswavepcmfile(path))
         return false;
-    // Only remembered here: the module loads when the sound must play.
-    openedpath = path;
-    openedpathpending = true;
-    playwaiting = false;
-    if (module.open)
-        module.stop();
+    // Only remembered here: the player starts when the sound must play.
+    sound.openedpath = path;
+    sound.playwaiting = false;
+    endplayer();
     return true;
 }
 
 void playsoundfile()
 {
-    if (openedpath.empty())
+    if (sound.openedpath.empty())
         return;
-    if (moduleloadheld && !module.tried) {
-        playwaiting = true;
+    if (sound.held) {
+        sound.playwaiting = true;
         return;
     }
-    if (!loadsoundmodule())
+    if (sound.outputdisabled)
         return;
-    if (openedpathpending && module.open(openedpath.c_str()) != 0)
-        openedpathpending = false;
-    if (!openedpathpending)
-        module.play();
+    endplayer();
+    startplayer(sound.openedpath);
 }
 
 void stopsoundfile()
 {
-    playwaiting = false;
-    if (module.stop)
-        module.stop();
+    sound.playwaiting = false;
+    endplayer();
 }
 
 void holdsoundmoduleload(bool held)
 {
-    moduleloadheld = held;
-    if (!held && std::exchange(playwaiting, false))
+    sound.held = held;
+    if (!held && std::exchange(sound.playwaiting, false))
         playsoundfile();
 }
 
-void setsoundmodulefolder(const std::string &folder)
+void setsoundplayerfolder(const std::string &folder)
 {
-    modulefolder = folder;
+    sound.playerfolder = folder;
 }
 
 void setaudiooutputdisabled(bool disabled)
 {
-    outputdisabled = disabled;
-    if (disabled && module.stop)
-        module.stop();
+    sound.outputdisabled = disabled;
+    if (disabled)
+        endplayer();
+}
+
+long soundplayerprocessid()
+{
+    return sound.player ? long(sound.player->processId()) : 0;
+}
+
+void resetsoundplayerstate()
+{
+    if (QProcess *process = std::exchange(sound.player, nullptr)) {
+        process->disconnect();
+        process->kill();
+        process->waitForFinished(2000);
+        delete process;
+    }
+    sound = soundplayerstate{};
 }

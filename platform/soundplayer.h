@@ -1,7 +1,10 @@
 // The organiser's one wave player (the main window's hidden player). Opening a
 // file checks at once that it is a RIFF/WAVE file of PCM samples and fails
-// otherwise, as a wave player does. Without an audio output device a good file
-// still opens, and playing quietly does nothing.
+// otherwise, as a wave player does. Playing starts the sound player program
+// (platform/soundprogram.h) on the file, in a process of its own that ends
+// when the sound has played; the organiser itself never loads the audio
+// libraries. Without an audio output device a good file still opens, and
+// playing quietly does nothing.
 #pragma once
 
 #include <string>
@@ -13,21 +16,33 @@ bool iswavepcmfile(const std::string &path);
 // Gives the player the file; false (and nothing opened) when the file is
 // missing or not a PCM wave file.
 bool opensoundfile(const std::string &path);
-// Plays the opened file from its start; nothing when none is open or there is
-// no audio output.
+// Plays the opened file from its start: a sound still playing is ended first,
+// and the player for this one starts once that one has gone, so that one
+// organiser never runs two. Nothing when no file is open or there is no audio
+// output. Never waits for the player.
 void playsoundfile();
+// Ends the sound that plays (a later open does too).
 void stopsoundfile();
 
+// False with the output disabled, without the player program, or once a player
+// found that the machine has no audio output (until one plays again).
 bool audiooutputavailable();
 
-// While held, a sound that needs the audio module loaded first waits instead:
-// the load takes the thread for tens of milliseconds, which the program's
-// start keeps for its window. Releasing plays the sound that waited (the last
-// one opened, as a later open or a stop cancels a sound that plays).
+// While held, a sound waits instead of starting its player: the player's start
+// would compete with the program's first window for the processor. Releasing
+// plays the sound that waited (the last one opened, as a later open or a stop
+// cancels a sound that plays).
 void holdsoundmoduleload(bool held);
 
 // For tests and scenario runs: behave as if the machine had no audio output.
 void setaudiooutputdisabled(bool disabled);
 // For tests, whose programs live outside the program folder: the folder the
-// audio module is loaded from instead of the program's own.
-void setsoundmodulefolder(const std::string &folder);
+// player program is started from instead of the program folder's "Popup".
+void setsoundplayerfolder(const std::string &folder);
+// The process id of the player that plays or is being ended; 0 when none is
+// left to reap.
+long soundplayerprocessid();
+
+// Ends the player and waits for it, and forgets the opened file, the hold and
+// the output choices.
+void resetsoundplayerstate();

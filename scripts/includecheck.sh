@@ -25,6 +25,7 @@ profiles                                   platform skin bills organiser profile
 calculator                                 platform skin bills organiser profiles calculator
 shell                                      platform skin bills organiser profiles calculator shell assets/programpictures.h
 popup                                      platform popup
+soundplayer                                platform/soundprogram.h
 assets                                     assets
 assets/skingenerator                       assets platform/canvas.h platform/bmpfile.h platform/files.h skin/textcode.h skin/skinlines.h shell/fileoptionsmenu.h
 assets/tutorialgenerator                   platform skin bills organiser profiles assets

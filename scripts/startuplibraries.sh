@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a program links a library that its start does not use: those are
-# loaded the first time they are needed (the audio module, libsodium for the
-# profile password), and the single-instance and pop-up links use plain local
-# sockets, not Qt Network.
+# loaded the first time they are needed (libsodium for the profile password)
+# or live in a program of their own (the audio, in the sound player), and the
+# single-instance and pop-up links use plain local sockets, not Qt Network.
 # Usage: scripts/startuplibraries.sh PROGRAM...
 set -euo pipefail
 loadedlater='libsodium|libQt6Multimedia|libQt6Network|libpulse|libasound|libgssapi|libkrb5|libproxy'

@@ -8,7 +8,6 @@ startx
 broken=$work/broken
 mkdir -p "$broken"
 cp "$programdir/Orvane" "$broken/OrvanePortable"
-cp "$programdir/liborvane_sound.so" "$broken/"
 
 "$broken/OrvanePortable" &
 program=$!

@@ -5,6 +5,7 @@
 #include "eventloopwait.h"
 #include "platform/popupmessages.h"
 #include "platform/popupprocess.h"
+#include "processended.h"
 #include "qtapp.h"
 
 #include <QCoreApplication>
@@ -445,13 +446,7 @@ TEST_F(popupprocess, theprogramendswiththeorganiserthatstartedit)
     const int program = std::stoi(linesof(seen)[0]);
     organiser.kill();
     ASSERT_TRUE(organiser.waitForFinished(60000));
-    // Once ended, the orphan waits for its new parent as a zombie, or is gone.
-    const auto ended = [program] {
-        std::ifstream status("/proc/" + std::to_string(program) + "/stat");
-        std::string number, name, state;
-        return !(status >> number >> name >> state) || state == "Z";
-    };
-    const bool gone = waitwhileeventsrun(ended, 60000);
+    const bool gone = waitwhileeventsrun([program] { return processended(program); }, 60000);
     if (!gone)
         ::kill(program, SIGKILL);
     EXPECT_TRUE(gone) << "the program outlived the organiser that started it";

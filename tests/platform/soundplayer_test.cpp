@@ -1,15 +1,26 @@
 #include "platform/soundplayer.h"
 
+#include "eventloopwait.h"
+#include "platform/soundprogram.h"
+#include "processended.h"
 #include "qtapp.h"
+#include "testfolder.h"
 #include "wavefixture.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -131,6 +142,7 @@ TEST_F(SoundPlayer, withoutaudiooutputplayingdoesnothing)
     EXPECT_FALSE(audiooutputavailable());
     ASSERT_TRUE(opensoundfile(file("quiet.wav", pcmwave())));
     playsoundfile();
+    EXPECT_EQ(soundplayerprocessid(), 0);
     stopsoundfile();
 }
 
@@ -164,70 +176,259 @@ bool loaded(const std::string &name)
     return false;
 }
 
-TEST(SoundModule, loadsonlywhenasoundmustplay)
+// Whether a process is still there (a child not yet reaped counts).
+bool alive(long pid)
 {
-    ensureqtapplication();
-    setsoundmodulefolder(ORVANE_PROGRAM_DIR);
-    if (loaded("liborvane_sound.so"))
-        GTEST_SKIP() << "an earlier test of this process played a sound";
-    EXPECT_FALSE(loaded("libQt6Multimedia")) << "the audio libraries load with the program";
-
-    char pattern[] = "/tmp/orvane-sounds-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path folder = pattern;
-    const std::string path = (folder / "tone.wav").string();
-    writebytes(path, pcmwave());
-
-    setaudiooutputdisabled(true);
-    EXPECT_TRUE(opensoundfile(path));
-    playsoundfile();
-    EXPECT_FALSE(audiooutputavailable());
-    EXPECT_FALSE(loaded("liborvane_sound.so")) << "loaded with the output disabled";
-
-    setaudiooutputdisabled(false);
-    EXPECT_TRUE(opensoundfile(path));
-    EXPECT_FALSE(loaded("liborvane_sound.so")) << "opening a file is no reason to load the audio";
-    playsoundfile();
-    stopsoundfile();
-    EXPECT_TRUE(loaded("liborvane_sound.so"));
-    std::filesystem::remove_all(folder);
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
 }
 
-// The start holds the audio module's load: a sound due meanwhile waits and
-// plays at the release, unless it was stopped or another file was opened.
-TEST(SoundModule, asoundheldbackplaysatthereleaseunlessstopped)
+// The organiser's side of the player, with a stand-in player: a script that
+// writes down its process id and its arguments, and whether a player it
+// followed was still there when it started, then sleeps until it is ended.
+class SoundProgram : public ::testing::Test
 {
-    ensureqtapplication();
-    setsoundmodulefolder(ORVANE_PROGRAM_DIR);
-    if (loaded("liborvane_sound.so"))
-        GTEST_SKIP() << "an earlier test of this process played a sound";
+  protected:
+    QTemporaryDir folder;
+    std::string seen;
+    std::string wave;
 
-    char pattern[] = "/tmp/orvane-sounds-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path folder = pattern;
-    const std::string path = (folder / "tone.wav").string();
-    writebytes(path, pcmwave());
+    void SetUp() override
+    {
+        ensureqtapplication();
+        ASSERT_TRUE(folder.isValid());
+        const std::string root = folder.path().toStdString();
+        seen = root + "/seen";
+        const std::string player = root + "/" ORVANE_SOUNDPLAYER_NAME;
+        std::ofstream(player) << "#!/bin/sh\n"
+                              << "for earlier in $(sed -n 's/^start //p' '" << seen << "' 2>/dev/null); do\n"
+                              << "  kill -0 \"$earlier\" 2>/dev/null && echo \"overlap $earlier\" >>'" << seen << "'\n"
+                              << "done\n"
+                              << "{ echo \"start $$\"; printf 'arg %s\\n' \"$@\"; } >>'" << seen << "'\n"
+                              << "exec sleep 600\n";
+        ASSERT_EQ(::chmod(player.c_str(), 0700), 0);
+        setsoundplayerfolder(root);
+        wave = root + "/tone.wav";
+        writebytes(wave, pcmwave());
+    }
 
+    void TearDown() override
+    {
+        resetsoundplayerstate();
+        // What was let go is gone before the process ends.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::vector<std::string> seenlines(const std::string &prefix) const
+    {
+        std::vector<std::string> found;
+        std::ifstream file(seen);
+        std::string line;
+        while (std::getline(file, line))
+            if (line.rfind(prefix, 0) == 0)
+                found.push_back(line.substr(prefix.size()));
+        return found;
+    }
+
+    std::vector<long> starts() const
+    {
+        std::vector<long> pids;
+        for (const std::string &pid : seenlines("start "))
+            pids.push_back(std::stol(pid));
+        return pids;
+    }
+
+    // Waits until this many players have started, and the last is the one playing.
+    bool startedplayers(std::size_t count) const
+    {
+        return waitwhileeventsrun([&] {
+            const std::vector<long> pids = starts();
+            return pids.size() == count && soundplayerprocessid() == pids.back();
+        });
+    }
+
+    static bool playerreaped(long pid)
+    {
+        return waitwhileeventsrun([pid] { return soundplayerprocessid() == 0 && !alive(pid); });
+    }
+};
+
+TEST_F(SoundProgram, startsonlywhenasoundmustplayandgetsthepathasitis)
+{
+    EXPECT_FALSE(loaded("libQt6Multimedia")) << "the audio libraries load with the program";
+    // Characters a shell would act on reach the player as they are.
+    const std::string odd = folder.path().toStdString() + "/a 'b' \"c\"; $(touch x) `y` *.wav";
+    writebytes(odd, pcmwave());
+
+    setaudiooutputdisabled(true);
+    EXPECT_TRUE(opensoundfile(odd));
+    playsoundfile();
+    EXPECT_FALSE(audiooutputavailable());
+    EXPECT_EQ(soundplayerprocessid(), 0) << "started with the output disabled";
+
+    setaudiooutputdisabled(false);
+    EXPECT_TRUE(audiooutputavailable());
+    EXPECT_TRUE(opensoundfile(odd));
+    EXPECT_EQ(soundplayerprocessid(), 0) << "opening a file is no reason to start the player";
+    playsoundfile();
+    ASSERT_TRUE(startedplayers(1));
+    EXPECT_EQ(seenlines("arg "), (std::vector<std::string>{soundplayerrunword, odd}));
+    EXPECT_FALSE(std::filesystem::exists(folder.path().toStdString() + "/x"));
+
+    const long player = starts()[0];
+    stopsoundfile();
+    EXPECT_TRUE(playerreaped(player)) << "the player was not ended and reaped";
+    EXPECT_FALSE(loaded("libQt6Multimedia")) << "the organiser loaded the audio libraries";
+}
+
+// A later sound ends the one that plays, and its player starts only once that
+// one has gone: one organiser never runs two.
+TEST_F(SoundProgram, alatersoundreplacestheonethatplays)
+{
+    const std::string other = folder.path().toStdString() + "/other.wav";
+    writebytes(other, pcmwave());
+
+    ASSERT_TRUE(opensoundfile(wave));
+    playsoundfile();
+    ASSERT_TRUE(startedplayers(1));
+    const long first = starts()[0];
+
+    ASSERT_TRUE(opensoundfile(other));
+    playsoundfile();
+    EXPECT_EQ(soundplayerprocessid(), first) << "the next player did not wait for the first to end";
+    ASSERT_TRUE(startedplayers(2));
+    EXPECT_FALSE(alive(first));
+    // The same sound again plays from its start, in a player of its own.
+    playsoundfile();
+    ASSERT_TRUE(startedplayers(3));
+    // Sounds in quick succession, before their players have started.
+    for (int again = 0; again < 5; ++again)
+        playsoundfile();
+    ASSERT_TRUE(waitwhileeventsrun(
+        [&] { return starts().size() >= 4 && soundplayerprocessid() == starts().back() && alive(starts().back()); }));
+    EXPECT_TRUE(seenlines("overlap ").empty()) << "a player started while another was there";
+    EXPECT_EQ(seenlines("arg ").at(3), other);
+    int running = 0;
+    for (const long pid : starts())
+        running += alive(pid) ? 1 : 0;
+    EXPECT_EQ(running, 1);
+}
+
+// A later open cancels the sound that plays, as a stop does; so does turning
+// the output off.
+TEST_F(SoundProgram, anopenastopandthedisabledoutputendtheplayer)
+{
+    const std::function<void()> enders[] = {
+        [this] { EXPECT_TRUE(opensoundfile(wave)); },
+        [] { stopsoundfile(); },
+        [] { setaudiooutputdisabled(true); },
+    };
+    ASSERT_TRUE(opensoundfile(wave));
+    std::size_t count = 0;
+    for (const std::function<void()> &end : enders) {
+        setaudiooutputdisabled(false);
+        playsoundfile();
+        ASSERT_TRUE(startedplayers(++count));
+        const long player = starts().back();
+        end();
+        EXPECT_TRUE(playerreaped(player)) << "player " << count << " was not ended";
+    }
+    EXPECT_TRUE(seenlines("overlap ").empty());
+}
+
+// The start holds the player back: a sound due meanwhile waits and plays at
+// the release, unless it was stopped or another file was opened.
+TEST_F(SoundProgram, asoundheldbackplaysatthereleaseunlessstopped)
+{
     holdsoundmoduleload(true);
     for (const bool stopped : {true, false}) {
         SCOPED_TRACE(stopped ? "stopped" : "another file opened");
-        EXPECT_TRUE(opensoundfile(path));
+        EXPECT_TRUE(opensoundfile(wave));
         playsoundfile();
         if (stopped)
             stopsoundfile();
         else
-            EXPECT_TRUE(opensoundfile(path));
+            EXPECT_TRUE(opensoundfile(wave));
     }
     holdsoundmoduleload(false);
-    EXPECT_FALSE(loaded("liborvane_sound.so")) << "a cancelled sound played at the release";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(soundplayerprocessid(), 0) << "a cancelled sound played at the release";
 
     holdsoundmoduleload(true);
-    EXPECT_TRUE(opensoundfile(path));
+    EXPECT_TRUE(opensoundfile(wave));
     playsoundfile();
-    EXPECT_FALSE(loaded("liborvane_sound.so")) << "loaded while held";
+    EXPECT_EQ(soundplayerprocessid(), 0) << "started while held";
     holdsoundmoduleload(false);
-    EXPECT_TRUE(loaded("liborvane_sound.so")) << "the waiting sound did not play at the release";
-    stopsoundfile();
+    EXPECT_TRUE(startedplayers(1)) << "the waiting sound did not play at the release";
+}
+
+// Without the player program there is simply no sound.
+TEST_F(SoundProgram, amissingplayerisnosound)
+{
+    setsoundplayerfolder(folder.path().toStdString() + "/nowhere");
+    EXPECT_FALSE(audiooutputavailable());
+    ASSERT_TRUE(opensoundfile(wave));
+    playsoundfile();
+    EXPECT_EQ(soundplayerprocessid(), 0);
+}
+
+// An organiser killed while its sound plays leaves no player behind.
+TEST_F(SoundProgram, theplayerendswiththeorganiserthatstartedit)
+{
+    QProcess organiser;
+    organiser.start(QStringLiteral(ORVANE_SOUND_PLAYER_ORGANISER), {folder.path(), QString::fromStdString(wave)});
+    ASSERT_TRUE(organiser.waitForStarted(60000));
+    ASSERT_TRUE(waitwhileeventsrun([&] { return !starts().empty(); }, 60000));
+    const long player = starts()[0];
+    organiser.kill();
+    ASSERT_TRUE(organiser.waitForFinished(60000));
+    const bool gone = waitwhileeventsrun([player] { return processended(player); }, 60000);
+    if (!gone)
+        ::kill(pid_t(player), SIGKILL);
+    EXPECT_TRUE(gone) << "the player outlived the organiser that started it";
+}
+
+// The real player program: it ends by itself, after its sound or at once on a
+// machine without audio output, and says which; a file it cannot play, or a
+// start other than the organiser's, ends it too.
+TEST(SoundPlayerProgram, endsbyitselfandsayswhy)
+{
+    ensureqtapplication();
+    const std::filesystem::path folder = maketestfolder("soundplayer");
+    const std::string good = (folder / "tone.wav").string();
+    writebytes(good, pcmwave());
+    const std::string text = (folder / "text.wav").string();
+    writebytes(text, "not a sound at all\n");
+    const QString program =
+        QStringLiteral(ORVANE_PROGRAM_DIR "/" ORVANE_SOUNDPLAYER_FOLDER "/" ORVANE_SOUNDPLAYER_NAME);
+
+    const auto run = [&](const QStringList &arguments) {
+        QProcess player;
+        player.setProcessChannelMode(QProcess::ForwardedChannels);
+        player.start(program, arguments);
+        EXPECT_TRUE(player.waitForFinished(60000)) << "the player did not end by itself";
+        EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
+        return player.exitCode();
+    };
+    EXPECT_EQ(run({}), soundplayermisused);
+    EXPECT_EQ(run({QStringLiteral("play"), QString::fromStdString(good)}), soundplayermisused);
+    const int played = run({soundplayerrunword, QString::fromStdString(good)});
+    EXPECT_TRUE(played == soundplayed || played == soundnooutput) << played;
+    for (const std::string &bad : {text, (folder / "missing.wav").string()}) {
+        const int failed = run({soundplayerrunword, QString::fromStdString(bad)});
+        EXPECT_EQ(failed, played == soundnooutput ? soundnooutput : soundfilefailed) << bad;
+    }
+
+    // Started by the organiser, it ends by itself and is reaped.
+    setsoundplayerfolder(ORVANE_PROGRAM_DIR "/" ORVANE_SOUNDPLAYER_FOLDER);
+    ASSERT_TRUE(opensoundfile(good));
+    playsoundfile();
+    const long player = soundplayerprocessid();
+    EXPECT_NE(player, 0);
+    EXPECT_TRUE(waitwhileeventsrun([player] { return soundplayerprocessid() == 0 && !alive(player); }, 60000));
+    // What it found is the organiser's answer from then on.
+    EXPECT_EQ(audiooutputavailable(), played == soundplayed);
+    EXPECT_FALSE(loaded("libQt6Multimedia"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::filesystem::remove_all(folder);
 }
 

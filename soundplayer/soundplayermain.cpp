@@ -1,0 +1,75 @@
+// The sound player: plays one wave file through Qt Multimedia and ends. The
+// organiser starts it for each sound it plays and ends it early to stop the
+// sound or to play another, so the audio libraries live in this short-lived
+// process and never in the organiser. Started by the organiser only, with the
+// file's path as its argument; it never outlives the organiser (the organiser
+// asks, before this program runs, for a signal when it goes). It ends at once
+// when the machine has no audio output, when the file cannot be played, and
+// once the sound has played; its status says which (platform/soundprogram.h).
+#include "platform/soundprogram.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+
+// A file that has not loaded by then never will: the wait only catches a hang.
+constexpr int loaddeadlinems = 10000;
+
+void say(const char *what, const QString &path)
+{
+    std::fprintf(stderr, "Soundplayer: %s %s\n", what, QFile::encodeName(path).constData());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3 || std::strcmp(argv[1], soundplayerrunword) != 0) {
+        std::fprintf(stderr, "Soundplayer: started by the organiser only\n");
+        return soundplayermisused;
+    }
+    const QString path = QFile::decodeName(argv[2]);
+    // Qt is given no argument of ours to read as one of its own.
+    int qtargc = 1;
+    QCoreApplication application(qtargc, argv);
+
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return soundnooutput;
+
+    QSoundEffect sound;
+    bool started = false;
+    const auto playwhenready = [&] {
+        if (sound.status() == QSoundEffect::Ready && !started) {
+            started = true;
+            sound.play();
+        } else if (sound.status() == QSoundEffect::Error) {
+            say("cannot play", path);
+            QCoreApplication::exit(soundfilefailed);
+        }
+    };
+    QObject::connect(&sound, &QSoundEffect::statusChanged, &application, playwhenready);
+    QObject::connect(&sound, &QSoundEffect::playingChanged, &application, [&] {
+        if (started && !sound.isPlaying())
+            QCoreApplication::exit(soundplayed);
+    });
+    QTimer::singleShot(loaddeadlinems, &application, [&] {
+        if (!started) {
+            say("cannot load", path);
+            QCoreApplication::exit(soundfilefailed);
+        }
+    });
+    sound.setSource(QUrl::fromLocalFile(path));
+    // The status may have changed before the loop runs.
+    QTimer::singleShot(0, &application, playwhenready);
+    return QCoreApplication::exec();
+}
