@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -876,6 +877,145 @@ TEST_F(ProfileData, TheTutorialWeekIsLaidIntoTheWeekItIsOpenedIn)
                 ASSERT_EQ(record.daily[hour].time, hour * 100) << c.now.day << "/" << index;
         }
     }
+}
+
+// What a load reads and tells: the tables as the data file has them, the
+// box, the names the profile goes on under and the error log.
+struct loadoutcome {
+    std::string tables, message, profile, datafile, log;
+    bool operator==(const loadoutcome &) const = default;
+};
+
+class ProfileDataAhead : public ProfileData
+{
+  protected:
+    // Loads the profile's data file of 2026 holding text (none: no file),
+    // its data read ahead or not.
+    loadoutcome load(const std::string &stem, const std::optional<std::string> &text, bool ahead)
+    {
+        activeprofilefile = stem + ".pro";
+        activedatafile = stem + ".d26";
+        writebytes(path(activeprofilefile), "preferences");
+        std::filesystem::remove(path(activedatafile));
+        if (text)
+            writebytes(path(activedatafile), *text);
+        std::filesystem::remove(root / "Data" / "ErrorLog.txt");
+        clearprofiledata();
+        clearlastsystemmessage();
+        if (ahead)
+            readprofiledataahead();
+        loadprofiledata();
+        return {formatted(), lastsystemmessage(), activeprofilefile, activedatafile, errorlog()};
+    }
+};
+
+// Read ahead on a worker, the data file loads as the load reads it itself:
+// whole, with its skipped records and values told, and every failure (none,
+// empty, cut short, damaged) told and kept the same way.
+TEST_F(ProfileDataAhead, ReadAheadOrNotAFileLoadsAlike)
+{
+    fillinloadorder();
+    const std::string full = formatted();
+    const lines sample = samplefile();
+    lines outofrange = sample;
+    outofrange[1] = "400";       // a day past the table: skipped
+    outofrange[9] = "730 99999"; // a mark past 16 bits: defaulted
+    lines damaged = sample;
+    damaged[10] = "0680"; // a text that is no code
+    const struct {
+        const char *what;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"every table at capacity", full},
+        {"the hand-written file", joined(sample)},
+        {"records and values out of range", joined(outofrange)},
+        {"no file", std::nullopt},
+        {"an empty file", ""},
+        {"a file cut in a section", full.substr(0, full.size() / 2)},
+        {"a damaged file", joined(damaged)},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.what);
+        const loadoutcome itself = load("work", entry.text, false);
+        const loadoutcome ahead = load("work", entry.text, true);
+        EXPECT_EQ(ahead.tables, itself.tables);
+        EXPECT_EQ(ahead.message, itself.message);
+        EXPECT_EQ(ahead.profile, itself.profile);
+        EXPECT_EQ(ahead.datafile, itself.datafile);
+        EXPECT_EQ(ahead.log, itself.log);
+    }
+    EXPECT_EQ(load("work", full, true).tables, full);
+}
+
+// The read ahead is of this year's file of the profile the start opens. A
+// load of another file (the profile last opened in another year, another
+// profile opened meanwhile) or one after a reset reads the file as it is
+// then, never what was read ahead; and a read ahead is taken once.
+TEST_F(ProfileDataAhead, OnlyTheFileReadAheadIsTakenAndOnlyOnce)
+{
+    todotable[0].text = "its own";
+    const std::string own = formatted();
+    const struct {
+        const char *what;
+        const char *profile;
+        const char *datafile;
+        bool reset;
+    } cases[] = {
+        {"another year", "work.pro", "work.d25", false},
+        {"another profile", "home.pro", "home.d26", false},
+        {"a reset between", "work.pro", "work.d26", true},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.what);
+        activeprofilefile = "work.pro";
+        clearprofiledata();
+        todotable[0].text = "read ahead";
+        ASSERT_TRUE(saveprofiledata("work.d26"));
+        clearprofiledata();
+        readprofiledataahead();
+        if (entry.reset)
+            dropprofiledataahead();
+        todotable[0].text = "its own";
+        ASSERT_TRUE(saveprofiledata(entry.datafile));
+        clearprofiledata();
+        activeprofilefile = entry.profile;
+        activedatafile = entry.datafile;
+        loadprofiledata();
+        EXPECT_EQ(formatted(), own);
+        EXPECT_EQ(lastsystemmessage(), "");
+    }
+    activeprofilefile = "work.pro";
+    activedatafile = "work.d26";
+    todotable[0].text = "read ahead";
+    ASSERT_TRUE(saveprofiledata("work.d26"));
+    clearprofiledata();
+    readprofiledataahead();
+    loadprofiledata();
+    EXPECT_EQ(todotable[0].text, "read ahead");
+    todotable[0].text = "saved since";
+    ASSERT_TRUE(saveprofiledata("work.d26"));
+    clearprofiledata();
+    loadprofiledata();
+    EXPECT_EQ(todotable[0].text, "saved since");
+}
+
+// The tutorial is not read ahead: its read depends on the day it is opened,
+// and what it read is not marked reminded.
+TEST_F(ProfileDataAhead, TheTutorialReadsAlikeReadAheadOrNot)
+{
+    lines reminded = samplefile();
+    reminded[4] = "TRUE";
+    const loadoutcome itself = load("tutorial", joined(reminded), false);
+    const loadoutcome ahead = load("tutorial", joined(reminded), true);
+    EXPECT_EQ(ahead, itself);
+    int dentists = 0;
+    for (const day &record : daytable)
+        for (const dailyreminder &slot : record.daily)
+            if (slot.text == "Dentist") {
+                ++dentists;
+                EXPECT_EQ(slot.reminded, 0);
+            }
+    EXPECT_EQ(dentists, 1);
 }
 
 } // namespace
