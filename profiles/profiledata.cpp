@@ -19,23 +19,17 @@
 #include "profiles/profilesaving.h"
 #include "skin/dates.h"
 #include "skin/errorlog.h"
-#include "skin/fixedtable.h"
 #include "skin/messageboxes.h"
 #include "skin/textcode.h"
 
 #include <algorithm>
-#include <atomic>
-#include <bitset>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <future>
 #include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <system_error>
-#include <utility>
 #include <vector>
 
 namespace
@@ -274,27 +268,6 @@ void addbill(std::string &text, int index, const bill &record, std::string &scra
 
 // ---- Reading ----
 
-// A data file read into tables of its own, apart from the program's, with
-// what the read placed in each: the install moves just those records into
-// the program's tables, so a read can run on a worker while the program's
-// tables are in use, and reads whose file turns out unreadable change nothing.
-struct profiletables {
-    fixedtable<day, daytablesize> days;
-    std::vector<std::uint64_t> dailyloaded = std::vector<std::uint64_t>(daytablesize, 0); // slot bits, settled whole
-    std::vector<std::uint32_t> generalloaded = std::vector<std::uint32_t>(daytablesize, 0);
-    fixedtable<todoitem, todocount> todos;
-    std::bitset<todocount> todoloaded;
-    fixedtable<bill, billcount> bills;
-    std::bitset<billcount> billloaded;
-    fixedtable<personalcontact, personalcontactcount> personal;
-    std::bitset<personalcontactcount> personalloaded;
-    fixedtable<businesscontact, businesscontactcount> business;
-    std::bitset<businesscontactcount> businessloaded;
-    std::vector<std::string> packs;
-    int skipped = 0;   // records that could not be placed
-    int defaulted = 0; // values out of range that took their defaults
-};
-
 // Reads a file's lines one at a time: ended by CR LF, LF or a lone CR; a file
 // ended by a line break has no empty line after its last one. The text is
 // either given whole or read from the file a piece at a time into a buffer
@@ -305,9 +278,8 @@ struct datareader {
     std::string_view text; // what is at hand: the whole text, or the buffer's bytes read so far
     std::size_t position = 0;
     bool tutorial = false;
-    profiletables *tables = nullptr; // where the records go
-    int skipped = 0;                 // records that could not be placed
-    int defaulted = 0;               // values out of range that took their defaults
+    int skipped = 0;   // records that could not be placed
+    int defaulted = 0; // values out of range that took their defaults
     std::string scratch;
 
     // Reading a file piece by piece: its descriptor, the buffer, how much of
@@ -321,8 +293,6 @@ struct datareader {
     // Where the record being read started, kept through a refill; how many refills so far.
     std::size_t keep = std::string_view::npos;
     unsigned refills = 0;
-    // Set by the thread that no longer wants a read running on a worker: it stops at the next piece.
-    const std::atomic<bool> *abandoned = nullptr;
 
     // More of the file: the bytes from the record's start (or the next line)
     // on move to the buffer's front, which grows only for a record longer
@@ -343,7 +313,7 @@ struct datareader {
         const std::optional<std::size_t> got = readfilepiece(file, buffer->data() + kept, buffer->size() - kept);
         const std::size_t added = got.value_or(0);
         total += added;
-        failed = failed || !got || total > maxdatafilesize || (abandoned && abandoned->load(std::memory_order_relaxed));
+        failed = failed || !got || total > maxdatafilesize;
         ended = added == 0 || failed;
         text = std::string_view(buffer->data(), kept + added);
         ++refills;
@@ -530,7 +500,7 @@ bool readbill(datareader &reader, long long index, std::unique_ptr<bill> &discar
     const bool placed = index >= 0 && index < billcount;
     if (!placed && !discarded)
         discarded = std::make_unique<bill>();
-    bill &record = placed ? reader.tables->bills[std::size_t(index)] : *discarded;
+    bill &record = placed ? billtable[std::size_t(index)] : *discarded;
     for (std::uint8_t bill::*flag : billflags)
         if (!reader.flag(record.*flag))
             return false;
@@ -563,7 +533,6 @@ bool readbill(datareader &reader, long long index, std::unique_ptr<bill> &discar
         ++reader.skipped;
         return true;
     }
-    reader.tables->billloaded.set(std::size_t(index));
     if (reader.tutorial && !record.name.empty()) {
         record.reserved1 = 1;
         record.reminded = 0;
@@ -574,7 +543,7 @@ bool readbill(datareader &reader, long long index, std::unique_ptr<bill> &discar
     return true;
 }
 
-bool readdaily(datareader &reader, long long dayindex)
+bool readdaily(datareader &reader, long long dayindex, std::vector<std::uint64_t> &loaded)
 {
     dailyreminder slot;
     long long slotindex = 0, words[2];
@@ -595,8 +564,8 @@ bool readdaily(datareader &reader, long long dayindex)
         slot.reminded = 0;
         slot.reserved3 = 0;
     }
-    reader.tables->days[std::size_t(dayindex)].daily[slotindex] = std::move(slot);
-    reader.tables->dailyloaded[std::size_t(dayindex)] |= std::uint64_t(1) << slotindex;
+    daytable[std::size_t(dayindex)].daily[slotindex] = std::move(slot);
+    loaded[std::size_t(dayindex)] |= std::uint64_t(1) << slotindex;
     return true;
 }
 
@@ -652,8 +621,7 @@ bool readgeneral(datareader &reader, long long dayindex)
         slot.inuse = 1;
         slot.reminded = 0;
     }
-    reader.tables->days[std::size_t(dayindex)].general[slotindex] = std::move(slot);
-    reader.tables->generalloaded[std::size_t(dayindex)] |= std::uint32_t(1) << slotindex;
+    daytable[std::size_t(dayindex)].general[slotindex] = std::move(slot);
     return true;
 }
 
@@ -737,8 +705,7 @@ bool readtodo(datareader &reader, long long index)
     }
     item.deletepressed = reader.checked(pressed, 0, 1, 0);
     item.folder = folder;
-    reader.tables->todos[std::size_t(index)] = std::move(item);
-    reader.tables->todoloaded.set(std::size_t(index));
+    todotable[std::size_t(index)] = std::move(item);
     return true;
 }
 
@@ -769,8 +736,7 @@ bool readpersonal(datareader &reader, long long index)
         ++reader.defaulted;
     }
     contact.deletemark = reader.checked(words[3], 0, 1, fresh.deletemark);
-    reader.tables->personal[std::size_t(index)] = std::move(contact);
-    reader.tables->personalloaded.set(std::size_t(index));
+    personalcontacttable[std::size_t(index)] = std::move(contact);
     return true;
 }
 
@@ -788,8 +754,7 @@ bool readbusiness(datareader &reader, long long index)
         return true;
     }
     contact.deletemark = reader.checked(mark, 0, 1, 0);
-    reader.tables->business[std::size_t(index)] = std::move(contact);
-    reader.tables->businessloaded.set(std::size_t(index));
+    businesscontacttable[std::size_t(index)] = std::move(contact);
     return true;
 }
 
@@ -814,17 +779,17 @@ void readpacks(datareader &reader)
     std::string_view line;
     if (!reader.line(line))
         return;
-    std::vector<std::string> &packs = reader.tables->packs;
+    int next = 0;
     std::string name;
     while (reader.line(line)) {
         if (line.empty())
             continue;
         // A name is used as a file name in the packs' folder: never a path.
-        if (packs.size() >= installedeventpackcount || !decodefiletext(line, name) || !isplainfilename(name)) {
+        if (next >= installedeventpackcount || !decodefiletext(line, name) || !isplainfilename(name)) {
             ++reader.skipped;
             continue;
         }
-        packs.push_back(name);
+        installedeventpacks[std::size_t(next++)] = name;
     }
 }
 
@@ -959,13 +924,15 @@ void formatprofiledata(std::string &text)
 namespace
 {
 
-// The read of a data file's text into the reader's tables, from the
-// reader's text or its file. Touches nothing of the program's.
+// The read of a data file's text into the emptied tables, from the reader's
+// text or its file.
 bool readintotables(datareader &reader)
 {
+    const bool tutorial = reader.tutorial;
+    std::vector<std::uint64_t> loaded(daytablesize, 0);
     std::unique_ptr<bill> discarded;
 
-    const bool readable = readsection(reader, [&](long long index) { return readdaily(reader, index); }) &&
+    const bool readable = readsection(reader, [&](long long index) { return readdaily(reader, index, loaded); }) &&
                           readsection(reader, [&](long long index) { return readgeneral(reader, index); }) &&
                           readsection(reader, [&](long long index) { return readtodo(reader, index); }) &&
                           readsection(reader, [&](long long index) { return readbill(reader, index, discarded); }) &&
@@ -977,168 +944,51 @@ bool readintotables(datareader &reader)
     // A file whose reading failed half-way is not read, whatever it held so far.
     if (reader.failed)
         return false;
-    profiletables &tables = *reader.tables;
     for (int index = 0; index < daytablesize; ++index)
-        if (tables.dailyloaded[std::size_t(index)] != 0)
-            settledailyslots(tables.days[index], tables.dailyloaded[std::size_t(index)], reader);
-    tables.skipped = reader.skipped;
-    tables.defaulted = reader.defaulted;
-    return true;
-}
-
-// Moves what a whole read placed into the program's emptied tables.
-void installtables(profiletables &tables, bool tutorial)
-{
-    for (std::size_t index = 0; index < daytablesize; ++index) {
-        if (tables.dailyloaded[index] != 0)
-            std::move(std::begin(tables.days[index].daily), std::end(tables.days[index].daily),
-                      std::begin(daytable[index].daily));
-        for (int slot = 0; slot < generalslotcount; ++slot)
-            if (tables.generalloaded[index] >> slot & 1)
-                daytable[index].general[slot] = std::move(tables.days[index].general[slot]);
-    }
-    for (std::size_t index = 0; index < todocount; ++index)
-        if (tables.todoloaded[index])
-            todotable[index] = std::move(tables.todos[index]);
-    for (std::size_t index = 0; index < billcount; ++index)
-        if (tables.billloaded[index])
-            billtable[index] = std::move(tables.bills[index]);
-    for (std::size_t index = 0; index < personalcontactcount; ++index)
-        if (tables.personalloaded[index])
-            personalcontacttable[index] = std::move(tables.personal[index]);
-    for (std::size_t index = 0; index < businesscontactcount; ++index)
-        if (tables.businessloaded[index])
-            businesscontacttable[index] = std::move(tables.business[index]);
-    for (std::size_t index = 0; index < tables.packs.size(); ++index)
-        installedeventpacks[index] = std::move(tables.packs[index]);
+        if (loaded[std::size_t(index)] != 0)
+            settledailyslots(daytable[index], loaded[std::size_t(index)], reader);
     if (tutorial)
         laytutorialweekintothisweek();
 
-    if (tables.skipped > 0)
-        writeerrorlog("Profile data: " + std::to_string(tables.skipped) +
+    if (reader.skipped > 0)
+        writeerrorlog("Profile data: " + std::to_string(reader.skipped) +
                       " records could not be placed and were skipped");
-    if (tables.defaulted > 0)
-        writeerrorlog("Profile data: " + std::to_string(tables.defaulted) + " values out of range took their defaults");
+    if (reader.defaulted > 0)
+        writeerrorlog("Profile data: " + std::to_string(reader.defaulted) + " values out of range took their defaults");
+    return true;
 }
 
 // The size of the pieces a data file is read in.
 constexpr std::size_t datafilepiece = std::size_t(1) << 18;
 
-// What a read of a data file came to: whether the file was there to be read
-// at all, and the tables of a whole read.
-struct datafileread {
-    bool opened = false;
-    std::unique_ptr<profiletables> tables; // null unless the file read whole
-};
-
-// Reads the data file at path into tables of its own. Pure: it may run on a
-// worker. abandoned, when given, stops it early, unread.
-datafileread readdatafile(const std::string &path, bool tutorial, const std::atomic<bool> *abandoned = nullptr)
+// Reads the data file at path into the emptied tables; opened tells whether
+// the file was there to be read at all.
+bool readdatafile(const std::string &path, bool tutorial, bool &opened)
 {
-    datafileread answer;
     const int file = openregularfile(path, maxdatafilesize);
-    answer.opened = file >= 0;
-    if (!answer.opened)
-        return answer;
+    opened = file >= 0;
+    if (!opened)
+        return false;
     std::string buffer(datafilepiece, '\0');
-    auto tables = std::make_unique<profiletables>();
     datareader reader;
     reader.tutorial = tutorial;
-    reader.tables = tables.get();
     reader.file = file;
     reader.buffer = &buffer;
     reader.text = std::string_view(buffer.data(), 0);
     reader.ended = false;
-    reader.abandoned = abandoned;
-    if (readintotables(reader))
-        answer.tables = std::move(tables);
+    const bool readable = readintotables(reader);
     closeregularfile(file);
-    return answer;
-}
-
-// The data file of the profile about to open, read on a worker from the
-// moment the profile is known until the load takes it.
-struct datafileahead {
-    std::string path;
-    // Before the read: the future, destroyed first, waits for the worker that reads this flag.
-    std::unique_ptr<std::atomic<bool>> abandoned;
-    std::future<datafileread> read;
-
-    datafileahead() = default;
-    datafileahead(datafileahead &&) = default;
-    datafileahead &operator=(datafileahead &&) = default;
-    // A read nobody takes stops at its next piece; the future then waits for the worker.
-    ~datafileahead()
-    {
-        if (abandoned)
-            abandoned->store(true, std::memory_order_relaxed);
-    }
-};
-datafileahead ahead;
-
-// The read ahead, when it is wanted and read path whole; otherwise nothing,
-// and the caller reads the file itself as ever, so that every failure reads
-// and is told the same way. Any read ahead ends here, taken or not: one not
-// wanted is abandoned and its worker waited for.
-datafileread takeprofiledataahead(const std::string &path, bool wanted)
-{
-    datafileahead taken = std::exchange(ahead, datafileahead{});
-    if (!taken.read.valid())
-        return {};
-    if (!wanted || taken.path != path) {
-        taken.abandoned->store(true, std::memory_order_relaxed);
-        taken.read.wait();
-        return {};
-    }
-    datafileread read = taken.read.get();
-    if (!read.tables)
-        return {};
-    return read;
+    return readable;
 }
 
 } // namespace
 
-void readprofiledataahead()
-{
-    dropprofiledataahead();
-    // The tutorial's read depends on today and the temporary profile reads nothing.
-    if (tempprofileactive || istutorialprofile(activeprofilefile) || !isplainfilename(activeprofilefile))
-        return;
-    // The data file of this year, which the preferences' stamp names unless
-    // the profile was last opened in another year: then the load finds a
-    // read ahead of another file and reads its own.
-    const std::string file = profilestem(activeprofilefile) + ".d" + twoyeardigits(currentdatetime().year);
-    if (!isplainfilename(file))
-        return;
-    datafileahead started;
-    started.path = joinpath(profilefolder, file);
-    started.abandoned = std::make_unique<std::atomic<bool>>(false);
-    try {
-        started.read = std::async(std::launch::async, [path = started.path, abandoned = started.abandoned.get()] {
-            return readdatafile(path, false, abandoned);
-        });
-    } catch (const std::system_error &) {
-        return; // no worker to be had: the load reads the file itself
-    }
-    ahead = std::move(started);
-}
-
-void dropprofiledataahead()
-{
-    takeprofiledataahead(std::string(), false);
-}
-
 bool parseprofiledata(std::string_view text, bool tutorial)
 {
-    profiletables tables;
     datareader reader;
     reader.text = text;
     reader.tutorial = tutorial;
-    reader.tables = &tables;
-    if (!readintotables(reader))
-        return false;
-    installtables(tables, tutorial);
-    return true;
+    return readintotables(reader);
 }
 
 profilewrite writeprofiledata(const std::string &filename)
@@ -1180,26 +1030,21 @@ void loadprofiledata()
 
 profiledataload readprofiledata()
 {
-    const bool tutorial = istutorialprofile(activeprofilefile);
-    const std::string path = joinpath(profilefolder, activedatafile);
-    // The tutorial is never read ahead: its read depends on today.
-    datafileread readahead =
-        takeprofiledataahead(path, !tutorial && !tempprofileactive && isplainfilename(activedatafile));
     if (tempprofileactive)
         return {profiledataread::temporary, {}};
     // Whatever the load brings, an undo must not bring back the tables of the
     // profile shown before.
     clearundopoints();
     profileloaderrortext.clear();
+    const bool tutorial = istutorialprofile(activeprofilefile);
 
     bool damagedfile = false;
     bool readable = false;
     if (isplainfilename(activedatafile)) {
-        datafileread read = readahead.tables ? std::move(readahead) : readdatafile(path, tutorial);
-        readable = read.tables != nullptr;
-        if (readable)
-            installtables(*read.tables, tutorial);
-        damagedfile = !readable && (read.opened || fileexists(path));
+        const std::string path = joinpath(profilefolder, activedatafile);
+        bool opened = false;
+        readable = readdatafile(path, tutorial, opened);
+        damagedfile = !readable && (opened || fileexists(path));
     }
     if (!readable && tutorial) {
         // The tutorial is never written, so its data of any year is the shipped one.

@@ -46,14 +46,6 @@ struct profiledataload {
 // as it is and the profile goes on under a name that collides with nothing.
 // Nothing while the temporary profile is active.
 profiledataload readprofiledata();
-// Starts reading the data file of the profile about to open (the active
-// profile's, of this year) on a worker, so that the read runs while the
-// program starts its windows; the next readprofiledata takes it when it reads
-// that file and it read whole, and ends it otherwise. Nothing for the
-// temporary profile or the tutorial.
-void readprofiledataahead();
-// Ends a read ahead that nothing will take, waiting for its worker (a reset).
-void dropprofiledataahead();
 // The load the program runs: readprofiledata, and a file that could not be
 // read told in a box titled criticalerrortitle.
 void loadprofiledata();
@@ -63,7 +55,7 @@ void formatprofiledata(std::string &text);
 
 // Reads a data file's text into the emptied tables. False when the file is
 // unreadable as a whole (a number or text line that is not one, a section
-// cut short); the tables are then left as they were.
+// cut short); the tables then hold part of it and the caller empties them.
 // Records that cannot be placed (an index past its table, a time that is no
 // time of day) are skipped and values out of range take their defaults; both
 // are logged once per read. With tutorial, the data is moved into the current

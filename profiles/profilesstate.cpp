@@ -6,7 +6,6 @@
 #include "profiles/globalprefs.h"
 #include "profiles/password.h"
 #include "profiles/preferenceswindow.h"
-#include "profiles/profiledata.h"
 #include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
@@ -24,5 +23,4 @@ void resetprofilesstate()
     resetpreferenceswindowstate();
     resetlockstate();
     resetfileselectorwindow();
-    dropprofiledataahead();
 }

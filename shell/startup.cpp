@@ -15,7 +15,6 @@
 #include "platform/timers.h"
 #include "profiles/editions.h"
 #include "profiles/globalprefs.h"
-#include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
@@ -139,10 +138,6 @@ void programstartup()
         createskinbitmaps();
         if (!loadglobalpreferences())
             startuperrortext = globalpreferencesunreadable;
-        // The profile to open is known: its data is read meanwhile, while the
-        // splash shows and the skin loads.
-        if (startuperrortext.empty())
-            readprofiledataahead();
         loadskinresources();
         showform(form::splash);
     }
@@ -297,8 +292,5 @@ int programmain(int argc, char **argv)
     createprogramwindows();
     // The first show: the window itself appears at its end.
     mainformshow();
-    const int status = runapplication();
-    // A read ahead that a failed start never took ends before the program's globals do.
-    dropprofiledataahead();
-    return status;
+    return runapplication();
 }
