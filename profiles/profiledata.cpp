@@ -23,6 +23,7 @@
 #include "skin/textcode.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -31,6 +32,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -268,6 +273,32 @@ void addbill(std::string &text, int index, const bill &record, std::string &scra
 
 // ---- Reading ----
 
+// The first CR or LF at or after from, or the text's size. Finding the ends
+// of a data file's lines was most of its reading: a file of megabytes is
+// hundreds of thousands of short lines. Where the processor has them, sixteen
+// bytes are looked at in one step (never a byte past the text); the rest, or
+// all of it elsewhere, in a plain scan (find_first_of looks each character
+// up in its set, which costs more than the whole rest of reading a line).
+std::size_t findlinebreak(std::string_view text, std::size_t from)
+{
+    const char *const bytes = text.data();
+    const std::size_t size = text.size();
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; from + 16 <= size; from += 16) {
+        const __m128i piece = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + from));
+        const unsigned breaks =
+            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(piece, cr), _mm_cmpeq_epi8(piece, lf))));
+        if (breaks != 0)
+            return from + std::size_t(std::countr_zero(breaks));
+    }
+#endif
+    while (from < size && bytes[from] != '\r' && bytes[from] != '\n')
+        ++from;
+    return from;
+}
+
 // Reads a file's lines one at a time: ended by CR LF, LF or a lone CR; a file
 // ended by a line break has no empty line after its last one. The text is
 // either given whole or read from the file a piece at a time into a buffer
@@ -321,12 +352,9 @@ struct datareader {
 
     bool line(std::string_view &result)
     {
-        // A plain scan: find_first_of looks each character up in its set, which
-        // costs more than the whole rest of reading a line.
         std::size_t end = position;
         for (;;) {
-            while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-                ++end;
+            end = findlinebreak(text, end);
             // Whole once its break is at hand with the byte after it (a CR
             // may be the first half of a CR LF), or at the end of the file.
             if (end + 1 < text.size() || (end < text.size() && text[end] == '\n') || ended)

@@ -312,6 +312,35 @@ TEST_F(ProfileData, AFullFileReadsAlikeWhateverEndsItsLines)
     EXPECT_TRUE(todotable[0].text.empty());
 }
 
+// Lines of every length, their breaks at every place within the pieces the
+// reader looks at in one step, and a last line without a break: each line
+// ends exactly at its break, whatever the break is.
+TEST_F(ProfileData, LinesOfEveryLengthEndAtTheirBreaks)
+{
+    for (int index = 0; index < 64; ++index)
+        todotable[index].text = std::string(std::size_t(index + 1), char('a' + index % 26));
+    const std::string crlf = formatted();
+    for (const std::string end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(end == "\r\n" ? "CR LF" : end == "\n" ? "LF" : "CR");
+        std::string text;
+        for (std::size_t at = 0; at < crlf.size();) {
+            const std::size_t next = crlf.find("\r\n", at);
+            text.append(crlf, at, next - at);
+            if (next == std::string::npos)
+                break;
+            text += end;
+            at = next + 2;
+        }
+        // The last line, the packs' marker, without its break.
+        text.erase(text.size() - end.size());
+        load(text);
+        EXPECT_EQ(lastsystemmessage(), "");
+        for (int index = 0; index < 64; ++index)
+            ASSERT_EQ(todotable[index].text, std::string(std::size_t(index + 1), char('a' + index % 26))) << index;
+        EXPECT_EQ(formatted(), crlf);
+    }
+}
+
 // A profile's bills take the memory of the bills it holds: their transactions
 // are made for a bill in use only, through a save, a load and the sort after it.
 TEST_F(ProfileData, OnlyTheBillsInUseHoldTransactions)
