@@ -136,10 +136,13 @@ void programstartup()
         resetskintables();
         clearprofiledata();
         createskinbitmaps();
-        if (!loadglobalpreferences())
-            startuperrortext = globalpreferencesunreadable;
+        const bool preferencesread = loadglobalpreferences();
         loadskinresources();
         showform(form::splash);
+        // The skin's resources start from a clean error text: an unreadable
+        // preferences file must still end the start, not run on without it.
+        if (!preferencesread && startuperrortext.empty())
+            startuperrortext = globalpreferencesunreadable;
     }
     if (!startuperrortext.empty()) {
         reportterminalstartupfailure();

@@ -19,3 +19,18 @@ waitexit "$program" || fail "program still running after OK"
 [ -z "$(xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null || true)" ] || fail "main window left behind"
 [ ! -e "$HOME/.local/share/Quillory" ] || fail "portable edition wrote to the home folder"
 echo "terminal error ended the program"
+
+# Global preferences that cannot be read end the start the same way, and the
+# unreadable entry is left as it was.
+data=$XDG_DATA_HOME/Quillory/Orvane\ Standard\ Edition
+mkdir -p "$data/Globalprefs.dat"
+"$programdir/Orvane" &
+program=$!
+pids+=("$program")
+box=$(waitwindow "Orvane Terminal Error") || fail "no terminal error box for unreadable global preferences"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+waitexit "$program" || fail "program still running after OK"
+[ -z "$(xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null || true)" ] || fail "main window left behind"
+[ -d "$data/Globalprefs.dat" ] || fail "the unreadable global preferences were replaced"
+echo "unreadable global preferences ended the program"
