@@ -1,5 +1,6 @@
 #include "platform/popupprocess.h"
 
+#include "platform/childprocess.h"
 #include "platform/localsockets.h"
 #include "platform/popupmessages.h"
 #include "platform/userfolders.h"
@@ -15,9 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include <csignal>
-
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace
@@ -274,16 +272,9 @@ const char *launchprogram(const std::string &program, const std::string &token)
         process->write(line.data(), qint64(line.size()));
         process->closeWriteChannel();
     });
-    // The program never outlives the organiser that started it, whatever it is
-    // doing when the organiser goes: killed before the program connected, the
-    // organiser leaves it nothing to hear the end by. The signal is asked for
-    // in the child before the program runs (it is kept across the exec); an
-    // organiser gone before that is seen as a changed parent.
-    process->setChildProcessModifier([organiser = ::getpid()] {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != organiser)
-            ::_exit(1);
-    });
+    // Killed before the program connected, the organiser would leave it
+    // nothing to hear the end by.
+    endwithorganiser(*process);
     process->setProgram(file.absoluteFilePath());
     process->setArguments({QStringLiteral("runbyorvane")});
     process->setProcessChannelMode(QProcess::ForwardedChannels);

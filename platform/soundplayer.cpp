@@ -1,5 +1,6 @@
 #include "platform/soundplayer.h"
 
+#include "platform/childprocess.h"
 #include "platform/files.h"
 #include "platform/soundprogram.h"
 
@@ -9,13 +10,11 @@
 #include <QProcess>
 #include <QString>
 
-#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <utility>
 
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace
@@ -142,15 +141,7 @@ void startplayer(const std::string &path)
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The player never outlives the organiser, whatever it is doing when the
-    // organiser goes. The signal is asked for in the child before the player
-    // runs (it is kept across the exec); an organiser gone before that is seen
-    // as a changed parent.
-    process->setChildProcessModifier([organiser = ::getpid()] {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != organiser)
-            ::_exit(1);
-    });
+    endwithorganiser(*process);
     QObject::connect(process, &QProcess::finished, process, [process] { playergone(process); });
     QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
