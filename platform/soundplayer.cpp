@@ -231,7 +231,7 @@ void stopsoundfile()
     endplayer();
 }
 
-void holdsoundmoduleload(bool held)
+void holdsoundplayerlaunch(bool held)
 {
     sound.held = held;
     if (!held && std::exchange(sound.playwaiting, false))

@@ -32,7 +32,7 @@ bool audiooutputavailable();
 // would compete with the program's first window for the processor. Releasing
 // plays the sound that waited (the last one opened, as a later open or a stop
 // cancels a sound that plays).
-void holdsoundmoduleload(bool held);
+void holdsoundplayerlaunch(bool held);
 
 // For tests and scenario runs: behave as if the machine had no audio output.
 void setaudiooutputdisabled(bool disabled);

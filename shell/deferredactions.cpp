@@ -69,7 +69,7 @@ void terminateprogram()
 void completestartup()
 {
     setformstayontop(form::mainwindow, profileoptions.keeporvaneontop != 0);
-    holdsoundmoduleload(false);
+    holdsoundplayerlaunch(false);
     holdpopupprogramlaunch(false);
     releaseunusedmemory();
     runlater(preparereminderpopupprogram, popupprogramsettlems);

@@ -275,9 +275,9 @@ int programmain(int argc, char **argv)
     if (claimsingleinstance("orvane") == instanceclaim::handedover)
         return 0;
     createapplication(argc, argv, "Orvane");
-    // A reminder due at the start sounds once the start is complete: loading
-    // the audio would delay the first window.
-    holdsoundmoduleload(true);
+    // A reminder due at the start sounds once the start is complete: its
+    // player would compete with the first window for the processor.
+    holdsoundplayerlaunch(true);
     // A reminder due at the start pops up once the start is complete too:
     // its program would compete with the first window for the processor.
     holdpopupprogramlaunch(true);

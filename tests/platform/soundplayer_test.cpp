@@ -339,7 +339,7 @@ TEST_F(SoundProgram, anopenastopandthedisabledoutputendtheplayer)
 // the release, unless it was stopped or another file was opened.
 TEST_F(SoundProgram, asoundheldbackplaysatthereleaseunlessstopped)
 {
-    holdsoundmoduleload(true);
+    holdsoundplayerlaunch(true);
     for (const bool stopped : {true, false}) {
         SCOPED_TRACE(stopped ? "stopped" : "another file opened");
         EXPECT_TRUE(opensoundfile(wave));
@@ -349,15 +349,15 @@ TEST_F(SoundProgram, asoundheldbackplaysatthereleaseunlessstopped)
         else
             EXPECT_TRUE(opensoundfile(wave));
     }
-    holdsoundmoduleload(false);
+    holdsoundplayerlaunch(false);
     QCoreApplication::processEvents();
     EXPECT_EQ(soundplayerprocessid(), 0) << "a cancelled sound played at the release";
 
-    holdsoundmoduleload(true);
+    holdsoundplayerlaunch(true);
     EXPECT_TRUE(opensoundfile(wave));
     playsoundfile();
     EXPECT_EQ(soundplayerprocessid(), 0) << "started while held";
-    holdsoundmoduleload(false);
+    holdsoundplayerlaunch(false);
     EXPECT_TRUE(startedplayers(1)) << "the waiting sound did not play at the release";
 }
 
