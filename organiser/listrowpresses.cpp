@@ -227,7 +227,7 @@ void todorowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton
         currenttodofolder = item.folder;
         setfieldtext("todofolder", item.folder);
         selectedrecord = entry;
-        const std::string text = item.text.empty() ? "New ToDo Item" : item.text.str();
+        const std::string_view text = item.text.empty() ? std::string_view("New ToDo Item") : item.text.view();
         mywindows[mywindowid::generaleditor].title = item.text.empty() ? "New ToDo Item" : "Edit ToDo Item";
         openinlineeditor(mywindowid::generaleditor, "generalremindertext", text);
         return;
