@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -121,6 +122,42 @@ int openregularfile(const std::string &path, std::uint64_t limit, std::uint64_t 
     if (failure)
         *failure = filereadfailure::none;
     return fd;
+}
+
+namespace
+{
+
+fileversion versionofstatus(const struct stat &status)
+{
+    constexpr std::int64_t billion = 1000000000;
+    return {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino), std::uint64_t(status.st_size),
+            std::int64_t(status.st_mtim.tv_sec) * billion + status.st_mtim.tv_nsec,
+            std::int64_t(status.st_ctim.tv_sec) * billion + status.st_ctim.tv_nsec};
+}
+
+} // namespace
+
+std::optional<fileversion> openfileversion(int fd)
+{
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        return std::nullopt;
+    return versionofstatus(status);
+}
+
+std::optional<fileversion> fileversionof(const std::string &path)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return versionofstatus(status);
+}
+
+std::int64_t filetimenow()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 std::optional<std::size_t> readfilepiece(int fd, char *into, std::size_t room)

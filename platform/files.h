@@ -41,6 +41,24 @@ int openregularfile(const std::string &path, std::uint64_t limit, std::uint64_t 
 std::optional<std::size_t> readfilepiece(int fd, char *into, std::size_t room);
 // Lets go of a file openregularfile opened.
 void closeregularfile(int fd);
+
+// What tells one version of a file from another without reading it: the file
+// itself (its device and number) and its size and times of change, to the
+// nanosecond. A file written atomically is a new file; one written in place
+// has new times.
+struct fileversion {
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0; // nanoseconds since the epoch
+    std::int64_t changed = 0;  // the same, for the file's record
+    bool operator==(const fileversion &) const = default;
+};
+// The version of an open file; of the file a path names now (a link followed).
+std::optional<fileversion> openfileversion(int fd);
+std::optional<fileversion> fileversionof(const std::string &path);
+// Now, as the file system counts its files' times.
+std::int64_t filetimenow();
 // Reads a whole regular file as openregularfile opens it; a file that grows
 // past the limit while it is read is refused too.
 std::optional<std::string> readregularfile(const std::string &path, std::uint64_t limit,

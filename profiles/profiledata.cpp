@@ -325,6 +325,9 @@ struct datareader {
     std::size_t keep = std::string_view::npos;
     unsigned refills = 0;
 
+    // The tables the records go into.
+    profiletables *into = nullptr;
+
     // More of the file: the bytes from the record's start (or the next line)
     // on move to the buffer's front, which grows only for a record longer
     // than the buffer, and the file's next piece follows them.
@@ -536,7 +539,7 @@ bool readbill(datareader &reader, long long index, std::unique_ptr<bill> &discar
     const bool placed = index >= 0 && index < billcount;
     if (!placed && !discarded)
         discarded = std::make_unique<bill>();
-    bill &record = placed ? billtable[std::size_t(index)] : *discarded;
+    bill &record = placed ? reader.into->bills[std::size_t(index)] : *discarded;
     for (std::uint8_t bill::*flag : billflags)
         if (!reader.flag(record.*flag))
             return false;
@@ -600,7 +603,7 @@ bool readdaily(datareader &reader, long long dayindex, std::vector<std::uint64_t
         slot.reminded = 0;
         slot.reserved3 = 0;
     }
-    daytable[std::size_t(dayindex)].daily[slotindex] = std::move(slot);
+    reader.into->days[std::size_t(dayindex)].daily[slotindex] = std::move(slot);
     loaded[std::size_t(dayindex)] |= std::uint64_t(1) << slotindex;
     return true;
 }
@@ -657,7 +660,7 @@ bool readgeneral(datareader &reader, long long dayindex)
         slot.inuse = 1;
         slot.reminded = 0;
     }
-    daytable[std::size_t(dayindex)].general[slotindex] = std::move(slot);
+    reader.into->days[std::size_t(dayindex)].general[slotindex] = std::move(slot);
     return true;
 }
 
@@ -741,7 +744,7 @@ bool readtodo(datareader &reader, long long index)
     }
     item.deletepressed = reader.checked(pressed, 0, 1, 0);
     item.folder = folder;
-    todotable[std::size_t(index)] = std::move(item);
+    reader.into->todos[std::size_t(index)] = std::move(item);
     return true;
 }
 
@@ -772,7 +775,7 @@ bool readpersonal(datareader &reader, long long index)
         ++reader.defaulted;
     }
     contact.deletemark = reader.checked(words[3], 0, 1, fresh.deletemark);
-    personalcontacttable[std::size_t(index)] = std::move(contact);
+    reader.into->personal[std::size_t(index)] = std::move(contact);
     return true;
 }
 
@@ -790,7 +793,7 @@ bool readbusiness(datareader &reader, long long index)
         return true;
     }
     contact.deletemark = reader.checked(mark, 0, 1, 0);
-    businesscontacttable[std::size_t(index)] = std::move(contact);
+    reader.into->business[std::size_t(index)] = std::move(contact);
     return true;
 }
 
@@ -825,7 +828,7 @@ void readpacks(datareader &reader)
             ++reader.skipped;
             continue;
         }
-        installedeventpacks[std::size_t(next++)] = name;
+        reader.into->packs[std::size_t(next++)] = name;
     }
 }
 
@@ -961,7 +964,7 @@ namespace
 {
 
 // The read of a data file's text into the emptied tables, from the reader's
-// text or its file.
+// text or its file. What it skipped or defaulted is left in the reader.
 bool readintotables(datareader &reader)
 {
     const bool tutorial = reader.tutorial;
@@ -982,29 +985,26 @@ bool readintotables(datareader &reader)
         return false;
     for (int index = 0; index < daytablesize; ++index)
         if (loaded[std::size_t(index)] != 0)
-            settledailyslots(daytable[index], loaded[std::size_t(index)], reader);
+            settledailyslots(reader.into->days[index], loaded[std::size_t(index)], reader);
+    // The tutorial is read only into the program's own tables: its week is
+    // laid by the dates of the year they hold.
     if (tutorial)
         laytutorialweekintothisweek();
-
-    if (reader.skipped > 0)
-        writeerrorlog("Profile data: " + std::to_string(reader.skipped) +
-                      " records could not be placed and were skipped");
-    if (reader.defaulted > 0)
-        writeerrorlog("Profile data: " + std::to_string(reader.defaulted) + " values out of range took their defaults");
     return true;
 }
 
 // The size of the pieces a data file is read in.
 constexpr std::size_t datafilepiece = std::size_t(1) << 18;
 
-// Reads the data file at path into the emptied tables; opened tells whether
-// the file was there to be read at all.
-bool readdatafile(const std::string &path, bool tutorial, bool &opened)
+// Reads the data file at path into the emptied tables.
+profiledatafileread readdatafile(const std::string &path, bool tutorial, profiletables &into)
 {
+    profiledatafileread answer;
     const int file = openregularfile(path, maxdatafilesize);
-    opened = file >= 0;
-    if (!opened)
-        return false;
+    answer.opened = file >= 0;
+    if (!answer.opened)
+        return answer;
+    const std::optional<fileversion> opened = openfileversion(file);
     std::string buffer(datafilepiece, '\0');
     datareader reader;
     reader.tutorial = tutorial;
@@ -1012,19 +1012,49 @@ bool readdatafile(const std::string &path, bool tutorial, bool &opened)
     reader.buffer = &buffer;
     reader.text = std::string_view(buffer.data(), 0);
     reader.ended = false;
-    const bool readable = readintotables(reader);
+    reader.into = &into;
+    answer.readable = readintotables(reader);
+    answer.skipped = reader.skipped;
+    answer.defaulted = reader.defaulted;
+    // Known only when the file stayed the same version from its open to the end of its read.
+    if (opened && openfileversion(file) == opened)
+        answer.version = opened;
     closeregularfile(file);
-    return readable;
+    return answer;
 }
 
 } // namespace
 
+profiletables programprofiletables()
+{
+    return {daytable, todotable, billtable, personalcontacttable, businesscontacttable, installedeventpacks};
+}
+
+profiledatafileread readprofiledatafile(const std::string &path, profiletables &into)
+{
+    return readdatafile(path, false, into);
+}
+
+void logprofiledatatrouble(const profiledatafileread &read)
+{
+    if (read.skipped > 0)
+        writeerrorlog("Profile data: " + std::to_string(read.skipped) +
+                      " records could not be placed and were skipped");
+    if (read.defaulted > 0)
+        writeerrorlog("Profile data: " + std::to_string(read.defaulted) + " values out of range took their defaults");
+}
+
 bool parseprofiledata(std::string_view text, bool tutorial)
 {
+    profiletables tables = programprofiletables();
     datareader reader;
     reader.text = text;
     reader.tutorial = tutorial;
-    return readintotables(reader);
+    reader.into = &tables;
+    const bool readable = readintotables(reader);
+    if (readable)
+        logprofiledatatrouble({true, true, reader.skipped, reader.defaulted, std::nullopt});
+    return readable;
 }
 
 profilewrite writeprofiledata(const std::string &filename)
@@ -1078,9 +1108,12 @@ profiledataload readprofiledata()
     bool readable = false;
     if (isplainfilename(activedatafile)) {
         const std::string path = joinpath(profilefolder, activedatafile);
-        bool opened = false;
-        readable = readdatafile(path, tutorial, opened);
-        damagedfile = !readable && (opened || fileexists(path));
+        profiletables tables = programprofiletables();
+        const profiledatafileread read = readdatafile(path, tutorial, tables);
+        readable = read.readable;
+        if (readable)
+            logprofiledatatrouble(read);
+        damagedfile = !readable && (read.opened || fileexists(path));
     }
     if (!readable && tutorial) {
         // The tutorial is never written, so its data of any year is the shipped one.

@@ -4,7 +4,15 @@
 // sections of one value per line. Its writer and its reader.
 #pragma once
 
+#include "bills/bills.h"
+#include "organiser/contacts.h"
+#include "organiser/daytable.h"
+#include "organiser/eventpacks.h"
+#include "organiser/todos.h"
+#include "platform/files.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,3 +69,33 @@ void formatprofiledata(std::string &text);
 // are logged once per read. With tutorial, the data is moved into the current
 // year as the shipped tutorial needs.
 bool parseprofiledata(std::string_view text, bool tutorial);
+
+// The tables a data file is read into: the program's own, or a set a reader
+// keeps apart from them (the start reads its profile's file ahead, while the
+// program's tables are still being set up).
+struct profiletables {
+    fixedtable<day, daytablesize> &days;
+    fixedtable<todoitem, todocount> &todos;
+    fixedtable<bill, billcount> &bills;
+    fixedtable<personalcontact, personalcontactcount> &personal;
+    fixedtable<businesscontact, businesscontactcount> &business;
+    fixedtable<std::string, installedeventpackcount> &packs;
+};
+profiletables programprofiletables();
+
+// What a read of a data file into a set of tables came to.
+struct profiledatafileread {
+    bool opened = false;   // the file was there to be read
+    bool readable = false; // read whole; else the tables hold part of it
+    int skipped = 0;       // records that could not be placed
+    int defaulted = 0;     // values out of range that took their defaults
+    // The file's version, when it stayed the same from its open to the end of its read.
+    std::optional<fileversion> version;
+};
+
+// Reads the data file at path, not the tutorial's, into emptied tables,
+// showing and logging nothing. The result does not depend on the year, the
+// preferences or anything else of the program: only on the file.
+profiledatafileread readprofiledatafile(const std::string &path, profiletables &into);
+// Logs what a readable read skipped and defaulted, as a load does.
+void logprofiledatatrouble(const profiledatafileread &read);
