@@ -38,9 +38,15 @@ std::string getshellfolder(int csidl)
     }
 }
 
+std::string datafolderof(const std::string &programfilename, const std::string &programfolder)
+{
+    return isdesktopedition(programfilename) ? joinpath(getshellfolder(csidllocalappdata), editionsubfolder)
+                                             : programfolder;
+}
+
 void setdatafolder()
 {
-    datafolder = isdesktopedition() ? joinpath(getshellfolder(csidllocalappdata), editionsubfolder) : programfolder;
+    datafolder = datafolderof(exefilename, programfolder);
     // The packs the user rewrites live with the user's own files.
     usereventsfolder = joinpath(datafolder, "Events");
 }

@@ -33,3 +33,5 @@ std::string getshellfolder(int csidl);
 
 void setdatafolder();
 void setdocumentsfolder();
+// The folder setdatafolder sets, for the program file of that name in that folder.
+std::string datafolderof(const std::string &programfilename, const std::string &programfolder);

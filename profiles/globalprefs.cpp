@@ -13,6 +13,7 @@
 #include "skin/skinloader.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 globalprefsstate globalprefskept;
@@ -161,6 +162,32 @@ bool firstrunportablesetup()
     return createfirstprofile();
 }
 
+globalpreferenceslines parseglobalpreferences(std::string_view contents, bool desktop)
+{
+    std::vector<std::string> lines;
+    for (const std::string_view line : splitfilelines(contents))
+        lines.emplace_back(line);
+    // Lines past the end read as empty, as a short file always has.
+    lines.resize(4);
+    globalpreferenceslines read;
+    std::size_t next = 0;
+    if (desktop)
+        read.runonstartup = lines[next++] == "FALSE" ? 0 : 1;
+    read.minimisetotray = lines[next++] == "FALSE" ? 0 : 1;
+    read.startupprofilefolder = lines[next++];
+    read.startupprofilefile = lines[next++];
+    return read;
+}
+
+std::optional<globalpreferenceslines> readglobalpreferencesfile(const std::string &datafolder, bool desktop)
+{
+    const std::optional<std::string> contents =
+        readwholefile(joinpath(datafolder, globalpreferencesfile), maxglobalpreferencessize);
+    if (!contents)
+        return std::nullopt;
+    return parseglobalpreferences(*contents, desktop);
+}
+
 bool loadglobalpreferences()
 {
     const std::string path = joinpath(datafolder, globalpreferencesfile);
@@ -178,19 +205,13 @@ bool loadglobalpreferences()
     }
 
     bool readable = false;
-    if (const auto contents = readwholefile(path, maxglobalpreferencessize)) {
+    if (std::optional<globalpreferenceslines> read = readglobalpreferencesfile(datafolder, isdesktopedition())) {
         readable = true;
-        std::vector<std::string> lines;
-        for (const std::string_view line : splitfilelines(*contents))
-            lines.emplace_back(line);
-        // Lines past the end read as empty, as a short file always has.
-        lines.resize(4);
-        std::size_t next = 0;
         if (isdesktopedition())
-            runonstartuppreference = lines[next++] == "FALSE" ? 0 : 1;
-        minimisetotray = lines[next++] == "FALSE" ? 0 : 1;
-        startupprofilefolder = lines[next++];
-        startupprofilefile = lines[next++];
+            runonstartuppreference = read->runonstartup;
+        minimisetotray = read->minimisetotray;
+        startupprofilefolder = std::move(read->startupprofilefolder);
+        startupprofilefile = std::move(read->startupprofilefile);
     }
 
     removestaleprofilecopies(startupprofilefolder);

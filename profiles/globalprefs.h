@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The installation's settings, one instance reset by resetglobalprefsstate.
 struct globalprefsstate {
@@ -34,6 +36,17 @@ constexpr const char *shippedtutorialdatafile = "tutorial.dxx";
 // when it cannot be. False when the start-up must end with the terminal error
 // `globalpreferencesunreadable`.
 bool loadglobalpreferences();
+
+// What "Globalprefs.dat" holds; lines past the end of a short file read as empty.
+struct globalpreferenceslines {
+    std::uint8_t runonstartup = 0; // desktop edition only
+    std::uint8_t minimisetotray = 0;
+    std::string startupprofilefolder;
+    std::string startupprofilefile;
+};
+globalpreferenceslines parseglobalpreferences(std::string_view contents, bool desktop);
+// "Globalprefs.dat" of the data folder read; nothing when it cannot be read.
+std::optional<globalpreferenceslines> readglobalpreferencesfile(const std::string &datafolder, bool desktop);
 
 // Rewrites "Globalprefs.dat" from the globals, atomically and user-only;
 // false on failure (nothing is reported).

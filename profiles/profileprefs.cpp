@@ -667,6 +667,22 @@ void carrypreferencesintotutorial()
     wipetext(text);
 }
 
+std::optional<std::string> stampeddatafile(const std::string &folder, const std::string &profilefile)
+{
+    if (istutorialprofile(profilefile) || !isplainfilename(profilefile))
+        return std::nullopt;
+    std::optional<std::string> contents = readwholefile(joinpath(folder, profilefile), maxpreferencesfilesize);
+    if (!contents)
+        return std::nullopt;
+    readpreferences read;
+    const bool readable = parsepreferences(splitfilelines(*contents), false, read);
+    wipetext(*contents);
+    wipetext(read.storedpassword);
+    if (!readable || !read.stampgood)
+        return std::nullopt;
+    return profilestem(profilefile) + ".d" + twoyeardigits(read.stamp.year);
+}
+
 void loadprofilepreferences()
 {
     const preferencesread read = readprofilepreferences();

@@ -8,6 +8,7 @@
 #include "skin/versiontest.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,6 +118,10 @@ preferencesread readprofilepreferences();
 // The load the program runs: readprofilepreferences, then a box titled
 // criticalerrortitle for each thing that went wrong.
 void loadprofilepreferences();
+// The data file readprofilepreferences names for the profile file in that
+// folder, other than the tutorial's, when the file is readable and its stamp
+// good (the stamp's year names it); nothing otherwise. Reads only the file.
+std::optional<std::string> stampeddatafile(const std::string &folder, const std::string &profilefile);
 
 // The preferences the tutorial opens with when the file selector loads it:
 // the open profile's, without its password and hint, in the tutorial's form.
