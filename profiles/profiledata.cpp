@@ -16,6 +16,7 @@
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilereadahead.h"
 #include "profiles/profilesaving.h"
 #include "skin/dates.h"
 #include "skin/errorlog.h"
@@ -1108,12 +1109,16 @@ profiledataload readprofiledata()
     bool readable = false;
     if (isplainfilename(activedatafile)) {
         const std::string path = joinpath(profilefolder, activedatafile);
-        profiletables tables = programprofiletables();
-        const profiledatafileread read = readdatafile(path, tutorial, tables);
-        readable = read.readable;
-        if (readable)
-            logprofiledatatrouble(read);
-        damagedfile = !readable && (read.opened || fileexists(path));
+        // The start may have read this very file ahead, while it was busy elsewhere.
+        readable = takeprofilereadahead(path, tutorial);
+        if (!readable) {
+            profiletables tables = programprofiletables();
+            const profiledatafileread read = readdatafile(path, tutorial, tables);
+            readable = read.readable;
+            if (readable)
+                logprofiledatatrouble(read);
+            damagedfile = !readable && (read.opened || fileexists(path));
+        }
     }
     if (!readable && tutorial) {
         // The tutorial is never written, so its data of any year is the shipped one.

@@ -8,6 +8,7 @@
 #include "profiles/preferenceswindow.h"
 #include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilereadahead.h"
 #include "profiles/profilesaving.h"
 #include "profiles/removabledrives.h"
 
@@ -23,4 +24,5 @@ void resetprofilesstate()
     resetpreferenceswindowstate();
     resetlockstate();
     resetfileselectorwindow();
+    resetprofilereadahead();
 }

@@ -16,6 +16,7 @@
 #include "profiles/editions.h"
 #include "profiles/globalprefs.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilereadahead.h"
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
@@ -274,6 +275,8 @@ int programmain(int argc, char **argv)
     // once and never opens the display.
     if (claimsingleinstance("orvane") == instanceclaim::handedover)
         return 0;
+    // The profile's data is read on a thread of its own while the application is made.
+    startprofilereadahead();
     createapplication(argc, argv, "Orvane");
     // A reminder due at the start sounds once the start is complete: its
     // player would compete with the first window for the processor.

@@ -1,0 +1,145 @@
+#include "profiles/profilereadahead.h"
+
+#include "platform/files.h"
+#include "platform/startupwork.h"
+#include "platform/system.h"
+#include "profiles/editions.h"
+#include "profiles/globalprefs.h"
+#include "profiles/profiledata.h"
+#include "profiles/profileprefs.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace
+{
+
+// A set of the profile's tables apart from the program's.
+struct ownprofiletables {
+    fixedtable<day, daytablesize> days;
+    fixedtable<todoitem, todocount> todos;
+    fixedtable<bill, billcount> bills;
+    fixedtable<personalcontact, personalcontactcount> personal;
+    fixedtable<businesscontact, businesscontactcount> business;
+    fixedtable<std::string, installedeventpackcount> packs;
+
+    profiletables view()
+    {
+        return {days, todos, bills, personal, business, packs};
+    }
+};
+
+struct readahead {
+    std::int64_t began = 0; // the file system's time when the read began
+    std::string path;
+    profiledatafileread read;
+    ownprofiletables tables;
+};
+
+constexpr std::int64_t defaultsettling = std::int64_t(2000000000);
+std::int64_t settling = defaultsettling;
+
+// Made by the read alone while it runs; the main thread looks at it only
+// once the read has ended. A plain pointer, which the program's end leaves
+// alone: a read still going then may finish with it.
+readahead *readaheaddone = nullptr;
+
+// The days of an empty year as the year's build leaves them, but for their
+// dates: the 24 hour rows in the first slots, every other slot free.
+void layemptydays(fixedtable<day, daytablesize> &days)
+{
+    for (day &record : days)
+        for (int slot = 0; slot < hourrowcount; ++slot)
+            record.daily[slot].time = std::int16_t(slot * 100);
+}
+
+void readstartupprofile(const std::string &programpath)
+{
+    const std::size_t slash = programpath.find_last_of('/');
+    if (slash == std::string::npos)
+        return;
+    std::string folder = programpath.substr(0, slash);
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    const std::string name = programpath.substr(slash + 1);
+
+    const std::optional<globalpreferenceslines> global =
+        readglobalpreferencesfile(datafolderof(name, folder), isdesktopedition(name));
+    if (!global)
+        return;
+    const std::optional<std::string> datafile =
+        stampeddatafile(global->startupprofilefolder, global->startupprofilefile);
+    if (!datafile || !isplainfilename(*datafile))
+        return;
+    auto ahead = std::make_unique<readahead>();
+    ahead->path = joinpath(global->startupprofilefolder, *datafile);
+    layemptydays(ahead->tables.days);
+    profiletables into = ahead->tables.view();
+    ahead->began = filetimenow();
+    ahead->read = readprofiledatafile(ahead->path, into);
+    readaheaddone = ahead.release();
+}
+
+void dropreadahead()
+{
+    finishstartupwork();
+    delete std::exchange(readaheaddone, nullptr);
+}
+
+} // namespace
+
+void startprofilereadahead()
+{
+    // Asked on this thread: the answer comes from the application once there is one.
+    startprofilereadahead(programfilepath());
+}
+
+void startprofilereadahead(const std::string &programpath)
+{
+    dropreadahead();
+    startstartupwork([programpath] { readstartupprofile(programpath); });
+}
+
+bool takeprofilereadahead(const std::string &path, bool tutorial)
+{
+    finishstartupwork();
+    const std::unique_ptr<readahead> ahead(std::exchange(readaheaddone, nullptr));
+    // A bill emptied keeps some fields the file does not speak of, which fresh
+    // records do not have: the start's bills were never built.
+    if (!ahead || tutorial || billtable.built() || ahead->path != path || !ahead->read.readable ||
+        !ahead->read.version || fileversionof(path) != ahead->read.version)
+        return false;
+    // Changed within a step of the read: it may have changed since without its times showing it.
+    const fileversion &version = *ahead->read.version;
+    if (std::max(version.modified, version.changed) >= ahead->began - settling)
+        return false;
+    // The dates are those of the program's year.
+    for (int index = 0; index < daytablesize; ++index) {
+        day &record = ahead->tables.days[index];
+        record.dayofmonth = daytable[index].dayofmonth;
+        record.month = daytable[index].month;
+        record.weekday = daytable[index].weekday;
+    }
+    // Swapped: the program's emptied tables go with the rest of what was read ahead.
+    daytable = std::move(ahead->tables.days);
+    todotable = std::move(ahead->tables.todos);
+    billtable = std::move(ahead->tables.bills);
+    personalcontacttable = std::move(ahead->tables.personal);
+    businesscontacttable = std::move(ahead->tables.business);
+    installedeventpacks = std::move(ahead->tables.packs);
+    logprofiledatatrouble(ahead->read);
+    return true;
+}
+
+void resetprofilereadahead()
+{
+    dropreadahead();
+    settling = defaultsettling;
+}
+
+void setreadaheadsettling(std::int64_t nanoseconds)
+{
+    settling = nanoseconds;
+}
