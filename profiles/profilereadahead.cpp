@@ -1,5 +1,6 @@
 #include "profiles/profilereadahead.h"
 
+#include "organiser/undopoints.h"
 #include "platform/files.h"
 #include "platform/startupwork.h"
 #include "platform/system.h"
@@ -16,26 +17,19 @@
 namespace
 {
 
-// A set of the profile's tables apart from the program's.
-struct ownprofiletables {
-    fixedtable<day, daytablesize> days;
-    fixedtable<todoitem, todocount> todos;
-    fixedtable<bill, billcount> bills;
-    fixedtable<personalcontact, personalcontactcount> personal;
-    fixedtable<businesscontact, businesscontactcount> business;
-    fixedtable<std::string, installedeventpackcount> packs;
-
-    profiletables view()
-    {
-        return {days, todos, bills, personal, business, packs};
-    }
-};
-
 struct readahead {
     std::int64_t began = 0; // the file system's time when the read began
     std::string path;
     profiledatafileread read;
-    ownprofiletables tables;
+    // The profile's tables apart from the program's: the five an undo point
+    // copies, and the installed packs.
+    undotableset tables;
+    fixedtable<std::string, installedeventpackcount> packs;
+
+    profiletables view()
+    {
+        return {tables.days, tables.todos, tables.bills, tables.personalcontacts, tables.businesscontacts, packs};
+    }
 };
 
 constexpr std::int64_t defaultsettling = std::int64_t(2000000000);
@@ -76,7 +70,7 @@ void readstartupprofile(const std::string &programpath)
     auto ahead = std::make_unique<readahead>();
     ahead->path = joinpath(global->startupprofilefolder, *datafile);
     layemptydays(ahead->tables.days);
-    profiletables into = ahead->tables.view();
+    profiletables into = ahead->view();
     ahead->began = filetimenow();
     ahead->read = readprofiledatafile(ahead->path, into);
     readaheaddone = ahead.release();
@@ -126,9 +120,9 @@ bool takeprofilereadahead(const std::string &path, bool tutorial)
     daytable = std::move(ahead->tables.days);
     todotable = std::move(ahead->tables.todos);
     billtable = std::move(ahead->tables.bills);
-    personalcontacttable = std::move(ahead->tables.personal);
-    businesscontacttable = std::move(ahead->tables.business);
-    installedeventpacks = std::move(ahead->tables.packs);
+    personalcontacttable = std::move(ahead->tables.personalcontacts);
+    businesscontacttable = std::move(ahead->tables.businesscontacts);
+    installedeventpacks = std::move(ahead->packs);
     logprofiledatatrouble(ahead->read);
     return true;
 }
