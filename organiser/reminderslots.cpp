@@ -541,7 +541,7 @@ void copygeneralreminderstobackup()
 {
     for (int index = 0; index < daytablesize; ++index)
         for (int slot = 0; slot < generalslotcount; ++slot) {
-            const generalreminder &from = daytable[index].general[slot];
+            generalreminder &from = daytable[index].general[slot];
             generalreminderbackupslot &to = generalreminderbackup[index][std::size_t(slot)];
             to.inuse = from.inuse;
             to.reminded = from.reminded;
@@ -549,12 +549,14 @@ void copygeneralreminderstobackup()
             to.reserved2 = from.reserved2;
             to.reserved3 = from.reserved3;
             to.specialevent = from.specialevent;
-            to.text = from.text;
+            // Taken, not copied: every slot is emptied next, and the merge
+            // gives the texts back the same way.
+            to.text = std::move(from.text);
             to.mark = from.mark;
         }
 }
 
-void addgeneralreminderwithflags(std::int16_t day, std::int16_t mark, std::string_view text, std::uint8_t inuse,
+void addgeneralreminderwithflags(std::int16_t day, std::int16_t mark, tabletext text, std::uint8_t inuse,
                                  std::uint8_t reminded, std::uint8_t highpriority, std::uint8_t reserved2,
                                  std::uint8_t reserved3)
 {
@@ -565,7 +567,7 @@ void addgeneralreminderwithflags(std::int16_t day, std::int16_t mark, std::strin
         return;
     generalreminder &reminder = daytable[day].general[slot];
     reminder.mark = mark;
-    reminder.text = text;
+    reminder.text = std::move(text);
     reminder.inuse = inuse;
     reminder.reminded = reminded;
     reminder.highpriority = highpriority;
@@ -581,7 +583,7 @@ void mergegeneralreminderbackup()
         std::int16_t newslot[generalslotcount];
         bool changed = false;
         for (std::int16_t slot = 0; slot < generalslotcount; ++slot) {
-            const generalreminderbackupslot &saved = generalreminderbackup[index][std::size_t(slot)];
+            generalreminderbackupslot &saved = generalreminderbackup[index][std::size_t(slot)];
             newslot[slot] = -1;
             if (saved.text.empty())
                 continue;
@@ -604,7 +606,7 @@ void mergegeneralreminderbackup()
                     if (free < 0)
                         continue;
                 }
-                addgeneralreminderwithflags(index, saved.mark, saved.text, saved.inuse, saved.reminded,
+                addgeneralreminderwithflags(index, saved.mark, std::move(saved.text), saved.inuse, saved.reminded,
                                             saved.highpriority, saved.reserved2, saved.reserved3);
                 newslot[slot] = free;
                 changed = changed || free != slot;

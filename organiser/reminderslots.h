@@ -6,6 +6,7 @@
 // takes away its pending entry in the reminder log, and log entries follow
 // their slots when slots change places.
 #pragma once
+#include "skin/tabletext.h"
 #include "skin/viewids.h"
 
 #include <cstdint>
@@ -139,9 +140,11 @@ void storegeneralreminder();
 void compactgeneralreminders(std::int16_t day);
 // Every general slot of every day emptied.
 void cleargeneralreminders();
+// Every general slot's flags and text into the backup, for a rebuild: the
+// texts are taken from the slots, which cleargeneralreminders empties next.
 void copygeneralreminderstobackup();
 // Fills the day's first slot without text; nothing when none is free.
-void addgeneralreminderwithflags(std::int16_t day, std::int16_t mark, std::string_view text, std::uint8_t inuse,
+void addgeneralreminderwithflags(std::int16_t day, std::int16_t mark, tabletext text, std::uint8_t inuse,
                                  std::uint8_t reminded, std::uint8_t highpriority, std::uint8_t reserved2,
                                  std::uint8_t reserved3);
 // After the generated reminders were made again: the user's own come back

@@ -1,6 +1,7 @@
 // The text of a table record (a reminder, a transaction's details, a
-// contact's fields): 8 bytes in the record, null while empty, else one heap
-// block of its length and exactly its characters. A std::string is 32 bytes
+// contact's fields): 8 bytes in the record, null while empty, else one block
+// of its length and exactly its characters, from a pool of the texts' own
+// that hands out blocks of their exact size. A std::string is 32 bytes
 // in every record, used or not, and its block is rounded up to the capacity
 // it grew to; tables of tens of thousands of records pay that many times.
 // Read it wherever a std::string_view is read; it is assigned whole (from a

@@ -105,6 +105,43 @@ TEST(tabletext, copiesareapartandmovesleavethesourceempty)
     EXPECT_TRUE(texts[99].empty());
 }
 
+// Texts of every short length and some long ones, made, freed and made again
+// in a mixed order, as a table's reload and its edits do: each keeps its own
+// characters, whatever was freed beside it or given out again after it.
+TEST(tabletext, manytextsmadeandfreedinturnkeepeachitsown)
+{
+    const auto textof = [](std::size_t index, std::size_t round) {
+        const std::size_t length = 1 + (index * 7 + round * 3) % 300;
+        std::string text(length, char('a' + (index + round) % 26));
+        text.front() = char('A' + index % 26);
+        text.back() = char('0' + round % 10);
+        return text;
+    };
+    constexpr std::size_t count = 6000;
+    std::vector<tabletext> texts(count);
+    for (std::size_t round = 0; round < 4; ++round) {
+        // Every other text is let go, then the others are given new lengths.
+        for (std::size_t index = round % 2; index < count; index += 2)
+            texts[index].clear();
+        for (std::size_t index = 0; index < count; ++index)
+            if (texts[index].empty() || index % 3 == round % 3)
+                texts[index] = textof(index, round);
+        for (std::size_t index = 0; index < count; index += 97) {
+            const tabletext copy(texts[index]);
+            texts[index] = tabletext(copy);
+        }
+    }
+    std::size_t wrong = 0;
+    std::vector<tabletext> again(texts.begin(), texts.end());
+    for (std::size_t index = 0; index < count; ++index) {
+        bool matched = false;
+        for (std::size_t round = 0; round < 4 && !matched; ++round)
+            matched = texts[index] == textof(index, round);
+        wrong += !matched || again[index] != texts[index];
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
 TEST(tabletext, comparesandordersasitstext)
 {
     const tabletext a("apple"), b("banana"), a2(std::string("apple"));
