@@ -133,8 +133,8 @@ void programstartup()
 
     if (startuperrortext.empty()) {
         releaseskinresources();
+        // Empties the profile's tables too: the empty year is built once.
         resetskintables();
-        clearprofiledata();
         createskinbitmaps();
         const bool preferencesread = loadglobalpreferences();
         loadskinresources();
