@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QRect>
 #include <QToolTip>
 #include <QWidget>
 #include <array>
@@ -92,11 +93,15 @@ class hiddeneditbox : public QLineEdit
 
 std::array<QPointer<hiddeneditbox>, formcount> boxes;
 // A box is made when it is first used: making one sets up the widget style and
-// fonts, which the start-up need not wait for.
+// fonts, which the start-up need not wait for. A box put away before then (a
+// skin load parks the unlock window's) keeps where it was put and that it is
+// hidden, for when it is made.
 struct pendingbox {
     editboxhandlers handlers;
     std::optional<std::pair<std::string, int>> font;
     std::optional<bool> password;
+    std::optional<QRect> geometry;
+    bool hidden = false;
 };
 std::array<std::optional<pendingbox>, formcount> pendingboxes;
 
@@ -138,6 +143,10 @@ hiddeneditbox *boxof(form::id form)
                 seteditboxfont(form, settings.font->first, settings.font->second);
             if (settings.password)
                 seteditboxpassword(form, *settings.password);
+            if (settings.geometry)
+                boxes[std::size_t(form)]->setGeometry(*settings.geometry);
+            if (settings.hidden)
+                boxes[std::size_t(form)]->setVisible(false);
         }
     }
     return boxes[std::size_t(form)].data();
@@ -149,7 +158,7 @@ void createeditbox(form::id form, editboxhandlers handlers)
 {
     if (form >= formcount || boxes[std::size_t(form)] || !formwidget(form))
         return;
-    pendingboxes[std::size_t(form)] = pendingbox{std::move(handlers), std::nullopt, std::nullopt};
+    pendingboxes[std::size_t(form)] = pendingbox{std::move(handlers), std::nullopt, std::nullopt, std::nullopt, false};
 }
 
 void placeeditbox(form::id form, int x, int y, int width, int height)
@@ -162,6 +171,17 @@ void showeditbox(form::id form, bool shown)
 {
     if (hiddeneditbox *box = boxof(form))
         box->setVisible(shown);
+}
+
+void putawayeditbox(form::id form, int x, int y, int width, int height)
+{
+    if (pendingbox *pending = pendingof(form)) {
+        pending->geometry = QRect(x, y, width, height);
+        pending->hidden = true;
+        return;
+    }
+    showeditbox(form, false);
+    placeeditbox(form, x, y, width, height);
 }
 
 bool editboxshown(form::id form)
