@@ -252,8 +252,6 @@ void finishfirstshow()
     // Back in the show handler.
     if (!firstrunpending)
         hideform(form::splash);
-    // The welcome window keeps its pictures till it closes.
-    releaseaboutpictures();
     processtimeupdate();
     // What fell due while the program was away shows without waiting for the next minute.
     dispatchduereminders();
