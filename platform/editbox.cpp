@@ -93,9 +93,10 @@ class hiddeneditbox : public QLineEdit
 
 std::array<QPointer<hiddeneditbox>, formcount> boxes;
 // A box is made when it is first used: making one sets up the widget style and
-// fonts, which the start-up need not wait for. A box put away before then (a
-// skin load parks the unlock window's) keeps where it was put and that it is
-// hidden, for when it is made.
+// fonts, which the start-up need not wait for. Emptying a box or putting it
+// away is no use of it (a skin load wipes and parks the unlock window's): a
+// box put away keeps where it was put and that it is hidden, for when it is
+// made.
 struct pendingbox {
     editboxhandlers handlers;
     std::optional<std::pair<std::string, int>> font;
@@ -204,6 +205,9 @@ std::string editboxtext(form::id form)
 
 void seteditboxtext(form::id form, const std::string &text)
 {
+    // A box not made yet is empty already: emptying it does not make it.
+    if (text.empty() && pendingof(form))
+        return;
     if (hiddeneditbox *box = boxof(form))
         box->setText(QString::fromStdString(text));
 }

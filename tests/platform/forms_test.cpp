@@ -117,9 +117,9 @@ TEST(Forms, EnterAndEscInTheEditBoxReachTheBoxOnlyNotTheWindowBehindIt)
     hideform(keyform);
 }
 
-// A window's box put away before it is first used (a skin load parks the
-// unlock window's) is not made for that: it is made when used, hidden and in
-// the place it was put, even while its window shows.
+// A window's box put away or emptied before it is first used (a skin load
+// wipes and parks the unlock window's) is not made for that: it is made when
+// used, hidden and in the place it was put, even while its window shows.
 TEST(Forms, AnEditBoxPutAwayBeforeItsFirstUseIsMadeWhenUsedHiddenWhereItWasPut)
 {
     ensureqtapplication();
@@ -134,9 +134,10 @@ TEST(Forms, AnEditBoxPutAwayBeforeItsFirstUseIsMadeWhenUsedHiddenWhereItWasPut)
         return found;
     };
     putawayeditbox(parkedform, -1, -1, 1, 1);
+    seteditboxtext(parkedform, ""); // emptied, as a load wipes the unlock window's
     setformgeometry(parkedform, 10, 10, 200, 100);
     showform(parkedform);
-    EXPECT_TRUE(boxesofform().empty()) << "a box put away is not made for it";
+    EXPECT_TRUE(boxesofform().empty()) << "a box put away or emptied is not made for it";
     EXPECT_FALSE(editboxshown(parkedform));
 
     seteditboxtext(parkedform, "typed");
