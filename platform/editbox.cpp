@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QRect>
 #include <QToolTip>
 #include <QWidget>
 #include <array>
@@ -92,11 +93,16 @@ class hiddeneditbox : public QLineEdit
 
 std::array<QPointer<hiddeneditbox>, formcount> boxes;
 // A box is made when it is first used: making one sets up the widget style and
-// fonts, which the start-up need not wait for.
+// fonts, which the start-up need not wait for. Emptying a box or putting it
+// away is no use of it (a skin load wipes and parks the unlock window's): a
+// box put away keeps where it was put and that it is hidden, for when it is
+// made.
 struct pendingbox {
     editboxhandlers handlers;
     std::optional<std::pair<std::string, int>> font;
     std::optional<bool> password;
+    std::optional<QRect> geometry;
+    bool hidden = false;
 };
 std::array<std::optional<pendingbox>, formcount> pendingboxes;
 
@@ -138,6 +144,10 @@ hiddeneditbox *boxof(form::id form)
                 seteditboxfont(form, settings.font->first, settings.font->second);
             if (settings.password)
                 seteditboxpassword(form, *settings.password);
+            if (settings.geometry)
+                boxes[std::size_t(form)]->setGeometry(*settings.geometry);
+            if (settings.hidden)
+                boxes[std::size_t(form)]->setVisible(false);
         }
     }
     return boxes[std::size_t(form)].data();
@@ -149,7 +159,7 @@ void createeditbox(form::id form, editboxhandlers handlers)
 {
     if (form >= formcount || boxes[std::size_t(form)] || !formwidget(form))
         return;
-    pendingboxes[std::size_t(form)] = pendingbox{std::move(handlers), std::nullopt, std::nullopt};
+    pendingboxes[std::size_t(form)] = pendingbox{std::move(handlers), std::nullopt, std::nullopt, std::nullopt, false};
 }
 
 void placeeditbox(form::id form, int x, int y, int width, int height)
@@ -162,6 +172,17 @@ void showeditbox(form::id form, bool shown)
 {
     if (hiddeneditbox *box = boxof(form))
         box->setVisible(shown);
+}
+
+void putawayeditbox(form::id form, int x, int y, int width, int height)
+{
+    if (pendingbox *pending = pendingof(form)) {
+        pending->geometry = QRect(x, y, width, height);
+        pending->hidden = true;
+        return;
+    }
+    showeditbox(form, false);
+    placeeditbox(form, x, y, width, height);
 }
 
 bool editboxshown(form::id form)
@@ -184,6 +205,9 @@ std::string editboxtext(form::id form)
 
 void seteditboxtext(form::id form, const std::string &text)
 {
+    // A box not made yet is empty already: emptying it does not make it.
+    if (text.empty() && pendingof(form))
+        return;
     if (hiddeneditbox *box = boxof(form))
         box->setText(QString::fromStdString(text));
 }

@@ -16,6 +16,9 @@ struct editboxhandlers {
 void createeditbox(form::id form, editboxhandlers handlers);
 void placeeditbox(form::id form, int x, int y, int width, int height);
 void showeditbox(form::id form, bool shown);
+// Hides the box and moves it there; a box not made yet is not made for it,
+// but comes so when it is first used.
+void putawayeditbox(form::id form, int x, int y, int width, int height);
 bool editboxshown(form::id form);
 void focuseditbox(form::id form);
 std::string editboxtext(form::id form);

@@ -61,8 +61,10 @@ void terminateprogram()
 }
 
 // Start-up completion: the stay-on-top choice; the tray icon follows. A
-// reminder's sound and pop-up held back during the start come. What the start read and
-// let go is handed back, and once the start has settled the
+// reminder's sound and pop-up held back during the start come. The splash's
+// window and pictures go, now that the main window is up, rather than hold up
+// its show (the welcome window keeps its pictures till it closes). What the
+// start read and let go is handed back, and once the start has settled the
 // pop-up program is started hidden for the first reminder, so that it does not
 // compete with the first window for the processor (a reminder due sooner
 // starts it itself).
@@ -71,6 +73,7 @@ void completestartup()
     setformstayontop(form::mainwindow, profileoptions.keeporvaneontop != 0);
     holdsoundplayerlaunch(false);
     holdpopupprogramlaunch(false);
+    releaseaboutpictures();
     releaseunusedmemory();
     runlater(preparereminderpopupprogram, popupprogramsettlems);
 }

@@ -436,7 +436,6 @@ void reloadskinandprofile()
     deferredactions[deferredaction::reminderpopup].active = 0;
     releaseskinresources();
     resetskintables();
-    clearprofiledata();
     createskinbitmaps();
     loadskinresources();
     loadskin();

@@ -134,8 +134,8 @@ void programstartup()
 
     if (startuperrortext.empty()) {
         releaseskinresources();
+        // Empties the profile's tables too: the empty year is built once.
         resetskintables();
-        clearprofiledata();
         createskinbitmaps();
         const bool preferencesread = loadglobalpreferences();
         loadskinresources();
@@ -253,8 +253,6 @@ void finishfirstshow()
     // Back in the show handler.
     if (!firstrunpending)
         hideform(form::splash);
-    // The welcome window keeps its pictures till it closes.
-    releaseaboutpictures();
     processtimeupdate();
     // What fell due while the program was away shows without waiting for the next minute.
     dispatchduereminders();

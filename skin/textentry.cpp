@@ -168,8 +168,7 @@ std::int16_t validatetextfieldvalue(std::uint16_t field)
 
 void parkeditbox(form::id formid)
 {
-    showeditbox(formid, false);
-    placeeditbox(formid, -1, -1, 1, 1);
+    putawayeditbox(formid, -1, -1, 1, 1);
 }
 
 std::int16_t commitedittextfield(std::uint8_t followups)

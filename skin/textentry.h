@@ -54,7 +54,7 @@ std::int16_t commitedittextfield(std::uint8_t followups);
 // text and length, shown and focused; with followups 1 (main window only)
 // the field's focus action runs.
 void placeeditboxoverfield(std::uint16_t field, std::int16_t narrower, std::uint8_t followups);
-// Hides the form's edit box at (-1, -1).
+// Hides the form's edit box at (-1, -1); a box not made yet is not made for it.
 void parkeditbox(form::id formid);
 
 // At the start of every press while a mywindow is open (main window, file

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRect>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,44 @@ TEST(Forms, EnterAndEscInTheEditBoxReachTheBoxOnlyNotTheWindowBehindIt)
     EXPECT_EQ(formkeys, 0) << "a key the box's handler took is not the window's too";
     showeditbox(keyform, false);
     hideform(keyform);
+}
+
+// A window's box put away or emptied before it is first used (a skin load
+// wipes and parks the unlock window's) is not made for that: it is made when
+// used, hidden and in the place it was put, even while its window shows.
+TEST(Forms, AnEditBoxPutAwayBeforeItsFirstUseIsMadeWhenUsedHiddenWhereItWasPut)
+{
+    ensureqtapplication();
+    constexpr form::id parkedform{7};
+    createform(parkedform, "Parked", {});
+    createeditbox(parkedform, {});
+    auto boxesofform = [] {
+        std::vector<QLineEdit *> found;
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && edit->window()->windowTitle() == "Parked")
+                found.push_back(edit);
+        return found;
+    };
+    putawayeditbox(parkedform, -1, -1, 1, 1);
+    seteditboxtext(parkedform, ""); // emptied, as a load wipes the unlock window's
+    setformgeometry(parkedform, 10, 10, 200, 100);
+    showform(parkedform);
+    EXPECT_TRUE(boxesofform().empty()) << "a box put away or emptied is not made for it";
+    EXPECT_FALSE(editboxshown(parkedform));
+
+    seteditboxtext(parkedform, "typed");
+    const std::vector<QLineEdit *> made = boxesofform();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_FALSE(made[0]->isVisible()) << "made hidden, though its window shows";
+    EXPECT_EQ(made[0]->geometry(), QRect(-1, -1, 1, 1));
+    EXPECT_EQ(editboxtext(parkedform), "typed");
+
+    placeeditbox(parkedform, 5, 5, 100, 20);
+    showeditbox(parkedform, true);
+    EXPECT_TRUE(editboxshown(parkedform));
+    EXPECT_EQ(made[0]->geometry(), QRect(5, 5, 100, 20));
+    showeditbox(parkedform, false);
+    hideform(parkedform);
 }
 
 } // namespace
