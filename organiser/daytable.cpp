@@ -46,6 +46,17 @@ void emptygeneralslot(generalreminder &slot)
     slot.text.clear();
 }
 
+void emptyday(day &record)
+{
+    for (int slot = 0; slot < dailyslotcount; ++slot) {
+        emptydailyslot(record.daily[slot]);
+        if (slot < hourrowcount)
+            record.daily[slot].time = std::int16_t(slot * 100);
+    }
+    for (generalreminder &slot : record.general)
+        emptygeneralslot(slot);
+}
+
 namespace
 {
 
@@ -62,13 +73,7 @@ void buildemptyyear(int year)
     int dayofmonth = 1, month = 0, weekday = weekdayofdate(1, 0, year);
     for (int index = 0; index < daytablesize; ++index) {
         day &record = daytable[index];
-        for (int slot = 0; slot < dailyslotcount; ++slot) {
-            emptydailyslot(record.daily[slot]);
-            if (slot < hourrowcount)
-                record.daily[slot].time = std::int16_t(slot * 100);
-        }
-        for (generalreminder &slot : record.general)
-            emptygeneralslot(slot);
+        emptyday(record);
 
         record.dayofmonth = std::int16_t(dayofmonth);
         record.month = std::int16_t(month);

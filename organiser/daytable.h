@@ -81,6 +81,9 @@ extern fixedtable<std::array<generalreminderbackupslot, generalslotcount>, dayta
 // slot also free, at 2400).
 void emptydailyslot(dailyreminder &slot);
 void emptygeneralslot(generalreminder &slot);
+// A day as a new year has it but for its date: every slot empty, the whole
+// hours' rows in the first daily slots.
+void emptyday(day &record);
 
 // Empties every profile table and builds an empty current year. Never fails.
 void clearprofiledata();

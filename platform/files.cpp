@@ -356,6 +356,17 @@ std::string joinpath(const std::string &folder, const std::string &name)
     return folder + "/" + name;
 }
 
+folderandname splitpath(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return {std::string(), path};
+    folderandname parts{path.substr(0, slash), path.substr(slash + 1)};
+    while (parts.folder.size() > 1 && parts.folder.back() == '/')
+        parts.folder.pop_back();
+    return parts;
+}
+
 void setfilewritesfail(bool fail)
 {
     writesfail = fail;

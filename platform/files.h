@@ -99,6 +99,13 @@ std::optional<std::string> findincasefolder(const std::string &folder, const std
 
 // Joins folder and name with "/".
 std::string joinpath(const std::string &folder, const std::string &name);
+// The other way: the folder before a path's last "/" (without the slashes
+// that end it) and the name after it; a path without "/" is a name alone.
+struct folderandname {
+    std::string folder;
+    std::string name;
+};
+folderandname splitpath(const std::string &path);
 
 // For tests: every atomic write, append and removal fails while set.
 void setfilewritesfail(bool fail);

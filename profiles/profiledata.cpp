@@ -1036,13 +1036,12 @@ profiledatafileread readprofiledatafile(const std::string &path, profiletables &
     return readdatafile(path, false, into);
 }
 
-void logprofiledatatrouble(const profiledatafileread &read)
+void logprofiledatatrouble(int skipped, int defaulted)
 {
-    if (read.skipped > 0)
-        writeerrorlog("Profile data: " + std::to_string(read.skipped) +
-                      " records could not be placed and were skipped");
-    if (read.defaulted > 0)
-        writeerrorlog("Profile data: " + std::to_string(read.defaulted) + " values out of range took their defaults");
+    if (skipped > 0)
+        writeerrorlog("Profile data: " + std::to_string(skipped) + " records could not be placed and were skipped");
+    if (defaulted > 0)
+        writeerrorlog("Profile data: " + std::to_string(defaulted) + " values out of range took their defaults");
 }
 
 bool parseprofiledata(std::string_view text, bool tutorial)
@@ -1054,7 +1053,7 @@ bool parseprofiledata(std::string_view text, bool tutorial)
     reader.into = &tables;
     const bool readable = readintotables(reader);
     if (readable)
-        logprofiledatatrouble({true, true, reader.skipped, reader.defaulted, std::nullopt});
+        logprofiledatatrouble(reader.skipped, reader.defaulted);
     return readable;
 }
 
@@ -1116,7 +1115,7 @@ profiledataload readprofiledata()
             const profiledatafileread read = readdatafile(path, tutorial, tables);
             readable = read.readable;
             if (readable)
-                logprofiledatatrouble(read);
+                logprofiledatatrouble(read.skipped, read.defaulted);
             damagedfile = !readable && (read.opened || fileexists(path));
         }
     }

@@ -98,4 +98,4 @@ struct profiledatafileread {
 // preferences or anything else of the program: only on the file.
 profiledatafileread readprofiledatafile(const std::string &path, profiletables &into);
 // Logs what a readable read skipped and defaulted, as a load does.
-void logprofiledatatrouble(const profiledatafileread &read);
+void logprofiledatatrouble(int skipped, int defaulted);

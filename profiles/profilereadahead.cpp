@@ -1,5 +1,6 @@
 #include "profiles/profilereadahead.h"
 
+#include "organiser/daytable.h"
 #include "organiser/undopoints.h"
 #include "platform/files.h"
 #include "platform/startupwork.h"
@@ -40,27 +41,13 @@ std::int64_t settling = defaultsettling;
 // alone: a read still going then may finish with it.
 readahead *readaheaddone = nullptr;
 
-// The days of an empty year as the year's build leaves them, but for their
-// dates: the 24 hour rows in the first slots, every other slot free.
-void layemptydays(fixedtable<day, daytablesize> &days)
-{
-    for (day &record : days)
-        for (int slot = 0; slot < hourrowcount; ++slot)
-            record.daily[slot].time = std::int16_t(slot * 100);
-}
-
 void readstartupprofile(const std::string &programpath)
 {
-    const std::size_t slash = programpath.find_last_of('/');
-    if (slash == std::string::npos)
+    const folderandname program = splitpath(programpath);
+    if (program.folder.empty())
         return;
-    std::string folder = programpath.substr(0, slash);
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    const std::string name = programpath.substr(slash + 1);
-
     const std::optional<globalpreferenceslines> global =
-        readglobalpreferencesfile(datafolderof(name, folder), isdesktopedition(name));
+        readglobalpreferencesfile(datafolderof(program.name, program.folder), isdesktopedition(program.name));
     if (!global)
         return;
     const std::optional<std::string> datafile =
@@ -69,7 +56,9 @@ void readstartupprofile(const std::string &programpath)
         return;
     auto ahead = std::make_unique<readahead>();
     ahead->path = joinpath(global->startupprofilefolder, *datafile);
-    layemptydays(ahead->tables.days);
+    // The days of an empty year but for their dates, which the take copies from the program's year.
+    for (day &record : ahead->tables.days)
+        emptyday(record);
     profiletables into = ahead->view();
     ahead->began = filetimenow();
     ahead->read = readprofiledatafile(ahead->path, into);
@@ -123,7 +112,7 @@ bool takeprofilereadahead(const std::string &path, bool tutorial)
     personalcontacttable = std::move(ahead->tables.personalcontacts);
     businesscontacttable = std::move(ahead->tables.businesscontacts);
     installedeventpacks = std::move(ahead->packs);
-    logprofiledatatrouble(ahead->read);
+    logprofiledatatrouble(ahead->read.skipped, ahead->read.defaulted);
     return true;
 }
 

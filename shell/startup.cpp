@@ -66,11 +66,9 @@ void reportterminalstartupfailure()
 
 void splitprogrampath(const std::string &path)
 {
-    const std::size_t slash = path.find_last_of('/');
-    exefilename = slash == std::string::npos ? path : path.substr(slash + 1);
-    programfolder = slash == std::string::npos ? std::string() : path.substr(0, slash);
-    while (programfolder.size() > 1 && programfolder.back() == '/')
-        programfolder.pop_back();
+    folderandname parts = splitpath(path);
+    exefilename = std::move(parts.name);
+    programfolder = std::move(parts.folder);
 }
 
 // The second half of the first show: after the optional wait at session start.
