@@ -192,7 +192,7 @@ void generatereminderlogentries(const remindergenerationinput &input)
     generatedays(lookingback, now, today, sincedaystart, heldback);
     generationheldbackfrom = heldback;
     generatebills(input, today, sincedaystart);
-    compactreminderlog();
+    compactreminderlogentries();
 }
 
 double keptprocessedminute(double processed)

@@ -50,6 +50,8 @@ void resetremindergenerationstate();
 extern std::uint8_t &downloadreminderpending;
 extern double &generationheldbackfrom;
 
+// Queues what fell due since input.since. It does not repaint: the minute's
+// processing that calls it repaints the main window once, at its end.
 void generatereminderlogentries(const remindergenerationinput &input);
 
 // Where the generation goes on from when the clock reads now (minute count,

@@ -182,6 +182,12 @@ void keepwaitingentriesovernewyear()
 
 void compactreminderlog()
 {
+    compactreminderlogentries();
+    organiserhost.refreshmainwindow();
+}
+
+void compactreminderlogentries()
+{
     // One stable pass does what moving every later entry down one place per
     // gap does: the entries with text first, in their order, then free ones.
     int kept = 0;
@@ -203,7 +209,6 @@ void compactreminderlog()
     for (int index = kept; index < reminderlogcount; ++index)
         if (reminderlog[index].inuse)
             emptyreminderlogentry(reminderlog[index]);
-    organiserhost.refreshmainwindow();
 }
 
 void followreminderslots(std::int16_t kind, std::int16_t dayindex, const std::int16_t *newslot, int slotcount)

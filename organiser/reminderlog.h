@@ -137,6 +137,9 @@ void freereminderlogindex(std::uint16_t index);
 // Closes the gaps left by freed entries, keeping the order of the others,
 // then repaints the main window.
 void compactreminderlog();
+// The same closing of the gaps, without the repaint: for a caller that
+// repaints once itself when its whole change is made.
+void compactreminderlogentries();
 // The slots of one day changed places: every entry of that kind on that day
 // that points at slot s is made to point at newslot[s], so that it still
 // names the same reminder. slotcount is the length of newslot; an entry whose

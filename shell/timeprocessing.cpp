@@ -129,6 +129,8 @@ void generateduereminders(double previous)
     generatereminderlogentries(input);
     if (!weekly)
         return;
+    // What the generation queued is seen while the preferences are written.
+    refreshmainwindow();
     sevendaycounter = 0;
     applyprofilenamingrule();
     if (profilestorageready(savepath::overduebillcounter) && !saveprofilepreferences(activeprofilefile))

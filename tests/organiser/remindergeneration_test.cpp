@@ -6,6 +6,7 @@
 
 #include "bills/bills.h"
 #include "organiser/daytable.h"
+#include "organiser/organiserhost.h"
 #include "organiser/reminderlog.h"
 #include "platform/clock.h"
 #include "skin/dates.h"
@@ -91,6 +92,25 @@ TEST_F(remindergeneration, ADailyReminderIsQueuedItsLeadBeforeToTheMinute)
     EXPECT_EQ(reminderlog[0].weekday, weekdayofdate(10, 2, 2028));
     runminute(2, 10, 946, 945);
     EXPECT_EQ(entries(dailyreminderkind, 0), 1);
+}
+
+// The minute's processing repaints the main window once, at its end. A
+// repaint of the generation's own came before it every minute: a second trip
+// to the display for each minute of an idle program, and nothing seen.
+TEST_F(remindergeneration, TheGenerationLeavesTheRepaintToTheMinuteProcessing)
+{
+    static int repaints;
+    repaints = 0;
+    const auto programrepaint = organiserhost.refreshmainwindow;
+    organiserhost.refreshmainwindow = [] { ++repaints; };
+    putdaily(10, 2, 10, 1000, "Ten o'clock");
+    reminderlog[3].inuse = 1; // a gap the compaction closes
+    runminute(2, 10, 944, 943);
+    runminute(2, 10, 945, 944);
+    organiserhost.refreshmainwindow = programrepaint;
+    EXPECT_EQ(entries(dailyreminderkind, 0), 1);
+    EXPECT_FALSE(reminderlog[3].inuse);
+    EXPECT_EQ(repaints, 0);
 }
 
 TEST_F(remindergeneration, ARestartRaisesWhatCameDueWhileItWasOffAndNothingOlder)
