@@ -8,6 +8,7 @@
 #include "platform/soundplayer.h"
 #include "platform/system.h"
 #include "platform/timers.h"
+#include "platform/volumes.h"
 
 void resetplatformstate()
 {
@@ -23,4 +24,5 @@ void resetplatformstate()
     clearlastsystemmessage();
     resetpopuplinkstate();
     resetsystemstate();
+    forgetmountedvolumes();
 }

@@ -4,10 +4,30 @@
 #include <QFile>
 #include <QStorageInfo>
 
+#include <fstream>
+#include <iterator>
+
 namespace
 {
 
 std::function<std::vector<mountedvolume>()> volumesource;
+
+// The poll runs every second: the volumes are worked out again only when the
+// kernel's mount table changed, which a drive put in or taken out does. Read
+// afresh each time, the mount table was read thrice and every volume asked
+// for its size and its label: half of what an idle program spent.
+struct mounttablememo {
+    std::string table;
+    std::vector<mountedvolume> volumes;
+    bool known = false;
+};
+mounttablememo memo;
+
+std::string mounttable()
+{
+    std::ifstream file("/proc/self/mountinfo", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
 
 // /sys/block/<disk>/removable for the device /dev/<disk><partition>.
 bool blockdeviceremovable(const QByteArray &device)
@@ -24,7 +44,7 @@ bool blockdeviceremovable(const QByteArray &device)
     return false;
 }
 
-std::vector<mountedvolume> systemvolumes()
+std::vector<mountedvolume> readvolumes()
 {
     std::vector<mountedvolume> volumes;
     for (const QStorageInfo &storage : QStorageInfo::mountedVolumes()) {
@@ -43,6 +63,17 @@ std::vector<mountedvolume> systemvolumes()
     return volumes;
 }
 
+std::vector<mountedvolume> systemvolumes()
+{
+    std::string table = mounttable();
+    if (memo.known && !table.empty() && table == memo.table)
+        return memo.volumes;
+    memo.volumes = readvolumes();
+    memo.known = !table.empty();
+    memo.table = std::move(table);
+    return memo.volumes;
+}
+
 } // namespace
 
 std::vector<mountedvolume> mountedvolumes()
@@ -53,4 +84,9 @@ std::vector<mountedvolume> mountedvolumes()
 void setvolumesource(std::function<std::vector<mountedvolume>()> source)
 {
     volumesource = std::move(source);
+}
+
+void forgetmountedvolumes()
+{
+    memo = {};
 }

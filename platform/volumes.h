@@ -16,3 +16,5 @@ struct mountedvolume {
 std::vector<mountedvolume> mountedvolumes();
 // Installs another source of the list (tests); an empty function restores the system's.
 void setvolumesource(std::function<std::vector<mountedvolume>()> source);
+// Forgets the volumes worked out from the mount table last read.
+void forgetmountedvolumes();
