@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QStorageInfo>
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -23,10 +23,20 @@ struct mounttablememo {
 };
 mounttablememo memo;
 
+// Read with the system's calls: a file stream would set up the C++ locales,
+// some hundreds of kB that nothing else in the program touches.
 std::string mounttable()
 {
-    std::ifstream file("/proc/self/mountinfo", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::string table;
+    const int file = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return table;
+    char block[4096];
+    ssize_t got;
+    while ((got = ::read(file, block, sizeof block)) > 0)
+        table.append(block, std::size_t(got));
+    ::close(file);
+    return got < 0 ? std::string() : table;
 }
 
 // /sys/block/<disk>/removable for the device /dev/<disk><partition>.
