@@ -63,6 +63,8 @@ std::string fitbyskipping(const canvas &picture, std::string_view text, int limi
                           std::size_t maxcharacters = std::string_view::npos);
 std::string fitwithdots(const canvas &picture, std::string_view text, int limit, int indent,
                         std::size_t maxcharacters = std::string_view::npos);
+// Forgets the fits kept for the next repaint.
+void resetlistrowlayoutstate();
 
 // The maximum length of the named text field; no bound when the field is missing.
 std::size_t fieldmaxlength(std::string_view name);

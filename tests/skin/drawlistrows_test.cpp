@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -147,6 +148,53 @@ TEST_F(listrows, FittingTexts)
     const std::string accented =
         fitwithdots(picture, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", picture.textwidth("\xC3\xA9\xC3\xA9") + 1, 0);
     EXPECT_EQ(accented, "..");
+}
+
+// A repaint fits the same rows again; a fit asked again, after the font or
+// anything else it reads has changed, answers as measuring afresh would.
+TEST_F(listrows, FitsAskedAgainFollowTheFontAndTheLimits)
+{
+    canvas &picture = programformimage;
+    const std::string text = "Dentist at the new surgery in town";
+    struct fitcase {
+        int height;
+        std::uint8_t style;
+        std::string name;
+        int limit;
+        int indent;
+        std::size_t maxcharacters;
+    };
+    const std::string skinfont = picture.font.name;
+    const fitcase cases[] = {
+        {14, 0, skinfont, 120, 0, std::string::npos},
+        {14, fontbold, skinfont, 120, 0, std::string::npos},
+        {20, 0, skinfont, 120, 0, std::string::npos},
+        {14, 0, "DejaVu Serif", 120, 0, std::string::npos},
+        {14, 0, skinfont, 90, 0, std::string::npos},
+        {14, 0, skinfont, 120, 15, std::string::npos},
+        {14, 0, skinfont, 120, 0, 6},
+    };
+    const auto fitsof = [&](const fitcase &c) {
+        picture.font.height = c.height;
+        picture.font.style = c.style;
+        picture.font.name = c.name;
+        return std::pair{fitbyskipping(picture, text, c.limit, c.indent, c.maxcharacters),
+                         fitwithdots(picture, text, c.limit, c.indent, c.maxcharacters)};
+    };
+    std::vector<std::pair<std::string, std::string>> measured;
+    for (const fitcase &c : cases) {
+        resetlistrowlayoutstate();
+        measured.push_back(fitsof(c));
+    }
+    // Each change but the face's is known to move the cut, so a kept answer of the wrong case shows.
+    for (std::size_t index : {1, 2, 4, 5, 6})
+        EXPECT_NE(measured[index], measured[0]) << index;
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t index = 0; index < std::size(cases); ++index) {
+            SCOPED_TRACE(index);
+            EXPECT_EQ(fitsof(cases[index]), measured[index]);
+        }
+    picture.font.name = skinfont;
 }
 
 TEST_F(listrows, DailyRows)
