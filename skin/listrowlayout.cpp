@@ -70,13 +70,13 @@ namespace
 constexpr std::size_t keptfitslimit = 512;
 std::unordered_map<std::string, std::string> keptfits;
 
-enum class fitway : char { skipping = 's', dots = 'd' };
+enum class fitway : char { skipping = 's', dots = 'd', running = 'r' };
 
 std::string fitkey(fitway way, const canvas &picture, std::string_view text, int limit, int indent,
-                   std::size_t maxcharacters)
+                   std::size_t maxcharacters, std::string_view start = {})
 {
     std::string key;
-    key.reserve(picture.font.name.size() + text.size() + 48);
+    key.reserve(picture.font.name.size() + start.size() + text.size() + 56);
     key += char(way);
     const auto addnumber = [&key](long long number) {
         key += '\x01';
@@ -89,8 +89,10 @@ std::string fitkey(fitway way, const canvas &picture, std::string_view text, int
     addnumber(indent);
     // A bound past the text's bytes is past its characters too: no bound.
     addnumber(static_cast<long long>(std::min(maxcharacters, text.size())));
+    addnumber(static_cast<long long>(start.size()));
     key += '\x01';
     key += picture.font.name;
+    key += start;
     key += text;
     return key;
 }
@@ -169,9 +171,42 @@ std::string fitwithdots(const canvas &picture, std::string_view text, int limit,
                    [&] { return measurewithdots(picture, text, limit, indent, maxcharacters); });
 }
 
+namespace
+{
+
+constexpr std::size_t keptrunningwidthslimit = 512;
+std::unordered_map<std::string, runningwidths> keptrunning;
+
+} // namespace
+
+const runningwidths &keptrunningwidths(canvas &picture, std::string_view start, std::string_view body,
+                                       std::uint8_t style, int limit)
+{
+    picture.font.style = style;
+    std::string key = fitkey(fitway::running, picture, body, limit, 0, std::string_view::npos, start);
+    const auto found = keptrunning.find(key);
+    if (found != keptrunning.end())
+        return found->second;
+    runningwidths widths;
+    std::string sofar(start);
+    widths.start = picture.textwidth(sofar);
+    for (std::size_t at = 0; at < body.size();) {
+        const std::size_t length = characterlength(body, at);
+        sofar += body.substr(at, length);
+        at += length;
+        widths.through.push_back(picture.textwidth(sofar));
+        if (widths.through.back() >= limit)
+            break;
+    }
+    if (keptrunning.size() >= keptrunningwidthslimit)
+        keptrunning.clear();
+    return keptrunning.emplace(std::move(key), std::move(widths)).first->second;
+}
+
 void resetlistrowlayoutstate()
 {
     keptfits.clear();
+    keptrunning.clear();
 }
 
 std::size_t fieldmaxlength(std::string_view name)

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -150,8 +151,9 @@ TEST_F(listrows, FittingTexts)
     EXPECT_EQ(accented, "..");
 }
 
-// A repaint fits the same rows again; a fit asked again, after the font or
-// anything else it reads has changed, answers as measuring afresh would.
+// A repaint fits the same rows again; a fit or a running text's widths asked
+// again, after the font or anything else they read has changed, answer as
+// measuring afresh would.
 TEST_F(listrows, FitsAskedAgainFollowTheFontAndTheLimits)
 {
     canvas &picture = programformimage;
@@ -163,31 +165,35 @@ TEST_F(listrows, FitsAskedAgainFollowTheFontAndTheLimits)
         int limit;
         int indent;
         std::size_t maxcharacters;
+        std::string start;
     };
     const std::string skinfont = picture.font.name;
     const fitcase cases[] = {
-        {14, 0, skinfont, 120, 0, std::string::npos},
-        {14, fontbold, skinfont, 120, 0, std::string::npos},
-        {20, 0, skinfont, 120, 0, std::string::npos},
-        {14, 0, "DejaVu Serif", 120, 0, std::string::npos},
-        {14, 0, skinfont, 90, 0, std::string::npos},
-        {14, 0, skinfont, 120, 15, std::string::npos},
-        {14, 0, skinfont, 120, 0, 6},
+        {14, 0, skinfont, 120, 0, std::string::npos, "Mon 1st Jan "},
+        {14, fontbold, skinfont, 120, 0, std::string::npos, "Mon 1st Jan "},
+        {20, 0, skinfont, 120, 0, std::string::npos, "Mon 1st Jan "},
+        {14, 0, "DejaVu Serif", 120, 0, std::string::npos, "Mon 1st Jan "},
+        {14, 0, skinfont, 90, 0, std::string::npos, "Mon 1st Jan "},
+        {14, 0, skinfont, 120, 15, std::string::npos, "Mon 1st Jan "},
+        {14, 0, skinfont, 120, 0, 6, "Mon 1st Jan "},
+        {14, 0, skinfont, 120, 0, std::string::npos, "Wed 31st Dec "},
     };
     const auto fitsof = [&](const fitcase &c) {
         picture.font.height = c.height;
-        picture.font.style = c.style;
         picture.font.name = c.name;
-        return std::pair{fitbyskipping(picture, text, c.limit, c.indent, c.maxcharacters),
-                         fitwithdots(picture, text, c.limit, c.indent, c.maxcharacters)};
+        picture.font.style = c.style;
+        const std::string skipped = fitbyskipping(picture, text, c.limit, c.indent, c.maxcharacters);
+        const std::string dotted = fitwithdots(picture, text, c.limit, c.indent, c.maxcharacters);
+        const runningwidths &running = keptrunningwidths(picture, c.start, text, c.style, c.limit + c.indent);
+        return std::tuple{skipped, dotted, running.start, running.through};
     };
-    std::vector<std::pair<std::string, std::string>> measured;
+    std::vector<decltype(fitsof(cases[0]))> measured;
     for (const fitcase &c : cases) {
         resetlistrowlayoutstate();
         measured.push_back(fitsof(c));
     }
     // Each change but the face's is known to move the cut, so a kept answer of the wrong case shows.
-    for (std::size_t index : {1, 2, 4, 5, 6})
+    for (std::size_t index : {1, 2, 4, 5, 6, 7})
         EXPECT_NE(measured[index], measured[0]) << index;
     for (int round = 0; round < 2; ++round)
         for (std::size_t index = 0; index < std::size(cases); ++index) {
