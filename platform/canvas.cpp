@@ -4,8 +4,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -147,6 +150,85 @@ std::shared_ptr<const resolvedfont> resolvefont(const canvasfont &wanted)
 QString qtext(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Shaping a text is most of the time its drawing takes, and a repaint draws
+// the texts of the repaint before it. A text drawn a second time in a font is
+// laid out once, and from then on drawn from the glyphs and places that
+// layout found: the glyphs Qt's own text drawing would place, at the same
+// places, so the pixels are the same. Only a text laid out as one run of
+// glyphs on one line in one face is kept so; any other (a fallback face, a
+// line break, right to left, an underline or strike-out) is drawn as it
+// always was. A text seen once is only noted: a clock's time drawn once a
+// second costs no layout.
+struct laidtext {
+    std::shared_ptr<const resolvedfont> font; // keeps alive the font the key names
+    bool laidout = false;
+    QGlyphRun glyphs; // empty: drawn by Qt's text drawing
+    qreal rise = 0;   // from the text's top, where the cell's ascent ends, to the layout's origin
+};
+constexpr std::size_t laidtextlimit = 512;
+std::unordered_map<std::string, laidtext> laidtexts;
+
+std::string laidtextkey(const resolvedfont *font, const QImage &picture, std::string_view text)
+{
+    std::string key;
+    key.reserve(sizeof font + 2 * sizeof(int) + text.size());
+    const int dots[2] = {picture.dotsPerMeterX(), picture.dotsPerMeterY()};
+    key.append(reinterpret_cast<const char *>(&font), sizeof font);
+    key.append(reinterpret_cast<const char *>(dots), sizeof dots);
+    key += text;
+    return key;
+}
+
+void layouttext(laidtext &laid, const QImage &picture, const QString &text)
+{
+    laid.laidout = true;
+    const resolvedfont &font = *laid.font;
+    if (font.font.underline() || font.font.strikeOut())
+        return;
+    QTextLayout layout(text, font.font, &picture);
+    QTextOption option;
+    option.setTextDirection(QGuiApplication::layoutDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return;
+    }
+    line.setLineWidth(canvasdimensionlimit * 4);
+    const bool oneline = !layout.createLine().isValid();
+    layout.endLayout();
+    if (!oneline)
+        return;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs.front().isRightToLeft() || runs.front().glyphIndexes().isEmpty())
+        return;
+    laid.glyphs = runs.front();
+    laid.rise = font.metrics.ascent() - line.ascent();
+}
+
+// The kept layout of a text drawn before in this font, laid out now if this is
+// its second drawing; nullptr the first time.
+const laidtext *laidtextof(const std::shared_ptr<const resolvedfont> &font, const QImage &picture,
+                           std::string_view text, const QString &shown)
+{
+    std::string key = laidtextkey(font.get(), picture, text);
+    const auto found = laidtexts.find(key);
+    if (found == laidtexts.end()) {
+        if (laidtexts.size() >= laidtextlimit)
+            laidtexts.clear();
+        laidtext noted;
+        noted.font = font;
+        laidtexts.emplace(std::move(key), std::move(noted));
+        return nullptr;
+    }
+    laidtext &laid = found->second;
+    if (!laid.laidout)
+        layouttext(laid, picture, shown);
+    return &laid;
 }
 
 QRgb *rowpixels(QImage &image, int y)
@@ -404,10 +486,16 @@ void canvas::textout(int x, int y, std::string_view text)
     if (empty() || text.empty())
         return;
     const resolvedfont &resolved = currentfont();
+    const QString shown = qtext(text);
+    const laidtext *laid = laidtextof(lastfont, picture, text, shown);
     QPainter painter(&picture);
-    painter.setFont(resolved.font);
     painter.setPen(qcolorfromcolour(font.colour));
-    painter.drawText(x, y + resolved.metrics.ascent(), qtext(text));
+    if (laid && !laid->glyphs.glyphIndexes().isEmpty()) {
+        painter.drawGlyphRun(QPointF(x, y + laid->rise), laid->glyphs);
+        return;
+    }
+    painter.setFont(resolved.font);
+    painter.drawText(x, y + resolved.metrics.ascent(), shown);
 }
 
 std::uint32_t canvas::pixel(int x, int y) const

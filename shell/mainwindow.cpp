@@ -170,8 +170,7 @@ void castshadow(canvas &picture, int x, int y, int width, int height)
 {
     constexpr int depth = 6;
     const int level = std::max(1, line(skinline::shadowlevel) / 4);
-    for (int step = 1; step <= depth; ++step)
-        dimcanvasarea(picture, x + step, y + step, width, height, level);
+    dimcanvassteps(picture, x, y, width, height, level, depth);
 }
 
 void drawmywindows(canvas &picture)

@@ -17,6 +17,11 @@ std::uint8_t dimmingamount(int level);
 // included, of a picture; what lies outside the picture is left out. A width
 // or height below 0 changes nothing. The reserved byte of a pixel stays.
 void dimcanvasarea(canvas &picture, int x, int y, int width, int height, int level);
+// The rectangle darkened depth times, each time one pixel further right and
+// down (steps 1 to depth), as a soft drop shadow: each pixel loses the
+// amount once for every step that reaches it, so it ends as if
+// dimcanvasarea had darkened each step in turn, in one pass over the pixels.
+void dimcanvassteps(canvas &picture, int x, int y, int width, int height, int level, int depth);
 // The same on the main window's picture; the caller's repaint shows it.
 void dimimagearea(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, std::int16_t level);
 

@@ -2,6 +2,8 @@
 
 #include "skin/textfields.h"
 
+#include <unordered_map>
+
 namespace
 {
 
@@ -57,8 +59,61 @@ std::string listhalfofday(std::int16_t hhmm)
     return hhmm / 100 > 11 ? "pm" : "am";
 }
 
-std::string fitbyskipping(const canvas &picture, std::string_view text, int limit, int indent,
-                          std::size_t maxcharacters)
+namespace
+{
+
+// A fit measures its text once for each character it tries, and a repaint
+// fits the same rows as the repaint before it: the answers are kept, by the
+// font and everything else the fit reads, so a row is measured again only
+// when it changes. The same fit always gives the same answer, so a kept one
+// draws what measuring would. Past the limit the memory starts over.
+constexpr std::size_t keptfitslimit = 512;
+std::unordered_map<std::string, std::string> keptfits;
+
+enum class fitway : char { skipping = 's', dots = 'd', running = 'r' };
+
+std::string fitkey(fitway way, const canvas &picture, std::string_view text, int limit, int indent,
+                   std::size_t maxcharacters, std::string_view start = {})
+{
+    std::string key;
+    key.reserve(picture.font.name.size() + start.size() + text.size() + 56);
+    key += char(way);
+    const auto addnumber = [&key](long long number) {
+        key += '\x01';
+        key += std::to_string(number);
+    };
+    addnumber(static_cast<long long>(picture.font.name.size()));
+    addnumber(picture.font.height);
+    addnumber(picture.font.style);
+    addnumber(limit);
+    addnumber(indent);
+    // A bound past the text's bytes is past its characters too: no bound.
+    addnumber(static_cast<long long>(std::min(maxcharacters, text.size())));
+    addnumber(static_cast<long long>(start.size()));
+    key += '\x01';
+    key += picture.font.name;
+    key += start;
+    key += text;
+    return key;
+}
+
+template <typename measurefunction>
+std::string keptfit(fitway way, const canvas &picture, std::string_view text, int limit, int indent,
+                    std::size_t maxcharacters, measurefunction measure)
+{
+    std::string key = fitkey(way, picture, text, limit, indent, maxcharacters);
+    const auto found = keptfits.find(key);
+    if (found != keptfits.end())
+        return found->second;
+    std::string shown = measure();
+    if (keptfits.size() >= keptfitslimit)
+        keptfits.clear();
+    keptfits.emplace(std::move(key), shown);
+    return shown;
+}
+
+std::string measurebyskipping(const canvas &picture, std::string_view text, int limit, int indent,
+                              std::size_t maxcharacters)
 {
     std::string shown;
     std::size_t scanned = 0;
@@ -73,7 +128,8 @@ std::string fitbyskipping(const canvas &picture, std::string_view text, int limi
     return shown;
 }
 
-std::string fitwithdots(const canvas &picture, std::string_view text, int limit, int indent, std::size_t maxcharacters)
+std::string measurewithdots(const canvas &picture, std::string_view text, int limit, int indent,
+                            std::size_t maxcharacters)
 {
     std::string shown;
     std::size_t kept = 0;
@@ -94,6 +150,63 @@ std::string fitwithdots(const canvas &picture, std::string_view text, int limit,
         at += length;
     }
     return shown;
+}
+
+} // namespace
+
+std::string fitbyskipping(const canvas &picture, std::string_view text, int limit, int indent,
+                          std::size_t maxcharacters)
+{
+    if (text.empty())
+        return {};
+    return keptfit(fitway::skipping, picture, text, limit, indent, maxcharacters,
+                   [&] { return measurebyskipping(picture, text, limit, indent, maxcharacters); });
+}
+
+std::string fitwithdots(const canvas &picture, std::string_view text, int limit, int indent, std::size_t maxcharacters)
+{
+    if (text.empty())
+        return {};
+    return keptfit(fitway::dots, picture, text, limit, indent, maxcharacters,
+                   [&] { return measurewithdots(picture, text, limit, indent, maxcharacters); });
+}
+
+namespace
+{
+
+constexpr std::size_t keptrunningwidthslimit = 512;
+std::unordered_map<std::string, runningwidths> keptrunning;
+
+} // namespace
+
+const runningwidths &keptrunningwidths(canvas &picture, std::string_view start, std::string_view body,
+                                       std::uint8_t style, int limit)
+{
+    picture.font.style = style;
+    std::string key = fitkey(fitway::running, picture, body, limit, 0, std::string_view::npos, start);
+    const auto found = keptrunning.find(key);
+    if (found != keptrunning.end())
+        return found->second;
+    runningwidths widths;
+    std::string sofar(start);
+    widths.start = picture.textwidth(sofar);
+    for (std::size_t at = 0; at < body.size();) {
+        const std::size_t length = characterlength(body, at);
+        sofar += body.substr(at, length);
+        at += length;
+        widths.through.push_back(picture.textwidth(sofar));
+        if (widths.through.back() >= limit)
+            break;
+    }
+    if (keptrunning.size() >= keptrunningwidthslimit)
+        keptrunning.clear();
+    return keptrunning.emplace(std::move(key), std::move(widths)).first->second;
+}
+
+void resetlistrowlayoutstate()
+{
+    keptfits.clear();
+    keptrunning.clear();
 }
 
 std::size_t fieldmaxlength(std::string_view name)

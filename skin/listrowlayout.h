@@ -63,6 +63,20 @@ std::string fitbyskipping(const canvas &picture, std::string_view text, int limi
                           std::size_t maxcharacters = std::string_view::npos);
 std::string fitwithdots(const canvas &picture, std::string_view text, int limit, int indent,
                         std::size_t maxcharacters = std::string_view::npos);
+// Forgets the fits and running widths kept for the next repaint.
+void resetlistrowlayoutstate();
+
+// The widths a running text reaches in the picture's font with a style: of its
+// start alone, and of the start with the body through each character, up to
+// and including the first that reaches the limit. A row's widths are kept
+// for the next repaint (see fitbyskipping); the answer stays valid until the
+// next call.
+struct runningwidths {
+    int start = 0;
+    std::vector<int> through;
+};
+const runningwidths &keptrunningwidths(canvas &picture, std::string_view start, std::string_view body,
+                                       std::uint8_t style, int limit);
 
 // The maximum length of the named text field; no bound when the field is missing.
 std::size_t fieldmaxlength(std::string_view name);
@@ -129,8 +143,8 @@ struct rowlayout {
             text(tx, prefix, colourof(0), style);
             prefix += ' ';
         }
-        std::string sofar = prefix;
-        int x = width(sofar, style);
+        const runningwidths &widths = keptrunningwidths(picture, prefix, body, style, righttextlimit());
+        int x = widths.start;
         std::string run;
         int runx = x;
         std::uint32_t runcolour = 0;
@@ -138,8 +152,7 @@ struct rowlayout {
         for (std::size_t at = 0; at < body.size(); ++position) {
             const std::size_t length = characterlength(body, at);
             const std::string_view character = body.substr(at, length);
-            sofar += character;
-            const int next = width(sofar, style);
+            const int next = widths.through[std::size_t(position - 1)];
             if (next >= righttextlimit())
                 break;
             const std::uint32_t colour = colourof(position);

@@ -4,6 +4,7 @@
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
+#include "skin/listrowlayout.h"
 #include "skin/messageboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
@@ -30,6 +31,7 @@ void resetskinstate()
     resetmessageboxesstate();
     resettextentrystate();
     resetlistpressesstate();
+    resetlistrowlayoutstate();
 
     resetskinvaluesstate();
     resetformpicturesstate();

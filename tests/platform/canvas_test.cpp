@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
 #include <gtest/gtest.h>
 
 namespace
@@ -425,4 +428,70 @@ TEST(Canvas, UnderlineAndStrikeOutDrawAcrossTheText)
         const auto [ruled, rulewidth] = widestrow(style);
         EXPECT_GE(ruled, rulewidth * 8 / 10) << int(style);
     }
+}
+
+// A text drawn again and again (every repaint draws the texts of the one
+// before) lands on exactly the pixels Qt's own text drawing gives it, the
+// first time, the second and every time after, in every face, size and
+// style, over a ground of many colours, at the picture's edges too.
+TEST(Canvas, TextDrawnAgainIsExactlyAsQtDrawsIt)
+{
+    ensureqtapplication();
+    const char *const names[] = {"MS Sans Serif", "Tahoma", "DejaVu Serif"};
+    const int heights[] = {-8, -11, -13, 16, -21};
+    const std::uint8_t styles[] = {0, fontbold, fontitalic, fontbold | fontitalic, fontunderline, fontstrikeout};
+    const char *const texts[] = {
+        "A reminder at 12 o'clock",
+        "AVAVA To. Ty, fi fl ffi WAVE",
+        "caf\xC3\xA9 na\xC3\xAFve \xC3\x85ngstr\xC3\xB6m \xE2\x82\xAC 1,234.56",
+        " spaces at both ends ",
+        "tab\there",
+        "two\nlines",
+        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E and Latin",
+        "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",
+        "a\xCC\x81 e\xCC\x81",
+        "[]{}()<>|/\\@#%^&*_+-=~`",
+    };
+    struct place {
+        int x, y;
+    };
+    const place places[] = {{3, 2}, {-7, 20}, {150, 31}, {60, -4}};
+    const auto ground = [](int width, int height) {
+        canvas picture(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                picture.setpixel(x, y, makecolour(x * 3 % 256, 90 + y * 5 % 160, (x + y) * 7 % 256));
+        return picture;
+    };
+    for (const char *name : names)
+        for (int height : heights)
+            for (std::uint8_t style : styles)
+                for (const char *text : texts) {
+                    SCOPED_TRACE(testing::Message()
+                                 << name << " height " << height << " style " << int(style) << " '" << text << "'");
+                    canvasfont font;
+                    font.name = name;
+                    font.height = height;
+                    font.style = style;
+                    font.colour = makecolour(250, 240, 20);
+                    canvas expected = ground(200, 40);
+                    {
+                        QImage picture = expected.image();
+                        QPainter painter(&picture);
+                        const QFont qfont = qfontofcanvasfont(font);
+                        painter.setFont(qfont);
+                        painter.setPen(qcolorfromcolour(font.colour));
+                        for (const place &at : places)
+                            painter.drawText(at.x, at.y + QFontMetrics(qfont).ascent(), QString::fromUtf8(text));
+                        painter.end();
+                        expected = canvas(picture);
+                    }
+                    for (int time = 1; time <= 3; ++time) {
+                        canvas picture = ground(200, 40);
+                        picture.font = font;
+                        for (const place &at : places)
+                            picture.textout(at.x, at.y, text);
+                        ASSERT_EQ(picture.image(), expected.image()) << "drawing " << time;
+                    }
+                }
 }

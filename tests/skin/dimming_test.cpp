@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace
 {
 
@@ -98,6 +100,54 @@ TEST(dimcanvasarea, TwoShadowsDarkenTwice)
     EXPECT_EQ(image.pixel(1, 1), makecolour(75, 5, 175));
     EXPECT_EQ(image.pixel(3, 3), makecolour(50, 0, 150));
     EXPECT_EQ(image.pixel(5, 5), makecolour(75, 5, 175));
+}
+
+// Every pixel a different colour, so a pixel darkened by a wrong number of
+// steps, or one step too far, shows.
+canvas rampedpicture(int width, int height)
+{
+    canvas result = picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            result.setpixel(x, y, makecolour(40 + x * 7 % 216, 255 - (x + y) * 5 % 200, 30 + y * 11 % 226));
+    return result;
+}
+
+TEST(dimcanvassteps, EndsAsEachStepDarkenedInTurn)
+{
+    struct stepcase {
+        int x, y, width, height, level, depth;
+    };
+    const stepcase cases[] = {
+        {5, 4, 12, 9, 6, 6},     // inside the picture
+        {5, 4, 12, 9, 30, 6},    // deep enough for the middle to reach 0
+        {5, 4, 0, 0, 10, 6},     // a single pixel: a diagonal of steps
+        {5, 4, 2, 20, 10, 6},    // narrower than the steps
+        {-8, -7, 14, 10, 10, 6}, // from above and left of the picture
+        {20, 15, 40, 40, 10, 6}, // past its right and bottom
+        {-3, 2, 40, 3, 10, 6},   // across its whole width
+        {5, 4, 12, 9, 10, 1},    // one step
+        {5, 4, 12, 9, 10, 0},    // no steps
+        {5, 4, -1, 9, 10, 6},    // a negative width
+        {5, 4, 12, -1, 10, 6},   // a negative height
+        {5, 4, 12, 9, 0, 6},     // level 0
+        {-32768, -32768, 32767, 32767, 2, 6},
+    };
+    for (const stepcase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.width << "x" << c.height << " level "
+                                        << c.level << " depth " << c.depth);
+        canvas expected = rampedpicture(30, 24);
+        for (int step = 1; step <= c.depth; ++step)
+            dimcanvasarea(expected, c.x + step, c.y + step, c.width, c.height, c.level);
+        canvas image = rampedpicture(30, 24);
+        dimcanvassteps(image, c.x, c.y, c.width, c.height, c.level, c.depth);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+        for (int y = 0; y < image.height(); ++y)
+            ASSERT_EQ(0, std::memcmp(image.rowbytes(y), expected.rowbytes(y), std::size_t(image.width()) * 4))
+                << "the reserved bytes of row " << y;
+    }
 }
 
 TEST(dimimagearea, DarkensTheMainPicture)

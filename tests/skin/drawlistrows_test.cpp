@@ -23,6 +23,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -147,6 +149,58 @@ TEST_F(listrows, FittingTexts)
     const std::string accented =
         fitwithdots(picture, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", picture.textwidth("\xC3\xA9\xC3\xA9") + 1, 0);
     EXPECT_EQ(accented, "..");
+}
+
+// A repaint fits the same rows again; a fit or a running text's widths asked
+// again, after the font or anything else they read has changed, answer as
+// measuring afresh would.
+TEST_F(listrows, FitsAskedAgainFollowTheFontAndTheLimits)
+{
+    canvas &picture = programformimage;
+    const std::string text = "Dentist at the new surgery in town";
+    struct fitcase {
+        int height;
+        std::uint8_t style;
+        std::string name;
+        int limit;
+        int indent;
+        std::size_t maxcharacters;
+        std::string start;
+    };
+    const std::string skinfont = picture.font.name;
+    const fitcase cases[] = {
+        {14, 0, skinfont, 120, 0, std::string::npos, "Mon 1st Jan "},
+        {14, fontbold, skinfont, 120, 0, std::string::npos, "Mon 1st Jan "},
+        {20, 0, skinfont, 120, 0, std::string::npos, "Mon 1st Jan "},
+        {14, 0, "DejaVu Serif", 120, 0, std::string::npos, "Mon 1st Jan "},
+        {14, 0, skinfont, 90, 0, std::string::npos, "Mon 1st Jan "},
+        {14, 0, skinfont, 120, 15, std::string::npos, "Mon 1st Jan "},
+        {14, 0, skinfont, 120, 0, 6, "Mon 1st Jan "},
+        {14, 0, skinfont, 120, 0, std::string::npos, "Wed 31st Dec "},
+    };
+    const auto fitsof = [&](const fitcase &c) {
+        picture.font.height = c.height;
+        picture.font.name = c.name;
+        picture.font.style = c.style;
+        const std::string skipped = fitbyskipping(picture, text, c.limit, c.indent, c.maxcharacters);
+        const std::string dotted = fitwithdots(picture, text, c.limit, c.indent, c.maxcharacters);
+        const runningwidths &running = keptrunningwidths(picture, c.start, text, c.style, c.limit + c.indent);
+        return std::tuple{skipped, dotted, running.start, running.through};
+    };
+    std::vector<decltype(fitsof(cases[0]))> measured;
+    for (const fitcase &c : cases) {
+        resetlistrowlayoutstate();
+        measured.push_back(fitsof(c));
+    }
+    // Each change but the face's is known to move the cut, so a kept answer of the wrong case shows.
+    for (std::size_t index : {1, 2, 4, 5, 6, 7})
+        EXPECT_NE(measured[index], measured[0]) << index;
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t index = 0; index < std::size(cases); ++index) {
+            SCOPED_TRACE(index);
+            EXPECT_EQ(fitsof(cases[index]), measured[index]);
+        }
+    picture.font.name = skinfont;
 }
 
 TEST_F(listrows, DailyRows)
