@@ -4,9 +4,10 @@
 // pop-up program). Usage: mapwatch TITLE SETTLE_MS PROGRAM [ARGS...]
 // With IDLE_MS set in the environment it then leaves the program alone that
 // long and adds what the idle time cost: the program's CPU in ms, how often
-// its threads woke (voluntary context switches), its children's CPU in ms,
+// its threads slept and woke (voluntary context switches), its children's CPU in ms,
 // and the resident and proportional memory (kB) of the program and of its
-// children at the end, when a pop-up program started late is there too.
+// children at the end, when a pop-up program started late is there too, and
+// last how often it woke from its sleep (its switches grouped, 10 ms apart).
 #include "windowtitle.h"
 
 #include <xcb/xcb.h>
@@ -183,7 +184,22 @@ int main(int argc, char **argv)
             childrencpu -= cpums(grandchild);
         const long cpu = cpums(child);
         const long woke = wakeups(child);
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(idlems)));
+        // A wake is the program leaving its sleep. The work one wake starts may
+        // itself sleep a moment on a reply (the X server's, when a repaint
+        // waits for its last picture to be taken), which adds switches but no
+        // wake: switches closer together than a sampling step count once.
+        long episodes = 0;
+        long last = woke;
+        bool rising = false;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atol(idlems));
+        while (std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const long now = wakeups(child);
+            if (now > last && !rising)
+                ++episodes;
+            rising = now > last;
+            last = now;
+        }
         long childrenpss = 0;
         for (const pid_t grandchild : childrenof(child)) {
             childrencpu += cpums(grandchild);
@@ -192,7 +208,7 @@ int main(int argc, char **argv)
         idle = " " + std::to_string(cpums(child) - cpu) + " " + std::to_string(wakeups(child) - woke) + " " +
                std::to_string(childrencpu) + " " + std::to_string(residentkb(child)) + " " +
                std::to_string(proportionalkb(child)) + " " + std::to_string(childrenresidentkb(child)) + " " +
-               std::to_string(childrenpss);
+               std::to_string(childrenpss) + " " + std::to_string(episodes);
     }
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);

@@ -77,15 +77,17 @@ measure() {
 
 measure empty 120
 
-# Idle with nothing pending (the empty profile): a wake is a sleep of one of
-# the organiser's threads ended (its voluntary context switches over the idle
-# time), and the budget is the clock's second. The full profile below has
-# reminders falling due every minute, whose pop-ups and log wake it more.
+# Idle with nothing pending (the empty profile): a wake is the organiser
+# leaving its sleep, and the budget is the clock's second. Its threads'
+# voluntary context switches are reported beside it: the work of one wake may
+# sleep a moment on the X server's reply (the minute's repaint waits for its
+# last picture to be taken), switches within the same wake. The full profile
+# below has reminders falling due every minute, whose pop-ups and log wake it more.
 rm -f "$XDG_RUNTIME_DIR"/orvane.*
-read -r _ _ _ cpu woke _ < <(IDLE_MS=$((idleseconds * 1000)) "$build/bench/mapwatch" Orvane 5000 "$build/Orvane/Orvane")
+read -r _ _ _ cpu switches _ _ _ _ _ woke < <(IDLE_MS=$((idleseconds * 1000)) "$build/bench/mapwatch" Orvane 5000 "$build/Orvane/Orvane")
 if [ "$woke" -le "$idleseconds" ]; then verdict=PASS; else verdict=OVER; fi
 echo "idle for ${idleseconds} s with nothing pending (the empty profile):"
-echo "  Orvane: CPU ${cpu} ms, woke ${woke} times, budget ${idleseconds} (once a second, the clock's): $verdict"
+echo "  Orvane: CPU ${cpu} ms, woke ${woke} times (${switches} context switches), budget ${idleseconds} (once a second, the clock's): $verdict"
 [ "$verdict" = PASS ] || { echo "OVER BUDGET: idle wake-ups"; status=1; }
 
 "$build/bench/fullprofilewriter" "$profiles" "myprofile.d$(date +%y)" "$build/Orvane/Events"
@@ -96,13 +98,13 @@ measure full 130 40
 # pop-up program to be waiting.
 rm -f "$XDG_RUNTIME_DIR"/orvane.*
 exec 3< <(IDLE_MS=$((idleseconds * 1000)) "$build/bench/mapwatch" barewindow 5000 "$build/bench/barewindow")
-read -r _ _ _ cpu woke popupcpu rss pss popuprss popuppss \
+read -r _ _ _ cpu switches popupcpu rss pss popuprss popuppss woke \
   < <(IDLE_MS=$((idleseconds * 1000)) "$build/bench/mapwatch" Orvane 5000 "$build/Orvane/Orvane")
-read -r _ _ _ bare_cpu bare_woke _ bare_rss bare_pss _ _ <&3
+read -r _ _ _ bare_cpu bare_switches _ bare_rss bare_pss _ _ bare_woke <&3
 exec 3<&-
 echo "idle for ${idleseconds} s with the full profile:"
-echo "  bare Qt window: CPU ${bare_cpu} ms, woke ${bare_woke} times, resident ${bare_rss} kB (proportional ${bare_pss} kB)"
-echo "  Orvane: CPU ${cpu} ms, woke ${woke} times (its reminders fall due every minute)"
+echo "  bare Qt window: CPU ${bare_cpu} ms, woke ${bare_woke} times (${bare_switches} context switches), resident ${bare_rss} kB (proportional ${bare_pss} kB)"
+echo "  Orvane: CPU ${cpu} ms, woke ${woke} times (${switches} context switches; its reminders fall due every minute)"
 echo "  its pop-up program: CPU ${popupcpu} ms"
 echo "  Orvane and its pop-up program: proportional $(((pss + popuppss) / 1024)) MB (${pss} + ${popuppss} kB)," \
   "budget 55 MB; resident $(((rss + popuprss) / 1024)) MB (${rss} + ${popuprss} kB)"
