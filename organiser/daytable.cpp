@@ -70,17 +70,10 @@ void buildemptyyear(int year)
     for (int month = 0; month < 12; ++month)
         monthlengths[month] = daysinmonth(month, year);
 
-    // A table made just now holds empty days already (a new record is an empty
-    // slot throughout): only the hour rows are to be set, not every slot again.
-    const bool made = !daytable.built();
     int dayofmonth = 1, month = 0, weekday = weekdayofdate(1, 0, year);
     for (int index = 0; index < daytablesize; ++index) {
         day &record = daytable[index];
-        if (made)
-            for (int slot = 0; slot < hourrowcount; ++slot)
-                record.daily[slot].time = std::int16_t(slot * 100);
-        else
-            emptyday(record);
+        emptyday(record);
 
         record.dayofmonth = std::int16_t(dayofmonth);
         record.month = std::int16_t(month);

@@ -4,7 +4,6 @@
 #include "skin/dates.h"
 
 #include <gtest/gtest.h>
-#include <tuple>
 
 namespace
 {
@@ -170,39 +169,6 @@ TEST_F(DayTable, theturnoftheyearbuildsthenewyear)
     EXPECT_EQ(daytable[0].weekday, 0); // Monday 1 January 2029
     EXPECT_EQ(finddayrecord(29, 1), 400);
     EXPECT_EQ(finddayrecord(31, 11), 364);
-}
-
-// The first build of the year writes only the hour rows into the records the
-// table was made with: a new record must be an emptied day in every other field.
-TEST(DayTableRecords, anewrecordisanemptieddaybutforitshourrows)
-{
-    day made{};
-    for (int slot = 0; slot < hourrowcount; ++slot)
-        made.daily[slot].time = std::int16_t(slot * 100);
-    day emptied{};
-    for (dailyreminder &slot : emptied.daily)
-        slot = {1, 1, 1, 1, 1, 1, 1234, 1, 7, "dentist"};
-    for (generalreminder &slot : emptied.general)
-        slot = {0, 1, 1, 1, 1, 1, 1, 3, 5, 1, "birthday"};
-    emptyday(emptied);
-    for (int slot = 0; slot < dailyslotcount; ++slot) {
-        const dailyreminder &a = made.daily[slot], &b = emptied.daily[slot];
-        EXPECT_EQ(std::tie(a.enabled, a.reserved1, a.reserved2, a.reserved3, a.reminded, a.highpriority, a.time, a.mark,
-                           a.reserved4),
-                  std::tie(b.enabled, b.reserved1, b.reserved2, b.reserved3, b.reminded, b.highpriority, b.time, b.mark,
-                           b.reserved4))
-            << slot;
-        EXPECT_EQ(a.text.view(), b.text.view()) << slot;
-    }
-    for (int slot = 0; slot < generalslotcount; ++slot) {
-        const generalreminder &a = made.general[slot], &b = emptied.general[slot];
-        EXPECT_EQ(std::tie(a.reserved0, a.inuse, a.reserved2, a.reserved3, a.reminded, a.highpriority, a.specialevent,
-                           a.reserved4, a.mark, a.deletepressed),
-                  std::tie(b.reserved0, b.inuse, b.reserved2, b.reserved3, b.reminded, b.highpriority, b.specialevent,
-                           b.reserved4, b.mark, b.deletepressed))
-            << slot;
-        EXPECT_EQ(a.text.view(), b.text.view()) << slot;
-    }
 }
 
 TEST(DayTableRows, adailyremindersrowcountstheusedslotsbeforeitstime)
