@@ -309,28 +309,64 @@ bool writebmpfile(const std::string &path, const canvas &picture, int bitsperpix
     return !bytes.empty() && writefileatomic(path, bytes);
 }
 
-std::optional<std::string> findincasepath(const std::string &folder, const std::string &relativepath)
+namespace
 {
-    std::string found = folder;
-    bool anypart = false;
+
+// The parts of a relative path separated by "\" or "/", empty parts left out;
+// nothing when a part is "." or ".." or there is no part at all.
+std::optional<std::vector<std::string>> relativeparts(const std::string &relativepath)
+{
+    std::vector<std::string> parts;
     std::size_t start = 0;
     while (start <= relativepath.size()) {
         std::size_t end = relativepath.find_first_of("\\/", start);
         if (end == std::string::npos)
             end = relativepath.size();
-        const std::string part = relativepath.substr(start, end - start);
+        std::string part = relativepath.substr(start, end - start);
         start = end + 1;
         if (part.empty())
             continue;
         if (part == "." || part == "..")
             return std::nullopt;
+        parts.push_back(std::move(part));
+    }
+    if (parts.empty())
+        return std::nullopt;
+    return parts;
+}
+
+} // namespace
+
+std::optional<std::string> findincasepath(const std::string &folder, const std::string &relativepath)
+{
+    const std::optional<std::vector<std::string>> parts = relativeparts(relativepath);
+    if (!parts)
+        return std::nullopt;
+    std::string found = folder;
+    for (const std::string &part : *parts) {
         const std::optional<std::string> next = findincasefolder(found, part);
         if (!next)
             return std::nullopt;
         found = *next;
-        anypart = true;
     }
-    if (!anypart)
-        return std::nullopt;
     return found;
+}
+
+std::optional<canvas> readbmpincase(const std::string &folder, const std::string &relativepath)
+{
+    const std::optional<std::vector<std::string>> parts = relativeparts(relativepath);
+    if (!parts)
+        return std::nullopt;
+    // The path as written is the one found whenever each of its parts is
+    // there in that very case, which is how skins write them: its open then
+    // stands for a look-up of every part. Anything else is searched for.
+    std::string exact = folder;
+    for (const std::string &part : *parts)
+        exact = joinpath(exact, part);
+    if (std::optional<canvas> picture = readbmpfile(exact))
+        return picture;
+    const std::optional<std::string> path = findincasepath(folder, relativepath);
+    if (!path)
+        return std::nullopt;
+    return readbmpfile(*path);
 }

@@ -48,3 +48,6 @@ bool writebmpfile(const std::string &path, const canvas &picture, int bitsperpix
 // by "\" or "/" and may differ in letter case from the names on disk (skins
 // write "\Misc\" and "\misc\" alike). Parts "." and ".." are refused.
 std::optional<std::string> findincasepath(const std::string &folder, const std::string &relativepath);
+// Reads the bitmap file findincasepath finds, as readbmpfile does; nothing
+// when there is none or it cannot be read.
+std::optional<canvas> readbmpincase(const std::string &folder, const std::string &relativepath);

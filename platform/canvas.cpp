@@ -3,10 +3,12 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 #include <QTextLayout>
 #include <algorithm>
@@ -109,7 +111,22 @@ int pixelsizeforcell(const QFont &base, int cell)
         size = std::clamp(size * cell / std::max(height, 1), 1, size - 1);
         height = heightat(size);
     }
-    while (size < fontpixellimit && heightat(size + 1) <= cell)
+    // The sizes above are tried on copies of the face at that size, which
+    // measure as the font of that size does, whole ascent and descent alike,
+    // without the matching each font loaded goes through (a fifth of a
+    // millisecond, most of a start's fonts): only a size chosen is loaded.
+    // A face of fixed sizes gets its sizes from that matching: loaded each.
+    const QFont found = fontatpixelsize(base, size);
+    const QFontInfo info(found);
+    QRawFont face =
+        QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()) ? QRawFont::fromFont(found) : QRawFont();
+    auto heightabove = [&](int above) {
+        if (!face.isValid())
+            return heightat(above);
+        face.setPixelSize(above);
+        return qRound(face.ascent()) + qRound(face.descent());
+    };
+    while (size < fontpixellimit && heightabove(size + 1) <= cell)
         ++size;
     return size;
 }

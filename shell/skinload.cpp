@@ -1,6 +1,5 @@
 #include "shell/skinload.h"
 
-#include "assets/programpictures.h"
 #include "bills/billwindows.h"
 #include "calculator/calculatorwindow.h"
 #include "organiser/daytable.h"
@@ -9,7 +8,6 @@
 #include "organiser/monthselector.h"
 #include "organiser/reminderpopuppicture.h"
 #include "organiser/repeatwindow.h"
-#include "platform/bmpfile.h"
 #include "platform/clock.h"
 #include "platform/editbox.h"
 #include "platform/files.h"
@@ -152,7 +150,7 @@ std::int16_t findinstalledskin(const std::string &name)
 // worth the millisecond its reading takes.
 canvas editionlogo()
 {
-    return readbmpfile(isdesktopedition() ? desktoplogopicture : portablelogopicture).value_or(canvas());
+    return readeditionlogo();
 }
 
 void composeaboutbackground(const canvas &top, const canvas &middle, const canvas &bottom)

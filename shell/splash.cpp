@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/workingmemory.h"
+#include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
@@ -85,15 +86,21 @@ struct picturesize {
     int height = 0;
 };
 
+// The desktop logo's size, once known: the pictures are part of the program.
+std::optional<picturesize> desktoplogosize;
+
+picturesize sizeoflogo(const std::optional<canvas> &logo)
+{
+    return logo && !logo->empty() ? picturesize{logo->width(), logo->height()}
+                                  : picturesize{logodesignwidth, logodesignheight};
+}
+
 // Both editions' logos have the same size.
 picturesize logosize()
 {
-    static const picturesize size = [] {
-        const std::optional<canvas> logo = readbmpfile(desktoplogopicture);
-        return logo && !logo->empty() ? picturesize{logo->width(), logo->height()}
-                                      : picturesize{logodesignwidth, logodesignheight};
-    }();
-    return size;
+    if (!desktoplogosize)
+        desktoplogosize = sizeoflogo(readbmpfile(desktoplogopicture));
+    return *desktoplogosize;
 }
 
 // The about text folded out: the white ground with its lines centred on it.
@@ -197,6 +204,17 @@ void clearabouttext()
     for (std::string &line : aboutinfo)
         line.clear();
     abouttextread = false;
+}
+
+canvas readeditionlogo()
+{
+    const bool desktop = isdesktopedition();
+    std::optional<canvas> logo = readbmpfile(desktop ? desktoplogopicture : portablelogopicture);
+    // The frame round the logo takes the desktop logo's size: read here for
+    // its pixels, it is not read again for that.
+    if (desktop && !desktoplogosize)
+        desktoplogosize = sizeoflogo(logo);
+    return std::move(logo).value_or(canvas());
 }
 
 void drawaboutwindow()

@@ -4,6 +4,7 @@
 // and, as welcome or about window, its "OK" and ">" buttons.
 #pragma once
 
+#include "platform/canvas.h"
 #include "platform/forms.h"
 
 #include <cstdint>
@@ -27,6 +28,10 @@ inline constexpr const char *donationline = "This software relies on your genero
 void loadabouttext();
 // Every line of the about text empty, so that the next loadabouttext reads it again.
 void clearabouttext();
+
+// The program's logo of this edition, read from its pictures (empty when it
+// cannot be read).
+canvas readeditionlogo();
 
 // Paints the window: background with the logo, frame, divider, the "About"
 // title, its buttons and, when folded out, the about text. Nothing while

@@ -205,10 +205,7 @@ void fillskinimagesizes()
 
 bool readskinpicture(const std::string &skinfolder, const std::string &relativepath, canvas &picture)
 {
-    const std::optional<std::string> path = findincasepath(skinfolder, relativepath);
-    if (!path)
-        return false;
-    std::optional<canvas> loaded = readbmpfile(*path);
+    std::optional<canvas> loaded = readbmpincase(skinfolder, relativepath);
     if (!loaded || loaded->width() > skinpicturedimensionlimit || loaded->height() > skinpicturedimensionlimit ||
         std::int64_t(loaded->width()) * loaded->height() > skinpicturepixellimit)
         return false;
@@ -228,10 +225,7 @@ bool loadskinimages(const std::string &skinfolder)
             skinimagelist.add(blank);
             continue;
         }
-        const std::optional<std::string> path = findincasepath(skinfolder, file.path);
-        if (!path)
-            return false;
-        std::optional<canvas> loaded = readbmpfile(*path);
+        std::optional<canvas> loaded = readbmpincase(skinfolder, file.path);
         if (!loaded)
             return false;
         // A picture two cells wide or more would become several images and move

@@ -1,5 +1,6 @@
 #include "skin/textareas.h"
 
+#include "skin/drawtext.h"
 #include "skin/formids.h"
 #include "skin/mywindowids.h"
 #include "skin/skinlines.h"
@@ -137,7 +138,8 @@ std::int16_t areatextwidth(std::string_view text, std::uint8_t style)
 {
     programformimage.font.height = skinsettings[skinline::commonfontheight].number;
     programformimage.font.style = style;
-    return std::int16_t(programformimage.textwidth(text));
+    // The windows' definitions measure the same captions over and over.
+    return std::int16_t(measuredtextwidth(programformimage, text));
 }
 
 void addtextarea(form::id formid, mywindowid::id mywindowid, view::id viewid, std::string_view name, std::int16_t x,

@@ -179,13 +179,22 @@ TEST(BmpFile, RunLengthCodesFillWhatTheySkip)
     };
     const std::vector<runcase> cases = {
         {"a run, then the end", 8, std::string("\x02\x01\x00\x01", 4), {green, green, red, red}, {red, red, red, red}},
-        {"a jump over a pixel and a row", 8, std::string("\x01\x02\x00\x02\x01\x01\x01\x01", 8),
-         {blue, red, red, red}, {red, red, green, red}},
-        {"an early end of the row", 8, std::string("\x01\x02\x00\x00\x00\x03\x01\x02\x01\x00\x00\x01", 12),
-         {blue, red, red, red}, {green, blue, green, red}},
+        {"a jump over a pixel and a row",
+         8,
+         std::string("\x01\x02\x00\x02\x01\x01\x01\x01", 8),
+         {blue, red, red, red},
+         {red, red, green, red}},
+        {"an early end of the row",
+         8,
+         std::string("\x01\x02\x00\x00\x00\x03\x01\x02\x01\x00\x00\x01", 12),
+         {blue, red, red, red},
+         {green, blue, green, red}},
         {"codes cut short", 8, std::string("\x01\x01", 2), {green, red, red, red}, {red, red, red, red}},
         {"nibbles", 4, std::string("\x03\x12\x00\x01", 4), {green, blue, green, red}, {red, red, red, red}},
-        {"a run past the row's end", 8, std::string("\xFF\x02\x00\x01", 4), {blue, blue, blue, blue},
+        {"a run past the row's end",
+         8,
+         std::string("\xFF\x02\x00\x01", 4),
+         {blue, blue, blue, blue},
          {red, red, red, red}},
     };
     for (const runcase &c : cases) {
@@ -387,4 +396,36 @@ TEST(BmpFile, FindsSkinFilesWhateverTheirLetterCase)
     EXPECT_FALSE(findincasepath(skin, "..\\skin\\misc\\mylisthighlight.bmp"));
     EXPECT_FALSE(findincasepath(skin, ""));
     EXPECT_FALSE(findincasepath(skin, "\\"));
+}
+
+TEST(BmpFile, ReadsSkinPicturesByTheirPathInAnyLetterCase)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Misc"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Skin/Misc"));
+    const std::string picture = bottomup24();
+    for (const char *name : {"Misc/MyListHighlight.BMP", "Skin/Misc/broken.bmp", "Skin/misc.bmp"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // The broken one is cut inside its pixel rows.
+        const std::string bytes =
+            std::string(name).find("broken") != std::string::npos ? picture.substr(0, 60) : picture;
+        file.write(bytes.data(), qint64(bytes.size()));
+    }
+    const std::string skin = folder.path().toStdString();
+    const std::optional<canvas> expected = readbmpfile(folder.filePath("Misc/MyListHighlight.BMP").toStdString());
+    ASSERT_TRUE(expected);
+
+    // Spelt as on disk or not, by either separator: the same picture.
+    for (const char *path : {"\\Misc\\MyListHighlight.BMP", "\\misc\\mylisthighlight.bmp", "MISC/mylisthighlight.bmp",
+                             "Misc//MyListHighlight.BMP"}) {
+        const std::optional<canvas> read = readbmpincase(skin, path);
+        ASSERT_TRUE(read) << path;
+        EXPECT_EQ(read->image(), expected->image()) << path;
+    }
+    // Missing, unreadable as a picture, a folder, or reaching outside: nothing.
+    for (const char *path : {"\\misc\\nothere.bmp", "Skin\\Misc\\broken.bmp", "skin\\misc\\BROKEN.bmp", "Skin\\Misc",
+                             "\\misc\\..\\misc\\mylisthighlight.bmp", "..\\misc\\mylisthighlight.bmp", "", "\\"})
+        EXPECT_FALSE(readbmpincase(skin, path)) << path;
 }

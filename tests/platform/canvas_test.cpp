@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QString>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace
 {
@@ -294,9 +295,16 @@ TEST(Canvas, PositiveFontHeightIsTheLargestSizeWhoseCellFits)
 {
     ensureqtapplication();
     canvas c(10, 10);
+    // Every cell of the skins' range, in every style: the sizes above a size
+    // tried are measured on copies of its face.
+    std::vector<int> cells;
+    for (int cell = 6; cell <= 48; ++cell)
+        cells.push_back(cell);
+    cells.push_back(120);
     for (const char *name : {"MS Sans Serif", "Tahoma", "Verdana"})
-        for (std::uint8_t style : {std::uint8_t(0), fontbold})
-            for (int cell : {8, 11, 12, 13, 16, 20, 27, 40}) {
+        for (std::uint8_t style :
+             {std::uint8_t(0), fontbold, fontitalic, std::uint8_t(fontbold | fontitalic), fontunderline})
+            for (int cell : cells) {
                 c.font.name = name;
                 c.font.style = style;
                 c.font.height = cell;
@@ -304,6 +312,8 @@ TEST(Canvas, PositiveFontHeightIsTheLargestSizeWhoseCellFits)
                 EXPECT_LE(c.textheight("Ag"), cell) << name << " " << cell;
                 QFont next(QString::fromStdString(installedfontname(name)));
                 next.setBold(style & fontbold);
+                next.setItalic(style & fontitalic);
+                next.setUnderline(style & fontunderline);
                 next.setPixelSize(size + 1);
                 EXPECT_GT(QFontMetrics(next).height(), cell) << name << " " << cell << " size " << size;
                 next.setPixelSize(size);
