@@ -34,7 +34,7 @@ void fullskinload(benchmark::State &state)
             state.SkipWithError("the skin did not load");
             return;
         }
-        benchmark::DoNotOptimize(skinbitmaps.mainview.rowbytes(0));
+        benchmark::DoNotOptimize(skinbitmaps.mainview.pixel(0, 0));
     }
 }
 BENCHMARK(fullskinload)->Unit(benchmark::kMillisecond);

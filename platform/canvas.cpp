@@ -16,10 +16,32 @@
 #include <cstring>
 #include <future>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // rowbytes promises blue, green, red, reserved in memory, which is how a
 // 32-bit pixel 0xAARRGGBB lies on a little-endian machine.
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "canvas rows assume little-endian pixels");
+
+// A picture as runs of equal pixels: row y's runs are rows[y].first up to
+// rows[y].last; run i ends just before column ends[i] (a canvas is at most
+// 16384 wide) and has colour colours[i]. A row equal to the one above it
+// shares its runs, so a drawing copies the row just drawn.
+struct canvas::pixelruns {
+    struct row {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        bool operator==(const row &) const = default;
+    };
+    int width = 0;
+    int height = 0;
+    std::vector<row> rows;
+    std::vector<std::uint16_t> ends;
+    std::vector<QRgb> colours;
+    // The picture once a canvas holding these runs was unpacked: the others
+    // that share them unpack to the same pixels, shared as a copy's are.
+    mutable QImage whole;
+};
 
 struct resolvedfont {
     std::string name;
@@ -325,21 +347,109 @@ canvas::canvas(const QImage &image)
 
 int canvas::width() const
 {
-    return picture.width();
+    return runs ? runs->width : picture.width();
 }
 
 int canvas::height() const
 {
-    return picture.height();
+    return runs ? runs->height : picture.height();
 }
 
 bool canvas::empty() const
 {
+    if (runs)
+        return false;
     return picture.isNull() || picture.width() <= 0 || picture.height() <= 0;
+}
+
+bool canvas::pack()
+{
+    if (runs)
+        return true;
+    if (empty())
+        return false;
+    const int width = picture.width();
+    const int height = picture.height();
+    const std::size_t room = std::size_t(width) * std::size_t(height) * sizeof(QRgb) / 4;
+    auto made = std::make_shared<pixelruns>();
+    made->width = width;
+    made->height = height;
+    made->rows.reserve(std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const QRgb *row = rowpixels(std::as_const(picture), y);
+        if (y > 0 &&
+            std::memcmp(row, rowpixels(std::as_const(picture), y - 1), std::size_t(width) * sizeof(QRgb)) == 0) {
+            made->rows.push_back(made->rows.back());
+            continue;
+        }
+        const auto first = std::uint32_t(made->ends.size());
+        for (int x = 1; x <= width; ++x)
+            if (x == width || row[x] != row[x - 1]) {
+                made->ends.push_back(std::uint16_t(x));
+                made->colours.push_back(row[x - 1]);
+            }
+        made->rows.push_back({first, std::uint32_t(made->ends.size())});
+        const std::size_t size =
+            made->ends.size() * (sizeof(std::uint16_t) + sizeof(QRgb)) + std::size_t(height) * sizeof(pixelruns::row);
+        if (size > room)
+            return false;
+    }
+    made->ends.shrink_to_fit();
+    made->colours.shrink_to_fit();
+    runs = std::move(made);
+    picture = QImage();
+    return true;
+}
+
+bool canvas::packed() const
+{
+    return runs != nullptr;
+}
+
+bool canvas::samepixels(const canvas &other) const
+{
+    if (!runs && !other.runs)
+        return picture == other.picture;
+    if (width() != other.width() || height() != other.height())
+        return false;
+    if (runs && other.runs)
+        return runs == other.runs || (runs->rows == other.runs->rows && runs->ends == other.runs->ends &&
+                                      runs->colours == other.runs->colours);
+    // One of them packed: read pixel by pixel, so that neither is unpacked.
+    for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x)
+            if (pixel(x, y) != other.pixel(x, y))
+                return false;
+    return true;
+}
+
+void canvas::unpack() const
+{
+    if (!runs)
+        return;
+    const pixelruns &from = *runs;
+    if (from.whole.isNull()) {
+        QImage whole(from.width, from.height, QImage::Format_RGB32);
+        // Without the memory for it the picture is lost, as a resize without it loses it.
+        if (!whole.isNull())
+            for (int y = 0; y < from.height; ++y) {
+                QRgb *row = rowpixels(whole, y);
+                std::uint16_t x = 0;
+                const pixelruns::row &runsofrow = from.rows[std::size_t(y)];
+                for (std::uint32_t run = runsofrow.first; run < runsofrow.last; ++run) {
+                    std::fill(row + x, row + from.ends[run], from.colours[run]);
+                    x = from.ends[run];
+                }
+            }
+        from.whole = whole;
+    }
+    picture = from.whole;
+    runs.reset();
 }
 
 void canvas::resize(int width, int height)
 {
+    unpack();
     width = std::clamp(width, 0, canvasdimensionlimit);
     height = std::clamp(height, 0, canvasdimensionlimit);
     if (!picture.isNull() && width == picture.width() && height == picture.height())
@@ -365,6 +475,7 @@ void canvas::resize(int width, int height)
 
 void canvas::fill(std::uint32_t colour)
 {
+    unpack();
     if (!empty())
         picture.fill(qrgbfromcolour(colour));
 }
@@ -374,8 +485,43 @@ void canvas::draw(int x, int y, const canvas &bitmap)
     copyrect({x, y, x + bitmap.width(), y + bitmap.height()}, bitmap, {0, 0, bitmap.width(), bitmap.height()});
 }
 
+void canvas::drawtransparent(int x, int y, const canvas &bitmap)
+{
+    unpack();
+    const int left = std::max(0, -x);
+    const int top = std::max(0, -y);
+    const int right = std::min(bitmap.width(), width() - x);
+    const int bottom = std::min(bitmap.height(), height() - y);
+    if (left >= right || top >= bottom)
+        return;
+    picture.detach();
+    auto shown = [](QRgb pixel) { return (pixel & 0xFFFFFFu) != 0xFF00FFu; };
+    for (int row = top; row < bottom; ++row) {
+        QRgb *to = rowpixels(picture, y + row);
+        if (bitmap.runs) {
+            const pixelruns &from = *bitmap.runs;
+            const std::uint16_t *ends = from.ends.data();
+            const pixelruns::row &runsofrow = from.rows[std::size_t(row)];
+            const std::uint16_t *run = std::upper_bound(ends + runsofrow.first, ends + runsofrow.last, left);
+            for (int column = left; column < right; ++run) {
+                const int end = std::min<int>(*run, right);
+                const QRgb colour = from.colours[std::size_t(run - ends)];
+                if (shown(colour))
+                    std::fill(to + x + column, to + x + end, colour);
+                column = end;
+            }
+            continue;
+        }
+        const QRgb *from = rowpixels(bitmap.picture, row);
+        for (int column = left; column < right; ++column)
+            if (shown(from[column]))
+                to[x + column] = from[column];
+    }
+}
+
 void canvas::copyrect(canvasrect dest, const canvas &source, canvasrect sourcerect)
 {
+    unpack();
     const int width = dest.right - dest.left;
     const int height = dest.bottom - dest.top;
     const int sourcewidth = sourcerect.right - sourcerect.left;
@@ -384,6 +530,7 @@ void canvas::copyrect(canvasrect dest, const canvas &source, canvasrect sourcere
         return;
 
     if (width != sourcewidth || height != sourceheight) {
+        source.unpack();
         const QImage from =
             &source == this ? picture.copy(sourcerect.left, sourcerect.top, sourcewidth, sourceheight) : source.picture;
         const QRect fromrect = &source == this ? QRect(0, 0, sourcewidth, sourceheight)
@@ -410,6 +557,26 @@ void canvas::copyrect(canvasrect dest, const canvas &source, canvasrect sourcere
     if (w <= 0 || h <= 0)
         return;
     picture.detach();
+    if (source.runs) {
+        // Packed: each run's part inside the source rectangle is filled in.
+        const pixelruns &from = *source.runs;
+        for (int i = 0; i < h; ++i) {
+            QRgb *row = rowpixels(picture, dy + i) + dx;
+            const pixelruns::row &runsofrow = from.rows[std::size_t(sy + i)];
+            if (i > 0 && runsofrow == from.rows[std::size_t(sy + i - 1)]) {
+                std::memcpy(row, rowpixels(picture, dy + i - 1) + dx, std::size_t(w) * sizeof(QRgb));
+                continue;
+            }
+            const std::uint16_t *ends = from.ends.data();
+            const std::uint16_t *run = std::upper_bound(ends + runsofrow.first, ends + runsofrow.last, sx);
+            for (int x = sx; x < sx + w; ++run) {
+                const int end = std::min<int>(*run, sx + w);
+                std::fill(row + (x - sx), row + (end - sx), from.colours[std::size_t(run - ends)]);
+                x = end;
+            }
+        }
+        return;
+    }
     // Within one picture, copy from the far end when the target rows lie below the source rows.
     const bool upwards = &source == this && dy > sy;
     for (int i = 0; i < h; ++i) {
@@ -421,6 +588,7 @@ void canvas::copyrect(canvasrect dest, const canvas &source, canvasrect sourcere
 
 void canvas::fillrect(canvasrect rect, std::uint32_t colour)
 {
+    unpack();
     if (empty())
         return;
     const int left = std::max(rect.left, 0);
@@ -436,6 +604,7 @@ void canvas::fillrect(canvasrect rect, std::uint32_t colour)
 
 void canvas::line(int x1, int y1, int x2, int y2)
 {
+    unpack();
     if (empty())
         return;
     for (int c : {x1, y1, x2, y2})
@@ -500,6 +669,7 @@ int canvas::textheight(std::string_view) const
 
 void canvas::textout(int x, int y, std::string_view text)
 {
+    unpack();
     if (empty() || text.empty())
         return;
     const resolvedfont &resolved = currentfont();
@@ -517,13 +687,20 @@ void canvas::textout(int x, int y, std::string_view text)
 
 std::uint32_t canvas::pixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height())
+    if (x < 0 || y < 0 || x >= width() || y >= height())
         return invalidcolour;
+    if (runs) {
+        const std::uint16_t *ends = runs->ends.data();
+        const pixelruns::row &runsofrow = runs->rows[std::size_t(y)];
+        const std::uint16_t *run = std::upper_bound(ends + runsofrow.first, ends + runsofrow.last, x);
+        return colourfromqrgb(runs->colours[std::size_t(run - ends)]);
+    }
     return colourfromqrgb(rowpixels(picture, y)[x]);
 }
 
 void canvas::setpixel(int x, int y, std::uint32_t colour)
 {
+    unpack();
     if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height())
         return;
     rowpixels(picture, y)[x] = qrgbfromcolour(colour);
@@ -531,6 +708,7 @@ void canvas::setpixel(int x, int y, std::uint32_t colour)
 
 std::uint8_t *canvas::rowbytes(int y)
 {
+    unpack();
     if (y < 0 || y >= picture.height())
         return nullptr;
     return picture.scanLine(y);
@@ -538,6 +716,7 @@ std::uint8_t *canvas::rowbytes(int y)
 
 const std::uint8_t *canvas::rowbytes(int y) const
 {
+    unpack();
     if (y < 0 || y >= picture.height())
         return nullptr;
     return picture.constScanLine(y);
@@ -545,5 +724,6 @@ const std::uint8_t *canvas::rowbytes(int y) const
 
 const QImage &canvas::image() const
 {
+    unpack();
     return picture;
 }

@@ -83,6 +83,8 @@ struct canvas {
     // Draws a whole bitmap with its top-left corner at (x, y); every pixel is
     // copied, magenta included. Parts outside this canvas are cut off.
     void draw(int x, int y, const canvas &bitmap);
+    // The same, its magenta pixels (whatever their top byte) left out.
+    void drawtransparent(int x, int y, const canvas &bitmap);
     // Copies the source rectangle of a canvas (this one too) onto the
     // destination rectangle, stretched (nearest pixel) when their sizes differ.
     void copyrect(canvasrect dest, const canvas &source, canvasrect sourcerect);
@@ -116,8 +118,24 @@ struct canvas {
     // The picture itself, for showing it in a window.
     const QImage &image() const;
 
+    // Holds the picture as runs of equal pixels, row by row, where that takes
+    // a quarter of its pixels' memory or less (a skin's plain window
+    // backgrounds, drawn whole in every repaint and never drawn on). Drawn onto
+    // another canvas or read a pixel at a time it stays packed; any other use
+    // (a drawing on it, its rows, its image) unpacks it first, so it reads and
+    // draws as it did. Answers whether it is held packed now.
+    bool pack();
+    bool packed() const;
+    // The same size and every pixel the same, packed or not.
+    bool samepixels(const canvas &other) const;
+
   private:
-    QImage picture;
+    struct pixelruns;
+    // Mutable: a packed canvas read whole (its rows, its image) unpacks itself.
+    mutable QImage picture;
+    // Set while the picture is held packed; picture is null then.
+    mutable std::shared_ptr<const pixelruns> runs;
+    void unpack() const;
     // The font last resolved for this canvas, so repeated texts skip the cache lookup.
     mutable std::shared_ptr<const resolvedfont> lastfont;
     const resolvedfont &currentfont() const;

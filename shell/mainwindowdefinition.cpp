@@ -40,6 +40,8 @@ void setmywindowicon(std::int16_t mywindowid, std::int16_t iconx, std::int16_t i
     if (!filename.empty())
         if (std::optional<canvas> picture = readbmpfile(std::string(filename)))
             box.icon = *picture;
+    // The skin chooser's stays white until it shows an official skin's logo.
+    box.icon.pack();
 }
 
 void buildmainwindow()

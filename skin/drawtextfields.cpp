@@ -75,9 +75,12 @@ void buildtextfieldimage(std::int16_t field)
     const int cap = pw < rightcap ? pw : rightcap;
     background.copyrect({width - cap, 0, width, ph}, piece, {pw - cap, 0, pw, ph});
 
-    // Fields of one width have the same background: they hold one between them.
+    // Plain runs of the piece's colours: packed, a field's background takes
+    // a few hundred bytes. Fields of one width have the same background:
+    // they hold one between them.
+    background.pack();
     for (const textfield &other : textfields)
-        if (&other != &record && !other.background.empty() && other.background.image() == background.image()) {
+        if (&other != &record && !other.background.empty() && other.background.samepixels(background)) {
             background = other.background;
             break;
         }

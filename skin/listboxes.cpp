@@ -48,11 +48,13 @@ void buildrowbackground(canvas &background, const canvas &piece, const listbox &
     }
     background = canvas(box.width - 1, box.rowheight + box.rowgap);
     background.draw(0, 0, piece);
-    // Lists of one width and row height show the same row pictures: they
-    // hold one between them (a copy shares the pixels until either is written).
+    // Drawn whole under each row and never drawn on: held packed. Lists of one
+    // width and row height show the same row pictures: they hold one between
+    // them (a copy shares the pixels until either is written).
+    background.pack();
     for (const listbox &other : listboxes)
         for (const canvas *built : {&other.rowbackground1, &other.rowbackground2})
-            if (built != &background && !built->empty() && built->image() == background.image()) {
+            if (built != &background && !built->empty() && built->samepixels(background)) {
                 background = *built;
                 return;
             }

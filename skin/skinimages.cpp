@@ -256,6 +256,10 @@ bool loadskinbitmaps(const std::string &skinfolder, bool calendartitlebackground
         }
         if (!readskinpicture(skinfolder, file.path, bitmap))
             return false;
+        // Drawn whole, never drawn on, and mostly long runs of a few colours:
+        // packed, a plain skin's window backgrounds take kilobytes in place
+        // of a megabyte.
+        bitmap.pack();
     }
     return true;
 }
@@ -303,17 +307,7 @@ void composeframe(canvas &picture, const canvas &top, const canvas &middle, cons
 
 void drawtransparent(canvas &dest, int x, int y, const canvas &bitmap)
 {
-    const int left = std::max(0, -x);
-    const int top = std::max(0, -y);
-    const int right = std::min(bitmap.width(), dest.width() - x);
-    const int bottom = std::min(bitmap.height(), dest.height() - y);
-    for (int row = top; row < bottom; ++row) {
-        const auto *from = reinterpret_cast<const std::uint32_t *>(bitmap.rowbytes(row));
-        auto *to = reinterpret_cast<std::uint32_t *>(dest.rowbytes(y + row));
-        for (int column = left; column < right; ++column)
-            if ((from[column] & 0xFFFFFFu) != 0xFF00FFu)
-                to[x + column] = from[column];
-    }
+    dest.drawtransparent(x, y, bitmap);
 }
 
 void buildmywindowbitmaps(std::int16_t id)

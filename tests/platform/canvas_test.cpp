@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -504,4 +507,133 @@ TEST(Canvas, TextDrawnAgainIsExactlyAsQtDrawsIt)
                         ASSERT_EQ(picture.image(), expected.image()) << "drawing " << time;
                     }
                 }
+}
+
+namespace
+{
+
+// Every pixel of a canvas, read one at a time.
+std::vector<std::uint32_t> pixelsof(const canvas &c)
+{
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            pixels.push_back(c.pixel(x, y));
+    return pixels;
+}
+
+// A window background's kind of picture: bands and blocks of a few colours,
+// magenta among them, with a lone pixel at each end of a row.
+canvas plainpicture(int width, int height)
+{
+    canvas c(width, height);
+    c.fill(green);
+    c.fillrect({0, 0, width, 3}, blue);
+    c.fillrect({width / 3, height / 2, width - 2, height - 1}, transparentcolour);
+    c.setpixel(0, 5, red);
+    c.setpixel(width - 1, 6, black);
+    return c;
+}
+
+} // namespace
+
+TEST(Canvas, APackedPictureReadsAndDrawsAsItsPixelsDid)
+{
+    const canvas original = plainpicture(90, 40);
+    canvas packed = original;
+    ASSERT_TRUE(packed.pack());
+    EXPECT_TRUE(packed.packed());
+    EXPECT_FALSE(original.packed());
+    EXPECT_EQ(packed.width(), 90);
+    EXPECT_EQ(packed.height(), 40);
+    EXPECT_FALSE(packed.empty());
+    EXPECT_EQ(pixelsof(packed), pixelsof(original));
+    EXPECT_EQ(packed.pixel(90, 0), invalidcolour);
+    EXPECT_EQ(packed.pixel(-1, 3), invalidcolour);
+    EXPECT_TRUE(packed.samepixels(original));
+    EXPECT_TRUE(original.samepixels(packed));
+
+    // Whole, cut at every edge, a rectangle of it, and without its magenta.
+    struct place {
+        int x, y;
+    } const places[] = {{0, 0}, {7, 3}, {-20, -5}, {60, 30}, {-89, 39}, {100, 0}};
+    for (const place &at : places) {
+        SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+        canvas fromplain(120, 60), frompacked(120, 60);
+        fromplain.fill(white);
+        frompacked.fill(white);
+        fromplain.draw(at.x, at.y, original);
+        frompacked.draw(at.x, at.y, packed);
+        EXPECT_EQ(pixelsof(frompacked), pixelsof(fromplain));
+        fromplain.copyrect({at.x, at.y, at.x + 25, at.y + 9}, original, {31, 17, 56, 26});
+        frompacked.copyrect({at.x, at.y, at.x + 25, at.y + 9}, packed, {31, 17, 56, 26});
+        EXPECT_EQ(pixelsof(frompacked), pixelsof(fromplain));
+        fromplain.fill(black);
+        frompacked.fill(black);
+        fromplain.drawtransparent(at.x, at.y, original);
+        frompacked.drawtransparent(at.x, at.y, packed);
+        EXPECT_EQ(pixelsof(frompacked), pixelsof(fromplain));
+        EXPECT_TRUE(packed.packed()) << "drawing it leaves it packed";
+    }
+    // Stretched, it draws as before too, unpacked.
+    canvas fromplain(50, 50), frompacked(50, 50);
+    fromplain.copyrect({0, 0, 50, 50}, original, {0, 0, 25, 25});
+    frompacked.copyrect({0, 0, 50, 50}, packed, {0, 0, 25, 25});
+    EXPECT_EQ(pixelsof(frompacked), pixelsof(fromplain));
+}
+
+TEST(Canvas, APackedPictureUnpacksWhenDrawnOnOrReadWhole)
+{
+    const canvas original = plainpicture(64, 16);
+    canvas drawnon = original;
+    ASSERT_TRUE(drawnon.pack());
+    canvas copy = drawnon;
+    EXPECT_TRUE(copy.packed()) << "a copy shares the runs";
+    drawnon.setpixel(10, 10, red);
+    EXPECT_FALSE(drawnon.packed());
+    EXPECT_EQ(drawnon.pixel(10, 10), red);
+    EXPECT_EQ(drawnon.pixel(11, 10), original.pixel(11, 10));
+    EXPECT_TRUE(copy.packed());
+    EXPECT_EQ(copy.pixel(10, 10), original.pixel(10, 10)) << "the copy is not drawn on";
+    EXPECT_FALSE(copy.samepixels(drawnon));
+
+    // Copies of one packed picture read whole share their pixels, as copies do.
+    canvas other = copy;
+    EXPECT_TRUE(copy.image() == original.image());
+    EXPECT_FALSE(copy.packed());
+    EXPECT_EQ(other.image().constBits(), copy.image().constBits());
+    canvas rows = original;
+    ASSERT_TRUE(rows.pack());
+    EXPECT_EQ(std::memcmp(std::as_const(rows).rowbytes(3), original.rowbytes(3), 64 * 4), 0);
+    EXPECT_FALSE(rows.packed());
+
+    for (auto change : {+[](canvas &c) { c.fill(red); },
+                        +[](canvas &c) {
+                            c.fillrect({0, 0, 2, 2}, red);
+                        },
+                        +[](canvas &c) { c.line(0, 0, 5, 5); }, +[](canvas &c) { c.resize(70, 20); },
+                        +[](canvas &c) { c.draw(1, 1, canvas(2, 2)); }, +[](canvas &c) { c.textout(0, 0, "x"); }}) {
+        canvas c = original;
+        ASSERT_TRUE(c.pack());
+        canvas plain = original;
+        change(c);
+        change(plain);
+        EXPECT_FALSE(c.packed());
+        EXPECT_EQ(pixelsof(c), pixelsof(plain));
+    }
+}
+
+TEST(Canvas, APictureOfManySmallRunsIsNotPacked)
+{
+    canvas noisy(40, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 40; ++x)
+            noisy.setpixel(x, y, makecolour(x * 5, y * 20, (x + y) % 2 * 200));
+    const std::vector<std::uint32_t> before = pixelsof(noisy);
+    EXPECT_FALSE(noisy.pack());
+    EXPECT_FALSE(noisy.packed());
+    EXPECT_EQ(pixelsof(noisy), before);
+    canvas nothing;
+    EXPECT_FALSE(nothing.pack());
+    EXPECT_TRUE(nothing.empty());
 }

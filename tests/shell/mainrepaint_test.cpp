@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -338,6 +339,32 @@ TEST_F(mainrepaint, EveryViewDrawsItsPartsInsideTheWindow)
                       skinimagelist.pixel(ticked ? button->pressedimage : button->image, at.x, at.y))
                 << name;
         }
+    }
+}
+
+TEST_F(mainrepaint, TheSkinsPlainPicturesAreDrawnInEveryViewAsTheyAreHeld)
+{
+    // The default skin's backgrounds are long runs of a few colours, held
+    // packed, as are the list rows and field backgrounds made of its pieces;
+    // the repaint of every view draws them without making their pixels again.
+    EXPECT_TRUE(skinbitmaps.mainview.packed());
+    EXPECT_TRUE(skinbitmaps.controlpanel.packed());
+    std::vector<std::pair<std::string, const canvas *>> packed;
+    for (const listbox &list : listboxes)
+        for (const canvas *background : {&list.rowbackground1, &list.rowbackground2})
+            if (background->packed())
+                packed.emplace_back(list.name, background);
+    for (const textfield &field : textfields)
+        if (field.background.packed())
+            packed.emplace_back(field.name, &field.background);
+    EXPECT_FALSE(packed.empty());
+    for (const viewcase &c : everyview) {
+        SCOPED_TRACE(c.name);
+        switchview(c);
+        EXPECT_TRUE(skinbitmaps.mainview.packed());
+        EXPECT_TRUE(skinbitmaps.controlpanel.packed());
+        for (const auto &[name, picture] : packed)
+            EXPECT_TRUE(picture->packed()) << name;
     }
 }
 
