@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include "platform/keptanswers.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
@@ -41,6 +43,24 @@ struct canvas::pixelruns {
     // The picture once a canvas holding these runs was unpacked: the others
     // that share them unpack to the same pixels, shared as a copy's are.
     mutable QImage whole;
+
+    // The run of row y that holds column x.
+    std::size_t runat(int y, int x) const
+    {
+        const std::uint16_t *first = ends.data() + rows[std::size_t(y)].first;
+        const std::uint16_t *last = ends.data() + rows[std::size_t(y)].last;
+        return std::size_t(std::upper_bound(first, last, x) - ends.data());
+    }
+    // Gives fill(from, to, colour) each piece of row y's runs from column
+    // from up to column to (left out).
+    template <typename filler> void eachrun(int y, int from, int to, filler fill) const
+    {
+        for (std::size_t run = runat(y, from); from < to; ++run) {
+            const int end = std::min<int>(ends[run], to);
+            fill(from, end, colours[run]);
+            from = end;
+        }
+    }
 };
 
 struct resolvedfont {
@@ -156,11 +176,7 @@ int pixelsizeforcell(const QFont &base, int cell)
 std::shared_ptr<const resolvedfont> resolvefont(const canvasfont &wanted)
 {
     static std::unordered_map<std::string, std::shared_ptr<const resolvedfont>> cache;
-    std::string key = wanted.name;
-    key += '\x01';
-    key += std::to_string(wanted.height);
-    key += '\x01';
-    key += std::to_string(wanted.style);
+    std::string key = fontkey(wanted);
     auto found = cache.find(key);
     if (found != cache.end())
         return found->second;
@@ -206,8 +222,7 @@ struct laidtext {
     QGlyphRun glyphs; // empty: drawn by Qt's text drawing
     qreal rise = 0;   // from the text's top, where the cell's ascent ends, to the layout's origin
 };
-constexpr std::size_t laidtextlimit = 512;
-std::unordered_map<std::string, laidtext> laidtexts;
+keptanswers<laidtext, 512> laidtexts;
 
 std::string laidtextkey(const resolvedfont *font, const QImage &picture, std::string_view text)
 {
@@ -255,19 +270,16 @@ const laidtext *laidtextof(const std::shared_ptr<const resolvedfont> &font, cons
                            std::string_view text, const QString &shown)
 {
     std::string key = laidtextkey(font.get(), picture, text);
-    const auto found = laidtexts.find(key);
-    if (found == laidtexts.end()) {
-        if (laidtexts.size() >= laidtextlimit)
-            laidtexts.clear();
+    laidtext *laid = laidtexts.find(key);
+    if (!laid) {
         laidtext noted;
         noted.font = font;
-        laidtexts.emplace(std::move(key), std::move(noted));
+        laidtexts.keep(std::move(key), std::move(noted));
         return nullptr;
     }
-    laidtext &laid = found->second;
-    if (!laid.laidout)
-        layouttext(laid, picture, shown);
-    return &laid;
+    if (!laid->laidout)
+        layouttext(*laid, picture, shown);
+    return laid;
 }
 
 QRgb *rowpixels(QImage &image, int y)
@@ -281,6 +293,20 @@ const QRgb *rowpixels(const QImage &image, int y)
 }
 
 } // namespace
+
+std::string fontkey(const canvasfont &font)
+{
+    // The name's length first, so that whatever follows the name cannot be
+    // read as part of it.
+    std::string key = std::to_string(font.name.size());
+    key += '\x01';
+    key += std::to_string(font.height);
+    key += '\x01';
+    key += std::to_string(font.style);
+    key += '\x01';
+    key += font.name;
+    return key;
+}
 
 QFont qfontofcanvasfont(const canvasfont &font)
 {
@@ -434,12 +460,8 @@ void canvas::unpack() const
         if (!whole.isNull())
             for (int y = 0; y < from.height; ++y) {
                 QRgb *row = rowpixels(whole, y);
-                std::uint16_t x = 0;
-                const pixelruns::row &runsofrow = from.rows[std::size_t(y)];
-                for (std::uint32_t run = runsofrow.first; run < runsofrow.last; ++run) {
-                    std::fill(row + x, row + from.ends[run], from.colours[run]);
-                    x = from.ends[run];
-                }
+                from.eachrun(y, 0, from.width,
+                             [row](int left, int end, QRgb colour) { std::fill(row + left, row + end, colour); });
             }
         from.whole = whole;
     }
@@ -499,17 +521,10 @@ void canvas::drawtransparent(int x, int y, const canvas &bitmap)
     for (int row = top; row < bottom; ++row) {
         QRgb *to = rowpixels(picture, y + row);
         if (bitmap.runs) {
-            const pixelruns &from = *bitmap.runs;
-            const std::uint16_t *ends = from.ends.data();
-            const pixelruns::row &runsofrow = from.rows[std::size_t(row)];
-            const std::uint16_t *run = std::upper_bound(ends + runsofrow.first, ends + runsofrow.last, left);
-            for (int column = left; column < right; ++run) {
-                const int end = std::min<int>(*run, right);
-                const QRgb colour = from.colours[std::size_t(run - ends)];
+            bitmap.runs->eachrun(row, left, right, [&](int column, int end, QRgb colour) {
                 if (shown(colour))
                     std::fill(to + x + column, to + x + end, colour);
-                column = end;
-            }
+            });
             continue;
         }
         const QRgb *from = rowpixels(bitmap.picture, row);
@@ -567,13 +582,8 @@ void canvas::copyrect(canvasrect dest, const canvas &source, canvasrect sourcere
                 std::memcpy(row, rowpixels(picture, dy + i - 1) + dx, std::size_t(w) * sizeof(QRgb));
                 continue;
             }
-            const std::uint16_t *ends = from.ends.data();
-            const std::uint16_t *run = std::upper_bound(ends + runsofrow.first, ends + runsofrow.last, sx);
-            for (int x = sx; x < sx + w; ++run) {
-                const int end = std::min<int>(*run, sx + w);
-                std::fill(row + (x - sx), row + (end - sx), from.colours[std::size_t(run - ends)]);
-                x = end;
-            }
+            from.eachrun(sy + i, sx, sx + w,
+                         [&](int x, int end, QRgb colour) { std::fill(row + (x - sx), row + (end - sx), colour); });
         }
         return;
     }
@@ -689,12 +699,8 @@ std::uint32_t canvas::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return invalidcolour;
-    if (runs) {
-        const std::uint16_t *ends = runs->ends.data();
-        const pixelruns::row &runsofrow = runs->rows[std::size_t(y)];
-        const std::uint16_t *run = std::upper_bound(ends + runsofrow.first, ends + runsofrow.last, x);
-        return colourfromqrgb(runs->colours[std::size_t(run - ends)]);
-    }
+    if (runs)
+        return colourfromqrgb(runs->colours[runs->runat(y, x)]);
     return colourfromqrgb(rowpixels(picture, y)[x]);
 }
 

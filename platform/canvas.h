@@ -42,6 +42,9 @@ struct canvasfont {
     std::uint32_t colour = 0;
     std::uint8_t style = 0;
 };
+// What makes a font's texts measure and draw as they do (its name, height and
+// style; not its colour), as the start of a key that texts can follow.
+std::string fontkey(const canvasfont &font);
 
 struct canvaspen {
     std::uint32_t colour = 0;

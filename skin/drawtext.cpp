@@ -1,15 +1,12 @@
 #include "skin/drawtext.h"
 
-#include <unordered_map>
+#include "platform/keptanswers.h"
 
 namespace
 {
 
-// Enough for every text of every window several times over; past it the
-// memory starts afresh rather than grow without end.
-constexpr std::size_t rememberedwidthlimit = 8192;
-
-std::unordered_map<std::string, int> rememberedwidths;
+// Enough for every text of every window several times over.
+keptanswers<int, 8192> rememberedwidths;
 
 } // namespace
 
@@ -36,20 +33,9 @@ int measuredtextwidth(const canvas &picture, std::string_view text)
 {
     if (text.empty())
         return 0;
-    const canvasfont &font = picture.font;
-    // Font name, height and style decide a width; the colour does not.
-    std::string key = font.name;
-    key += '\x1F';
-    key += std::to_string(font.height);
-    key += '\x1F';
-    key += char('0' + font.style);
-    key += '\x1F';
+    std::string key = fontkey(picture.font);
     key += text;
-    if (const auto found = rememberedwidths.find(key); found != rememberedwidths.end())
-        return found->second;
-    if (rememberedwidths.size() >= rememberedwidthlimit)
-        rememberedwidths.clear();
-    const int width = picture.textwidth(text);
-    rememberedwidths.emplace(std::move(key), width);
-    return width;
+    if (const int *found = rememberedwidths.find(key))
+        return *found;
+    return rememberedwidths.keep(std::move(key), picture.textwidth(text));
 }

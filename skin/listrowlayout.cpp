@@ -1,8 +1,7 @@
 #include "skin/listrowlayout.h"
 
+#include "platform/keptanswers.h"
 #include "skin/textfields.h"
-
-#include <unordered_map>
 
 namespace
 {
@@ -66,32 +65,25 @@ namespace
 // fits the same rows as the repaint before it: the answers are kept, by the
 // font and everything else the fit reads, so a row is measured again only
 // when it changes. The same fit always gives the same answer, so a kept one
-// draws what measuring would. Past the limit the memory starts over.
-constexpr std::size_t keptfitslimit = 512;
-std::unordered_map<std::string, std::string> keptfits;
+// draws what measuring would.
+keptanswers<std::string, 512> keptfits;
 
 enum class fitway : char { skipping = 's', dots = 'd', running = 'r' };
 
 std::string fitkey(fitway way, const canvas &picture, std::string_view text, int limit, int indent,
                    std::size_t maxcharacters, std::string_view start = {})
 {
-    std::string key;
-    key.reserve(picture.font.name.size() + start.size() + text.size() + 56);
-    key += char(way);
+    std::string key(1, char(way));
     const auto addnumber = [&key](long long number) {
-        key += '\x01';
         key += std::to_string(number);
+        key += '\x01';
     };
-    addnumber(static_cast<long long>(picture.font.name.size()));
-    addnumber(picture.font.height);
-    addnumber(picture.font.style);
     addnumber(limit);
     addnumber(indent);
     // A bound past the text's bytes is past its characters too: no bound.
     addnumber(static_cast<long long>(std::min(maxcharacters, text.size())));
     addnumber(static_cast<long long>(start.size()));
-    key += '\x01';
-    key += picture.font.name;
+    key += fontkey(picture.font);
     key += start;
     key += text;
     return key;
@@ -102,14 +94,9 @@ std::string keptfit(fitway way, const canvas &picture, std::string_view text, in
                     std::size_t maxcharacters, measurefunction measure)
 {
     std::string key = fitkey(way, picture, text, limit, indent, maxcharacters);
-    const auto found = keptfits.find(key);
-    if (found != keptfits.end())
-        return found->second;
-    std::string shown = measure();
-    if (keptfits.size() >= keptfitslimit)
-        keptfits.clear();
-    keptfits.emplace(std::move(key), shown);
-    return shown;
+    if (const std::string *found = keptfits.find(key))
+        return *found;
+    return keptfits.keep(std::move(key), measure());
 }
 
 std::string measurebyskipping(const canvas &picture, std::string_view text, int limit, int indent,
@@ -174,8 +161,7 @@ std::string fitwithdots(const canvas &picture, std::string_view text, int limit,
 namespace
 {
 
-constexpr std::size_t keptrunningwidthslimit = 512;
-std::unordered_map<std::string, runningwidths> keptrunning;
+keptanswers<runningwidths, 512> keptrunning;
 
 } // namespace
 
@@ -184,9 +170,8 @@ const runningwidths &keptrunningwidths(canvas &picture, std::string_view start, 
 {
     picture.font.style = style;
     std::string key = fitkey(fitway::running, picture, body, limit, 0, std::string_view::npos, start);
-    const auto found = keptrunning.find(key);
-    if (found != keptrunning.end())
-        return found->second;
+    if (const runningwidths *found = keptrunning.find(key))
+        return *found;
     runningwidths widths;
     std::string sofar(start);
     widths.start = picture.textwidth(sofar);
@@ -198,9 +183,7 @@ const runningwidths &keptrunningwidths(canvas &picture, std::string_view start, 
         if (widths.through.back() >= limit)
             break;
     }
-    if (keptrunning.size() >= keptrunningwidthslimit)
-        keptrunning.clear();
-    return keptrunning.emplace(std::move(key), std::move(widths)).first->second;
+    return keptrunning.keep(std::move(key), std::move(widths));
 }
 
 void resetlistrowlayoutstate()
