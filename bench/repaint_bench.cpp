@@ -1,7 +1,7 @@
 // The main window painted on the default skin: the full repaint of the daily
-// view with a filled day (budget 5 ms, a 60 Hz frame is 16.7 ms), the same
-// with an open menu casting its shadow, the monthly view, and the once-a-second
-// update of the title bar's clock and countdown (budget 1 ms).
+// view with a filled day (budget 1 ms), the same with an open menu casting its
+// shadow, the monthly view, and the once-a-second update of the title bar's
+// clock and countdown (budget 1 ms).
 #include "organiser/countdown.h"
 #include "organiser/daytable.h"
 #include "shell/listrefill.h"

@@ -29,7 +29,9 @@ datetime benchclock{2026, 6, 15, 14, 30, 0, 0};
 void filltables()
 {
     setclocksource([] { return benchclock; });
-    registerprogramhooks();
+    // The features register once, as at a start; each benchmark fills the tables again.
+    static const bool registered = (registerprogramhooks(), true);
+    (void)registered;
     clearprofiledata();
     for (int index = 0; index < daytablesize; ++index) {
         day &record = daytable[index];
