@@ -4,11 +4,14 @@
 # capacity (an 11 MB data file) the organiser's main window is mapped within
 # 1.3 times the bare window's time and its resident memory after start-up is
 # at most 40 MB; with the empty profile a first start makes, within 1.2 times.
+# Beside them, a Qt program that shows what the start shows (a painted splash,
+# then a window drawn with a picture and text) and does nothing else: the
+# floor under any start that shows the splash first.
 # Idle for IDLE_SECONDS (60) with nothing pending, the organiser wakes at most
 # once a second. Then, with the full profile, both programs are left idle side
 # by side as long: the CPU each used and how often each woke are reported, and
-# the organiser with its
-# pop-up program, waiting hidden, must stay within 55 MB together: their
+# the organiser with its pop-up program, waiting hidden, must stay within
+# 55 MB together: their
 # proportional memory, where the pages of the libraries both map are counted
 # once, as the system holds them once (their resident sizes, which count those
 # pages in each, are reported beside it).
@@ -51,23 +54,28 @@ echo "libraries at start-up: bare Qt window $(ldd "$build/bench/barewindow" | gr
 # measure NAME RATIO_PERCENT [MEMORY_MB]: RUNS starts of each, alternating.
 measure() {
   local name=$1 ratio=$2 memory=${3:-}
-  local bare=() organiser=() rss=() popuprss=() ms kb childkb
+  local bare=() floor=() organiser=() rss=() popuprss=() ms kb childkb
   for _ in $(seq "$runs"); do
     read -r ms _ < <("$build/bench/mapwatch" barewindow 0 "$build/bench/barewindow")
     bare+=("$ms")
+    read -r ms _ < <("$build/bench/mapwatch" startfloor 0 "$build/bench/startfloor")
+    floor+=("$ms")
     # Each run is killed, as the last one is not asked to end; clear its lock so
     # every run starts as after a clean exit.
     rm -f "$XDG_RUNTIME_DIR"/orvane.*
     read -r ms kb childkb < <("$build/bench/mapwatch" Orvane 1500 "$build/Orvane/Orvane")
     organiser+=("$ms") rss+=("$kb") popuprss+=("$childkb")
   done
-  local bare_ms orvane_ms rss_kb popup_kb
+  local bare_ms floor_ms orvane_ms rss_kb popup_kb
   bare_ms=$(printf '%s\n' "${bare[@]}" | median)
+  floor_ms=$(printf '%s\n' "${floor[@]}" | median)
   orvane_ms=$(printf '%s\n' "${organiser[@]}" | median)
   rss_kb=$(printf '%s\n' "${rss[@]}" | median)
   popup_kb=$(printf '%s\n' "${popuprss[@]}" | median)
   echo "$name profile:"
   echo "  bare Qt window mapped: ${bare_ms} ms (median of $runs)"
+  echo "  a Qt program showing a painted splash, then a drawn window, and doing nothing else: ${floor_ms} ms," \
+    "$(awk -v a="$floor_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')x"
   echo "  Orvane main window mapped: ${orvane_ms} ms (median of $runs), $(awk -v a="$orvane_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')x, budget $((ratio * bare_ms / 100)) ms ($(awk -v r="$ratio" 'BEGIN {printf "%.1f", r / 100}')x)"
   echo "  Orvane resident memory after start-up: $((rss_kb / 1024)) MB${memory:+, budget $memory MB}"
   echo "  its children 1.5 s after the window mapped (the pop-up program, once started): $((popup_kb / 1024)) MB"
