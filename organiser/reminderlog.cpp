@@ -221,6 +221,29 @@ void followreminderslots(std::int16_t kind, std::int16_t dayindex, const std::in
     }
 }
 
+std::bitset<daytablesize> dayswithlogentries(std::int16_t kind)
+{
+    std::bitset<daytablesize> days;
+    // An unbuilt log holds no entry, and is left unbuilt.
+    if (!reminderlog.built())
+        return days;
+    // By month (the spare records' 12 and 13 too) and day of the month, as an
+    // entry names its day.
+    constexpr int months = 14;
+    constexpr int daysofmonth = 32;
+    bool dated[months][daysofmonth] = {};
+    for (const reminderpopup &entry : reminderlog)
+        if (entry.inuse && entry.kind == kind && entry.month >= 0 && entry.month < months && entry.day >= 0 &&
+            entry.day < daysofmonth)
+            dated[entry.month][entry.day] = true;
+    for (int index = 0; index < daytablesize; ++index) {
+        const day &record = daytable[index];
+        if (record.month >= 0 && record.month < months && record.dayofmonth >= 0 && record.dayofmonth < daysofmonth)
+            days[std::size_t(index)] = dated[record.month][record.dayofmonth];
+    }
+    return days;
+}
+
 namespace
 {
 

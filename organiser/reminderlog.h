@@ -3,10 +3,12 @@
 // warnings; and the pop-up currently shown.
 #pragma once
 
+#include "organiser/daytable.h"
 #include "organiser/popupstate.h"
 #include "platform/typedid.h"
 #include "skin/fixedtable.h"
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -145,6 +147,10 @@ void compactreminderlogentries();
 // names the same reminder. slotcount is the length of newslot; an entry whose
 // slot maps to -1 (a slot without a reminder) is left as it is.
 void followreminderslots(std::int16_t kind, std::int16_t dayindex, const std::int16_t *newslot, int slotcount);
+// The day records (day index 0-399) whose date an in-use entry of that kind
+// has: a rebuild of the year's thousands of slots asks once, and looks
+// through the whole log only for a day with an entry to free or follow.
+std::bitset<daytablesize> dayswithlogentries(std::int16_t kind);
 // The bills changed slots: every entry and advance warning that names a bill
 // (its due reminder, archive and interest-free notices, its random reminder)
 // is made to name newindex[its bill], so that it still names the same bill;

@@ -18,6 +18,7 @@
 #include "skin/viewids.h"
 
 #include <algorithm>
+#include <bitset>
 #include <numeric>
 
 heldreminder reminderclipboard;
@@ -577,6 +578,8 @@ void addgeneralreminderwithflags(std::int16_t day, std::int16_t mark, tabletext 
 
 void mergegeneralreminderbackup()
 {
+    // Nothing below adds an entry or moves one to another day.
+    const std::bitset<daytablesize> logged = dayswithlogentries(generalreminderkind);
     for (std::int16_t index = 0; index < daytablesize; ++index) {
         generalreminder *dayslots = daytable[index].general;
         // The log's entries name the dayslots as they were before the rebuild.
@@ -617,7 +620,8 @@ void mergegeneralreminderbackup()
                 if (dayslots[current].specialevent && dayslots[current].text == saved.text)
                     match = current;
             if (match < 0) {
-                removereminderlogentry(generalreminderkind, index, slot);
+                if (logged[std::size_t(index)])
+                    removereminderlogentry(generalreminderkind, index, slot);
                 continue;
             }
             generalreminder &reminder = dayslots[match];
@@ -630,7 +634,7 @@ void mergegeneralreminderbackup()
             newslot[slot] = match;
             changed = changed || match != slot;
         }
-        if (changed)
+        if (changed && logged[std::size_t(index)])
             followreminderslots(generalreminderkind, index, newslot, generalslotcount);
     }
     compactreminderlog();

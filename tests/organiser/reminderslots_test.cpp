@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -430,6 +431,43 @@ TEST_F(reminderslots, TheMergeKeepsTheUsersOwnAndTheirFlagsOnGeneratedOnes)
     EXPECT_EQ(daytable[today].general[2].text, "Bins");
     EXPECT_EQ(daytable[today].general[2].specialevent, 0);
     EXPECT_EQ(reminderlog[0].item, 2); // the log entry follows "Bins"
+}
+
+// A generated reminder the rebuild no longer makes takes its own log entry
+// with it, and only that one: the same slot's entry of another day (the
+// spare records of next January too), a daily reminder's of the same slot
+// and the user's own reminder's, which follows it to its new slot, stay.
+TEST_F(reminderslots, TheMergeFreesOnlyTheLogEntriesOfGeneratedRemindersNoLongerMade)
+{
+    const std::int16_t tomorrow = std::int16_t(today + 1);
+    std::int16_t nextjanuary = -1;
+    for (std::int16_t index = 0; index < daytablesize && nextjanuary < 0; ++index)
+        if (daytable[index].month == 12 && daytable[index].dayofmonth == 1)
+            nextjanuary = index;
+    ASSERT_GE(nextjanuary, 0);
+    addgeneralreminderslot(today, "Old pack day", 1);
+    addgeneralreminderslot(today, "Bins", 0);
+    addgeneralreminderslot(tomorrow, "Dentist", 0);
+    addgeneralreminderslot(nextjanuary, "Old pack new year", 1);
+    addlogentry(generalreminderkind, today, 0, "Old pack day");
+    addlogentry(generalreminderkind, today, 1, "Bins");
+    addlogentry(generalreminderkind, tomorrow, 0, "Dentist");
+    addlogentry(dailyreminderkind, today, 0, "Midnight");
+    addlogentry(generalreminderkind, nextjanuary, 0, "Old pack new year");
+
+    copygeneralreminderstobackup();
+    cleargeneralreminders();
+    mergegeneralreminderbackup();
+
+    std::vector<std::tuple<std::string, std::int16_t, std::int16_t>> left;
+    for (const reminderpopup &entry : reminderlog)
+        if (entry.inuse)
+            left.emplace_back(entry.text, entry.kind, entry.item);
+    const std::vector<std::tuple<std::string, std::int16_t, std::int16_t>> expected{
+        {"Bins", generalreminderkind, 0}, {"Dentist", generalreminderkind, 0}, {"Midnight", dailyreminderkind, 0}};
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(daytable[today].general[0].text, "Bins");
+    EXPECT_EQ(daytable[nextjanuary].general[0].text, "");
 }
 
 // The backup is needed only from the copy to the merge: afterwards its
