@@ -232,10 +232,14 @@ std::bitset<daytablesize> dayswithlogentries(std::int16_t kind)
     constexpr int months = 14;
     constexpr int daysofmonth = 32;
     bool dated[months][daysofmonth] = {};
-    for (const reminderpopup &entry : reminderlog)
-        if (entry.inuse && entry.kind == kind && entry.month >= 0 && entry.month < months && entry.day >= 0 &&
-            entry.day < daysofmonth)
-            dated[entry.month][entry.day] = true;
+    for (const reminderpopup &entry : reminderlog) {
+        if (!entry.inuse || entry.kind != kind)
+            continue;
+        // An entry dated outside every month and day: each day is looked through.
+        if (entry.month < 0 || entry.month >= months || entry.day < 0 || entry.day >= daysofmonth)
+            return days.set();
+        dated[entry.month][entry.day] = true;
+    }
     for (int index = 0; index < daytablesize; ++index) {
         const day &record = daytable[index];
         if (record.month >= 0 && record.month < months && record.dayofmonth >= 0 && record.dayofmonth < daysofmonth)
