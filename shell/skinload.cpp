@@ -45,6 +45,8 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
+#include <utility>
+
 skinloadstate skinloadkept;
 std::uint8_t (&skinreloadsaved)[5] = skinloadkept.skinreloadsaved;
 
@@ -191,14 +193,22 @@ void setelementcaption(std::string_view name, const std::string &caption)
         textitems[item].text = caption;
 }
 
+void forgetsplashpieces()
+{
+    skinloadkept.splashpiecesfolder.clear();
+    skinloadkept.splashpieces = skinbitmapset{};
+}
+
 // Every image and skin bitmap of the skin, or the failure text.
 void loadskinpictures()
 {
     if (formvisible(form::calculator))
         hideform(form::calculator);
     const std::string folder = skinfolderpath(currentskinindex);
+    skinbitmapset *readalready = folder == skinloadkept.splashpiecesfolder ? &skinloadkept.splashpieces : nullptr;
     const bool loaded = !folder.empty() && loadskinimages(folder) &&
-                        loadskinbitmaps(folder, skinsettings[skinline::calendartitlebackground].flag != 0);
+                        loadskinbitmaps(folder, skinsettings[skinline::calendartitlebackground].flag != 0, readalready);
+    forgetsplashpieces();
     if (!loaded)
         startuperrortext = currentskinindex == defaultskin() ? skinpicturesterminal : skinpicturesfallback;
 }
@@ -299,6 +309,7 @@ void loadskinresources()
     setformsize(form::splash, splashscreenformimage.width(), splashscreenformimage.height());
     skinbitmaps.aboutbackground = canvas(splashscreenformimage.width(), splashscreenformimage.height());
     startuperrortext.clear();
+    forgetsplashpieces();
 
     // The skin that was asked for, -1 when the profile names none that is installed.
     std::int16_t wanted = currentskinindex;
@@ -344,8 +355,13 @@ void loadskinresources()
             loadskinmappingorreport();
     }
 
-    if (startuperrortext.empty())
+    if (startuperrortext.empty()) {
         composeaboutbackground(pieces.top, pieces.middle, pieces.bottom);
+        skinloadkept.splashpiecesfolder = skinfolderpath(currentskinindex);
+        skinloadkept.splashpieces.calcwindowtopsection = std::move(pieces.top);
+        skinloadkept.splashpieces.calcwindowmidsection = std::move(pieces.middle);
+        skinloadkept.splashpieces.calcwindowbotsection = std::move(pieces.bottom);
+    }
     drawaboutwindow();
 }
 

@@ -5,14 +5,21 @@
 #pragma once
 
 #include "skin/skinloader.h"
+#include "skin/skinvalues.h"
 
 #include <cstdint>
+#include <string>
 
 // What a reload keeps across it, given up whole by resetskinloadstate.
 struct skinloadstate {
     // Written by whoever requests a reload, put back by loadskin, by slot below;
     // [0] is not used.
     std::uint8_t skinreloadsaved[5] = {};
+    // The calculator's pieces read for the splash and the skin folder they
+    // came from: the skin load that follows takes them in place of reading
+    // them again.
+    std::string splashpiecesfolder;
+    skinbitmapset splashpieces;
 };
 extern skinloadstate skinloadkept;
 void resetskinloadstate();

@@ -246,7 +246,7 @@ bool loadskinimages(const std::string &skinfolder)
     return skinimagelist.count() == skinimagecount;
 }
 
-bool loadskinbitmaps(const std::string &skinfolder, bool calendartitlebackground)
+bool loadskinbitmaps(const std::string &skinfolder, bool calendartitlebackground, skinbitmapset *readalready)
 {
     for (const skinbitmapfile &file : skinbitmapfiles) {
         canvas &bitmap = skinbitmaps.*(file.bitmap);
@@ -254,7 +254,9 @@ bool loadskinbitmaps(const std::string &skinfolder, bool calendartitlebackground
             bitmap = canvas();
             continue;
         }
-        if (!readskinpicture(skinfolder, file.path, bitmap))
+        if (readalready && !(readalready->*(file.bitmap)).empty())
+            bitmap = std::move(readalready->*(file.bitmap));
+        else if (!readskinpicture(skinfolder, file.path, bitmap))
             return false;
         // Drawn whole, never drawn on, and mostly long runs of a few colours:
         // packed, a plain skin's window backgrounds take kilobytes in place

@@ -39,8 +39,10 @@ bool loadskinimages(const std::string &skinfolder);
 
 // Loads the skin bitmaps of the folder in their fixed order; the calendar
 // title background only when asked. False as soon as one is missing,
-// unreadable or too large; those loaded before it stay loaded.
-bool loadskinbitmaps(const std::string &skinfolder, bool calendartitlebackground);
+// unreadable or too large; those loaded before it stay loaded. A bitmap
+// already read from this folder's file into readalready is taken from there
+// in place of reading its file again.
+bool loadskinbitmaps(const std::string &skinfolder, bool calendartitlebackground, skinbitmapset *readalready = nullptr);
 
 // Reads one picture of a skin folder by its path inside the folder ("\Window\x.bmp";
 // letter case of the names on disk does not matter). Nothing when it is missing,

@@ -25,8 +25,6 @@ void resetskinloaderstate()
 namespace
 {
 
-// The main window's width until the skin's body picture gives it one.
-constexpr int plainmainwidth = 800;
 // The splash and about window's picture; the skin's calculator pieces are
 // widened to it.
 constexpr int splashwidth = 439;
@@ -58,8 +56,8 @@ void createskinbitmaps()
 {
     skinbitmaps = skinbitmapset{};
     skinbitmaps.scratch = canvas(skinimagecell, skinimagecell);
-    if (programformimage.empty())
-        programformimage = canvas(plainmainwidth, mainwindowheight);
+    // The main window's picture is made by the skin load at the skin's
+    // width: one made here beforehand would be thrown away unseen.
     makesplashpicture();
 }
 

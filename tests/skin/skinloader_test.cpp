@@ -266,6 +266,58 @@ TEST_F(skinloading, ProfileSkinThatWorksIsLoaded)
     expectloaded();
 }
 
+// The calculator's pieces read for the splash serve the skin load that
+// follows only when it loads the same skin: a load that ends on another skin
+// (its profile names another by then) reads that skin's own.
+TEST_F(skinloading, LoadedCalculatorPiecesAreTheLoadedSkinsOwn)
+{
+    const fs::path dark = generatedskin.parent_path() / "Nocturne";
+    ASSERT_TRUE(fs::is_directory(dark)) << "the build draws the dark skin beside the default one";
+    struct scenario {
+        const char *name;
+        const char *splashskin;
+        const char *loadedskin;
+    };
+    const scenario scenarios[] = {{"the same skin", "Nocturne", "Nocturne"},
+                                  {"another skin named since the splash", "RUrov", "Nocturne"},
+                                  {"the default after another", "Nocturne", "RUrov"}};
+    struct piece {
+        const char *file;
+        canvas skinbitmapset::*bitmap;
+    };
+    const piece pieces[] = {{"calcwindowtopsection.bmp", &skinbitmapset::calcwindowtopsection},
+                            {"calcwindowmidsection.bmp", &skinbitmapset::calcwindowmidsection},
+                            {"calcwindowbotsection.bmp", &skinbitmapset::calcwindowbotsection}};
+    for (const scenario &c : scenarios) {
+        SCOPED_TRACE(c.name);
+        restart();
+        fs::copy(dark, skinfolder("Nocturne"), fs::copy_options::recursive);
+        profilenames(c.splashskin);
+        startup();
+        ASSERT_GE(currentskinindex, 0);
+        ASSERT_EQ(skinnames[currentskinindex], c.splashskin);
+        // The skin named by the time the load runs.
+        for (std::uint16_t index = 0; index < skincount; ++index)
+            if (skinnames[index] == c.loadedskin)
+                currentskinindex = std::int16_t(index);
+        loadskin();
+        expectloaded();
+        ASSERT_GE(currentskinindex, 0);
+        ASSERT_EQ(skinnames[currentskinindex], c.loadedskin);
+        for (const piece &p : pieces) {
+            SCOPED_TRACE(p.file);
+            const auto own = readbmpfile((skinfolder(c.loadedskin) / "Window" / p.file).string());
+            ASSERT_TRUE(own);
+            EXPECT_TRUE((skinbitmaps.*(p.bitmap)).samepixels(*own));
+        }
+    }
+    // The two skins' pieces differ, or the cases above would show nothing.
+    const auto light = readbmpfile((skinfolder("RUrov") / "Window" / "calcwindowtopsection.bmp").string());
+    const auto darktop = readbmpfile((skinfolder("Nocturne") / "Window" / "calcwindowtopsection.bmp").string());
+    ASSERT_TRUE(light && darktop);
+    EXPECT_FALSE(light->samepixels(*darktop));
+}
+
 // The shipped dark skin: the same layout as the default skin in its own
 // colours, signed, and loaded as a profile's skin without a word.
 TEST_F(skinloading, ShippedDarkSkinLoadsCleanly)
