@@ -1,8 +1,12 @@
 #include "platform/volumes.h"
 
+#include "platform/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStorageInfo>
+
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,11 +36,11 @@ std::string mounttable()
     if (file < 0)
         return table;
     char block[4096];
-    ssize_t got;
-    while ((got = ::read(file, block, sizeof block)) > 0)
-        table.append(block, std::size_t(got));
+    std::optional<std::size_t> got;
+    while ((got = readfilepiece(file, block, sizeof block)) && *got > 0)
+        table.append(block, *got);
     ::close(file);
-    return got < 0 ? std::string() : table;
+    return got ? table : std::string();
 }
 
 // /sys/block/<disk>/removable for the device /dev/<disk><partition>.

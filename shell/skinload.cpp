@@ -146,20 +146,15 @@ std::int16_t findinstalledskin(const std::string &name)
     return -1;
 }
 
-// The program's logos are part of the program, not of any skin. Read for
-// each composition (a skin load) and let go: the about background holds the
-// logo drawn, and a megabyte kept besides for the next skin change is not
-// worth the millisecond its reading takes.
-canvas editionlogo()
-{
-    return readeditionlogo();
-}
-
 void composeaboutbackground(const canvas &top, const canvas &middle, const canvas &bottom)
 {
     canvas &background = skinbitmaps.aboutbackground;
     composeframe(background, top, middle, bottom);
-    background.draw(logox, logoy, editionlogo());
+    // The program's logo is part of the program, not of any skin. Read for
+    // each composition (a skin load) and let go: the about background holds
+    // the logo drawn, and a megabyte kept besides for the next skin change is
+    // not worth the millisecond its reading takes.
+    background.draw(logox, logoy, readeditionlogo());
     splashscreenformimage.draw(0, 0, background);
 }
 
