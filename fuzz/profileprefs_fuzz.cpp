@@ -6,6 +6,7 @@
 #include "seedcheck.h"
 
 #include "profiles/editions.h"
+#include "profiles/password.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 
@@ -25,7 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The program's load, less its messages (loadprofilepreferences).
     const preferencesread read = readprofilepreferences();
     seedcheck::expectread(compatible && !read.reverted, "readprofilepreferences");
-    // The record as read must format again.
+    // The record as read must format again. An old clear password the read
+    // held would be hashed first, which is libsodium's Argon2id (tens of
+    // milliseconds and 64 MiB an input) and no part of the reader: it goes.
+    if (profileoptions.password == heldclearpasswordmarker)
+        clearprofilepassword();
     std::string text;
     formatprofilepreferences(tutorial, text);
     std::remove((profilefolder + "/" + (tutorial ? "tutorial.pro" : "fuzz.pro")).c_str());
