@@ -3,6 +3,7 @@
 #include "fuzzfiles.h"
 
 #include "organiser/eventpacks.h"
+#include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/soundplayer.h"
 #include "platform/system.h"
@@ -40,10 +41,17 @@ void start()
     registerprogramhooks();
     setsystemmessagesheadless(true);
     setaudiooutputdisabled(true);
-    resetprogramstate();
+    resetstate();
 }
 
 } // namespace
+
+void resetstate()
+{
+    resetprogramstate();
+    // The seeds name days of this year: a run reads them alike on any day.
+    setclocksource([] { return datetime{fuzzyear, 3, 2, 12, 0, 0, 0}; });
+}
 
 void resetfolders()
 {

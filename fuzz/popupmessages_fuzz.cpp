@@ -3,6 +3,8 @@
 // side settings records. It must take, skip or refuse them, never crash, hang
 // or hold more than one message's limit, and a record it reads must write
 // back to the same record.
+#include "seedcheck.h"
+
 #include "platform/popupmessages.h"
 
 #include <algorithm>
@@ -13,8 +15,10 @@
 namespace
 {
 
-void readstream(const std::uint8_t *data, std::size_t size, std::size_t limit)
+// How many messages were read whole: command words, or settings records.
+int readstream(const std::uint8_t *data, std::size_t size, std::size_t limit)
 {
+    int read = 0;
     std::string received;
     std::string message;
     std::size_t at = 0;
@@ -29,12 +33,14 @@ void readstream(const std::uint8_t *data, std::size_t size, std::size_t limit)
             if (result == popupmessageresult::needmore)
                 break;
             if (result == popupmessageresult::broken)
-                return; // the connection is dropped
+                return read; // the connection is dropped
             if (message.size() > limit)
                 std::abort();
             if (limit == popupcommandlimit) {
-                popupcommandword(message);
+                if (popupcommandword(message))
+                    ++read;
             } else if (const auto settings = decodepopupsettings(message)) {
+                ++read;
                 const auto record = encodepopupsettings(*settings);
                 const auto again =
                     decodepopupsettings(std::string_view(reinterpret_cast<const char *>(record.data()), record.size()));
@@ -45,13 +51,15 @@ void readstream(const std::uint8_t *data, std::size_t size, std::size_t limit)
         if (received.size() > limit + 4 + piece)
             std::abort();
     }
+    return read;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    readstream(data, size, popupcommandlimit);
-    readstream(data, size, popupsettingssize);
+    const int commands = readstream(data, size, popupcommandlimit);
+    const int settings = readstream(data, size, popupsettingssize);
+    seedcheck::expectread(commands + settings > 0, "takepopupmessage");
     return 0;
 }

@@ -2,11 +2,13 @@
 // skip or refuse them, never crash, hang or overrun, and leave a log whose
 // entries the writer and the list can take.
 #include "fuzzhost.h"
+#include "seedcheck.h"
 
 #include "organiser/daytable.h"
 #include "organiser/reminderlog.h"
 #include "profiles/editions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -25,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     clearreminderlog();
     emptyalertedlist();
-    loadreminderlog(path);
+    const bool read = loadreminderlog(path);
+    seedcheck::expectread(read && std::any_of(reminderlog.begin(), reminderlog.end(),
+                                              [](const reminderpopup &entry) { return entry.inuse != 0; }),
+                          "loadreminderlog");
     // What was read is written again, sorted and compacted as the list does.
     std::string text;
     formatreminderlog(text);

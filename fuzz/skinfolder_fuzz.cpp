@@ -1,11 +1,18 @@
-// A whole skin folder load, the folder made from the fuzzer's bytes: a copy of
-// the default skin in which the input replaces files. The input is a run of
+// A whole skin folder load, the folder made from the input: a copy of the
+// default skin in which the input replaces files. The input is a run of
 // records, each a file number (one byte, from the list below), a length (two
 // bytes, low first) and that many bytes of the file. The profile names the
 // skin; the load must use it, or give way to the default skin with its
 // message, never crash, hang or build pictures beyond its limits. The skin
 // chooser then reads the same folder.
+//
+// A load decodes every picture and builds every window: a second or so under
+// the sanitizers, too slow to fuzz. It runs as the seeds test of the skin's
+// load (each seed must give a skin the load uses); the skin's readers are
+// fuzzed on their bytes, a picture by bmpfile_fuzz and the value file by
+// skinmapping_fuzz.
 #include "fuzzhost.h"
+#include "seedcheck.h"
 
 #include "organiser/daytable.h"
 #include "platform/messagebox.h"
@@ -13,7 +20,6 @@
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
-#include "shell/programstate.h"
 #include "shell/skinchooser.h"
 #include "shell/skinload.h"
 #include "shell/startup.h"
@@ -108,6 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         enabletimer(programtimer::timeupdater, false);
         loadskinresources();
         loadskin();
+        seedcheck::expectread(startuperrortext.empty() && !paintingsuspended && currentskinindex >= 0 &&
+                                  currentskinindex < std::int16_t(skincount) && skinnames[currentskinindex] == "Fuzzed",
+                              "loadskin");
         // A skin that gave way is followed by the default skin's load.
         for (int tick = 0; tick < 6 && paintingsuspended; ++tick)
             rundeferredactions();
@@ -115,6 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (skinnames[index] == "Fuzzed")
                 readchooserskin(std::int16_t(index), true);
     }
-    resetprogramstate();
+    fuzzhost::resetstate();
     return 0;
 }

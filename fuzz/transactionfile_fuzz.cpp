@@ -4,6 +4,7 @@
 // stays packed (a free entry is never followed by a used one) and holds only
 // range-checked dates and types.
 #include "fuzzhost.h"
+#include "seedcheck.h"
 
 #include "bills/transactionarchive.h"
 #include "profiles/editions.h"
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string path = profilefolder + "/" + name;
     fuzzhost::writeinput(path, data, size);
     istransactionfileforprofile(name, activeprofilefile);
-    loadtransactionfile(name);
+    const bool loaded = loadtransactionfile(name);
+    seedcheck::expectread(loaded && !purgedtransactiontable[0].details.empty(), "loadtransactionfile");
     bool free = false;
     for (const transaction &entry : purgedtransactiontable) {
         if (entry.details.empty()) {

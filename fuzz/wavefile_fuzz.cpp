@@ -4,6 +4,7 @@
 // header. The check reads a path, so the input is a file of a folder on a
 // memory file system where there is one.
 #include "fuzzfiles.h"
+#include "seedcheck.h"
 
 #include "platform/soundplayer.h"
 
@@ -27,8 +28,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzzfiles::writeinput(path, data, size);
-    if (iswavepcmfile(path) &&
-        (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0))
+    const bool taken = iswavepcmfile(path);
+    seedcheck::expectread(taken, "iswavepcmfile");
+    if (taken && (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0))
         std::abort();
     return 0;
 }

@@ -151,8 +151,7 @@ std::optional<canvas> decodebmp(std::string_view bytes, bmpfailure *failure)
     const bool topdown = signedheight < 0;
     const std::int64_t height = topdown ? -signedheight : signedheight;
 
-    if (width <= 0 || height <= 0 || width > bmpdimensionlimit || height > bmpdimensionlimit ||
-        width * height > bmppixellimit)
+    if (width <= 0 || height <= 0 || width > bmpwidthlimit || height > bmpheightlimit)
         return refuse(bmpfailure::baddimensions, failure);
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return refuse(bmpfailure::unsupported, failure);

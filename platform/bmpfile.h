@@ -10,15 +10,17 @@
 #include <string>
 #include <string_view>
 
-// Files larger than this are not read at all: the largest picture below at
-// 32 bits a pixel, with room for its headers.
-constexpr std::int64_t bmpfilelimit = (std::int64_t(16) << 20) + (std::int64_t(1) << 16);
-// Widths and heights above this are refused, and so are pictures of more
-// pixels than the second limit (16 MiB of 32-bit pixels): a skin's largest
-// picture is the main window, and a file that claims more is refused before
-// anything is made for its pixels.
-constexpr int bmpdimensionlimit = 8192;
-constexpr std::int64_t bmppixellimit = std::int64_t(4) << 20;
+// The largest picture read. No picture the program shows is larger than its
+// main window, which is as wide as the skin's body picture (at most 4096,
+// the widest a skin may make it) and 600 high whatever the skin: no skin
+// slot takes a larger one, nor does any other window. A file whose header
+// claims more is refused before anything is made for its pixels, however
+// short it is (a run-length picture of a few bytes may claim millions).
+constexpr int bmpwidthlimit = 4096;
+constexpr int bmpheightlimit = 600;
+// Files larger than this are not read at all: the largest picture above at
+// 32 bits a pixel, with room for its headers and palette.
+constexpr std::int64_t bmpfilelimit = std::int64_t(bmpwidthlimit) * bmpheightlimit * 4 + (std::int64_t(1) << 16);
 
 enum class bmpfailure {
     none,
@@ -26,7 +28,7 @@ enum class bmpfailure {
     toolarge,      // the file is over bmpfilelimit
     notbmp,        // does not start with "BM"
     badheader,     // header size, palette or pixel offset make no sense
-    baddimensions, // zero, negative or over-limit width or height
+    baddimensions, // zero or negative width or height, or over bmpwidthlimit or bmpheightlimit
     unsupported,   // bits per pixel or compression of a kind not read
     truncated,     // ends inside its headers, palette or pixel rows
     undecodable,   // passed every check but the pixels could not be decoded

@@ -3,7 +3,11 @@
 # in build-test/ (scripts/testbuild.sh: clang, address and undefined-behaviour
 # sanitizers, the build ./test.sh tests) and runs each for the given seconds
 # (default 300), starting from its checked-in seed corpus, then prints how many
-# inputs each ran and how many a second. What a run finds is kept in
+# inputs each ran, how many a second and the coverage it reached. Whether each
+# target still reaches its reader is its seeds test's business (ctest's
+# fuzz_<reader>_seeds, fuzz/seedcheck.h). The whole skin folder's load
+# (skinfolder_fuzz) runs only as its seeds test: a skin's load for every input
+# is too slow to fuzz. What a run finds is kept in
 # build-test/corpus/<reader>; a crash, hang or sanitizer report stops the
 # script with the reproducer's name, which
 #   build-test/fuzz/<reader>_fuzz <file>
@@ -19,7 +23,7 @@ fi
 
 scripts/testbuild.sh
 readers=(profileprefs profiledata globalprefs reminderlog reminderstate popupmessages eventpack transactionfile
-         bmpfile skinmapping wavefile skinfolder)
+         bmpfile skinmapping wavefile)
 cmake --build build-test --target "${readers[@]/%/_fuzz}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

@@ -6,11 +6,16 @@
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
+#include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
 
 #include <algorithm>
 #include <utility>
+
+// The tallest picture the bitmap reader takes is the main window's height:
+// no slot of a skin shows more.
+static_assert(bmpheightlimit == mainwindowheight);
 
 const skinimagefile skinimagefiles[skinimagecount] = {
     {"Buttons\\butdeleteup.bmp", 20, 20},
@@ -206,8 +211,7 @@ void fillskinimagesizes()
 bool readskinpicture(const std::string &skinfolder, const std::string &relativepath, canvas &picture)
 {
     std::optional<canvas> loaded = readbmpincase(skinfolder, relativepath);
-    if (!loaded || loaded->width() > skinpicturedimensionlimit || loaded->height() > skinpicturedimensionlimit ||
-        std::int64_t(loaded->width()) * loaded->height() > skinpicturepixellimit)
+    if (!loaded)
         return false;
     picture = std::move(*loaded);
     return true;

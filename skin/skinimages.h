@@ -24,10 +24,6 @@ constexpr int framestripwidth = 20;
 // Frames and highlight bars are cut to this width and height: window
 // definitions lay them out from skin values, which come from anywhere.
 constexpr int framedimensionlimit = 4096;
-// Loaded skin bitmaps larger than this, in either direction or in pixels, make
-// the skin unusable: they would be kept for the life of the skin.
-constexpr int skinpicturedimensionlimit = 4096;
-constexpr std::int64_t skinpicturepixellimit = std::int64_t(4) << 20;
 
 // Writes the fixed layout sizes of images 0-79 into skinimagesizes (76 and 77 get 0).
 void fillskinimagesizes();
@@ -46,7 +42,9 @@ bool loadskinbitmaps(const std::string &skinfolder, bool calendartitlebackground
 
 // Reads one picture of a skin folder by its path inside the folder ("\Window\x.bmp";
 // letter case of the names on disk does not matter). Nothing when it is missing,
-// unreadable or larger than the limits above.
+// unreadable or larger than the largest a skin slot takes (the bitmap reader's
+// bmpwidthlimit and bmpheightlimit: the main window's size), which makes the
+// skin unusable.
 bool readskinpicture(const std::string &skinfolder, const std::string &relativepath, canvas &picture);
 
 // Widens a picture that holds a piece of width piecewidth at its left: with

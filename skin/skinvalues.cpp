@@ -1,5 +1,6 @@
 #include "skin/skinvalues.h"
 
+#include "platform/bmpfile.h"
 #include "skin/skinlines.h"
 #include "skin/skinloader.h"
 
@@ -96,8 +97,8 @@ namespace
 {
 
 // The main window is as wide as the skin's body picture (at most 4096, the
-// largest picture a skin may hold) and 600 high.
-constexpr skinvaluerange across{0, 4095};
+// widest picture the bitmap reader takes) and 600 high.
+constexpr skinvaluerange across{0, bmpwidthlimit - 1};
 constexpr skinvaluerange down{0, mainwindowheight - 1};
 constexpr skinvaluerange fontheight{1, 96};
 constexpr skinvaluerange spacing{0, 100};

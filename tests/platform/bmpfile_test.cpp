@@ -213,6 +213,45 @@ TEST(BmpFile, RunLengthCodesFillWhatTheySkip)
     }
 }
 
+// A run-length picture of a few bytes may claim any size, and its decoding
+// costs what its size does: one larger than the main window, which no skin
+// slot takes, is refused before a pixel is decoded; one of the main window's
+// size is decoded whole.
+TEST(BmpFile, RunLengthPicturesLargerThanTheMainWindowAreRefusedUndecoded)
+{
+    // 76 bytes: the headers, four colours, a run of 255 pixels and the end.
+    const auto runlengths = [](std::int32_t width, std::int32_t height) {
+        std::string file = fileheader(14 + 40 + 16, 76) + infoheader(width, height, 4, 2, 4);
+        for (std::uint32_t colour : {black, red, green, blue})
+            put32(file, colour);
+        return file + std::string("\xFF\x11\x00\x00\x00\x01", 6);
+    };
+    struct sizecase {
+        std::int32_t width;
+        std::int32_t height;
+        bmpfailure expected;
+    };
+    const sizecase cases[] = {
+        {2566, 766, bmpfailure::baddimensions},
+        {bmpwidthlimit + 1, 1, bmpfailure::baddimensions},
+        {1, bmpheightlimit + 1, bmpfailure::baddimensions},
+        {bmpwidthlimit, bmpheightlimit, bmpfailure::none},
+    };
+    for (const sizecase &c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const std::string file = runlengths(c.width, c.height);
+        ASSERT_EQ(file.size(), 76u);
+        bmpfailure failure = bmpfailure::unreadable;
+        const std::optional<canvas> picture = decodebmp(file, &failure);
+        EXPECT_EQ(failure, c.expected);
+        EXPECT_EQ(picture.has_value(), c.expected == bmpfailure::none);
+        if (picture) {
+            EXPECT_EQ(picture->width(), c.width);
+            EXPECT_EQ(picture->height(), c.height);
+        }
+    }
+}
+
 TEST(BmpFile, ThirtyTwoBitFilesKeepTheirColoursWhateverTheirAlpha)
 {
     // A version 5 header with an alpha mask, and every alpha byte 0: the
@@ -274,9 +313,12 @@ TEST(BmpFile, RefusesBrokenAndOversizedHeadersBeforeDecoding)
         {"huge width", with32(18, 100000, good), bmpfailure::baddimensions},
         {"huge top-down height", with32(22, std::uint32_t(-100000), good), bmpfailure::baddimensions},
         {"most negative height", with32(22, std::uint32_t(INT_MIN), good), bmpfailure::baddimensions},
-        {"too many pixels", with32(22, 8192, with32(18, 8192, good)), bmpfailure::baddimensions},
-        // At the pixel limit the header passes, and the missing rows are found before any allocation.
-        {"pixels missing", with32(22, 512, with32(18, 8192, good)), bmpfailure::truncated},
+        {"wider than the main window can be", with32(18, bmpwidthlimit + 1, good), bmpfailure::baddimensions},
+        {"taller than the main window", with32(22, bmpheightlimit + 1, good), bmpfailure::baddimensions},
+        {"top-down, taller than the main window", with32(22, std::uint32_t(-(bmpheightlimit + 1)), good),
+         bmpfailure::baddimensions},
+        // At the limits the header passes, and the missing rows are found before any allocation.
+        {"pixels missing", with32(22, bmpheightlimit, with32(18, bmpwidthlimit, good)), bmpfailure::truncated},
         {"7 bits", with16(28, 7, good), bmpfailure::unsupported},
         {"jpeg inside", with32(30, 4, good), bmpfailure::unsupported},
         {"run-length 24 bits", with32(30, 1, good), bmpfailure::unsupported},

@@ -421,6 +421,12 @@ TEST_F(skinloading, BrokenDefaultSkinEndsTheProgram)
              ASSERT_TRUE(writebmpfile((skin / "Window" / "mainview.bmp").string(), huge));
          },
          picturesterminal, false},
+        {"body picture taller than the main window",
+         [](const fs::path &skin) {
+             canvas tall(460, mainwindowheight + 1);
+             ASSERT_TRUE(writebmpfile((skin / "Window" / "mainview.bmp").string(), tall));
+         },
+         picturesterminal, false},
         {"body picture cut short",
          [](const fs::path &skin) {
              const fs::path body = skin / "Window" / "mainview.bmp";
