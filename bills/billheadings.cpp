@@ -54,7 +54,7 @@ void drawtransactionsummary(canvas &picture)
 {
     if (selectedrecord >= billcount)
         return;
-    const bill &record = billtable[selectedrecord];
+    const transactionsummary summary = transactionsummaryof(billtable[selectedrecord]);
     picture.font.height = skinnumberline(skinline::commonfontheight);
     picture.font.style = fontbold;
     picture.font.colour = skincolourline(skinline::textcolour);
@@ -63,27 +63,12 @@ void drawtransactionsummary(canvas &picture)
     const int y1 = skinnumberline(skinline::contenttop);
     const int y2 = y1 + ha + 5;
     const int y3 = y1 + 2 * (ha + 5);
-
-    std::string third;
-    if (record.billtype != payasyougobill) {
-        picture.textout(x, y1, "Account: " + record.name);
-        std::string second = "Available Balance: $" + formatmoney(record.creditlimit - record.currentbalance) + " @ " +
-                             ratetext(record.interestrate);
-        if (record.repaymentperiod != moneyunset)
-            second += "% p.a. over " + yearstext(record.repaymentperiod) + " years";
-        else
-            second += "% p.a.";
-        picture.textout(x, y2, second);
-        third = "Minimum Due: $" + formatmoney(record.paymentdue) + " on " + billdatetext(record.paymentdate);
-    } else {
-        picture.textout(x, y1, "Bill: " + record.name);
-        picture.textout(x, y2, "Current Balance: $" + formatmoney(record.currentbalance));
-        third = "Due By: " + billdatetext(record.duedate);
-    }
-    picture.textout(x, y3, third);
-    if (record.arrears > 0) {
+    picture.textout(x, y1, summary.lines[0]);
+    picture.textout(x, y2, summary.lines[1]);
+    picture.textout(x, y3, summary.lines[2]);
+    if (!summary.overdue.empty()) {
         picture.font.colour = skincolourline(skinline::emphasiscolour);
-        picture.textout(x + picture.textwidth(third), y3, " (Overdue: $" + formatmoney(record.arrears) + ")");
+        picture.textout(x + picture.textwidth(summary.lines[2]), y3, summary.overdue);
         picture.font.colour = skincolourline(skinline::textcolour);
     }
 }
@@ -115,6 +100,32 @@ int transactionrowicon(std::uint16_t source)
 }
 
 } // namespace
+
+transactionsummary transactionsummaryof(const bill &record)
+{
+    transactionsummary summary;
+    if (record.billtype != payasyougobill) {
+        summary.lines[0] = "Account: " + record.name;
+        // Only a credit limit leaves something available; a loan shows what it owes.
+        summary.lines[1] = record.creditlimit > 0
+                               ? "Available Balance: $" + formatmoney(record.creditlimit - record.currentbalance)
+                               : "Current Balance: $" + formatmoney(record.currentbalance);
+        summary.lines[1] += " @ " + ratetext(record.interestrate);
+        if (record.repaymentperiod != moneyunset)
+            summary.lines[1] += "% p.a. over " + yearstext(record.repaymentperiod) + " years";
+        else
+            summary.lines[1] += "% p.a.";
+        summary.lines[2] =
+            "Minimum Due: $" + formatmoney(record.paymentdue) + " on " + billdatetext(record.paymentdate);
+    } else {
+        summary.lines[0] = "Bill: " + record.name;
+        summary.lines[1] = "Current Balance: $" + formatmoney(record.currentbalance);
+        summary.lines[2] = "Due By: " + billdatetext(record.duedate);
+    }
+    if (record.arrears > 0)
+        summary.overdue = " (Overdue: $" + formatmoney(record.arrears) + ")";
+    return summary;
+}
 
 void registerbillheadings()
 {

@@ -3,6 +3,18 @@
 // rows of the current bills and of the history.
 #pragma once
 
+#include "bills/bills.h"
+
+#include <string>
+
+// The three lines over a bill's transaction history, and the overdue amount
+// that follows the third in the emphasis colour (empty when nothing is).
+struct transactionsummary {
+    std::string lines[3];
+    std::string overdue;
+};
+transactionsummary transactionsummaryof(const bill &record);
+
 // Enters the bills' and the transactions' views into the toolkit's heading
 // parts (skin/viewheadingparts.h).
 void registerbillheadings();

@@ -440,7 +440,9 @@ void regularreplayer::duecheck(int day)
         if (room > 0) {
             addrow(day, std::string(compound ? compoundmissedtext : simplemissedtext), noticetransaction, shortfall,
                    left);
-            addevent(billeventkind::missedpayment, day, b.paymentdue, knownmissed);
+            // The notice names what is owed, as the row does: a partial
+            // payment's shortfall, not the whole instalment.
+            addevent(billeventkind::missedpayment, day, shortfall, knownmissed);
         }
     }
     paidsincedue = 0;

@@ -19,7 +19,7 @@
 // day, a restart) finds its own rows of those days and reports them again
 // never.
 enum class billeventkind : std::uint8_t {
-    missedpayment,     // amount: the payment that was due
+    missedpayment,     // amount: what the payment date left owing
     interestfreeended, // amount: the payment due from then on
     statementmade,     // amount: the closing balance; date: the period's last day
 };

@@ -437,9 +437,15 @@ guidetexts totals(const bill &record, const guideprojection &projection)
     return texts;
 }
 
-guidetexts nevertexts()
+// A projection that never ends repays and pays interest for ever; its fees
+// grow only where a statement adds a fee: without one they stay as they are.
+guidetexts nevertexts(const bill &record)
 {
-    return {infinite, infinite, notapplicable, infinite, infinite};
+    guidetexts texts{infinite, infinite, notapplicable, infinite, infinite};
+    const bool regular = record.billtype == regularpaymentsbill;
+    if (!regular || record.snapBregularfeesandcharges <= 0)
+        texts.fees = withprevious(regular ? record.snapBfeesandchargestodate : record.feesandchargestodate, 0);
+    return texts;
 }
 
 } // namespace
@@ -502,7 +508,7 @@ guidetexts notapplicabletexts()
 guidetexts amounttexts(const bill &record, const guideprojection &projection, const billdate &today)
 {
     if (!projection.paidoff)
-        return nevertexts();
+        return nevertexts(record);
     guidetexts texts = totals(record, projection);
     texts.first = formatduration(today, projection.payoff);
     return texts;
@@ -511,7 +517,7 @@ guidetexts amounttexts(const bill &record, const guideprojection &projection, co
 guidetexts periodtexts(const bill &record, const guidesolution &solution)
 {
     if (!solution.found)
-        return nevertexts();
+        return nevertexts(record);
     guidetexts texts = totals(record, solution.projection);
     texts.first = "$" + std::to_string(solution.amount);
     return texts;

@@ -49,6 +49,7 @@ struct guidetexts {
 guidetexts notapplicabletexts();
 // What a projection says, against the totals the bill had before it: the
 // ones at its last statement for a regular bill, its current ones for a
-// pay-as-you-go bill. "Infinite" where it never clears the bill.
+// pay-as-you-go bill. "Infinite" where it never clears the bill, but for the
+// fees of a bill without a regular fee, which stay what they were.
 guidetexts amounttexts(const bill &record, const guideprojection &projection, const billdate &today);
 guidetexts periodtexts(const bill &record, const guidesolution &solution);

@@ -207,13 +207,41 @@ std::string archivefilename(std::string_view profilefile, std::string_view billn
     std::string name = safefilenamepart(base);
     name += ' ';
     name += safefilenamepart(billname);
-    name += " Old Transactions ";
+    name += archivenamemarker;
     name += firstdate;
     name += '-';
     name += lastdate;
     if (copy > 1)
         name += " (" + std::to_string(copy) + ")";
     return name + transactionfileextension;
+}
+
+std::string archivebillname(std::string_view filename, std::string_view profilefile, std::int16_t chosen)
+{
+    std::string_view stem = filename;
+    const std::string_view extension = transactionfileextension;
+    if (stem.ends_with(extension))
+        stem.remove_suffix(extension.size());
+    // The dates, and a copy's number, follow the last " Old Transactions ".
+    const std::size_t marker = stem.rfind(archivenamemarker);
+    if (marker == std::string_view::npos)
+        return std::string(stem);
+    std::string_view part = stem.substr(0, marker);
+    const std::string_view base = profilefile.substr(0, profilefile.size() >= 4 ? profilefile.size() - 4 : 0);
+    const std::string prefix = safefilenamepart(base) + " ";
+    if (part.starts_with(prefix))
+        part.remove_prefix(prefix.size());
+    // Two bills may make one file name; the one chosen goes first.
+    const auto named = [part](std::int16_t index) {
+        return index >= 0 && index < billcount && billtable[index].inuse && !billtable[index].name.empty() &&
+               safefilenamepart(billtable[index].name) == part;
+    };
+    if (named(chosen))
+        return billtable[chosen].name.str();
+    for (std::int16_t index = 0; index < billcount; ++index)
+        if (named(index))
+            return billtable[index].name.str();
+    return std::string(part);
 }
 
 archiveresult archivebilltransactions(bill &record, const std::string &folder, std::string_view profilefile,
@@ -360,8 +388,8 @@ bool loadtransactionfile(const std::string &filename)
     const bool read = contents && readtransactionfile(*contents);
     if (!contents)
         purgedtransactiontable.reset();
-    const bool billshown = selectedrecord < billcount && billtable[selectedrecord].inuse;
-    settextitem("purgedtransactionsbill", billshown ? billtable[selectedrecord].name.str() : std::string());
+    settextitem("purgedtransactionsbill",
+                archivebillname(filename, billshost.profilefile(), selectedrecord < billcount ? selectedrecord : -1));
     settextitem("purgedtransactionsdate", transactionfirstdate + " to " + transactionlastdate);
     return read;
 }

@@ -12,6 +12,8 @@
 #include <string_view>
 
 constexpr const char *transactionfileextension = ".trn";
+// What stands between the bill's name and the dates in an archive's name.
+constexpr const char *archivenamemarker = " Old Transactions ";
 constexpr const char *otherownertransactiontext = "That transaction file belongs to another user";
 constexpr const char *transactionloaderror = "Error loading Transaction file";
 constexpr const char *transactionloaderrortitle = "Orvane Critical Error";
@@ -39,9 +41,9 @@ bool istransactionfileforprofile(const std::string &filename, std::string_view p
 // read before it stay.
 bool readtransactionfile(std::string_view contents);
 
-// <transactionfolder>/<file name> into the viewer: the table, the bill's name
-// (the bill selectedrecord names) and the file's date range in the viewer's
-// texts. False when the file cannot be read, or only in part; what was read
+// <transactionfolder>/<file name> into the viewer: the table, the name of the
+// bill the file belongs to (archivebillname) and the file's date range in the
+// viewer's texts. False when the file cannot be read, or only in part; what was read
 // stays. The caller refills the viewer's list and then tells the user of a
 // failure with transactionloaderror, titled transactionloaderrortitle.
 bool loadtransactionfile(const std::string &filename);
@@ -70,6 +72,11 @@ std::string safefilenamepart(std::string_view text);
 // Transactions <first>-<last>.trn"; the profile file without its ".pro".
 std::string archivefilename(std::string_view profilefile, std::string_view billname, std::string_view firstdate,
                             std::string_view lastdate, int copy);
+// The name of the bill an archive belongs to, read from its file name, as the
+// file holds none: the bill whose name made that part of it (the chosen bill
+// first, as two names may make the same part), else the part as it stands;
+// a file name not made by the archive is shown whole.
+std::string archivebillname(std::string_view filename, std::string_view profilefile, std::int16_t chosen);
 // Archives the bill's old entries into <folder>: never over another file (a
 // taken name gets " (2)", " (3)" ...), written whole or not at all. A file
 // already holding exactly these entries is the same archive, written before

@@ -153,15 +153,18 @@ void acknowledgenewday(bool showlog)
             programlocked = 0;
     }
     if (showlog) {
-        if (const std::int16_t list = findlistbox("reminderlogs"); list >= 0) {
-            listboxes[list].toprow = 0;
-            listboxes[list].rememberedrow = 0;
+        // The log waits for an edit under way, as a pop-up's Show does.
+        if (!editinprogress()) {
+            if (const std::int16_t list = findlistbox("reminderlogs"); list >= 0) {
+                listboxes[list].toprow = 0;
+                listboxes[list].rememberedrow = 0;
+            }
+            hidemainviewelements(currentview);
+            currentview = view::reminderlog;
+            returnview = view::reminderlog;
+            showmainview(view::reminderlog);
+            refreshlist("reminderlogs");
         }
-        hidemainviewelements(currentview);
-        currentview = view::reminderlog;
-        returnview = view::reminderlog;
-        showmainview(view::reminderlog);
-        refreshlist("reminderlogs");
         deferredactions[deferredaction::waitingblink].active = quietmode ? 1 : 0;
         wakeuptimer(programtimer::generalpurpose);
         reminderwaitingwhilelocked = 0;

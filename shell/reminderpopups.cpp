@@ -255,10 +255,9 @@ void registerreminderdispatchhost()
     reminderpopuphost.showentry = showentryinmainwindow;
     reminderpopuphost.restartcountdown = restartcountdown;
     reminderpopuphost.paybill = [](std::int16_t bill) {
-        if (!programlocked && bill >= 0) {
+        if (!programlocked && bill >= 0 && !editinprogress()) {
             jumptologitem(billreminderkind, bill, 0, 0);
-            if (openmywindow == noid)
-                openquickpayment(std::uint16_t(bill));
+            openquickpayment(std::uint16_t(bill));
             refreshmainwindow();
         }
         showprogramwindow();

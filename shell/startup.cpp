@@ -186,6 +186,10 @@ bool todayhasgeneralreminder(std::int16_t today)
 
 void showstartupview(std::uint8_t newdayflag)
 {
+    // A new day waits for no edit: the box or the pick under way keeps its
+    // view, and the day is chosen when the user next goes to it.
+    if (newdayflag == 1 && editinprogress())
+        return;
     selectedday = finddayrecord(currentdate.todayday, currentdate.todaymonth);
     setweekdays();
     // Today's general reminders are seen in their view: the dispatch leaves

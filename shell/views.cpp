@@ -1,8 +1,10 @@
 #include "shell/views.h"
 
 #include "organiser/daytable.h"
+#include "organiser/listrowpresses.h"
 #include "organiser/reminderslots.h"
 #include "profiles/profileprefs.h"
+#include "shell/datepicking.h"
 #include "shell/listrefill.h"
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
@@ -240,4 +242,10 @@ void showmainview(view::id view)
     default:
         break;
     }
+}
+
+bool editinprogress()
+{
+    return openmywindow != noid || datepickpurpose != datepick::none || searchrangepick != datepick::none ||
+           copytimepick.start || copytimepick.finish;
 }

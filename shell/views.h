@@ -31,3 +31,10 @@ void hidemainviewelements(view::id view);
 // repaints: a view change is hidemainviewelements, currentview := v (with
 // any list refill the caller wants), showmainview(v), refreshmainwindow.
 void showmainview(view::id view);
+
+// True while the user is in the middle of something on the main window: a
+// box open (an editor, a menu, a question) or a date or a copy time being
+// picked. What comes by itself (a new day, a pop-up's Show or Paid, the
+// greeting's Show) then leaves the view, the box and the chosen record as
+// they are, so the edit goes on where it was.
+bool editinprogress();

@@ -9,6 +9,7 @@
 
 #include "bills/transactiontext.h"
 #include "platform/files.h"
+#include "profiles/profileprefs.h"
 #include "skin/formids.h"
 #include "skin/listpresses.h"
 #include "skin/mywindowids.h"
@@ -194,14 +195,55 @@ TEST_F(transactionarchive, readingstopsatfourhundredentries)
     EXPECT_EQ(purgedtransactiontable[transactioncount - 1].details, "Entry 399");
 }
 
-TEST_F(transactionarchive, theviewernamestheselectedbill)
+// The file holds no bill's name: the viewer reads it from the file's name,
+// whichever bill's menu opened the file.
+TEST_F(transactionarchive, theviewernamesthebillthefilebelongsto)
 {
-    billtable[7].inuse = 1;
-    billtable[7].name = "Power";
-    selectedrecord = 7;
-    write("p.trn", filetext("me.pro", {}));
-    EXPECT_TRUE(loadtransactionfile("p.trn"));
-    EXPECT_EQ(textitems[findtextitem("purgedtransactionsbill")].text, "Power");
+    billtable[2].inuse = 1;
+    billtable[2].name = "Car Loan";
+    billtable[5].inuse = 1;
+    billtable[5].name = "Phone";
+    selectedrecord = 2;
+    activeprofilefile = "myprofile.pro";
+    const std::string name = "myprofile Phone Old Transactions 1st Jan 2008-31st Mar 2008.trn";
+    write(name, filetext("myprofile.pro", {}));
+    EXPECT_TRUE(loadtransactionfile(name));
+    EXPECT_EQ(textitems[findtextitem("purgedtransactionsbill")].text, "Phone");
+}
+
+TEST_F(transactionarchive, anarchivesnamegivesbackitsbill)
+{
+    billtable[0].inuse = 1;
+    billtable[0].name = "Car Loan";
+    billtable[1].inuse = 1;
+    billtable[1].name = "A/B";
+    billtable[2].inuse = 1;
+    billtable[2].name = "A_B";
+    billtable[3].inuse = 1;
+    billtable[3].name = "Old Transactions Old Transactions";
+    struct namecase {
+        const char *file;
+        std::int16_t chosen;
+        const char *bill;
+    };
+    const namecase cases[] = {
+        {"myprofile Car Loan Old Transactions 1st Jan 2008-31st Mar 2008.trn", 1, "Car Loan"},
+        {"myprofile Car Loan Old Transactions 1st Jan 2008-31st Mar 2008 (3).trn", -1, "Car Loan"},
+        // A name made safe for the folder gives back the bill's own; of two
+        // bills that make the same name, the one chosen goes first.
+        {"myprofile A_B Old Transactions 1st Jan 2008-31st Mar 2008.trn", 0, "A/B"},
+        {"myprofile A_B Old Transactions 1st Jan 2008-31st Mar 2008.trn", 2, "A_B"},
+        {"myprofile A_B Old Transactions 1st Jan 2008-31st Mar 2008.trn", 1, "A/B"},
+        {"myprofile Old Transactions Old Transactions Old Transactions 1st Jan 2008-2nd Jan 2008.trn", 0,
+         "Old Transactions Old Transactions"},
+        // A bill deleted since: its name as the file has it.
+        {"myprofile Gas Old Transactions 1st Jan 2008-31st Mar 2008.trn", 0, "Gas"},
+        // A file renamed by hand: its name whole, never another bill's.
+        {"from the bank.trn", 0, "from the bank"},
+        {"other Car Loan Old Transactions 1st Jan 2008-31st Mar 2008.trn", 0, "other Car Loan"},
+    };
+    for (const namecase &c : cases)
+        EXPECT_EQ(archivebillname(c.file, "myprofile.pro", c.chosen), c.bill) << c.file << " " << c.chosen;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -440,17 +441,23 @@ TEST(regularbillreplay, abillreceivedtodayhasnothingtosay)
 }
 
 // A payment short of the payment due, after an earlier one: partly paid by
-// the shortfall. A payment date with no payment of its own since the one
-// before is missed, whatever was paid earlier.
+// the shortfall, which its row and its notice both name. A payment date with
+// no payment of its own since the one before is missed, whatever was paid
+// earlier.
 TEST(regularbillreplay, eachpaymentdatecountsitsownpayments)
 {
     bill &record = plaincard();
     addentry(record, {10, 2, 2026}, paymenttransaction, 100000);
     addentry(record, {20, 2, 2026}, paymenttransaction, 100000);
-    (void)replayregularbill(record, {26, 2, 2026});
+    const regularreplay replay = replayregularbill(record, {26, 2, 2026});
     const transaction *row = findrow(record, {25, 2, 2026}, "Missed Payment");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->amount, 50000); // 25.00 due, 20.00 paid
+    const auto missed = std::find_if(replay.events.begin(), replay.events.end(),
+                                     [](const billevent &event) { return event.kind == billeventkind::missedpayment; });
+    ASSERT_NE(missed, replay.events.end());
+    EXPECT_EQ(missed->amount, row->amount);
+    EXPECT_EQ(billeventlogtext(record, *missed), "Missed Payment: card missed on the 25th ($5.00)");
     EXPECT_EQ(record.numpartialrepayments, 1);
     EXPECT_EQ(record.nummissedrepayments, 0);
     EXPECT_EQ(record.arrears, 50000);

@@ -213,11 +213,14 @@ TEST(repaymentguide, PayAsYouGoTextsCountFromThePaymentsBefore)
     EXPECT_EQ(texts.fees, "$0.00 ($0.00)");
 }
 
+// A projection that never ends repays and pays interest for ever; fees grow
+// for ever only where a statement adds one.
 TEST(repaymentguide, NeverRepaidIsInfiniteWithNoDate)
 {
     std::map<std::string, std::string> fields = fieldsof("kind=compound|balance=10000|snapdate=2027-02-28|"
                                                          "paymentdate=2027-03-15|frequency=31|rate=22|paying=1");
     const std::unique_ptr<bill> record = billof(fields);
+    record->snapBfeesandchargestodate = 15 * moneyscale;
     const guideprojection projection = projectrepayments(*record, 50 * moneyscale, 31, {10, 2, 2027});
     EXPECT_FALSE(projection.paidoff);
     const guidetexts texts = amounttexts(*record, projection, {9, 2, 2027});
@@ -225,7 +228,13 @@ TEST(repaymentguide, NeverRepaidIsInfiniteWithNoDate)
     EXPECT_EQ(texts.totalpaid, "Infinite");
     EXPECT_EQ(texts.date, "N/A");
     EXPECT_EQ(texts.interest, "Infinite");
-    EXPECT_EQ(texts.fees, "Infinite");
+    EXPECT_EQ(texts.fees, "$15.00 ($0.00)") << "no fee: the fees stay what they were";
+
+    record->snapBregularfeesandcharges = 5 * moneyscale;
+    const guideprojection withfee = projectrepayments(*record, 50 * moneyscale, 31, {10, 2, 2027});
+    EXPECT_FALSE(withfee.paidoff);
+    EXPECT_EQ(amounttexts(*record, withfee, {9, 2, 2027}).fees, "Infinite");
+    EXPECT_EQ(periodtexts(*record, guidesolution{}).fees, "Infinite");
     const guidetexts none = notapplicabletexts();
     for (const std::string &text : {none.first, none.totalpaid, none.date, none.interest, none.fees})
         EXPECT_EQ(text, "N/A");
@@ -253,6 +262,7 @@ TEST(repaymentguide, SolverTextsAndTheirEdges)
     EXPECT_FALSE(never.found);
     EXPECT_EQ(periodtexts(*record, never).first, "Infinite");
     EXPECT_EQ(periodtexts(*record, never).date, "N/A");
+    EXPECT_EQ(periodtexts(*record, never).fees, "$0.00 ($0.00)") << "a pay-as-you-go bill has no fees";
 
     record->currentbalance = 0;
     const guidesolution nothing = solverepaymentamount(*record, moneyscale, 31, {10, 2, 2027}, {9, 2, 2027});
