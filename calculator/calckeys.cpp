@@ -447,6 +447,35 @@ std::string_view calculatorkeyname(int virtualkey)
     }
 }
 
+std::string_view calculatortypedkeyname(char typed)
+{
+    static constexpr std::string_view digits[10] = {"calcbutton0", "calcbutton1", "calcbutton2", "calcbutton3",
+                                                    "calcbutton4", "calcbutton5", "calcbutton6", "calcbutton7",
+                                                    "calcbutton8", "calcbutton9"};
+    if (typed >= '0' && typed <= '9')
+        return digits[typed - '0'];
+    switch (typed) {
+    case '(':
+        return "calcbuttonleftbracket";
+    case ')':
+        return "calcbuttonrightbracket";
+    case '+':
+        return "calcbuttonplus";
+    case '-':
+        return "calcbuttonminus";
+    case '*':
+        return "calcbuttonmultiply";
+    case '/':
+        return "calcbuttondivide";
+    case '.':
+        return "calcbuttondecimal";
+    case '=':
+        return "calcbuttonequals";
+    default:
+        return {};
+    }
+}
+
 void calculatorkeypressed(int virtualkey)
 {
     calculatorbuttonpressed(calculatorkeyname(virtualkey), 0);

@@ -40,6 +40,10 @@ void calculatorbuttonpressed(std::string_view key, std::uint8_t rightbutton);
 // and 39, digits 48-57 and 96-105, keypad 106, 107, 109, 110, 111, Enter 13,
 // Delete 46); empty for any other code.
 std::string_view calculatorkeyname(int virtualkey);
+// The calculator key a typed character names: a digit its key, "(" and ")"
+// the brackets, "+", "-", "*" and "/" the operators, "." the point and "="
+// equals; empty for any other character, which the calculator has no key for.
+std::string_view calculatortypedkeyname(char typed);
 // The key handler: runs the mapped key as a left press.
 void calculatorkeypressed(int virtualkey);
 // The key-release handler: every key of the calculator window loses its

@@ -273,6 +273,17 @@ void calculatorformKeyDown(int virtualkey)
     calculatorkeypressed(virtualkey);
 }
 
+bool calculatorformKeyTyped(char typed, int virtualkey)
+{
+    std::string_view key = calculatortypedkeyname(typed);
+    if (key.empty())
+        key = calculatorkeyname(virtualkey);
+    if (paintingsuspended || key.empty())
+        return false;
+    calculatorbuttonpressed(key, 0);
+    return true;
+}
+
 void calculatorformKeyUp()
 {
     releasecalculatorkeys();
@@ -294,11 +305,10 @@ formhandlers calculatorformhandlers()
         calculatorformimageMouseUp(button, std::int16_t(std::clamp(x, -32768, 32767)),
                                    std::int16_t(std::clamp(y, -32768, 32767)));
     };
-    handlers.keydown = [](int key, bool, bool) {
-        const int virtualkey = calculatorvirtualkeycode(key);
-        if (virtualkey == 0)
+    handlers.keytyped = [](int key, std::string_view text, bool keypad) {
+        const calculatorkeystroke stroke = calculatorkeystrokeof(key, text, keypad);
+        if (!calculatorformKeyTyped(stroke.typed, stroke.virtualkey))
             return;
-        calculatorformKeyDown(virtualkey);
         // No key-up reaches the window: the key shows pressed a moment, then lets go.
         runlater(calculatorformKeyUp, keyreleasedelayms);
     };

@@ -48,6 +48,11 @@ void calculatorformimageMouseMove(std::int16_t x, std::int16_t y);
 void calculatorformimageMouseUp(mousebutton button, std::int16_t x, std::int16_t y);
 // A key typed on the calculator window, as a virtual key code.
 void calculatorformKeyDown(int virtualkey);
+// A key typed on the calculator window: the character it types runs the key
+// that character names, as a press of that key would; a key that types none
+// the calculator reads runs the key its virtual key code maps to. False when
+// the key runs no calculator key.
+bool calculatorformKeyTyped(char typed, int virtualkey);
 // A key let go: every key loses its pressed look.
 void calculatorformKeyUp();
 

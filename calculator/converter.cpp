@@ -143,7 +143,7 @@ const converterunit converterunits[converterunitcount] = {
     {10, "bars", "bars", "bars", "100000", "1", "0"},
     {10, "atmospheres", "atmospheres", "atmos", "101325", "1", "0"},
     {10, "pounds/sq inch", "pounds/sq inch", "p/sq.\"", "4.4482216152605", "0.00064516", "0"}, // pound-force,
-    {10, "pounds/sq foot", "pounds/sq foot", "p/sq.'", "4.4482216152605", "0.09290304", "0"},
+    {10, "pounds/sq feet", "pounds/sq feet", "p/sq.'", "4.4482216152605", "0.09290304", "0"},
     {10, "kgs/sq cm", "kgs/sq cm", "k/sq.c", "98066.5", "1", "0"},
     {10, "kgs/sq metre", "kgs/sq metre", "k/sq.m", "9.80665", "1", "0"},
     {10, "mm of mercury", "mm of mercury", "mm mer", "133.322387415", "1", "0"}, // conventional,
@@ -300,10 +300,6 @@ std::string formatconverternumber(std::string_view text, int decimals)
             mantissa.resize(point + 1 + decimals);
             if (dropped >= '5')
                 roundup(mantissa, start);
-            // A cut or rounded value shows no zeros it does not have: 1.99995
-            // shows 2, as 2 does.
-            while (mantissa.back() == '0' && mantissa.find('.') != std::string::npos)
-                mantissa.pop_back();
             if (mantissa.back() == '.')
                 mantissa.pop_back();
         }
@@ -387,14 +383,27 @@ std::uint8_t readconverteramount(std::string_view text, calcnumber &amount)
 
 std::string converterresulttext(const calcnumber &result)
 {
-    std::string text = generalnumbertext(result, calcgeneraldigits);
+    // As many decimals as the general text has, four at most, all of them
+    // shown: 60 shows 60, 1234567.25 shows 1,234,567.25 and 9.99996 10.0000.
+    const std::string general = generalnumbertext(result, calcgeneraldigits);
+    const std::size_t e = general.find('E');
+    const std::string_view mantissa = std::string_view(general).substr(0, e);
+    const std::size_t point = mantissa.find('.');
+    const int decimals =
+        point == std::string_view::npos ? 0 : std::min(converterdecimals, int(mantissa.size() - point - 1));
     // Rounded once, from every kept digit: the mantissa of a scientific text
-    // to its decimals, a fixed text at its fourth decimal.
-    if (text.find('E') != std::string::npos)
-        text = generalnumbertext(result, 1 + converterdecimals);
-    else
-        text = calcfulltext(result);
-    return insertthousandseparators(formatconverternumber(text, converterdecimals));
+    // to its decimals, a fixed text at its last shown decimal.
+    std::string text = e != std::string::npos ? generalnumbertext(result, 1 + decimals) : calcfulltext(result);
+    text = formatconverternumber(text, decimals);
+    if (converterexponentflag) {
+        // The shorter text has no trailing zeros: the mantissa gets its decimals back.
+        const std::size_t times = text.find("x10");
+        std::size_t shown = text.find('.');
+        shown = shown == std::string::npos || shown > times ? 0 : times - shown - 1;
+        if (int(shown) < decimals)
+            text.insert(times, (shown == 0 ? "." : "") + std::string(std::size_t(decimals) - shown, '0'));
+    }
+    return insertthousandseparators(text);
 }
 
 void runconverterconversion()
@@ -431,19 +440,10 @@ int convertercurrentgroup()
     return row < convertergroupcount ? row : 0;
 }
 
-void clearconverterresult()
-{
-    converterresultvalue = nofinitevalue();
-    const std::int16_t item = findtextitem("converterresult");
-    if (item >= 0)
-        textitems[item].text.clear();
-}
-
 void selectconvertergroup(int row)
 {
     if (row < 0 || row >= convertergroupcount)
         return;
-    clearconverterresult();
     mywindows[mywindowid::convertergroup].selecteditem = std::uint16_t(row);
     const std::int16_t item = findtextitem("categoryname");
     if (item >= 0)
@@ -462,7 +462,6 @@ void selectconverterunit(std::uint16_t menu, int row)
     if (row < 0 || row >= convertergroupsize(group))
         return;
     mywindows[menu].selecteditem = std::uint16_t(row);
-    clearconverterresult();
     setcaption(menu < mywindowid::firstconverterto ? "convertfrom" : "convertto", converterunitnames[group][row]);
 }
 

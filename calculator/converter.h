@@ -64,9 +64,9 @@ calcnumber converttobaseunit(std::string_view code, const calcnumber &amount);
 calcnumber convertfrombaseunit(std::string_view code, const calcnumber &value);
 
 // A general number text cut to at most the given decimals, the last kept one
-// rounded up by a dropped 5 or more, and then without trailing zeros; an
-// exponent "E" becomes "x10" before it
-// ("1.5E-5" gives "1.5x10-5") and sets converterexponentflag.
+// rounded up by a dropped 5 or more (9.99996 gives 10.0000); an exponent "E"
+// becomes "x10" before it ("1.5E-5" gives "1.5x10-5") and sets
+// converterexponentflag.
 std::string formatconverternumber(std::string_view text, int decimals);
 // "," before every third digit of the whole part of a number whose magnitude
 // is 1000 or more, unless the text has an exponent.
@@ -82,9 +82,9 @@ constexpr std::uint8_t converteramounttoolarge = 2;
 // thousands of the whole part as the results write it ("1,234,567.5"); a
 // single "," that does not, with no ".", is a decimal comma ("1,5").
 std::uint8_t readconverteramount(std::string_view text, calcnumber &amount);
-// The result as "converterresult" shows it: rounded once to four decimals
-// (of the mantissa when it has an exponent), without trailing zeros, with
-// thousands separators.
+// The result as "converterresult" shows it: as many decimals as its general
+// text with 18 digits has, four at most (of the mantissa when it has an
+// exponent), rounded once, every one shown, with thousands separators.
 std::string converterresulttext(const calcnumber &result);
 
 // "Go!" and Enter in "converteramount": converts the amount from the unit on
@@ -96,8 +96,8 @@ void runconverterconversion();
 // The group of the group menu's selected row (0 before any choice).
 int convertercurrentgroup();
 // A row chosen in the group menu: it becomes the current group; "categoryname"
-// and both unit buttons show the group and its selected units. A group or
-// unit chosen clears the result, which belonged to the units before.
+// and both unit buttons show the group and its selected units. The last
+// result stays, shown and for "Insert", until the next conversion.
 void selectconvertergroup(int row);
 // A row chosen in a unit menu (24 to 47): that unit goes onto its button.
 void selectconverterunit(std::uint16_t menu, int row);

@@ -37,6 +37,8 @@ void start()
     folder = fuzzfiles::scratchfolder();
     for (const char *sub : {"Data", "Documents/Profiles", "Program/Sounds", "Program/Profiles", "Program/Events"})
         std::filesystem::create_directories(std::filesystem::path(folder) / sub);
+    // A first run writes an autostart entry: into the scratch folder, never the user's.
+    setenv("XDG_CONFIG_HOME", (folder + "/Config").c_str(), 1);
 
     registerprogramhooks();
     setsystemmessagesheadless(true);

@@ -330,6 +330,9 @@ void showsearchchoices()
     // A scope of a day outside its month was never chosen: the year's own defaults stand.
     const bool scoped = searchscope[0] >= 1 && searchscope[0] <= 31 && searchscope[1] <= 11 && searchscope[2] >= 1 &&
                         searchscope[2] <= 31 && searchscope[3] <= 11;
+    // Until a scope is chosen the search covers the year, and says so.
+    if (!scoped)
+        onlyscope("searchscopethisyear");
     const std::uint16_t month = scoped ? searchscope[1] : std::uint16_t(currentdatetime().month - 1);
     if (skinelement *button = element("searchscopethismonthselector"))
         button->caption = shortmonth(month);

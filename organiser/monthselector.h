@@ -68,7 +68,8 @@ void searchchoicepress(std::string_view name);
 
 // The stored choices written onto the freshly defined main window: the log's
 // filters, the search month (the current month until one is chosen) and the
-// range's dates ("Today" until one is picked).
+// range's dates ("Today" until one is picked); "This Year" ticked until a
+// scope is chosen.
 void showsearchchoices();
 
 // The openers, scope, count and filter buttons in the press table, and the

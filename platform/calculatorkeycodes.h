@@ -1,9 +1,19 @@
-// The keys the calculator window answers, as the virtual key codes its key
-// map uses (arrows 37 and 39, digits 48-57, keypad operators 106-111, Enter
-// 13, Delete 46), from the platform's own key codes.
+// What a key typed on the calculator window gives the calculator: the
+// character it types, and for the keys that type none it reads, the virtual
+// key codes of its key map (arrows 37 and 39, Enter 13, Delete 46, the
+// keypad's decimal key 110).
 #pragma once
 
-// The virtual key code of a key typed on the calculator window; 0 for a key
-// the calculator gives no meaning. The digits and operators of the main rows
-// and of the keypad give the same codes.
-int calculatorvirtualkeycode(int platformkey);
+#include <string_view>
+
+struct calculatorkeystroke {
+    // The character the key types (its text, or the key's own character where
+    // the event carries none); 0 for none, or one outside plain ASCII.
+    char typed = 0;
+    // The key map's code of a key that types nothing the calculator reads; 0 for none.
+    int virtualkey = 0;
+};
+
+// The stroke of a key with the platform's key code and the text it types;
+// keypad is set for a key of the numeric keypad.
+calculatorkeystroke calculatorkeystrokeof(int platformkey, std::string_view text, bool keypad);

@@ -147,6 +147,12 @@ class formwindow : public QWidget
     }
     void keyPressEvent(QKeyEvent *event) override
     {
+        if (handlers.keytyped) {
+            const QByteArray text = event->text().toUtf8();
+            handlers.keytyped(event->key(), std::string_view(text.constData(), std::size_t(text.size())),
+                              event->modifiers() & Qt::KeypadModifier);
+            return;
+        }
         if (handlers.keydown)
             handlers.keydown(event->key(), event->modifiers() & Qt::ShiftModifier,
                              event->modifiers() & Qt::ControlModifier);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QImage;
 
@@ -21,6 +22,9 @@ struct formhandlers {
     // many per notch as the desktop asks.
     std::function<void(int x, int y, int rows)> wheel;
     std::function<void(int key, bool shift, bool control)> keydown;
+    // A key with the text it types (empty for none) and whether it is a key of
+    // the numeric keypad; a form that has this handler gets no keydown.
+    std::function<void(int key, std::string_view text, bool keypad)> keytyped;
     std::function<void()> closerequest; // the window manager asked the window to close
     std::function<void()> restored;     // the window came back from being minimised
 };

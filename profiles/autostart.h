@@ -8,6 +8,8 @@
 
 constexpr const char *autostartentryname = "Orvane.desktop";
 constexpr const char *autostartfailedtext = "Could not write startup preferences";
+// What the user is told when the entry could not be written.
+constexpr const char *autostartfailedmessage = "The program will not start with the desktop; the option stays off.";
 
 // The folder the entry lives in; empty when neither variable gives one.
 std::string autostartfolder();

@@ -107,6 +107,7 @@ selectoroutcome acceptloadprofile(const std::string &folder, const std::string &
     }
     if (!saveprofilebeforeswitch())
         return selectoroutcome::failed;
+    leavetemporaryprofile();
     // The tutorial opens with the preferences of the profile that was open.
     carriedtutorialpreferences.clear();
     if (istutorialprofile(name))
@@ -153,10 +154,11 @@ selectoroutcome acceptnewprofile(const std::string &folder, const std::string &t
         return selectoroutcome::refused;
     if (!saveprofilebeforeswitch())
         return selectoroutcome::failed;
+    leavetemporaryprofile();
     takename(folder, profilenamewithextension(typed), year);
     setdefaultpreferences();
     clearprofiledata();
-    clearinstalledevents();
+    setdefaultinstalledevents();
     // A kept state left under this name by some earlier profile is not this one's.
     keepreminderstate();
     const bool written = saveprofiledata(activedatafile) && saveprofilepreferences(activeprofilefile);
@@ -188,15 +190,21 @@ selectoroutcome acceptsaveprofileas(const std::string &folder, const std::string
         return selectoroutcome::refused;
     }
     const std::string oldfolder = profilefolder, oldfile = activeprofilefile, olddata = activedatafile;
+    const profilesavingstate oldsaving = profilesavingkept;
+    const std::uint8_t wastemporary = tempprofileactive;
     // The profile left behind keeps its log and its answers as they stand:
     // loaded again, its waiting reminders and snoozes are still there.
     keepreminderstate();
+    // Under its new name the profile is the user's own: both its files are written.
+    leavetemporaryprofile();
     takename(folder, name, year);
     if (!saveprofiledata(activedatafile) || !saveprofilepreferences(activeprofilefile)) {
         // The open profile keeps its old names: nothing was saved under the new ones.
         profilefolder = oldfolder;
         activeprofilefile = oldfile;
         activedatafile = olddata;
+        profilesavingkept = oldsaving;
+        tempprofileactive = wastemporary;
         return selectoroutcome::failed;
     }
     clearansweredmarks();

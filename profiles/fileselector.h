@@ -89,7 +89,8 @@ transactionfileoutcome accepttransactionfilename(const std::string &folder, cons
                                                  const std::vector<std::string> &shown, std::string &resolved);
 
 // "New Profile Name": a new, free, plain name; the open profile is saved
-// first, then the new one starts from the defaults, is written and loaded.
+// first, then the new one starts from the defaults (the default event pack
+// installed), is written and loaded.
 selectoroutcome acceptnewprofile(const std::string &folder, const std::string &typed, int year);
 // "Save Profile As": the open profile written under the new name (after the
 // overwrite question when the name is taken and overwrite is false).

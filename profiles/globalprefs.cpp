@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/system.h"
+#include "profiles/autostart.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
@@ -19,6 +20,7 @@
 globalprefsstate globalprefskept;
 std::uint8_t &runonstartuppreference = globalprefskept.runonstartuppreference;
 std::uint8_t &firstrunsavefailed = globalprefskept.firstrunsavefailed;
+std::uint8_t &firstrunautostartfailed = globalprefskept.firstrunautostartfailed;
 
 void resetglobalprefsstate()
 {
@@ -128,6 +130,10 @@ void starttemporaryprofile()
     usedefaultskin();
     setdefaultpreferences();
     tempprofileactive = 1;
+    // What an earlier run saved on it is read back: the next save would
+    // write over it otherwise. Until it has files, its storage is its folder.
+    readsavedtemporaryprofile = 1;
+    activeprofileunwritten = 1;
 }
 
 bool firstruninstall()
@@ -144,10 +150,10 @@ bool firstruninstall()
     if (!renamefilekeepingtarget(joinpath(folder, shippedtutorialdatafile),
                                  joinpath(folder, "tutorial.d" + currentyeardigits())))
         writeerrorlog("Unable to locate/rename tutorial.dxx");
-    // Turning run at start-up on (and its autostart entry) joins here with the
-    // preference windows; until then it stays off rather than claim an entry
-    // that was never written.
-    runonstartuppreference = 0;
+    // The program starts with the desktop from now on; an entry that could
+    // not be written leaves the option off (logged, and told once the window is up).
+    runonstartuppreference = setrunonstartup(joinpath(programfolder, "Orvane")) ? 1 : 0;
+    firstrunautostartfailed = runonstartuppreference ? 0 : 1;
     return createfirstprofile();
 }
 

@@ -15,6 +15,9 @@ struct globalprefsstate {
     // 1 when the first run could not write the global preferences or the first
     // profile (a full disk): the start tells the user once the window is up.
     std::uint8_t firstrunsavefailed = 0;
+    // 1 when the first run could not write the autostart entry: the option
+    // stays off, and the start tells the user once the window is up.
+    std::uint8_t firstrunautostartfailed = 0;
 };
 extern globalprefsstate globalprefskept;
 void resetglobalprefsstate();
@@ -22,6 +25,7 @@ void resetglobalprefsstate();
 // The names the program uses, into globalprefskept.
 extern std::uint8_t &runonstartuppreference;
 extern std::uint8_t &firstrunsavefailed;
+extern std::uint8_t &firstrunautostartfailed;
 
 constexpr const char *globalpreferencesfile = "Globalprefs.dat";
 constexpr const char *globalpreferencesunreadable = "Error loading Global Preferences. Orvane will now terminate...";
@@ -55,12 +59,15 @@ bool saveglobalpreferences();
 // The first runs of the two editions: folders (desktop), the tutorial's
 // copies, the first profile "myprofile.pro" (or the first free
 // "myprofile<N>.pro") with default preferences saved with its data file, and
-// "Globalprefs.dat". False when a folder cannot be made.
+// "Globalprefs.dat"; the desktop edition also turns run at start-up on and
+// writes its autostart entry. False when a folder cannot be made.
 bool firstruninstall();
 bool firstrunportablesetup();
 
 // Default preferences under "tempprofile.pro" in the documents folder's
-// "Profiles" with the default skin; nothing of it is ever written.
+// "Profiles" with the default skin. A save writes its data file; Yes to
+// saving at the exit ends it and writes both files, which the next start on
+// the temporary profile reads back.
 void starttemporaryprofile();
 
 // "<documentsfolder>/Profiles", where profiles live unless the user chose another folder.

@@ -1,7 +1,9 @@
 #include "profiles/preferenceswindow.h"
 
 #include "organiser/eventpacks.h"
+#include "organiser/repeatwindow.h"
 #include "platform/files.h"
+#include "platform/messagebox.h"
 #include "platform/system.h"
 #include "profiles/autostart.h"
 #include "profiles/editions.h"
@@ -94,8 +96,6 @@ constexpr soundcontrol soundcontrols[] = {
 
 constexpr const char *randomfrequencyboxes[] = {"genrandomnever", "genrandomrarely", "genrandomsometimes",
                                                 "genrandomoften"};
-
-constexpr const char *autostartfailedmessage = "The program will not start with the desktop; the option stays off.";
 
 bool &autostartfailed = preferenceswindowkept.autostartfailed;
 
@@ -239,6 +239,10 @@ void showpreferencesinwindow()
     const int hour = profileoptions.autolocktime / 100;
     settextfieldtext("autolocktime", std::to_string(hour > 12 ? hour - 12 : hour));
     setcaption("autolockampm", hour > 12 ? "PM" : "AM");
+    // The search's scope and the log's filters are the user's choices and stay
+    // as they were left; the Advanced Copy window starts again from its defaults.
+    resetrepeatwindow();
+    resetignorewindow();
 }
 
 void applypreferencesfromwindow()
@@ -345,7 +349,7 @@ void acceptpreferences()
     takebackup();
     profileshost.rebuildautomaticreminders();
     if (!audiounavailable && !openprofilesounds()) {
-        showgeneralmessage("Orvane Critical Error", "Error loading Profile Audio Resources.", 1);
+        showsystemmessage(criticalerrortitle, "Error loading Profile Audio Resources.");
         audiounavailable = 1;
     }
     profileshost.applywindowstyle();

@@ -847,7 +847,7 @@ void revertprofiledata(bool damagedfile)
         const std::string recovered = recoveredprofilefile(stem, yeardigits);
         if (recovered.empty()) {
             // Nowhere safe to save: run on without writing.
-            tempprofileactive = 1;
+            activeprofilereadonly = 1;
             writeerrorlog("Profile data unreadable - " + activedatafile + " will not be saved");
         } else {
             writeerrorlog("Profile data unreadable - " + activedatafile + " kept, the profile goes on as " + recovered);
@@ -1059,8 +1059,8 @@ bool parseprofiledata(std::string_view text, bool tutorial)
 
 profilewrite writeprofiledata(const std::string &filename)
 {
-    if (tempprofileactive)
-        return profilewrite::temporary;
+    if (activeprofilereadonly)
+        return profilewrite::readonly;
     if (istutorialprofile(activeprofilefile))
         return profilewrite::tutorial;
     if (!isplainfilename(filename) || istutorialprofile(filename)) {
@@ -1096,7 +1096,9 @@ void loadprofiledata()
 
 profiledataload readprofiledata()
 {
-    if (tempprofileactive)
+    // What the temporary profile saved is its own again; until it saved
+    // something it has no data file, and reads nothing.
+    if (tempprofileactive && (!isplainfilename(activedatafile) || !fileexists(joinpath(profilefolder, activedatafile))))
         return {profiledataread::temporary, {}};
     // Whatever the load brings, an undo must not bring back the tables of the
     // profile shown before.

@@ -19,10 +19,10 @@
 // What a write of the data file did.
 enum class profilewrite : std::uint8_t {
     written,
-    temporary, // the temporary profile writes nothing
-    tutorial,  // the tutorial profile is never written
-    refused,   // not a plain file name, or the tutorial's own while another profile is active
-    failed,    // the old file is left as it was
+    readonly, // a profile run on without its files (they could not be read) writes nothing
+    tutorial, // the tutorial profile is never written
+    refused,  // not a plain file name, or the tutorial's own while another profile is active
+    failed,   // the old file is left as it was
 };
 
 // Writes <profilefolder>/<file name> whole and atomically from the tables,
@@ -31,13 +31,13 @@ enum class profilewrite : std::uint8_t {
 profilewrite writeprofiledata(const std::string &filename);
 // The save the user asked for: writeprofiledata, and the tutorial's says
 // "Tutorial overwrite not permitted". True when nothing was lost (written,
-// or nothing to write: the temporary profile, the tutorial).
+// or nothing to write: the tutorial, a profile run on without its files).
 bool saveprofiledata(const std::string &filename);
 
 // What a read of the data file came to.
 enum class profiledataread : std::uint8_t {
     loaded,
-    temporary, // the temporary profile reads nothing
+    temporary, // the temporary profile has saved no data file yet: nothing read
     missing,   // no data file to read: the tables are empty
     damaged,   // the file is there but unreadable: kept as it is, the profile goes on under a name beside it
 };
@@ -52,7 +52,8 @@ struct profiledataload {
 // has none. Then the tables are put in order. A file that cannot be read
 // (missing, damaged, cut short) empties every table; a damaged file is kept
 // as it is and the profile goes on under a name that collides with nothing.
-// Nothing while the temporary profile is active.
+// The temporary profile reads only a data file it saved before: without one,
+// nothing, and no fault.
 profiledataload readprofiledata();
 // The load the program runs: readprofiledata, and a file that could not be
 // read told in a box titled criticalerrortitle.

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 profileprefsstate profileprefskept;
@@ -36,6 +37,7 @@ std::string &profileloaderrortext = profileprefskept.profileloaderrortext;
 double &lastprocessedminute = profileprefskept.lastprocessedminute;
 std::uint8_t &programlocked = profileprefskept.programlocked;
 std::uint8_t &tempprofileactive = profileprefskept.tempprofileactive;
+std::uint8_t &readsavedtemporaryprofile = profileprefskept.readsavedtemporaryprofile;
 std::uint8_t &ignoreprofileskin = profileprefskept.ignoreprofileskin;
 std::uint8_t &lockonload = profileprefskept.lockonload;
 std::uint8_t &firstrunpending = profileprefskept.firstrunpending;
@@ -301,25 +303,41 @@ bool writableminutecount(double count)
            count < double(maxstampyear + 1) * minutesperfileyear + minutesperday;
 }
 
-// Reads the lines into `read`. False when the file is unreadable: a text line
-// whose code is broken, a number line that is not a number, or fewer lines
-// than its form has (a file cut short, say by a full disk, is damaged: read as
-// defaults, its missing password line would unlock the profile). Values out of
-// their range take their defaults.
-bool parsepreferences(const std::vector<std::string_view> &lines, bool tutorialform, readpreferences &read)
+// Reads a file's text into `read`. False when the file is unreadable: a text
+// line whose code is broken, a number line that is not a number, or a file
+// cut short before its password line ends (read as defaults, a missing or
+// half password line would unlock the profile). A file cut short after it
+// loads: the lines it lacks read as empty lines do, so flags are on, numbers
+// 0 and texts empty, except that a missing skin line names no skin and a
+// missing sound line keeps its default sound. Values out of their range take
+// their defaults.
+bool parsepreferences(std::string_view contents, bool tutorialform, readpreferences &read)
 {
     const options defaults;
     std::size_t formlines = 0;
     for (const preferencesline &entry : preferenceslines)
         formlines += tutorialform && tutorialonly(entry.kind) ? 0 : 1;
+    std::vector<std::string_view> lines = splitfilelines(contents);
+    if (lines.size() < formlines) {
+        // Cut short: a last line without its line end was cut inside, and is not read.
+        if (!contents.empty() && contents.back() != '\n' && contents.back() != '\r')
+            lines.pop_back();
+        if (lines.size() < 2)
+            return false;
+    }
     std::size_t next = 0;
     for (const preferencesline &entry : preferenceslines) {
         if (tutorialform && tutorialonly(entry.kind))
             continue;
-        if (next >= lines.size())
-            break; // cut short: what is missing takes no effect
-        const std::string_view line = lines[next];
+        const bool missing = next >= lines.size();
+        const std::string_view line = missing ? std::string_view() : lines[next];
         ++next;
+        if (missing && entry.kind == linekind::skin)
+            continue;
+        if (missing && entry.kind == linekind::sound) {
+            read.record.*entry.sound = defaults.*entry.sound;
+            continue;
+        }
         std::string text;
         long long integer = 0;
         switch (entry.kind) {
@@ -410,8 +428,7 @@ bool parsepreferences(const std::vector<std::string_view> &lines, bool tutorialf
     if (read.stampgood && !tutorialform)
         read.stampgood =
             read.stamp.day <= daysinmonth(read.stamp.month, read.stamp.year) && validhhmm(read.stamp.hhmm, 2359);
-    // Line 4 still takes effect in a file cut after it, as in any damaged file.
-    return lines.size() >= formlines;
+    return true;
 }
 
 // Applies line 4: the skin's name and its place in the list of installed skins.
@@ -455,7 +472,7 @@ void revertpreferences(preferencesread &read)
         const std::string recovered = recoveredprofilefile(stem, yeardigits);
         if (recovered.empty()) {
             // Nowhere safe to save: run on without writing the preferences.
-            tempprofileactive = 1;
+            activeprofilereadonly = 1;
             writeerrorlog("Profile preferences unreadable - " + activeprofilefile + " will not be saved");
         } else {
             writeerrorlog("Profile preferences unreadable - " + activeprofilefile + " kept, defaults saved as " +
@@ -632,7 +649,7 @@ bool formatprofilepreferences(bool tutorialform, std::string &text)
 
 bool saveprofilepreferences(const std::string &filename)
 {
-    if (tempprofileactive)
+    if (tempprofileactive || activeprofilereadonly)
         return true;
     // The tutorial is never written: saving it is nothing to do; another
     // profile saved over it is refused.
@@ -675,7 +692,7 @@ std::optional<std::string> stampeddatafile(const std::string &folder, const std:
     if (!contents)
         return std::nullopt;
     readpreferences read;
-    const bool readable = parsepreferences(splitfilelines(*contents), false, read);
+    const bool readable = parsepreferences(*contents, false, read);
     wipetext(*contents);
     wipetext(read.storedpassword);
     if (!readable || !read.stampgood)
@@ -695,7 +712,11 @@ void loadprofilepreferences()
 preferencesread readprofilepreferences()
 {
     preferencesread answer;
-    if (tempprofileactive)
+    // The temporary profile's preferences are its defaults and what the user
+    // changed since, kept in memory: only its first load reads the ones an
+    // earlier run saved when it ended with Yes.
+    if (tempprofileactive && (!std::exchange(readsavedtemporaryprofile, std::uint8_t(0)) ||
+                              !fileexists(joinpath(profilefolder, activeprofilefile))))
         return answer;
     profileloaderrortext.clear();
 
@@ -709,7 +730,7 @@ preferencesread readprofilepreferences()
     }
     readpreferences read;
     read.record = profileoptions;
-    const bool readable = contents && parsepreferences(splitfilelines(*contents), tutorial, read);
+    const bool readable = contents && parsepreferences(*contents, tutorial, read);
     if (contents)
         wipetext(*contents);
 
@@ -733,6 +754,11 @@ preferencesread readprofilepreferences()
     profileoptions = read.record;
     profileoptions.skinname = skinname;
     profileoptions.skinindex = skinindex;
+    // A file cut before its skin line is shown in the skin the load took (the
+    // default), and names it from its next save on.
+    if (!read.skinread && currentskinindex >= 0 && currentskinindex < std::int16_t(skincount) &&
+        currentskinindex < maxskinnames)
+        applyskinline(skinnames[currentskinindex]);
     takestoredpassword(read.storedpassword);
 
     const datetime now = currentdatetime();

@@ -47,7 +47,11 @@ struct profileprefsstate {
     double lastprocessedminute = 0;
 
     std::uint8_t programlocked = 0;
-    std::uint8_t tempprofileactive = 0; // 1: the preferences file is neither read nor written
+    // 1: the start-up profile could not be opened and the program runs on the
+    // temporary profile, whose preferences file is not written (its data file is).
+    std::uint8_t tempprofileactive = 0;
+    // 1: the temporary profile's next load reads what an earlier run saved for it.
+    std::uint8_t readsavedtemporaryprofile = 0;
     std::uint8_t ignoreprofileskin = 0; // 1: the next load ignores the profile's skin line
     std::uint8_t lockonload = 0;
     std::uint8_t firstrunpending = 0;
@@ -74,6 +78,7 @@ extern std::string &profileloaderrortext;
 extern double &lastprocessedminute;
 extern std::uint8_t &programlocked;
 extern std::uint8_t &tempprofileactive;
+extern std::uint8_t &readsavedtemporaryprofile;
 extern std::uint8_t &ignoreprofileskin;
 extern std::uint8_t &lockonload;
 extern std::uint8_t &firstrunpending;

@@ -23,6 +23,7 @@
 
 profilesavingstate profilesavingkept;
 std::uint8_t &activeprofileunwritten = profilesavingkept.activeprofileunwritten;
+std::uint8_t &activeprofilereadonly = profilesavingkept.activeprofilereadonly;
 
 void resetprofilesavingstate()
 {
@@ -177,6 +178,8 @@ bool filecompatible(const std::string &folder, const std::string &filename)
 
 bool profilestorageready(savepath path)
 {
+    // The temporary profile has no files to look for until its first save,
+    // whose failure is told as any failed write.
     if (tempprofileactive || activeprofileaccessible())
         return true;
     const savepathentry &entry = entryof(path);
@@ -213,7 +216,7 @@ std::string reminderstatefilepath()
 
 bool keepreminderstate()
 {
-    if (tempprofileactive || profilefolder.empty() || !isplainfilename(activeprofilefile))
+    if (tempprofileactive || activeprofilereadonly || profilefolder.empty() || !isplainfilename(activeprofilefile))
         return true;
     std::string text;
     formatreminderstate(text);
@@ -253,17 +256,17 @@ bool readprofilereminderstate()
 
 bool saveactiveprofilefiles()
 {
-    // The temporary profile has no files of its own and never gets any.
-    // Nor is the tutorial ever written: it stays as it was shipped. What its
-    // reminders did is no file of the profile: it is kept like any other's.
-    if (tempprofileactive)
+    if (activeprofilereadonly)
         return true;
+    // The tutorial is never written: it stays as it was shipped. What its
+    // reminders did is no file of the profile: it is kept like any other's.
     if (istutorialprofile(activeprofilefile)) {
         keepreminderstate();
         return true;
     }
+    // The temporary profile's preferences are not written (its data file is).
     const bool preferences = saveprofilepreferences(activeprofilefile);
-    if (preferences)
+    if (preferences && !tempprofileactive)
         activeprofileunwritten = 0;
     const bool data = writeprofiledata(activedatafile) == profilewrite::written;
     // The data file now holds every reminded mark.
@@ -332,7 +335,7 @@ void removestaleprofilecopies(const std::string &folder)
 
 bool saveprofilebeforeswitch()
 {
-    if (tempprofileactive || activeprofilefile.empty())
+    if (tempprofileactive || activeprofilereadonly || activeprofilefile.empty())
         return true;
     // The tutorial's files are never written; what its reminders did is kept.
     if (istutorialprofile(activeprofilefile)) {
@@ -340,4 +343,12 @@ bool saveprofilebeforeswitch()
         return true;
     }
     return saveprofileby(savepath::profileswitch);
+}
+
+void leavetemporaryprofile()
+{
+    tempprofileactive = 0;
+    readsavedtemporaryprofile = 0;
+    // The next profile's storage is its own files.
+    profilesavingkept = profilesavingstate{};
 }

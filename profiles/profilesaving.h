@@ -34,12 +34,16 @@ struct profilesavingstate {
     // yet (a profile that could not be read goes on under a new name): its
     // storage is its folder until its first save.
     std::uint8_t activeprofileunwritten = 0;
+    // 1 while the open profile's files could not be read and no free name was
+    // left beside them: the program runs on without ever writing them.
+    std::uint8_t activeprofilereadonly = 0;
 };
 extern profilesavingstate profilesavingkept;
 void resetprofilesavingstate();
 
-// The name the program uses, into profilesavingkept.
+// The names the program uses, into profilesavingkept.
 extern std::uint8_t &activeprofileunwritten;
+extern std::uint8_t &activeprofilereadonly;
 
 // The start-up profile's preferences file can be opened for reading now.
 bool startupprofileaccessible();
@@ -54,17 +58,19 @@ bool activeprofileaccessible();
 bool filecompatible(const std::string &folder, const std::string &filename);
 
 // The storage check of a save path: true when the profile can be saved (the
-// temporary profile, which is never written, always can). Otherwise nothing
-// is saved: the open mywindow closes and the storage message shows where the
-// path tells the user, and the path's error-log line is appended.
+// temporary profile always can: a write that fails is told as such).
+// Otherwise nothing is saved: the open mywindow closes and the storage
+// message shows where the path tells the user, and the path's error-log line
+// is appended.
 bool profilestorageready(savepath path);
 
 // "myprofile.pro" whose data file carries another name takes that name.
 void applyprofilenamingrule();
 
 // Writes the preferences file, then the data file, of the active profile;
-// nothing for the temporary profile. False when either write failed (the
-// writers log it; the old files stay as they were).
+// the temporary profile writes only its data file ("tempprofile.dNN"), and a
+// profile run on without its files nothing. False when either write failed
+// (the writers log it; the old files stay as they were).
 bool saveactiveprofilefiles();
 
 // What the reminders did (the log and the reminders answered since the data
@@ -98,10 +104,15 @@ bool restorereminderstate();
 bool saveprofileby(savepath path);
 
 // Before another profile replaces the open one (loaded, new, from a
-// removable drive): saved as the Save button would, except the tutorial and
-// the temporary profile, which are never written. False when the save was
-// needed and failed (the user is told); the switch must not go on then.
+// removable drive): saved as the Save button would, except the tutorial,
+// which is never written, and the temporary profile, which is written only
+// when the user asks for it. False when the save was needed and failed (the
+// user is told); the switch must not go on then.
 bool saveprofilebeforeswitch();
+// The open profile gives way to another (loaded, new, saved under a new
+// name): the temporary profile, or a profile run on without its files, ends,
+// and the storage checked from now on is the next profile's files.
+void leavetemporaryprofile();
 
 // The main window's "saveprofile" button and the File menu's "Save Profile".
 void savebuttonrelease();

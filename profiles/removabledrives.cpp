@@ -145,6 +145,7 @@ void loadofferedprofile()
     // The open profile is saved first, so nothing typed into it is lost.
     if (!saveprofilebeforeswitch())
         return;
+    leavetemporaryprofile();
     profilefolder = offeredprofilefolder;
     activeprofilefile = offeredprofilefile;
     offerno();

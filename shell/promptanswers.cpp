@@ -40,8 +40,7 @@ void saveandleave()
     if (!profilestorageready(savepath::exitsave))
         return;
     stopforleaving();
-    // The temporary profile has no files of its own: it stays temporary, so
-    // that the saves leave the profile folder untouched.
+    savetemporaryprofileonexit();
     hidemywindow(openmywindow);
     setbusycursor(true);
     if (!istutorialprofile(activeprofilefile)) {

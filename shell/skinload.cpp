@@ -104,13 +104,17 @@ bool loadcalculatorpieces(std::int16_t skin, windowpieces &pieces)
 }
 
 // The skin line of the active profile's preferences file, decoded; nothing
-// when the file cannot be read.
+// when the file cannot be read. The tutorial opened from the file selector
+// takes the preferences of the profile that was open, its skin among them:
+// the skin's values are read from the skin its pictures will come from.
 std::optional<std::string> readprofileskinname()
 {
     if (activeprofilefile.empty())
         return std::nullopt;
     const std::optional<std::string> contents =
-        readwholefile(joinpath(profilefolder, activeprofilefile), profilepreferenceslimit);
+        istutorialprofile(activeprofilefile) && !carriedtutorialpreferences.empty()
+            ? std::optional<std::string>(carriedtutorialpreferences)
+            : readwholefile(joinpath(profilefolder, activeprofilefile), profilepreferenceslimit);
     if (!contents)
         return std::nullopt;
     std::size_t start = 0;

@@ -13,6 +13,7 @@
 #include "platform/soundplayer.h"
 #include "platform/system.h"
 #include "platform/timers.h"
+#include "profiles/autostart.h"
 #include "profiles/editions.h"
 #include "profiles/globalprefs.h"
 #include "profiles/profileprefs.h"
@@ -247,8 +248,11 @@ void finishfirstshow()
     enabletimer(programtimer::timeupdater, true);
     if (tempprofileactive)
         showgeneralmessage(startupprofilemissingtitle, startupprofilemissing, 1);
+    const bool autostartfailed = std::exchange(firstrunautostartfailed, std::uint8_t(0)) != 0;
     if (std::exchange(firstrunsavefailed, std::uint8_t(0)))
         showgeneralmessage(savefailedtitle, savefailedtext, 1);
+    else if (autostartfailed)
+        showgeneralmessage(autostartfailedtext, autostartfailedmessage, 1);
     refreshmainwindow();
     setbusycursor(false);
 

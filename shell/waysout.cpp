@@ -18,6 +18,8 @@
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -27,10 +29,14 @@ struct waysoutstate {
     // Whether the countdown ran when the leaving stopped it, so that a save that
     // failed can let it go on.
     bool countdownwasrunning = false;
+    // Whether Yes to saving ended the temporary profile, so that a save that
+    // failed leaves it as it was.
+    bool wastemporaryprofile = false;
 };
 waysoutstate waysoutkept;
 
 bool &countdownwasrunning = waysoutkept.countdownwasrunning;
+bool &wastemporaryprofile = waysoutkept.wastemporaryprofile;
 
 } // namespace
 
@@ -63,6 +69,8 @@ int snoozingcount()
 void resumeafterfailedsave()
 {
     setbusycursor(false);
+    if (std::exchange(wastemporaryprofile, false))
+        tempprofileactive = 1;
     enabletimer(programtimer::timeupdater, true);
     if (countdownwasrunning)
         enabletimer(programtimer::countdown, true);
@@ -104,6 +112,12 @@ void stopforleaving()
     enabletimer(programtimer::timeupdater, false);
     enabletimer(programtimer::countdown, false);
     deferredactions[deferredaction::reminderpopup].active = 0;
+}
+
+void savetemporaryprofileonexit()
+{
+    wastemporaryprofile = tempprofileactive != 0;
+    tempprofileactive = 0;
 }
 
 void quitsavingpreferences()

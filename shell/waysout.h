@@ -21,6 +21,10 @@ std::string snoozingquestion(int count);
 // The answer to prompt 9 stops what must not run while leaving: the greeting,
 // the new-year setup and the pop-up start, the time updater and the countdown.
 void stopforleaving();
+// Yes to saving at the exit: the temporary profile ends, so that both its
+// files are written ("tempprofile.pro" and its data file); a save that fails
+// leaves it the temporary profile.
+void savetemporaryprofileonexit();
 // Deferred action 1: saves the preferences file and ends the program.
 void quitsavingpreferences();
 // Deferred action 2: saves the preferences and data files and ends the

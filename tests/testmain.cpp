@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 
@@ -24,6 +26,10 @@ class programstatereset : public ::testing::EmptyTestEventListener
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // A first run writes the desktop's autostart entry. A test that runs one
+    // points XDG_CONFIG_HOME at its own folder; any other finds no folder it
+    // could write to here, never the user's own configuration.
+    setenv("XDG_CONFIG_HOME", "/nonexistent/orvane-tests/config", 1);
     // The hooks the program's start-up registers, so the toolkit draws, hit-tests
     // and logs as it does in the program; the reset leaves them in place.
     registerprogramhooks();

@@ -12,7 +12,6 @@
 #include "calculator/calculatorwindow.h"
 #include "calculator/converter.h"
 #include "calculator/equation.h"
-#include "platform/calculatorkeycodes.h"
 #include "platform/editbox.h"
 #include "platform/forms.h"
 #include "shell/pointermove.h"
@@ -28,6 +27,9 @@
 
 #include "skinload.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <Qt>
 
 #include <string>
@@ -227,27 +229,128 @@ TEST_F(calculatorwindow, everykeyletsgoattherelease)
     EXPECT_EQ(skinelements[findskinelement("calcbutton5")].state, 0);
 }
 
-TEST_F(calculatorwindow, typedkeysactasthekeystheyname)
+namespace
 {
-    struct typed {
-        int platformkey;
-        int virtualkey;
-    };
-    const typed keys[] = {{Qt::Key_4, 52},     {Qt::Key_Asterisk, 106}, {Qt::Key_2, 50},
-                          {Qt::Key_Enter, 13}, {Qt::Key_Left, 37},      {Qt::Key_A, 0}};
-    for (const typed &key : keys) {
-        EXPECT_EQ(calculatorvirtualkeycode(key.platformkey), key.virtualkey) << key.platformkey;
-        calculatorformKeyDown(calculatorvirtualkeycode(key.platformkey));
-        calculatorformKeyUp();
-    }
-    // Left arrow undid "=": back at the step before it, with 4 * 2 undone to 2 typed.
-    EXPECT_NE(itemtext("calcresultscreen"), "8");
-    calculatorformKeyDown(39);
-    EXPECT_EQ(itemtext("calcresultscreen"), "8");
-    calculatorformKeyDown(46);
-    EXPECT_EQ(itemtext("calcresultscreen"), "0");
+
+// A key typed on the calculator window, through the window's own key handling:
+// the event carries the text the key types, as the platform sends it.
+struct stroke {
+    int key;
+    const char *text;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+void typeonwindow(const stroke &typed)
+{
+    QWidget *window = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->windowTitle() == "Calculator")
+            window = widget;
+    ASSERT_NE(window, nullptr);
+    QKeyEvent press(QEvent::KeyPress, typed.key, typed.modifiers, QString::fromUtf8(typed.text));
+    QApplication::sendEvent(window, &press);
     calculatorformKeyUp();
-    EXPECT_EQ(skinelements[findskinelement("calcbuttonclear")].state, 0);
+}
+
+} // namespace
+
+// Typing gives what pressing the keys gives: the character a key types
+// decides, whichever key (and Shift) typed it, from the main keyboard as from
+// the keypad; a key that types something the calculator has no key for does nothing.
+TEST_F(calculatorwindow, typingakeygiveswhatpressingitgives)
+{
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier, keypad = Qt::KeypadModifier;
+    struct typingcase {
+        const char *what;
+        std::vector<stroke> typed;
+        std::vector<const char *> pressed;
+        const char *result;
+    };
+    const typingcase cases[] = {
+        {"brackets typed with Shift",
+         {{Qt::Key_1, "1"},
+          {Qt::Key_2, "2"},
+          {Qt::Key_Asterisk, "*", shift},
+          {Qt::Key_ParenLeft, "(", shift},
+          {Qt::Key_3, "3"},
+          {Qt::Key_Plus, "+", shift},
+          {Qt::Key_4, "4"},
+          {Qt::Key_ParenRight, ")", shift},
+          {Qt::Key_Return, "\r"}},
+         {"calcbutton1", "calcbutton2", "calcbuttonmultiply", "calcbuttonleftbracket", "calcbutton3", "calcbuttonplus",
+          "calcbutton4", "calcbuttonrightbracket", "calcbuttonequals"},
+         "84"},
+        {"a layout whose Shift+9 names the digit's key",
+         {{Qt::Key_9, "(", shift},
+          {Qt::Key_2, "2"},
+          {Qt::Key_Plus, "+", keypad},
+          {Qt::Key_3, "3", keypad},
+          {Qt::Key_0, ")", shift},
+          {Qt::Key_Asterisk, "*", keypad},
+          {Qt::Key_4, "4"},
+          {Qt::Key_Enter, "\r", keypad}},
+         {"calcbuttonleftbracket", "calcbutton2", "calcbuttonplus", "calcbutton3", "calcbuttonrightbracket",
+          "calcbuttonmultiply", "calcbutton4", "calcbuttonequals"},
+         "20"},
+        {"the point, divide and equals of the main keyboard",
+         {{Qt::Key_7, "7"},
+          {Qt::Key_Period, "."},
+          {Qt::Key_5, "5"},
+          {Qt::Key_Slash, "/"},
+          {Qt::Key_2, "2"},
+          {Qt::Key_Equal, "="}},
+         {"calcbutton7", "calcbuttondecimal", "calcbutton5", "calcbuttondivide", "calcbutton2", "calcbuttonequals"},
+         "3.75"},
+        {"the keypad's point where it types a comma, and minus",
+         {{Qt::Key_9, "9", keypad},
+          {Qt::Key_Comma, ",", keypad},
+          {Qt::Key_5, "5", keypad},
+          {Qt::Key_Minus, "-", keypad},
+          {Qt::Key_1, "1"},
+          {Qt::Key_Return, "\r"}},
+         {"calcbutton9", "calcbuttondecimal", "calcbutton5", "calcbuttonminus", "calcbutton1", "calcbuttonequals"},
+         "8.5"},
+        {"characters the calculator has no key for",
+         {{Qt::Key_6, "6"},
+          {Qt::Key_A, "a"},
+          {Qt::Key_X, "x"},
+          {Qt::Key_Comma, ","},
+          {Qt::Key_Percent, "%", shift},
+          {Qt::Key_Space, " "},
+          {Qt::Key_Plus, "+", shift},
+          {Qt::Key_2, "2"},
+          {Qt::Key_Return, "\r"}},
+         {"calcbutton6", "calcbuttonplus", "calcbutton2", "calcbuttonequals"},
+         "8"},
+    };
+    for (const typingcase &c : cases) {
+        SCOPED_TRACE(c.what);
+        opencalculatorwindow();
+        for (const char *key : c.pressed)
+            presskey(key);
+        const std::string pressedresult = itemtext("calcresultscreen");
+        EXPECT_EQ(pressedresult, c.result);
+        opencalculatorwindow();
+        for (const stroke &typed : c.typed)
+            typeonwindow(typed);
+        EXPECT_EQ(itemtext("calcresultscreen"), pressedresult);
+    }
+
+    // The keys that type nothing the calculator reads: the arrows undo and
+    // redo, Delete clears.
+    opencalculatorwindow();
+    for (const stroke &typed : std::vector<stroke>{
+             {Qt::Key_4, "4"}, {Qt::Key_Asterisk, "*", shift}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}})
+        typeonwindow(typed);
+    EXPECT_EQ(itemtext("calcresultscreen"), "8");
+    typeonwindow({Qt::Key_Left, ""});
+    EXPECT_NE(itemtext("calcresultscreen"), "8");
+    typeonwindow({Qt::Key_Right, ""});
+    EXPECT_EQ(itemtext("calcresultscreen"), "8");
+    typeonwindow({Qt::Key_Delete, "\x7f"});
+    typeonwindow({Qt::Key_Delete, "\x7f"});
+    EXPECT_EQ(itemtext("calcresultscreen"), "0");
+    EXPECT_EQ(skinelements[findskinelement("calcbuttonclear")].state, 0) << "every key lets go";
 }
 
 TEST_F(calculatorwindow, alongequationshowsonlythetokensthatfit)

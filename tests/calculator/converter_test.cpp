@@ -12,6 +12,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -54,23 +55,51 @@ TEST(calcconverter, unitnamesholdthe127codesofthetwelvegroups)
     EXPECT_EQ(findconverterunit("deg. F")->toname, std::string("degrees Fahrenheit"));
 }
 
-// The menus show these names to the user: the metric prefix is spelt
-// "milli" and a unit of area is not squared again.
-TEST(calcconverter, unitnamesarespeltright)
+// Every unit of every group, in menu order, under the name its menus show:
+// the plain misspellings corrected ("millimetres", "degrees Celsius",
+// "acres"), every other name as it always was ("pounds/sq feet").
+TEST(calcconverter, everyunitisinitsmenuunderitsname)
 {
-    EXPECT_EQ(findconverterunit("mm")->fromname, std::string("millimetres"));
-    EXPECT_EQ(findconverterunit("sq.mm")->toname, std::string("sq millimetres"));
-    EXPECT_EQ(findconverterunit("mL")->fromname, std::string("millilitres"));
-    EXPECT_EQ(findconverterunit("mg")->toname, std::string("milligrams"));
-    EXPECT_EQ(findconverterunit("sq.acr")->fromname, std::string("acres"));
-    EXPECT_EQ(findconverterunit("sq.hec")->fromname, std::string("hectares"));
-    for (const converterunit &unit : converterunits)
-        for (const char *name : {unit.fromname, unit.toname}) {
-            const std::string text = name;
-            EXPECT_EQ(text.find("mili"), std::string::npos) << text;
-            EXPECT_EQ(text.find("sq acre"), std::string::npos) << text;
-            EXPECT_EQ(text.find("sq hect"), std::string::npos) << text;
+    const std::vector<std::vector<const char *>> groups = {
+        {"seconds", "minutes", "hours", "days", "weeks", "months", "years"},
+        {"millimetres", "centimetres", "metres",        "kilometres", "inches",    "feet",   "miles",
+         "naut. miles", "yards",       "chains",        "furlongs",   "hands",     "cubits", "fathoms",
+         "leagues",     "light years", "astron. units", "parsecs",    "angstroms", "picas",  "points"},
+        {"degrees Celsius", "degrees Fahrenheit"},
+        {"sq millimetres", "sq centimetres", "sq metres", "sq kms", "sq inches", "sq feet", "sq miles", "acres",
+         "hectares", "sq yards"},
+        {"millilitres", "litres", "cubic cm", "cubic metres", "cubic inches", "cubic feet", "cubic yards",
+         "fluid ounces (UK)", "fluid ounces (US)", "gallons (UK)", "gallons (US dry)", "gallons (US wet)", "pints (UK)",
+         "pints (US dry)", "pints (US wet)", "bushels (UK)", "bushels (US)", "barrels (oil)"},
+        {"cm/sec", "metres/sec", "metres/hour", "km/sec", "km/hour", "inches/sec", "feet/sec", "feet/hour", "yards/sec",
+         "yards/hour", "miles/sec", "miles/hour", "knots", "mach #"},
+        {"milligrams", "grams", "kilograms", "ounces (Avoir)", "ounces (Troy)", "pounds", "stones", "tons (UK long)",
+         "tons (US short)", "tonnes", "carats"},
+        {"miles/gallon (US)", "kms/gallon (US)", "miles/gallon (UK)", "kms/gallon (UK)", "km/litre", "miles/litre"},
+        {"joules", "kilojoules", "megajoules", "calories (IT)", "Calories (food)", "watt hours", "kilowatt hours",
+         "horsepower hours", "newton metre", "btus (IT)"},
+        {"watts", "kilowatts", "horsepower (electric)", "horsepower (metric)", "joules/hour", "calories/hour",
+         "btus/hour (IT)"},
+        {"pascals", "hectopascals", "millibars", "bars", "atmospheres", "pounds/sq inch", "pounds/sq feet", "kgs/sq cm",
+         "kgs/sq metre", "mm of mercury", "cm of mercury", "inches of mercury"},
+        {"litres/sq metre", "litres/hectare", "mm/sq metre", "mm of rainfall", "inches of rainfall",
+         "gallons/acre (UK)", "gallons/acre (US)", "gallons/hectare (UK)", "gallons/hectare (US)"},
+    };
+    ASSERT_EQ(groups.size(), std::size_t(convertergroupcount));
+    std::size_t unit = 0;
+    for (std::size_t group = 0; group < groups.size(); ++group)
+        for (const char *name : groups[group]) {
+            ASSERT_LT(unit, std::size_t(converterunitcount));
+            EXPECT_EQ(converterunits[unit].group, group) << name;
+            EXPECT_EQ(std::string(converterunits[unit].fromname), name);
+            // Only two "Convert To" names differ from their "Convert From" ones.
+            const std::string to = converterunits[unit].toname;
+            EXPECT_EQ(to, to == "watt hours (Wh)" || to == "newton metres" ? to : std::string(name));
+            ++unit;
         }
+    EXPECT_EQ(unit, std::size_t(converterunitcount));
+    EXPECT_EQ(findconverterunit("Wh")->toname, std::string("watt hours (Wh)"));
+    EXPECT_EQ(findconverterunit("Nm")->toname, std::string("newton metres"));
 }
 
 // Every unit converts to its group's base unit and back to the amount.
@@ -177,25 +206,24 @@ TEST(calcconverter, resultformatting)
     const formatcase cases[] = {
         {"60", "60", "60"},
         {"1000000", "1000000", "1,000,000"},
-        // A result rounded up shows no trailing zeros.
-        {"9.99996", "10", "10"},
-        {"11.99996", "12", "12"},
-        {"1.99995", "2", "2"},
-        {"1.23995", "1.24", "1.24"},
+        // A result rounded up keeps its four decimals.
+        {"9.99996", "10.0000", "10.0000"},
+        {"11.99996", "12.0000", "12.0000"},
+        {"1.99995", "2.0000", "2.0000"},
+        {"1.23995", "1.2400", "1.2400"},
         {"1234567.25", "1234567.25", "1,234,567.25"},
         {"-17.7777777777777778", "-17.7778", "-17.7778"},
         {"3.28083989501312336", "3.2808", "3.2808"},
-        {"999.99995", "1000", "1,000"},
+        {"999.99995", "1000.0000", "1,000.0000"},
         {"-1234567", "-1234567", "-1,234,567"},
-        {"-0.00001", "0", "0"},
-        {"-0.00004", "0", "0"},
-        {"-9.99999", "-10", "-10"},
+        {"-0.00001", "0.0000", "0.0000"},
+        {"-9.99999", "-10.0000", "-10.0000"},
         {"0.5", "0.5", "0.5"},
         {"123", "123", "123"},
         {"1.5E-5", "1.5x10-5", "1.5x10-5"},
-        {"3.17097919837645865E-8", "3.171x10-8", "3.171x10-8"},
+        {"3.17097919837645865E-8", "3.1710x10-8", "3.1710x10-8"},
         {"1.23456E20", "1.2346x1020", "1.2346x1020"},
-        {"9.99996E20", "1x1021", "1x1021"},
+        {"9.99996E20", "1.0000x1021", "1.0000x1021"},
         {"1E25", "1x1025", "1x1025"},
     };
     for (const formatcase &c : cases) {
@@ -261,7 +289,7 @@ TEST_F(calcconvertertest, conversionsshowfourdecimalsandseparators)
         {"1", "m", "'", "3.2808"},
         {"1", "miles", "km", "1.6093"},
         {"1", "km", "mm", "1,000,000"},
-        {"1", "secs", "years", "3.171x10-8"},
+        {"1", "secs", "years", "3.1710x10-8"},
         {"1", "l.year", "angstr", "9.4607x1025"},
         {"1", "'/h", "m/s", "8.4667x10-5"},
         {"1", "pintSW", "L", "0.4732"},
@@ -276,7 +304,7 @@ TEST_F(calcconvertertest, conversionsshowfourdecimalsandseparators)
         // The conventional millimetre of mercury is defined by itself, not
         // as a 760th of an atmosphere (that is the torr).
         {"1", "atmos", "mm mer", "759.9999"},
-        {"1", "atmos", "cm mer", "76"},
+        {"1", "atmos", "cm mer", "76.0000"},
         {"1", "l.year", "m", "9,460,730,472,580,800"},
         {"1", "a.unit", "m", "149,597,870,700"},
         {"1", "cu.yar", "L", "764.5549"},
@@ -285,13 +313,14 @@ TEST_F(calcconvertertest, conversionsshowfourdecimalsandseparators)
         {"1,234,567", "secs", "secs", "1,234,567"},
         {"1,000", "secs", "secs", "1,000"},
         {"-1,000.5", "secs", "secs", "-1,000.5"},
-        // Rounded once, on the value, to four decimals.
-        {"1.99995", "secs", "secs", "2"},
+        // Rounded once, on the value, to four decimals, all of them shown.
+        {"9.99996", "secs", "secs", "10.0000"},
+        {"1.99995", "secs", "secs", "2.0000"},
         {"2", "secs", "secs", "2"},
         {"-0.00004", "secs", "secs", "-4x10-5"},
         {"0.12344999999999999999", "secs", "secs", "0.1234"},
         {"0.00012345", "secs", "secs", "0.0001"},
-        {"1.00001", "secs", "secs", "1"},
+        {"1.00001", "secs", "secs", "1.0000"},
         {"123456789.12345", "secs", "secs", "123,456,789.1235"},
     };
     for (const conversioncase &c : cases)
@@ -329,21 +358,18 @@ TEST_F(calcconvertertest, aconversionthatcannotrunchangesnothing)
     EXPECT_EQ(generalnumbertext(converterresultvalue, 18), "120");
 }
 
-TEST_F(calcconvertertest, anotherunitorgroupclearstheresult)
+// The last result stays, shown and for "Insert", until the next conversion.
+TEST_F(calcconvertertest, choosingagrouporunitkeepstheresultforinsert)
 {
     EXPECT_EQ(convert("2", "hours", "mins"), "120");
     selectconverterunit(mywindowid::firstconverterto, 0);
-    EXPECT_EQ(result(), "");
-    EXPECT_FALSE(converterresultvalue.finite);
-    EXPECT_EQ(convert("2", "hours", "mins"), "120");
+    EXPECT_EQ(result(), "120");
     selectconverterunit(mywindowid::firstconverterfrom, 1);
-    EXPECT_EQ(result(), "");
-    EXPECT_EQ(convert("2", "hours", "mins"), "120");
     selectconvertergroup(2);
-    EXPECT_EQ(result(), "");
-    // Insert has no result to give.
+    EXPECT_EQ(result(), "120");
     insertconverterresult();
-    EXPECT_EQ(currentcalcequation().tokens[0].text, "UNDEF");
+    const calcequation &step = currentcalcequation();
+    EXPECT_EQ(step.tokens[step.index].text, "120");
 }
 
 TEST_F(calcconvertertest, choosingagroupsetsbothunits)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The calculator: the main window's "calculator" button opens the skinned
-# calculator beside it; its keys answer clicks and typing and show the right
-# results, its close button hides it again.
+# calculator beside it; its keys answer clicks and typing (brackets typed with
+# Shift among them) and show the right results, its close button hides it again.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -57,6 +57,15 @@ clearcalc
 xdotool type "2*3"
 xdotool key Return
 waitsame "$calc" six now "$result" || fail "2 * 3 Enter did not show 6"
+clearcalc
+# Brackets typed (Shift+9 and Shift+0 on this keyboard) are brackets:
+# 12*(3+4) and Enter show 84, as typed into the equation.
+xdotool type 84
+waitchange "$calc" noequation eightyfour "$equation" || fail "a typed 84 did not show"
+clearcalc
+xdotool type "12*(3+4)"
+xdotool key Return
+waitsame "$calc" eightyfour now "$result" || fail "12*(3+4) Enter did not show 84"
 if [ -n "${ORVANE_E2E_SHOTS:-}" ]; then
   import -window root "$ORVANE_E2E_SHOTS/calculator.png" || fail "no screenshot"
 fi
@@ -67,4 +76,4 @@ xdotool mousemove --window "$calc" 186 10 click 1
 hidden() { ! xwininfo -id "$calc" | grep -q 'Map State: IsViewable'; }
 waituntil hidden || fail "the close button left the calculator showing"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
-echo "calculator opened, computed 7 + 5 and 2 * 3 as typed, and closed"
+echo "calculator opened, computed 7 + 5, 2 * 3 and 12*(3+4) as typed, and closed"

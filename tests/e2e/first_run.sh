@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # First start in an empty home: the global preferences, the first profile and
 # the tutorial's copies appear, readable by the user only, and the program
-# opens "myprofile". Quitting with Yes and starting again opens the same
-# profile; a start-up profile that is gone gives the temporary profile, which
-# writes nothing.
+# opens "myprofile", and the program starts with the desktop (its autostart
+# entry). Quitting with Yes and starting again opens the same profile; a
+# start-up profile that is gone gives the temporary profile, whose end of the
+# session writes its data file only.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -45,6 +46,9 @@ for folder in "$XDG_DATA_HOME/Quillory" "$data" "$data/Popup" "$HOME/Documents/Q
 done
 [ "$(tr -d '\r' <"$data/Globalprefs.dat" | sed -n 4p)" = myprofile.pro ] ||
   fail "the global preferences do not name myprofile.pro"
+[ "$(tr -d '\r' <"$data/Globalprefs.dat" | sed -n 1p)" = TRUE ] || fail "the first run left run at start-up off"
+grep -qxF "Exec=\"$(realpath "$programdir")/Orvane\" /runbywinstartup" "$XDG_CONFIG_HOME/autostart/Orvane.desktop" ||
+  fail "the first run wrote no autostart entry starting $(realpath "$programdir")/Orvane"
 cp "$data/Globalprefs.dat" "$work/globalprefs"
 quitwithyes "first start"
 
@@ -55,13 +59,15 @@ cmp -s "$data/Globalprefs.dat" "$work/globalprefs" || fail "the global preferenc
 [ "$(mode "$profiles/myprofile.pro")" = 600 ] || fail "the saved profile is $(mode "$profiles/myprofile.pro")"
 quitwithyes "second start"
 
-# The start-up profile is gone: the temporary profile, and nothing written.
+# The start-up profile is gone: the temporary profile, whose end of the
+# session saves its data file, as any save of it does, and not its preferences.
 mkdir "$work/away"
 mv "$profiles"/myprofile.* "$work/away/"
 start temporary
 samepicture first temporary && fail "the temporary profile shows the start-up profile's name"
 kill -TERM "$pid"
 waitexit "$pid" || fail "the temporary profile did not end on SIGTERM"
-[ -z "$(ls "$profiles" | grep -v '^tutorial\.')" ] || fail "the temporary profile wrote: $(ls "$profiles")"
+[ "$(ls "$profiles" | grep -v '^tutorial\.' | tr '\n' ' ')" = "tempprofile.d$(date +%y) " ] ||
+  fail "the temporary profile wrote: $(ls "$profiles")"
 ! grep -q "storage\|failed" "$data/ErrorLog.txt" 2>/dev/null || fail "a save failed: $(cat "$data/ErrorLog.txt")"
 echo "the first run created the profile; later starts opened it"

@@ -3,13 +3,16 @@
 // killed save leaves behind.
 #include "profiles/globalprefs.h"
 
+#include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
 
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "profiles/autostart.h"
 #include "profiles/editions.h"
 #include "profiles/password.h"
+#include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "skin/skinloader.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -52,6 +56,7 @@ class GlobalPrefs : public ::testing::Test
     fs::path program;
     fs::path data;
     fs::path profiles;
+    std::string priorconfig;
 
     void SetUp() override
     {
@@ -69,11 +74,24 @@ class GlobalPrefs : public ::testing::Test
         defaultskinindex = 1;
         setclocksource([] { return datetime{2026, 3, 9, 10, 15, 0, 0}; });
         desktop();
+        // The first run's autostart entry goes into the empty home, never the user's.
+        const char *config = std::getenv("XDG_CONFIG_HOME");
+        priorconfig = config ? config : "";
+        setenv("XDG_CONFIG_HOME", (root / "home/.config").c_str(), 1);
     }
 
     void TearDown() override
     {
+        if (priorconfig.empty())
+            unsetenv("XDG_CONFIG_HOME");
+        else
+            setenv("XDG_CONFIG_HOME", priorconfig.c_str(), 1);
         fs::remove_all(root);
+    }
+
+    fs::path autostartentry() const
+    {
+        return root / "home/.config/autostart/Orvane.desktop";
     }
 
     // The folders of each edition, inside an empty home.
@@ -117,7 +135,13 @@ TEST_F(GlobalPrefs, FirstRunInAnEmptyHomeCreatesTheFilesForTheUserOnly)
     EXPECT_EQ(installedeventpacks[1], "");
     EXPECT_NE(readtext(profiles / "myprofile.d26").find(encodefiletext("International Days")), std::string::npos);
 
-    EXPECT_EQ(readtext(data / "Globalprefs.dat"), "FALSE\r\nTRUE\r\n" + profiles.string() + "\r\nmyprofile.pro\r\n");
+    EXPECT_EQ(readtext(data / "Globalprefs.dat"), "TRUE\r\nTRUE\r\n" + profiles.string() + "\r\nmyprofile.pro\r\n");
+    // The program starts with the desktop from now on.
+    EXPECT_EQ(runonstartuppreference, 1);
+    EXPECT_EQ(firstrunautostartfailed, 0);
+    EXPECT_NE(readtext(autostartentry()).find("Exec=" + autostartexec(program.string() + "/Orvane") + "\n"),
+              std::string::npos)
+        << readtext(autostartentry());
     EXPECT_EQ(readtext(profiles / "tutorial.pro"), "shipped preferences\r\n");
     EXPECT_EQ(readtext(profiles / "tutorial.d26"), "shipped data\r\n") << "the tutorial's data takes this year's name";
     EXPECT_FALSE(fs::exists(profiles / "tutorial.dxx"));
@@ -146,6 +170,21 @@ TEST_F(GlobalPrefs, AFirstRunThatCannotWriteIsToldOnceTheWindowIsUp)
     EXPECT_EQ(firstrunpending, 1);
     EXPECT_EQ(firstrunsavefailed, 1);
     EXPECT_FALSE(fs::exists(data / "Globalprefs.dat"));
+    EXPECT_EQ(runonstartuppreference, 0) << "no entry was written";
+}
+
+// The desktop's autostart folder refuses the entry: the option stays off, the
+// error log says why, and the start tells the user.
+TEST_F(GlobalPrefs, AFirstRunWhoseAutostartEntryCannotBeWrittenLeavesTheOptionOffAndSaysSo)
+{
+    fs::create_directories(root / "home/.config");
+    writetext(root / "home/.config/autostart", "a file where the folder would be\n");
+    ASSERT_TRUE(loadglobalpreferences());
+    EXPECT_EQ(runonstartuppreference, 0);
+    EXPECT_EQ(firstrunautostartfailed, 1);
+    EXPECT_EQ(firstrunsavefailed, 0) << "the profile and the preferences are saved";
+    EXPECT_EQ(readtext(data / "Globalprefs.dat"), "FALSE\r\nTRUE\r\n" + profiles.string() + "\r\nmyprofile.pro\r\n");
+    EXPECT_NE(errorlog().find(autostartfailedtext), std::string::npos) << errorlog();
 }
 
 TEST_F(GlobalPrefs, ALaterStartOpensTheStartupProfile)
@@ -194,7 +233,8 @@ TEST_F(GlobalPrefs, PortableFirstRunKeepsEverythingBesideTheProgram)
     EXPECT_TRUE(fs::exists(profiles / "myprofile.pro"));
     EXPECT_EQ(readtext(profiles / "tutorial.d26"), "shipped data\r\n");
     EXPECT_TRUE(fs::exists(profiles / "tutorial.dxx")) << "the shipped data stays for the years to come";
-    EXPECT_FALSE(fs::exists(root / "home")) << "no per-user folders";
+    EXPECT_FALSE(fs::exists(root / "home")) << "no per-user folders, and no autostart entry";
+    EXPECT_EQ(runonstartuppreference, 0);
 }
 
 TEST_F(GlobalPrefs, TheFileIsReadAsEachEditionWritesIt)
@@ -242,7 +282,7 @@ TEST_F(GlobalPrefs, AnUnreadableFileEndsTheStartup)
     EXPECT_EQ(firstrunpending, 0) << "present, so not a first run";
 }
 
-TEST_F(GlobalPrefs, AMissingStartupProfileGivesTheTemporaryProfileWhichIsNeverWritten)
+TEST_F(GlobalPrefs, AMissingStartupProfileGivesTheTemporaryProfileWhoseSavesWriteItsDataFile)
 {
     struct missingcase {
         const char *folder;
@@ -274,10 +314,52 @@ TEST_F(GlobalPrefs, AMissingStartupProfileGivesTheTemporaryProfileWhichIsNeverWr
 
         EXPECT_TRUE(saveprofileby(savepath::filemenusave));
         EXPECT_TRUE(saveprofilepreferences(activeprofilefile));
-        EXPECT_EQ(std::distance(fs::directory_iterator(profiles), {}), 1) << "only home.pro: nothing written";
+        EXPECT_TRUE(fs::exists(profiles / "tempprofile.d26")) << "a save writes the data file";
+        EXPECT_FALSE(fs::exists(profiles / "tempprofile.pro")) << "and not the preferences";
+        EXPECT_EQ(errorlog(), "");
+        fs::remove(profiles / "tempprofile.d26");
     }
     EXPECT_EQ(readtext(data / "Globalprefs.dat").find("tempprofile"), std::string::npos)
         << "the global preferences keep naming the start-up profile";
+}
+
+// What the temporary profile saved when the user ended it with Yes is what it
+// starts with the next time the start-up profile is missing: a save of that
+// run then writes over nothing it has not read.
+TEST_F(GlobalPrefs, TheTemporaryProfileStartsWithWhatItSavedBefore)
+{
+    fs::create_directories(data);
+    fs::create_directories(profiles);
+    writetext(data / "Globalprefs.dat", "FALSE\r\nFALSE\r\n" + profiles.string() + "\r\ngone.pro\r\n");
+    ASSERT_TRUE(loadglobalpreferences());
+    ASSERT_EQ(tempprofileactive, 1);
+    // A first run on it: no files to read, and no fault.
+    loadprofilepreferences();
+    EXPECT_EQ(readprofiledata().result, profiledataread::temporary);
+    EXPECT_EQ(profileloaderrortext, "");
+    profileoptions.dailypreevent = 44;
+    daytable[40].general[0].text = "Water the plants";
+    // Yes at the exit: both files.
+    tempprofileactive = 0;
+    ASSERT_TRUE(saveprofileby(savepath::exitsave));
+    ASSERT_TRUE(fs::exists(profiles / "tempprofile.pro"));
+
+    clearprofiledata();
+    profileoptions = options{};
+    ASSERT_TRUE(loadglobalpreferences());
+    ASSERT_EQ(tempprofileactive, 1) << "the start-up profile is still missing";
+    loadprofilepreferences();
+    EXPECT_EQ(readprofiledata().result, profiledataread::loaded);
+    EXPECT_EQ(profileoptions.dailypreevent, 44);
+    EXPECT_EQ(daytable[40].general[0].text, "Water the plants");
+    EXPECT_EQ(profileoptions.skinname, "RUrov") << "the temporary profile keeps the default skin";
+
+    // Its preferences live in memory from then on: a reload (a skin applied)
+    // does not bring back the saved ones over a change.
+    profileoptions.dailypreevent = 12;
+    loadprofilepreferences();
+    EXPECT_EQ(profileoptions.dailypreevent, 12);
+    EXPECT_EQ(readtext(data / "Globalprefs.dat").find("tempprofile"), std::string::npos);
 }
 
 TEST_F(GlobalPrefs, OnlyOurOwnLeftoverCopiesAreRemovedAtStart)

@@ -14,6 +14,7 @@
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textcode.h"
@@ -774,16 +775,30 @@ TEST_F(ProfileData, AFailedWriteKeepsTheOldFile)
     EXPECT_FALSE(saveprofiledata("../work.d26"));
 }
 
-TEST_F(ProfileData, TheTemporaryProfileIsNeverWrittenNorRead)
+// A save of the temporary profile writes its data file, which its next load
+// reads back; before its first save it reads nothing and tells nothing. A
+// profile run on without its files (they could not be read) writes nothing.
+TEST_F(ProfileData, TheTemporaryProfileWritesItsDataFileAndReadsItBack)
 {
     tempprofileactive = 1;
+    activeprofilefile = "tempprofile.pro";
     activedatafile = "tempprofile.d26";
     daytable[0].general[0].text = "kept in memory";
+    loadprofiledata();
+    EXPECT_EQ(daytable[0].general[0].text, "kept in memory") << "nothing to read yet";
+    EXPECT_EQ(lastsystemmessage(), "");
     EXPECT_TRUE(saveprofiledata(activedatafile));
-    EXPECT_EQ(contents("tempprofile.d26"), "<missing>");
+    EXPECT_NE(contents("tempprofile.d26").find(encodefiletext("kept in memory")), std::string::npos);
+    clearprofiledata();
     loadprofiledata();
     EXPECT_EQ(daytable[0].general[0].text, "kept in memory");
     EXPECT_EQ(lastsystemmessage(), "");
+
+    tempprofileactive = 0;
+    activeprofilereadonly = 1;
+    activedatafile = "work.d26";
+    EXPECT_TRUE(saveprofiledata(activedatafile));
+    EXPECT_EQ(contents("work.d26"), "<missing>");
 }
 
 TEST_F(ProfileData, TheTutorialIsNeverWritten)

@@ -605,30 +605,76 @@ TEST_F(ProfilePrefs, linesendedbylfaloneorcraloneread)
     }
 }
 
-// A file with fewer lines than its form is damaged (a save cut short by a full
-// disk, say): it is never read as defaults, which would drop its password, and
-// it is never overwritten.
-TEST_F(ProfilePrefs, afilecutshortisdamagedandkept)
+// A file cut short (a copy that broke off, say): cut before its password line
+// ends, it is damaged and kept, never read as defaults, which would drop its
+// password; cut after, it loads. The lines it lacks read as empty lines do:
+// flags on, numbers 0 (or their defaults where 0 is out of range), the hint
+// empty, the sounds their defaults; a line cut inside is not read.
+TEST_F(ProfilePrefs, afilecutshortloadsonceitspasswordlineiswhole)
 {
     ASSERT_TRUE(setprofilepassword("kept"));
     const std::string hash = profileoptions.password;
-    for (const std::size_t kept : {std::size_t(55), std::size_t(30), std::size_t(10), std::size_t(2), std::size_t(0)}) {
+    lines sample = samplefile();
+    sample[1] = enc(hash);
+    const std::string full = joined(sample);
+    // Where line n (from 1) starts in the whole file.
+    const auto line = [&full](int n) {
+        std::size_t at = 0;
+        for (int i = 1; i < n; ++i)
+            at = full.find("\r\n", at) + 2;
+        return at;
+    };
+    struct cutcase {
+        const char *what;
+        std::size_t bytes;
+        bool loads;
+        const char *hint = "";
+        std::int16_t dailysnoozedelay = 0;    // line 27: 10 in the file, 1-99, default 5
+        std::int16_t dailypreevent = 0;       // line 30: 20 in the file, 0-99
+        std::uint8_t displaymilitarytime = 0; // line 6: FALSE in the file
+        const char *normalsound = "";         // line 34: chime.wav in the file
+        std::int16_t skinindex = 0;           // line 4: Ocean in the file
+        std::int16_t logorder = 0;            // line 48: 16 in the file, default 15
+    };
+    const cutcase cases[] = {
+        {"nothing left", 0, false},
+        {"cut inside the version line", 3, false},
+        {"cut after the version line", line(2), false},
+        {"cut inside the password line", line(2) + 9, false},
+        {"cut after the password line", line(3), true, "", 5, 0, 1, "messenger.wav", 0, 15},
+        {"cut inside the hint", line(3) + 5, true, "", 5, 0, 1, "messenger.wav", 0, 15},
+        {"cut inside line 27", line(27) + 1, true, "the usual", 5, 0, 0, "messenger.wav", 1, 15},
+        {"cut after line 30", line(31), true, "the usual", 10, 20, 0, "messenger.wav", 1, 15},
+        {"whole but its last line end", full.size() - 2, true, "the usual", 10, 20, 0, "chime.wav", 1, 16},
+    };
+    for (const cutcase &c : cases) {
+        SCOPED_TRACE(c.what);
         resetprofile();
         for (const auto &entry : std::filesystem::directory_iterator(root / "Profiles"))
             std::filesystem::remove(entry.path());
-        lines file = samplefile();
-        file[1] = enc(hash);
-        file.resize(kept);
-        const std::string cut = joined(file);
+        const std::string cut = full.substr(0, c.bytes);
         load("short.pro", cut);
-
-        EXPECT_EQ(profileloaderrortext, "Error loading Profile Preferences. Orvane will now revert to default settings")
-            << kept << " lines";
-        expectdefaults(kept >= 2 ? hash : std::string());
-        EXPECT_EQ(profileoptions.skinindex, kept >= 4 ? 1 : 0) << "line 4 keeps its effect: " << kept << " lines";
-        EXPECT_EQ(activeprofilefile, "short-recovered.pro") << kept << " lines";
-        ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
-        EXPECT_EQ(contents("short.pro"), cut) << "the cut file stays as it was: " << kept << " lines";
+        EXPECT_EQ(contents("short.pro"), cut) << "the file stays as it was";
+        if (!c.loads) {
+            EXPECT_EQ(profileloaderrortext,
+                      "Error loading Profile Preferences. Orvane will now revert to default settings");
+            expectdefaults();
+            EXPECT_EQ(activeprofilefile, "short-recovered.pro");
+            continue;
+        }
+        EXPECT_EQ(profileloaderrortext, "");
+        EXPECT_EQ(activeprofilefile, "short.pro");
+        EXPECT_TRUE(checkprofilepassword("kept"));
+        EXPECT_FALSE(checkprofilepassword(""));
+        EXPECT_EQ(profileoptions.hint, c.hint);
+        EXPECT_EQ(profileoptions.dailysnoozedelay, c.dailysnoozedelay);
+        EXPECT_EQ(profileoptions.dailypreevent, c.dailypreevent);
+        EXPECT_EQ(profileoptions.displaymilitarytime, c.displaymilitarytime);
+        EXPECT_EQ(profileoptions.drawwindowshadows, c.bytes > line(27) ? 0 : 1) << "line 26: FALSE in the file";
+        EXPECT_EQ(profileoptions.normalsound, c.normalsound);
+        EXPECT_EQ(profileoptions.skinindex, c.skinindex);
+        EXPECT_EQ(profileoptions.logorder, c.logorder);
+        EXPECT_EQ(audiounavailable, 0) << "the sounds open";
     }
 }
 
@@ -910,15 +956,23 @@ TEST_F(ProfilePrefs, afailedsavekeepstheoldfileandislogged)
     EXPECT_FALSE(std::filesystem::exists(root / "escape.pro"));
 }
 
-TEST_F(ProfilePrefs, thetemporaryprofileisneitherreadnorwritten)
+// The temporary profile's preferences are kept in memory: only its first load
+// reads what an earlier run saved for it, and no save writes them.
+TEST_F(ProfilePrefs, thetemporaryprofilereadsitssavedpreferencesonceandneverwritesthem)
 {
     writeprofile("temp.pro", joined(samplefile()));
     activeprofilefile = "temp.pro";
     tempprofileactive = 1;
     loadprofilepreferences();
-    EXPECT_EQ(profileoptions.logorder, 15);
+    EXPECT_EQ(profileoptions.logorder, 15) << "not its first load";
+    readsavedtemporaryprofile = 1;
+    loadprofilepreferences();
+    EXPECT_EQ(profileoptions.logorder, 16);
+    EXPECT_EQ(readsavedtemporaryprofile, 0);
+    profileoptions.logorder = 15;
+    loadprofilepreferences();
+    EXPECT_EQ(profileoptions.logorder, 15) << "a reload keeps what the user chose since";
     EXPECT_TRUE(profileloaderrortext.empty());
-    profileoptions.logorder = 16;
     EXPECT_TRUE(saveprofilepreferences("new.pro"));
     EXPECT_FALSE(std::filesystem::exists(path("new.pro")));
 }

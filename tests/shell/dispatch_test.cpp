@@ -14,6 +14,8 @@
 #include "calculator/converter.h"
 #include "organiser/reminderlog.h"
 #include "organiser/undopoints.h"
+#include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "shell/keyboard.h"
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
@@ -26,8 +28,10 @@
 #include "skin/textfields.h"
 
 #include "skinload.h"
+#include "testfolder.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -324,16 +328,25 @@ TEST_F(dispatch, noleavessavingthepreferencesonly)
     EXPECT_EQ(programended, 1);
 }
 
-TEST_F(dispatch, yesonthetemporaryprofileleaveswithoutwriting)
+// Yes ends the temporary profile: both its files are written before the end.
+TEST_F(dispatch, yesonthetemporaryprofileleaveswritingbothitsfiles)
 {
+    const std::filesystem::path folder = maketestfolder("dispatch");
+    profilefolder = folder.string();
+    activeprofilefile = "tempprofile.pro";
+    activedatafile = "tempprofile.d26";
+    activeprofileunwritten = 1;
     clickon("exitprogram");
     clickon("promptwindowyes");
     EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 1);
     EXPECT_EQ(openmywindow, mywindowid::generalmessage) << "the saving message shows";
-    EXPECT_EQ(tempprofileactive, 1);
+    EXPECT_EQ(tempprofileactive, 0);
     for (int tick = 0; tick < 6 && !programended; ++tick)
         rundeferredactions();
     EXPECT_EQ(programended, 1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "tempprofile.pro"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "tempprofile.d26"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(dispatch, releaseactsonthepressedelementwhereverthepointerisnow)

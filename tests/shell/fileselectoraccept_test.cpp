@@ -3,6 +3,7 @@
 // Save Profile As writes both files under the new name.
 #include "realskin.h"
 
+#include "organiser/eventpacks.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderslots.h"
@@ -13,6 +14,10 @@
 #include "profiles/profilesaving.h"
 #include "profiles/profileshost.h"
 #include "shell/skinload.h"
+#include "skin/skinlines.h"
+#include "skin/skinloader.h"
+#include "skin/skinvalues.h"
+#include "skin/textcode.h"
 #include "testfolder.h"
 
 #include <filesystem>
@@ -64,6 +69,41 @@ TEST_F(fileselectoraccept, anewprofilesavestheopenonefirstandstartsfromthedefaul
     EXPECT_TRUE(fs::exists(folder / "Second.d26"));
     EXPECT_EQ(profileoptions.dailypreevent, options{}.dailypreevent);
     EXPECT_EQ(reloads, 1);
+    // Every new profile starts with the default event pack, in its file too.
+    EXPECT_EQ(installedeventpacks[0], "International Days");
+    EXPECT_EQ(installedeventpacks[1], "");
+    const std::string data = readwholefile((folder / "Second.d26").string()).value_or("");
+    EXPECT_NE(data.find("CATEGORY=INSTALLED EVENTS\r\n" + encodefiletext("International Days")), std::string::npos)
+        << data;
+}
+
+// The temporary profile gives way to a profile loaded, or saved under a new
+// name: that profile's files are read and written as any profile's.
+TEST_F(fileselectoraccept, thetemporaryprofilegiveswaytoaloadedorsavedprofile)
+{
+    profileoptions.dailypreevent = 44;
+    ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
+    profileoptions = options{};
+    activeprofilefile = "tempprofile.pro";
+    activedatafile = "tempprofile.d26";
+    tempprofileactive = 1;
+    EXPECT_EQ(acceptloadprofile(folder.string(), "home.pro"), selectoroutcome::done);
+    EXPECT_EQ(tempprofileactive, 0);
+    EXPECT_FALSE(fs::exists(folder / "tempprofile.d26")) << "the temporary profile is saved only when asked";
+    loadprofilepreferences();
+    EXPECT_EQ(profileoptions.dailypreevent, 44) << "the loaded profile's own preferences";
+
+    activeprofilefile = "tempprofile.pro";
+    activedatafile = "tempprofile.d26";
+    tempprofileactive = 1;
+    profileoptions.dailypreevent = 12;
+    EXPECT_EQ(acceptsaveprofileas(folder.string(), "kept", 2026, false), selectoroutcome::done);
+    EXPECT_EQ(tempprofileactive, 0);
+    EXPECT_TRUE(fs::exists(folder / "kept.d26"));
+    ASSERT_TRUE(fs::exists(folder / "kept.pro")) << "a profile saved as its own has its preferences file";
+    profileoptions = options{};
+    loadprofilepreferences();
+    EXPECT_EQ(profileoptions.dailypreevent, 12);
 }
 
 TEST_F(fileselectoraccept, takenandunplainnamesarerefusedwithamessage)
@@ -142,6 +182,34 @@ TEST_F(fileselectoraccept, thetutorialopenswiththeopenprofilespreferences)
     loadprofilepreferences();
     EXPECT_NE(profileoptions.dailypreevent, 3);
     EXPECT_NE(profileoptions.dailypreevent, 44);
+}
+
+// The tutorial opened from a profile shown in another skin comes up in that
+// skin whole: the values of its "Skin.mas" (the text colours among them) are
+// that skin's, as its pictures are, not the default skin's the tutorial's own
+// file names.
+TEST_F(fileselectoraccept, thetutorialopensinthewholeskinoftheprofilethatwasopen)
+{
+    std::int16_t nocturne = -1;
+    for (std::uint16_t i = 0; i < skincount; ++i)
+        if (skinnames[i] == "Nocturne")
+            nocturne = std::int16_t(i);
+    ASSERT_GE(nocturne, 0) << "the build lays out the dark skin";
+    fs::copy_file(fs::path(ORVANE_PROGRAM_DIR) / "Profiles" / "tutorial.pro", folder / "tutorial.pro");
+    profileoptions.skinindex = nocturne;
+    ASSERT_TRUE(saveactiveprofilefiles());
+    ignoreprofileskin = 0;
+    reloadskinandprofile();
+    ASSERT_EQ(currentskinindex, nocturne);
+    const std::uint32_t text = skinsettings[skinline::textcolour].colour;
+    const std::uint32_t title = skinsettings[skinline::titlecolour].colour;
+
+    ASSERT_EQ(acceptloadprofile(folder.string(), "tutorial.pro"), selectoroutcome::done);
+    reloadskinandprofile();
+    EXPECT_EQ(activeprofilefile, "tutorial.pro");
+    EXPECT_EQ(currentskinindex, nocturne);
+    EXPECT_EQ(skinsettings[skinline::textcolour].colour, text);
+    EXPECT_EQ(skinsettings[skinline::titlecolour].colour, title);
 }
 
 // What waits in a profile's reminder log, snoozes included, is still there

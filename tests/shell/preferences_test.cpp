@@ -5,7 +5,9 @@
 // start-up writes and removes only our autostart entry.
 #include "realskin.h"
 
+#include "organiser/monthselector.h"
 #include "platform/files.h"
+#include "platform/messagebox.h"
 #include "profiles/autostart.h"
 #include "profiles/editions.h"
 #include "profiles/globalprefs.h"
@@ -23,6 +25,7 @@
 #include "skinload.h"
 #include "testfolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -110,6 +113,7 @@ class preferences : public realskin
 {
   protected:
     fs::path folder;
+    std::string priorconfig;
 
     void SetUp() override
     {
@@ -123,13 +127,18 @@ class preferences : public realskin
         activedatafile = "home.d26";
         exefilename = "Orvane";
         audiounavailable = 1;
+        const char *config = std::getenv("XDG_CONFIG_HOME");
+        priorconfig = config ? config : "";
         setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
         ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
         openmywindow = noid;
     }
     void TearDown() override
     {
-        unsetenv("XDG_CONFIG_HOME");
+        if (priorconfig.empty())
+            unsetenv("XDG_CONFIG_HOME");
+        else
+            setenv("XDG_CONFIG_HOME", priorconfig.c_str(), 1);
         setfilewritesfail(false);
         fs::remove_all(folder);
     }
@@ -248,6 +257,40 @@ TEST_F(preferences, afailedwriteoftheokandofthepasswordchangeistold)
     EXPECT_FALSE(checkprofilepassword("fresh"));
     EXPECT_EQ(profileoptions.hint, "");
     EXPECT_EQ(optionsbackup.password, profileoptions.password) << "a later Cancel keeps the old password too";
+}
+
+// OK starts the Advanced Copy window again from its defaults; the search's
+// scope and the log's filters are the user's choices and stay as they were.
+TEST_F(preferences, okresetstheadvancedcopywindowandkeepsthesearchchoices)
+{
+    setticked("repeatoverwrite", true);
+    setticked("repeatrepeat", false);
+    setticked("ignoremon", true);
+    reminderlogfilters[2] = false;
+    const std::uint16_t scope[4] = {1, 2, 28, 2};
+    std::copy(std::begin(scope), std::end(scope), std::begin(searchscope));
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    release("acceptprofilepreferencesgeneral");
+    EXPECT_FALSE(ticked("repeatoverwrite"));
+    EXPECT_TRUE(ticked("repeatrepeat"));
+    EXPECT_FALSE(ticked("ignoremon"));
+    EXPECT_FALSE(reminderlogfilters[2]);
+    EXPECT_TRUE(std::equal(std::begin(scope), std::end(scope), std::begin(searchscope)));
+}
+
+// Sounds that cannot be opened at OK are told in a box of the platform, as
+// the profile's loads tell them, not in the main window's message.
+TEST_F(preferences, soundsthatcannotbeopenedatokaretoldinaplatformbox)
+{
+    audiounavailable = 0;
+    profileoptions.normalsound = "gone.wav";
+    clearlastsystemmessage();
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    release("acceptprofilepreferencesgeneral");
+    EXPECT_EQ(lastsystemmessage(), "Orvane Critical Error: Error loading Profile Audio Resources.");
+    EXPECT_EQ(audiounavailable, 1);
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].visible, 0);
 }
 
 TEST_F(preferences, theclosebuttonrestoresthebackup)

@@ -66,6 +66,10 @@ TEST_F(searchchoices, TheSearchStartsAtTheCurrentMonthAndToday)
     EXPECT_EQ(caption("searchscopethismonthselector"), "Jun");
     EXPECT_EQ(itemtext("searchscopefromdate"), "Today");
     EXPECT_EQ(itemtext("searchscopetodate"), "Today");
+    // Until a scope is chosen the search covers this year, and its button says so.
+    EXPECT_EQ(state("searchscopethisyear"), 1u);
+    for (const char *other : {"searchscopethisweek", "searchscopethismonth", "searchscoperange"})
+        EXPECT_EQ(state(other), 0u) << other;
     // A month chosen in the selector stays, with its dates, through a skin load.
     monthselectorpurpose = monthpurpose::searchmonth;
     choosemonth(2);

@@ -3,11 +3,13 @@
 // minimise without a tray.
 #include "realskin.h"
 
+#include "organiser/daytable.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/sessionend.h"
 #include "platform/tray.h"
 #include "profiles/editions.h"
+#include "profiles/profilesaving.h"
 #include "shell/programstate.h"
 #include "shell/promptanswers.h"
 #include "shell/tray.h"
@@ -17,6 +19,7 @@
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/promptids.h"
+#include "skin/textcode.h"
 #include "skin/textfields.h"
 #include "testfolder.h"
 
@@ -154,6 +157,37 @@ TEST_F(waysout, afailedsaveafteraresetstartsnocountdown)
     EXPECT_EQ(programended, 0);
     EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Save Failed");
     EXPECT_FALSE(timerenabled(programtimer::countdown));
+}
+
+// The temporary profile: Yes to saving ends it and writes both its files,
+// the reminder typed into it among them; a save that fails leaves it the
+// temporary profile, as it was before the answer.
+TEST_F(waysout, yesonthetemporaryprofilewritesbothitsfiles)
+{
+    for (const bool storage : {true, false}) {
+        SCOPED_TRACE(storage ? "the folder there" : "the folder gone");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        activeprofilefile = "tempprofile.pro";
+        activedatafile = "tempprofile.d26";
+        tempprofileactive = 1;
+        activeprofileunwritten = 1;
+        programended = 0;
+        daytable[40].general[0].text = "Water the plants";
+        showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);
+        promptwindowyesrelease();
+        ASSERT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 1);
+        EXPECT_EQ(tempprofileactive, 0);
+        if (!storage)
+            std::filesystem::remove_all(folder);
+        for (int tick = 0; tick < 6 && deferredactions[deferredaction::quitsavingprofile].active; ++tick)
+            rundeferredactions();
+        EXPECT_EQ(programended, storage ? 1 : 0);
+        EXPECT_EQ(tempprofileactive, storage ? 0 : 1);
+        EXPECT_EQ(std::filesystem::exists(folder / "tempprofile.pro"), storage);
+        const std::string data = readwholefile((folder / "tempprofile.d26").string()).value_or("");
+        EXPECT_EQ(data.find(encodefiletext("Water the plants")) != std::string::npos, storage);
+    }
 }
 
 TEST_F(waysout, nosavesthepreferencesfileandends)

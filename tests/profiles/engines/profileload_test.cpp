@@ -82,7 +82,9 @@ TEST_F(profileloading, TheDataFilesReaderSaysWhatItReadAndShowsNothing)
         {"a readable file", good.c_str(), false, profiledataread::loaded, "work.pro"},
         {"no file", nullptr, false, profiledataread::missing, "work.pro"},
         {"a damaged file", "CATEGORY=DAILY\r\nnot a number\r\n", false, profiledataread::damaged, "work-recovered.pro"},
-        {"the temporary profile", good.c_str(), true, profiledataread::temporary, "work.pro"},
+        // What the temporary profile saved before is read back; without it, nothing and no fault.
+        {"the temporary profile", good.c_str(), true, profiledataread::loaded, "work.pro"},
+        {"the temporary profile without a file", nullptr, true, profiledataread::temporary, "work.pro"},
     };
     for (const loadcase &test : cases) {
         fs::remove_all(root / "Profiles");

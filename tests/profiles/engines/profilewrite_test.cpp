@@ -6,6 +6,7 @@
 #include "profiles/editions.h"
 #include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 
 #include "testfolder.h"
 
@@ -51,10 +52,14 @@ TEST_F(profilewriting, EachWriteSaysWhatItDidAndWritesOnlyWhenItSaysWritten)
         const char *file;
         bool temporary, failing, storagegone;
         profilewrite result;
+        bool readonly = false;
     };
     const writecase cases[] = {
         {"an ordinary profile", "work.pro", "work.d26", false, false, false, profilewrite::written},
-        {"the temporary profile", "tempprofile.pro", "tempprofile.d26", true, false, false, profilewrite::temporary},
+        // A save of the temporary profile writes its data file.
+        {"the temporary profile", "tempprofile.pro", "tempprofile.d26", true, false, false, profilewrite::written},
+        {"a profile run on without its files", "work-recovered.pro", "work.d26", false, false, false,
+         profilewrite::readonly, true},
         {"the tutorial", "tutorial.pro", "tutorial.d26", false, false, false, profilewrite::tutorial},
         {"another profile over the tutorial's file", "work.pro", "tutorial.d26", false, false, false,
          profilewrite::refused},
@@ -69,6 +74,7 @@ TEST_F(profilewriting, EachWriteSaysWhatItDidAndWritesOnlyWhenItSaysWritten)
         profilefolder = (root / (c.storagegone ? "gone" : "Profiles")).string();
         activeprofilefile = c.profile;
         tempprofileactive = c.temporary ? 1 : 0;
+        activeprofilereadonly = c.readonly ? 1 : 0;
         setfilewritesfail(c.failing);
         daytable[0].general[0].text = "Pay rent";
 
