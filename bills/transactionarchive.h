@@ -76,10 +76,12 @@ constexpr std::size_t longestarchivename = 255 - 7;
 // the profile's part and then the bill's are cut short.
 std::string archivefilename(std::string_view profilefile, std::string_view billname, std::string_view firstdate,
                             std::string_view lastdate, int copy);
-// Archives the bill's old entries into <folder>: never over another file (a
-// taken name gets " (2)", " (3)" ...), written whole or not at all. A file
-// already holding exactly these entries is the same archive, written before
-// the profile that still held them was saved, and is not written twice.
+// Archives the bill's old entries into <folder>: never in place of anything
+// (a name taken by a file, a folder, a pipe or a link gets " (2)", " (3)"
+// ...), written whole or not at all. A plain file of the user's, with no
+// other name, already holding exactly these entries is the same archive,
+// written before the profile that still held them was saved, and is not
+// written twice.
 // Then the entries leave the bill and its replay starts after them.
 archiveresult archivebilltransactions(bill &record, const std::string &folder, std::string_view profilefile,
                                       const billdate &today);

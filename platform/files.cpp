@@ -145,7 +145,7 @@ std::string copyname(const std::string &name)
     return name.substr(0, std::min(name.size(), longestname - copysuffix)) + "." + randomletters(copysuffix - 1);
 }
 
-bool writeall(int fd, const std::string &contents)
+bool writebytes(int fd, const std::string &contents)
 {
     std::size_t written = 0;
     while (written < contents.size()) {
@@ -156,10 +156,15 @@ bool writeall(int fd, const std::string &contents)
             return false;
         written += std::size_t(count);
     }
+    return true;
+}
+
+bool writeall(int fd, const std::string &contents)
+{
     // On the disk before it takes the file's name: a full disk or a failing
     // device is found here, and the old file stays. A file system that
     // cannot sync says so with EINVAL; its write stands.
-    return ::fsync(fd) == 0 || errno == EINVAL;
+    return writebytes(fd, contents) && (::fsync(fd) == 0 || errno == EINVAL);
 }
 
 std::string descriptorpath(int fd)
@@ -330,17 +335,9 @@ bool appendtofile(const std::string &path, const std::string &contents)
         fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0)
         return false;
-    std::size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t count = ::write(fd, contents.data() + written, contents.size() - written);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        written += std::size_t(count);
-    }
+    const bool written = writebytes(fd, contents);
     closedescriptor(fd);
-    return written == contents.size();
+    return written;
 }
 
 namespace
