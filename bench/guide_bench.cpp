@@ -124,8 +124,9 @@ void loadof4mbofemptylines(benchmark::State &state)
     entry.date = {1, 0, 2026};
     entry.transactiontype = paymenttransaction;
     appendtransactionlines(text, entry);
+    const std::size_t entryend = text.size();
     text.resize(transactionfilelimit - 100, '\n');
-    for (std::size_t at = text.size() % 2; at < text.size(); at += 2)
+    for (std::size_t at = entryend; at + 1 < text.size(); at += 2)
         text[at] = '\r';
     writefileatomic((folder / "blank.trn").string(), text);
     transactionfolder = folder.string();

@@ -164,7 +164,7 @@ bool writeall(int fd, const std::string &contents)
     // On the disk before it takes the file's name: a full disk or a failing
     // device is found here, and the old file stays. A file system that
     // cannot sync says so with EINVAL; its write stands.
-    return writebytes(fd, contents) && (::fsync(fd) == 0 || errno == EINVAL);
+    return writebytes(fd, contents) && (::fdatasync(fd) == 0 || errno == EINVAL);
 }
 
 std::string descriptorpath(int fd)

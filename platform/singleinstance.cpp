@@ -177,9 +177,9 @@ instanceclaim claimsingleinstance(const std::string &name)
     // The lock file is made user-only as it is made (it would be made
     // readable by all): the claim comes first in the start, before any
     // thread that could make a file meanwhile.
-    const mode_t umask = ::umask(S_IRWXG | S_IRWXO);
+    const mode_t kept = ::umask(S_IRWXG | S_IRWXO);
     const bool locked = candidate->tryLock(0);
-    ::umask(umask);
+    ::umask(kept);
     if (!locked) {
         if (candidate->error() != QLockFile::LockFailedError)
             return instanceclaim::failed;

@@ -17,10 +17,12 @@
 #include "testfolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <QString>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -470,6 +472,24 @@ TEST_F(transactionarchive, afailedwritefreesnothing)
     EXPECT_TRUE(trnfiles(folder).empty());
     EXPECT_EQ(archivebilltransactions(power, (folder / "missing").string(), "myprofile.pro", {1, 0, 2030}).outcome,
               archiveoutcome::writefailed);
+}
+
+// A disk with no room: the user is told that, not to look elsewhere.
+TEST_F(transactionarchive, afulldiskissaidtohavenoroom)
+{
+    const fs::path small = folder / "small";
+    fs::create_directory(small);
+    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=16k,mode=0700") != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    bill &power = paymentsbill(395);
+    const archiveresult result = archivebilltransactions(power, small.string(), "myprofile.pro", {1, 0, 2030});
+    const bool empty = fs::is_empty(small);
+    ::umount(small.c_str());
+    EXPECT_EQ(result.outcome, archiveoutcome::writefailed);
+    EXPECT_EQ(std::string(archivefailuretext(result.error)), archivenoroomtext);
+    EXPECT_EQ(std::string(archivefailuretext(EROFS)), archivenotallowedtext);
+    EXPECT_TRUE(empty) << "a part of the archive was left";
+    EXPECT_EQ(countfreetransactionslots(power), transactioncount - 395);
 }
 
 // A regular bill gives up what its last statement holds: the entries up to
