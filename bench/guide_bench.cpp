@@ -1,13 +1,16 @@
 // The repayment guide and the archive: a compound-interest projection that
 // runs thirty years with 390 entries to replay (budget 10 ms); the solver
 // where no payment clears the bill in thirty years, so that every amount it
-// tries runs the whole span (budget 100 ms); and an archive of 400 entries
-// written to its file (budget 20 ms).
+// tries runs the whole span (budget 100 ms); an archive of 400 entries
+// written to its file (budget 20 ms); and an archive of one entry and 4 MB of
+// empty lines after it opened in the viewer (budget 100 ms).
 #include "bills/billengine.h"
 #include "bills/repaymentguide.h"
 #include "bills/transactionarchive.h"
 #include "bills/transactionlist.h"
+#include "bills/transactiontext.h"
 #include "platform/files.h"
+#include "skin/textcode.h"
 
 #include <benchmark/benchmark.h>
 
@@ -107,6 +110,34 @@ void archiveof400entries(benchmark::State &state)
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(archiveof400entries)->Unit(benchmark::kMillisecond);
+
+// "Load Transactions" on it: whose it is, then its entries into the viewer.
+void loadof4mbofemptylines(benchmark::State &state)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvane-guidebench-load";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string text = encodefiletext("bench.pro") + "\r\n1st Jan 2026\r\n2nd Mar 2027\r\n";
+    transaction entry;
+    entry.details = "Paid";
+    entry.amount = 1234500;
+    entry.date = {1, 0, 2026};
+    entry.transactiontype = paymenttransaction;
+    appendtransactionlines(text, entry);
+    const std::size_t entryend = text.size();
+    text.resize(transactionfilelimit - 100, '\n');
+    for (std::size_t at = entryend; at + 1 < text.size(); at += 2)
+        text[at] = '\r';
+    writefileatomic((folder / "blank.trn").string(), text);
+    transactionfolder = folder.string();
+    for (auto _ : state) {
+        if (!istransactionfileforprofile("blank.trn", "bench.pro") || !loadtransactionfile("blank.trn") ||
+            purgedtransactiontable[0].details != "Paid")
+            state.SkipWithError("not read");
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(loadof4mbofemptylines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -20,6 +20,9 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -146,11 +149,16 @@ void startregularatstatement(bill &record)
     record.snapAifpendlogged = record.snapBifpendlogged;
 }
 
-// Writes the text under the first name of the series that is free; a file
-// already there with the same text is this archive, written before.
-bool writenewfile(const std::string &folder, std::string_view profilefile, const bill &record,
-                  const std::string &firstdate, const std::string &lastdate, const std::string &text,
-                  std::string &written)
+// Writes the text under the first name of the series that is free. A file
+// already there with the same text is this archive, written before, but
+// only a plain file of the user's with no other name: a link, a second name
+// of a file (a hard link) or another user's file holds no entry for us,
+// whatever it says, and the entries would otherwise be freed with their
+// only copy in a place others can change. Anything at a name (a pipe, a
+// folder, a link) is left as it is and the next name taken.
+archiveoutcome writenewfile(const std::string &folder, std::string_view profilefile, const bill &record,
+                            const std::string &firstdate, const std::string &lastdate, const std::string &text,
+                            std::string &written, int &error)
 {
     // What an archive killed half-way left behind goes first.
     removestalesavecopies(folder, [](const std::string &name) {
@@ -160,21 +168,37 @@ bool writenewfile(const std::string &folder, std::string_view profilefile, const
     for (int copy = 1; copy <= copies; ++copy) {
         const std::string name = archivefilename(profilefile, record.name, firstdate, lastdate, copy);
         const std::string path = joinpath(folder, name);
-        if (fileexists(path) || checklinkedfile(path) != linkedfile::notalink) {
-            const std::optional<std::string> there = readwholefile(path, transactionfilelimit);
-            if (there && *there == text) {
-                written = name;
-                return true;
-            }
-            continue;
+        if (nameinuse(path)) {
+            const std::optional<std::string> there = readownfile(path, transactionfilelimit);
+            if (!there || *there != text)
+                continue;
+            written = name;
+            return archiveoutcome::archived;
         }
+        newfileoutcome outcome = writenewfileatomic(path, text, &error);
         // One more try, as a busy disk may refuse a first write.
-        if (!writefileatomic(path, text) && !writefileatomic(path, text))
-            return false;
+        if (outcome == newfileoutcome::failed)
+            outcome = writenewfileatomic(path, text, &error);
+        if (outcome == newfileoutcome::failed)
+            return archiveoutcome::writefailed;
+        // Something took the name meanwhile: the next one.
+        if (outcome == newfileoutcome::taken)
+            continue;
         written = name;
-        return true;
+        return archiveoutcome::archived;
     }
-    return false;
+    error = EEXIST;
+    return archiveoutcome::writefailed;
+}
+
+// Cuts a text to at most this many bytes, never inside a character.
+void cuttextto(std::string &text, std::size_t bytes)
+{
+    if (text.size() <= bytes)
+        return;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+        --bytes;
+    text.resize(bytes);
 }
 
 void settextitem(std::string_view name, const std::string &text)
@@ -204,13 +228,27 @@ std::string archivefilename(std::string_view profilefile, std::string_view billn
                             std::string_view lastdate, int copy)
 {
     const std::string_view base = profilefile.substr(0, profilefile.size() >= 4 ? profilefile.size() - 4 : 0);
-    std::string name = safefilenamepart(base);
-    name += ' ';
-    name += safefilenamepart(billname);
-    name += archivenamemarker;
-    name += firstdate;
-    name += '-';
-    name += lastdate;
+    std::string profilepart = safefilenamepart(base);
+    std::string billpart = safefilenamepart(billname);
+    std::string dates = archivenamemarker;
+    dates += firstdate;
+    dates += '-';
+    dates += lastdate;
+    // A long profile name (a profile's own files take up to 255 bytes) would
+    // leave no archive room: the two names are cut, the profile's first, so
+    // that every name of the series fits, its last copy number included.
+    // Shorter names stay whole. The file's first line names the profile in
+    // full; the name only helps the user find it.
+    constexpr std::string_view lastcopy = " (1000)";
+    const std::size_t fixed = 1 + dates.size() + lastcopy.size() + std::string_view(transactionfileextension).size();
+    const std::size_t room = longestarchivename > fixed ? longestarchivename - fixed : 0;
+    if (profilepart.size() + billpart.size() > room) {
+        const std::size_t billroom =
+            std::min(billpart.size(), std::max(room / 2, room - std::min(room, profilepart.size())));
+        cuttextto(billpart, billroom);
+        cuttextto(profilepart, room - billroom);
+    }
+    std::string name = profilepart + ' ' + billpart + dates;
     if (copy > 1)
         name += " (" + std::to_string(copy) + ")";
     return name + transactionfileextension;
@@ -263,8 +301,8 @@ archiveresult archivebilltransactions(bill &record, const std::string &folder, s
     text += "\r\n" + datetext(first) + "\r\n" + datetext(last) + "\r\n";
     for (int slot : taken)
         appendtransactionlines(text, record.transactions[slot]);
-    if (folder.empty() ||
-        !writenewfile(folder, profilefile, record, datetext(first), datetext(last), text, result.filename)) {
+    if (folder.empty() || writenewfile(folder, profilefile, record, datetext(first), datetext(last), text,
+                                       result.filename, result.error) != archiveoutcome::archived) {
         result.outcome = archiveoutcome::writefailed;
         result.filename.clear();
         return result;
@@ -289,6 +327,21 @@ archiveresult archivebilltransactions(bill &record, const std::string &folder, s
     return result;
 }
 
+const char *archivefailuretext(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return archivenoroomtext;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return archivenotallowedtext;
+    default:
+        return archivefailedtext;
+    }
+}
+
 bool archiveoldtransactions(std::int16_t index)
 {
     if (openmywindow != noid)
@@ -309,8 +362,9 @@ bool archiveoldtransactions(std::int16_t index)
         showgeneralmessage(archivetitle, nothingtoarchivetext, 1);
         return false;
     case archiveoutcome::writefailed:
-        writeerrorlog("Unable to archive the old transactions of " + record.name + " in " + billshost.profilefolder());
-        showgeneralmessage(archivetitle, archivefailedtext, 1);
+        writeerrorlog("Unable to archive the old transactions of " + record.name + " in " + billshost.profilefolder() +
+                      (result.error != 0 ? std::string(": ") + std::strerror(result.error) : std::string()));
+        showgeneralmessage(archivetitle, archivefailuretext(result.error), 1);
         return false;
     case archiveoutcome::archived:
         break;
@@ -335,9 +389,10 @@ transactionfileowner transactionfileownerof(const std::string &filename, std::st
     const std::optional<std::string> contents = readtransactionfiletext(filename);
     if (!contents)
         return transactionfileowner::unreadable;
-    const std::vector<std::string_view> lines = splitfilelines(*contents);
+    std::size_t at = 0;
+    const std::optional<std::string_view> first = nextfileline(*contents, at);
     std::string owner;
-    if (lines.empty() || !decodefiletext(lines.front(), owner))
+    if (!first || !decodefiletext(*first, owner))
         return transactionfileowner::unreadable;
     return owner == profilefile ? transactionfileowner::thisprofile : transactionfileowner::otherprofile;
 }
@@ -352,26 +407,37 @@ bool readtransactionfile(std::string_view contents)
     purgedtransactiontable.reset();
     transactionfirstdate.clear();
     transactionlastdate.clear();
-    std::vector<std::string_view> lines = splitfilelines(contents);
-    // Blank lines after the last entry belong to no entry.
-    while (lines.size() > headerlines && lines.back().empty())
-        lines.pop_back();
-    if (lines.size() < headerlines)
-        return false;
-    transactionfirstdate = lines[1];
-    transactionlastdate = lines[2];
+    // Line by line, holding none but the entry's five: the file's size is
+    // what reading it costs, whatever its lines are.
+    std::size_t at = 0;
+    std::string_view header[headerlines];
+    for (std::string_view &line : header) {
+        const std::optional<std::string_view> read = nextfileline(contents, at);
+        if (!read)
+            return false;
+        line = *read;
+    }
+    transactionfirstdate = header[1];
+    transactionlastdate = header[2];
     std::string scratch;
     int defaulted = 0; // values out of range take their defaults; the entry still shows
-    std::size_t next = headerlines;
     int filled = 0;
     // The table holds 400 entries and the writer never writes more: reading
     // stops there, and whatever follows is not shown.
-    while (filled < transactioncount && next < lines.size()) {
-        if (lines.size() - next < std::size_t(transactionlinecount))
-            return false; // cut short inside an entry
-        const std::string_view five[transactionlinecount] = {lines[next], lines[next + 1], lines[next + 2],
-                                                             lines[next + 3], lines[next + 4]};
-        next += transactionlinecount;
+    std::size_t content = 0; // the first byte from `at` on that ends no line, once looked for
+    while (filled < transactioncount) {
+        // Blank lines after the last entry belong to no entry.
+        if (content < at)
+            content = contents.find_first_not_of("\r\n", at);
+        if (content == std::string_view::npos)
+            return true;
+        std::string_view five[transactionlinecount];
+        for (std::string_view &line : five) {
+            const std::optional<std::string_view> read = nextfileline(contents, at);
+            if (!read)
+                return false; // cut short inside an entry
+            line = *read;
+        }
         transaction read;
         if (!readtransactionlines(five, read, scratch, defaulted))
             return false;

@@ -63,13 +63,19 @@ struct archiveresult {
     archiveoutcome outcome = archiveoutcome::nothingtoarchive;
     std::string filename; // the file written (or found already written)
     int freed = 0;
+    int error = 0; // why the write failed (an errno)
 };
 // A bill's name as part of a file name: the folder separators, control
 // characters and a ".." become "_", so the name stays one plain file of the
 // profile folder.
 std::string safefilenamepart(std::string_view text);
+// The longest name an archive takes: a file name's 255 bytes, less the
+// ".XXXXXX" of the copy a write may make beside it.
+constexpr std::size_t longestarchivename = 255 - 7;
 // The archive's name before a free one is found: "<profile> <bill> Old
 // Transactions <first>-<last>.trn"; the profile file without its ".pro".
+// Where that would be longer than longestarchivename with any copy's number,
+// the profile's part and then the bill's are cut short.
 std::string archivefilename(std::string_view profilefile, std::string_view billname, std::string_view firstdate,
                             std::string_view lastdate, int copy);
 // The name of the bill an archive belongs to, read from its file name, as the
@@ -77,10 +83,12 @@ std::string archivefilename(std::string_view profilefile, std::string_view billn
 // first, as two names may make the same part), else the part as it stands;
 // a file name not made by the archive is shown whole.
 std::string archivebillname(std::string_view filename, std::string_view profilefile, std::int16_t chosen);
-// Archives the bill's old entries into <folder>: never over another file (a
-// taken name gets " (2)", " (3)" ...), written whole or not at all. A file
-// already holding exactly these entries is the same archive, written before
-// the profile that still held them was saved, and is not written twice.
+// Archives the bill's old entries into <folder>: never in place of anything
+// (a name taken by a file, a folder, a pipe or a link gets " (2)", " (3)"
+// ...), written whole or not at all. A plain file of the user's, with no
+// other name, already holding exactly these entries is the same archive,
+// written before the profile that still held them was saved, and is not
+// written twice.
 // Then the entries leave the bill and its replay starts after them.
 archiveresult archivebilltransactions(bill &record, const std::string &folder, std::string_view profilefile,
                                       const billdate &today);
@@ -91,6 +99,14 @@ constexpr const char *nothingtoarchivetext = "There are no old transactions of t
 constexpr const char *archivefailedtext =
     "The old transactions could not be written to a file, so they were kept. Check that the profile folder can "
     "be written to and has room";
+constexpr const char *archivenoroomtext =
+    "The old transactions could not be written to a file, so they were kept. There is no room left on the disk "
+    "that holds the profile";
+constexpr const char *archivenotallowedtext =
+    "The old transactions could not be written to a file, so they were kept. The profile folder cannot be "
+    "written to";
+// What the user is told of a failed archive write, by its errno.
+const char *archivefailuretext(int error);
 // Archives the old entries of the bill in the slot into the open profile's
 // folder and replays it; says so when nothing was archived (nothing old
 // enough, or the file could not be written, which the error log notes

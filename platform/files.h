@@ -9,15 +9,26 @@
 
 // Writes the whole file through a temporary and replaces the old one only when
 // every byte is on disk; on failure the old file is left as it was. The new
-// file is readable by the user only. A file that is a symbolic link is written
-// (at its target, the link kept) only when checklinkedfile finds it safe;
+// file is readable by the user only from the moment it is made. A file that
+// is a symbolic link is written (at its target, the link kept) only when
+// checklinkedfile finds it safe, and then into the very folder it checked;
 // otherwise nothing is written and the answer is false.
 bool writefileatomic(const std::string &path, const std::string &contents);
 
+// Writes a file that is not there yet, whole or not at all, user-only, and
+// never in place of anything already under the name (a file, a folder, a
+// link, a pipe): then the name is taken and nothing is written. error gets
+// the errno of a failure.
+enum class newfileoutcome { written, taken, failed };
+newfileoutcome writenewfileatomic(const std::string &path, const std::string &contents, int *error = nullptr);
+
 // Whether a file is a symbolic link, and whether writing through it is safe:
 // its final target is a plain file of the user's that no one else can write,
-// in a folder of the user's that no one else can write to. A link that leads
-// nowhere is refused. For a safe link, target gets the resolved path.
+// in a folder of the user's that no one else can write to, and every folder
+// above that one is the user's or root's and only its owner can move what it
+// holds (or, like /tmp, it keeps others from moving what is not theirs). A
+// link that leads nowhere is refused. For a safe link, target gets the
+// resolved path.
 enum class linkedfile { notalink, safe, refused };
 linkedfile checklinkedfile(const std::string &path, std::string *target = nullptr);
 
@@ -63,11 +74,18 @@ std::int64_t filetimenow();
 // past the limit while it is read is refused too.
 std::optional<std::string> readregularfile(const std::string &path, std::uint64_t limit,
                                            filereadfailure *failure = nullptr);
+// The same for a file the program wrote itself: nothing unless the name is no
+// link and the file is the user's, with no other name (a single link), so
+// that no one can have put it there or hold it elsewhere.
+std::optional<std::string> readownfile(const std::string &path, std::uint64_t limit);
 
 // Creates the folder and its parents, user-only; true when it exists afterwards.
 bool makefolder(const std::string &path);
 
 bool fileexists(const std::string &path);
+// Whether anything at all is under the name: a file, a folder, a pipe, a
+// link (even one that leads nowhere).
+bool nameinuse(const std::string &path);
 // Removes a file; true when it is gone (also when it was never there).
 bool removefile(const std::string &path);
 // The file can be opened for reading now (it is opened and closed at once).
@@ -77,9 +95,11 @@ bool fileopensforreading(const std::string &path);
 bool renamefilekeepingtarget(const std::string &from, const std::string &to);
 
 // The atomic write's temporary copy of a file is "<name>.XXXXXX" (six
-// letters) beside it, renamed over the file at the end. A save killed between
-// the two leaves a complete copy behind. Removes every such copy in the folder
-// whose <name> the predicate accepts; answers how many were removed.
+// letters) beside it, renamed over the file at the end; a name too long for
+// that is cut short in the copy's name. A save killed before the rename can
+// leave the copy behind (complete where the file system has unnamed files).
+// Removes every such copy in the folder whose <name> the predicate accepts;
+// answers how many were removed.
 int removestalesavecopies(const std::string &folder, bool (*ours)(const std::string &name));
 // The <name> a file name is the atomic write's temporary copy of; empty when it is none.
 std::string savecopytarget(const std::string &filename);

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -173,7 +174,13 @@ instanceclaim claimsingleinstance(const std::string &name)
 
     auto candidate = std::make_unique<QLockFile>(QString::fromStdString(base + ".lock"));
     candidate->setStaleLockTime(0); // a lock is stale only when its process is gone
-    if (!candidate->tryLock(0)) {
+    // The lock file is made user-only as it is made (it would be made
+    // readable by all): the claim comes first in the start, before any
+    // thread that could make a file meanwhile.
+    const mode_t kept = ::umask(S_IRWXG | S_IRWXO);
+    const bool locked = candidate->tryLock(0);
+    ::umask(kept);
+    if (!locked) {
         if (candidate->error() != QLockFile::LockFailedError)
             return instanceclaim::failed;
         askrunninginstancetoshow(socketpath);

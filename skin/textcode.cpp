@@ -1,5 +1,6 @@
 #include "skin/textcode.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -219,20 +220,22 @@ double safestrtofloat(std::string_view text)
     return value;
 }
 
+std::optional<std::string_view> nextfileline(std::string_view text, std::size_t &at)
+{
+    if (at >= text.size())
+        return std::nullopt;
+    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    const std::string_view line = text.substr(at, end - at);
+    at = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+    return line;
+}
+
 std::vector<std::string_view> splitfilelines(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
+    std::size_t at = 0;
+    while (const std::optional<std::string_view> line = nextfileline(text, at))
+        lines.push_back(*line);
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,11 @@ double safestrtofloat(std::string_view text);
 // The lines of a file: ended by CR LF, LF or a lone CR. A file ended by CR
 // LF has no empty line after its last one.
 std::vector<std::string_view> splitfilelines(std::string_view text);
+// The same lines one at a time, from `at` on, which moves past the line:
+// nothing at the end. A reader that needs one line at a time holds none of
+// the others (a file of millions of empty lines would need many times its
+// size as a list).
+std::optional<std::string_view> nextfileline(std::string_view text, std::size_t &at);
 
 // The first count blank-separated integers of a line into values; false when
 // there are fewer, or a word that is not a decimal integer (an optional sign

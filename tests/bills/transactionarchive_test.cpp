@@ -18,8 +18,14 @@
 #include "testfolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
+#include <QString>
+
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +201,29 @@ TEST_F(transactionarchive, readingstopsatfourhundredentries)
     EXPECT_EQ(purgedtransactiontable[transactioncount - 1].details, "Entry 399");
 }
 
+// A file of millions of empty lines (4 MB of line ends after an entry) is
+// read as what it holds: the entry, the empty lines after it belonging to
+// no entry. Empty lines before an entry are damage, as any line that is no
+// entry's; what came before them stays.
+TEST_F(transactionarchive, millionsofemptylinesreadaswhattheyhold)
+{
+    const entrylines entry = {"Entry", "1", "1", "FALSE", "1 0 2008 -1 -1 -1 0"};
+    std::string blank(2 * 2090000, '\n');
+    for (std::size_t at = 0; at < blank.size(); at += 2)
+        blank[at] = '\r';
+    write("after.trn", filetext("me.pro", {entry}) + blank);
+    EXPECT_EQ(transactionfileownerof("after.trn", "me.pro"), transactionfileowner::thisprofile);
+    ASSERT_TRUE(loadtransactionfile("after.trn"));
+    EXPECT_EQ(purgedtransactiontable[0].details, "Entry");
+    EXPECT_TRUE(purgedtransactiontable[1].details.empty());
+    EXPECT_EQ(transactionlastdate, "31st Mar 2008");
+
+    write("before.trn", filetext("me.pro", {entry}) + blank + entrytext(entry));
+    EXPECT_FALSE(loadtransactionfile("before.trn"));
+    EXPECT_EQ(purgedtransactiontable[0].details, "Entry");
+    EXPECT_TRUE(purgedtransactiontable[1].details.empty());
+}
+
 // The file holds no bill's name: the viewer reads it from the file's name,
 // whichever bill's menu opened the file.
 TEST_F(transactionarchive, theviewernamesthebillthefilebelongsto)
@@ -362,6 +391,111 @@ TEST_F(transactionarchive, thesameentriesarchivedagainarethesamefile)
     EXPECT_EQ(trnfiles(folder).size(), 1u);
 }
 
+// Whatever stands at the archive's name is left as it is and the next name
+// taken; and only a plain file of the user's with no other name counts as
+// this archive written before. A link or a second name (a hard link) of a
+// file holding the very text, or another user's file, is someone else's:
+// taking it would free the entries with their only copy where others can
+// change it.
+TEST_F(transactionarchive, whateverstandsatthenameisleftaloneandthenextnametaken)
+{
+    const std::string firstname = "myprofile Power Old Transactions 1st Jan 2026-2nd Mar 2027.trn";
+    const std::string secondname = "myprofile Power Old Transactions 1st Jan 2026-2nd Mar 2027 (2).trn";
+    // The archive's very text, from the same bill archived elsewhere.
+    std::string text;
+    {
+        const fs::path elsewhere = folder / "elsewhere";
+        fs::create_directory(elsewhere);
+        paymentsbill(395);
+        ASSERT_EQ(archivebilltransactions(billtable[0], elsewhere.string(), "myprofile.pro", {1, 0, 2030}).filename,
+                  firstname);
+        text = readwholefile((elsewhere / firstname).string()).value_or("");
+        ASSERT_FALSE(text.empty());
+    }
+    const fs::path open = folder / "open";
+    fs::create_directory(open);
+    fs::permissions(open, fs::perms::all);
+    const fs::path copy = open / "copy.trn";
+    ASSERT_TRUE(writefileatomic(copy.string(), text));
+
+    struct plantedcase {
+        const char *what;
+        std::function<void(const fs::path &)> plant;
+        std::function<bool(const fs::path &)> leftalone;
+    };
+    const auto sametext = [&text](const fs::path &at) { return readwholefile(at.string()).value_or("") == text; };
+    std::vector<plantedcase> cases = {
+        {"a pipe", [](const fs::path &at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         [](const fs::path &at) { return fs::is_fifo(at); }},
+        {"a folder", [](const fs::path &at) { fs::create_directory(at); },
+         [](const fs::path &at) { return fs::is_directory(fs::symlink_status(at)); }},
+        {"a link to a file with the archive's text, in a folder others can write",
+         [&copy](const fs::path &at) { fs::create_symlink(copy, at); },
+         [&](const fs::path &at) { return fs::is_symlink(at) && sametext(copy); }},
+        {"a second name of a file with the archive's text",
+         [&copy](const fs::path &at) {
+             fs::remove(copy.parent_path() / "hard.trn");
+             fs::create_hard_link(copy, at);
+         },
+         [&](const fs::path &at) { return fs::hard_link_count(at) == 2 && sametext(at); }},
+        {"a link that leads nowhere", [](const fs::path &at) { fs::create_symlink("/nowhere/at/all", at); },
+         [](const fs::path &at) { return fs::is_symlink(at); }},
+    };
+    if (::getuid() == 0)
+        cases.push_back({"another user's file with the archive's text",
+                         [&text](const fs::path &at) {
+                             ASSERT_TRUE(writefileatomic(at.string(), text));
+                             ASSERT_EQ(::chown(at.c_str(), 65534, 65534), 0);
+                         },
+                         [&](const fs::path &at) { return sametext(at); }});
+    int number = 0;
+    for (const plantedcase &c : cases) {
+        const fs::path profiles = folder / ("profiles" + std::to_string(++number));
+        fs::create_directory(profiles);
+        c.plant(profiles / firstname);
+        paymentsbill(395);
+        const archiveresult result =
+            archivebilltransactions(billtable[0], profiles.string(), "myprofile.pro", {1, 0, 2030});
+        EXPECT_EQ(result.outcome, archiveoutcome::archived) << c.what;
+        EXPECT_EQ(result.filename, secondname) << c.what;
+        EXPECT_EQ(result.freed, 394) << c.what;
+        EXPECT_TRUE(c.leftalone(profiles / firstname)) << c.what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(profiles / secondname))) << c.what;
+        EXPECT_TRUE(sametext(profiles / secondname)) << c.what;
+        if (fs::is_directory(fs::symlink_status(profiles / firstname)))
+            EXPECT_TRUE(fs::is_empty(profiles / firstname)) << c.what;
+    }
+    EXPECT_TRUE(sametext(copy));
+}
+
+// A profile's own files take up to 255 bytes ("<name>.pro" of a 251-letter
+// name): its archives still get a name that fits, the profile's part of
+// it cut short (never inside a letter), every copy number included. The
+// file's first line still names the profile in full.
+TEST_F(transactionarchive, aprofileofthelongestnamestillarchives)
+{
+    // 251 bytes: "a" and 125 letters of two bytes each.
+    std::string profilefile = "a";
+    for (int letter = 0; letter < 125; ++letter)
+        profilefile += "é";
+    profilefile += ".pro";
+    bill &power = paymentsbill(395, "Gaz et électricité de la maison");
+    const archiveresult result = archivebilltransactions(power, folder.string(), profilefile, {1, 0, 2030});
+    ASSERT_EQ(result.outcome, archiveoutcome::archived);
+    EXPECT_EQ(result.freed, 394);
+    EXPECT_LE(result.filename.size(), longestarchivename);
+    EXPECT_NE(result.filename.find(" Gaz et électricité de la maison Old Transactions 1st Jan 2026-2nd Mar 2027.trn"),
+              std::string::npos)
+        << result.filename;
+    EXPECT_TRUE(QString::fromStdString(result.filename).toStdString() == result.filename) << "cut inside a letter";
+    EXPECT_TRUE(istransactionfileforprofile(result.filename, profilefile));
+    EXPECT_LE(archivefilename(profilefile, power.name.str(), "22nd Sep 2026", "23rd Sep 2026", 1000).size(),
+              longestarchivename);
+    // A bill's name as long as a profile's is cut too.
+    EXPECT_LE(archivefilename(profilefile, std::string(300, 'b'), "1st Jan 2026", "2nd Mar 2027", 2).size(),
+              longestarchivename);
+}
+
 // A disk that takes nothing (full, read-only): the entries stay where they
 // are and no file appears.
 TEST_F(transactionarchive, afailedwritefreesnothing)
@@ -380,6 +514,24 @@ TEST_F(transactionarchive, afailedwritefreesnothing)
     EXPECT_TRUE(trnfiles(folder).empty());
     EXPECT_EQ(archivebilltransactions(power, (folder / "missing").string(), "myprofile.pro", {1, 0, 2030}).outcome,
               archiveoutcome::writefailed);
+}
+
+// A disk with no room: the user is told that, not to look elsewhere.
+TEST_F(transactionarchive, afulldiskissaidtohavenoroom)
+{
+    const fs::path small = folder / "small";
+    fs::create_directory(small);
+    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=16k,mode=0700") != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    bill &power = paymentsbill(395);
+    const archiveresult result = archivebilltransactions(power, small.string(), "myprofile.pro", {1, 0, 2030});
+    const bool empty = fs::is_empty(small);
+    ::umount(small.c_str());
+    EXPECT_EQ(result.outcome, archiveoutcome::writefailed);
+    EXPECT_EQ(std::string(archivefailuretext(result.error)), archivenoroomtext);
+    EXPECT_EQ(std::string(archivefailuretext(EROFS)), archivenotallowedtext);
+    EXPECT_TRUE(empty) << "a part of the archive was left";
+    EXPECT_EQ(countfreetransactionslots(power), transactioncount - 395);
 }
 
 // A regular bill gives up what its last statement holds: the entries up to

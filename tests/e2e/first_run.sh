@@ -44,6 +44,10 @@ fi
 for folder in "$XDG_DATA_HOME/Quillory" "$data" "$data/Popup" "$HOME/Documents/Quillory" "$documents" "$profiles"; do
   [ "$(mode "$folder")" = 700 ] || fail "$folder is $(mode "$folder"), not 700"
 done
+# Every file the program made, the instance's lock included, is the user's alone.
+[ -f "$XDG_RUNTIME_DIR/orvane.lock" ] || fail "no instance lock in the runtime folder"
+others=$(find "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME/Quillory" "$HOME/Documents/Quillory" -type f ! -perm 600)
+[ -z "$others" ] || fail "files readable by others: $others"
 [ "$(tr -d '\r' <"$data/Globalprefs.dat" | sed -n 4p)" = myprofile.pro ] ||
   fail "the global preferences do not name myprofile.pro"
 [ "$(tr -d '\r' <"$data/Globalprefs.dat" | sed -n 1p)" = TRUE ] || fail "the first run left run at start-up off"

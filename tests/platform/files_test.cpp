@@ -1,10 +1,13 @@
 #include "platform/files.h"
 
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -128,6 +131,150 @@ TEST_F(Files, ALinkIsWrittenThroughOnlyIntoAPlaceOfTheUsersAlone)
         EXPECT_FALSE(writefileatomic((folder / "profile.pro").string(), "password hash"));
         EXPECT_EQ(readwholefile(theirs.string()).value_or(""), "theirs");
     }
+}
+
+// A link's target is only as safe as every folder above it: whoever can
+// rename or replace one of them can swap the place written to. Each case is
+// a chain folder/<above>/mine/target.pro with mine the user's alone.
+TEST_F(Files, ALinkIsWrittenThroughOnlyWhereNoOneElseCanMoveAFolderAboveIt)
+{
+    ASSERT_TRUE(makefolder(folder.string()));
+    struct chaincase {
+        const char *what;
+        mode_t above;
+        bool otheruser;
+        linkedfile expected;
+    };
+    std::vector<chaincase> cases = {
+        {"a folder above that others can write to", 0777, false, linkedfile::refused},
+        {"a folder above that its group can write to", 0770, false, linkedfile::refused},
+        {"a shared folder above that keeps others from moving what is not theirs", 01777, false, linkedfile::safe},
+        {"folders above that only their owner can change", 0755, false, linkedfile::safe},
+    };
+    // Only root can give a folder away.
+    if (::getuid() == 0)
+        cases.push_back({"a folder above of another user's", 0755, true, linkedfile::refused});
+    int number = 0;
+    for (const chaincase &c : cases) {
+        const std::filesystem::path above = folder / std::to_string(++number);
+        const std::filesystem::path mine = above / "mine";
+        const std::filesystem::path target = mine / "target.pro";
+        ASSERT_TRUE(makefolder(mine.string())) << c.what;
+        ASSERT_TRUE(writefileatomic(target.string(), "before")) << c.what;
+        ASSERT_EQ(::chmod(above.c_str(), c.above), 0) << c.what;
+        if (c.otheruser)
+            ASSERT_EQ(::chown(above.c_str(), 65534, 65534), 0) << c.what;
+        const std::filesystem::path link = above.string() + ".pro";
+        std::filesystem::create_symlink(target, link);
+
+        EXPECT_EQ(checklinkedfile(link.string()), c.expected) << c.what;
+        const bool safe = c.expected == linkedfile::safe;
+        EXPECT_EQ(writefileatomic(link.string(), "password hash"), safe) << c.what;
+        EXPECT_EQ(readwholefile(target.string()).value_or(""), safe ? "password hash" : "before") << c.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mine), {}), 1) << c.what << ": a copy was left";
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << c.what;
+    }
+}
+
+// Another user who can write a folder above the target swaps a folder of
+// theirs in and out of the target folder's place, as fast as they can,
+// while the profile is saved through the link: no save may ever land in
+// their folder. The test runs as root and the other user is "nobody".
+TEST_F(Files, AFolderSwappedInByAnotherUserNeverReceivesTheSave)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "another user's swap needs root to act as that user";
+    constexpr uid_t nobody = 65534;
+    ASSERT_TRUE(makefolder(folder.string()));
+    ASSERT_EQ(::chmod(folder.c_str(), 0711), 0);
+    const std::filesystem::path shared = folder / "shared";
+    const std::filesystem::path mine = shared / "mine", theirs = shared / "theirs", aside = shared / "aside";
+    ASSERT_TRUE(makefolder(mine.string()));
+    ASSERT_TRUE(makefolder(theirs.string()));
+    ASSERT_TRUE(writefileatomic((mine / "target.pro").string(), "before"));
+    ASSERT_EQ(::chown(shared.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(theirs.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0777), 0);
+    const std::filesystem::path link = folder / "profile.pro";
+    std::filesystem::create_symlink(mine / "target.pro", link);
+
+    const std::string minepath = mine.string(), theirspath = theirs.string(), asidepath = aside.string();
+    const pid_t swapper = ::fork();
+    ASSERT_GE(swapper, 0);
+    if (swapper == 0) {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(1);
+        // Their folder takes the place of ours and gives it back, over and over.
+        for (;;) {
+            ::rename(minepath.c_str(), asidepath.c_str());
+            ::rename(theirspath.c_str(), minepath.c_str());
+            ::rename(minepath.c_str(), theirspath.c_str());
+            ::rename(asidepath.c_str(), minepath.c_str());
+        }
+    }
+    int saved = 0;
+    for (int save = 0; save < 2000; ++save)
+        saved += writefileatomic(link.string(), "password hash") ? 1 : 0;
+    ::kill(swapper, SIGKILL);
+    ::waitpid(swapper, nullptr, 0);
+
+    // Whatever the names are now, their folder is the one that is theirs.
+    int received = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(shared)) {
+        struct stat status;
+        if (::stat(entry.path().c_str(), &status) == 0 && status.st_uid == nobody)
+            received += int(std::distance(std::filesystem::directory_iterator(entry.path()), {}));
+    }
+    EXPECT_EQ(received, 0) << "the other user's folder received the save";
+    EXPECT_EQ(saved, 0) << "a folder above the target is another user's: no save goes through it";
+}
+
+// A file of the longest name saved again: the write's copy beside it must
+// fit a name too.
+TEST_F(Files, AFileOfTheLongestNameIsSavedAgainAndAgain)
+{
+    ASSERT_TRUE(makefolder(folder.string()));
+    const std::string path = (folder / (std::string(251, 'p') + ".pro")).string();
+    for (const char *contents : {"first", "second", "third"}) {
+        EXPECT_TRUE(writefileatomic(path, contents)) << contents;
+        EXPECT_EQ(readwholefile(path).value_or(""), contents);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "a copy was left";
+}
+
+// A new file never takes the place of anything under its name, and a file
+// is read as one of ours only when it is a plain file of the user's with no
+// other name.
+TEST_F(Files, ANewFileTakesOnlyAFreeName)
+{
+    ASSERT_TRUE(makefolder(folder.string()));
+    const std::filesystem::path pipe = folder / "pipe", sub = folder / "folder", link = folder / "link",
+                                hard = folder / "hard", plain = folder / "plain", fresh = folder / "fresh";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_TRUE(makefolder(sub.string()));
+    ASSERT_TRUE(writefileatomic(plain.string(), "ours"));
+    std::filesystem::create_symlink(plain, link);
+    for (const auto &taken : {pipe, sub, link, plain})
+        EXPECT_EQ(writenewfileatomic(taken.string(), "new"), newfileoutcome::taken) << taken;
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(sub)));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readwholefile(plain.string()).value_or(""), "ours");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 4) << "a copy was left";
+    EXPECT_EQ(writenewfileatomic(fresh.string(), "new"), newfileoutcome::written);
+    EXPECT_EQ(readwholefile(fresh.string()).value_or(""), "new");
+    EXPECT_EQ(permissionsof(fresh), 0600u);
+
+    EXPECT_EQ(readownfile(plain.string(), 100).value_or(""), "ours");
+    EXPECT_FALSE(readownfile(link.string(), 100).has_value()) << "a link";
+    std::filesystem::create_hard_link(plain, hard);
+    EXPECT_FALSE(readownfile(hard.string(), 100).has_value()) << "a second name";
+    EXPECT_FALSE(readownfile(plain.string(), 100).has_value()) << "a file with a second name";
+    EXPECT_FALSE(readownfile(pipe.string(), 100).has_value()) << "a pipe";
+    int error = 0;
+    EXPECT_EQ(writenewfileatomic((folder / "missing" / "x").string(), "new", &error), newfileoutcome::failed);
+    EXPECT_EQ(error, ENOENT);
 }
 
 // A small file system filled to the last byte: a save that cannot be written

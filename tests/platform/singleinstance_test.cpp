@@ -162,13 +162,17 @@ int runsecondstart(const char *mode, const std::vector<environmentvariable> &set
     return later.exitCode();
 }
 
-TEST(SingleInstance, thefirstclaimlistensonauseronlysocket)
+TEST(SingleInstance, thefirstclaimlistensonauseronlysocketandholdsauseronlylock)
 {
     ASSERT_EQ(claimedinstance(), instanceclaim::first);
     struct stat socketfile;
     ASSERT_EQ(::lstat(socketpath().c_str(), &socketfile), 0);
     EXPECT_TRUE(S_ISSOCK(socketfile.st_mode));
     EXPECT_EQ(socketfile.st_mode & 0777, 0600u);
+    struct stat lockfile;
+    ASSERT_EQ(::lstat((runtimefolder + '/' + instancename + ".lock").c_str(), &lockfile), 0);
+    EXPECT_TRUE(S_ISREG(lockfile.st_mode));
+    EXPECT_EQ(lockfile.st_mode & 0777, 0600u);
     // The dead copy's socket was replaced by one that answers.
     const int fd = connecttoinstance();
     EXPECT_GE(fd, 0);
