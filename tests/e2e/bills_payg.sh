@@ -61,12 +61,13 @@ closed "the payment's editor"
 waitchange "$win" created paid50 "$list" || fail "the payment did not change the bill's row"
 
 # The bill's transactions; the payment's delete icon asks, and Yes deletes it.
+# The payment stands below the due entry of the same day, made before it.
 grab "$win" bills "$body"
 clickat 100 229
 waitchange "$win" bills transactions "$body" || fail "the bill's transactions did not open"
 prompt=400x40+30+150
 grab "$win" noprompt "$prompt"
-clickat 440 284
+clickat 440 304
 waitchange "$win" noprompt question "$prompt" || fail "the delete icon asked nothing"
 clickat 265 203 # Yes
 waitsame "$win" noprompt answered "$prompt" || fail "the question did not close"

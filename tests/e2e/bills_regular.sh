@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A credit card as a user keeps it: "Card", 500.00 at 22 % a year compound,
 # monthly, the minimum 5 % of the balance, a fee of 5.00, its payment date
-# the 25th, is entered in the New Bill editor. On the 25th, with nothing
-# paid, its missed payment pops up once: one row, one log entry, and a
-# restart the same day adds none. A payment of 50.00 before the period ends;
+# the 25th, is entered in the New Bill editor. On the 25th its payment is
+# due, not missed. The day after, with nothing paid, its missed payment pops
+# up once: one row, one log entry, and a restart the same day adds none. A
+# payment of 50.00 before the period ends;
 # after it the statement with its interest, the payment and the fee, made
 # once however often the program starts that day. Weeks away over the next
 # payment dates: one start catches up the statement and the missed payment,
@@ -71,26 +72,27 @@ leave
 expect 1 d26 Card "the saved bills"
 expect 0 d26 "Missed Payment" "missed payments before the payment date"
 
-# Saturday 25 July: the payment date passes with nothing paid.
+# Saturday 25 July, the payment date: the payment is due today, not missed.
 export ORVANE_CLOCK=2026-07-25T09:00:00
 startorganiser "the payment date"
 greeting
+answerpopup "the payment due today"
+leave
+expect 0 d26 "Missed Payment" "missed-payment rows on the payment date itself"
+expect 0 rlg "Missed Payment: Card" "log entries of a missed payment on the payment date itself"
+
+# Sunday 26 July: the payment date has passed with nothing paid.
+export ORVANE_CLOCK=2026-07-26T09:00:00
+startorganiser "the day after the payment date"
+greeting 134 # the missed payment of the 25th waits, overdue
 answerpopup "the missed payment"
 leave
-expect 1 d26 "Missed Payment" "missed-payment rows on the payment date"
+expect 1 d26 "Missed Payment" "missed-payment rows the day after the payment date"
 expect 1 rlg "Missed Payment: Card (\$25.00)" "log entries of the missed payment"
 
-# The same day again: nothing new in the list, in the log or on the screen.
+# The same day again: nothing new in the list, in the log or on the screen;
+# 50.00 paid from the row's pay icon.
 startorganiser "the same day"
-billsview
-leave
-expect 1 d26 "Missed Payment" "missed-payment rows after a restart the same day"
-expect 1 rlg "Missed Payment: Card" "log entries after a restart the same day"
-
-# Sunday 26 July: 50.00 paid from the row's pay icon.
-export ORVANE_CLOCK=2026-07-26T09:00:00
-startorganiser "the payment"
-greeting
 billsview
 grab "$win" beforepay "$body"
 clickat 440 229
@@ -100,6 +102,8 @@ xdotool type --delay 50 "50"
 clickat 275 563 # Accept
 closed "the payment's editor"
 leave
+expect 1 d26 "Missed Payment" "missed-payment rows after a restart the same day"
+expect 1 rlg "Missed Payment: Card" "log entries after a restart the same day"
 expect 1 d26 "R/N:" "the payment"
 
 # Monday 3 August: the period from 1 July to 1 August has its statement:
