@@ -16,15 +16,6 @@ startx
 
 body=460x480+0+110
 list=400x250+30+210
-strip=400x30+30+115
-closed() { waitsame "$win" strip stripnow "$strip" || fail "$1 did not close"; }
-billsview() {
-  grab "$win" daily "$body"
-  clickat 162 90
-  waitchange "$win" daily bills "$body" || fail "the bills view did not open"
-  grab "$win" strip "$strip"
-}
-greeting() { pressok "New Day" ${1:+"$1"}; }
 # The rows of the bills list, in the order of their next payment dates.
 row() { echo $((229 + 20 * ($1 - 1))); }
 # A payment from a bill's pay icon, dated today.
@@ -35,14 +26,13 @@ pay() { # pay ROW AMOUNT
   xdotool key ctrl+a
   xdotool type --delay 50 "$2"
   clickat 275 563 # Accept
-  closed "the payment's editor"
+  boxclosed "the payment's editor"
 }
 
 # What the saved profile holds, read as the user's rows: each bill's name,
 # balance and arrears, then its rows newest first, each with its type, date,
 # text, amount and running balance. Texts and amounts are written three
 # digits a byte.
-code() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' | xargs printf '%03d'; }
 datafile() {
   local file
   file=$(find "$HOME/Documents" -name "myprofile.$1" | head -1)
@@ -149,10 +139,7 @@ expectbalance() { # expectbalance BILL AMOUNT WHAT
 
 # Wednesday 1 July 2026. The first start's welcome is left behind first.
 export ORVANE_CLOCK=2026-07-01T09:00:00
-startorganiser "first start"
-leave
-startorganiser
-waituntil popupthere || fail "the pop-up program was not started"
+startwelcomed
 billsview
 grab "$win" emptylist "$list"
 
@@ -175,7 +162,7 @@ pickdate() { # pickdate X Y DX DY WHAT
 accept() { # accept WHAT
   grab "$win" listbefore "$list"
   clickat 305 567 # OK
-  closed "the New Bill editor"
+  boxclosed "the New Bill editor"
   waitchange "$win" listbefore listed "$list" || fail "$1 is not listed"
 }
 

@@ -14,17 +14,6 @@ startx
 
 body=460x480+0+110
 list=400x250+30+210
-strip=400x30+30+115
-closed() { waitsame "$win" strip stripnow "$strip" || fail "$1 did not close"; }
-billsview() {
-  grab "$win" daily "$body"
-  clickat 162 90
-  waitchange "$win" daily bills "$body" || fail "the bills view did not open"
-  # The week strip of this day: a box over it has closed when it shows again.
-  grab "$win" strip "$strip"
-}
-# What the saved profile holds: its texts are written three digits a byte.
-code() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' | xargs printf '%03d'; }
 saved() {
   local file
   file=$(find "$HOME/Documents" -name "myprofile.$1" | head -1)
@@ -36,16 +25,10 @@ expect() { # expect COUNT FILE TEXT WHAT
   found=$(saved "$2" "$3")
   [ "$found" -eq "$1" ] || fail "$4: $found where $1 was expected"
 }
-# The day's greeting: its OK alone in the middle, or at 134 beside "Show"
-# when a reminder of an earlier day waits, urgent.
-greeting() { pressok "New Day" ${1:+"$1"}; }
 
 # Wednesday 1 July 2026. The first start's welcome is left behind first.
 export ORVANE_CLOCK=2026-07-01T09:00:00
-startorganiser "first start"
-leave
-startorganiser
-waituntil popupthere || fail "the pop-up program was not started"
+startwelcomed
 billsview
 grab "$win" emptylist "$list"
 
@@ -66,7 +49,7 @@ waitchange "$win" filled calendar "$body" || fail "the payment date's calendar d
 clickat 350 450 # Saturday the 25th
 waitchange "$win" calendar picked "$body" || fail "the payment day was not picked"
 clickat 305 567 # OK
-closed "the New Bill editor"
+boxclosed "the New Bill editor"
 waitchange "$win" emptylist created "$list" || fail "the new bill is not listed"
 leave
 expect 1 d26 Card "the saved bills"
@@ -100,7 +83,7 @@ waitchange "$win" beforepay payeditor "$body" || fail "the pay icon opened no ed
 xdotool key ctrl+a
 xdotool type --delay 50 "50"
 clickat 275 563 # Accept
-closed "the payment's editor"
+boxclosed "the payment's editor"
 leave
 expect 1 d26 "Missed Payment" "missed-payment rows after a restart the same day"
 expect 1 rlg "Missed Payment: Card" "log entries after a restart the same day"
