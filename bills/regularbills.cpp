@@ -641,14 +641,17 @@ regularreplay regularreplayer::run()
             applyentry(record.transactions[kept[order[next]]], order[next], day);
             ++next;
         }
-        // A compound statement is made on its period's last day, after the
-        // day's interest and entries.
-        if (compound && day == periodend && ok)
-            statement();
         // A payment date is checked once the day is over: a payment made
         // later that day still counts, and until then it is only due.
-        if (isset(work.paymentdate) && daynumber(work.paymentdate) == day && day < today)
+        const bool paymentday = isset(work.paymentdate) && daynumber(work.paymentdate) == day;
+        if (paymentday && day < today)
             duecheck(day);
+        // A compound statement is made on its period's last day, after the
+        // day's interest and entries and the check of a payment date of that
+        // day, which it then waits for: the statement's state, from which the
+        // guide and a replay after an archive start, holds that check.
+        if (compound && day == periodend && !(paymentday && day == today) && ok)
+            statement();
     }
     // What is owed now: a compound bill's payments and flat charges of the
     // open period count at once, as they do in each entry's running balance.

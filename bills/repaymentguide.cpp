@@ -314,11 +314,6 @@ guideprojection projectcompound(const bill &record, money payment, std::int16_t 
     statement.advance();
     schedule due(realdate(record.snapBpaymentdate) ? record.snapBpaymentdate : datefromnumber(statement.day), period,
                  realdate(record.snapBpaymentdate) ? paymentday(record) : statementday(record));
-    // A payment date on the statement's own day is checked after the
-    // statement: interest runs from it on what the statement left.
-    for (const std::int32_t snapday = day - 1; due.day <= snapday; due.advance())
-        if (due.day == snapday)
-            paying = balance > 0 && !ifp;
     schedule paydate(start, frequency);
     const std::vector<replayentry> entries = replayentries(record, day);
     std::size_t next = 0;

@@ -16,8 +16,9 @@ the real calendar (datetime), independently of the program's code:
 - statement periods run from the received date: the first ends one period
   after it, each later one a period after the last; a compound period's
   statement is made on its last day, after that day's interest and entries
-  (and before its payment date's check), a simple one's once its last day
-  has passed; a paid-off period with nothing in it gets none;
+  and the check of a payment date of that day (which it waits for when that
+  day is today), a simple one's once its last day has passed; a paid-off
+  period with nothing in it gets none;
 - a statement has an interest line (a simple bill's only in the period its
   interest was added) and a credits line only when there were credits;
 - the minimum payment is a percentage of the balance, none while in credit;
@@ -294,9 +295,8 @@ def replay(bill):
                 if paying:
                     addrow()
                 paying = False
-        if not simple and day == periodend:
-            statement()
-        if day == s["paymentdate"] and day < today:
+        paymentday = day == s["paymentdate"]
+        if paymentday and day < today:
             if (simple or s["period"] is not None) and s["remaining"] > 0:
                 s["remaining"] -= 1
             s["shouldhave"] += 1
@@ -316,6 +316,8 @@ def replay(bill):
             if not simple and not ifpworking:
                 paying = left > 0
             s["paymentdate"] = step(s["paymentdate"], frequency, paymentanchor)
+        if not simple and day == periodend and not (paymentday and day == today):
+            statement()
         day += datetime.timedelta(days=1)
     s["statementbalance"] = s["balance"]
     s["balance"] = owed()
@@ -409,6 +411,12 @@ def worked():
              period="0.25"),
         case("loan due yesterday", True, 7, "4 Sep 2026", "4 Sep 2026", "5 Sep 2026", "600", "10", fixed="50",
              period="0.25"),
+        # A card whose payment date is its period's last day: the statement
+        # follows that day's check, and waits for it on the day itself.
+        case("card due on its statement day", False, 31, "1 Mar 2026", "1 Apr 2026", "3 May 2026", "500", "22",
+             percent="5", entries=[("1 Apr 2026", 0, "25"), ("20 Apr 2026", 0, "10")]),
+        case("card due today on its statement day", False, 31, "1 Mar 2026", "1 Apr 2026", "1 Apr 2026", "500", "22",
+             percent="5", entries=[("1 Apr 2026", 0, "25")]),
         # A card paid on its payment date, the day itself.
         case("card paid on the day", False, 31, "1 Mar 2026", "25 Mar 2026", "25 Mar 2026", "500", "22",
              percent="5", entries=[("25 Mar 2026", 0, "30")]),

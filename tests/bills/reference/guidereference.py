@@ -196,11 +196,6 @@ def compound(bill, payment, frequency, start, lastday):
     statement = Steps(bill["snapdate"], bill["frequency"])
     statement.advance()
     due = Steps(bill["paymentdate"], bill["frequency"])
-    # A payment date on the statement's own day is checked after it.
-    while due.day <= bill["snapdate"]:
-        if due.day == bill["snapdate"]:
-            paying = balance > 0 and not ifp
-        due.advance()
     paydate = Steps(start, frequency)
     entries = replayed(bill, day)
     while True:
