@@ -579,7 +579,6 @@ void sortbills()
     follow(newindex);
 }
 
-
 int runnewdaybillreplays()
 {
     if (!billtable.built())

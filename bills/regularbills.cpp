@@ -91,13 +91,13 @@ class regularreplayer
 
     bool ok = true;
     money balance = 0;
-    money payments = 0;     // P: the open statement period's payments
-    money flatcharges = 0;  // C
-    money usercharges = 0;  // U
-    money interest = 0;     // I: the open period's compound interest
+    money payments = 0;      // P: the open statement period's payments
+    money flatcharges = 0;   // C
+    money usercharges = 0;   // U
+    money interest = 0;      // I: the open period's compound interest
     money addedinterest = 0; // the simple interest added in the open period
     money credits = 0;       // the open period's credits
-    money paidsincedue = 0; // the payments since the previous payment date
+    money paidsincedue = 0;  // the payments since the previous payment date
     int paymentssincedue = 0;
     bool periodactive = false; // a user entry or interest in the open period
     bool paying = false;
@@ -288,9 +288,8 @@ void regularreplayer::endinterestfreeperiod(int day)
     // The whole interest of the years left is added now, and each later
     // payment carries its share of it.
     money added = 0;
-    if (b.repaymentperiod != moneyunset &&
-        !interestforyearsleft(std::max<money>(balance, 0), b.interestrate, b.receiveddate, b.repaymentperiod, date,
-                              added))
+    if (b.repaymentperiod != moneyunset && !interestforyearsleft(std::max<money>(balance, 0), b.interestrate,
+                                                                 b.receiveddate, b.repaymentperiod, date, added))
         ok = false;
     principal = balance;
     principalinterest = added;
@@ -759,8 +758,8 @@ billdate repaymentenddate(const billdate &received, money years)
     return datefromnumber(daynumber(received) + int(days));
 }
 
-bool interestforyearsleft(money amount, money annualpercent, const billdate &received, money years,
-                          const billdate &day, money &interest)
+bool interestforyearsleft(money amount, money annualpercent, const billdate &received, money years, const billdate &day,
+                          money &interest)
 {
     interest = 0;
     if (!isset(received) || !isset(day) || years <= 0 || amount <= 0 || annualpercent <= 0)
@@ -772,8 +771,8 @@ bool interestforyearsleft(money amount, money annualpercent, const billdate &rec
     constexpr wide bound = wide(1) << 32;
     if (wide(annualpercent) >= bound || left >= bound)
         return false;
-    return moneyquotient(wide(amount) * annualpercent * left,
-                         wide(daysperloanyear) * moneyscale * 100 * moneyscale, interest);
+    return moneyquotient(wide(amount) * annualpercent * left, wide(daysperloanyear) * moneyscale * 100 * moneyscale,
+                         interest);
 }
 
 regularreplay calculatesimpleinterestbill(bill &record, const billdate &today)

@@ -82,8 +82,8 @@ billdate repaymentenddate(const billdate &received, money years);
 // received date (none once the period has passed), rounded once, half to
 // even; false when it does not fit. The replay adds it at the end of an
 // interest-free period and the repayment guide does the same.
-bool interestforyearsleft(money amount, money annualpercent, const billdate &received, money years,
-                          const billdate &day, money &interest);
+bool interestforyearsleft(money amount, money annualpercent, const billdate &received, money years, const billdate &day,
+                          money &interest);
 
 // The new day's replay of every regular bill in use, up to today: one replay
 // catches up all the days since the last, however many. Each bill's balance

@@ -38,9 +38,7 @@ struct schedule {
     {
         day = anchorday;
     }
-    schedule(const billdate &from, std::int16_t every) : schedule(from, every, from.day)
-    {
-    }
+    schedule(const billdate &from, std::int16_t every) : schedule(from, every, from.day) {}
     void advance()
     {
         ++steps;
@@ -189,11 +187,12 @@ guideprojection projectsimple(const bill &record, money payment, std::int16_t fr
     // exactly, as in the bill's replay: none while the interest-free period
     // runs.
     money rationumerator = 0, ratiodenominator = moneyscale;
+    money principalandinterest = 0;
     if (!ifp && record.interestonprinciple > 0 && record.originalprinciple >= 0 &&
-        moneysum(record.originalprinciple, record.interestonprinciple, ratiodenominator))
+        moneysum(record.originalprinciple, record.interestonprinciple, principalandinterest)) {
         rationumerator = record.interestonprinciple;
-    else
-        ratiodenominator = moneyscale;
+        ratiodenominator = principalandinterest;
+    }
 
     std::int32_t day = daynumber(record.snapBdate) + 1;
     schedule statement(record.snapBdate, validfrequency(record.paymentfrequency), statementday(record));

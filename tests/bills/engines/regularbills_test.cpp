@@ -349,10 +349,8 @@ TEST(regularbillreplay, repaymentperiodscount365dayyears)
         billdate end;
     };
     const period periods[] = {
-        {{1, 0, 2007}, 10000, {1, 0, 2008}},
-        {{1, 0, 2008}, 10000, {31, 11, 2008}},
-        {{29, 1, 2008}, 10000, {28, 1, 2009}},
-        {{8, 2, 2027}, 10000, {7, 2, 2028}},
+        {{1, 0, 2007}, 10000, {1, 0, 2008}},   {{1, 0, 2008}, 10000, {31, 11, 2008}},
+        {{29, 1, 2008}, 10000, {28, 1, 2009}}, {{8, 2, 2027}, 10000, {7, 2, 2028}},
         {{1, 0, 2007}, 25000, {1, 6, 2009}}, // 912.5 days, to the even 912
     };
     for (const period &p : periods)
@@ -684,7 +682,7 @@ TEST(regularbillreplay, asimplestatementshowstheinterestaddedinitsperiod)
     EXPECT_EQ(shown[0].closing, 60000000);
     const std::vector<std::string> expected = {
         "#Opening Balance:# $6,000.00", "#Interest Charges:# $586.63", "#User Charges:# $0.00",
-        "#User Payments:# $560.00",    "#Fees & Charges:# $0.00",     "#Closing Balance:# $6,026.63 Due by 9th May",
+        "#User Payments:# $560.00",     "#Fees & Charges:# $0.00",     "#Closing Balance:# $6,026.63 Due by 9th May",
     };
     EXPECT_EQ(shown[1].texts, expected);
     // The first period had no interest added: no interest line.

@@ -281,11 +281,19 @@ TEST(repaymentguide, PaymentsFallOnTheirSchedule)
         money repaid;
     } cases[] = {
         // The tenth weekly payment clears it: 1 March plus nine weeks.
-        {"weekly", "kind=compound|balance=1000|snapdate=2027-02-28|paymentdate=2027-03-15|frequency=31|rate=0|paying=0",
-         7, {1, 2, 2027}, {3, 4, 2027}, 1000 * moneyscale},
+        {"weekly",
+         "kind=compound|balance=1000|snapdate=2027-02-28|paymentdate=2027-03-15|frequency=31|rate=0|paying=0",
+         7,
+         {1, 2, 2027},
+         {3, 4, 2027},
+         1000 * moneyscale},
         // From 30 November on 28 February and 30 May.
-        {"quarterly", "kind=compound|balance=300|snapdate=2026-11-29|paymentdate=2027-02-28|frequency=93|rate=0|paying=0",
-         93, {30, 10, 2026}, {30, 4, 2027}, 300 * moneyscale},
+        {"quarterly",
+         "kind=compound|balance=300|snapdate=2026-11-29|paymentdate=2027-02-28|frequency=93|rate=0|paying=0",
+         93,
+         {30, 10, 2026},
+         {30, 4, 2027},
+         300 * moneyscale},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
