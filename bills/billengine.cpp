@@ -46,11 +46,11 @@ storeoutcome storebilltransaction(bill &record, transaction entry, const billdat
     entry.runningbalance = moneyunset;
     entry.pressed = 0;
     const transaction kept = entry;
-    // In front of the list before the sort, so that of the entries of one
-    // date the one entered last counts as the newest and replays last.
+    // At the end of the list before the sort, so that it stands below the
+    // entries already there of its date; a replay takes the entries of one
+    // date from the bottom of the list up.
     compactbilltransactions(record);
-    movebilltransactions(record, 0, opentransactionslot);
-    record.transactions[0] = std::move(entry);
+    record.transactions[firstfreetransactionslot(record)] = std::move(entry);
     sortbilltransactions(record);
     result = runbillengine(record, today);
     if (result.overflow) {

@@ -32,7 +32,7 @@ enum class storeoutcome : std::uint8_t {
     overflow,  // the replay would not fit: nothing changed
 };
 // Stores the user's entry: a payment above the balance is cut to the
-// balance; the list is sorted (the entry above the others of its date) and
+// balance; the list is sorted (the entry below the others of its date) and
 // the bill replayed.
 storeoutcome storebilltransaction(bill &record, transaction entry, const billdate &today, billengineresult &result);
 // Removes the entry of that slot and replays the bill; false (nothing

@@ -152,6 +152,20 @@ void followboth(const std::int16_t (&first)[billcount], const std::int16_t (&sec
     follow(combined);
 }
 
+// An entry moves its bill's balance and so its place in the list: the bill
+// chosen in the lists stays chosen where it went.
+void sortbillsfollowingselection()
+{
+    const bool selected = selectedrecord < billcount && billtable[selectedrecord].inuse;
+    const billidentity chosen = selected ? identifybill(billtable[selectedrecord]) : billidentity{};
+    sortbills();
+    if (selected) {
+        const std::int16_t found = findbill(chosen, std::int16_t(selectedrecord));
+        if (found >= 0)
+            selectedrecord = std::uint16_t(found);
+    }
+}
+
 // What the list's fill asks for once an engine has run for the bill in the slot.
 void applylimit(const billengineresult &result, std::int16_t slot)
 {
@@ -336,7 +350,7 @@ void accepttransactionrelease()
     record.minpaymentaspercent = minpaymentaspercent;
     logbillevents(slot, result.events);
     const billidentity stored = identifybill(record);
-    sortbills();
+    sortbillsfollowingselection();
     refreshbilllists();
     applylimit(result, findbill(stored, slot));
 }
@@ -569,8 +583,6 @@ int runnewdaybillreplays()
 {
     if (!billtable.built())
         return 0;
-    const bool selected = selectedrecord < billcount && billtable[selectedrecord].inuse;
-    const billidentity chosen = selected ? identifybill(billtable[selectedrecord]) : billidentity{};
     const std::vector<newdaybillreplay> replays = replaybillsfornewday(billshost.today());
     bool asked = false;
     for (const newdaybillreplay &done : replays) {
@@ -587,12 +599,7 @@ int runnewdaybillreplays()
     }
     if (replays.empty())
         return 0;
-    sortbills();
-    if (selected) {
-        const std::int16_t found = findbill(chosen, std::int16_t(selectedrecord));
-        if (found >= 0)
-            selectedrecord = std::uint16_t(found);
-    }
+    sortbillsfollowingselection();
     refreshbilllists();
     return int(replays.size());
 }

@@ -32,39 +32,6 @@ bool samedate(const billdate &a, const billdate &b)
     return a.day == b.day && a.month == b.month && a.year == b.year;
 }
 
-// The same anchor day some months on, clamped to that month's last day.
-
-billdate addyears(const billdate &date, int years)
-{
-    return addmonths(date, years * 12, date.day);
-}
-
-// The day a monthly step returns to: the original's when this date is that
-// day clamped to a shorter month's end, else this date's own.
-int anchorday(const billdate &date, const billdate &original)
-{
-    if (isset(date) && isset(original) && original.day > date.day && date.day == daysinmonth(date.month, date.year))
-        return original.day;
-    return date.day;
-}
-
-// The years from one day to a later one, as a fraction: whole years on the
-// calendar and the rest as its share of the next year's own length.
-void yearsbetween(const billdate &from, const billdate &to, wide &numerator, wide &denominator)
-{
-    numerator = 0;
-    denominator = 1;
-    if (daynumber(to) <= daynumber(from))
-        return;
-    int whole = 0;
-    while (daynumber(addyears(from, whole + 1)) <= daynumber(to))
-        ++whole;
-    const int start = daynumber(addyears(from, whole));
-    const int length = daynumber(addyears(from, whole + 1)) - start;
-    denominator = length;
-    numerator = wide(whole) * length + (daynumber(to) - start);
-}
-
 // numerator / denominator rounded half to even, for values well inside money.
 money halfeven(wide numerator, wide denominator)
 {
@@ -87,6 +54,16 @@ std::string longdate(const billdate &date)
 std::string dollars(money amount)
 {
     return "$" + formatmoney(amount);
+}
+
+// The amount as it is shown, to the cent, halves away from zero.
+money centsof(money amount)
+{
+    const wide magnitude = amount < 0 ? -wide(amount) : wide(amount);
+    const wide rounded = (magnitude + 50) / 100 * 100;
+    if (rounded > std::numeric_limits<money>::max())
+        return amount;
+    return money(amount < 0 ? -rounded : rounded);
 }
 
 // A row the replay writes, placed among the kept entries by its date:
@@ -114,11 +91,13 @@ class regularreplayer
 
     bool ok = true;
     money balance = 0;
-    money payments = 0;     // P: the open statement period's payments
-    money flatcharges = 0;  // C
-    money usercharges = 0;  // U
-    money interest = 0;     // I: the open period's compound interest
-    money paidsincedue = 0; // the payments since the previous payment date
+    money payments = 0;      // P: the open statement period's payments
+    money flatcharges = 0;   // C
+    money usercharges = 0;   // U
+    money interest = 0;      // I: the open period's compound interest
+    money addedinterest = 0; // the simple interest added in the open period
+    money credits = 0;       // the open period's credits
+    money paidsincedue = 0;  // the payments since the previous payment date
     int paymentssincedue = 0;
     bool periodactive = false; // a user entry or interest in the open period
     bool paying = false;
@@ -234,9 +213,9 @@ void regularreplayer::restore()
     const int snapday = daynumber(b.snapAdate);
     const int first = samedate(b.snapAdate, b.receiveddate) ? snapday : snapday + 1;
     periodstart = first;
-    periodanchor = anchorday(b.snapAdate, b.receiveddate);
+    periodanchor = billanchorday(b.snapAdate, b.receiveddate);
     periodend = daynumber(nextbillperiod(b.snapAdate, b.paymentfrequency, periodanchor));
-    paymentanchor = anchorday(b.paymentdate, b.firstpaymentdate);
+    paymentanchor = billanchorday(b.paymentdate, b.firstpaymentdate);
     interestfrom = first;
     interestto = first;
 }
@@ -308,11 +287,10 @@ void regularreplayer::endinterestfreeperiod(int day)
     }
     // The whole interest of the years left is added now, and each later
     // payment carries its share of it.
-    wide numerator = 0, denominator = 1;
-    if (b.repaymentperiod != moneyunset)
-        yearsbetween(date, repaymentenddate(b.receiveddate, b.repaymentperiod), numerator, denominator);
-    const money base = std::max<money>(balance, 0);
-    const money added = quotient(wide(base) * b.interestrate * numerator, denominator * 100 * moneyscale);
+    money added = 0;
+    if (b.repaymentperiod != moneyunset && !interestforyearsleft(std::max<money>(balance, 0), b.interestrate,
+                                                                 b.receiveddate, b.repaymentperiod, date, added))
+        ok = false;
     principal = balance;
     principalinterest = added;
     b.interestonprinciple = added;
@@ -320,7 +298,9 @@ void regularreplayer::endinterestfreeperiod(int day)
     const money whole = add(balance, added);
     b.interestratio = whole > 0 ? muldiv(added, moneyscale, whole) : 0;
     balance = whole;
-    b.openingbalance = balance;
+    // The period's statement opens where the last one closed and shows the
+    // interest on a line of its own.
+    addedinterest = add(addedinterest, added);
     b.fixedpayment = b.numrepaymentsremaining > 0 ? muldiv(balance, 1, b.numrepaymentsremaining) : balance;
     addnotice(day, "Repayments are now: " + dollars(b.fixedpayment));
     if (!b.minpaymentaspercent)
@@ -348,6 +328,7 @@ void regularreplayer::applyentry(transaction &entry, int index, int day)
         break;
     case credittransaction:
         balance = subtract(balance, amount);
+        credits = add(credits, amount);
         break;
     case paymenttransaction:
         if (!compound)
@@ -485,20 +466,36 @@ void regularreplayer::statement()
         addrow(periodend, std::string(statementheadtext) + longdate(start) + "-" + longdate(end) + "#",
                statementtransaction);
         const bool headed = generated.size() > rowsbefore;
-        addrow(periodend, "#Opening Balance:# " + dollars(opening), statementtransaction);
+        // Each line shows what it adds to the running total, rounded to the
+        // cent as the total is, so that the lines shown add up to the
+        // closing balance shown; the balances keep their four decimals.
+        money total = opening;
+        money shownbefore = centsof(opening);
+        const auto shown = [&](money amount, bool subtracted) {
+            total = subtracted ? subtract(total, amount) : add(total, amount);
+            const money shownnow = centsof(total);
+            const money line = subtracted ? subtract(shownbefore, shownnow) : subtract(shownnow, shownbefore);
+            shownbefore = shownnow;
+            return dollars(line);
+        };
+        addrow(periodend, "#Opening Balance:# " + dollars(centsof(opening)), statementtransaction);
         if (compound) {
             if (interest > 0)
                 addrow(periodend,
                        "#Interest from " + shortdate(datefromnumber(interestfrom)) + " to " +
-                           shortdate(datefromnumber(interestto)) + ":# " + dollars(interest),
+                           shortdate(datefromnumber(interestto)) + ":# " + shown(interest, false),
                        statementtransaction);
             else
                 addrow(periodend, "#Interest Charges:# $0.00", statementtransaction);
+        } else if (addedinterest != 0) {
+            addrow(periodend, "#Interest Charges:# " + shown(addedinterest, false), statementtransaction);
         }
-        addrow(periodend, "#User Charges:# " + dollars(usercharges), statementtransaction);
-        addrow(periodend, "#User Payments:# " + dollars(payments), statementtransaction);
-        addrow(periodend, "#Fees & Charges:# " + dollars(b.regularfeesandcharges), statementtransaction);
-        addrow(periodend, "#Closing Balance:# " + dollars(balance) + " Due by " + shortdate(b.paymentdate),
+        addrow(periodend, "#User Charges:# " + shown(usercharges, false), statementtransaction);
+        addrow(periodend, "#User Payments:# " + shown(payments, true), statementtransaction);
+        if (credits != 0)
+            addrow(periodend, "#User Credits:# " + shown(credits, true), statementtransaction);
+        addrow(periodend, "#Fees & Charges:# " + shown(b.regularfeesandcharges, false), statementtransaction);
+        addrow(periodend, "#Closing Balance:# " + dollars(centsof(balance)) + " Due by " + shortdate(b.paymentdate),
                statementtransaction);
         if (headed)
             addevent(billeventkind::statementmade, periodend, balance, knownstatements);
@@ -530,7 +527,7 @@ void regularreplayer::statement()
     }
     periodstart = periodend + 1;
     periodend = daynumber(nextbillperiod(datefromnumber(periodend), b.paymentfrequency, periodanchor));
-    payments = flatcharges = usercharges = interest = 0;
+    payments = flatcharges = usercharges = interest = addedinterest = credits = 0;
     periodactive = false;
     b.openingbalance = balance;
     if (paying)
@@ -637,16 +634,29 @@ regularreplay regularreplayer::run()
 
     std::size_t next = 0;
     for (int day = periodstart; day <= today && ok; ++day) {
-        while (day > periodend && ok)
+        // A simple statement is made once its period's last day has passed.
+        while (!compound && day > periodend && ok)
             statement();
         processday(day);
         while (next < order.size() && daynumber(record.transactions[kept[order[next]]].date) == day) {
             applyentry(record.transactions[kept[order[next]]], order[next], day);
             ++next;
         }
-        if (isset(work.paymentdate) && daynumber(work.paymentdate) == day)
+        // A payment date is checked once the day is over: a payment made
+        // later that day still counts, and until then it is only due.
+        const bool paymentday = isset(work.paymentdate) && daynumber(work.paymentdate) == day;
+        if (paymentday && day < today)
             duecheck(day);
+        // A compound statement is made on its period's last day, after the
+        // day's interest and entries and the check of a payment date of that
+        // day, which it then waits for: the statement's state, from which the
+        // guide and a replay after an archive start, holds that check.
+        if (compound && day == periodend && !(paymentday && day == today) && ok)
+            statement();
     }
+    // What is owed now: a compound bill's payments and flat charges of the
+    // open period count at once, as they do in each entry's running balance.
+    const money owednow = owed();
     if (!ok) {
         result.overflow = true;
         result.balance = record.currentbalance;
@@ -660,7 +670,7 @@ regularreplay regularreplayer::run()
     work.keepinfolines = 0;
     static_cast<billheader &>(record) = std::move(work);
     rebuildlist();
-    result.balance = balance;
+    result.balance = owednow;
     return result;
 }
 
@@ -733,16 +743,38 @@ billdate nextbillperiod(const billdate &date, std::int16_t paymentfrequency, int
     }
 }
 
+int billanchorday(const billdate &date, const billdate &original)
+{
+    if (isset(date) && isset(original) && original.day > date.day && date.day == daysinmonth(date.month, date.year))
+        return original.day;
+    return date.day;
+}
+
 billdate repaymentenddate(const billdate &received, money years)
 {
     if (!isset(received) || years <= 0)
         return received;
-    const int whole = int(years / moneyscale);
-    const money share = years % moneyscale;
-    const billdate reached = addyears(received, whole);
-    const int length = daynumber(addyears(received, whole + 1)) - daynumber(reached);
-    const int days = int(halfeven(wide(share) * length, moneyscale));
-    return datefromnumber(daynumber(reached) + days);
+    money days = 0;
+    if (!moneyquotient(wide(years) * daysperloanyear, moneyscale, days) || days > 1000000)
+        return received;
+    return datefromnumber(daynumber(received) + int(days));
+}
+
+bool interestforyearsleft(money amount, money annualpercent, const billdate &received, money years, const billdate &day,
+                          money &interest)
+{
+    interest = 0;
+    if (!isset(received) || !isset(day) || years <= 0 || amount <= 0 || annualpercent <= 0)
+        return true;
+    // The days left, in units of 1/10,000 of a day.
+    const wide left = wide(years) * daysperloanyear + wide(daynumber(received) - daynumber(day)) * moneyscale;
+    if (left <= 0)
+        return true;
+    constexpr wide bound = wide(1) << 32;
+    if (wide(annualpercent) >= bound || left >= bound)
+        return false;
+    return moneyquotient(wide(amount) * annualpercent * left, wide(daysperloanyear) * moneyscale * 100 * moneyscale,
+                         interest);
 }
 
 regularreplay calculatesimpleinterestbill(bill &record, const billdate &today)

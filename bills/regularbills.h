@@ -32,7 +32,7 @@ struct billevent {
 // What one replay found. With overflow set a sum went beyond what money holds
 // and the bill was left exactly as it was.
 struct regularreplay {
-    money balance = 0;
+    money balance = 0; // what is owed at the end of today
     bool overflow = false;
     std::vector<billevent> events; // in date order
 };
@@ -41,8 +41,8 @@ struct regularreplay {
 // payment is split into principal and interest by its share.
 regularreplay calculatesimpleinterestbill(bill &record, const billdate &today);
 // Compound interest accrued day by day on what is owed after the open
-// period's payments; payments and flat charges reach the balance at the
-// statement.
+// period's payments; payments and flat charges reach the interest-bearing
+// balance at the statement, made on the period's last day.
 regularreplay calculatecompoundinterestbill(bill &record, const billdate &today);
 // The engine of the bill's kind (simple or compound).
 regularreplay replayregularbill(bill &record, const billdate &today);
@@ -68,10 +68,22 @@ billdate addmonths(const billdate &date, int months, int anchorday);
 // (31) or three (93) calendar months on at the anchor day, clamped to the
 // month's last day.
 billdate nextbillperiod(const billdate &date, std::int16_t paymentfrequency, int anchorday);
+// The day a monthly or quarterly step of a date keeps: the original's when
+// the date is that day clamped to a shorter month's end, else its own.
+int billanchorday(const billdate &date, const billdate &original);
+// A loan's year has 365 days, whatever the calendar's leap days; the days
+// themselves are counted on the calendar.
+constexpr int daysperloanyear = 365;
 // The last day of a repayment period of so many years from the received
-// date: the whole years on the calendar, the rest as that share of the next
-// year's 365 or 366 days.
+// date: so many years of 365 days later, to the nearest day (halves to even).
 billdate repaymentenddate(const billdate &received, money years);
+// The simple interest at an annual percentage on an amount for the years
+// left, on that day, of a repayment period of so many years from the
+// received date (none once the period has passed), rounded once, half to
+// even; false when it does not fit. The replay adds it at the end of an
+// interest-free period and the repayment guide does the same.
+bool interestforyearsleft(money amount, money annualpercent, const billdate &received, money years, const billdate &day,
+                          money &interest);
 
 // The new day's replay of every regular bill in use, up to today: one replay
 // catches up all the days since the last, however many. Each bill's balance

@@ -21,31 +21,31 @@ bool realdate(const billdate &date)
     return date.year > 0 && date.month >= 0 && date.month <= 11 && date.day > 0;
 }
 
-// The same day of the month some months on, clamped to the month's last
-// day, so that the 31st falls on the last day of a shorter month and comes
-// back to the 31st after it.
-std::int32_t monthsafter(const billdate &anchor, int months)
-{
-    return daynumber(addmonths(anchor, months, anchor.day));
-}
-
-// The dates of a regular step from an anchor: every frequency days, or
-// monthly on the anchor's day.
+// The dates of a regular step from an anchor, as a bill's replay steps
+// them: every 7 or 14 days, or every one or three calendar months on the
+// day the step keeps, clamped to a shorter month's last day and back to
+// that day after it.
 struct schedule {
     billdate anchor;
+    int keptday = 1;
     std::int32_t anchorday = 0;
     std::int16_t frequency = 31;
     int steps = 0;
     std::int32_t day = 0;
 
-    schedule(const billdate &from, std::int16_t every) : anchor(from), anchorday(daynumber(from)), frequency(every)
+    schedule(const billdate &from, std::int16_t every, int kept)
+        : anchor(from), keptday(kept), anchorday(daynumber(from)), frequency(every)
     {
         day = anchorday;
     }
+    schedule(const billdate &from, std::int16_t every) : schedule(from, every, from.day) {}
     void advance()
     {
         ++steps;
-        day = frequency == 31 ? monthsafter(anchor, steps) : anchorday + std::int32_t(steps) * frequency;
+        if (frequency == 31 || frequency == 93)
+            day = daynumber(addmonths(anchor, steps * (frequency == 93 ? 3 : 1), keptday));
+        else
+            day = anchorday + std::int32_t(steps) * frequency;
     }
 };
 
@@ -83,7 +83,33 @@ std::vector<replayentry> replayentries(const bill &record, std::int32_t firstday
 std::int32_t yearslater(std::int32_t day, int years)
 {
     const billdate date = datefromnumber(day);
-    return monthsafter(date, years * 12);
+    return daynumber(addmonths(date, years * 12, date.day));
+}
+
+// The day of the month a regular bill's statements keep.
+int statementday(const bill &record)
+{
+    return billanchorday(record.snapBdate, record.receiveddate);
+}
+
+// The day of the month its payment dates keep: that of the newest payment
+// date set by the user up to the last statement, else the first one's.
+int paymentday(const bill &record)
+{
+    billdate original = record.firstpaymentdate;
+    std::int32_t newest = INT32_MIN;
+    const std::int32_t last = realdate(record.snapBdate) ? daynumber(record.snapBdate) : INT32_MIN;
+    for (const transaction &entry : record.transactions) {
+        if (entry.details.empty() || entry.transactiontype != paymentdatetransaction || !realdate(entry.date) ||
+            !realdate(entry.seconddate))
+            continue;
+        const std::int32_t day = daynumber(entry.date);
+        if (day <= last && day > newest) {
+            newest = day;
+            original = entry.seconddate;
+        }
+    }
+    return billanchorday(record.snapBpaymentdate, original);
 }
 
 money positive(money amount)
@@ -104,29 +130,6 @@ struct tally {
     {
         if (!moneydifference(from, amount, from))
             overflow = true;
-    }
-    // a x b x c / divisor, rounded once, half to even.
-    money product(money a, money b, money c, money divisor)
-    {
-        const auto magnitude = [](money value) { return value < 0 ? -wide(value) : wide(value); };
-        constexpr wide bound = wide(1) << 40;
-        if (magnitude(a) >= (wide(1) << 62) || magnitude(b) >= bound || magnitude(c) >= bound) {
-            overflow = true;
-            return 0;
-        }
-        wide numerator = wide(a) * b * c;
-        const bool negative = numerator < 0;
-        if (negative)
-            numerator = -numerator;
-        wide quotient = numerator / divisor;
-        const wide remainder = numerator % divisor;
-        if (remainder * 2 > divisor || (remainder * 2 == divisor && quotient % 2 == 1))
-            ++quotient;
-        if (quotient > wide(INT64_MAX)) {
-            overflow = true;
-            return 0;
-        }
-        return money(negative ? -quotient : quotient);
     }
     money share(money amount, money numerator, money denominator)
     {
@@ -173,18 +176,26 @@ guideprojection projectsimple(const bill &record, money payment, std::int16_t fr
     tally sums;
     money balance = record.snapBbalance;
     money previous = balance;
-    money rationumerator = record.snapBinterestratio, ratiodenominator = moneyscale;
     money rate = record.snapBinterestrate;
     money years = record.snapBrepaymentperiod;
     const money fee = positive(record.snapBregularfeesandcharges);
     bool ifp = record.ifp && record.snapBifpactive;
     const std::int32_t ifpend = realdate(record.ifpexpirydate) ? daynumber(record.ifpexpirydate) : 0;
-    const std::int32_t received = daynumber(record.receiveddate);
     bool ifpendedthisperiod = false;
     bool begun = false, begunbeforestatement = false;
+    // Each payment's interest is interest / (principal + interest) of it,
+    // exactly, as in the bill's replay: none while the interest-free period
+    // runs.
+    money rationumerator = 0, ratiodenominator = moneyscale;
+    money principalandinterest = 0;
+    if (!ifp && record.interestonprinciple > 0 && record.originalprinciple >= 0 &&
+        moneysum(record.originalprinciple, record.interestonprinciple, principalandinterest)) {
+        rationumerator = record.interestonprinciple;
+        ratiodenominator = principalandinterest;
+    }
 
     std::int32_t day = daynumber(record.snapBdate) + 1;
-    schedule statement(record.snapBdate, validfrequency(record.paymentfrequency));
+    schedule statement(record.snapBdate, validfrequency(record.paymentfrequency), statementday(record));
     statement.advance();
     schedule paydate(start, frequency);
     const std::vector<replayentry> entries = replayentries(record, day);
@@ -200,10 +211,10 @@ guideprojection projectsimple(const bill &record, money payment, std::int16_t fr
         if (day > lastday)
             break;
         if (ifp && day > ifpend) {
-            // What the rest of the repayment period costs, in years of 365 days.
-            const money span = money(received - day) * moneyscale + positive(years) * 365;
-            const money remaining = sums.share(span, 1, 365);
-            const money interest = sums.product(balance, rate, remaining, 100 * moneyscale * moneyscale);
+            // What the rest of the repayment period costs, as the replay adds it.
+            money interest = 0;
+            if (!interestforyearsleft(balance, rate, record.receiveddate, years, datefromnumber(day), interest))
+                sums.overflow = true;
             if (interest > 0) {
                 rationumerator = interest;
                 money whole = 0;
@@ -298,9 +309,10 @@ guideprojection projectcompound(const bill &record, money payment, std::int16_t 
 
     std::int32_t day = daynumber(record.snapBdate) + 1;
     const std::int16_t period = validfrequency(record.paymentfrequency);
-    schedule statement(record.snapBdate, period);
+    schedule statement(record.snapBdate, period, statementday(record));
     statement.advance();
-    schedule due(realdate(record.snapBpaymentdate) ? record.snapBpaymentdate : datefromnumber(statement.day), period);
+    schedule due(realdate(record.snapBpaymentdate) ? record.snapBpaymentdate : datefromnumber(statement.day), period,
+                 realdate(record.snapBpaymentdate) ? paymentday(record) : statementday(record));
     schedule paydate(start, frequency);
     const std::vector<replayentry> entries = replayentries(record, day);
     std::size_t next = 0;

@@ -108,6 +108,20 @@ class billwindows : public ::testing::Test
         newbilldates[4] = 25;
         release("acceptnewbill");
     }
+    // A loan at 22 % simple over a period of years, monthly, received today,
+    // in the open New Bill editor: the caller adds what is its own and
+    // presses OK.
+    static void startloan(const char *name, const char *amount, const char *years)
+    {
+        release("newbill");
+        parkeditbox(form::mainwindow);
+        editedtextfield = noid;
+        settextfieldtext("newbillname", name);
+        settextfieldtext("newbillamount", amount);
+        press("newbillregularpayments");
+        press("newbillsimpleinterest");
+        settextfieldtext("newbillrepaymentperiod", years);
+    }
     static void pay(std::uint16_t bill, const char *amount)
     {
         openquickpayment(bill);
@@ -133,9 +147,11 @@ TEST_F(billwindows, APayAsYouGoBillIsPaidDeletedAndChargedAgain)
     pay(0, "50");
     EXPECT_EQ(openmywindow, noid);
     EXPECT_EQ(billtable[0].currentbalance, 70 * moneyscale);
-    ASSERT_EQ(billtable[0].transactions[0].transactiontype, paymenttransaction);
+    // Below the due entry of the same day, made before it.
+    ASSERT_EQ(billtable[0].transactions[0].transactiontype, duetransaction);
+    ASSERT_EQ(billtable[0].transactions[1].transactiontype, paymenttransaction);
 
-    askdeletetransaction(0, 0);
+    askdeletetransaction(0, 1);
     EXPECT_EQ(openmywindow, mywindowid::prompt);
     findpromptanswers(prompt::deletetransaction)->yes();
     EXPECT_EQ(billtable[0].currentbalance, 120 * moneyscale);
@@ -154,6 +170,10 @@ TEST_F(billwindows, APayAsYouGoBillIsPaidDeletedAndChargedAgain)
     EXPECT_EQ(messagetext(), nopaymenttext);
     EXPECT_EQ(billtable[0].currentbalance, 0);
     hidemywindow(openmywindow);
+    // The next day (an entry of the payment's own day would stand below it
+    // and be replayed before it).
+    clock = {2026, 7, 11, 9, 30, 0, 0};
+    readcurrentdate();
     openquickpayment(0);
     press("transactioncharge");
     EXPECT_EQ(skinelements[findskinelement("transactionchargewithoutinterest")].state, 1);
@@ -202,7 +222,7 @@ TEST_F(billwindows, AQuestionAnsweredAfterTheListMovedActsOnTheChosenEntry)
 {
     newbill("Power", "120.00");
     pay(0, "50");
-    askdeletetransaction(0, 0);
+    askdeletetransaction(0, 1); // below the due entry of the same day
     const prompt::id question = promptid;
     // Under the question the day turns and a newer entry moves the chosen one down.
     transaction charge;
@@ -214,7 +234,7 @@ TEST_F(billwindows, AQuestionAnsweredAfterTheListMovedActsOnTheChosenEntry)
     ASSERT_EQ(storebilltransaction(billtable[0], charge, {11, 6, 2026}, result), storeoutcome::stored);
     ASSERT_EQ(billtable[0].currentbalance, 100 * moneyscale);
     ASSERT_EQ(billtable[0].transactions[0].transactiontype, flatchargetransaction);
-    ASSERT_EQ(billtable[0].transactions[1].transactiontype, paymenttransaction);
+    ASSERT_EQ(billtable[0].transactions[2].transactiontype, paymenttransaction);
     findpromptanswers(question)->yes();
     // The payment went; the charge stayed.
     EXPECT_EQ(billtable[0].currentbalance, 150 * moneyscale);
@@ -335,8 +355,13 @@ TEST_F(billwindows, ACardIsReplayedOnceEachNewDayWithItsMissedPaymentAndStatemen
         return runnewdaybillreplays();
     };
 
-    // The 25th passes without a payment: one row, one entry in the log.
-    EXPECT_EQ(newday(7, 25), 1);
+    // On the 25th the payment is due, not yet missed; once the day is over
+    // without a payment: one row, one entry in the log.
+    newday(7, 25);
+    EXPECT_EQ(countrows(billtable[0], "Missed Payment"), 0);
+    EXPECT_EQ(countlogged("Missed Payment: Card"), 0);
+    EXPECT_EQ(billtable[0].arrears, 0);
+    EXPECT_EQ(newday(7, 26), 1);
     EXPECT_EQ(countrows(billtable[0], "Missed Payment"), 1);
     EXPECT_EQ(countlogged("Missed Payment: Card ($25.00)"), 1);
     EXPECT_EQ(billtable[0].nummissedrepayments, 1);
@@ -346,8 +371,8 @@ TEST_F(billwindows, ACardIsReplayedOnceEachNewDayWithItsMissedPaymentAndStatemen
     for (reminderpopup &entry : reminderlog)
         if (entry.inuse)
             entry.state = reminderdone;
-    newday(7, 25);
     newday(7, 26);
+    newday(7, 27);
     EXPECT_EQ(countrows(billtable[0], "Missed Payment"), 1);
     EXPECT_EQ(countlogged("Missed Payment: Card"), 1);
 
@@ -355,7 +380,11 @@ TEST_F(billwindows, ACardIsReplayedOnceEachNewDayWithItsMissedPaymentAndStatemen
     // the period with its interest, the payment and the fee, made once.
     pay(0, "50.00");
     ASSERT_EQ(openmywindow, noid) << messagetext();
-    ASSERT_EQ(billtable[0].name, "Card");
+    // What is owed falls below Power's balance with the payment: the list's
+    // order follows at once, and so does the chosen bill.
+    ASSERT_EQ(billtable[0].name, "Power");
+    ASSERT_EQ(billtable[1].name, "Card");
+    EXPECT_EQ(selectedrecord, 1);
     EXPECT_EQ(newday(8, 14), 1);
     EXPECT_EQ(countrows(billtable[1], "#Statement for Period "), 1);
     EXPECT_EQ(countrows(billtable[1], "#Interest from 25th Jul to 10th Aug:# $"), 1);
@@ -363,8 +392,8 @@ TEST_F(billwindows, ACardIsReplayedOnceEachNewDayWithItsMissedPaymentAndStatemen
     EXPECT_EQ(countrows(billtable[1], "#Fees & Charges:# $5.00"), 1);
     newday(8, 14);
     EXPECT_EQ(countrows(billtable[1], "#Statement for Period "), 1);
-    // Below Power now (the balance is the statement's with the interest of
-    // the days since): the list's order follows, and so does the chosen bill.
+    // Still below Power (the balance is the statement's with the interest of
+    // the days since).
     EXPECT_EQ(billtable[0].name, "Power");
     EXPECT_EQ(selectedrecord, 1);
     const bill &card = billtable[1];
@@ -394,6 +423,13 @@ TEST_F(billwindows, ACardsEntriesLandWhereTheyCount)
     ASSERT_EQ(openmywindow, noid) << messagetext();
     clock = {2026, 7, 12, 9, 0, 0, 0};
     readcurrentdate();
+    // The entries of one day stand in the order made, the newest lowest.
+    const auto newest = [](const bill &record) -> const transaction & {
+        int slot = 0;
+        while (slot + 1 < transactioncount && !record.transactions[slot + 1].details.empty())
+            ++slot;
+        return record.transactions[slot];
+    };
     const auto enter = [](const char *kind, const char *field, const char *text) {
         openquickpayment(0);
         ASSERT_EQ(openmywindow, mywindowid::transactioneditor);
@@ -407,17 +443,18 @@ TEST_F(billwindows, ACardsEntriesLandWhereTheyCount)
     const bill &card = billtable[0];
     // A charge subject to interest reaches the balance at once; a credit too.
     enter("transactioncharge", "transactionchargeamount", "100");
-    EXPECT_EQ(card.transactions[0].transactiontype, interestchargetransaction);
+    EXPECT_EQ(newest(card).transactiontype, interestchargetransaction);
     EXPECT_EQ(card.currentbalance, 600 * moneyscale);
     enter("transactioncredit", "transactioncreditamount", "30");
     EXPECT_EQ(card.currentbalance, 570 * moneyscale);
-    // A flat fee waits for the statement, bearing no interest before it.
+    // A flat fee is owed at once, but bears no interest before the statement.
     enter("transactionchargewithoutinterest", "transactionchargeamount", "20");
-    EXPECT_EQ(card.transactions[0].transactiontype, flatchargetransaction);
-    EXPECT_EQ(card.currentbalance, 570 * moneyscale);
+    EXPECT_EQ(newest(card).transactiontype, flatchargetransaction);
+    EXPECT_EQ(card.currentbalance, 590 * moneyscale);
+    EXPECT_EQ(card.transactions[0].runningbalance, 590 * moneyscale);
     // A new rate is the bill's from its day on.
     enter("transactioninterestchange", "transactioninterestrate", "18");
-    EXPECT_EQ(card.transactions[0].transactiontype, interestratetransaction);
+    EXPECT_EQ(newest(card).transactiontype, interestratetransaction);
     EXPECT_EQ(card.interestrate, 18 * moneyscale);
     // The statement of the period (10 July to 10 August) has the flat fee in
     // its charges and balance, and the interest at 18 % from the payment date.
@@ -431,18 +468,43 @@ TEST_F(billwindows, ACardsEntriesLandWhereTheyCount)
     EXPECT_GT(card.snapBbalance, 590 * moneyscale);
 }
 
+// A weekly loan entered on 1 September, first paid on the 4th: started at
+// 09:04 on the 4th, its payment is due that day, not missed; once the day is
+// over without it, it is missed, once.
+TEST_F(billwindows, APaymentDateIsMissedOnlyOnceItsDayIsOver)
+{
+    clock = {2026, 9, 1, 9, 0, 0, 0};
+    readcurrentdate();
+    startloan("Laptop", "600.00", "0.25");
+    press("newbillweeklypayments");
+    settextfieldtext("newbillpaymentfixedamount", "50.00");
+    newbilldates[4] = 4;
+    release("acceptnewbill");
+    ASSERT_EQ(openmywindow, noid) << messagetext();
+    const bill &laptop = billtable[0];
+    clock = {2026, 9, 4, 9, 4, 0, 0};
+    readcurrentdate();
+    EXPECT_EQ(runnewdaybillreplays(), 1);
+    EXPECT_EQ(countrows(laptop, "Payment Failure"), 0);
+    EXPECT_EQ(countlogged("Missed Payment: Laptop"), 0);
+    EXPECT_EQ(laptop.arrears, 0);
+    EXPECT_EQ(laptop.paymentdate.day, 4);
+    EXPECT_EQ(laptop.paymentdate.month, 8);
+
+    clock = {2026, 9, 5, 0, 0, 0, 0};
+    readcurrentdate();
+    EXPECT_EQ(runnewdaybillreplays(), 1);
+    EXPECT_EQ(countrows(laptop, "Payment Failure"), 1);
+    EXPECT_EQ(countlogged("Missed Payment: Laptop ($50.00)"), 1);
+    EXPECT_EQ(laptop.arrears, 50 * moneyscale);
+    EXPECT_EQ(laptop.paymentdate.day, 11);
+}
+
 TEST_F(billwindows, ALoansInterestFreeEndIsToldOnce)
 {
     // Loan, 1,200.00 at 22 % simple over a year, monthly, interest-free until
     // 20 July; received today, 10 July, first paid on the 25th.
-    release("newbill");
-    parkeditbox(form::mainwindow);
-    editedtextfield = noid;
-    settextfieldtext("newbillname", "Loan");
-    settextfieldtext("newbillamount", "1200.00");
-    press("newbillregularpayments");
-    press("newbillsimpleinterest");
-    settextfieldtext("newbillrepaymentperiod", "1");
+    startloan("Loan", "1200.00", "1");
     press("newbillpaymentfixedamount");
     press("newbillinterestfreeperiod");
     newbilldates[4] = 25;

@@ -5,6 +5,7 @@
 #include "bills/transactionarchive.h"
 
 #include "bills/billengine.h"
+#include "bills/reference/billreference.h"
 #include "bills/transactionlist.h"
 
 #include "bills/transactiontext.h"
@@ -578,6 +579,30 @@ TEST_F(transactionarchive, aregularbillkeepsitslaststatementandwhatfollows)
     EXPECT_EQ(card.snapApayinginterest, 1);
     EXPECT_TRUE(card.oldestpermitteddate.day == 1 && card.oldestpermitteddate.month == 1);
     EXPECT_EQ(card.keepinfolines, 1);
+}
+
+// A card whose payment date is its period's last day, archived at that
+// statement, goes on checking its payment dates as it did before: the
+// statement's state holds that day's check.
+TEST_F(transactionarchive, acardarchivedatastatementonitspaymentdategoeson)
+{
+    const referencecase *c = nullptr;
+    for (const referencecase &each : referencecases)
+        if (std::string_view(each.name) == "card due on its statement day")
+            c = &each;
+    ASSERT_NE(c, nullptr);
+    bill &card = billtable[0];
+    makebill(card, *c);
+    billengineresult result = runbillengine(card, {2, 3, 2026});
+    ASSERT_EQ(archivebilltransactions(card, folder.string(), "myprofile.pro", {2, 3, 2026}).outcome,
+              archiveoutcome::archived);
+    result = runbillengine(card, c->today);
+    ASSERT_FALSE(result.overflow);
+    EXPECT_EQ(card.numpartialrepayments, c->expected.partial);
+    EXPECT_EQ(card.arrears, c->expected.arrears);
+    EXPECT_EQ(card.paymentdate.day, c->expected.paymentdate.day);
+    EXPECT_EQ(card.paymentdate.month, c->expected.paymentdate.month);
+    EXPECT_EQ(card.snapBbalance, c->expected.snapBbalance);
 }
 
 TEST_F(transactionarchive, abillsnameisonefileoftheprofilefolder)

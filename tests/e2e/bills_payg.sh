@@ -11,24 +11,17 @@ startx
 
 body=460x480+0+110
 list=400x250+30+210
-# The week strip, under every editor and menu of the bills: when it shows
-# again, the box has closed and the list below has been filled.
-strip=400x30+30+115
-closed() { waitsame "$win" strip stripnow "$strip" || fail "$1 did not close"; }
 
 # Wednesday 1 July 2026: both bills' due dates are more than the bills'
 # warning time away. The first start's welcome is left behind first.
 export ORVANE_CLOCK=2026-07-01T09:00:00
-startorganiser "first start"
-leave
-startorganiser
-waituntil popupthere || fail "the pop-up program was not started"
+startwelcomed
 
 grab "$win" daily "$body"
 clickat 162 90 # the bills view
 waitchange "$win" daily nobills "$body" || fail "the bills view did not open"
 grab "$win" emptylist "$list"
-grab "$win" strip "$strip"
+grab "$win" strip "$billstrip"
 
 # New bill: its name, its amount, pay-as-you-go (the default), due on the 31st.
 newbill() {
@@ -43,7 +36,7 @@ newbill() {
   clickat "$3" "$4" # the due day on the calendar
   waitchange "$win" calendar picked "$body" || fail "the due day was not picked"
   clickat 300 568 # OK
-  closed "the New Bill editor"
+  boxclosed "the New Bill editor"
 }
 grab "$win" listbefore "$list"
 newbill Power 120.00 285 515 # Friday the 31st
@@ -57,16 +50,17 @@ waitchange "$win" beforepay payeditor "$body" || fail "the pay icon opened no ed
 xdotool key ctrl+a
 xdotool type --delay 50 "50"
 clickat 275 563 # Accept
-closed "the payment's editor"
+boxclosed "the payment's editor"
 waitchange "$win" created paid50 "$list" || fail "the payment did not change the bill's row"
 
 # The bill's transactions; the payment's delete icon asks, and Yes deletes it.
+# The payment stands below the due entry of the same day, made before it.
 grab "$win" bills "$body"
 clickat 100 229
 waitchange "$win" bills transactions "$body" || fail "the bill's transactions did not open"
 prompt=400x40+30+150
 grab "$win" noprompt "$prompt"
-clickat 440 284
+clickat 440 304
 waitchange "$win" noprompt question "$prompt" || fail "the delete icon asked nothing"
 clickat 265 203 # Yes
 waitsame "$win" noprompt answered "$prompt" || fail "the question did not close"
@@ -77,7 +71,7 @@ grab "$win" beforeinfo "$details"
 clickat 400 189 # "Info"
 waitchange "$win" beforeinfo info "$details" || fail "Info showed nothing"
 clickat 225 563 # OK
-closed "the details"
+boxclosed "the details"
 waitsame "$win" beforeinfo afterinfo "$details" || fail "the details did not close"
 clickat 50 189 # back to the bills
 waitsame "$win" created restored "$list" || fail "deleting the payment did not bring back 120.00"
@@ -89,7 +83,7 @@ waitchange "$win" beforepay payeditor2 "$body" || fail "the pay icon opened no e
 xdotool key ctrl+a
 xdotool type --delay 50 "120"
 clickat 275 563
-closed "the payment's editor"
+boxclosed "the payment's editor"
 waitsame "$win" emptylist nocurrent "$list" || fail "the paid bill stayed among the current bills"
 clickat 50 189 # "Paid"
 waitchange "$win" nocurrent paidlist "$list" || fail "the paid bill is not among the paid bills"
@@ -101,7 +95,7 @@ waitchange "$win" beforecharge chargeeditor "$body" || fail "the paid bill's pay
 clickat 120 133 # "Charge": a flat fee on a pay-as-you-go bill
 typeover 200 193 "80"
 clickat 275 563
-closed "the charge's editor"
+boxclosed "the charge's editor"
 waitchange "$win" paidlist nopaid "$list" || fail "the charged bill stayed among the paid bills"
 clickat 115 189 # "Current"
 waitchange "$win" nopaid charged "$list" || fail "the charged bill is not among the current bills"
@@ -114,7 +108,7 @@ sortby() {
   clickat 335 189 # "Sort"
   waitchange "$win" beforesort sortmenu "$body" || fail "the sort menu did not open"
   clickat 340 "$1"
-  closed "the sort menu"
+  boxclosed "the sort menu"
 }
 sortby 159 # "Balance >": Power (80.00), Gas (50.00)
 waitchange "$win" twobills bybalance "$list" || fail "sorting by balance changed nothing"
@@ -127,7 +121,6 @@ waitsame "$win" byname bydue "$list" || fail "sorting by due date did not put Ga
 leave
 data=$(find "$HOME/Documents" -name 'myprofile.d26' | head -1)
 [ -n "$data" ] || fail "no profile data file was saved"
-code() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' | xargs printf '%03d'; }
 grep -q "$(code Power)" "$data" || fail "the saved data holds no Power"
 grep -q "$(code 'Due 31st Jul')" "$data" || fail "the saved data holds no due entry"
 startorganiser again

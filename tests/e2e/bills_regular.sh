@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A credit card as a user keeps it: "Card", 500.00 at 22 % a year compound,
 # monthly, the minimum 5 % of the balance, a fee of 5.00, its payment date
-# the 25th, is entered in the New Bill editor. On the 25th, with nothing
-# paid, its missed payment pops up once: one row, one log entry, and a
-# restart the same day adds none. A payment of 50.00 before the period ends;
+# the 25th, is entered in the New Bill editor. On the 25th its payment is
+# due, not missed. The day after, with nothing paid, its missed payment pops
+# up once: one row, one log entry, and a restart the same day adds none. A
+# payment of 50.00 before the period ends;
 # after it the statement with its interest, the payment and the fee, made
 # once however often the program starts that day. Weeks away over the next
 # payment dates: one start catches up the statement and the missed payment,
@@ -13,17 +14,6 @@ startx
 
 body=460x480+0+110
 list=400x250+30+210
-strip=400x30+30+115
-closed() { waitsame "$win" strip stripnow "$strip" || fail "$1 did not close"; }
-billsview() {
-  grab "$win" daily "$body"
-  clickat 162 90
-  waitchange "$win" daily bills "$body" || fail "the bills view did not open"
-  # The week strip of this day: a box over it has closed when it shows again.
-  grab "$win" strip "$strip"
-}
-# What the saved profile holds: its texts are written three digits a byte.
-code() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' | xargs printf '%03d'; }
 saved() {
   local file
   file=$(find "$HOME/Documents" -name "myprofile.$1" | head -1)
@@ -35,16 +25,10 @@ expect() { # expect COUNT FILE TEXT WHAT
   found=$(saved "$2" "$3")
   [ "$found" -eq "$1" ] || fail "$4: $found where $1 was expected"
 }
-# The day's greeting: its OK alone in the middle, or at 134 beside "Show"
-# when a reminder of an earlier day waits, urgent.
-greeting() { pressok "New Day" ${1:+"$1"}; }
 
 # Wednesday 1 July 2026. The first start's welcome is left behind first.
 export ORVANE_CLOCK=2026-07-01T09:00:00
-startorganiser "first start"
-leave
-startorganiser
-waituntil popupthere || fail "the pop-up program was not started"
+startwelcomed
 billsview
 grab "$win" emptylist "$list"
 
@@ -65,32 +49,33 @@ waitchange "$win" filled calendar "$body" || fail "the payment date's calendar d
 clickat 350 450 # Saturday the 25th
 waitchange "$win" calendar picked "$body" || fail "the payment day was not picked"
 clickat 305 567 # OK
-closed "the New Bill editor"
+boxclosed "the New Bill editor"
 waitchange "$win" emptylist created "$list" || fail "the new bill is not listed"
 leave
 expect 1 d26 Card "the saved bills"
 expect 0 d26 "Missed Payment" "missed payments before the payment date"
 
-# Saturday 25 July: the payment date passes with nothing paid.
+# Saturday 25 July, the payment date: the payment is due today, not missed.
 export ORVANE_CLOCK=2026-07-25T09:00:00
 startorganiser "the payment date"
 greeting
+answerpopup "the payment due today"
+leave
+expect 0 d26 "Missed Payment" "missed-payment rows on the payment date itself"
+expect 0 rlg "Missed Payment: Card" "log entries of a missed payment on the payment date itself"
+
+# Sunday 26 July: the payment date has passed with nothing paid.
+export ORVANE_CLOCK=2026-07-26T09:00:00
+startorganiser "the day after the payment date"
+greeting 134 # the missed payment of the 25th waits, overdue
 answerpopup "the missed payment"
 leave
-expect 1 d26 "Missed Payment" "missed-payment rows on the payment date"
+expect 1 d26 "Missed Payment" "missed-payment rows the day after the payment date"
 expect 1 rlg "Missed Payment: Card (\$25.00)" "log entries of the missed payment"
 
-# The same day again: nothing new in the list, in the log or on the screen.
+# The same day again: nothing new in the list, in the log or on the screen;
+# 50.00 paid from the row's pay icon.
 startorganiser "the same day"
-billsview
-leave
-expect 1 d26 "Missed Payment" "missed-payment rows after a restart the same day"
-expect 1 rlg "Missed Payment: Card" "log entries after a restart the same day"
-
-# Sunday 26 July: 50.00 paid from the row's pay icon.
-export ORVANE_CLOCK=2026-07-26T09:00:00
-startorganiser "the payment"
-greeting
 billsview
 grab "$win" beforepay "$body"
 clickat 440 229
@@ -98,8 +83,10 @@ waitchange "$win" beforepay payeditor "$body" || fail "the pay icon opened no ed
 xdotool key ctrl+a
 xdotool type --delay 50 "50"
 clickat 275 563 # Accept
-closed "the payment's editor"
+boxclosed "the payment's editor"
 leave
+expect 1 d26 "Missed Payment" "missed-payment rows after a restart the same day"
+expect 1 rlg "Missed Payment: Card" "log entries after a restart the same day"
 expect 1 d26 "R/N:" "the payment"
 
 # Monday 3 August: the period from 1 July to 1 August has its statement:

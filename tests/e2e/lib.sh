@@ -215,6 +215,33 @@ popupthere() {
 }
 popupgone() { ! popupthere; }
 
+# The bills' steps. The week strip shows under every editor and menu of the
+# bills views: when it shows again, the box over it has closed and the list
+# below has been filled.
+billstrip=400x30+30+115
+# billsview: the bills view, opened from the view of the day, and its week strip.
+billsview() {
+  grab "$win" daily 460x480+0+110
+  clickat 162 90
+  waitchange "$win" daily bills 460x480+0+110 || fail "the bills view did not open"
+  grab "$win" strip "$billstrip"
+}
+# boxclosed WHAT: the box over the bills views (WHAT in a failure) has closed.
+boxclosed() { waitsame "$win" strip stripnow "$billstrip" || fail "$1 did not close"; }
+# startwelcomed: the organiser's first start, its welcome left behind, then
+# the organiser started again with its pop-up program.
+startwelcomed() {
+  startorganiser "first start"
+  leave
+  startorganiser
+  waituntil popupthere || fail "the pop-up program was not started"
+}
+# greeting [X]: the day's greeting, its OK alone in the middle, or at 134
+# beside "Show" when a reminder waits, urgent.
+greeting() { pressok "New Day" ${1:+"$1"}; }
+# code TEXT: the text as the profile's files write it, three digits a byte.
+code() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' | xargs printf '%03d'; }
+
 # clickat X Y [BUTTON]: a click at that point of the main window $win.
 clickat() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; }
 # typeover X Y TEXT: the field at that point of $win takes TEXT for its own.

@@ -207,18 +207,25 @@ TEST(regularbillreplay, amissedpaymentisnewsonce)
     const referencecase &c = namedcase("card missed on the 25th");
     bill &record = billtable[0];
     makebill(record, c);
-    const billdate before = {24, 2, 2026}, due = {25, 2, 2026};
+    const billdate before = {24, 2, 2026}, due = {25, 2, 2026}, after = {26, 2, 2026};
     EXPECT_TRUE(replayregularbill(record, before).events.empty());
-    const regularreplay onday = replayregularbill(record, due);
-    ASSERT_EQ(onday.events.size(), 1u);
-    EXPECT_EQ(onday.events[0].kind, billeventkind::missedpayment);
-    EXPECT_TRUE(samedate(onday.events[0].date, due));
-    EXPECT_EQ(onday.events[0].amount, 250000);
-    EXPECT_EQ(billeventlogtext(record, onday.events[0]), "Missed Payment: card missed on the 25th ($25.00)");
+    // On the payment date itself the payment is only due: a payment made
+    // later that day still counts.
+    EXPECT_TRUE(replayregularbill(record, due).events.empty());
+    EXPECT_EQ(record.nummissedrepayments, 0);
+    EXPECT_EQ(record.arrears, 0);
+    EXPECT_EQ(countrows(record, noticetransaction, "Missed Payment"), 0);
+    EXPECT_TRUE(samedate(record.paymentdate, due));
+    const regularreplay dayafter = replayregularbill(record, after);
+    ASSERT_EQ(dayafter.events.size(), 1u);
+    EXPECT_EQ(dayafter.events[0].kind, billeventkind::missedpayment);
+    EXPECT_TRUE(samedate(dayafter.events[0].date, due));
+    EXPECT_EQ(dayafter.events[0].amount, 250000);
+    EXPECT_EQ(billeventlogtext(record, dayafter.events[0]), "Missed Payment: card missed on the 25th ($25.00)");
     EXPECT_EQ(record.nummissedrepayments, 1);
     EXPECT_EQ(record.arrears, 250000);
     EXPECT_EQ(countrows(record, noticetransaction, "Missed Payment"), 1);
-    for (const billdate &later : {due, billdate{26, 2, 2026}, billdate{31, 2, 2026}}) {
+    for (const billdate &later : {after, billdate{27, 2, 2026}, billdate{31, 2, 2026}}) {
         EXPECT_TRUE(replayregularbill(record, later).events.empty()) << datetext(later);
         EXPECT_EQ(countrows(record, noticetransaction, "Missed Payment"), 1);
         EXPECT_EQ(record.nummissedrepayments, 1);
@@ -279,13 +286,32 @@ TEST(regularbillreplay, theendofaninterestfreeperiod)
     EXPECT_TRUE(replayregularbill(record, c.today).events.empty());
 }
 
-// In a leap year the same end counts the days left against 366.
-TEST(regularbillreplay, aleapyearcountsitsowndays)
+// A loan's year has 365 days in a leap year too: the year from 1 January
+// 2024 ends on 31 December, and the interest added on 1 February counts the
+// 334 days left against 365, whatever the year.
+TEST(regularbillreplay, aloanyearhas365daysinaleapyeartoo)
 {
-    bill &record = billtable[0];
-    makebill(record, namedcase("loan interest-free 2008"));
-    (void)replayregularbill(record, namedcase("loan interest-free 2008").today);
-    EXPECT_EQ(record.interestonprinciple, 1830601); // 1,000.00 x 20 % x 335/366
+    struct loan {
+        const char *name;
+        money interest, statementbalance, fixedpayment;
+    };
+    const loan loans[] = {
+        // Then 100.00 paid on 1 March, before the statement of 1 March.
+        {"loan interest-free 2007", 1830137, 10830137, 985845},
+        {"loan interest-free 2008", 1830137, 10830137, 985845},
+        // With its fee of 2.50 at the statement of 1 February.
+        {"loan interest-free 2024", 1830137, 11855137, 985845},
+    };
+    for (const loan &l : loans) {
+        SCOPED_TRACE(l.name);
+        const referencecase &c = namedcase(l.name);
+        bill &record = billtable[0];
+        makebill(record, c);
+        (void)replayregularbill(record, c.today);
+        EXPECT_EQ(record.interestonprinciple, l.interest); // 1,000.00 x 20 % x 334/365
+        EXPECT_EQ(record.snapBbalance, l.statementbalance);
+        EXPECT_EQ(record.fixedpayment, l.fixedpayment); // 1,183.0137 / 12
+    }
 }
 
 TEST(regularbillreplay, monthlydateskeeptheirday)
@@ -314,12 +340,27 @@ TEST(regularbillreplay, monthlydateskeeptheirday)
     EXPECT_TRUE(samedate(record.snapBdate, {30, 3, 2026})) << datetext(record.snapBdate);
 }
 
-TEST(regularbillreplay, repaymentperiodsendonthecalendar)
+// A repayment period ends so many years of 365 days after the received date.
+TEST(regularbillreplay, repaymentperiodscount365dayyears)
 {
-    EXPECT_TRUE(samedate(repaymentenddate({1, 0, 2007}, 10000), {1, 0, 2008}));
-    EXPECT_TRUE(samedate(repaymentenddate({1, 0, 2008}, 10000), {1, 0, 2009}));
-    EXPECT_TRUE(samedate(repaymentenddate({29, 1, 2008}, 10000), {28, 1, 2009}));
-    EXPECT_TRUE(samedate(repaymentenddate({1, 0, 2007}, 25000), {2, 6, 2009})); // 2 years and 182.5 -> 182 days
+    struct period {
+        billdate received;
+        money years;
+        billdate end;
+    };
+    const period periods[] = {
+        {{1, 0, 2007}, 10000, {1, 0, 2008}},   {{1, 0, 2008}, 10000, {31, 11, 2008}},
+        {{29, 1, 2008}, 10000, {28, 1, 2009}}, {{8, 2, 2027}, 10000, {7, 2, 2028}},
+        {{1, 0, 2007}, 25000, {1, 6, 2009}}, // 912.5 days, to the even 912
+    };
+    for (const period &p : periods)
+        EXPECT_TRUE(samedate(repaymentenddate(p.received, p.years), p.end)) << datetext(p.received);
+    money interest = 0;
+    // 5,440.00 at 12 % on 14 April 2027 with 328 days left of a year from 8 March.
+    ASSERT_TRUE(interestforyearsleft(54400000, 120000, {8, 2, 2027}, 10000, {14, 3, 2027}, interest));
+    EXPECT_EQ(interest, 5866258);
+    ASSERT_TRUE(interestforyearsleft(54400000, 120000, {8, 2, 2027}, 10000, {8, 2, 2028}, interest));
+    EXPECT_EQ(interest, 0) << "the period has passed";
 }
 
 // A replay whose sums go beyond what money holds leaves the bill as it was.
@@ -390,8 +431,9 @@ TEST(regularbillreplay, anentryreplaysthebill)
     EXPECT_TRUE(result.events.empty());
     EXPECT_EQ(record.nummissedrepayments, 0);
     EXPECT_EQ(record.numrepaymentsmade, 1);
-    // Interest from the 26th on what the payment left: 475.00 x 0.0006111.
-    EXPECT_EQ(record.currentbalance, 5000000 + 2903);
+    // Interest from the 26th on what the payment left: 475.00 x 0.0006111;
+    // the balance is what is owed, the payment taken off at once.
+    EXPECT_EQ(record.currentbalance, 4750000 + 2903);
 }
 
 } // namespace
@@ -503,7 +545,7 @@ TEST(regularbillreplay, eventssayswhatthelogwrites)
 TEST(regularbillreplay, aclocksetbackbeforethebillleavesit)
 {
     bill &record = plaincard();
-    const billdate due = {25, 2, 2026};
+    const billdate due = {26, 2, 2026};
     ASSERT_EQ(replayregularbill(record, due).events.size(), 1u);
     const bill before = record;
     const regularreplay back = replayregularbill(record, {20, 1, 2026});
@@ -511,4 +553,240 @@ TEST(regularbillreplay, aclocksetbackbeforethebillleavesit)
     EXPECT_EQ(back.balance, before.currentbalance);
     EXPECT_EQ(countrows(record, noticetransaction, "Missed Payment"), 1);
     EXPECT_TRUE(replayregularbill(record, due).events.empty());
+}
+
+namespace
+{
+
+// An amount as a statement line shows it ("$1,234.56", "$-5.00"), in money.
+money shownamount(std::string_view line)
+{
+    const std::size_t dollar = line.find("$");
+    if (dollar == std::string_view::npos)
+        return moneyunset;
+    bool negative = false;
+    money cents = 0;
+    for (std::size_t at = dollar + 1; at < line.size() && line[at] != ' '; ++at) {
+        if (line[at] == '-')
+            negative = true;
+        else if (line[at] >= '0' && line[at] <= '9')
+            cents = cents * 10 + (line[at] - '0');
+    }
+    return (negative ? -cents : cents) * 100;
+}
+
+struct shownstatement {
+    billdate date;
+    money opening = 0, closing = 0, lines = 0; // lines: opening and each line with its sign
+    std::vector<std::string> texts;
+};
+
+// The statements of the list, oldest first, as the user reads them.
+std::vector<shownstatement> shownstatements(const bill &record)
+{
+    std::vector<shownstatement> statements;
+    for (int slot = transactioncount - 1; slot >= 0; --slot) {
+        const transaction &entry = record.transactions[slot];
+        if (entry.details.empty() || entry.transactiontype != statementtransaction ||
+            !entry.details.starts_with("#Statement for Period "))
+            continue;
+        shownstatement statement;
+        statement.date = entry.date;
+        for (int line = slot + 1; line < transactioncount; ++line) {
+            const transaction &row = record.transactions[line];
+            if (row.transactiontype != statementtransaction || !samedate(row.date, entry.date) ||
+                row.details.starts_with("#Statement for Period "))
+                break;
+            const std::string_view text = row.details;
+            statement.texts.emplace_back(text);
+            const money amount = shownamount(text);
+            if (text.starts_with("#Opening Balance:#")) {
+                statement.opening = amount;
+                statement.lines += amount;
+            } else if (text.starts_with("#Closing Balance:#")) {
+                statement.closing = amount;
+            } else if (text.starts_with("#User Payments:#") || text.starts_with("#User Credits:#")) {
+                statement.lines -= amount;
+            } else {
+                statement.lines += amount;
+            }
+        }
+        statements.push_back(std::move(statement));
+    }
+    return statements;
+}
+
+} // namespace
+
+// Every statement as shown adds up: its opening, interest, charges, fees,
+// less its payments and credits, make its closing balance to the cent, and
+// it opens where the one before closed; the balances keep their decimals.
+TEST(regularbillreplay, everystatementaddsupasshown)
+{
+    int statements = 0;
+    for (const referencecase &c : referencecases) {
+        SCOPED_TRACE(c.name);
+        bill &record = billtable[0];
+        makebill(record, c);
+        (void)replayregularbill(record, c.today);
+        // A full list leaves rows out: only whole statements are read.
+        bool wholebefore = false;
+        money closedbefore = 0;
+        for (const shownstatement &s : shownstatements(record)) {
+            const bool whole = !s.texts.empty() && s.texts.front().starts_with("#Opening Balance:#") &&
+                               s.texts.back().starts_with("#Closing Balance:#");
+            if (whole) {
+                ASSERT_EQ(s.lines, s.closing) << datetext(s.date) << ": " << s.texts.back();
+                if (wholebefore)
+                    EXPECT_EQ(s.opening, closedbefore) << datetext(s.date);
+                closedbefore = s.closing;
+                ++statements;
+            }
+            wholebefore = whole;
+        }
+    }
+    EXPECT_GT(statements, 300);
+}
+
+// Replayed on its period's last day, a card has that period's statement:
+// 500.00 at 22 % from 1 March, interest from the payment date of the 25th,
+// 100.00 paid on the 28th.
+TEST(regularbillreplay, acompoundstatementismadeonitsperiodslastday)
+{
+    const referencecase &c = namedcase("card statement on its last day");
+    bill &record = billtable[0];
+    makebill(record, c);
+    const regularreplay replay = replayregularbill(record, {1, 3, 2026});
+    EXPECT_EQ(replay.balance, 4018981);
+    EXPECT_EQ(record.snapBbalance, 4018981);
+    EXPECT_EQ(record.interestpaid, 18981);
+    EXPECT_EQ(record.paymentdue, 80380); // 2 % of 401.8981
+    EXPECT_TRUE(samedate(record.snapBdate, {1, 3, 2026}));
+    ASSERT_NE(findrow(record, {1, 3, 2026}, "#Interest from 25th Mar to 1st Apr:# $1.90"), nullptr);
+    ASSERT_NE(findrow(record, {1, 3, 2026}, "#Closing Balance:# $401.90 Due by 25th Apr"), nullptr);
+    ASSERT_EQ(replay.events.size(), 2u); // the missed payment of the 25th, the statement
+    EXPECT_EQ(replay.events[1].kind, billeventkind::statementmade);
+    // The day before, the period is still open.
+    makebill(record, c);
+    (void)replayregularbill(record, {31, 2, 2026});
+    EXPECT_EQ(countrows(record, statementtransaction, "#Statement for Period "), 0);
+}
+
+// A car loan, 6,000.00 at 12 % simple over a year from 8 March 2027,
+// interest-free to 13 April, 560.00 paid on 9 April: the statement of 9 April
+// to 8 May opens where the last one closed and shows the interest added on
+// 14 April for the 328 days left.
+TEST(regularbillreplay, asimplestatementshowstheinterestaddedinitsperiod)
+{
+    const referencecase &c = namedcase("car loan interest-free");
+    bill &record = billtable[0];
+    makebill(record, c);
+    (void)replayregularbill(record, c.today);
+    EXPECT_EQ(record.interestonprinciple, 5866258); // 5,440.00 x 12 % x 328/365
+    const std::vector<shownstatement> shown = shownstatements(record);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].closing, 60000000);
+    const std::vector<std::string> expected = {
+        "#Opening Balance:# $6,000.00", "#Interest Charges:# $586.63", "#User Charges:# $0.00",
+        "#User Payments:# $560.00",     "#Fees & Charges:# $0.00",     "#Closing Balance:# $6,026.63 Due by 9th May",
+    };
+    EXPECT_EQ(shown[1].texts, expected);
+    // The first period had no interest added: no interest line.
+    EXPECT_EQ(shown[0].texts.size(), 5u);
+}
+
+// A card's credit is a line of its statement, and a flat charge bears no
+// interest before the statement that takes it into the balance.
+TEST(regularbillreplay, astatementlistsitscreditsandchargesnointerestonaflatcharge)
+{
+    const referencecase &c = namedcase("card missed on the 25th");
+    const auto statementinterest = [&c](bool flatcharge) {
+        bill &record = billtable[0];
+        makebill(record, c);
+        addentry(record, {25, 2, 2026}, paymenttransaction, 250000);
+        addentry(record, {3, 3, 2026}, credittransaction, 200000);
+        if (flatcharge)
+            addentry(record, {2, 3, 2026}, flatchargetransaction, 300000);
+        addentry(record, {20, 3, 2026}, paymenttransaction, 250000);
+        (void)replayregularbill(record, {5, 4, 2026});
+        return record.interestpaid;
+    };
+    const money without = statementinterest(false);
+    EXPECT_EQ(statementinterest(true), without);
+    const bill &record = billtable[0];
+    const std::vector<shownstatement> shown = shownstatements(record);
+    ASSERT_EQ(shown.size(), 2u);
+    const std::vector<std::string> &lines = shown[1].texts;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "#User Credits:# $20.00"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "#User Charges:# $30.00"), lines.end());
+    EXPECT_EQ(shown[1].lines, shown[1].closing);
+    // The first period had no credit: no credits line.
+    EXPECT_EQ(shown[0].texts.size(), 6u);
+}
+
+// After any entry every place that shows the bill shows what is owed: a
+// payment or a flat charge of today moves a card's balance at once, as it
+// moves the entry's running balance.
+TEST(regularbillreplay, acompoundbillsbalanceiswhatisowedaftereachentry)
+{
+    const referencecase &c = namedcase("card missed on the 25th");
+    bill &record = billtable[0];
+    makebill(record, c);
+    const billdate today = {10, 3, 2026};
+    billengineresult result = runbillengine(record, today);
+    const money before = record.currentbalance;
+    struct step {
+        std::int16_t type;
+        money amount, change;
+    };
+    const step steps[] = {
+        {paymenttransaction, 1000000, -1000000},
+        {flatchargetransaction, 50000, 50000},
+        {credittransaction, 20000, -20000},
+    };
+    money expected = before;
+    for (const step &s : steps) {
+        transaction entry;
+        entry.date = today;
+        entry.transactiontype = s.type;
+        entry.amount = s.amount;
+        entry.details = "today";
+        ASSERT_EQ(storebilltransaction(record, entry, today, result), storeoutcome::stored);
+        expected += s.change;
+        EXPECT_EQ(record.currentbalance, expected) << s.type;
+        EXPECT_EQ(record.transactions[0].runningbalance, record.currentbalance) << s.type;
+    }
+}
+
+// Two entries of one day: the one entered later stands below the other and
+// is replayed before it, so that the top row's running balance is the
+// balance; the same for a pay-as-you-go bill and a card.
+TEST(regularbillreplay, anewentryofanentrysdaystandsbelowit)
+{
+    for (const bool regular : {false, true}) {
+        SCOPED_TRACE(regular ? "card" : "pay-as-you-go");
+        bill &record = billtable[0];
+        makebill(record, namedcase("card missed on the 25th"));
+        billdate today = {10, 3, 2026};
+        if (!regular) {
+            record.billtype = payasyougobill;
+            today = {1, 2, 2026};
+        }
+        billengineresult result;
+        (void)runbillengine(record, today);
+        transaction first;
+        first.date = today;
+        first.transactiontype = paymenttransaction;
+        first.amount = 100000;
+        first.details = "first";
+        ASSERT_EQ(storebilltransaction(record, first, today, result), storeoutcome::stored);
+        transaction second = first;
+        second.amount = 30000;
+        second.details = "second";
+        ASSERT_EQ(storebilltransaction(record, second, today, result), storeoutcome::stored);
+        ASSERT_EQ(record.transactions[0].details, "first");
+        ASSERT_EQ(record.transactions[1].details, "second");
+        EXPECT_EQ(record.transactions[1].runningbalance, record.currentbalance + 100000);
+        EXPECT_EQ(record.transactions[0].runningbalance, record.currentbalance);
+    }
 }

@@ -2,6 +2,8 @@
 // apart from the program (bills/reference/guidereference.py, exact decimal
 // arithmetic), and the texts the guide shows.
 #include "bills/billdetails.h"
+#include "bills/billengine.h"
+#include "bills/billforms.h"
 #include "bills/moneytext.h"
 #include "bills/regularbills.h"
 #include "bills/repaymentguide.h"
@@ -96,7 +98,12 @@ std::unique_ptr<bill> billof(std::map<std::string, std::string> &fields)
     record.snapBinterestrate = record.interestrate = fields.count("rate") ? amountof(fields["rate"]) : 0;
     record.snapBpayinginterest = fields["paying"] == "1" ? 1 : 0;
     record.snapBregularfeesandcharges = fields.count("fee") ? amountof(fields["fee"]) : 0;
-    record.snapBinterestratio = fields.count("ratio") ? amountof(fields["ratio"]) : 0;
+    // A loan's interest share: interest / (principal + interest), as its
+    // principal and interest stand.
+    const money ratio = fields.count("ratio") ? amountof(fields["ratio"]) : 0;
+    record.interestonprinciple = ratio;
+    record.originalprinciple = moneyscale - ratio;
+    record.snapBinterestratio = ratio;
     record.snapBrepaymentperiod = fields.count("years") ? amountof(fields["years"]) : 0;
     if (fields.count("ifpend")) {
         record.ifp = record.snapBifpactive = 1;
@@ -168,7 +175,7 @@ TEST(repaymentguide, ProjectionsAndSolverAgreeWithTheReference)
         EXPECT_EQ(projection.totalfees, amountof(reference->fees));
         ++checked;
     }
-    EXPECT_GE(checked, 18);
+    EXPECT_GE(checked, 21);
 }
 
 TEST(repaymentguide, DailyRateKeepsFourSignificantDigits)
@@ -270,20 +277,46 @@ TEST(repaymentguide, SolverTextsAndTheirEdges)
     EXPECT_EQ(periodtexts(*record, nothing).first, "$0");
 }
 
-// A compound bill's weekly payments each count once in the total; its
-// balance falls only at the statement, so interest runs on the balance
-// less the payments already made in the period.
-TEST(repaymentguide, WeeklyPaymentsOnAMonthlyCompoundBillCountOnce)
+// The guide's payments fall as a bill's own dates do. A compound bill's
+// weekly payments each count once in the total; its balance falls only at
+// the statement, so interest runs on the balance less the payments already
+// made in the period. Quarterly payments fall on the same day of every third
+// calendar month, clamped to a shorter month and back.
+TEST(repaymentguide, PaymentsFallOnTheirSchedule)
 {
-    std::map<std::string, std::string> fields =
-        fieldsof("kind=compound|balance=1000|snapdate=2027-02-28|paymentdate=2027-03-15|frequency=31|rate=0|paying=0");
-    const std::unique_ptr<bill> record = billof(fields);
-    const guideprojection projection = projectrepayments(*record, 100 * moneyscale, 7, {1, 2, 2027});
-    ASSERT_TRUE(projection.paidoff);
-    EXPECT_EQ(projection.totalrepaid, 1000 * moneyscale);
-    EXPECT_EQ(projection.totalinterest, 0);
-    // The tenth weekly payment clears it: 1 March plus nine weeks.
-    EXPECT_TRUE(samedate(projection.payoff, {3, 4, 2027}));
+    const struct {
+        const char *name, *fields;
+        std::int16_t frequency;
+        billdate start, payoff;
+        money repaid;
+    } cases[] = {
+        // The tenth weekly payment clears it: 1 March plus nine weeks.
+        {"weekly",
+         "kind=compound|balance=1000|snapdate=2027-02-28|paymentdate=2027-03-15|frequency=31|rate=0|paying=0",
+         7,
+         {1, 2, 2027},
+         {3, 4, 2027},
+         1000 * moneyscale},
+        // From 30 November on 28 February and 30 May.
+        {"quarterly",
+         "kind=compound|balance=300|snapdate=2026-11-29|paymentdate=2027-02-28|frequency=93|rate=0|paying=0",
+         93,
+         {30, 10, 2026},
+         {30, 4, 2027},
+         300 * moneyscale},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::string, std::string> fields = fieldsof(c.fields);
+        const std::unique_ptr<bill> record = billof(fields);
+        const guideprojection projection = projectrepayments(*record, 100 * moneyscale, c.frequency, c.start);
+        ASSERT_TRUE(projection.paidoff);
+        EXPECT_EQ(projection.totalrepaid, c.repaid);
+        EXPECT_EQ(projection.totalinterest, 0);
+        EXPECT_TRUE(samedate(projection.payoff, c.payoff))
+            << formatordinaldate(projection.payoff.day, projection.payoff.month, projection.payoff.year, false);
+    }
+    EXPECT_TRUE(samedate(nextbillperiod({28, 1, 2027}, 93, 30), {30, 4, 2027}));
 }
 
 // A regular bill whose repayments only match its fees never changes from
@@ -296,6 +329,65 @@ TEST(repaymentguide, ASteadyBalanceEndsAtTheHundredYearBound)
     const guideprojection projection = projectrepayments(*record, 20 * moneyscale, 31, {10, 2, 2027});
     EXPECT_FALSE(projection.paidoff);
     EXPECT_EQ(projection.totalrepaid, 1200 * 20 * moneyscale); // every month of the hundred years
+}
+
+// A loan of 1,000.00 at 20 % simple over the year 2025, paid monthly from
+// 15 February, as its editor makes it.
+void makeloan(bill &record, bool interestfree, const char *fees)
+{
+    newbillform form = defaultnewbillform({1, 0, 2025});
+    form.name = "Loan";
+    form.payasyougo = 0;
+    form.regular = form.monthly = form.fixedperiod = form.simple = form.fixedpayment = 1;
+    form.amount = "1000.00";
+    form.interestrate = "20.00";
+    form.repaymentperiod = "1";
+    form.fees = fees;
+    form.fixedamount = "83.33";
+    form.payment = {15, 1};
+    form.interestfreeperiod = interestfree ? 1 : 0;
+    form.interestfree = {31, 0};
+    record = bill{};
+    ASSERT_TRUE(buildnewbill(form, record));
+}
+
+void paid(bill &record, const billdate &date, money amount, const billdate &today)
+{
+    transaction payment;
+    payment.date = date;
+    payment.transactiontype = paymenttransaction;
+    payment.amount = amount;
+    payment.details = "R/N:";
+    billengineresult result;
+    ASSERT_EQ(storebilltransaction(record, payment, today, result), storeoutcome::stored);
+}
+
+// The guide takes a loan's interest share as its replay does, whole:
+// interest / (principal + interest), not a share cut to four decimals.
+TEST(repaymentguide, TheGuideAndTheReplayShareALoansInterestAlike)
+{
+    // Interest-free to 31 January with a fee of 2.50: 183.0137 is added on
+    // 1 February; 98.5845 paid on 10 February; guided from the statement of
+    // 1 February at 98.5845 a month from 15 March.
+    auto record = std::make_unique<bill>();
+    makeloan(*record, true, "2.50");
+    paid(*record, {10, 1, 2025}, 985845, {20, 1, 2025});
+    ASSERT_EQ(record->interestonprinciple, 1830137);
+    const guideprojection guided = projectrepayments(*record, 985845, 31, {15, 2, 2025});
+    ASSERT_TRUE(guided.paidoff);
+    EXPECT_EQ(record->snapBinterestpaid + guided.totalinterest, 1880409);
+
+    // Without an interest-free period: ten payments of 100.00, replayed and
+    // guided, carry the same interest.
+    makeloan(*record, false, "0.00");
+    const bill fresh = *record;
+    const guideprojection tenpayments = projectrepayments(fresh, 100 * moneyscale, 31, {15, 1, 2025});
+    ASSERT_TRUE(tenpayments.paidoff);
+    EXPECT_EQ(tenpayments.totalrepaid, 1000 * moneyscale);
+    EXPECT_EQ(tenpayments.totalinterest, 1666670);
+    for (int month = 1; month <= 10; ++month)
+        paid(*record, {15, std::int16_t(month), 2025}, 100 * moneyscale, {16, 10, 2025});
+    EXPECT_EQ(record->interestpaid, 1666670);
 }
 
 } // namespace

@@ -14,16 +14,23 @@ the real calendar (datetime), independently of the program's code:
 - a monthly step keeps its day, clamped to the month's end (quarterly is
   three such months, weekly and fortnightly 7 and 14 days);
 - statement periods run from the received date: the first ends one period
-  after it, each later one a period after the last; a period's statement is
-  made once its last day has passed; a paid-off period with nothing in it
-  gets none;
+  after it, each later one a period after the last; a compound period's
+  statement is made on its last day, after that day's interest and entries
+  and the check of a payment date of that day (which it waits for when that
+  day is today), a simple one's once its last day has passed; a paid-off
+  period with nothing in it gets none;
+- a statement has an interest line (a simple bill's only in the period its
+  interest was added) and a credits line only when there were credits;
 - the minimum payment is a percentage of the balance, none while in credit;
-- a payment date counts the payments since the one before, a payment on the
+- a payment date is checked once its day is over (not on the replay's last
+  day, today), counting the payments since the one before, a payment on the
   day itself included; nothing is missed on a bill that owes nothing;
 - at the end of an interest-free period a simple bill adds the interest for
-  the years left to the end of its repayment period (whole calendar years
-  and the rest as a share of the next year's 365 or 366 days), and each
+  the years left to the end of its repayment period, years of 365 days
+  counted from the received date (the days on the real calendar), and each
   later payment carries interest / (principal + interest) of it as interest;
+- the balance a replay leaves is what is owed: a compound bill's payments
+  and flat charges of the open period count at once;
 - a list has 400 slots: rows that do not fit are left out.
 
 Run from this folder; the seeds keep the cases the same. With --soak N
@@ -98,22 +105,14 @@ def dailyrate(percent_units):
     return halfeven(exact / quantum) * quantum
 
 
-def yearsbetween(start, end):
-    if end <= start:
-        return Fraction(0)
-    whole = 0
-    while addyears(start, whole + 1) <= end:
-        whole += 1
-    reached = addyears(start, whole)
-    length = (addyears(start, whole + 1) - reached).days
-    return whole + Fraction((end - reached).days, length)
+def yearsleft(received, years_units, day):
+    """The years of 365 days from day to the end of the repayment period."""
+    left = Fraction(years_units, SCALE) * 365 + (received - day).days
+    return max(left, Fraction(0)) / 365
 
 
 def repaymentend(received, years_units):
-    whole, share = divmod(years_units, SCALE)
-    reached = addyears(received, whole)
-    length = (addyears(received, whole + 1) - reached).days
-    return reached + datetime.timedelta(days=halfeven(Fraction(share * length, SCALE)))
+    return received + datetime.timedelta(days=halfeven(Fraction(years_units * 365, SCALE)))
 
 
 def repaymentsforyears(years_units, frequency):
@@ -165,6 +164,7 @@ def replay(bill):
     principal, principalinterest = (0, 0) if ifpworking else (bill["principal"], bill["principalinterest"])
     rate = dailyrate(s["rate"])
     P = C = U = I = 0
+    A = R = 0  # the simple interest added and the credits of the open period
     paidsincedue = 0
     paymentssincedue = 0
     active = False
@@ -184,47 +184,50 @@ def replay(bill):
     def owed():
         return s["balance"] + C - P if not simple else s["balance"]
 
+    def statement():
+        nonlocal periodstart, periodend, P, C, U, I, A, R, active, opening
+        if not simple:
+            s["interestpaid"] += I
+            s["balance"] += C - P
+        s["balance"] += fee
+        s["fees"] += fee
+        if percentbill:
+            s["paymentdue"] = halfeven(Fraction(max(s["balance"], 0) * s["percent"], 100 * SCALE))
+        else:
+            s["paymentdue"] = s["fixed"]
+        quiet = not active and I == 0 and s["balance"] == opening and s["balance"] <= 0
+        if not quiet:
+            lines = (6 + (A != 0) if simple else 7) + (R != 0)
+            head = addrow()
+            for _ in range(lines - 1):
+                addrow()
+            if head:
+                s["statements"] += 1
+                s["events"] += 1
+            s["snapbdate"] = periodend
+            s["snapbbalance"] = s["balance"]
+        periodstart = periodend + datetime.timedelta(days=1)
+        periodend = step(periodend, frequency, periodanchor)
+        P = C = U = I = A = R = 0
+        active = False
+        opening = s["balance"]
+
     day = received
     while day <= today:
-        while day > periodend:
-            # The statement of the period that has passed.
-            if not simple:
-                s["interestpaid"] += I
-                s["balance"] += C - P
-            s["balance"] += fee
-            s["fees"] += fee
-            if percentbill:
-                s["paymentdue"] = halfeven(Fraction(max(s["balance"], 0) * s["percent"], 100 * SCALE))
-            else:
-                s["paymentdue"] = s["fixed"]
-            quiet = not active and I == 0 and s["balance"] == opening and s["balance"] <= 0
-            if not quiet:
-                lines = 6 if simple else 7
-                head = addrow()
-                for _ in range(lines - 1):
-                    addrow()
-                if head:
-                    s["statements"] += 1
-                    s["events"] += 1
-                s["snapbdate"] = periodend
-                s["snapbbalance"] = s["balance"]
-            periodstart = periodend + datetime.timedelta(days=1)
-            periodend = step(periodend, frequency, periodanchor)
-            P = C = U = I = 0
-            active = False
-            opening = s["balance"]
+        while simple and day > periodend:
+            statement()
         # End of the interest-free period, the day after its last day.
         if ifpworking and bill["ifpend"] < day:
             ifpworking = False
             s["ifpended"] = 1
             noticed = addrow()
             if simple:
-                years = yearsbetween(day, repaymentend(received, s["period"]))
+                years = yearsleft(received, s["period"], day)
                 base = max(s["balance"], 0)
                 added = halfeven(base * Fraction(s["rate"], SCALE) * years / 100)
                 principal, principalinterest = s["balance"], added
                 s["balance"] += added
-                opening = s["balance"]
+                A += added
                 s["fixed"] = halfeven(Fraction(s["balance"], s["remaining"])) if s["remaining"] > 0 else s["balance"]
                 addrow()
                 if not percentbill:
@@ -253,6 +256,7 @@ def replay(bill):
                 U += amount
             elif kind == 3:
                 s["balance"] -= amount
+                R += amount
             elif kind == 0:
                 if simple:
                     s["balance"] -= amount
@@ -291,7 +295,8 @@ def replay(bill):
                 if paying:
                     addrow()
                 paying = False
-        if day == s["paymentdate"]:
+        paymentday = day == s["paymentdate"]
+        if paymentday and day < today:
             if (simple or s["period"] is not None) and s["remaining"] > 0:
                 s["remaining"] -= 1
             s["shouldhave"] += 1
@@ -311,7 +316,11 @@ def replay(bill):
             if not simple and not ifpworking:
                 paying = left > 0
             s["paymentdate"] = step(s["paymentdate"], frequency, paymentanchor)
+        if not simple and day == periodend and not (paymentday and day == today):
+            statement()
         day += datetime.timedelta(days=1)
+    s["statementbalance"] = s["balance"]
+    s["balance"] = owed()
     return s
 
 
@@ -359,7 +368,8 @@ def worked():
         # A simple-interest loan with an interest-free period (the description's 1,000.00 at 20 %).
         case("loan interest-free 2007", True, 31, "1 Jan 2007", "1 Feb 2007", "2 Mar 2007", "1000", "20",
              fixed="83.3333", period="1", ifpend="31 Jan 2007", entries=[("1 Mar 2007", 0, "100")]),
-        # The same in a leap year: the 335 days left count against 366.
+        # The same in a leap year: a year of the loan is still 365 days, the
+        # 334 days left counted on the calendar.
         case("loan interest-free 2008", True, 31, "1 Jan 2008", "1 Feb 2008", "2 Mar 2008", "1000", "20",
              fixed="83.3333", period="1", ifpend="31 Jan 2008", entries=[("1 Mar 2008", 0, "100")]),
         # A simple loan without one, weekly and fortnightly (52 and 26 a year).
@@ -385,6 +395,31 @@ def worked():
         # Paid off and charged again later: the replay goes on past zero.
         case("card past zero", False, 31, "1 Mar 2026", "25 Mar 2026", "10 Sep 2026", "300", "22", percent="5",
              entries=[("20 Mar 2026", 0, "300"), ("15 Jun 2026", 1, "120")]),
+        # Replayed on the period's last day: its statement is made that day.
+        case("card statement on its last day", False, 31, "1 Mar 2026", "25 Mar 2026", "1 Apr 2026", "500", "22",
+             percent="2", entries=[("28 Mar 2026", 0, "100")]),
+        # A loan of 1,000.00 at 20 % over the year 2024, interest-free to 31
+        # January, with a fee: 183.0137 added for the 334 days left of 365.
+        case("loan interest-free 2024", True, 31, "1 Jan 2024", "15 Feb 2024", "20 Feb 2024", "1000", "20",
+             fixed="83.3333", period="1", fee="2.50", ifpend="31 Jan 2024", entries=[("10 Feb 2024", 0, "98.5845")]),
+        # A car loan whose interest-free period ends inside a statement period
+        # after that period's payment.
+        case("car loan interest-free", True, 31, "8 Mar 2027", "9 Apr 2027", "10 May 2027", "6000", "12",
+             fixed="560", period="1", ifpend="13 Apr 2027", entries=[("9 Apr 2027", 0, "560")]),
+        # A payment date that is today: only due, not missed, until the day is over.
+        case("loan due today", True, 7, "4 Sep 2026", "4 Sep 2026", "4 Sep 2026", "600", "10", fixed="50",
+             period="0.25"),
+        case("loan due yesterday", True, 7, "4 Sep 2026", "4 Sep 2026", "5 Sep 2026", "600", "10", fixed="50",
+             period="0.25"),
+        # A card whose payment date is its period's last day: the statement
+        # follows that day's check, and waits for it on the day itself.
+        case("card due on its statement day", False, 31, "1 Mar 2026", "1 Apr 2026", "3 May 2026", "500", "22",
+             percent="5", entries=[("1 Apr 2026", 0, "25"), ("20 Apr 2026", 0, "10")]),
+        case("card due today on its statement day", False, 31, "1 Mar 2026", "1 Apr 2026", "1 Apr 2026", "500", "22",
+             percent="5", entries=[("1 Apr 2026", 0, "25")]),
+        # A card paid on its payment date, the day itself.
+        case("card paid on the day", False, 31, "1 Mar 2026", "25 Mar 2026", "25 Mar 2026", "500", "22",
+             percent="5", entries=[("25 Mar 2026", 0, "30")]),
     ]
 
 

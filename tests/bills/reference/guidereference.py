@@ -9,8 +9,12 @@ even; a day's interest rate is the yearly rate over 360 days, rounded to four
 significant digits and eight decimals; compound interest runs daily on the
 balance less the period's payments, which (with charges without interest)
 reach the balance at the statement; a monthly step keeps the day of the
-month, clamped to shorter months; a projection gives up after 100 years, or
-once a statement balance grows while repayments run."""
+month, clamped to shorter months, a quarterly step is three such months; a
+simple loan's interest-free period ends with the interest for the years
+left of its repayment period, years of 365 days from the received date,
+and each payment then carries interest / (principal + interest) of it,
+exactly; a projection gives up after 100 years, or once a statement
+balance grows while repayments run."""
 
 import calendar
 import datetime
@@ -30,23 +34,36 @@ def q4(value):
     return Decimal(whole).scaleb(-4)
 
 
-def monthsafter(anchor, months):
+def monthsafter(anchor, months, kept=None):
     total = anchor.month - 1 + months
     year = anchor.year + total // 12
     month = total % 12 + 1
-    return datetime.date(year, month, min(anchor.day, calendar.monthrange(year, month)[1]))
+    day = anchor.day if kept is None else kept
+    return datetime.date(year, month, min(day, calendar.monthrange(year, month)[1]))
+
+
+def keptday(date, original):
+    """The day a monthly step of date keeps: the original's when date is it
+    clamped to a shorter month's end."""
+    if original is not None and original.day > date.day and \
+            date.day == calendar.monthrange(date.year, date.month)[1]:
+        return original.day
+    return date.day
 
 
 class Steps:
-    """The dates every frequency days from an anchor, monthly on its day."""
+    """The dates every 7 or 14 days from an anchor, or every one or three
+    calendar months on the day kept."""
 
-    def __init__(self, anchor, frequency):
+    def __init__(self, anchor, frequency, kept=None):
         self.anchor, self.frequency, self.count, self.day = anchor, frequency, 0, anchor
+        self.kept = anchor.day if kept is None else kept
 
     def advance(self):
         self.count += 1
-        if self.frequency == 31:
-            self.day = monthsafter(self.anchor, self.count)
+        if self.frequency in (31, 93):
+            months = self.count * (3 if self.frequency == 93 else 1)
+            self.day = monthsafter(self.anchor, months, self.kept)
         else:
             self.day = self.anchor + datetime.timedelta(days=self.frequency * self.count)
 
@@ -108,7 +125,7 @@ def simple(bill, payment, frequency, start, lastday):
     ifp = bill["ifpend"] is not None
     endedthisperiod = begun = begunbefore = False
     day = bill["snapdate"] + datetime.timedelta(days=1)
-    statement = Steps(bill["snapdate"], bill["frequency"])
+    statement = Steps(bill["snapdate"], bill["frequency"], keptday(bill["snapdate"], bill["received"]))
     statement.advance()
     paydate = Steps(start, frequency)
     entries = replayed(bill, day)
@@ -119,9 +136,8 @@ def simple(bill, payment, frequency, start, lastday):
         if day > lastday:
             return result
         if ifp and day > bill["ifpend"]:
-            span = Decimal((bill["received"] - day).days) + max(years, Decimal(0)) * 365
-            remaining = q4(Fraction(span) / 365)
-            interest = q4(balance * rate * remaining / 100)
+            left = max(Fraction(years) * 365 + (bill["received"] - day).days, Fraction(0)) if years > 0 else 0
+            interest = q4(Fraction(balance) * Fraction(rate) * Fraction(left) / 365 / 100)
             if interest > 0:
                 share = Fraction(interest) / Fraction(balance + interest)
                 balance += interest
