@@ -326,7 +326,7 @@ void fadelockedtoolbar(canvas &picture)
             continue;
         const skinelement &element = skinelements[index];
         const int width = skinimagewidth(element.image);
-        const int height = std::max<int>(element.height, skinimageheight(element.image));
+        const int height = skinimageheight(element.image);
         if (element.state != 0) {
             // The ticked picture gives way to the plain one on the bar's own ground.
             fadeintobar(picture, element.x, element.y, width + 1, height + 1, true);
@@ -519,9 +519,8 @@ void drawdate()
     const std::string first = weekday + " " + std::to_string(day);
     picture.textout(line(skinline::datex), line(skinline::datey), first);
 
-    // The suffix follows the number directly: pulled 5 pixels back it ran into
-    // the last digit in the installed fonts.
-    int x = line(skinline::datex) + picture.textwidth(first);
+    // The raised suffix tucks in 5 pixels over the number's trailing space.
+    int x = line(skinline::datex) + picture.textwidth(first) - 5;
     picture.font.height = line(skinline::datefontheight) - line(skinline::datefontheight) / 3;
     const std::string suffix = ordinalsuffix(day);
     picture.textout(x, line(skinline::datey) + line(skinline::smalltexty), suffix);
