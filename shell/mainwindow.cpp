@@ -519,8 +519,9 @@ void drawdate()
     const std::string first = weekday + " " + std::to_string(day);
     picture.textout(line(skinline::datex), line(skinline::datey), first);
 
-    // The raised suffix tucks in 5 pixels over the number's trailing space.
-    int x = line(skinline::datex) + picture.textwidth(first) - 5;
+    // The suffix follows the number directly: pulled 5 pixels back it ran into
+    // the last digit in the installed fonts.
+    int x = line(skinline::datex) + picture.textwidth(first);
     picture.font.height = line(skinline::datefontheight) - line(skinline::datefontheight) / 3;
     const std::string suffix = ordinalsuffix(day);
     picture.textout(x, line(skinline::datey) + line(skinline::smalltexty), suffix);

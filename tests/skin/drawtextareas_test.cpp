@@ -134,6 +134,28 @@ TEST_F(textareadrawing, OnlyTheAreasOwnCaptionsAreDrawn)
     EXPECT_FALSE(findhue(programformimage, {0, 290, 460, 600}, hue::blue).any());
 }
 
+// A caption stands at its own place, beside a text field on its line too,
+// whatever the skin's inset of the field's text.
+TEST_F(textareadrawing, ACaptionBesideAFieldStandsAtItsOwnPlace)
+{
+    skinsettings[skinline::editboxy].number = 4;
+    addtextarea(form::mainwindow, noid, noid, "entry", 20, 50, 2, 2, 100, 5, 0, 0);
+    addareacaption("entry", "Folder", 0, 0, 0);
+    addareatextfield("entry", "folder", "", 1, 0, 0, 1, 1, 80, 20, -1, -1, 1);
+    drawtextarea(area("entry"));
+    const areacaption &caption = areacaptions[0];
+    canvas reference = handdrawn(programformimage, 0, 0, "");
+    reference.font.height = skinsettings[skinline::commonfontheight].number;
+    reference.font.colour = blue;
+    reference.textout(caption.x, caption.y, "Folder");
+    const canvasrect box = {caption.x - 2, caption.y - 2, caption.x + 60, caption.y + 24};
+    const inkbox drawn = findhue(programformimage, box, hue::blue);
+    const inkbox expected = findhue(reference, box, hue::blue);
+    ASSERT_TRUE(drawn.any());
+    EXPECT_EQ(drawn.top, expected.top);
+    EXPECT_EQ(drawn.left, expected.left);
+}
+
 TEST_F(textareadrawing, SmallWindowsUseTheirOwnWidthAndColour)
 {
     newdaygreetingformimage = canvas(300, 200);
