@@ -197,7 +197,11 @@ void drawmainelements()
     }
 }
 
-void drawmywindowelements(form::id formid, mywindowid::id mywindowid)
+namespace
+{
+
+// Every shown element in use of the form and mywindow, onto picture.
+void drawshownelements(form::id formid, mywindowid::id mywindowid, canvas *picture)
 {
     if (paintingsuspended)
         return;
@@ -205,18 +209,18 @@ void drawmywindowelements(form::id formid, mywindowid::id mywindowid)
     for (int index = 0; index < skinelementcount; ++index) {
         const skinelement &element = skinelements[index];
         if (element.inuse == 1 && element.formid == formid && element.mywindowid == mywindowid && element.shown == 1)
-            drawelement(index, 0, families, formpicture(formid));
+            drawelement(index, 0, families, picture);
     }
+}
+
+} // namespace
+
+void drawmywindowelements(form::id formid, mywindowid::id mywindowid)
+{
+    drawshownelements(formid, mywindowid, formpicture(formid));
 }
 
 void drawformelementsonto(canvas &picture, form::id formid)
 {
-    if (paintingsuspended)
-        return;
-    const elementfamilies families = findelementfamilies();
-    for (int index = 0; index < skinelementcount; ++index) {
-        const skinelement &element = skinelements[index];
-        if (element.inuse == 1 && element.formid == formid && element.mywindowid == noid && element.shown == 1)
-            drawelement(index, 0, families, &picture);
-    }
+    drawshownelements(formid, noid, &picture);
 }
