@@ -52,13 +52,12 @@ void transactionrowpress(std::int16_t list, std::uint16_t row, std::uint8_t righ
     openoptionmenu(menucontext::transaction, x, y, transactionoptionmenu());
 }
 
-// A press on a bill's pay icon arms its transaction editor for the release:
-// a payment for a current bill; for a paid one, the charge that brings it back.
+// A press on a current bill's pay icon arms its quick payment for the
+// release. The paid bills' list has no pay icons: its column does nothing.
 void billpaypress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton)
 {
     const std::uint16_t index = listrowsource(list, row);
-    if (rightbutton || index >= billcount || billtable[index].name.empty() ||
-        !(iscurrentbill(billtable[index]) || ispaidbill(billtable[index])))
+    if (rightbutton || index >= billcount || billtable[index].name.empty() || !iscurrentbill(billtable[index]))
         return;
     pressedrow = row;
     selectedrecord = index;
@@ -92,7 +91,9 @@ void releasebillpayicon()
     if (selectedrecord < billcount && billtable[selectedrecord].pressed == 1) {
         billtable[selectedrecord].pressed = 0;
         pendingrowaction = noid;
-        openquickpayment(selectedrecord);
+        // Paid meanwhile, a pay-as-you-go bill has nothing left to pay.
+        if (iscurrentbill(billtable[selectedrecord]))
+            openquickpayment(selectedrecord);
     }
 }
 

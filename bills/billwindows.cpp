@@ -438,6 +438,7 @@ void deletetransactioncommand()
 
 void sortbillspress(std::int16_t)
 {
+    dropmywindowfrom(mywindowid::billsort, "sortbills");
     openmywindow = mywindowid::billsort;
     mywindows[mywindowid::billsort].selecteditem = noid;
     showmywindow(mywindowid::billsort);

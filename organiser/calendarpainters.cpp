@@ -102,13 +102,16 @@ void drawweekstripslot(canvas &picture, const skinelement &element, int k, int s
     picture.textout(element.x + width / 2 - measuredtextwidth(picture, weekday) / 2 + shift,
                     element.y + skinsettings[skinline::weekdayy].number + shift, weekday);
 
+    // The day of the month at the right, the month's short name at the left,
+    // each the skin's inset from its edge.
     picture.font.height = skinsettings[skinline::weekdatefontheight].number;
-    // Month and day as one text, centred: pushed to the two edges they
-    // stood a wide gap apart beside a one-digit day ("Dec    7").
-    std::string date;
-    getmonthname(std::int16_t(slot.month), 0, date);
-    date += " " + std::to_string(slot.dayofmonth);
-    picture.textout(element.x + width / 2 - measuredtextwidth(picture, date) / 2 + shift, element.y + 1 + shift, date);
+    const int inset = skinsettings[skinline::weekdatemargin].number;
+    const std::string dayofmonth = std::to_string(slot.dayofmonth);
+    picture.textout(element.x + width - measuredtextwidth(picture, dayofmonth) - inset + shift, element.y + 1 + shift,
+                    dayofmonth);
+    std::string month;
+    getmonthname(std::int16_t(slot.month), 0, month);
+    picture.textout(element.x + inset + shift, element.y + 1 + shift, month);
 }
 
 // Today's month in the today colour, the selected month in bold.

@@ -268,9 +268,9 @@ void closeselector(bool accepted)
     if (!accepted)
         for (std::size_t slot = 0; slot < installedeventpacks.size(); ++slot)
             installedeventpacks[slot] = eventselectorcancelcopy[slot];
+    // The calendar follows the edited list the next time the packs are laid
+    // onto it, at the latest when the profile is loaded again.
     hideform(form::eventselector);
-    if (accepted)
-        eventselectorhost.packschanged();
 }
 
 // A press on a scroll arrow of either list: the list moves a row.
@@ -434,6 +434,7 @@ void refilleventlists()
 
 void prepareeventselector()
 {
+    eventselectorhost.clearignoreprofileskin();
     if (openmywindow != noid)
         hidemywindow(openmywindow);
     openmywindow = noid;
@@ -514,7 +515,9 @@ void eventselectorformimageMouseUp(mousebutton, int, int)
     } else if (openmywindow == mywindowid::eventselectormessage) {
         // Nothing else answers while the message is open.
     } else if (released == "downloadseps") {
-        showpackmessage(getmoretitle, getmoretext);
+        // Said over the window the user looks at, which stays in front of the main one.
+        if (!eventselectorhost.openmorepackspage())
+            showpackmessage(interneterrortitle, nowebbrowsertext);
     } else if (released == "canceleventselector") {
         closeselector(false);
         return;

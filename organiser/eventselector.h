@@ -16,8 +16,12 @@
 
 // What the selector asks of the program that hosts it; the shell fills it in.
 struct eventselectorhostset {
-    // The installed list was accepted: the packs are laid onto the calendar again.
-    void (*packschanged)() = [] {};
+    // Opens the page of more packs on the program's web site in the browser;
+    // false when no browser opened it.
+    bool (*openmorepackspage)() = [] { return false; };
+    // The profile's own skin counts again at the next load (the window's
+    // opening clears the choice to ignore it).
+    void (*clearignoreprofileskin)() = [] {};
     void (*refreshmainwindow)() = [] {};
     // The main window shown (from the tray when it is there) and in front.
     void (*showmainwindow)() = [] {};
@@ -28,8 +32,8 @@ extern eventselectorhostset eventselectorhost;
 
 constexpr const char *incompatiblepacktitle = "Incompatible Event Pack";
 constexpr const char *incompatiblepacktext = "Please update your copy of Orvane to use this pack";
-constexpr const char *getmoretitle = "Get More Event Packs";
-constexpr const char *getmoretext = "No download site: add .sep files to an Events folder";
+constexpr const char *interneterrortitle = "Internet Error";
+constexpr const char *nowebbrowsertext = "No web browser found";
 
 // The window's state while it is open, given up whole by reseteventselectorstate.
 struct eventselectorstate {

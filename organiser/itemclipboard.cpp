@@ -90,6 +90,19 @@ void copyintoclipboard(std::uint16_t kind, std::uint16_t index)
         itemclipboard.todo = todotable[index];
 }
 
+// "Paste Here" gives the row the copy's reserved fields as well. Whether the
+// copy was raised is not taken: the row's own time decides that, as for any
+// reminder stored there, so a copy already answered still comes at a later time.
+void pastedailyhere(std::int16_t day, std::int16_t time)
+{
+    const std::int16_t slot = findreminderslotbytime(day, time);
+    if (slot < 0)
+        return;
+    dailyreminder &pasted = daytable[day].daily[slot];
+    pasted.reserved3 = itemclipboard.daily.reserved3;
+    pasted.reserved4 = itemclipboard.daily.reserved4;
+}
+
 void pastedaily(std::int16_t row)
 {
     const dailyreminder &copy = itemclipboard.daily;
@@ -107,6 +120,8 @@ void pastedaily(std::int16_t row)
         return;
     saveundosnapshot("paste daily reminder");
     pasteclipboard(clipkind::daily, selectedday, time, {});
+    if (row >= 0)
+        pastedailyhere(selectedday, time);
     deselectlist("dailyreminders");
     organiserhost.refreshlist("dailyreminders");
     scrolldailyreminderstorow(std::int16_t(dailyreminderrowat(daytable[selectedday], time)));
@@ -131,12 +146,9 @@ void pastetodo()
         refuse(clipkind::todo, room == pastechange::exists ? todoexiststext : maxlimittext);
     if (room != pastechange::stored)
         return;
-    // Into the folder of the row the menu was opened on, or that folder itself.
-    std::string folder;
-    if (selectedrecord < todocount && !todotable[selectedrecord].text.empty())
-        folder = todotable[selectedrecord].isfolder ? todotable[selectedrecord].text : todotable[selectedrecord].folder;
+    // Into the current folder, where new items go.
     saveundosnapshot("paste todo item");
-    pasteclipboard(clipkind::todo, 0, 0, folder);
+    pasteclipboard(clipkind::todo, 0, 0, currenttodofolder);
     deselectandrefill(clipkind::todo);
     const std::int16_t row = findtodoitem(itemclipboard.todo.text);
     if (row >= 0)
@@ -283,6 +295,7 @@ pastechange pasteclipboard(std::uint16_t kind, std::int16_t day, std::int16_t ti
         free->text = copy.text;
         free->folder = folder;
         free->highlighted = copy.highlighted;
+        maketodofolder(folder);
         compacttodos();
         sorttodos();
     }

@@ -321,10 +321,7 @@ void logrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton,
     choosereminderlogentry(index);
     if (rightbutton) {
         selectedrecord = index;
-        optionmenusituation situation = situationfor(menucontext::logentry);
-        situation.logkind = entry.kind;
-        situation.loganswerable = entry.inuse && entry.state != reminderdone;
-        openmenu(situation, x, y);
+        openmenu(situationfor(menucontext::logentry), x, y);
         return;
     }
     if (!entry.inuse || !jumpablelogkind(entry.kind)) {

@@ -139,7 +139,7 @@ optionmenu optionmenufor(const optionmenusituation &situation)
     case menucontext::searchresult:
         return searchmenu(situation);
     case menucontext::logentry:
-        return reminderlogoptionmenu(situation.logkind, situation.loganswerable);
+        return reminderlogoptionmenu();
     default:
         return optionmenu{};
     }

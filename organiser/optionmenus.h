@@ -22,8 +22,6 @@ struct optionmenusituation {
     std::string foundtext;              // search results: the found item's text
     std::int16_t widewidth = 150;       // wideoptionmenuwidth() on the main picture
     std::int16_t foundtextwidth = 0;    // search results: width of foundtext + "'" on the main picture
-    std::int16_t logkind = -1;          // log entries: the entry's kind
-    bool loganswerable = false;         // log entries: in use and not done
     int windowwidth = 0;
 };
 

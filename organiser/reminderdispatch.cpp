@@ -15,11 +15,6 @@ reminderpopup &currentpopupcopy = reminderdispatchkept.currentpopupcopy;
 namespace
 {
 
-// Why an entry would be shown; the highest wins, the first found (from entry
-// 999 down) among equals. Overdue reminders come before everything else, and
-// reminders the user already saw come back before new ones.
-enum showreason { noreason, programmessage, queuedentry, closedbyprogram, snoozeended, overdueentry };
-
 bool isprogrammessage(std::int16_t kind)
 {
     return kind >= firstmessagekind;
@@ -142,13 +137,13 @@ void markitemreminded(const reminderpopup &entry)
     }
 }
 
-// OK on the pop-up and Done in the log: an advance warning leaves its
-// reminder to be raised at its own time.
-void completeentry(reminderpopup &entry, bool keepgeneralqueued)
+// OK on the pop-up: an advance warning leaves its reminder to be raised at
+// its own time.
+void completeentry(reminderpopup &entry)
 {
     if (!entry.advancewarning || entry.kind == billreminderkind)
         markitemreminded(entry);
-    if (!(keepgeneralqueued && entry.kind == generalreminderkind))
+    if (entry.kind != generalreminderkind)
         entry.state = reminderdone;
     entry.snoozestate = -1;
     entry.active = 0;
@@ -232,69 +227,71 @@ void dispatchduereminders()
     locatecurrentpopup();
     const bool held = now.greetingpending || now.newyearpending;
     const double nowminutes = situationminutes(now);
+    // The first entry of the scan from 999 down that is to be shown is taken.
     const bool choosing = currentpopupentry == nopopupentry && !popuprunning && !now.quietmode;
     int chosen = -1;
-    showreason chosenreason = noreason;
-    const auto offer = [&](int index, showreason reason) {
-        if (choosing && reason > chosenreason) {
+    const auto offer = [&](int index) {
+        if (choosing && chosen < 0)
             chosen = index;
-            chosenreason = reason;
-        }
     };
     bool blink = false;
+    bool soundplayed = false;
 
     for (int index = reminderlogcount - 1; index >= 0; --index) {
         reminderpopup &entry = reminderlog[index];
         if (!entry.inuse || entry.text.empty() || entry.state == reminderdone)
             continue;
         if (isprogrammessage(entry.kind)) {
-            offer(index, programmessage);
-            continue;
-        }
-        if (isoverdue(entry, now)) {
-            if (now.quietmode) {
-                // Only what would pop up blinks: a reminder already seen does not.
-                blink = blink || entry.active;
-            } else {
-                if (entry.state != reminderurgent) {
-                    entry.state = reminderurgent;
-                    entry.urgentmark = 1;
-                    if (index == currentpopupentry && popuprunning) {
-                        // Shown again with its urgent picture.
-                        currentpopupcopy = entry;
-                        closeshowingpopup();
-                        reminderdispatchhost.schedulepopup();
+            offer(index);
+        } else {
+            if (isoverdue(entry, now)) {
+                if (now.quietmode) {
+                    blink = true;
+                } else {
+                    if (entry.state != reminderurgent) {
+                        entry.state = reminderurgent;
+                        entry.urgentmark = 1;
+                        if (index == currentpopupentry && popuprunning) {
+                            // Shown again with its urgent picture.
+                            currentpopupcopy = entry;
+                            closeshowingpopup();
+                            reminderdispatchhost.schedulepopup();
+                        }
                     }
+                    if (entry.active)
+                        offer(index);
                 }
-                if (entry.active)
-                    offer(index, overdueentry);
+            }
+            if (entry.snoozestate == remindersnoozing && nowminutes >= entry.snoozeuntil) {
+                if (now.quietmode)
+                    blink = true;
+                else if (!held)
+                    offer(index);
+            }
+            if (entry.snoozestate == reminderclosedbyprogram && !now.locked) {
+                if (now.quietmode)
+                    blink = true;
+                else if (!held)
+                    offer(index);
+            }
+            if (entry.active && entry.state == reminderqueued && showswhenqueued(entry, now)) {
+                if (now.quietmode)
+                    blink = true;
+                else
+                    offer(index);
             }
         }
-        if (entry.snoozestate == remindersnoozing && nowminutes >= entry.snoozeuntil) {
-            if (now.quietmode)
-                blink = true;
-            else if (!held)
-                offer(index, snoozeended);
-        }
-        if (entry.snoozestate == reminderclosedbyprogram && !now.locked) {
-            if (now.quietmode)
-                blink = true;
-            else if (!held)
-                offer(index, closedbyprogram);
-        }
-        if (entry.active && entry.state == reminderqueued && showswhenqueued(entry, now)) {
-            if (now.quietmode)
-                blink = true;
-            else
-                offer(index, queuedentry);
+        // The sound of a showing reminder repeats once its delay has passed:
+        // tested after each entry that takes part, so once a run.
+        if (!held && !soundplayed && now.repeatremindersound && popuprunning && currentpopupentry < reminderlogcount &&
+            reminderlog[currentpopupentry].kind < firstmessagekind &&
+            now.soundrepeatseconds / 60 >= now.remindersounddelay) {
+            reminderdispatchhost.playremindersound(currentpopupentry);
+            soundplayed = true;
         }
     }
     if (chosen >= 0)
         select(std::uint16_t(chosen));
-
-    if (!held && !now.quietmode && now.repeatremindersound && popuprunning && currentpopupentry < reminderlogcount &&
-        reminderlog[currentpopupentry].kind < firstmessagekind && now.soundrepeatseconds / 60 >= now.remindersounddelay)
-        reminderdispatchhost.playremindersound(currentpopupentry);
 
     if (blink)
         reminderdispatchhost.blinkinquietmode();
@@ -345,7 +342,7 @@ void answerreminderpopup(popupanswer answer, int snoozeminutes)
         reminderpopup &entry = reminderlog[index];
         switch (answer) {
         case popupanswer::done:
-            completeentry(entry, true);
+            completeentry(entry);
             break;
         case popupanswer::snooze:
             snoozeentry(entry, snoozeminutes);
@@ -358,24 +355,6 @@ void answerreminderpopup(popupanswer answer, int snoozeminutes)
     }
     reminderdispatchhost.requesttimeupdate();
     organiserhost.refreshlist("reminderlogs");
-}
-
-void markreminderlogentrydone(std::uint16_t index)
-{
-    if (index >= reminderlogcount || !reminderlog[index].inuse)
-        return;
-    endpopupfor(index);
-    completeentry(reminderlog[index], false);
-    reminderdispatchhost.answered();
-}
-
-void snoozereminderlogentry(std::uint16_t index, int minutes)
-{
-    if (index >= reminderlogcount || !reminderlog[index].inuse)
-        return;
-    endpopupfor(index);
-    snoozeentry(reminderlog[index], minutes);
-    reminderdispatchhost.answered();
 }
 
 void deletereminderlogentry(std::uint16_t index)

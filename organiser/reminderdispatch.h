@@ -85,10 +85,8 @@ enum class popupanswer { done, snooze, later };
 // minutes; later leaves the entry inactive without marking it done.
 void answerreminderpopup(popupanswer answer, int snoozeminutes);
 
-// Acting on one entry, by its index now. Both end a pop-up showing it.
-void markreminderlogentrydone(std::uint16_t index);
-void snoozereminderlogentry(std::uint16_t index, int minutes);
-// Frees exactly that entry (not the first of its kind, day and item) and compacts the log.
+// Frees exactly the entry at this index now (not the first of its kind, day
+// and item) and compacts the log; a pop-up showing it ends.
 void deletereminderlogentry(std::uint16_t index);
 
 // The entry in the log that is the same reminder as the copy: the hint index

@@ -113,8 +113,9 @@ void commitgeneraledit(bool closefirst)
     storegeneralreminder();
 }
 
-// The general add line's text goes to the day it names, into the day's first free slot.
-void addgeneralfromline()
+// The general add line's text goes to the day it names, into the day's first
+// free slot. A full day takes nothing: the Add button says so, Enter does not.
+void addgeneralfromline(bool tellfull)
 {
     settextfieldtext("generalremindertext", textfieldtext("generalremindertext2"));
     const std::int16_t target = addlineday("generalreminderdate", "generalremindermonth");
@@ -126,7 +127,8 @@ void addgeneralfromline()
         refusegeneralduplicate();
         return;
     case reminderchange::full:
-        showgeneralmessage(attentiontitle, maxlimittext, 1);
+        if (tellfull)
+            showgeneralmessage(attentiontitle, maxlimittext, 1);
         return;
     case reminderchange::stored:
         break;
@@ -190,7 +192,7 @@ void generalremindertextenter(std::uint16_t)
 void generalremindertext2enter(std::uint16_t)
 {
     commitedittextfield(0);
-    addgeneralfromline();
+    addgeneralfromline(false);
     organiserhost.refreshmainwindow();
 }
 
@@ -219,7 +221,7 @@ void addgeneralreminderrelease()
 {
     if (openmywindow != noid)
         return;
-    addgeneralfromline();
+    addgeneralfromline(true);
 }
 
 void partialselectorrelease(int k)

@@ -5,7 +5,6 @@
 #include "organiser/reminderdispatch.h"
 
 #include <cmath>
-#include <span>
 
 reminderpopup chosenlogentry;
 std::uint16_t chosenlogindex = nopopupentry;
@@ -13,14 +12,7 @@ std::uint16_t chosenlogindex = nopopupentry;
 namespace
 {
 
-constexpr const char *donecaption = "Done";
 constexpr const char *deletecaption = "Delete";
-
-void additem(optionmenu &menu, const char *caption)
-{
-    if (menu.itemcount < optionmenumaxitems)
-        menu.items[menu.itemcount++] = caption;
-}
 
 void refreshlog()
 {
@@ -29,11 +21,6 @@ void refreshlog()
 }
 
 } // namespace
-
-bool snoozesbydays(std::int16_t kind)
-{
-    return kind == generalreminderkind || kind == billreminderkind;
-}
 
 bool passeslogfilters(std::int16_t kind, const logrowfilters &filters)
 {
@@ -86,56 +73,28 @@ std::uint16_t locatechosenlogentry()
     return chosenlogindex;
 }
 
-optionmenu reminderlogoptionmenu(std::int16_t kind, bool answerable)
+optionmenu reminderlogoptionmenu()
 {
     optionmenu menu;
     menu.title = "Log Options";
-    menu.itemcount = 0;
+    menu.items[0] = deletecaption;
+    menu.itemcount = 1;
     menu.width = 150;
-    if (answerable) {
-        additem(menu, donecaption);
-        if (snoozesbydays(kind))
-            for (const snoozechoice &choice : daysnoozes)
-                additem(menu, choice.caption);
-        else
-            for (const snoozechoice &choice : minutesnoozes)
-                additem(menu, choice.caption);
-        additem(menu, "-");
-    }
-    additem(menu, deletecaption);
-    // The single-item menu's height; each further item adds a row.
-    menu.height = std::int16_t(55 + 20 * (menu.itemcount - 1));
+    menu.height = 55;
     return menu;
 }
 
 bool choosereminderlogoptionmenuitem(std::uint16_t context, std::string_view caption)
 {
-    if (context != menucontext::logentry)
+    if (context != menucontext::logentry || caption != deletecaption)
         return false;
-    const auto act = [](auto action) {
-        // Acts on the entry the user chose, wherever the log has moved it since.
-        const std::uint16_t index = locatechosenlogentry();
-        if (index != nopopupentry)
-            action(index);
-        refreshlog();
-    };
-    if (caption == deletecaption) {
-        act([](std::uint16_t index) { deletereminderlogentry(index); });
-        return true;
-    }
-    if (caption == donecaption) {
-        act([](std::uint16_t index) { markreminderlogentrydone(index); });
-        return true;
-    }
-    for (std::span<const snoozechoice> choices :
-         {std::span<const snoozechoice>(minutesnoozes), std::span<const snoozechoice>(daysnoozes)})
-        for (const snoozechoice &choice : choices)
-            if (caption == choice.caption) {
-                const int minutes = choice.minutes;
-                act([minutes](std::uint16_t index) { snoozereminderlogentry(index, minutes); });
-                return true;
-            }
-    return false;
+    // Exactly the entry the user chose, wherever the log has moved it since:
+    // the reminder's other entry (its warning, or its own) stays.
+    const std::uint16_t index = locatechosenlogentry();
+    if (index != nopopupentry)
+        deletereminderlogentry(index);
+    refreshlog();
+    return true;
 }
 
 std::string reminderlogstatetext(const reminderpopup &entry)

@@ -1,6 +1,6 @@
 // The reminder log view's own actions: the entry the user chose (followed
-// wherever it moves in the log), its option menu (done, snooze, delete) and
-// the state word its row shows.
+// wherever it moves in the log), its option menu (Delete) and the state word
+// its row shows.
 #pragma once
 
 #include "organiser/optionmenus.h"
@@ -35,24 +35,11 @@ void choosereminderlogentry(std::uint16_t index);
 // The chosen entry where it stands now; nopopupentry when it is gone.
 std::uint16_t locatechosenlogentry();
 
-// The log's option menu for an entry of this kind: Done and the snoozes while
-// it can still be answered (not done), and Delete.
-optionmenu reminderlogoptionmenu(std::int16_t kind, bool answerable);
+// The log's option menu, "Log Options", with its one item "Delete".
+optionmenu reminderlogoptionmenu();
 // Carries out a command of the log's option menu; false when the context or
 // the caption is not the log's.
 bool choosereminderlogoptionmenuitem(std::uint16_t context, std::string_view caption);
-
-// Snooze lengths in minutes offered for an entry: minutes for the reminders of
-// a time of day, days for those of a date (general reminders and bills).
-struct snoozechoice {
-    const char *caption;
-    int minutes;
-};
-constexpr snoozechoice minutesnoozes[] = {
-    {"Snooze 5 Minutes", 5}, {"Snooze 10 Minutes", 10}, {"Snooze 30 Minutes", 30}};
-constexpr snoozechoice daysnoozes[] = {
-    {"Snooze 1 Day", 1440}, {"Snooze 3 Days", 3 * 1440}, {"Snooze 5 Days", 5 * 1440}, {"Snooze 7 Days", 7 * 1440}};
-bool snoozesbydays(std::int16_t kind);
 
 // The state a row of the log shows before its text: "Urgent", "Done",
 // "Snoozed until 10:35 am", "Shown", or nothing while it waits to pop up.

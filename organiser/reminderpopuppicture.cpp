@@ -315,11 +315,7 @@ void drawreminderpopup(const reminderpopup &entry, int day, int month, int year)
         if (!textitems[item].name.empty() && textitems[item].formid == form::reminderpopup &&
             !textitems[item].text.empty())
             drawtextitem(std::int16_t(item));
-    for (int index = 0; index < skinelementcount; ++index) {
-        const skinelement &e = skinelements[index];
-        if (e.inuse && e.formid == form::reminderpopup && e.mywindowid == noid && e.shown)
-            drawskinelement(std::int16_t(index), 0);
-    }
+    drawformelementsonto(picture, form::reminderpopup);
 }
 
 popupsettings reminderpopupsettings(const std::string &programfolder, const std::string &datafolder,

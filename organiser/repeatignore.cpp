@@ -39,11 +39,11 @@ void countrange(dayset &days, const repeatrules &rules, dayrange range, std::int
     int notbefore = range.first;
     if (rules.startfromselectedday && validrecord(selectedday)) {
         // Counting starts at the selected day, or with "Only" at the first of
-        // its month so that the n-th of that month is still the n-th; either
-        // way no day before the selected one is touched, and the range's own
-        // start still holds.
-        notbefore = std::max<int>(first, selectedday);
-        first = rules.only ? std::max<int>(first, selectedday - (daytable[selectedday].dayofmonth - 1)) : notbefore;
+        // its month so that the n-th of that month is still the n-th; no day
+        // before the selected one is touched, and none before the range: a
+        // selected day before the period counts towards it, never extends it.
+        first = rules.only ? selectedday - (daytable[selectedday].dayofmonth - 1) : selectedday;
+        notbefore = std::max<int>(range.first, selectedday);
     }
     int counter = 0;
     bool done = false;

@@ -460,6 +460,20 @@ todochange storetodofolder(int record, const std::string &name, bool rename)
     return todochange::stored;
 }
 
+void maketodofolder(std::string_view name)
+{
+    if (name.empty() || findtodofolder(name) >= 0)
+        return;
+    const int free = firstfreetodo();
+    if (free < 0)
+        return;
+    todoitem &made = todotable[free];
+    made = todoitem{};
+    made.text = name;
+    made.isfolder = 1;
+    made.folderopen = 1;
+}
+
 todochange storetodoitem(int record, const std::string &text, const std::string &folder)
 {
     if (text.empty())
@@ -483,16 +497,7 @@ todochange storetodoitem(int record, const std::string &text, const std::string 
     }
     entry.text = text;
     const std::string itemfolder = entry.folder.str();
-    if (!itemfolder.empty() && findtodofolder(itemfolder) < 0) {
-        const int free = firstfreetodo();
-        if (free >= 0) {
-            todoitem &made = todotable[free];
-            made = todoitem{};
-            made.text = itemfolder;
-            made.isfolder = 1;
-            made.folderopen = 1;
-        }
-    }
+    maketodofolder(itemfolder);
     compacttodos();
     sorttodos();
     const std::int16_t owner = findtodofolder(itemfolder);
@@ -562,7 +567,7 @@ void addtodofromline()
 void registertodocommands()
 {
     addreleaseaction({"addtodo", releaserule::always, addtodorelease});
-    addpressaction({"cleartodofolder", nullptr, pressrule::nomywindow, cleartodofolderpress});
+    addpressaction({"cleartodofolder", nullptr, pressrule::always, cleartodofolderpress});
     settextfieldactions({.fieldname = "todotext", .enter = todotextenter});
     settextfieldactions({.fieldname = "todofolder", .enter = todofolderenter});
     for (const menucommand &command : todocommands)

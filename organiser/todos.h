@@ -95,6 +95,9 @@ enum class todochange : std::uint8_t {
 // Stores name as a new folder in entry record, or (rename) as the new name
 // of the folder there, whose items follow it; then the list is put in order.
 todochange storetodofolder(int record, const std::string &name, bool rename);
+// The folder of that name made (open) in the first free entry when no entry
+// has that name; nothing for the top level or with no free entry.
+void maketodofolder(std::string_view name);
 // Stores text as an item: into entry record when it holds one (which stays
 // in its folder), else into the first free entry, in folder, which is made
 // (open) when no entry has that name; then the list is put in order.

@@ -58,29 +58,20 @@ int imagelist::add(const canvas &bitmap)
 
 void imagelist::draw(canvas &dest, int x, int y, int index) const
 {
-    drawrows(dest, x, y, index, 0, height);
-}
-
-void imagelist::drawrows(canvas &dest, int x, int y, int index, int firstrow, int rowcount) const
-{
     if (index < 0 || index >= count() || dest.empty())
         return;
     const filledpart &part = parts[std::size_t(index)];
     // Rows and columns of the cell past its filled part are transparent: they draw nothing.
-    const int first = std::max(0, firstrow);
-    const int last = std::min(part.height, firstrow + std::max(0, rowcount));
-    // Row r of the image lands on y - firstrow + r.
-    const int shift = y - firstrow;
     const int left = std::max(0, -x);
-    const int top = std::max(first, -shift);
+    const int top = std::max(0, -y);
     const int right = std::min(part.width, dest.width() - x);
-    const int bottom = std::min(last, dest.height() - shift);
+    const int bottom = std::min(part.height, dest.height() - y);
     if (left >= right || top >= bottom)
         return;
     const std::uint32_t *filled = pixels.data() + part.first;
     for (int row = top; row < bottom; ++row) {
         const std::uint32_t *from = filled + std::size_t(row) * part.width;
-        auto *to = reinterpret_cast<std::uint32_t *>(dest.rowbytes(shift + row));
+        auto *to = reinterpret_cast<std::uint32_t *>(dest.rowbytes(y + row));
         for (int column = left; column < right; ++column)
             if (from[column] != transparentrgb)
                 to[x + column] = from[column];

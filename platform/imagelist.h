@@ -33,9 +33,6 @@ struct imagelist {
     // Draws image index with its top-left corner at (x, y); transparent pixels
     // leave the canvas as it was. A bad index draws nothing.
     void draw(canvas &dest, int x, int y, int index) const;
-    // Draws rows firstrow .. firstrow + rowcount - 1 of image index with the
-    // top-left corner of the first at (x, y); rows outside the cell draw nothing.
-    void drawrows(canvas &dest, int x, int y, int index, int firstrow, int rowcount) const;
 
     // Pixel (x, y) of image index as 0x00BBGGRR, as the image would be drawn
     // opaque: transparent pixels read as magenta, and so do places outside the

@@ -53,14 +53,8 @@ xdotool mousemove --window "$selector" 235 82 click --repeat 2 --delay 80 1
 selectorgone() { ! xdotool search --onlyvisible --name "^Select File\$" >/dev/null 2>&1; }
 waituntil selectorgone || fail "the tutorial did not open"
 
-# The tutorial's day is new to it: its greeting is answered first.
-greeting=$(waitwindow "New Day") || fail "the tutorial's new day was not greeted"
-waitdrawn "$greeting" || fail "the greeting was never drawn"
-keep "$greeting" newday
-xdotool mousemove --window "$greeting" 135 118 click 1 # OK
-nogreeting() { ! xdotool search --onlyvisible --name "^New Day\$" >/dev/null 2>&1; }
-waituntil nogreeting || fail "OK did not close the greeting"
-view 23 tutorialdaily
+# The tutorial opens in the day view on its own week, checked up to the
+# moment it opens: no greeting.
 hangseconds=150
 popup=$(waitwindow popup) || fail "the reminder never popped up"
 hangseconds=60
@@ -118,4 +112,11 @@ waituntil unlocked || fail "the padlock did not open the profile"
 filemenu $((61 + 18 * 10)) # Skin Chooser
 waitchange "$win" menuopen chooser "$body" || fail "the Skin Chooser did not open"
 keep "$win" skinchooser
+xdotool key --window "$win" Escape
+
+# The next morning greets the tutorial's new day.
+stepclock 86400
+greeting=$(waitwindow "New Day") || fail "the tutorial's new day was not greeted"
+waitdrawn "$greeting" || fail "the greeting was never drawn"
+keep "$greeting" newday
 echo "pictures written to $out"

@@ -32,10 +32,6 @@ constexpr int todoicony = 240;
 
 // Row icons sit this far below the row's top.
 constexpr int rowicontop = 6;
-// The calendar's rows start this far below the weekday band and end this far
-// above the tagline.
-constexpr int calendarbandgap = 2;
-constexpr int calendarfootgap = 6;
 
 std::int16_t line(int n)
 {
@@ -123,17 +119,16 @@ void drawmonthlyheading(canvas &picture)
     if (first < 0 || first >= daytablesize || cell0 < 0)
         return;
     const int firstweekday = daytable[first].weekday;
+    const int cellheight = skinimageheight(imageslot::calendarday);
     const int length = std::min<int>(monthlengths[selectedmonth], 31);
-    const calendargrid grid = calendargridofmonth(calendarcellofday(firstweekday, length).row + 1, picture.height());
-    for (int d = 1; d <= length && d <= 31; ++d) {
+    for (int d = 1; d <= length; ++d) {
         const int index = cell0 + d - 1;
         if (index >= skinelementcount)
             break;
         const calendarcell cell = calendarcellofday(firstweekday, d);
         skinelement &element = skinelements[index];
         element.x = std::int16_t(cell.column * cellwidth + line(skinline::calendarx));
-        element.y = std::int16_t(grid.top + cell.row * grid.rowheight);
-        element.height = std::int16_t(grid.rowheight);
+        element.y = std::int16_t(cell.row * cellheight + line(skinline::contenttop));
         element.shown = 1;
         element.secondtext = std::to_string(d);
     }
@@ -145,16 +140,6 @@ calendarcell calendarcellofday(int firstweekday, int day)
 {
     const int place = firstweekday + day - 1;
     return {place % 7, place / 7};
-}
-
-calendargrid calendargridofmonth(int rows, int windowheight)
-{
-    calendargrid grid;
-    grid.top = headingbandbottom() + calendarbandgap;
-    const int foot = windowheight - line(skinline::commonfontheight) - line(skinline::taglinebottom) - calendarfootgap;
-    const int picture = skinimageheight(imageslot::calendarday);
-    grid.rowheight = rows > 0 ? std::max(picture, (foot - grid.top) / rows) : picture;
-    return grid;
 }
 
 void drawviewheading()

@@ -19,13 +19,3 @@ struct calendarcell {
     int row = 0;
 };
 calendarcell calendarcellofday(int firstweekday, int day);
-
-// Where the monthly view lays a month of rows weeks: the first row right
-// under the weekday band, and every row as tall as the height from there to
-// the tagline at the window's foot allows (never shorter than the day picture,
-// which is stretched to it), so the grid fills the view whatever the month.
-struct calendargrid {
-    int top = 0;
-    int rowheight = 0;
-};
-calendargrid calendargridofmonth(int rows, int windowheight);

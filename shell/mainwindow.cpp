@@ -326,7 +326,7 @@ void fadelockedtoolbar(canvas &picture)
             continue;
         const skinelement &element = skinelements[index];
         const int width = skinimagewidth(element.image);
-        const int height = std::max<int>(element.height, skinimageheight(element.image));
+        const int height = skinimageheight(element.image);
         if (element.state != 0) {
             // The ticked picture gives way to the plain one on the bar's own ground.
             fadeintobar(picture, element.x, element.y, width + 1, height + 1, true);

@@ -138,8 +138,9 @@ template <int... choices> void registersortchoices(std::integer_sequence<int, ch
      ...);
 }
 
-void opensortmenu(mywindowid::id menu)
+void opensortmenu(mywindowid::id menu, std::string_view button)
 {
+    dropmywindowfrom(menu, button);
     openmywindow = menu;
     mywindows[menu].selecteditem = noid;
     showmywindow(menu);
@@ -148,12 +149,13 @@ void opensortmenu(mywindowid::id menu)
 void sortcontactspress(std::int16_t)
 {
     opensortmenu(contactsubview == view::personalcontacts ? mywindowid::personalcontactsort
-                                                          : mywindowid::businesscontactsort);
+                                                          : mywindowid::businesscontactsort,
+                 "sortcontacts");
 }
 
 void sortreminderlogspress(std::int16_t)
 {
-    opensortmenu(mywindowid::reminderlogsort);
+    opensortmenu(mywindowid::reminderlogsort, "sortreminderlogs");
 }
 
 // The Edit Options menu: its two items carry the undo and redo names, so

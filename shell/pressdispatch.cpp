@@ -599,9 +599,14 @@ void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t 
 
     std::string name;
     getskinelementat(form::mainwindow, x, y, 0, name);
-    // While an editor's date is picked the calendar's buttons are all a press reaches.
-    if (datepicklocked() && !datepickadmits(name))
+    // While an editor's date is picked the calendar's buttons are all a press
+    // reaches; a check box still ticks, and does nothing more.
+    if (datepicklocked() && !datepickadmits(name)) {
+        const std::int16_t element = findskinelement(name);
+        if (element >= 0 && skinelements[element].togglekind == togglecheck && !mywindowclosedflag)
+            pushelement(element);
         name.clear();
+    }
     pressedelementname = name;
     if (!name.empty() && !mywindowclosedflag) {
         const std::int16_t element = findskinelement(name);

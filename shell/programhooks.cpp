@@ -28,6 +28,7 @@
 #include "organiser/repeatwindow.h"
 #include "organiser/undopoints.h"
 #include "platform/forms.h"
+#include "platform/tray.h"
 #include "profiles/editions.h"
 #include "profiles/profilehooks.h"
 #include "profiles/profileprefs.h"
@@ -46,6 +47,7 @@
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/views.h"
+#include "shell/webhost.h"
 #include "skin/dates.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
@@ -160,10 +162,8 @@ void registerprogramhooks()
         inactivityseconds = 0;
         autosaveseconds = 0;
     };
-    eventselectorhost.packschanged = [] {
-        rebuildgeneratedreminders(profileoptions.showcontactbirthdays != 0);
-        refreshmainwindow();
-    };
+    eventselectorhost.openmorepackspage = [] { return openwebpage(programwebpage("eventpacks.htm")); };
+    eventselectorhost.clearignoreprofileskin = [] { ignoreprofileskin = 0; };
     profileshost.refreshmainwindow = refreshmainwindow;
     profileshost.scheduleunlockwindow = scheduleunlockwindow;
     profileshost.cancelunlockwindow = [] { deferredactions[deferredaction::unlockwindow].active = 0; };

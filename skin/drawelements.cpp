@@ -14,7 +14,6 @@
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,30 +110,29 @@ bool calendardaycell(int index, const elementfamilies &families)
            index <= families.calendarday30;
 }
 
-void drawelement(int index, std::uint8_t repaint, const elementfamilies &families)
+// Draws the element onto host, the picture of its window, or of the pop-up
+// for the pop-up's buttons; nothing on none.
+void drawelement(int index, std::uint8_t repaint, const elementfamilies &families, canvas *host)
 {
     if (paintingsuspended || index < 0 || index >= skinelementcount)
         return;
     skinelement &element = skinelements[index];
-    canvas *host =
-        element.formid == form::reminderpopup ? &skinbitmaps.reminderpopuppicture : formpicture(element.formid);
     if (!host || host->empty())
         return;
     canvas &picture = *host;
     if (element.shown != 1)
         return;
 
-    const int height = std::max<int>(element.height, skinimageheight(element.image));
     if (element.disabled != 0) {
-        drawstretchedimage(picture, element.x, element.y, element.alternateimage, height);
+        skinimagelist.draw(picture, element.x, element.y, element.alternateimage);
         return;
     }
-    drawstretchedimage(picture, element.x, element.y, element.state != 0 ? element.pressedimage : element.image,
-                       height);
+    skinimagelist.draw(picture, element.x, element.y, element.state != 0 ? element.pressedimage : element.image);
 
     // The pressed image sits one pixel lower and to the right; so do its texts.
     const int shift = element.state != 0 ? 1 : 0;
     const int width = skinimagewidth(element.image);
+    const int height = skinimageheight(element.image);
     const bool mainwindow = element.formid == form::mainwindow;
 
     if (const int limit = captionlimit(index, families); limit > 0 && !element.caption.empty())
@@ -182,9 +180,9 @@ void addshortcaptionrun(std::string_view first, std::string_view last, int lengt
 
 void drawskinelement(std::int16_t element, std::uint8_t repaint)
 {
-    if (paintingsuspended)
+    if (paintingsuspended || element < 0 || element >= skinelementcount)
         return;
-    drawelement(element, repaint, findelementfamilies());
+    drawelement(element, repaint, findelementfamilies(), formpicture(skinelements[element].formid));
 }
 
 void drawmainelements()
@@ -195,11 +193,15 @@ void drawmainelements()
     for (int index = 0; index < skinelementcount; ++index) {
         const skinelement &element = skinelements[index];
         if (element.inuse == 1 && element.formid == form::mainwindow && element.mywindowid == noid)
-            drawelement(index, 0, families);
+            drawelement(index, 0, families, &programformimage);
     }
 }
 
-void drawmywindowelements(form::id formid, mywindowid::id mywindowid)
+namespace
+{
+
+// Every shown element in use of the form and mywindow, onto picture.
+void drawshownelements(form::id formid, mywindowid::id mywindowid, canvas *picture)
 {
     if (paintingsuspended)
         return;
@@ -207,6 +209,18 @@ void drawmywindowelements(form::id formid, mywindowid::id mywindowid)
     for (int index = 0; index < skinelementcount; ++index) {
         const skinelement &element = skinelements[index];
         if (element.inuse == 1 && element.formid == formid && element.mywindowid == mywindowid && element.shown == 1)
-            drawelement(index, 0, families);
+            drawelement(index, 0, families, picture);
     }
+}
+
+} // namespace
+
+void drawmywindowelements(form::id formid, mywindowid::id mywindowid)
+{
+    drawshownelements(formid, mywindowid, formpicture(formid));
+}
+
+void drawformelementsonto(canvas &picture, form::id formid)
+{
+    drawshownelements(formid, noid, &picture);
 }

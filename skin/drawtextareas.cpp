@@ -8,8 +8,6 @@
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
 
-#include <algorithm>
-
 namespace
 {
 
@@ -113,15 +111,8 @@ void drawtextarea(std::int16_t index)
         picture.textout(run.x, area.y, run.text);
     }
 
-    // A caption beside a text field stands on the field's text line, which the
-    // skin sets below the field's top.
     picture.font.style = 0;
-    const int fieldtextinset = std::max<int>(0, skinsettings[skinline::editboxy].number);
-    for (const areacaption &caption : areacaptions) {
-        if (caption.text.empty() || caption.areaname != area.name)
-            continue;
-        const int line = (caption.y - area.y - area.yoffset) / std::max<int>(1, textarealinepitch()) - 1;
-        const bool besidefield = line >= 0 && line < textarealines && area.fieldline[line];
-        picture.textout(caption.x, caption.y + (besidefield ? fieldtextinset : 0), caption.text);
-    }
+    for (const areacaption &caption : areacaptions)
+        if (!caption.text.empty() && caption.areaname == area.name)
+            picture.textout(caption.x, caption.y, caption.text);
 }

@@ -92,14 +92,12 @@ void getskinelementat(form::id formid, std::int16_t x, std::int16_t y, std::uint
             continue;
         // Both edges belong to the box.
         const int right = element.x + skinimagewidth(element.image);
-        const int height = std::max<int>(element.height, skinimageheight(element.image));
-        const int bottom = element.y + height;
+        const int bottom = element.y + skinimageheight(element.image);
         if (x < element.x || x > right || y < element.y || y > bottom)
             continue;
         // The normal image, whatever the state: a pressed button keeps its shape.
         // Past the image's right or bottom edge the cell reads transparent.
-        if (skinimagelist.pixel(element.image, x - element.x,
-                                stretchedimagerow(element.image, height, y - element.y)) == transparentcolour)
+        if (skinimagelist.pixel(element.image, x - element.x, y - element.y) == transparentcolour)
             continue;
         name = answeringname(element, rightbutton);
         return;

@@ -85,7 +85,6 @@ std::int16_t addskinelement(form::id formid, mywindowid::id mywindowid, std::str
     element.mywindowid = mywindowid;
     element.name = name;
     element.anchormode = anchormode;
-    element.height = 0;
     element.togglekind = togglekind;
     element.x = std::int16_t(placedx);
     element.y = std::int16_t(placedy);
@@ -147,7 +146,6 @@ void freeskinelement(std::int16_t index)
     element.name.clear();
     element.caption.clear();
     element.secondtext.clear();
-    element.height = 0;
     element.mywindowid = noid;
     element.viewid = noid;
     element.inuse = 0;
@@ -172,6 +170,16 @@ void showmywindow(mywindowid::id id)
             element.shown = 1;
     mywindowopenedflag = 1;
     highlightedmywindowitem = noid;
+}
+
+void dropmywindowfrom(mywindowid::id id, std::string_view button)
+{
+    const std::int16_t element = findskinelement(button);
+    if (!validmywindow(id) || element < 0)
+        return;
+    mywindow &box = mywindows[id];
+    box.x = std::int16_t(skinelements[element].x + skinimagewidth(imageslot::largerectangle) - box.width);
+    box.y = std::int16_t(skinelements[element].y + skinimageheight(imageslot::largerectangle));
 }
 
 void hidemywindow(mywindowid::id id)

@@ -35,9 +35,6 @@ struct skinelement {
     std::int16_t image = 0;          // index in the skin image list
     std::int16_t pressedimage = 0;   // image + 1, drawn while state is not 0
     std::int16_t alternateimage = 0; // drawn while disabled
-    // Taller than its image: drawn and hit this tall, the image stretched
-    // (drawstretchedimage). 0 or less: its image's own height.
-    std::int16_t height = 0;
     form::id formid = form::mainwindow;
     mywindowid::id mywindowid = noid;
     view::id viewid = noid;
@@ -142,6 +139,10 @@ void freeskinelement(std::int16_t element);
 
 void showmywindow(mywindowid::id id);
 void hidemywindow(mywindowid::id id);
+// A menu dropped from its button (a large rectangle): the menu's right edge
+// level with the button's, its top at the button's foot. Nothing when no
+// element has the name.
+void dropmywindowfrom(mywindowid::id id, std::string_view button);
 // Deletes a mywindow with its fields, lists, elements, areas and texts.
 void removemywindow(mywindowid::id id);
 

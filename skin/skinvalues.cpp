@@ -71,28 +71,6 @@ std::int16_t skinimageheight(int image)
     return image >= 0 && image < skinimagesizecount ? skinimagesizes[image].height : std::int16_t(0);
 }
 
-int stretchedimagerow(int image, int height, int r)
-{
-    const int own = skinimageheight(image);
-    const int upper = own / 2;
-    if (own <= 0 || height <= own || r < upper)
-        return r;
-    const int added = height - own;
-    return r < upper + added ? upper : r - added;
-}
-
-void drawstretchedimage(canvas &picture, int x, int y, int image, int height)
-{
-    const int own = skinimageheight(image);
-    if (own <= 0 || height <= own) {
-        skinimagelist.draw(picture, x, y, image);
-        return;
-    }
-    // Row by row through the same rule the hit test reads the image by.
-    for (int r = 0; r < height; ++r)
-        skinimagelist.drawrows(picture, x, y + r, image, stretchedimagerow(image, height, r), 1);
-}
-
 namespace
 {
 

@@ -66,13 +66,6 @@ constexpr int skinimagecount = 91;
 constexpr int skinimagecell = 60;
 extern imagelist &skinimagelist;
 
-// An image drawn taller than it is: its upper half at the top, its lower half
-// at the foot and its middle row repeated between, so frames and corners keep
-// their look at any height. A height not above the image's own draws it as it is.
-void drawstretchedimage(canvas &picture, int x, int y, int image, int height);
-// The row of the image that drawstretchedimage shows at row r of that height.
-int stretchedimagerow(int image, int height, int r);
-
 // The skin's shared bitmaps. The first block is loaded from the skin folder in
 // this order; the rest are scratch pictures and the backgrounds the window
 // definitions compose from the pieces.

@@ -238,10 +238,9 @@ void addareatextfield(std::string_view areaname, std::string_view fieldname, std
     if (!area || fieldname.empty() || firstfreetextfield() < 0)
         return;
     int x = 0, y = 0;
-    if (!placeincell(*area, column, line, width, rightalign, x, y))
-        return;
-    area->fieldline[line] = 1;
-    addareafieldat(*area, fieldname, text, x, y, width, maxlength, minimum, maximum, tabgroup, decimal, enabled, shown);
+    if (placeincell(*area, column, line, width, rightalign, x, y))
+        addareafieldat(*area, fieldname, text, x, y, width, maxlength, minimum, maximum, tabgroup, decimal, enabled,
+                       shown);
 }
 
 void addareaelement(std::string_view areaname, std::string_view elementname, std::string_view caption,

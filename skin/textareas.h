@@ -72,8 +72,6 @@ struct textarea {
     std::int16_t runningx = 0; // absolute x of the next heading part
     // Per column and line, the offset from the column start of the next part.
     std::uint16_t cellx[textareacolumns][textarealines] = {};
-    // Lines that hold a text field: their captions stand on the field's text line.
-    std::uint8_t fieldline[textarealines] = {};
     std::string name; // empty = free slot
     // Most areas have no heading, or a few runs: the runs take memory only
     // for those added.

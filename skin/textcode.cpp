@@ -7,7 +7,8 @@
 #include <cstring>
 #include <limits>
 
-namespace {
+namespace
+{
 
 // The three digits of every byte value, padded to four bytes so that one
 // 4-byte copy writes a group (the fourth byte is overwritten by the next
@@ -63,29 +64,50 @@ std::string encodefiletext(std::string_view text)
     return encoded;
 }
 
+namespace
+{
+
+// A group read as a whole number, as safestrtoint reads a text, telling a
+// failure apart from a real -1; only the low 8 bits of the value are kept.
+bool decodegroup(std::string_view group, char &character)
+{
+    std::int32_t value = 0;
+    if (!wholetextinteger(group, value))
+        return false;
+    character = static_cast<char>(std::uint32_t(value) & 0xFF);
+    return true;
+}
+
+} // namespace
+
 bool decodefiletext(std::string_view encoded, std::string &text)
 {
     const std::size_t length = encoded.size();
-    if (length % 3 != 0) {
-        text.clear();
-        return false;
-    }
-    const std::size_t count = length / 3;
-    text.resize(count);
+    // Whole groups of three, then a last group of two when two characters are
+    // left; a single one left over is not read.
+    const std::size_t groups = length / 3;
+    const bool pair = length % 3 == 2;
+    text.resize(groups + (pair ? 1 : 0));
     const auto *in = reinterpret_cast<const unsigned char *>(encoded.data());
     char *out = text.data();
-    // Errors are gathered without a branch per group and tested once.
-    unsigned bad = 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    // Three digits, the form every writer uses, without a branch per group;
+    // anything else is read group by group as a number.
+    unsigned plain = 1;
+    for (std::size_t i = 0; i < groups; ++i) {
         const unsigned hundreds = unsigned(in[0]) - '0';
         const unsigned tens = unsigned(in[1]) - '0';
         const unsigned units = unsigned(in[2]) - '0';
-        const unsigned value = hundreds * 100 + tens * 10 + units;
-        bad |= unsigned(hundreds > 9) | unsigned(tens > 9) | unsigned(units > 9) | unsigned(value > 255);
-        out[i] = static_cast<char>(value);
+        plain &= unsigned(hundreds <= 9) & unsigned(tens <= 9) & unsigned(units <= 9);
+        out[i] = static_cast<char>((hundreds * 100 + tens * 10 + units) & 0xFF);
         in += 3;
     }
-    if (bad) {
+    bool read = true;
+    if (!plain)
+        for (std::size_t i = 0; i < groups && read; ++i)
+            read = decodegroup(encoded.substr(i * 3, 3), out[i]);
+    if (read && pair)
+        read = decodegroup(encoded.substr(groups * 3, 2), out[groups]);
+    if (!read) {
         text.clear();
         return false;
     }
@@ -128,7 +150,13 @@ std::string removechars(std::string_view text, int n, std::uint8_t fromstart)
 
 std::int32_t safestrtoint(std::string_view text)
 {
-    constexpr std::int32_t failed = -1;
+    std::int32_t value = 0;
+    return wholetextinteger(text, value) ? value : -1;
+}
+
+bool wholetextinteger(std::string_view text, std::int32_t &value)
+{
+    constexpr bool failed = false;
     std::size_t i = 0;
     const std::size_t length = text.size();
     while (i < length && isblank(text[i]))
@@ -157,7 +185,8 @@ std::int32_t safestrtoint(std::string_view text)
         std::uint32_t word = std::uint32_t(pattern);
         if (negative)
             word = 0u - word;
-        return std::int32_t(word);
+        value = std::int32_t(word);
+        return true;
     }
 
     // The magnitude may reach 2^31 only for a negative number.
@@ -172,7 +201,8 @@ std::int32_t safestrtoint(std::string_view text)
         if (magnitude > limit)
             return failed;
     }
-    return negative ? std::int32_t(-std::int64_t(magnitude)) : std::int32_t(magnitude);
+    value = negative ? std::int32_t(-std::int64_t(magnitude)) : std::int32_t(magnitude);
+    return true;
 }
 
 double safestrtofloat(std::string_view text)

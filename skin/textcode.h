@@ -16,9 +16,13 @@ std::string encodefiletext(std::string_view text);
 // The same into a caller's string, reusing its storage.
 void encodefiletext(std::string_view text, std::string &encoded);
 
-// Reads the code back. Refuses (returns false, text emptied) a length that is
-// not a multiple of three or a group that is not three digits from 000 to 255;
-// the caller decides what a refusal means (usually: the file is unreadable).
+// Reads the code back as files written by every version read: each group of
+// three is read as a whole number (as safestrtoint reads a text) of which the
+// low 8 bits are the byte ("256" is 0); two characters left at the end are a
+// last group, a single one is not read ("0970" is "a", "09712" is "a" and
+// the byte 12). Refuses (returns false, text emptied) a group that is no
+// number; the caller decides what a refusal means (usually: the file is
+// unreadable). Never reads past the text.
 bool decodefiletext(std::string_view encoded, std::string &text);
 
 // The text after the first separator, with its spaces tidied: a run of spaces
@@ -40,6 +44,9 @@ int hexdigitvalue(char c);
 // gives its 32-bit pattern). -1 for anything else, an out-of-range value
 // included; a real "-1" looks the same.
 std::int32_t safestrtoint(std::string_view text);
+// The same conversion telling a failure apart from a real -1: false, and
+// value untouched, for a text that is no such number.
+bool wholetextinteger(std::string_view text, std::int32_t &value);
 // The whole text as a finite number, with "." or "," as the decimal point
 // (C locale) and blanks allowed around it; -1.0 for anything else, an
 // out-of-range value included.

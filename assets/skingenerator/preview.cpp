@@ -62,24 +62,6 @@ void button(canvas &onto, const picturebook &book, const std::string &name, int 
                  y + picture.height() / 2 - onto.textheight(caption) / 2 + shift, caption);
 }
 
-// A calendar day as the program stretches it to its row: the picture's upper
-// half at the top, its lower half at the foot, its middle row repeated between.
-void daybutton(canvas &onto, const picturebook &book, int x, int y, int height, bool pressed)
-{
-    const canvas &picture = book.get(std::string("Buttons/butcalendarday") + (pressed ? "down.bmp" : "up.bmp"));
-    const int w = picture.width(), own = picture.height(), upper = own / 2;
-    if (height <= own) {
-        drawmasked(onto, x, y, picture);
-        return;
-    }
-    canvas tall(w, height);
-    tall.copyrect({0, 0, w, upper}, picture, {0, 0, w, upper});
-    for (int r = upper; r < upper + height - own; ++r)
-        tall.copyrect({0, r, w, r + 1}, picture, {0, upper, w, upper + 1});
-    tall.copyrect({0, height - (own - upper), w, height}, picture, {0, upper, w, own});
-    drawmasked(onto, x, y, tall);
-}
-
 // A text field: the edit-box piece widened as the field builder widens it.
 void field(canvas &onto, const picturebook &book, int x, int y, int width, const std::string &words)
 {
@@ -566,16 +548,12 @@ canvas composemonthly(const picturebook &book, const canvas &preview)
              days[k], skinnumber(skinline::headingfontheight), styleof(skinline::headingstyle),
              skincolour(skinline::headingcolour));
     }
-    // October 2025 starts on a Wednesday and takes five rows; today is the
-    // 21st. The rows start under the band and share the height down to the
-    // tagline, as the program lays them.
-    const int gridtop = bandtop + skinnumber(skinline::commonfontheight) + skinnumber(skinline::rowgap) + 1 + 2;
-    const int foot = mainheight - skinnumber(skinline::commonfontheight) - skinnumber(skinline::taglinebottom) - 6;
-    const int rowheight = std::max(w8, (foot - gridtop) / 5);
+    // October 2025 starts on a Wednesday; today is the 21st. The day pictures
+    // are 60 pixels square.
     int column = 2, row = 0;
     for (int d = 1; d <= 31; ++d) {
-        const int x = column * w8 + skinnumber(skinline::calendarx), y = gridtop + row * rowheight;
-        daybutton(view, book, x, y, rowheight, d == 14);
+        const int x = column * w8 + skinnumber(skinline::calendarx), y = row * w8 + skinnumber(skinline::contenttop);
+        button(view, book, "butcalendarday", x, y, d == 14);
         const int shift = d == 14 ? 1 : 0;
         text(view, x + 5 + shift, y + 1 + shift, std::to_string(d), skinnumber(skinline::headingfontheight),
              styleof(skinline::daynumberstyle),

@@ -2,10 +2,11 @@
 # Pay-as-you-go bills as a user keeps them: "Power", 120.00, due on the 31st,
 # is entered in the New Bill editor and listed; a quick payment of 50 from
 # its pay icon, deleted again after its question, brings back the row as it
-# was; paying 120 moves it to the paid bills, and a flat charge of 80 brings
-# it back. With a second bill the sort menu orders the list by name, balance
-# and due date; Info shows the details; quit and start again: the list is as
-# it was; days before the bill falls due its notice pops up.
+# was; paying 120 moves it to the paid bills, whose list has no pay icons: a
+# press there opens nothing. With two new bills, "Gas" and "Water", the sort
+# menu orders the list by name, balance and due date; Info shows the
+# details; quit and start again: the list is as it was; days before "Water"
+# falls due its notice pops up.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -39,7 +40,7 @@ newbill() {
   boxclosed "the New Bill editor"
 }
 grab "$win" listbefore "$list"
-newbill Power 120.00 285 515 # Friday the 31st
+newbill Power 120.00 285 470 # Friday the 31st
 waitchange "$win" listbefore created "$list" || fail "the new bill is not listed"
 
 # A quick payment of 50 from the row's pay icon.
@@ -88,33 +89,34 @@ waitsame "$win" emptylist nocurrent "$list" || fail "the paid bill stayed among 
 clickat 50 189 # "Paid"
 waitchange "$win" nocurrent paidlist "$list" || fail "the paid bill is not among the paid bills"
 
-# A flat charge of 80 brings it back.
-grab "$win" beforecharge "$body"
+# A press where the current bills have their pay icons opens nothing here.
+grab "$win" beforepress "$body"
 clickat 440 229
-waitchange "$win" beforecharge chargeeditor "$body" || fail "the paid bill's pay icon opened no editor"
-clickat 120 133 # "Charge": a flat fee on a pay-as-you-go bill
-typeover 200 193 "80"
-clickat 275 563
-boxclosed "the charge's editor"
-waitchange "$win" paidlist nopaid "$list" || fail "the charged bill stayed among the paid bills"
+clickat 115 189 # "Current": drawn once the press before it is done
+waitchange "$win" paidlist nocurrentagain "$list" || fail "the current bills did not come back"
+clickat 50 189 # "Paid" again: the same as before the press
+waitsame "$win" beforepress afterpress "$body" || fail "a press in the paid bills' column opened something"
 clickat 115 189 # "Current"
-waitchange "$win" nopaid charged "$list" || fail "the charged bill is not among the current bills"
+waitsame "$win" nocurrentagain currentagain "$list" || fail "the current bills did not come back"
 
-# A second bill, "Gas", 50.00, due on Monday the 20th; then the sorts.
-newbill Gas 50.00 45 440
-waitchange "$win" charged twobills "$list" || fail "the second bill is not listed"
+# Two more bills, "Gas", 50.00, due on Monday the 20th, and "Water", 80.00,
+# due on Friday the 31st; then the sorts.
+newbill Gas 50.00 45 410 # Monday the 20th
+waitchange "$win" nocurrentagain onebill "$list" || fail "the second bill is not listed"
+newbill Water 80.00 285 470 # Friday the 31st
+waitchange "$win" onebill twobills "$list" || fail "the third bill is not listed"
 sortby() {
   grab "$win" beforesort "$body"
   clickat 335 189 # "Sort"
   waitchange "$win" beforesort sortmenu "$body" || fail "the sort menu did not open"
-  clickat 340 "$1"
+  clickat 300 "$1" # the menu drops from the button, over the list
   boxclosed "the sort menu"
 }
-sortby 159 # "Balance >": Power (80.00), Gas (50.00)
+sortby 327 # "Balance >": Water (80.00), Gas (50.00)
 waitchange "$win" twobills bybalance "$list" || fail "sorting by balance changed nothing"
-sortby 177 # "Details <": Gas, Power
+sortby 345 # "Details <": Gas, Water
 waitchange "$win" bybalance byname "$list" || fail "sorting by name changed nothing"
-sortby 105 # "Due Date <": Gas (20th), Power (31st)
+sortby 273 # "Due Date <": Gas (20th), Water (31st)
 waitsame "$win" byname bydue "$list" || fail "sorting by due date did not put Gas first"
 
 # Quit and start again: the same bills in the same order.
@@ -128,7 +130,7 @@ clickat 162 90
 waitsame "$win" bydue restarted "$list" || fail "the bills came back otherwise after a restart"
 
 
-# Tuesday 28 July, three days before Power falls due: once the day's greeting
+# Tuesday 28 July, three days before Water falls due: once the day's greeting
 # is answered, its notice pops up by itself.
 leave
 export ORVANE_CLOCK=2026-07-28T09:00:00
@@ -137,4 +139,4 @@ pressok "New Day" 134 # OK, beside "Show" for the urgent notice
 waitpopup
 
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
-echo "a pay-as-you-go bill was made, paid, deleted, charged, sorted and kept, and its notice popped up"
+echo "pay-as-you-go bills were made, paid, deleted, sorted and kept, and a notice popped up"

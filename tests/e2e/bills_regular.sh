@@ -46,7 +46,7 @@ typeover 108 491 "5.00"  # % of balance
 grab "$win" filled "$body"
 clickat 257 426 # the payment date's "Select"
 waitchange "$win" filled calendar "$body" || fail "the payment date's calendar did not open"
-clickat 350 450 # Saturday the 25th
+clickat 350 410 # Saturday the 25th
 waitchange "$win" calendar picked "$body" || fail "the payment day was not picked"
 clickat 305 567 # OK
 boxclosed "the New Bill editor"

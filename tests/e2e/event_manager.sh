@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The File menu's Event Manager: a new profile has "International Days", whose
 # days show on the calendar; choosing the Holidays category, adding "UK
-# Holidays" and pressing OK lays its days onto the calendar at once, and the
-# profile keeps the pack when it is saved.
+# Holidays" and pressing OK keeps the pack in the profile's list, which the
+# calendar follows from the profile's next load: the saved profile names the
+# pack, and started again the calendar shows its days.
 source "$(dirname "$0")/lib.sh"
 startx
 export ORVANE_CLOCK=2026-12-14T09:00:00
@@ -16,9 +17,9 @@ clickat() {
 grab "$win" daily 460x400+0+110
 clickat "$win" 93 91
 waitchange "$win" daily month 460x400+0+110 || fail "the month view did not open"
-tenth=58x56+201+260
-christmas=58x56+261+416
-grab "$win" blankday 58x56+201+338 # 17 December, no note
+tenth=58x56+201+261
+christmas=58x56+261+381
+grab "$win" blankday 58x56+201+321 # 17 December, no note
 grab "$win" tenth "$tenth"
 samepicture blankday tenth && fail "International Days shows no note on 10 December"
 grab "$win" christmasbefore "$christmas"
@@ -40,12 +41,19 @@ clickat "$selector" 60 101
 clickat "$selector" 91 266
 waitchange "$selector" installedbefore installedafter "$installed" || fail "Add did not install the pack"
 
-# OK closes the manager and the calendar shows the new pack's day.
+# OK closes the manager; the calendar keeps what it showed until the
+# profile is loaded again (the month shown afresh, from the day view).
 height=$(xdotool getwindowgeometry "$selector" | sed -n 's/ *Geometry: [0-9]*x\([0-9]*\)/\1/p')
-clickat "$selector" 234 $((height - 30 - 9))
+xdotool mousemove --window "$selector" 234 $((height - 30 - 9)) click 1
 closed() { ! xdotool search --onlyvisible --name "Event Manager" >/dev/null 2>&1; }
 waituntil closed || fail "OK did not close the event manager"
-waitchange "$win" christmasbefore christmasafter "$christmas" || fail "25 December shows no note after adding UK Holidays"
+grab "$win" monthagain 460x400+0+110
+clickat "$win" 23 91
+waitchange "$win" monthagain dailyagain 460x400+0+110 || fail "the day view did not come back"
+clickat "$win" 93 91
+waitchange "$win" dailyagain monthafterok 460x400+0+110 || fail "the month view did not come back"
+grab "$win" christmasafterok "$christmas"
+samepicture christmasbefore christmasafterok || fail "25 December changed before the profile was loaded again"
 
 # Saved with the profile: its data file names the pack.
 grab "$win" noprompt 460x480+0+110
@@ -56,4 +64,12 @@ waitexit "$pid" || fail "the program did not end"
 data="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles/myprofile.d26"
 encoded=$(printf 'UK Holidays' | od -An -tu1 | tr -s ' ' '\n' | grep -v '^$' | xargs printf '%03d')
 grep -q "^$encoded" "$data" || fail "the saved profile does not name UK Holidays"
-echo "the event manager installed a pack and the calendar showed its day"
+
+# Started again, the profile's packs are laid onto the calendar: 25 December has its note.
+startorganiser again
+grab "$win" dailyrestarted 460x400+0+110
+clickat "$win" 93 91
+waitchange "$win" dailyrestarted monthrestarted 460x400+0+110 || fail "the month view did not open after the restart"
+grab "$win" christmasrestarted "$christmas"
+samepicture christmasbefore christmasrestarted && fail "25 December shows no note once the profile is loaded again"
+echo "the event manager installed a pack, and the calendar showed its day from the profile's next load"

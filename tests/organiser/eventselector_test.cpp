@@ -22,7 +22,9 @@
 namespace
 {
 
-int packschangedcount = 0;
+int pagesopened = 0;
+bool browserthere = false;
+int skinchoicescleared = 0;
 
 class eventselector : public ::testing::Test
 {
@@ -46,8 +48,14 @@ class eventselector : public ::testing::Test
         ship("Gamma", "Facts");
         ship("Newer", "Holidays", "1.12");
         ship("Nowhere", "Gardening");
-        packschangedcount = 0;
-        eventselectorhost.packschanged = [] { ++packschangedcount; };
+        pagesopened = 0;
+        browserthere = false;
+        skinchoicescleared = 0;
+        eventselectorhost.openmorepackspage = [] {
+            ++pagesopened;
+            return browserthere;
+        };
+        eventselectorhost.clearignoreprofileskin = [] { ++skinchoicescleared; };
         installedeventpacks[0] = "Gamma";
         open();
     }
@@ -212,14 +220,13 @@ TEST_F(eventselector, CancelBringsTheListBackAndOkKeepsIt)
     EXPECT_TRUE(rows("installedevents").empty());
     click("canceleventselector");
     EXPECT_EQ(installedeventpacks[0], "Gamma");
-    EXPECT_EQ(packschangedcount, 0);
 
     open();
     clickrow("installedevents", 0);
     click("removeevent");
     click("accepteventselector");
     EXPECT_TRUE(installedeventpacks[0].empty());
-    EXPECT_EQ(packschangedcount, 1);
+    EXPECT_FALSE(formvisible(form::eventselector));
 }
 
 TEST_F(eventselector, EscAnswersTheMessageThenCancelsTheWindow)
@@ -233,14 +240,29 @@ TEST_F(eventselector, EscAnswersTheMessageThenCancelsTheWindow)
     eventselectorFormKeyDown(27);
     EXPECT_FALSE(formvisible(form::eventselector));
     EXPECT_EQ(installedeventpacks[0], "Gamma") << "as Cancel: the list as it was";
-    EXPECT_EQ(packschangedcount, 0);
 }
 
-TEST_F(eventselector, GetMoreSaysThereIsNoSiteAndAPackOfNoKnownCategoryIsNeverListed)
+TEST_F(eventselector, OpeningLetsTheProfilesSkinCountAgain)
 {
+    EXPECT_EQ(skinchoicescleared, 1);
+    click("canceleventselector");
+    open();
+    EXPECT_EQ(skinchoicescleared, 2);
+}
+
+TEST_F(eventselector, GetMoreOpensThePageOrSaysNoBrowserAndAPackOfNoKnownCategoryIsNeverListed)
+{
+    browserthere = true;
     click("downloadseps");
-    EXPECT_EQ(openmywindow, mywindowid::eventselectormessage);
-    EXPECT_EQ(item("eventselectorgeneralmessage"), getmoretext);
+    EXPECT_EQ(pagesopened, 1);
+    EXPECT_EQ(openmywindow, noid);
+
+    browserthere = false;
+    click("downloadseps");
+    EXPECT_EQ(pagesopened, 2);
+    ASSERT_EQ(openmywindow, mywindowid::eventselectormessage);
+    EXPECT_EQ(mywindows[mywindowid::eventselectormessage].title, "Internet Error");
+    EXPECT_EQ(item("eventselectorgeneralmessage"), "No web browser found");
     click("eventselectorgeneralmessageok");
     for (const char *category : {"categoryfacts", "categoryholidays", "categorymovies", "categorymusic",
                                  "categoryother", "categoryschool", "categorysports"}) {

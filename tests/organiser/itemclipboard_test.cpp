@@ -66,7 +66,11 @@ class itemclipboardtest : public ::testing::Test
 TEST_F(itemclipboardtest, adailyreminderpastesatitscopiedtimeorhereatthepressedrow)
 {
     setreminderattime(0, dayone, 930, "Dentist");
-    daytable[dayone].daily[slotat(dayone, 930)].highpriority = 1;
+    dailyreminder &original = daytable[dayone].daily[slotat(dayone, 930)];
+    original.highpriority = 1;
+    original.reserved3 = 7;
+    original.reserved4 = 9;
+    original.reminded = 1;
     setreminderattime(0, daytwo, 930, "Old one");
     copyitem(clipkind::daily, slotat(dayone, 930));
     EXPECT_EQ(organiserhost.clipboardkind(), clipkind::daily);
@@ -78,9 +82,16 @@ TEST_F(itemclipboardtest, adailyreminderpastesatitscopiedtimeorhereatthepressedr
     EXPECT_EQ(daytable[daytwo].daily[slotat(daytwo, 930)].highpriority, 1);
     EXPECT_EQ(undoname, "paste daily reminder");
 
+    EXPECT_EQ(daytable[daytwo].daily[slotat(daytwo, 930)].reserved3, 0) << "Paste takes only the copy's text and flags";
+
     pasteitem(clipkind::daily, std::int16_t(slotat(daytwo, 1400)));
     EXPECT_EQ(dailyat(daytwo, 1400), "Dentist");
     EXPECT_EQ(dailyat(dayone, 930), "Dentist") << "the copy stays where it was";
+    const dailyreminder &here = daytable[daytwo].daily[slotat(daytwo, 1400)];
+    EXPECT_EQ(here.highpriority, 1);
+    EXPECT_EQ(here.reserved3, 7) << "Paste Here takes the reserved fields too";
+    EXPECT_EQ(here.reserved4, 9);
+    EXPECT_EQ(here.reminded, 0) << "an answered copy still comes at the row's later time";
 
     // The clipboard is not emptied: it pastes again; Undo takes back the last paste only.
     undolastaction();
@@ -235,37 +246,42 @@ TEST_F(itemclipboardtest, specialeventsandfoldersarerefused)
     EXPECT_EQ(todotable[0].text, "Work");
 }
 
-TEST_F(itemclipboardtest, atodopastesintotheselectedfolderoritemsfolder)
+// A to-do pastes into the current folder, where new items go, whatever row
+// the menu was opened on; a folder of that name that is gone is made again.
+TEST_F(itemclipboardtest, atodopastesintothecurrentfolder)
 {
     todotable[0].text = "Work";
     todotable[0].isfolder = 1;
+    todotable[0].folderopen = 1;
     todotable[1].text = "Report";
     todotable[1].folder = "Work";
     todotable[2].text = "Buy milk";
     todotable[2].highlighted = 1;
     todotable[3].text = "Call Bob";
     struct pastecase {
-        const char *selected; // the row the menu was opened on; "" past the last entry
-        const char *folder;
-        std::int16_t at; // where the sort puts it
+        const char *selected; // the row the menu was opened on
+        const char *current;  // currenttodofolder
     };
-    for (const pastecase c : {pastecase{"Work", "Work", 2}, pastecase{"Report", "Work", 2}, pastecase{"", "", 3}}) {
-        SCOPED_TRACE(c.selected);
+    for (const pastecase c : {pastecase{"Call Bob", "Work"}, pastecase{"Report", ""}, pastecase{"Work", "Home"}}) {
+        SCOPED_TRACE(c.current);
         copyitem(clipkind::todo, std::uint16_t(findtodo("Buy milk")));
         cutitem(clipkind::todo, std::uint16_t(findtodo("Buy milk")));
         EXPECT_EQ(findtodo("Buy milk"), -1);
         EXPECT_EQ(undoname, "cut todo item(s)");
-        selectedrecord = *c.selected ? std::uint16_t(findtodo(c.selected)) : std::uint16_t(todocount + 5);
+        selectedrecord = std::uint16_t(findtodo(c.selected));
+        currenttodofolder = c.current;
         pasteitem(clipkind::todo, -1);
         const std::int16_t pasted = findtodo("Buy milk");
         ASSERT_GE(pasted, 0);
-        EXPECT_EQ(todotable[pasted].folder, c.folder);
+        EXPECT_EQ(todotable[pasted].folder, c.current);
         EXPECT_EQ(todotable[pasted].highlighted, 1);
         EXPECT_EQ(undoname, "paste todo item");
-        // Folders first, each with its items after it, then the top level.
-        EXPECT_EQ(pasted, c.at);
-        EXPECT_EQ(todotable[0].text, "Work");
-        EXPECT_EQ(todotable[1].text, "Report");
+        if (*c.current) {
+            const std::int16_t folder = findtodofolder(c.current);
+            ASSERT_GE(folder, 0);
+            EXPECT_EQ(todotable[folder].isfolder, 1);
+            EXPECT_LT(folder, pasted) << "the folder comes first, its items after it";
+        }
     }
 }
 

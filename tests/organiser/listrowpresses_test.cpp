@@ -53,14 +53,6 @@ TEST(optionmenus, eachcontextoffersthecommandsitsrowallows)
     const auto crossed = [](optionmenusituation &s) { s.crossedoff = true; };
     const auto highlighted = [](optionmenusituation &s) { s.highlighted = true; };
     const auto noentry = [](optionmenusituation &s) { s.noentry = true; };
-    const auto dailylog = [](optionmenusituation &s) {
-        s.logkind = 1;
-        s.loganswerable = true;
-    };
-    const auto generallog = [](optionmenusituation &s) {
-        s.logkind = 3;
-        s.loganswerable = true;
-    };
     const menucase cases[] = {
         {"daily, copied daily", make(daily, daily), "Daily Options", 13, 285, wide, "Delete", "Set As High Priority"},
         {"daily, high priority", with(daily, nothing, highpriority), "Daily Options", 11, 245, wide, "Delete",
@@ -86,8 +78,6 @@ TEST(optionmenus, eachcontextoffersthecommandsitsrowallows)
         {"personal contact", make(personalcontact, nothing), "Contact Options", 1, 55, 150, "Delete", "Delete"},
         {"business contact", make(businesscontact, nothing), "Contact Options", 1, 55, 150, "Delete", "Delete"},
         {"log entry", make(logentry, nothing), "Log Options", 1, 55, 150, "Delete", "Delete"},
-        {"daily log entry", with(logentry, nothing, dailylog), "Log Options", 6, 155, 150, "Done", "Delete"},
-        {"general log entry", with(logentry, nothing, generallog), "Log Options", 7, 175, 150, "Done", "Delete"},
     };
     for (const menucase &c : cases) {
         const optionmenu menu = optionmenufor(c.situation);

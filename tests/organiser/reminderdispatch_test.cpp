@@ -25,7 +25,8 @@ hostrecord host;
 // Stands in for the timers: every scheduled start runs before the next minute.
 bool startpending = false;
 
-class reminderdispatchtest : public ::testing::Test {
+class reminderdispatchtest : public ::testing::Test
+{
   protected:
     reminderdispatchhostset saved = reminderdispatchhost;
 
@@ -54,7 +55,10 @@ class reminderdispatchtest : public ::testing::Test {
         forgetpopupentry();
         currentpopupcopy = reminderpopup{};
     }
-    void TearDown() override { reminderdispatchhost = saved; }
+    void TearDown() override
+    {
+        reminderdispatchhost = saved;
+    }
 
     // A queued, active entry with a clean snooze state, as a new log entry is.
     static void putentry(int index, std::int16_t kind, int day, int month, int time, const std::string &text)
@@ -81,40 +85,99 @@ class reminderdispatchtest : public ::testing::Test {
         }
     }
 
-    static std::string shownfront() { return reminderlog[currentpopupentry].text; }
+    static std::string shownfront()
+    {
+        return reminderlog[currentpopupentry].text;
+    }
 };
 
-TEST_F(reminderdispatchtest, urgententriescomefirstandonlyoneshowsatatime)
+TEST_F(reminderdispatchtest, thefirstentryofthescanshowsandonlyoneatatime)
 {
-    // A queued entry due now sits above an overdue one; the overdue one wins.
+    // The scan runs from entry 999 down and takes the first entry to show:
+    // the highest of the two due now, though an overdue one lies below them.
     putentry(0, dailyreminderkind, 11, 4, 930, "overdue");
     putentry(1, dailyreminderkind, 11, 4, 1000, "due now");
     putentry(2, dailyreminderkind, 11, 4, 1000, "also due now");
     runminute();
     ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_EQ(shownfront(), "overdue");
-    EXPECT_EQ(reminderlog[0].state, reminderurgent);
+    EXPECT_EQ(shownfront(), "also due now");
+    EXPECT_EQ(reminderlog[0].state, reminderurgent) << "turned urgent in the same run";
     EXPECT_EQ(popuprunning, 1);
 
-    // While it shows nothing else is taken, however many minutes pass.
+    // While it shows nothing else is taken: a minute later it turns urgent and
+    // is shown again, with its urgent picture.
     host.now.hhmm = 1001;
     runminute();
-    EXPECT_EQ(host.shown.size(), 1u);
-
-    // Answered, the others follow one at a time: now urgent, the higher entry first.
-    answerreminderpopup(popupanswer::done, 0);
-    EXPECT_EQ(reminderlog[0].state, reminderdone);
-    runminute();
     ASSERT_EQ(host.shown.size(), 2u);
-    EXPECT_EQ(shownfront(), "also due now");
+    EXPECT_EQ(host.shown[1], 2);
+    EXPECT_EQ(reminderlog[2].state, reminderurgent);
+
+    // Answered, the others follow one at a time, the higher entry first.
     answerreminderpopup(popupanswer::done, 0);
+    EXPECT_EQ(reminderlog[2].state, reminderdone);
     runminute();
     ASSERT_EQ(host.shown.size(), 3u);
     EXPECT_EQ(shownfront(), "due now");
     answerreminderpopup(popupanswer::done, 0);
     runminute();
-    EXPECT_EQ(host.shown.size(), 3u);
+    ASSERT_EQ(host.shown.size(), 4u);
+    EXPECT_EQ(shownfront(), "overdue");
+    answerreminderpopup(popupanswer::done, 0);
+    runminute();
+    EXPECT_EQ(host.shown.size(), 4u);
     EXPECT_EQ(currentpopupentry, nopopupentry);
+}
+
+// What makes an entry show does not rank it: a snooze that ended, a program
+// message or a queued entry higher in the log goes before an overdue one.
+TEST_F(reminderdispatchtest, theentryhighestinthelogistakenwhateverbringsitup)
+{
+    struct ordercase {
+        const char *name;
+        void (*put)(int index);
+    };
+    const ordercase cases[] = {
+        {"message", [](int index) { putentry(index, firstmessagekind, -1, -1, 0, "upper"); }},
+        {"snooze ended",
+         [](int index) {
+             putentry(index, dailyreminderkind, 11, 4, 1000, "upper");
+             reminderlog[index].active = 0;
+             reminderlog[index].snoozestate = remindersnoozing;
+             reminderlog[index].snoozeuntil = situationminutes(host.now);
+         }},
+        {"queued general", [](int index) { putentry(index, generalreminderkind, 12, 4, 0, "upper"); }},
+    };
+    for (const ordercase &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        putentry(3, dailyreminderkind, 11, 4, 900, "overdue");
+        c.put(7);
+        runminute();
+        ASSERT_EQ(host.shown.size(), 1u);
+        EXPECT_EQ(shownfront(), "upper");
+        EXPECT_EQ(reminderlog[3].state, reminderurgent);
+        TearDown();
+    }
+}
+
+// A reminder sound due again plays as soon as an entry of the scan has taken
+// part, even when the showing entry then turns urgent and is shown afresh.
+TEST_F(reminderdispatchtest, thesoundrepeatistestedaftereachentry)
+{
+    host.now.repeatremindersound = true;
+    host.now.remindersounddelay = 5;
+    putentry(0, dailyreminderkind, 11, 4, 1000, "showing");
+    runminute();
+    ASSERT_EQ(host.sounds.size(), 1u);
+    putentry(4, dailyreminderkind, 11, 4, 1030, "later today");
+    reminderlog[4].active = 0;
+    host.now.hhmm = 1005;
+    host.now.soundrepeatseconds = 300;
+    dispatchduereminders();
+    ASSERT_EQ(host.sounds.size(), 2u) << "after the entry above it, before it turned urgent";
+    EXPECT_EQ(host.sounds[1], 0);
+    EXPECT_EQ(reminderlog[0].state, reminderurgent);
+    EXPECT_EQ(host.closes, 1) << "shown again with its urgent picture";
 }
 
 TEST_F(reminderdispatchtest, twosnoozeswakinginthesameminutebothshow)
@@ -251,12 +314,24 @@ TEST_F(reminderdispatchtest, quietmodeblinksandplaysnothing)
     EXPECT_EQ(host.blinks, 1);
     EXPECT_EQ(currentpopupentry, nopopupentry);
 
-    // Quiet mode off: the reminder shows at the next run, before the message.
+    // Quiet mode off: the next run shows the message, which stands above it.
     host.now.quietmode = false;
     runminute();
     ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_EQ(shownfront(), "waiting");
+    EXPECT_EQ(shownfront(), "message");
     EXPECT_EQ(host.sounds.size(), 1u);
+}
+
+// In quiet mode an overdue reminder blinks whether or not it was seen already.
+TEST_F(reminderdispatchtest, quietmodeblinksforaseenoverduereminder)
+{
+    host.now.quietmode = true;
+    putentry(0, dailyreminderkind, 11, 4, 900, "seen");
+    reminderlog[0].active = 0;
+    runminute();
+    EXPECT_EQ(host.blinks, 1);
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_EQ(reminderlog[0].state, reminderqueued) << "nothing turns urgent in quiet mode";
 }
 
 TEST_F(reminderdispatchtest, whatholdsthepopupbackkeepsitselected)

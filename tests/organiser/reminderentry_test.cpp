@@ -44,12 +44,21 @@ class reminderentry : public ::testing::Test
         selectedday = today;
     }
 
-    void TearDown() override { parkeditbox(form::mainwindow); }
+    void TearDown() override
+    {
+        parkeditbox(form::mainwindow);
+    }
 
     std::int16_t today = 0;
 
-    static std::int16_t field(const char *name) { return findtextfield(name); }
-    static std::string &text(const char *name) { return textfields[findtextfield(name)].text; }
+    static std::int16_t field(const char *name)
+    {
+        return findtextfield(name);
+    }
+    static std::string &text(const char *name)
+    {
+        return textfields[findtextfield(name)].text;
+    }
 
     // Types into the field as the user would: the box over it, the text, a key.
     static void type(const char *name, const std::string &typed, std::uint16_t key = keyenter)
@@ -164,6 +173,28 @@ TEST_F(reminderentry, AGeneralTextTwiceOnADayIsRefusedWhateverTheCase)
     acceptgeneraleditrelease();
     EXPECT_EQ(daytable[june20].general[1].text, "DENTIST at 10");
     EXPECT_EQ(undoname, "add/update general reminder");
+}
+
+// A day whose 30 general slots are taken: the Add button says so, Enter on
+// the add line stays silent; neither stores anything or takes an undo point.
+TEST_F(reminderentry, AFullGeneralDayIsToldByAddAndNotByEnter)
+{
+    const std::int16_t june20 = finddayrecord(20, 5);
+    for (int slot = 0; slot < generalslotcount; ++slot)
+        daytable[june20].general[slot].text = "Taken " + std::to_string(slot);
+    skinelements[findskinelement("generalremindermonth")].caption = "Jun";
+    text("generalreminderdate") = "20";
+
+    type("generalremindertext2", "One more");
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(undoname, "");
+
+    text("generalremindertext2") = "One more";
+    addgeneralreminderrelease();
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "Max limit reached");
+    EXPECT_EQ(undoname, "");
+    hidemywindow(openmywindow);
 }
 
 TEST_F(reminderentry, EscapeKeepsTheTypedTextWithoutActing)

@@ -252,7 +252,7 @@ TEST_F(reminderlogtest, TheReaderTakesFlagsLooselyAndStopsAtBrokenGroups)
         {good, true, 1},
         {good + good, true, 2},
         {good + "TRUE\nTRUE\n", false, 1},                                                // a cut group
-        {good + "TRUE\nTRUE\nFALSE\nFALSE\n06\n-1 1 3 4 0 10 2 900\n0\n", false, 1},      // bad text code
+        {good + "TRUE\nTRUE\nFALSE\nFALSE\n0x6\n-1 1 3 4 0 10 2 900\n0\n", false, 1},     // bad text code
         {good + "TRUE\nTRUE\nFALSE\nFALSE\n065\n-1 1 three 4 0 10 2 900\n0\n", false, 1}, // not a number
         {"TRUE\nTRUE\nFALSE\nFALSE\n065\n-1 77 3 4 0 10 2 900\n0\n" + good, true, 1},     // unknown kind skipped
         {"TRUE\nTRUE\nFALSE\nFALSE\n065\n-1 11 9 4000 9 99 40 9999\nnan\n", true, 1},     // out of range

@@ -13,7 +13,8 @@ namespace
 
 dispatchsituation lognow;
 
-class reminderlogviewtest : public ::testing::Test {
+class reminderlogviewtest : public ::testing::Test
+{
   protected:
     reminderdispatchhostset saved = reminderdispatchhost;
 
@@ -29,7 +30,10 @@ class reminderlogviewtest : public ::testing::Test {
         forgetpopupentry();
         popupstopped();
     }
-    void TearDown() override { reminderdispatchhost = saved; }
+    void TearDown() override
+    {
+        reminderdispatchhost = saved;
+    }
 
     static void putentry(int index, std::int16_t kind, int time, const std::string &text)
     {
@@ -47,37 +51,44 @@ class reminderlogviewtest : public ::testing::Test {
             ++pendingdailycount;
     }
 
-    static bool command(const char *caption) { return choosereminderlogoptionmenuitem(menucontext::logentry, caption); }
+    static bool command(const char *caption)
+    {
+        return choosereminderlogoptionmenuitem(menucontext::logentry, caption);
+    }
 };
 
-TEST_F(reminderlogviewtest, thecommandsactonthechosenentrywhiletheothersmove)
+TEST_F(reminderlogviewtest, themenuholdsonlydelete)
 {
-    struct commandcase {
-        const char *caption;
-        void (*check)(const reminderpopup &chosen);
-    };
-    const commandcase cases[] = {
-        {"Done", [](const reminderpopup &e) { EXPECT_EQ(e.state, reminderdone); }},
-        {"Snooze 30 Minutes", [](const reminderpopup &e) { EXPECT_EQ(e.snoozestate, remindersnoozing); }},
-    };
-    for (const commandcase &c : cases) {
-        SCOPED_TRACE(c.caption);
-        SetUp();
-        putentry(0, dailyreminderkind, 900, "first");
-        putentry(1, dailyreminderkind, 1000, "second");
-        putentry(2, dailyreminderkind, 1100, "chosen");
-        choosereminderlogentry(2);
-        // Meanwhile an entry below it goes and the log is compacted; a new one comes.
-        deletereminderlogentry(0);
-        putentry(2, dailyreminderkind, 1200, "newcomer");
-        ASSERT_TRUE(command(c.caption));
-        ASSERT_EQ(reminderlog[1].text, "chosen");
-        c.check(reminderlog[1]);
-        EXPECT_EQ(reminderlog[0].state, reminderqueued);
-        EXPECT_EQ(reminderlog[0].snoozestate, -1);
-        EXPECT_EQ(reminderlog[2].state, reminderqueued);
-        EXPECT_EQ(reminderlog[2].snoozestate, -1);
+    const optionmenu menu = reminderlogoptionmenu();
+    EXPECT_EQ(menu.title, "Log Options");
+    ASSERT_EQ(menu.itemcount, 1);
+    EXPECT_EQ(menu.items[0], "Delete");
+    EXPECT_EQ(menu.height, 55);
+    EXPECT_EQ(menu.width, 150);
+    putentry(0, dailyreminderkind, 900, "waiting");
+    choosereminderlogentry(0);
+    for (const char *caption : {"Done", "Snooze 30 Minutes", "Snooze 1 Day"}) {
+        EXPECT_FALSE(command(caption)) << caption;
+        EXPECT_EQ(reminderlog[0].state, reminderqueued) << caption;
+        EXPECT_EQ(reminderlog[0].snoozestate, -1) << caption;
     }
+    EXPECT_FALSE(choosereminderlogoptionmenuitem(menucontext::daily, "Delete"));
+    EXPECT_EQ(reminderlog[0].inuse, 1);
+}
+
+TEST_F(reminderlogviewtest, deleteactsonthechosenentrywhiletheothersmove)
+{
+    putentry(0, dailyreminderkind, 900, "first");
+    putentry(1, dailyreminderkind, 1000, "second");
+    putentry(2, dailyreminderkind, 1100, "chosen");
+    choosereminderlogentry(2);
+    // Meanwhile an entry below it goes and the log is compacted; a new one comes.
+    deletereminderlogentry(0);
+    putentry(2, dailyreminderkind, 1200, "newcomer");
+    ASSERT_TRUE(command("Delete"));
+    EXPECT_EQ(reminderlog[0].text, "second");
+    EXPECT_EQ(reminderlog[1].text, "newcomer");
+    EXPECT_EQ(reminderlog[2].inuse, 0);
 }
 
 TEST_F(reminderlogviewtest, deleteremovesexactlythechosenentry)
@@ -100,34 +111,9 @@ TEST_F(reminderlogviewtest, deleteremovesexactlythechosenentry)
     choosereminderlogentry(1);
     deletereminderlogentry(1);
     putentry(1, dailyreminderkind, 1200, "later");
-    ASSERT_TRUE(command("Done"));
-    EXPECT_EQ(reminderlog[1].state, reminderqueued);
-    EXPECT_FALSE(choosereminderlogoptionmenuitem(menucontext::daily, "Done"));
-}
-
-TEST_F(reminderlogviewtest, snoozeswakeaftertheirlengthacrossmidnight)
-{
-    struct snoozecase {
-        std::int16_t kind;
-        const char *caption;
-        int day, hhmm; // May 2026, when it wakes
-    };
-    const snoozecase cases[] = {
-        {dailyreminderkind, "Snooze 5 Minutes", 12, 0},
-        {dailyreminderkind, "Snooze 10 Minutes", 12, 5},
-        {dailyreminderkind, "Snooze 30 Minutes", 12, 25},
-        {generalreminderkind, "Snooze 1 Day", 12, 2355},
-        {generalreminderkind, "Snooze 7 Days", 18, 2355},
-    };
-    for (const snoozecase &c : cases) {
-        SCOPED_TRACE(c.caption);
-        SetUp();
-        putentry(0, c.kind, 0, "snoozed");
-        choosereminderlogentry(0);
-        ASSERT_TRUE(command(c.caption));
-        EXPECT_EQ(reminderlog[0].snoozeuntil, datetominutes(2026, 4, c.day, c.hhmm));
-        EXPECT_EQ(reminderlog[0].active, 0);
-    }
+    ASSERT_TRUE(command("Delete"));
+    EXPECT_EQ(reminderlog[1].inuse, 1);
+    EXPECT_EQ(reminderlog[1].text, "later");
 }
 
 TEST_F(reminderlogviewtest, arowshowsitsentrysstate)

@@ -114,35 +114,6 @@ TEST(ImageList, DrawingIsCutAtTheCanvasEdgesAndBadIndexesDrawNothing)
         EXPECT_EQ(clean.pixel(x, y), white);
 }
 
-// Some rows of an image, drawn where they are asked to start; rows past the
-// cell and counts of none draw nothing.
-TEST(ImageList, RowsOfAnImageAreDrawnWhereAsked)
-{
-    imagelist list(4, 4);
-    canvas image(4, 4);
-    image.fillrect({0, 0, 4, 2}, red);
-    image.fillrect({0, 2, 4, 4}, blue);
-    ASSERT_EQ(list.add(image), 0);
-    struct {
-        int y, firstrow, rowcount;
-        std::uint32_t column[8]; // dest column 0, rows 0 .. 7
-    } const cases[] = {
-        {3, 1, 2, {white, white, white, red, blue, white, white, white}},
-        {0, 2, 9, {blue, blue, white, white, white, white, white, white}},
-        {5, 0, 4, {white, white, white, white, white, red, red, blue}}, // cut at the canvas's foot
-        {-1, 0, 4, {red, blue, blue, white, white, white, white, white}},
-        {2, 4, 3, {white, white, white, white, white, white, white, white}},
-        {2, 1, 0, {white, white, white, white, white, white, white, white}},
-    };
-    for (const auto &c : cases) {
-        canvas dest(4, 8);
-        dest.fill(white);
-        list.drawrows(dest, 0, c.y, 0, c.firstrow, c.rowcount);
-        for (int y = 0; y < 8; ++y)
-            EXPECT_EQ(dest.pixel(0, y), c.column[y]) << c.y << " " << c.firstrow << " " << c.rowcount << " row " << y;
-    }
-}
-
 TEST(ImageList, OtherCellSizesEmptyBitmapsAndClearing)
 {
     // A text field's background: one image of the field's own size.

@@ -605,7 +605,7 @@ TEST_F(ProfileData, AnUnreadableFileIsKeptAndNothingOfItStays)
         {"a single marker", "CATEGORY=DAILY REMINDERS\r\n"},
         {"an index that is no number", replaced(1, "ten")},
         {"a numbers line that is short", replaced(9, "730")},
-        {"a text that is no code", replaced(10, "0680")},
+        {"a text that is no code", replaced(10, "06x0")},
         {"a money text that is no number", replaced(currentbalance, enc("12.5.0"))},
         {"a money text that is no code", replaced(currentbalance, "abc")},
         {"a section cut in the middle", joined(lines(sample.begin(), sample.begin() + 30))},

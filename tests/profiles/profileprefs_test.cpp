@@ -689,9 +689,9 @@ TEST_F(ProfilePrefs, anunreadablefilerevertstodefaultsandisneveroverwritten)
         {"a number that is not one", 27, "ten"},
         {"a number with a tail", 40, "45min"},
         {"a lone sign", 39, "-"},
-        {"a broken text code", 3, "11"},
-        {"a text code past a byte", 3, "999"},
-        {"a password line cut in a group", 2, enc("hunter2").substr(0, 8)},
+        {"a text code with a letter", 3, "1x"},
+        {"a text code of no number", 3, "09a"},
+        {"a password line with a group of no number", 2, enc("hunter2").substr(0, 8) + "x"},
         {"a real that is not one", 53, "soon"},
         {"a stamp that is not a number", 49, "MMXXVI"},
     };

@@ -255,6 +255,21 @@ TEST_F(datepicking, otherpressesarelockeduntiltodayfinishesthepick)
     EXPECT_EQ(textitemtext("transactiondate"), "15th June");
 }
 
+// No check box shows on the calendar of an editor's pick; one that did
+// would still tick and untick, and do nothing more.
+TEST_F(datepicking, acheckboxstilltickswhileadateispicked)
+{
+    openeditor(view::search, noid);
+    datepickpurpose = datepick::transaction;
+    ASSERT_EQ(state("searchfiltertime"), 0);
+    clickon("searchfiltertime");
+    EXPECT_EQ(state("searchfiltertime"), 1);
+    clickon("searchfiltertime");
+    EXPECT_EQ(state("searchfiltertime"), 0);
+    EXPECT_EQ(currentview, view::search);
+    EXPECT_TRUE(datepicklocked());
+}
+
 TEST_F(datepicking, escapeleavesthepickbacktotheeditorwithoutadate)
 {
     openeditor(view::bills, mywindowid::newbill);

@@ -6,6 +6,7 @@
 #include "platform/tray.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
+#include "skin/imageslots.h"
 #include "skin/mywindowids.h"
 #include "skin/promptids.h"
 #include "skin/skinlines.h"
@@ -502,4 +503,40 @@ TEST_F(dispatch, aweekdayofthestripselectsitsdayandtodaycomesback)
     EXPECT_EQ(selectedday, finddayrecord(21, 5));
     clickon("today");
     EXPECT_EQ(selectedday, today);
+}
+
+TEST_F(dispatch, asortmenudropsfromitsbutton)
+{
+    struct sortcase {
+        view::id view;
+        view::id subview;
+        const char *button;
+        mywindowid::id menu;
+    };
+    const sortcase cases[] = {
+        {view::bills, noid, "sortbills", mywindowid::billsort},
+        {view::contacts, view::personalcontacts, "sortcontacts", mywindowid::personalcontactsort},
+        {view::contacts, view::businesscontacts, "sortcontacts", mywindowid::businesscontactsort},
+        {view::reminderlog, noid, "sortreminderlogs", mywindowid::reminderlogsort},
+    };
+    const int w4 = skinimagewidth(imageslot::largerectangle);
+    const int h4 = skinimageheight(imageslot::largerectangle);
+    for (const sortcase &c : cases) {
+        SCOPED_TRACE(c.button);
+        if (c.subview != noid) {
+            showcontactsubview(c.subview);
+        } else {
+            hidemainviewelements(currentview);
+            contactsubview = noid;
+            currentview = c.view;
+            showmainview(c.view);
+        }
+        clickon(c.button);
+        ASSERT_EQ(openmywindow, c.menu);
+        const skinelement &button = skinelements[findskinelement(c.button)];
+        const mywindow &menu = mywindows[c.menu];
+        EXPECT_EQ(menu.x, button.x + w4 - menu.width);
+        EXPECT_EQ(menu.y, button.y + h4);
+        hidemywindow(openmywindow);
+    }
 }

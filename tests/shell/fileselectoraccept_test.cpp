@@ -236,7 +236,11 @@ TEST_F(fileselectoraccept, aprofileswaitingremindersandsnoozessurviveswitchingaw
     addreminderlogentry(dailyreminderkind, slotof("Standup"), 0, 15, 5, 1000, "Standup", 0, 0);
     const std::uint16_t coffee =
         addreminderlogentry(dailyreminderkind, slotof("Coffee"), 0, 15, 5, 1100, "Coffee", 0, 0);
-    snoozereminderlogentry(coffee, 30);
+    // Snoozed for 30 minutes, as its pop-up's "30" snoozes it.
+    reminderlog[coffee].snoozestate = remindersnoozing;
+    reminderlog[coffee].snoozeuntil = situationminutes(reminderdispatchhost.situation()) + 30;
+    reminderlog[coffee].active = 0;
+    reminderdispatchhost.answered();
     const double wakes = reminderlog[coffee].snoozeuntil;
 
     EXPECT_EQ(acceptsaveprofileas(folder.string(), "copy", 2026, false), selectoroutcome::done);

@@ -355,8 +355,7 @@ TEST_F(mainlists, billtransactionandtodocolumnsarmtheirrelease)
     };
     const columncase cases[] = {
         {"current bill", view::bills, view::currentbills, "bills", 0, rowaction::bill, &billtable[0].pressed},
-        // A paid bill's icon opens its editor too: a new charge brings it back.
-        {"paid bill", view::bills, view::paidbills, "bills", 0, rowaction::bill, &billtable[1].pressed},
+        {"paid bill", view::bills, view::paidbills, "bills", 0, noid, &billtable[1].pressed},
         {"statement line", view::transactions, view::currentbills, "billtransactions", 0, noid,
          &billtable[0].transactions[0].pressed},
         {"transaction", view::transactions, view::currentbills, "billtransactions", 1, rowaction::transaction,
@@ -377,6 +376,19 @@ TEST_F(mainlists, billtransactionandtodocolumnsarmtheirrelease)
         hidemywindow(openmywindow);
     }
     billlistmode = view::currentbills;
+
+    // Paid between the press and the release, a pay-as-you-go bill gets no quick payment.
+    billtable[1].currentbalance = 20 * moneyscale;
+    showview(view::bills);
+    refreshlist("bills");
+    press(iconpoint(findlistbox("bills"), 1));
+    ASSERT_EQ(pendingrowaction, rowaction::bill);
+    ASSERT_EQ(selectedrecord, 1);
+    billtable[1].currentbalance = 0;
+    release({0, 0});
+    EXPECT_EQ(pendingrowaction, noid);
+    EXPECT_EQ(billtable[1].pressed, 0);
+    EXPECT_NE(openmywindow, mywindowid::transactioneditor);
 
     showview(view::todos);
     todotable[0].text = "Post the letter";

@@ -15,14 +15,13 @@
 #include "shell/drawviewheading.h"
 #include "shell/listrefill.h"
 #include "shell/mainwindowdefinition.h"
-#include "shell/pressdispatch.h"
-#include "shell/releasedispatch.h"
 #include "shell/skinchooser.h"
 #include "shell/splash.h"
 #include "shell/viewheadings.h"
 #include "skin/dates.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
+#include "skin/headingdrawing.h"
 #include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/messageboxes.h"
@@ -386,6 +385,9 @@ TEST_F(mainrepaint, HeadingBandsSitWhereTheViewSaysAndTitlesAreCentred)
             }
         const viewheading *heading = findviewheading(c.view, c.subview, c.billmode);
         const headingband kind = c.view == view::monthlycalendar ? headingband::calendar : heading->band;
+        // The contact, bill and transaction lists take a band round their title.
+        if (c.view == view::contacts || c.view == view::bills || c.view == view::transactions)
+            EXPECT_EQ(kind, headingband::title);
         switch (kind) {
         case headingband::list:
             EXPECT_EQ(left, line(skinline::listleft) + 1);
@@ -398,11 +400,15 @@ TEST_F(mainrepaint, HeadingBandsSitWhereTheViewSaysAndTitlesAreCentred)
             EXPECT_EQ(right, x1 + skinbitmaps.entrybackground1.width() - 1);
             break;
         }
-        case headingband::title:
+        case headingband::title: {
             // Around the centred title, 10 pixels beyond it on both sides.
-            ASSERT_GE(left, 0);
-            EXPECT_LE(std::abs((left + right) - (picture.width() - 1)), 2) << left << ".." << right;
+            headingfont(picture);
+            const int t = picture.textwidth(heading->title);
+            const int centred = centreoffset(std::int16_t(picture.width()), std::int16_t(t));
+            EXPECT_EQ(left, centred - 10);
+            EXPECT_EQ(right, centred + t + 10 - 1);
             break;
+        }
         case headingband::none:
             EXPECT_EQ(left, -1);
             break;
@@ -508,15 +514,13 @@ TEST_F(mainrepaint, MonthlyViewPlacesAndNumbersTheDayCells)
     switchview(everyview[1]);
     const std::int16_t first = findskinelement("calendardayselector0");
     ASSERT_GE(first, 0);
-    const int w = skinimagewidth(imageslot::calendarday);
-    const calendargrid grid = calendargridofmonth(5, programformimage.height());
+    const int w = skinimagewidth(imageslot::calendarday), h = skinimageheight(imageslot::calendarday);
     for (int d = 1; d <= 30; ++d) {
         const skinelement &cell = skinelements[first + d - 1];
         const calendarcell place = calendarcellofday(0, d);
         EXPECT_EQ(cell.shown, 1) << d;
         EXPECT_EQ(cell.x, place.column * w + line(skinline::calendarx)) << d;
-        EXPECT_EQ(cell.y, grid.top + place.row * grid.rowheight) << d;
-        EXPECT_EQ(cell.height, grid.rowheight) << d;
+        EXPECT_EQ(cell.y, place.row * h + line(skinline::contenttop)) << d;
         EXPECT_EQ(cell.secondtext, std::to_string(d));
     }
     EXPECT_EQ(skinelements[first + 30].shown, 0);
@@ -535,69 +539,6 @@ TEST_F(mainrepaint, MonthlyViewPlacesAndNumbersTheDayCells)
         EXPECT_EQ(cell.column, c.column) << c.firstweekday << " " << c.day;
         EXPECT_EQ(cell.row, c.row) << c.firstweekday << " " << c.day;
     }
-}
-
-// Every month of the year: the first row of day cells starts right under the
-// weekday band, the rows share the height down to the tagline so the last one
-// ends just above it, each cell is drawn stretched to its row, and a press
-// anywhere in a cell, low in it as high, chooses that day.
-TEST_F(mainrepaint, MonthlyGridFillsTheViewUnderItsHeader)
-{
-    const std::int16_t first = findskinelement("calendardayselector0");
-    ASSERT_GE(first, 0);
-    const int w = skinimagewidth(imageslot::calendarday), h = skinimageheight(imageslot::calendarday);
-    const int bandbottom =
-        line(skinline::headingy) + line(skinline::headingbandy) + skinbitmaps.entrybackground1.height() + 1;
-    programformimage.font.height = line(skinline::headingfontheight);
-    programformimage.font.style = skinsettings[skinline::headingstyle].style;
-    const int captionbottom = line(skinline::headingy) + programformimage.textheight("Mon");
-    const int taglinetop = programformimage.height() - line(skinline::commonfontheight) - line(skinline::taglinebottom);
-    std::vector<int> rowcounts;
-    for (std::uint16_t month = 0; month < 12; ++month) {
-        SCOPED_TRACE("month " + std::to_string(month));
-        selectedmonth = month;
-        switchview(everyview[1]);
-        const int length = monthlengths[month];
-        const int firstweekday = daytable[finddayrecord(1, std::int16_t(month))].weekday;
-        const int rows = calendarcellofday(firstweekday, length).row + 1;
-        rowcounts.push_back(rows);
-        const skinelement &one = skinelements[first];
-        const skinelement &last = skinelements[first + length - 1];
-        EXPECT_GE(one.y, bandbottom);
-        EXPECT_GE(one.y, captionbottom);
-        EXPECT_LE(one.y, bandbottom + 4) << "a blank band under the weekday header";
-        EXPECT_GE(one.height, h);
-        EXPECT_LE(last.y + last.height, taglinetop) << "the last row runs into the tagline";
-        EXPECT_GE(last.y + last.height, taglinetop - 12) << "an empty space under the last row";
-        for (int d = 1; d <= length; ++d) {
-            const skinelement &cell = skinelements[first + d - 1];
-            EXPECT_EQ(cell.height, one.height) << d;
-            EXPECT_EQ(cell.y, one.y + calendarcellofday(firstweekday, d).row * one.height) << d;
-        }
-        // The foot of the picture sits at the foot of the row, its middle
-        // stretched between.
-        for (const int r : {h - 4, h / 2}) {
-            const int row = r == h / 2 ? one.height / 2 : one.height - 4;
-            EXPECT_EQ(programformimage.pixel(last.x + w / 2, last.y + row),
-                      skinimagelist.pixel(imageslot::calendarday, w / 2, r))
-                << "picture row " << r;
-        }
-
-        for (const int d : {1, length / 2, length}) {
-            const skinelement &cell = skinelements[first + d - 1];
-            for (const int dy : {6, cell.height - 6}) {
-                switchview(everyview[1]);
-                const auto x = std::int16_t(cell.x + w / 2), y = std::int16_t(cell.y + dy);
-                programformimageMouseDown(mousebutton::left, x, y);
-                programformimageMouseUp(mousebutton::left, x, y);
-                EXPECT_EQ(selectedday, finddayrecord(std::int16_t(d), std::int16_t(month)))
-                    << "day " << d << " pressed " << dy << " below its top";
-            }
-        }
-    }
-    // The year has months of five rows and of six.
-    EXPECT_NE(std::count(rowcounts.begin(), rowcounts.end(), 5), 0);
-    EXPECT_NE(std::count(rowcounts.begin(), rowcounts.end(), 6), 0);
 }
 
 TEST_F(mainrepaint, ClockReadoutTexts)

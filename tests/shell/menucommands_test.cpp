@@ -6,6 +6,7 @@
 
 #include "organiser/contacts.h"
 #include "organiser/countdown.h"
+#include "organiser/eventselector.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderlogview.h"
 #include "organiser/selection.h"
@@ -88,6 +89,20 @@ TEST_F(menucommands, TheFileMenuOpensFoldersPagesAndTheManualThroughTheDesktop)
         EXPECT_EQ(opened[0], c.url) << c.caption;
         EXPECT_EQ(openmywindow, noid) << c.caption << ": the menu closes and nothing else opens";
     }
+}
+
+// The event selector's "Get More" opens its page on the same web host.
+TEST_F(menucommands, TheEventSelectorsMorePacksPageIsOnTheProgramsWebHost)
+{
+    EXPECT_TRUE(eventselectorhost.openmorepackspage());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://" + std::string(programwebhost) + "/eventpacks.htm");
+    desktophandles = false;
+    EXPECT_FALSE(eventselectorhost.openmorepackspage());
+
+    ignoreprofileskin = 1;
+    eventselectorhost.clearignoreprofileskin();
+    EXPECT_EQ(ignoreprofileskin, 0);
 }
 
 TEST_F(menucommands, HelpWithoutAPdfViewerSaysSoAndOpensTheManualFolder)

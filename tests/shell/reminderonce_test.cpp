@@ -341,13 +341,18 @@ TEST_F(reminderonce, AnUnansweredPopupComesBackAfterTheNewYearSetup)
     // Its modal window has returned (no event loop runs it here).
     newyearsetupopening = 0;
     tickat(at(2027, 1, 1, 0, 4));
+    // The new year's own messages (the download reminder, the support message
+    // of the 1st) stand above it in the log and come first, then it comes.
+    const std::size_t before = shown.size();
+    for (int message = 0; message < 2 && showing && shown.back().text != "Fireworks"; ++message)
+        answer(popupanswer::done);
     ASSERT_TRUE(showing);
+    EXPECT_EQ(shown.size(), before + 2u);
     EXPECT_EQ(shown.back(), (shownpopup{"Fireworks", 4}));
     const std::uint16_t entry = locatecurrentpopup();
     ASSERT_NE(entry, nopopupentry);
     EXPECT_EQ(reminderlog[entry].state, reminderurgent);
     answer(popupanswer::done);
-    // The new year's own messages (the support message of the 1st) follow.
     runanswering(2027, 1, 1, 5, 10);
     const auto fireworks = [](const shownpopup &popup) { return popup.text == "Fireworks"; };
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(), fireworks), 2) << "answered once, it stays answered";

@@ -53,32 +53,6 @@ TEST_F(elementdrawing, ImageFollowsStateAndDisabledShowsOnlyTheAlternateImage)
     }
 }
 
-// An element taller than its picture: the upper half at its top, the lower
-// half at its foot, the middle row repeated between; no taller than asked.
-TEST_F(elementdrawing, ATallerElementStretchesItsPictureByTheMiddleRow)
-{
-    canvas picture = solidimage(30, 30, green);
-    picture.fillrect({0, 0, 30, 1}, red);
-    picture.fillrect({0, 29, 30, 30}, blue);
-    setskinimages({{halfimage, picture}});
-    const std::int16_t cell = addbutton("cell", 10, 10, "", halfimage);
-    struct {
-        int height;
-        int y;
-        std::uint32_t colour;
-    } const cases[] = {
-        {0, 10, red},   {0, 25, green},  {0, 39, blue},   {0, 40, white},  // as it is
-        {50, 10, red},  {50, 11, green}, {50, 35, green}, {50, 58, green}, // stretched
-        {50, 59, blue}, {50, 60, white}, {20, 39, blue},  {20, 40, white}, // never shrunk
-    };
-    for (const auto &c : cases) {
-        clearpicture();
-        skinelements[cell].height = std::int16_t(c.height);
-        drawskinelement(cell, 0);
-        EXPECT_EQ(programformimage.pixel(20, c.y), c.colour) << "height " << c.height << " y " << c.y;
-    }
-}
-
 TEST_F(elementdrawing, CaptionIsCentredAndMovesWithThePressedImage)
 {
     const std::int16_t button = addbutton("ok", 100, 40, "Go");
@@ -111,11 +85,16 @@ TEST_F(elementdrawing, HiddenSuspendedAndWindowlessElementsDrawNothing)
     skinelements[hidden].shown = 0;
     const std::int16_t popup = addbutton("popup", 10, 10, "P", buttonimage, 2);
     const std::int16_t visible = addbutton("visible", 10, 10, "V");
+    skinbitmaps.reminderpopuppicture = canvas(100, 100);
+    skinbitmaps.reminderpopuppicture.fillrect({0, 0, 100, 100}, white);
     drawskinelement(hidden, 0);
     drawskinelement(popup, 0);
     drawskinelement(-1, 0);
     drawskinelement(skinelementcount, 0);
     EXPECT_EQ(programformimage.pixel(10, 10), white);
+    EXPECT_EQ(skinbitmaps.reminderpopuppicture.pixel(10, 10), white) << "the pop-up's picture is its owner's to draw";
+    drawformelementsonto(skinbitmaps.reminderpopuppicture, form::reminderpopup);
+    EXPECT_EQ(skinbitmaps.reminderpopuppicture.pixel(10, 10), buttoncolour);
 
     paintingsuspended = 1;
     drawskinelement(visible, 0);
@@ -316,14 +295,18 @@ TEST_F(elementdrawing, WeekStripShowsNameDayAndMonthAndBoldsTheSelectedWeekday)
     EXPECT_FALSE(
         findhue(programformimage, {skinelements[today].x, 300, skinelements[today].x + 60, 360}, hue::blue).any());
 
-    // Month name and day number as one text, centred, one pixel below the top.
+    // The month's name the inset from the left edge, the day number the inset
+    // from the right edge, one pixel below the top.
     const std::int16_t plain = findskinelement("weekday2");
     const int x = skinelements[plain].x;
+    const int width = skinimagewidth(dayimage);
+    const int inset = skinsettings[skinline::weekdatemargin].number;
     canvas reference = handdrawn(programformimage, 0, 0, "", daycolour);
     reference.font.height = skinsettings[skinline::weekdatefontheight].number;
     reference.font.style = 0;
     reference.font.colour = blue;
-    reference.textout(x + 30 - reference.textwidth("Jan 2") / 2, 301, "Jan 2");
+    reference.textout(x + inset, 301, "Jan");
+    reference.textout(x + width - reference.textwidth("2") - inset, 301, "2");
     const canvasrect toprow = {x, 300, x + 60, 300 + skinsettings[skinline::weekdayy].number};
     const inkbox drawn = findhue(programformimage, toprow, hue::blue);
     const inkbox expected = findhue(reference, toprow, hue::blue);

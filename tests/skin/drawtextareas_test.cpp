@@ -31,6 +31,21 @@ class textareadrawing : public drawtables
     {
         return findtextarea(name);
     }
+
+    // Where the caption's ink lies as drawn, and as the text drawn by hand at
+    // the caption's own place would lie.
+    struct captioninks {
+        inkbox drawn, expected;
+    };
+    static captioninks inksof(const areacaption &caption)
+    {
+        canvas reference = handdrawn(programformimage, 0, 0, "");
+        reference.font.height = skinsettings[skinline::commonfontheight].number;
+        reference.font.colour = blue;
+        reference.textout(caption.x, caption.y, caption.text);
+        const canvasrect box = {caption.x - 2, caption.y - 2, caption.x + 60, caption.y + 24};
+        return {findhue(programformimage, box, hue::blue), findhue(reference, box, hue::blue)};
+    }
 };
 
 } // namespace
@@ -120,18 +135,26 @@ TEST_F(textareadrawing, OnlyTheAreasOwnCaptionsAreDrawn)
     addareacaption("first", "Name", 0, 0, 0);
     addareacaption("second", "Other", 0, 0, 0);
     drawtextarea(area("first"));
-    const areacaption &own = areacaptions[0];
-    canvas reference = handdrawn(programformimage, 0, 0, "");
-    reference.font.height = skinsettings[skinline::commonfontheight].number;
-    reference.font.colour = blue;
-    reference.textout(own.x, own.y, "Name");
-    const canvasrect box = {own.x - 2, own.y - 2, own.x + 60, own.y + 16};
-    const inkbox drawn = findhue(programformimage, box, hue::blue);
-    const inkbox expected = findhue(reference, box, hue::blue);
-    ASSERT_TRUE(drawn.any());
-    EXPECT_EQ(drawn.left, expected.left);
-    EXPECT_EQ(drawn.count, expected.count);
+    const captioninks ink = inksof(areacaptions[0]);
+    ASSERT_TRUE(ink.drawn.any());
+    EXPECT_EQ(ink.drawn.left, ink.expected.left);
+    EXPECT_EQ(ink.drawn.count, ink.expected.count);
     EXPECT_FALSE(findhue(programformimage, {0, 290, 460, 600}, hue::blue).any());
+}
+
+// A caption stands at its own place, beside a text field on its line too,
+// whatever the skin's inset of the field's text.
+TEST_F(textareadrawing, ACaptionBesideAFieldStandsAtItsOwnPlace)
+{
+    skinsettings[skinline::editboxy].number = 4;
+    addtextarea(form::mainwindow, noid, noid, "entry", 20, 50, 2, 2, 100, 5, 0, 0);
+    addareacaption("entry", "Folder", 0, 0, 0);
+    addareatextfield("entry", "folder", "", 1, 0, 0, 1, 1, 80, 20, -1, -1, 1);
+    drawtextarea(area("entry"));
+    const captioninks ink = inksof(areacaptions[0]);
+    ASSERT_TRUE(ink.drawn.any());
+    EXPECT_EQ(ink.drawn.top, ink.expected.top);
+    EXPECT_EQ(ink.drawn.left, ink.expected.left);
 }
 
 TEST_F(textareadrawing, SmallWindowsUseTheirOwnWidthAndColour)

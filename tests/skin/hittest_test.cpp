@@ -60,24 +60,6 @@ TEST_F(hittesting, EdgePixelReadsWhatTheCellHoldsThere)
     EXPECT_EQ(at(15, 5), "");
 }
 
-// A stretched element answers over its whole height, its picture's
-// transparent columns passing presses through all the way down.
-TEST_F(hittesting, AStretchedElementAnswersOverItsWholeHeight)
-{
-    const std::int16_t tall = addbutton("tall", 100, 100, "", halfimage);
-    skinelements[tall].height = 70;
-    struct {
-        int x, y;
-        const char *name;
-    } const cases[] = {
-        {100, 100, "tall"}, {114, 135, "tall"}, {114, 169, "tall"}, // top, stretched middle, foot
-        {115, 135, ""},     {115, 169, ""},                         // the transparent columns
-        {114, 171, ""},                                             // below it
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(at(c.x, c.y), c.name) << c.x << "," << c.y;
-}
-
 TEST_F(hittesting, StateDisabledAndHiddenElements)
 {
     const std::int16_t pressed = addbutton("pressed", 0, 0, "", halfimage);

@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
 using namespace std::string_literals;
 
@@ -46,20 +47,35 @@ TEST(skintextcode, everybytevaluesurvivesthecode)
     EXPECT_EQ(decoded, all);
 }
 
-TEST(skintextcode, malformedcodeisrefused)
+// Texts no writer makes read as the files of every version have them read:
+// each group a whole number, of which the low 8 bits count, a last group of
+// two, a single character left over unread; a group that is no number refuses.
+TEST(skintextcode, oddcodereadsasstoredfilesrelyon)
 {
-    const char *refused[] = {
-        "0970",     // a trailing character
-        "09712",    // two trailing characters
-        "0x7",      // not digits
-        "256",      // past a byte
-        "999",
-        "+97",      // a sign is no digit
-        " 97",
-        "097-01",
-        "$61",
-        "097\n",
+    struct readcase {
+        const char *encoded;
+        std::string text;
     };
+    const readcase cases[] = {
+        {"0970", "a"},                   // a trailing character is not read
+        {"09712", std::string("a\x0c")}, // two trailing characters are a two-digit code
+        {"97", "a"},
+        {"9", ""},
+        {"256", std::string(1, '\0')}, // only the low 8 bits count
+        {"999", std::string(1, char(999 & 0xFF))},
+        {"+97", "a"}, // a group is read as a whole number
+        {" 97", "a"},
+        {"$61", "a"},
+        {"097-01", std::string("a\xff")},
+        {"097\n", "a"},
+        {"097 9", std::string("a\x09")},
+    };
+    for (const readcase &c : cases) {
+        std::string text = "old";
+        EXPECT_TRUE(decodefiletext(c.encoded, text)) << c.encoded;
+        EXPECT_EQ(text, c.text) << c.encoded;
+    }
+    const char *refused[] = {"0x7", "97 ", "09a", "097$zz", "0970x7", "---", "   ", "0972a"};
     for (const char *encoded : refused) {
         std::string text = "old";
         EXPECT_FALSE(decodefiletext(encoded, text)) << encoded;
@@ -107,7 +123,7 @@ TEST(skintextcode, removingcharacters)
         const char *result;
     };
     const removecase cases[] = {
-        {"hello", 2, 1, "llo"}, {"hello", 2, 0, "hel"}, {"hi", 5, 1, ""}, {"hi", 5, 0, ""},
+        {"hello", 2, 1, "llo"}, {"hello", 2, 0, "hel"}, {"hi", 5, 1, ""},    {"hi", 5, 0, ""},
         {"hi", 2, 0, ""},       {"hi", 0, 1, "hi"},     {"hi", -3, 0, "hi"}, {"", 1, 1, ""},
     };
     for (const removecase &c : cases)
@@ -160,10 +176,10 @@ TEST(skintextcode, safefloats)
         double value;
     };
     const floatcase cases[] = {
-        {"abc", -1.0},   {"2.50", 2.5},    {"2,50", 2.5},   {" 3.5 ", 3.5},  {"+4", 4.0},
-        {"-0.5", -0.5},  {"1e3", 1000.0},  {".5", 0.5},     {"7", 7.0},      {"", -1.0},
-        {"1e999", -1.0}, {"-1e999", -1.0}, {"inf", -1.0},   {"nan", -1.0},   {"1.2.3", -1.0},
-        {"1,2.3", -1.0}, {"0x10", -1.0},   {"+-5", -1.0},   {"5 5", -1.0},   {"12a", -1.0},
+        {"abc", -1.0},   {"2.50", 2.5},    {"2,50", 2.5}, {" 3.5 ", 3.5}, {"+4", 4.0},
+        {"-0.5", -0.5},  {"1e3", 1000.0},  {".5", 0.5},   {"7", 7.0},     {"", -1.0},
+        {"1e999", -1.0}, {"-1e999", -1.0}, {"inf", -1.0}, {"nan", -1.0},  {"1.2.3", -1.0},
+        {"1,2.3", -1.0}, {"0x10", -1.0},   {"+-5", -1.0}, {"5 5", -1.0},  {"12a", -1.0},
     };
     for (const floatcase &c : cases)
         EXPECT_DOUBLE_EQ(safestrtofloat(c.text), c.value) << '"' << c.text << '"';

@@ -53,10 +53,12 @@ dateset oraclerule(const repeatrules &rules, int year, QDate selected)
     }
     dateset marked;
     for (auto [from, to] : ranges) {
+        // Counted from the selected day (with "Only" from its month's first),
+        // marked only inside the range and from the selected day on.
         QDate notbefore = from;
         if (rules.startfromselectedday) {
             notbefore = std::max(from, selected);
-            from = rules.only ? std::max(from, QDate(year, selected.month(), 1)) : notbefore;
+            from = rules.only ? QDate(year, selected.month(), 1) : selected;
         }
         int counter = 0, weekcounter[7] = {};
         bool done = false, weekdone[7] = {};
@@ -258,8 +260,23 @@ const ruleset rulesets[] = {
          r.startfromselectedday = true;
      },
      nullptr},
-    {"this week and the months, ignoring every day of this week",
-     [](repeatrules &r) { r.months[11] = true; },
+    {"every 3rd day of March counted from the selected day",
+     [](repeatrules &r) {
+         period(r);
+         r.ndays = 3;
+         r.months[2] = true;
+         r.startfromselectedday = true;
+     },
+     nullptr},
+    {"the 5th of the month within this week, counted from the month's first",
+     [](repeatrules &r) {
+         r.every = false;
+         r.only = true;
+         r.ndays = 5;
+         r.startfromselectedday = true;
+     },
+     nullptr},
+    {"this week and the months, ignoring every day of this week", [](repeatrules &r) { r.months[11] = true; },
      [](repeatrules &r) {
          r.every = true;
          r.day = true;
@@ -325,7 +342,11 @@ TEST_F(repeatignore, TheReadersChecks)
          },
          6, 17, every3rd},
         {"this week on 30 December stays in the year", [](repeatrules &) {}, 12, 30, {{12, 29}, {12, 30}, {12, 31}}},
-        {"this week on 1 January starts in the year", [](repeatrules &) {}, 1, 1, {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}},
+        {"this week on 1 January starts in the year",
+         [](repeatrules &) {},
+         1,
+         1,
+         {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}},
         {"specific dates 15 and 31 of February to April",
          [](repeatrules &r) {
              period(r);
@@ -333,7 +354,9 @@ TEST_F(repeatignore, TheReadersChecks)
              r.dates[14] = r.dates[30] = true;
              r.months[1] = r.months[2] = r.months[3] = true;
          },
-         6, 17, {{2, 15}, {3, 15}, {3, 31}, {4, 15}}},
+         6,
+         17,
+         {{2, 15}, {3, 15}, {3, 31}, {4, 15}}},
         {"the first Monday of the first months",
          [](repeatrules &r) {
              period(r);
@@ -342,7 +365,9 @@ TEST_F(repeatignore, TheReadersChecks)
              weekdays(r, {0});
              r.months[0] = r.months[1] = r.months[2] = true;
          },
-         6, 17, {{1, 6}, {2, 3}, {3, 3}}},
+         6,
+         17,
+         {{1, 6}, {2, 3}, {3, 3}}},
     };
     for (const check &c : checks) {
         repeatrules rules = defaults();
@@ -365,7 +390,10 @@ class repeatactions : public repeatignore
         ASSERT_EQ(daytable[wednesday].weekday, 2);
     }
 
-    dayset thisweek() const { return builddayset(defaults(), repeatrules{}, wednesday); }
+    dayset thisweek() const
+    {
+        return builddayset(defaults(), repeatrules{}, wednesday);
+    }
 
     std::int16_t wednesday = 0;
 };
@@ -386,13 +414,11 @@ TEST_F(repeatactions, CopyDailyFillsTheWeekAndOverwritesOnlyWhenAsked)
     EXPECT_EQ(undoname, "copy daily reminders");
     action.overwrite = true;
     runrepeataction(action, thisweek());
-    EXPECT_EQ(daytable[wednesday + 1].daily[findreminderslotbytime(std::int16_t(wednesday + 1), 930)].text,
-              "Stand-up");
+    EXPECT_EQ(daytable[wednesday + 1].daily[findreminderslotbytime(std::int16_t(wednesday + 1), 930)].text, "Stand-up");
     // One undo point for the whole run: Undo takes back the overwrite alone.
     undolastaction();
     EXPECT_EQ(daytable[wednesday + 1].daily[findreminderslotbytime(std::int16_t(wednesday + 1), 930)].text, "Other");
-    EXPECT_EQ(daytable[wednesday - 2].daily[findreminderslotbytime(std::int16_t(wednesday - 2), 930)].text,
-              "Stand-up");
+    EXPECT_EQ(daytable[wednesday - 2].daily[findreminderslotbytime(std::int16_t(wednesday - 2), 930)].text, "Stand-up");
 }
 
 TEST_F(repeatactions, CopyDailyByTimeRangeTakesOnlyThoseTimes)
