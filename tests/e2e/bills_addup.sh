@@ -173,7 +173,7 @@ waitchange "$win" typed regular "$body" || fail "Regular Payments changed nothin
 typeover 90 306 "18.00"   # the rate
 typeover 195 406 "5000"   # credit limit
 typeover 330 471 "5.00"   # fees and charges
-pickdate 257 426 348 452 "the card's payment date, Saturday the 25th"
+pickdate 257 426 348 410 "the card's payment date, Saturday the 25th"
 accept "the card"
 
 editor "Car Loan" 1200.00
@@ -188,12 +188,12 @@ typeover 108 511 "100.00" # the fixed repayment
 grab "$win" beforefree "$body"
 clickat 72 365 # an interest-free period
 waitchange "$win" beforefree free "$body" || fail "the interest-free period was not ticked"
-pickdate 293 366 48 374 "the interest-free period's end, Monday the 13th"
-pickdate 257 426 48 452 "the loan's payment date, Monday the 20th"
+pickdate 293 366 48 350 "the interest-free period's end, Monday the 13th"
+pickdate 257 426 48 410 "the loan's payment date, Monday the 20th"
 accept "the loan"
 
 editor Power 120.00
-pickdate 160 150 288 530 "the due date, Friday the 31st"
+pickdate 160 150 288 470 "the due date, Friday the 31st"
 accept "the pay-as-you-go bill"
 leave
 expectrows 1 Power "Due 31st Jul" "the pay-as-you-go bill's due entry"

@@ -78,7 +78,7 @@ pickdate 257 426 228 298 257 124 # its Select, the 9th of April
 accept
 # The phone, due on Thursday 30 April.
 openeditor Phone 6000.00
-pickdate 160 150 228 532 257 124 # its Select, the 30th of April
+pickdate 160 150 228 470 257 124 # its Select, the 30th of April
 accept
 loanrow=231 phonerow=251 # sorted by their dates
 
@@ -149,7 +149,7 @@ clickat 62 204  # Weekly
 typeover 195 406 2000
 clickat 72 511  # Fixed Amount
 typeover 108 511 25.57
-pickdate 257 426 288 340 # its Select, the 13th
+pickdate 257 426 288 350 # its Select, the 13th
 accept
 # First in the list now; 25.00 paid from its pay icon.
 grab "$win" beforepay "$body"
