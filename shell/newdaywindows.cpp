@@ -173,6 +173,9 @@ void acknowledgenewday(bool showlog)
 
 void opennewdaygreeting()
 {
+    // Locked since it was scheduled: it waits, still pending, for the unlock.
+    if (programlocked)
+        return;
     closesmallwindows();
     refreshmainwindow();
     buildnewdaygreetingwindow(greetingsituation());
