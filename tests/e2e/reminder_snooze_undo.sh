@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A snoozed reminder deleted and brought back by Undo keeps its snooze: on
 # Sunday 8 March a daily reminder at 11:40 pops up at 11:25 and is snoozed
-# for 30 minutes; at 11:31 its row's Advanced Delete... with the defaults
-# takes it away, and Edit > Undo brings it back. At 11:55, when the snooze
-# ends, it pops up again.
+# for 30 minutes; at 11:46, its time past, its row's Advanced Delete... with
+# the defaults takes it away, and Edit > Undo brings it back. At 11:55, when
+# the snooze ends, it pops up again.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -24,8 +24,8 @@ waitpopup
 xdotool mousemove --window "$popup" 153 93 click 1 # "30"
 waituntil popupclosed || fail "30 did not close the pop-up"
 
-# 11:31: the row's option menu, Advanced Delete..., Go! with the defaults.
-stepclock 360
+# 11:46: the row's option menu, Advanced Delete..., Go! with the defaults.
+stepclock 1260
 grab "$win" beforemenu
 clickat 200 514 3 # the 11:40 row
 waitchange "$win" beforemenu withmenu || fail "no option menu on the right press"
@@ -42,7 +42,7 @@ clickat 150 61 # "Undo delete daily reminders"
 waitsame "$win" added undone "$list" || fail "Undo did not bring the reminder back"
 
 # 11:55: the snooze ends, and the reminder pops up again.
-stepclock 1440
+stepclock 540
 waitpopup
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 echo "a snoozed reminder deleted and undone popped up when its snooze ended"
