@@ -369,6 +369,14 @@ void deletecontactconfirmed()
         hidemywindow(openmywindow);
 }
 
+// No: the contact stays, no row of either list selected.
+void deletecontactdeclined()
+{
+    pressedlistname.clear();
+    deselectlist("personalcontacts");
+    deselectlist("businesscontacts");
+}
+
 void deletecontactcommand()
 {
     showpromptmessage("Delete", "Delete this contact?", prompt::deletecontact);
@@ -651,7 +659,8 @@ void savecontact(view::id subview)
                        1);
     if (done != contactchange::added)
         return;
-    setcaption(personal ? "cancelpersonalcontactedit" : "cancelbusinesscontactedit", "Stop");
+    // The editor's Cancel keeps its name: it closes the editor, the contacts
+    // added stay.
     if (personal)
         emptypersonaleditor();
     else
@@ -674,7 +683,7 @@ void registercontactcommands()
     addpressaction({"businessselectbusinesscontact", nullptr, pressrule::always, keepdown});
     addpressaction({"birthmonth", nullptr, pressrule::always, birthmonthpress});
     settextfieldactions({.fieldname = "pbirthday", .commit = birthdaycommit, .commitaftercorrection = 1});
-    setpromptanswers({.promptid = prompt::deletecontact, .yes = deletecontactconfirmed});
+    setpromptanswers({.promptid = prompt::deletecontact, .yes = deletecontactconfirmed, .no = deletecontactdeclined});
     addmenucommand({mywindowid::optionsmenu, menucontext::personalcontact, "Delete", deletecontactcommand});
     addmenucommand({mywindowid::optionsmenu, menucontext::businesscontact, "Delete", deletecontactcommand});
     registerbirthmonths(std::make_integer_sequence<int, 12>{});

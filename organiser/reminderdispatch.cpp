@@ -154,7 +154,10 @@ void snoozeentry(reminderpopup &entry, int minutes)
 {
     const dispatchsituation now = reminderdispatchhost.situation();
     entry.snoozestate = remindersnoozing;
-    entry.snoozeuntil = situationminutes(now) + minutes;
+    // Only a reminder or a bill notice has a snooze length; any other entry
+    // keeps the wake time it has.
+    if (entry.kind == dailyreminderkind || entry.kind == generalreminderkind || entry.kind == billreminderkind)
+        entry.snoozeuntil = situationminutes(now) + minutes;
     entry.active = 0;
     entry.urgentmark = 0;
 }
@@ -368,6 +371,27 @@ void deletereminderlogentry(std::uint16_t index)
     if (!entry.advancewarning && (entry.kind == dailyreminderkind || entry.kind == generalreminderkind))
         markitemreminded(entry);
     freereminderlogindex(index);
+    compactreminderlog();
+    reminderdispatchhost.answered();
+}
+
+void settlesnoozedreminders()
+{
+    for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
+        reminderpopup &entry = reminderlog[index];
+        if (!entry.inuse)
+            continue;
+        if (entry.snoozestate == remindersnoozing) {
+            completeentry(entry, false);
+            continue;
+        }
+        const bool waiting = entry.state != reminderdone &&
+                             (entry.active || entry.urgentmark || entry.snoozestate == reminderclosedbyprogram);
+        if (waiting)
+            continue;
+        endpopupfor(index);
+        freereminderlogindex(index);
+    }
     compactreminderlog();
     reminderdispatchhost.answered();
 }

@@ -89,6 +89,13 @@ void answerreminderpopup(popupanswer answer, int snoozeminutes);
 // and item) and compacts the log; a pop-up showing it ends.
 void deletereminderlogentry(std::uint16_t index);
 
+// Yes to the snoozing reminders at the exit: every snoozed entry becomes done
+// and answers its reminder as Done in the log does; every other entry leaves
+// the log, except one that still waits for the user (not yet shown, closed by
+// the program, or seen and left highlighted), since nothing would raise its
+// reminder again. The log is compacted.
+void settlesnoozedreminders();
+
 // The entry in the log that is the same reminder as the copy: the hint index
 // when it still is, otherwise the nearest one; nopopupentry when none is.
 std::uint16_t findsamelogentry(const reminderpopup &copy, std::uint16_t hint);

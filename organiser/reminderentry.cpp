@@ -300,7 +300,9 @@ void registerreminderentry()
         {.fieldname = "generalremindertext2", .enter = generalremindertext2enter, .escape = reminderfieldescape});
     settextfieldactions(
         {.fieldname = "dailyremindertext2", .enter = dailyremindertext2enter, .escape = reminderfieldescape});
-    setpromptanswers({.promptid = prompt::deletegeneralreminder, .yes = deletegeneralreminderconfirmed});
+    setpromptanswers({.promptid = prompt::deletegeneralreminder,
+                      .yes = deletegeneralreminderconfirmed,
+                      .no = deletegeneralreminderdeclined});
     // The suffix after the day of the reminders' date follows the day typed.
     setviewsuffixfield(view::daily, "dailyreminderdate");
     setviewsuffixfield(view::general, "generalreminderdate");

@@ -349,6 +349,18 @@ std::uint16_t addreminderlogentry(std::int16_t kind, std::int16_t item, std::int
     return std::uint16_t(index);
 }
 
+bool putbackreminderlogentry(const reminderpopup &entry)
+{
+    const int index = entrytofill();
+    if (index < 0)
+        return false;
+    reminderlog[index] = entry;
+    reminderlog[index].inuse = 1;
+    if (std::int16_t *counter = kindcounter(entry.kind))
+        ++*counter;
+    return true;
+}
+
 void removereminderlogwarning(std::int16_t kind, std::int16_t month, std::int16_t day, std::int16_t item)
 {
     for (int index = 0; index < reminderlogcount; ++index) {

@@ -107,6 +107,10 @@ void keepwaitingentriesovernewyear();
 std::uint16_t addreminderlogentry(std::int16_t kind, std::int16_t item, std::int16_t weekday, std::int16_t day,
                                   std::int16_t month, std::int16_t time, std::string_view text,
                                   std::uint8_t weeklyoverdue, std::uint8_t advancewarning);
+// Puts a whole entry back into the log (an Undo bringing back what its change
+// took), its state, snooze and marks as they were, and counts it; the room
+// is found as an add finds it. False when every entry still waits.
+bool putbackreminderlogentry(const reminderpopup &entry);
 // Frees the first advance warning of that kind, month, day and item; the
 // reminder's own entry is never taken by it.
 void removereminderlogwarning(std::int16_t kind, std::int16_t month, std::int16_t day, std::int16_t item);

@@ -763,6 +763,12 @@ void deletegeneralreminderconfirmed()
     removegeneralreminder(selectedday, std::int16_t(selectedrecord), "delete general reminder");
 }
 
+void deletegeneralreminderdeclined()
+{
+    pressedlistname.clear();
+    deselectlist("generalreminders");
+}
+
 void scrolldailyreminderstorow(std::int16_t row)
 {
     scrolllisttorow(findlistbox("dailyreminders"), row);

@@ -184,3 +184,5 @@ void deleteselectedgeneralreminder();
 void releasegeneraldeleteicon();
 // Yes to "Delete this General Reminder?".
 void deletegeneralreminderconfirmed();
+// No to it: the reminder stays, its row no longer selected.
+void deletegeneralreminderdeclined();

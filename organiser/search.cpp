@@ -18,7 +18,6 @@
 #include "skin/listpresses.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
-#include "skin/promptids.h"
 #include "skin/skinelements.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
@@ -48,8 +47,6 @@ constexpr std::int16_t personalkind = personalcontactkind;
 constexpr std::int16_t businesskind = businesscontactkind;
 
 searchrequest &lastsearch = searchkept.lastsearch;
-std::uint16_t &resulttodelete = searchkept.resulttodelete;
-std::string &matchestodelete = searchkept.matchestodelete;
 
 char lower(char c)
 {
@@ -375,16 +372,7 @@ void searchenter(std::uint16_t)
 
 void deleteselectedentrycommand()
 {
-    if (pressedrow >= searchresultlimit || searchresulttable[pressedrow].text.empty())
-        return;
-    resulttodelete = pressedrow;
-    showpromptmessage("Delete", "Delete this entry?", prompt::deletesearchresult);
-}
-
-void deletesearchresultconfirmed()
-{
-    deletesearchresultitem(resulttodelete);
-    resulttodelete = noid;
+    deletesearchresultitem(pressedrow);
 }
 
 // The day record a reminder result names; nodayrecord when gone.
@@ -403,30 +391,16 @@ void searchagain()
     organiserhost.refreshmainwindow();
 }
 
-// Asks before a bulk delete, with how many entries it takes; with none to
-// take, says why when only special events are listed.
-void askbulkdelete(const std::string *text, prompt::id id)
+// A bulk delete is one undo point under its own name; with nothing to take,
+// it says why when only special events are listed.
+void deletebulktargets(const std::string *text, std::string_view undoname)
 {
     const searchdeleteplan targets = plansearchdelete(text);
-    const std::size_t count = targets.items.size();
-    if (count == 0) {
+    if (targets.items.empty()) {
         if (targets.specialevents > 0)
             showgeneralmessage(attentiontitle, specialeventtext, 1);
         return;
     }
-    const char *which = text ? "matching" : "listed";
-    showpromptmessage("Delete",
-                      count == 1 ? std::string("Delete the 1 ") + which + " entry?"
-                                 : "Delete all " + std::to_string(count) + " " + which + " entries?",
-                      id);
-}
-
-// A bulk delete is one undo point under its own name.
-void deletebulktargets(const std::string *text, std::string_view undoname)
-{
-    const searchdeleteplan targets = plansearchdelete(text);
-    if (targets.items.empty())
-        return;
     setbusycursor(true);
     saveundosnapshot(undoname);
     applysearchdelete(targets);
@@ -438,18 +412,7 @@ void deletesearchmatchescommand()
 {
     if (pressedrow >= searchresultlimit || searchresulttable[pressedrow].text.empty())
         return;
-    askdeletesearchmatches(searchresulttable[pressedrow].text);
-}
-
-void deletesearchmatchesconfirmed()
-{
-    deletebulktargets(&matchestodelete, "delete matching entries");
-    matchestodelete.clear();
-}
-
-void deleteallsearchresultsconfirmed()
-{
-    deletebulktargets(nullptr, "delete search results");
+    deletesearchmatches(searchresulttable[pressedrow].text);
 }
 
 } // namespace
@@ -747,15 +710,15 @@ void deletesearchresultitem(std::uint16_t index)
     searchagain();
 }
 
-void askdeletesearchmatches(std::string_view text)
+void deletesearchmatches(std::string_view text)
 {
-    matchestodelete = std::string(text);
-    askbulkdelete(&matchestodelete, prompt::deletesearchmatches);
+    const std::string matching(text);
+    deletebulktargets(&matching, "delete matching entries");
 }
 
-void askdeleteallsearchresults()
+void deleteallsearchresults()
 {
-    askbulkdelete(nullptr, prompt::deleteallsearchresults);
+    deletebulktargets(nullptr, "delete search results");
 }
 
 void searchrightrelease(std::string_view element)
@@ -779,15 +742,12 @@ void registersearchcommands()
     // The right button searches too (searchrightrelease).
     addrightbuttonelement("search");
     settextfieldactions({.fieldname = "search", .enter = searchenter, .escape = reminderfieldescape});
-    setpromptanswers({.promptid = prompt::deletesearchresult, .yes = deletesearchresultconfirmed});
-    setpromptanswers({.promptid = prompt::deletesearchmatches, .yes = deletesearchmatchesconfirmed});
-    setpromptanswers({.promptid = prompt::deleteallsearchresults, .yes = deleteallsearchresultsconfirmed});
     addmenucommand(
         {mywindowid::optionsmenu, menucontext::searchresult, "Delete Selected Entry", deleteselectedentrycommand});
     addmenucommand(
         {mywindowid::optionsmenu, menucontext::searchresult, "Delete All Matches For '", deletesearchmatchescommand});
     addmenucommand(
-        {mywindowid::optionsmenu, menucontext::searchresult, "Delete All Search Results", askdeleteallsearchresults});
+        {mywindowid::optionsmenu, menucontext::searchresult, "Delete All Search Results", deleteallsearchresults});
 }
 
 searchdaterangerecord searchdaterangeofscope()

@@ -74,10 +74,6 @@ struct searchstate {
     std::int16_t matchend = -1;
     // The search that filled the results, run again after a delete from them.
     searchrequest lastsearch;
-    // The result whose item "Delete Selected Entry" asks about.
-    std::uint16_t resulttodelete = noid;
-    // The text of the row "Delete All Matches For" was chosen on.
-    std::string matchestodelete;
 };
 extern searchstate searchkept;
 
@@ -137,12 +133,12 @@ void applysearchdelete(const searchdeleteplan &plan);
 // Deletes the item the result names, under the undo point of its kind (a
 // special event is refused with a message), then searches again.
 void deletesearchresultitem(std::uint16_t result);
-// "Delete All Matches For" a row's text and "Delete All Search Results": each
-// asks first with the number of entries it would take (none: nothing is
-// asked), and Yes deletes every listed item of that text (or every one) under
-// one undo point, special events left, then searches again.
-void askdeletesearchmatches(std::string_view text);
-void askdeleteallsearchresults();
+// "Delete All Matches For" a row's text and "Delete All Search Results":
+// every listed item of that text (or every one) goes at once, under one undo
+// point, special events left (with only those listed, a message says why
+// nothing goes), then the search runs again.
+void deletesearchmatches(std::string_view text);
+void deleteallsearchresults();
 
 // A right-button release on "search" or "searchmax": a search over all five scopes.
 void searchrightrelease(std::string_view element);

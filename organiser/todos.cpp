@@ -333,6 +333,7 @@ std::string editortitle()
 
 void opentodoeditor(std::string_view title, std::string_view text)
 {
+    todoeditoldtext = text;
     mywindows[mywindowid::generaleditor].title = std::string(title);
     openmywindow = mywindowid::generaleditor;
     showmywindow(mywindowid::generaleditor);

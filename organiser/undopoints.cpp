@@ -2,6 +2,8 @@
 
 #include "organiser/contacts.h"
 #include "organiser/organiserhost.h"
+#include "organiser/reminderdispatch.h"
+#include "organiser/reminderlog.h"
 #include "organiser/reminderslots.h"
 #include "skin/messageboxes.h"
 
@@ -17,6 +19,9 @@ std::uint8_t &redoavailable = undokept.redoavailable;
 
 namespace
 {
+
+std::vector<reminderpopup> &undolog = undokept.undolog;
+std::vector<reminderpopup> &redolog = undokept.redolog;
 
 // Record by record into the tables already there, so that the texts reuse
 // the memory the copy before left in them.
@@ -45,6 +50,55 @@ void restorecurrenttables(const undotableset &from)
     laycontactbirthdaynotes(organiserhost.options().showcontactbirthdays);
 }
 
+void copyreminderlog(std::vector<reminderpopup> &to)
+{
+    to.clear();
+    if (!reminderlog.built())
+        return;
+    for (const reminderpopup &entry : reminderlog)
+        if (entry.inuse)
+            to.push_back(entry);
+}
+
+// The entry's reminder is in these tables: a daily slot of its day at its
+// time with its text, or a general slot of its day with its text.
+bool reminderintables(const fixedtable<day, daytablesize> &days, const reminderpopup &entry)
+{
+    for (const day &record : days) {
+        if (record.dayofmonth != entry.day || record.month != entry.month)
+            continue;
+        if (entry.kind == dailyreminderkind) {
+            for (const dailyreminder &slot : record.daily)
+                if (slot.time == entry.time && slot.text == entry.text)
+                    return true;
+        } else {
+            for (const generalreminder &slot : record.general)
+                if (slot.text == entry.text)
+                    return true;
+        }
+    }
+    return false;
+}
+
+// After the tables went from before to the current ones: the log entries kept
+// with the current tables whose reminder the swap brought back (a reminder
+// not in before) and that the log lacks come back as they were; then every
+// entry is pointed at its reminder's slot, and one whose reminder is gone
+// leaves the log.
+void followswappedtables(const std::vector<reminderpopup> &kept, const fixedtable<day, daytablesize> &before)
+{
+    for (const reminderpopup &entry : kept) {
+        if ((entry.kind != dailyreminderkind && entry.kind != generalreminderkind) || entry.item < 0)
+            continue;
+        if (!reminderintables(daytable, entry) || reminderintables(before, entry))
+            continue;
+        if (findsamelogentry(entry, nopopupentry) != nopopupentry)
+            continue;
+        putbackreminderlogentry(entry);
+    }
+    relinkreminderlogentries();
+}
+
 void refreshdatalists()
 {
     for (const char *name : {"reminderlogs", "searchresults", "dailyreminders", "generalreminders", "todos", "bills",
@@ -61,6 +115,7 @@ void saveundosnapshot(std::string_view name)
     undoavailable = 1;
     redoavailable = 0;
     copycurrenttables(undoset);
+    copyreminderlog(undolog);
 }
 
 undochange undotables()
@@ -68,9 +123,11 @@ undochange undotables()
     if (undoavailable != 1)
         return undochange::nothing;
     copycurrenttables(redoset);
+    copyreminderlog(redolog);
     // The undo set keeps its contents: Redo and a second Undo alternate
     // between the two states until the next change.
     restorecurrenttables(undoset);
+    followswappedtables(undolog, redoset.days);
     redoname = undoname;
     undoname.clear();
     undoavailable = 0;
@@ -83,6 +140,7 @@ undochange redotables()
     if (redoavailable != 1)
         return undochange::nothing;
     restorecurrenttables(redoset);
+    followswappedtables(redolog, undoset.days);
     undoname = redoname;
     redoname.clear();
     undoavailable = 1;

@@ -1,8 +1,11 @@
 // Undo points: one level of undo and redo over the five tables of a profile's
 // organiser data (days, to-dos, bills, personal and business contacts). Every
 // edit records a point, under the name the Edit menu shows, just before it
-// changes anything; Undo and Redo swap whole tables back. Preferences, the
-// reminder log and event packs are not part of it.
+// changes anything; Undo and Redo swap whole tables back. Preferences and
+// event packs are not part of it; of the reminder log, only the entries of
+// the daily and general reminders a change took away come back with them
+// (a snooze still waiting among them), and an entry whose reminder goes
+// leaves the log.
 #pragma once
 
 #include "bills/bills.h"
@@ -11,9 +14,12 @@
 #include "organiser/todos.h"
 #include "skin/fixedtable.h"
 
+#include "organiser/reminderlog.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A whole copy of the five tables; texts are copied as values.
 struct undotableset {
@@ -28,6 +34,10 @@ struct undotableset {
 struct undopointstate {
     undotableset undoset; // the tables before the last recorded change
     undotableset redoset; // the tables an Undo took away
+    // The reminder log's entries in use with each set: an Undo (a Redo) puts
+    // back those of reminders that its tables bring back.
+    std::vector<reminderpopup> undolog;
+    std::vector<reminderpopup> redolog;
     std::string undoname; // the action Undo takes back; shown as "Undo " + undoname
     std::string redoname;
     std::uint8_t undoavailable = 0; // 1: Undo has a point to go back to

@@ -390,6 +390,28 @@ void moveformbeside(form::id form, form::id anchor)
     window->move(at.x, at.y);
 }
 
+void centreformover(form::id form, form::id anchor)
+{
+    const formwindow *over = formof(anchor);
+    formwindow *window = formof(form);
+    if (!over || !window)
+        return;
+    const int x = over->x() + (over->width() - window->width()) / 2;
+    const int y = over->y() + (over->height() - window->height()) / 2;
+    const screenrect area = screenat(over->x() + over->width() / 2, over->y() + over->height() / 2);
+    const screenpoint at = insidearea(area, x, y, window->width(), window->height());
+    window->move(at.x, at.y);
+}
+
+void centreformonscreen(form::id form)
+{
+    formwindow *window = formof(form);
+    const screenrect screen = primaryscreen();
+    if (!window || screen.width <= 0 || screen.height <= 0)
+        return;
+    window->move(screen.x + (screen.width - window->width()) / 2, screen.y + (screen.height - window->height()) / 2);
+}
+
 int formleft(form::id form)
 {
     const formwindow *window = formof(form);

@@ -72,6 +72,11 @@ void moveforminside(form::id form, int x, int y);
 // left of it where the right has no room and the left has, and whole inside
 // the anchor's screen.
 void moveformbeside(form::id form, form::id anchor);
+// Moves the form so that its middle is the anchor form's middle, pulled whole
+// inside the anchor's screen.
+void centreformover(form::id form, form::id anchor);
+// Moves the form to the middle of the primary screen.
+void centreformonscreen(form::id form);
 int formleft(form::id form);
 int formtop(form::id form);
 int formwidth(form::id form);

@@ -1,6 +1,7 @@
 #include "profiles/preferenceswindow.h"
 
 #include "organiser/eventpacks.h"
+#include "organiser/eventselector.h"
 #include "organiser/repeatwindow.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
@@ -208,6 +209,21 @@ void releasecancel()
     profileshost.refreshmainwindow();
 }
 
+// "Select" beside "Special Events": the event manager over the page, which
+// comes back when it closes; the packs chosen count once the page's OK is pressed.
+void releaseselectspecialevents()
+{
+    ignoreprofileskin = 0;
+    openeventselectorover(openmywindow);
+    profileshost.refreshmainwindow();
+}
+
+// "Locate" beside the start-up profile: its folder in the file manager.
+void releaselocatestartupprofile()
+{
+    opendesktopfile(startupprofilefolder);
+}
+
 void releaseaccept()
 {
     acceptpreferences();
@@ -389,4 +405,6 @@ void registerpreferenceactions()
     for (const char *name :
          {"cancelglobalpreferences", "cancelprofilepreferencesreminders", "cancelprofilepreferencesgeneral"})
         addreleaseaction({name, releaserule::always, releasecancel});
+    addreleaseaction({"selectspecialevents", releaserule::always, releaseselectspecialevents});
+    addreleaseaction({"locatestartupprofile", releaserule::unclosed, releaselocatestartupprofile});
 }

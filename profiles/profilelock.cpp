@@ -189,7 +189,7 @@ void acceptpasswordupdate()
     const std::string refusal = validatepasswordchange();
     if (!refusal.empty()) {
         previousmywindow = mywindowid::password;
-        showgeneralmessage("Attention!", refusal, 1);
+        showhighlightedmessage("Attention!", refusal, skinsettings[skinline::emphasiscolour].colour);
         profileshost.refreshmainwindow();
         return;
     }

@@ -89,10 +89,25 @@ void leavebybutton(mywindowid::id id)
         hidemywindow(id);
 }
 
+// Enter on a box whose one button is its OK ("Attention!", "Tip!") answers
+// it as the OK does. True when it did.
+bool enteranswersmessage(std::uint16_t key)
+{
+    if (key != keyenter || openmywindow != mywindowid::generalmessage)
+        return false;
+    const std::int16_t ok = findskinelement("generalmessagewindowok");
+    if (ok < 0 || skinelements[ok].shown != 1)
+        return false;
+    releasebuttonbykey("generalmessagewindowok");
+    return true;
+}
+
 } // namespace
 
 void FormKeyDown(std::uint16_t key)
 {
+    if (enteranswersmessage(key))
+        return;
     if (key == keyf1) {
         // The old transactions of the bill selected in the bills views.
         if (!programlocked)
@@ -123,6 +138,10 @@ void FormKeyDown(std::uint16_t key)
 
 void maineditboxKeyDown(std::uint16_t key)
 {
+    // Typing left in a box the message covers: Enter answers the message,
+    // not the field.
+    if (enteranswersmessage(key))
+        return;
     // A field of the open box: Esc leaves the typing unstored and the box
     // closes as its Cancel would. Other fields (the add lines, search) do
     // what their feature says.

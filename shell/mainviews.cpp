@@ -19,10 +19,6 @@ using namespace mainparts;
 namespace
 {
 
-// The splash and about window as it is laid out before the skin sizes it.
-constexpr int splashdesignwidth = 439;
-constexpr int splashdesignheight = 493;
-
 struct looseelement {
     const char *name;
     std::uint16_t togglekind;
@@ -140,8 +136,8 @@ void definecalendar()
 
 void definesplashbuttons()
 {
-    const int width = splashscreenformimage.empty() ? splashdesignwidth : splashscreenformimage.width();
-    const int height = splashscreenformimage.empty() ? splashdesignheight : splashscreenformimage.height();
+    const int width = splashscreenformimage.empty() ? splashwidth : splashscreenformimage.width();
+    const int height = splashscreenformimage.empty() ? splashheight : splashscreenformimage.height();
     const int okx = centreoffset(std::int16_t(width), imagew(imageslot::largerectangle)) - 5;
     addskinelement(form::splash, noid, "splashscreenok", anchorplain, std::int16_t(okx), std::int16_t(height - 30),
                    imageslot::largerectangle, noimage, 0, 0, togglepush, "OK");

@@ -65,6 +65,8 @@ void openmanual()
     opendesktopfile(programfolder + "/Manual/");
 }
 
+} // namespace
+
 void showreminderlogs()
 {
     contactsubview = noid;
@@ -75,6 +77,9 @@ void showreminderlogs()
     showmainview(view::reminderlog);
     refreshmainwindow();
 }
+
+namespace
+{
 
 // The File Options menu's commands, in both its forms (the locked one offers
 // fewer items).

@@ -11,6 +11,9 @@
 // the option menu of list rows goes by the list it was opened on.
 void processmenuitem(mywindowid::id mywindowid, std::uint16_t context, std::string_view caption);
 
+// The File Options menu's "Reminder Logs": the log view, its list refilled.
+void showreminderlogs();
+
 // The File Options, Timer Settings and sort menus' commands, the shell's part
 // of the menu command table.
 void registermenucommands();

@@ -62,11 +62,7 @@ void closesmallwindows()
 // Centred on the screen, as a dialog of the desktop comes up.
 void centreform(form::id window)
 {
-    const screenrect screen = primaryscreen();
-    if (screen.width <= 0 || screen.height <= 0)
-        return;
-    moveform(window, screen.x + (screen.width - formwidth(window)) / 2,
-             screen.y + (screen.height - formheight(window)) / 2);
+    centreformonscreen(window);
 }
 
 void mainwindowback()
@@ -176,6 +172,9 @@ void acknowledgenewday(bool showlog)
 
 void opennewdaygreeting()
 {
+    // Locked since it was scheduled: it waits, still pending, for the unlock.
+    if (programlocked)
+        return;
     closesmallwindows();
     refreshmainwindow();
     buildnewdaygreetingwindow(greetingsituation());

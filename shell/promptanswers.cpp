@@ -1,14 +1,19 @@
 #include "shell/promptanswers.h"
 
+#include "organiser/reminderdispatch.h"
+#include "organiser/todos.h"
 #include "platform/forms.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
+#include "shell/menucommands.h"
 #include "shell/waysout.h"
 #include "skin/deferredactionids.h"
 #include "skin/messageboxes.h"
 #include "skin/promptids.h"
 #include "skin/skinelements.h"
+#include "skin/textentry.h"
+#include "skin/textfields.h"
 
 #include <string>
 
@@ -52,6 +57,15 @@ void saveandleave()
     scheduledeferredaction(deferredaction::quitsavingprofile, leavingdelayms);
 }
 
+// Yes to the snoozing reminders: they are answered and shown in the log
+// view, and the program stays open.
+void showsnoozingreminders()
+{
+    settlesnoozedreminders();
+    hidemywindow(openmywindow);
+    showreminderlogs();
+}
+
 // The shell's own questions; a feature's (the delete questions 1, 2, 3 and
 // 6, the transaction purge 8, the removable-drive profile 10) come from the
 // toolkit's table, where the feature put them.
@@ -60,6 +74,7 @@ constexpr promptanswer noanswers[] = {
     {prompt::saveprofile, leavewithoutsavingdata},
 };
 constexpr promptanswer yesanswers[] = {
+    {prompt::snoozing, showsnoozingreminders},
     {prompt::saveprofile, saveandleave},
 };
 
@@ -68,11 +83,18 @@ constexpr promptanswer yesanswers[] = {
 void generalmessagewindowokrelease()
 {
     hidemywindow(openmywindow);
+    restoregeneralmessagelook();
     if (previousmywindow == noid)
         return;
     openmywindow = previousmywindow;
     previousmywindow = noid;
     showmywindow(openmywindow);
+    // The to-do editor comes back ready for typing, with the text it opened with.
+    if (openmywindow == mywindowid::generaleditor)
+        if (const std::int16_t field = findtextfield("generalremindertext"); field >= 0) {
+            textfields[field].text = todoeditoldtext;
+            placeeditboxoverfield(std::uint16_t(field), 6, 0);
+        }
 }
 
 void promptwindownorelease()

@@ -12,6 +12,7 @@
 #include "platform/popupprocess.h"
 #include "platform/system.h"
 #include "profiles/editions.h"
+#include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
@@ -29,6 +30,7 @@
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
+#include "skin/textentry.h"
 
 #include <string>
 
@@ -132,11 +134,32 @@ void showreminderpopupprogram(std::uint16_t entry)
     startpopupprogram(popupprogrampath());
 }
 
+// Show and Paid lead to their item whatever the lock: a locked profile then
+// asks for its password (without one it is unlocked at once), and the user
+// lands where the button led.
 void showentryinmainwindow(const reminderpopup &entry)
 {
-    // Unlocking joins here with the lock: while locked the main window only comes to the front.
-    if (!programlocked)
-        jumptologitem(entry.kind, entry.item, entry.day, entry.month);
+    jumptologitem(entry.kind, entry.item, entry.day, entry.month);
+    requestunlock();
+    showprogramwindow();
+    bringmainwindowtofront();
+}
+
+void paybillinmainwindow(std::int16_t bill)
+{
+    // An edit under way keeps its view, its box and its bill.
+    if (bill >= 0 && !editinprogress()) {
+        jumptologitem(billreminderkind, bill, 0, 0);
+        openquickpayment(std::uint16_t(bill));
+    }
+    requestunlock();
+    // Still locked, the unlock window to come: nothing typed under the lock
+    // reaches the payment's amount; a press on it after the unlock does.
+    if (programlocked && editedtextfield != noid) {
+        parkeditbox(form::mainwindow);
+        editedtextfield = noid;
+    }
+    refreshmainwindow();
     showprogramwindow();
     bringmainwindowtofront();
 }
@@ -254,15 +277,7 @@ void registerreminderdispatchhost()
 
     reminderpopuphost.showentry = showentryinmainwindow;
     reminderpopuphost.restartcountdown = restartcountdown;
-    reminderpopuphost.paybill = [](std::int16_t bill) {
-        if (!programlocked && bill >= 0 && !editinprogress()) {
-            jumptologitem(billreminderkind, bill, 0, 0);
-            openquickpayment(std::uint16_t(bill));
-            refreshmainwindow();
-        }
-        showprogramwindow();
-        bringmainwindowtofront();
-    };
+    reminderpopuphost.paybill = paybillinmainwindow;
     reminderpopuphost.resetidlecounters = [] {
         inactivityseconds = 0;
         autosaveseconds = 0;

@@ -2,6 +2,7 @@
 
 #include "bills/billwindows.h"
 #include "calculator/calculatorwindow.h"
+#include "organiser/countdown.h"
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
 #include "organiser/eventselector.h"
@@ -36,6 +37,7 @@
 #include "skin/formids.h"
 #include "skin/imageslots.h"
 #include "skin/listboxes.h"
+#include "skin/messageboxes.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
 #include "skin/skinlines.h"
@@ -260,6 +262,13 @@ void restoretimers()
     }
     deferredactions[deferredaction::newdaygreeting].active = skinreloadsaved[skinreloadslot::newdaygreeting];
     enabletimer(programtimer::timeupdater, skinreloadsaved[skinreloadslot::timeupdater] != 0);
+    // A running countdown goes on from where it was.
+    if (skinloadkept.countdowncopied) {
+        countdowntimer.hours = skinloadkept.countdowncopy[0];
+        countdowntimer.minutes = skinloadkept.countdowncopy[1];
+        countdowntimer.seconds = skinloadkept.countdowncopy[2];
+        skinloadkept.countdowncopied = false;
+    }
     enabletimer(programtimer::countdown, skinreloadsaved[skinreloadslot::countdown] != 0);
     deferredactions[deferredaction::reminderpopup].active = skinreloadsaved[skinreloadslot::reminderpopup];
     wakeuptimer(programtimer::generalpurpose);
@@ -409,6 +418,7 @@ void loadskin()
 
     applyskintowindows();
     definewindows();
+    keepgeneralmessagelook();
     showfirstview();
     recordvolumes();
 
@@ -447,6 +457,12 @@ void reloadskinandprofile()
     enabletimer(programtimer::timeupdater, false);
     enabletimer(programtimer::countdown, false);
     deferredactions[deferredaction::reminderpopup].active = 0;
+    if (!skinloadkept.countdowncopied) {
+        skinloadkept.countdowncopy[0] = countdowntimer.hours;
+        skinloadkept.countdowncopy[1] = countdowntimer.minutes;
+        skinloadkept.countdowncopy[2] = countdowntimer.seconds;
+        skinloadkept.countdowncopied = true;
+    }
     releaseskinresources();
     resetskintables();
     createskinbitmaps();

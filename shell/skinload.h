@@ -15,6 +15,12 @@ struct skinloadstate {
     // Written by whoever requests a reload, put back by loadskin, by slot below;
     // [0] is not used.
     std::uint8_t skinreloadsaved[5] = {};
+    // The countdown's hours, minutes and seconds as the reload found them,
+    // put back by loadskin; held from the reload's start until a load that
+    // succeeds, so that a skin that fails and gives way to the default one
+    // does not lose them.
+    std::int16_t countdowncopy[3] = {};
+    bool countdowncopied = false;
     // The calculator's pieces read for the splash and the skin folder they
     // came from: the skin load that follows takes them in place of reading
     // them again.

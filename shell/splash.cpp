@@ -3,6 +3,7 @@
 #include "assets/programpictures.h"
 #include "platform/bmpfile.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "platform/keys.h"
 #include "platform/workingmemory.h"
 #include "profiles/editions.h"
@@ -373,7 +374,10 @@ void showwelcomewindow()
 {
     prepareaboutwindow();
     drawaboutwindow();
+    // Over the middle of the main window, which shows first, and in front of it.
+    centreformover(form::splash, form::mainwindow);
     showform(form::splash);
+    bringformtofront(form::splash);
 }
 
 bool welcomewindowopen()
@@ -387,6 +391,7 @@ void showaboutwindow()
     refreshmainwindow();
     drawaboutwindow();
     aboutwindowmodal = 1;
+    centreformover(form::splash, form::mainwindow);
     showformmodal(form::splash);
     aboutwindowmodal = 0;
     releaseaboutpictures();

@@ -138,6 +138,7 @@ void programstartup()
         createskinbitmaps();
         const bool preferencesread = loadglobalpreferences();
         loadskinresources();
+        centreformonscreen(form::splash);
         showform(form::splash);
         // The skin's resources start from a clean error text: an unreadable
         // preferences file must still end the start, not run on without it.

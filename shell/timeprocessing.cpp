@@ -8,6 +8,7 @@
 #include "organiser/reminderlog.h"
 #include "platform/clock.h"
 #include "platform/forms.h"
+#include "profiles/preferenceswindow.h"
 #include "profiles/profiledata.h"
 #include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
@@ -182,12 +183,13 @@ void handlenewday()
         newdaygreetingpending = 1;
 }
 
-// An autosave or a lock ends an open preferences edit as its Cancel would.
+// An autosave ends an open preferences edit as its Cancel would: the
+// settings, the start-up profile and the lock's AM/PM as they were, and shown so.
 void cancelpreferencesedit()
 {
     for (std::uint16_t id : preferencemywindows)
         if (openmywindow == id) {
-            profileoptions = optionsbackup;
+            restorepreferences(false);
             return;
         }
 }
@@ -226,6 +228,10 @@ void autosaveprofile()
 
 void schedulegreetingifdue()
 {
+    // While locked nothing of the profile shows: the greeting waits for the
+    // unlock, whose next second runs this again.
+    if (programlocked)
+        return;
     if (firstrunpending || formvisible(form::splash) || formvisible(form::newyearsetup) || newyearsetupopening ||
         deferredactions[deferredaction::newyearsetup].active || newyearpending || formvisible(form::newdaygreeting) ||
         newdaygreetingopening || deferredactions[deferredaction::newdaygreeting].active || !newdaygreetingpending)

@@ -15,6 +15,8 @@
 
 messageboxesstate messageboxeskept;
 prompt::id &promptid = messageboxeskept.promptid;
+std::uint32_t &generalmessagecolour = messageboxeskept.generalmessagecolour;
+std::uint8_t &generalmessagestyle = messageboxeskept.generalmessagestyle;
 
 void resetmessageboxesstate()
 {
@@ -90,6 +92,36 @@ void showgeneralmessage(std::string_view title, std::string_view message, std::u
     const std::int16_t ok = findskinelement("generalmessagewindowok");
     if (ok >= 0)
         skinelements[ok].shown = showok;
+}
+
+void keepgeneralmessagelook()
+{
+    const std::int16_t item = findtextitem("generalmessage");
+    if (item < 0)
+        return;
+    generalmessagecolour = textitems[item].colour;
+    generalmessagestyle = textitems[item].fontstyle;
+}
+
+void restoregeneralmessagelook()
+{
+    const std::int16_t item = findtextitem("generalmessage");
+    if (item < 0)
+        return;
+    textitems[item].colour = generalmessagecolour;
+    textitems[item].fontstyle = generalmessagestyle;
+}
+
+void showhighlightedmessage(std::string_view title, std::string_view message, std::uint32_t colour)
+{
+    // The text's own look was taken by the skin load: a highlighted message
+    // over another keeps the plain look to go back to.
+    const std::int16_t item = findtextitem("generalmessage");
+    if (item >= 0) {
+        textitems[item].colour = colour;
+        textitems[item].fontstyle = fontbold;
+    }
+    showgeneralmessage(title, message, 1);
 }
 
 void showpromptmessage(std::string_view title, std::string_view message, prompt::id id)

@@ -15,16 +15,29 @@
 struct messageboxesstate {
     // Which question the prompt box asks; its Yes and No are acted on by this id.
     prompt::id promptid = prompt::none;
+    // The message text's own colour (0x00BBGGRR) and font style, which its OK
+    // puts back after a highlighted message.
+    std::uint32_t generalmessagecolour = 0;
+    std::uint8_t generalmessagestyle = 0;
 };
 extern messageboxesstate messageboxeskept;
 void resetmessageboxesstate();
 
-// The name the program uses, into messageboxeskept.
+// The names the program uses, into messageboxeskept.
 extern prompt::id &promptid;
+extern std::uint32_t &generalmessagecolour;
+extern std::uint8_t &generalmessagestyle;
 
 // Opens the message box over whatever is open; its OK reopens that box. With
 // showok 0 the message shows without its button. The caller repaints.
 void showgeneralmessage(std::string_view title, std::string_view message, std::uint8_t showok);
+// Takes the message text's colour and style as they are now (each skin load
+// does, after the windows are defined); restoregeneralmessagelook puts them back.
+void keepgeneralmessagelook();
+void restoregeneralmessagelook();
+// The message with its text in that colour and bold; its OK puts the text's
+// own look back (the one the skin load took). The caller repaints.
+void showhighlightedmessage(std::string_view title, std::string_view message, std::uint32_t colour);
 // Opens the prompt box with a question; the caller repaints.
 void showpromptmessage(std::string_view title, std::string_view message, prompt::id id);
 

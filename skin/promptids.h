@@ -16,7 +16,4 @@ constexpr id snoozing{7}; // reminders are snoozing: show them before leaving?
 constexpr id purgetransactions{8};
 constexpr id saveprofile{9}; // save the active profile before leaving?
 constexpr id removabledriveprofile{10};
-constexpr id deletesearchresult{11};     // delete the item a search result names
-constexpr id deletesearchmatches{12};    // delete every listed entry with the pressed row's text
-constexpr id deleteallsearchresults{13}; // delete every entry the search results name
 } // namespace prompt

@@ -22,16 +22,6 @@ void resetskinloaderstate()
     skinloaderkept = skinloaderstate{};
 }
 
-namespace
-{
-
-// The splash and about window's picture; the skin's calculator pieces are
-// widened to it.
-constexpr int splashwidth = 439;
-constexpr int splashheight = 493;
-
-} // namespace
-
 bool plainskinname(std::string_view name)
 {
     if (name.empty() || name.front() == '.')

@@ -47,6 +47,13 @@ std::string skinfolderpath(std::int16_t index);
 
 // Creates the empty skin bitmaps; before loadskinresources at start-up and on every reload.
 void createskinbitmaps();
+// The splash and about window's picture, which the skin's calculator pieces
+// are widened to: the program's logo (400 x 324, 8 pixels in and 30 down,
+// under the title) in its frame, a divider 6 pixels below it, and the OK and
+// info buttons 30 pixels above the foot; the window is as wide and as high as
+// that needs, with the margins of its left side and its foot.
+constexpr int splashwidth = 417;
+constexpr int splashheight = 400;
 // The splash and about window's picture at its size, blank when it was let go.
 void makesplashpicture();
 // Frees everything the skin load made (shell/skinload.h); safe to call twice.

@@ -274,14 +274,16 @@ void cmdialogkeytab()
         shiftheld == 1 ? previoustextfield(std::int16_t(field)) : nexttextfield(std::int16_t(field));
     if (next < 0)
         return;
-    // Tab stores and moves on as a press on the next field would, follow-ups
-    // included, so that the texts that depend on a field never lag behind it.
+    // The field is stored with what depends on its text (a date's suffix,
+    // the start dates a calculation reads), so that nothing lags behind it.
+    // Arriving by Tab chooses nothing: the option a press on a field ticks
+    // stays as the user left it.
     storeeditedfield(1);
     if (openmywindow == noid)
         drawtextfields();
     else
         drawtextfield(std::int16_t(field));
-    placeeditboxoverfield(std::uint16_t(next), tabnarrower, 1);
+    placeeditboxoverfield(std::uint16_t(next), tabnarrower, 0);
     if (skinhooks.repaintmainwindow)
         skinhooks.repaintmainwindow();
 }

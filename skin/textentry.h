@@ -66,8 +66,9 @@ void focusmywindowtextfield(form::id formid, std::int16_t x, std::int16_t y);
 void focusmaintextfield(form::id formid, std::int16_t x, std::int16_t y);
 
 // Tab (Shift+Tab while shiftheld) in the main window's edit box: stores the
-// field and moves the box to the next (previous) field of its Tab group, with
-// the same follow-ups as a press, then repaints the main window.
+// field, with its commit action, and moves the box to the next (previous)
+// field of its Tab group without the field's focus action (a press's), then
+// repaints the main window.
 void cmdialogkeytab();
 // Key down and up in the main window's edit box: Shift is remembered, Enter
 // and Esc go to the edited field's actions.

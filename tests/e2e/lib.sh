@@ -92,12 +92,56 @@ waituntil() {
 # background and waits until its main window is mapped and drawn; sets $pid
 # (also kept for the clean-up) and $win. WHAT names the start in a failure.
 # Environment for the start goes before the call: ORVANE_CLOCK=... startorganiser.
+# A first start's welcome window stands over the main window: it is left
+# (leavewelcome) unless keepwelcome=1 is given before the call, as a scenario
+# about the welcome itself does.
 startorganiser() {
   "$programdir/Orvane" &
   pid=$!
   pids+=("$pid")
   win=$(waitwindow Orvane) || fail "${1:+$1: }main window never mapped"
   waitdrawn "$win" || fail "${1:+$1: }main window never drawn"
+  if [ -z "${keepwelcome:-}" ] && welcomeshown; then
+    leavewelcome "${1:-}"
+  fi
+}
+
+welcomeshown() { xdotool search --onlyvisible --name '^About Orvane$' >/dev/null 2>&1; }
+welcomegone() { ! welcomeshown; }
+
+# pressinwelcome X Y: a click at that point of the welcome window, wherever it stands.
+pressinwelcome() {
+  local welcome
+  welcome=$(waitwindow "About Orvane") || return 1
+  xdotool mousemove --window "$welcome" "$1" "$2" click 1
+}
+
+# leavewelcome [WHAT]: the first start's welcome window, drawn over the main
+# window, is closed by its OK (centred, 22 pixels above its foot); the tip it
+# leaves in the main window ("Tip!") is closed by its Ok, and the main window
+# stands still again.
+leavewelcome() {
+  local welcome WINDOW X Y WIDTH HEIGHT SCREEN body=460x480+0+110
+  welcome=$(waitwindow "About Orvane") || fail "${1:+$1: }no welcome window"
+  waitdrawn "$welcome" || fail "${1:+$1: }the welcome window was never drawn"
+  eval "$(xdotool getwindowgeometry --shell "$welcome")"
+  xdotool mousemove --window "$welcome" $((WIDTH / 2 - 12)) $((HEIGHT - 22)) click 1
+  waituntil welcomegone || fail "${1:+$1: }the welcome window's OK did not close it"
+  # The tip is shown by the same OK that closed the window: once the main
+  # window stands still, it shows the tip.
+  waitsteady "$win" welcometip "$body" || fail "${1:+$1: }the main window never stood still under the tip"
+  xdotool mousemove --window "$win" 230 203 click 1
+  waitchange "$win" welcometip welcomeleft "$body" || fail "${1:+$1: }the tip did not close"
+  waitsteady "$win" welcomeleft "$body" || fail "${1:+$1: }the main window never stood still after the welcome"
+}
+
+# waitsteady WINDOW NAME [WxH+X+Y]: waits until two looks in a row at the
+# window (or that part) show the same; what it shows is kept as NAME.
+waitsteady() {
+  steadylook() {
+    grab "$1" "$2" "${3:-}" && grab "$1" "$2-next" "${3:-}" && samepicture "$2" "$2-next"
+  }
+  waituntil steadylook "$@"
 }
 
 # waitwindow NAME: prints the id of a mapped window with that title.

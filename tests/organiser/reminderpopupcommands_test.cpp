@@ -136,10 +136,17 @@ TEST_F(reminderpopupcommands, restartandpaid)
     EXPECT_EQ(timer.urgentmark, 1);
     EXPECT_EQ(popuprunning, 0);
 
+    // Paid answers the bill, its early notice too.
+    bill &card = billtable[4];
+    card.inuse = 1;
+    card.name = "Card";
+    card.billtype = payasyougobill;
+    card.duedate = {15, 5, 2026};
     reminderpopup &bill = showing(billreminderkind, 1);
     reminderpopupcommand("reminderpopuppaidbill");
     EXPECT_EQ(bill.state, reminderdone);
     EXPECT_EQ(bill.active, 0);
+    EXPECT_EQ(card.reminded, 1);
     EXPECT_EQ(record.calls, (std::vector<std::string>{"restart", "pay 4"}));
 }
 
@@ -159,9 +166,13 @@ TEST_F(reminderpopupcommands, thesnoozes)
     struct testcase {
         const char *word;
         std::int16_t kind;
-        double minutes;
+        double minutes; // < 0: the entry keeps the wake time it had
     };
     const testcase cases[] = {
+        // Only reminders and bill notices have snooze lengths.
+        {"reminderpopupsnooze", timerexpiredkind, -1},
+        {"reminderpopupsnoozefor10", supportmessagekind, -1},
+        {"reminderpopupsnooze", billreminderkind, 2 * 1440},
         {"reminderpopupsnooze", dailyreminderkind, 7},
         {"reminderpopupsnooze", generalreminderkind, 2 * 1440},
         {"reminderpopupsnoozefor5", dailyreminderkind, 5},
@@ -176,9 +187,12 @@ TEST_F(reminderpopupcommands, thesnoozes)
     };
     for (const testcase &c : cases) {
         reminderpopup &entry = showing(c.kind);
+        const double before = now - 90;
+        entry.snoozeuntil = before;
+        currentpopupcopy = entry;
         reminderpopupcommand(c.word);
         EXPECT_EQ(entry.snoozestate, remindersnoozing) << c.word;
-        EXPECT_DOUBLE_EQ(entry.snoozeuntil, now + c.minutes) << c.word << " " << c.kind;
+        EXPECT_DOUBLE_EQ(entry.snoozeuntil, c.minutes < 0 ? before : now + c.minutes) << c.word << " " << c.kind;
         EXPECT_EQ(entry.active, 0) << c.word;
         EXPECT_EQ(popuprunning, 0) << c.word;
         EXPECT_EQ(currentpopupentry, nopopupentry) << c.word;

@@ -15,7 +15,6 @@
 #include "skin/listpresses.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
-#include "skin/promptids.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
 #include "skinload.h"
@@ -232,55 +231,60 @@ class searchbulkdelete : public search
     {
         return textitems[findtextitem(item)].text;
     }
+
+    // The option menu's command of a result row, as the menu runs it.
+    static void runcommand(std::string_view caption)
+    {
+        for (int index = 0; index < menucommandcount(); ++index) {
+            const menucommand &entry = menucommandat(index);
+            if (entry.menu == mywindowid::optionsmenu && entry.context == menucontext::searchresult &&
+                menucaptionmatches(entry, caption))
+                entry.command();
+        }
+    }
 };
 
-TEST_F(searchbulkdelete, TheMenuItemsAskWithTheCountAndYesDeletesUnderOneUndoPoint)
+// The three items of a result row's option menu delete at once, asking
+// nothing; each is one undo point, which brings everything back.
+TEST_F(searchbulkdelete, TheMenuItemsDeleteAtOnceUnderOneUndoPoint)
 {
     const std::vector<std::string> before = found();
     ASSERT_EQ(before.size(), 12u);
     struct bulkcase {
-        const char *matching; // nullptr: every result
-        prompt::id promptid;
-        const char *question;
+        const char *caption;
+        int row; // the row the menu was opened on
         const char *undoname;
         std::vector<std::string> left;
     };
-    std::vector<std::string> withouthome;
-    for (const std::string &row : before)
-        if (row.substr(row.find(':') + 1) != "Call home")
-            withouthome.push_back(row);
+    std::vector<std::string> withouthome, withoutfirst;
+    int home = -1;
+    for (std::size_t row = 0; row < before.size(); ++row) {
+        const std::string text = before[row].substr(before[row].find(':') + 1);
+        if (text != "Call home")
+            withouthome.push_back(before[row]);
+        else if (home < 0)
+            home = int(row);
+    }
+    ASSERT_GE(home, 0);
+    withoutfirst = before;
+    withoutfirst.erase(withoutfirst.begin() + home);
     const bulkcase cases[] = {
-        {"Call home", prompt::deletesearchmatches, "Delete all 4 matching entries?", "delete matching entries",
-         withouthome},
+        {"Delete Selected Entry", home, nullptr, withoutfirst},
+        {"Delete All Matches For 'Call home'", home, "delete matching entries", withouthome},
         // The birthday goes with its contact; the other special event stays.
-        {nullptr,
-         prompt::deleteallsearchresults,
-         "Delete all 9 listed entries?",
-         "delete search results",
-         {"3:Callday"}},
+        {"Delete All Search Results", 0, "delete search results", {"3:Callday"}},
     };
     for (const bulkcase &c : cases) {
-        SCOPED_TRACE(c.question);
+        SCOPED_TRACE(c.caption);
         runsearch(everything("call"));
-        if (c.matching)
-            askdeletesearchmatches(c.matching);
-        else
-            askdeleteallsearchresults();
-        ASSERT_EQ(openmywindow, mywindowid::prompt);
-        ASSERT_EQ(promptid, c.promptid);
-        EXPECT_EQ(shown("promptmessage"), c.question);
-
-        const promptanswerset *answers = findpromptanswers(c.promptid);
-        ASSERT_NE(answers, nullptr);
-        ASSERT_NE(answers->yes, nullptr);
-        EXPECT_EQ(answers->no, nullptr) << "No only closes the box";
-        EXPECT_EQ(found(), before) << "nothing goes before Yes";
-        EXPECT_EQ(undoavailable, 0);
-
-        answers->yes();
+        pressedrow = std::uint16_t(c.row);
+        const std::string undonamewanted =
+            c.undoname ? c.undoname : std::string(searchdeleteundoname(searchresulttable[c.row]));
+        runcommand(c.caption);
+        EXPECT_EQ(openmywindow, noid) << "nothing is asked";
         EXPECT_EQ(found(), c.left) << "the list is searched again";
         EXPECT_EQ(undoavailable, 1);
-        EXPECT_EQ(undoname, c.undoname);
+        EXPECT_EQ(undoname, undonamewanted);
         undolastaction();
         runsearch(everything("call"));
         EXPECT_EQ(found(), before) << "one Undo brings every entry back";
@@ -288,10 +292,10 @@ TEST_F(searchbulkdelete, TheMenuItemsAskWithTheCountAndYesDeletesUnderOneUndoPoi
     }
 }
 
-TEST_F(searchbulkdelete, OnlySpecialEventsListedAsksNothingAndRecordsNoUndoPoint)
+TEST_F(searchbulkdelete, OnlySpecialEventsListedSaysSoAndRecordsNoUndoPoint)
 {
     runsearch(everything("callday"));
-    askdeletesearchmatches("Callday");
+    deletesearchmatches("Callday");
     EXPECT_EQ(openmywindow, mywindowid::generalmessage);
     EXPECT_EQ(shown("generalmessage"), "Can't delete a Special Event");
     EXPECT_EQ(undoavailable, 0);

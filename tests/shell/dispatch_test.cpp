@@ -14,18 +14,23 @@
 
 #include "calculator/converter.h"
 #include "organiser/reminderlog.h"
+#include "organiser/todos.h"
 #include "organiser/undopoints.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "shell/keyboard.h"
+#include "shell/menucommands.h"
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
 #include "shell/tray.h"
 #include "shell/waysout.h"
 #include "skin/hittest.h"
+#include "skin/listboxes.h"
+#include "skin/listpresses.h"
 #include "skin/messageboxes.h"
 #include "skin/skinvalues.h"
+#include "skin/textentry.h"
 #include "skin/textfields.h"
 
 #include "skinload.h"
@@ -34,6 +39,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -312,6 +318,168 @@ TEST_F(dispatch, snoozingremindersareaskedaboutfirstandnoleadstothesavequestion)
         EXPECT_EQ(deferredactions[deferredaction::quitsavingpreferences].active, 0);
         EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 0);
         hidemywindow(openmywindow);
+    }
+}
+
+// Yes to the snoozing question, reached from the exit button: the snoozed
+// reminders are answered and shown in the log view, the rest of the log is
+// cleared except what still waits for the user, and the program stays open.
+TEST_F(dispatch, yestothesnoozingquestionshowsthelogandstays)
+{
+    const std::int16_t record = finddayrecord(10, 2);
+    ASSERT_NE(record, nodayrecord);
+    daytable[record].daily[3].time = 1140;
+    daytable[record].daily[3].text = "Call the bank";
+    daytable[record].daily[3].reminded = 0;
+    daytable[record].general[0].text = "Pay rent";
+    daytable[record].general[0].reminded = 0;
+    struct logcase {
+        reminderpopup entry;
+        bool stays;
+    };
+    const logcase cases[] = {
+        // Snoozed: done, its reminder answered.
+        {{.kind = dailyreminderkind,
+          .item = 3,
+          .day = 10,
+          .month = 2,
+          .time = 1140,
+          .state = reminderurgent,
+          .snoozestate = remindersnoozing,
+          .text = "Call the bank",
+          .inuse = 1,
+          .snoozeuntil = 1},
+         true},
+        // Done or only answered: they leave.
+        {{.kind = timerexpiredkind, .state = reminderdone, .text = "The Timer you set has expired", .inuse = 1}, false},
+        {{.kind = generalreminderkind, .item = 0, .day = 10, .month = 2, .text = "Pay rent", .inuse = 1}, false},
+        // Still to pop up, and seen but not answered: nothing would raise them again.
+        {{.kind = supportmessagekind, .text = "Waiting", .inuse = 1, .active = 1}, true},
+        {{.kind = dailyreminderkind,
+          .item = 4,
+          .day = 11,
+          .month = 2,
+          .time = 900,
+          .state = reminderurgent,
+          .text = "Highlighted",
+          .inuse = 1,
+          .urgentmark = 1},
+         true},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k)
+        reminderlog[k] = cases[k].entry;
+    // A gap, which the compaction closes.
+    reminderlog[7] = reminderpopup{.kind = timerexpiredkind, .text = "Later gap", .inuse = 1};
+
+    clickon("exitprogram");
+    ASSERT_EQ(promptid, prompt::snoozing);
+    clickon("promptwindowyes");
+
+    EXPECT_EQ(openmywindow, noid) << "the question closes";
+    EXPECT_EQ(currentview, view::reminderlog);
+    EXPECT_EQ(contactsubview, noid);
+    EXPECT_EQ(programended, 0);
+    EXPECT_EQ(deferredactions[deferredaction::quitsavingpreferences].active, 0);
+    EXPECT_EQ(deferredactions[deferredaction::quitsavingprofile].active, 0);
+    std::vector<std::string> left;
+    for (const reminderpopup &entry : reminderlog)
+        if (entry.inuse)
+            left.push_back(entry.text);
+    std::vector<std::string> expected;
+    for (const logcase &c : cases)
+        if (c.stays)
+            expected.push_back(c.entry.text);
+    EXPECT_EQ(left, expected) << "compacted, in their order";
+    EXPECT_EQ(reminderlog[0].state, reminderdone);
+    EXPECT_EQ(reminderlog[0].snoozestate, -1);
+    EXPECT_EQ(daytable[record].daily[3].reminded, 1);
+    EXPECT_EQ(daytable[record].general[0].reminded, 0) << "only the snoozed reminder is answered";
+    EXPECT_EQ(reminderlog[1].active, 1);
+    EXPECT_EQ(listboxes[findlistbox("reminderlogs")].count, 3);
+}
+
+// No to a delete question leaves the record and clears its list's selection
+// and the pressed list's name.
+TEST_F(dispatch, noaftertherowdeletequestionsclearsthelistselection)
+{
+    struct nocase {
+        prompt::id question;
+        std::vector<const char *> lists;
+    };
+    const nocase cases[] = {
+        {prompt::deletegeneralreminder, {"generalreminders"}},
+        {prompt::deletecontact, {"personalcontacts", "businesscontacts"}},
+    };
+    for (const nocase &c : cases) {
+        for (const char *name : c.lists)
+            listboxes[findlistbox(name)].selected = 0;
+        pressedlistname = c.lists[0];
+        showpromptmessage("Delete", "Delete?", c.question);
+        clickon("promptwindowno");
+        EXPECT_EQ(openmywindow, noid);
+        EXPECT_EQ(pressedlistname, "") << c.lists[0];
+        for (const char *name : c.lists)
+            EXPECT_EQ(listboxes[findlistbox(name)].selected, noid) << name;
+    }
+}
+
+// The message's OK puts the text's look back after a highlighted message,
+// and the to-do folder editor it covered comes back ready for typing, with
+// the text it opened with.
+TEST_F(dispatch, themessagesokputsbackitslookandthefoldereditor)
+{
+    const std::int16_t item = findtextitem("generalmessage");
+    ASSERT_GE(item, 0);
+    const std::uint32_t colour = textitems[item].colour;
+    const std::uint8_t style = textitems[item].fontstyle;
+    showhighlightedmessage("Attention!", "Refused", 0x0000FF);
+    EXPECT_EQ(textitems[item].colour, 0x0000FFu);
+    EXPECT_EQ(textitems[item].fontstyle, fontbold);
+    clickon("generalmessagewindowok");
+    EXPECT_EQ(textitems[item].colour, colour);
+    EXPECT_EQ(textitems[item].fontstyle, style);
+
+    hidemainviewelements(currentview);
+    currentview = view::todos;
+    showmainview(view::todos);
+    optionmenucontext = menucontext::todo;
+    processmenuitem(mywindowid::optionsmenu, menucontext::todo, "New Folder");
+    ASSERT_EQ(openmywindow, mywindowid::generaleditor);
+    settextfieldtext("generalremindertext", "Half typed");
+    showgeneralmessage("Attention!", "Folder name already in use", 1);
+    ASSERT_EQ(previousmywindow, mywindowid::generaleditor);
+    clickon("generalmessagewindowok");
+    EXPECT_EQ(openmywindow, mywindowid::generaleditor);
+    EXPECT_EQ(editedtextfield, std::uint16_t(findtextfield("generalremindertext")));
+    EXPECT_EQ(textfieldtext("generalremindertext"), "New Folder");
+    EXPECT_EQ(todoeditoldtext, "New Folder");
+}
+
+// Enter answers a box whose one button is its OK, from the window or from a
+// field the box covers; a box shown without its OK stays.
+TEST_F(dispatch, enteranswersamessageasitsokdoes)
+{
+    struct entercase {
+        const char *title;
+        std::uint8_t showok;
+        bool fromfield;
+        bool closes;
+    };
+    const entercase cases[] = {
+        {"Tip!", 1, false, true},
+        {"Attention!", 1, true, true},
+        {"Please Wait", 0, false, false},
+    };
+    for (const entercase &c : cases) {
+        SCOPED_TRACE(c.title);
+        showgeneralmessage(c.title, "Text", c.showok);
+        if (c.fromfield)
+            maineditboxKeyDown(keyenter);
+        else
+            FormKeyDown(keyenter);
+        EXPECT_EQ(openmywindow, c.closes ? mywindowid::id(noid) : mywindowid::generalmessage);
+        if (openmywindow != noid)
+            hidemywindow(openmywindow);
     }
 }
 

@@ -5,9 +5,13 @@
 // start-up writes and removes only our autostart entry.
 #include "realskin.h"
 
+#include "organiser/eventpacks.h"
+#include "organiser/eventselector.h"
 #include "organiser/monthselector.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/system.h"
 #include "profiles/autostart.h"
 #include "profiles/editions.h"
 #include "profiles/globalprefs.h"
@@ -18,6 +22,8 @@
 #include "shell/menucommands.h"
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
+#include "shell/timeprocessing.h"
+#include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/mywindowids.h"
 #include "skin/textfields.h"
@@ -302,6 +308,82 @@ TEST_F(preferences, theclosebuttonrestoresthebackup)
     EXPECT_EQ(openmywindow, noid);
     EXPECT_FALSE(ticked("keeporvaneontop"));
     EXPECT_EQ(textfieldtext("generalpreevent"), "7");
+}
+
+// An autosave in the middle of an edit drops the whole edit, as Cancel does:
+// the start-up profile chosen meanwhile, the lock's AM/PM and what the pages
+// show all go back, and the profile is saved with the settings as they were.
+TEST_F(preferences, anautosavedropsthewholeopenedit)
+{
+    startupprofilefolder = folder.string();
+    startupprofilefile = "home.pro";
+    profileoptions.autosaveprofile = 1;
+    profileoptions.autosaveinterval = 1;
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    const std::string ampm = caption("autolockampm");
+    editeverycontrol();
+    // As the start-up profile's selector leaves them.
+    startupprofilefolder = (folder / "elsewhere").string();
+    startupprofilefile = "other.pro";
+    settextfieldtext("startupprofile", "other.pro");
+    skinelements[findskinelement("autolockampm")].caption = ampm == "AM" ? "PM" : "AM";
+
+    autosaveseconds = 120;
+    timeupdatepending = 1;
+    processtimeupdate();
+    EXPECT_EQ(autosaveseconds, 0) << "the autosave ran";
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(startupprofilefolder, folder.string());
+    EXPECT_EQ(startupprofilefile, "home.pro");
+    EXPECT_EQ(textfieldtext("startupprofile"), "home.pro");
+    EXPECT_EQ(caption("autolockampm"), ampm);
+    EXPECT_FALSE(ticked("keeporvaneontop")) << "the pages show the settings again";
+    EXPECT_EQ(textfieldtext("dailypreevent"), std::to_string(profileoptions.dailypreevent));
+    EXPECT_EQ(profileoptions.keeporvaneontop, 0);
+}
+
+// The buttons beside the special events and the start-up profile: "Select"
+// opens the event manager over the reminder page, which comes back when it
+// closes; "Locate" opens the start-up profile's folder through the desktop.
+TEST_F(preferences, selectspecialeventsandlocatestartupprofileopentheirwindows)
+{
+    if (!formexists(form::eventselector))
+        createform(form::eventselector, "Event Manager", eventselectorhandlers());
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    release("profilepreferencesgeneralreminders");
+    ASSERT_EQ(openmywindow, mywindowid::reminderpreferences);
+    ignoreprofileskin = 1;
+    static bool selectorshown = false;
+    static mywindowid::id openbeneath = noid;
+    selectorshown = false;
+    runlater([] {
+        selectorshown = formvisible(form::eventselector);
+        openbeneath = openmywindow;
+        const auto at = pixelofelement("canceleventselector");
+        ASSERT_TRUE(at);
+        eventselectorformimageMouseDown(mousebutton::left, at->x, at->y);
+        eventselectorformimageMouseUp(mousebutton::left, at->x, at->y);
+    });
+    release("selectspecialevents");
+    EXPECT_TRUE(selectorshown) << "the event manager opened";
+    EXPECT_EQ(openbeneath, noid) << "the page is put away while it shows";
+    EXPECT_FALSE(formvisible(form::eventselector));
+    EXPECT_EQ(openmywindow, mywindowid::reminderpreferences) << "the page comes back";
+    EXPECT_EQ(ignoreprofileskin, 0);
+
+    std::vector<std::string> opened;
+    setdesktopopener([&opened](const std::string &url) {
+        opened.push_back(url);
+        return true;
+    });
+    startupprofilefolder = "/home/someone/Start Profiles";
+    release("profilepreferencesremindersglobal");
+    ASSERT_EQ(openmywindow, mywindowid::globalpreferences);
+    release("locatestartupprofile");
+    setdesktopopener(nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "file:///home/someone/Start Profiles");
+    EXPECT_EQ(openmywindow, mywindowid::globalpreferences) << "the page stays";
 }
 
 TEST_F(preferences, okwithoutthestoragewritesnothingandsaysso)

@@ -4,6 +4,10 @@
 // change's rules.
 #include "realskin.h"
 
+#include "bills/bills.h"
+#include "organiser/reminderdispatch.h"
+#include "organiser/reminderlog.h"
+#include "organiser/reminderpopupcommands.h"
 #include "platform/editbox.h"
 #include "profiles/password.h"
 #include "profiles/profilelock.h"
@@ -15,8 +19,11 @@
 #include "skin/formids.h"
 #include "skin/hittest.h"
 #include "skin/mywindowids.h"
+#include "skin/skinlines.h"
+#include "skin/skinvalues.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
+#include "skin/viewids.h"
 
 #include "skinload.h"
 
@@ -234,6 +241,78 @@ TEST_F(profilelock, theidlelockdropsanopenpreferencewindowsedits)
     EXPECT_FALSE(autolockifidle(3600)) << "a locked profile is not locked again";
 }
 
+// Show and Paid on a pop-up lead to their item while the profile is locked
+// too: with a password the unlock window is asked for and the user lands
+// there once unlocked; without one the lock ends at once. Nothing typed under
+// the lock reaches the payment.
+TEST_F(profilelock, showandpaidonapopupwhilelockedaskfortheunlockandleadthere)
+{
+    const std::int16_t record = finddayrecord(15, 5);
+    ASSERT_NE(record, nodayrecord);
+    daytable[record].daily[2] = dailyreminder{.time = 930, .text = "Dentist"};
+    bill &power = billtable[0];
+    power.inuse = 1;
+    power.name = "Power";
+    power.billtype = payasyougobill;
+    power.currentbalance = 50 * moneyscale;
+    power.duedate = {15, 5, 2026};
+    struct lockcase {
+        const char *word;
+        bool password;
+        std::int16_t kind;
+        view::id view;
+        mywindowid::id box;
+    };
+    const lockcase cases[] = {
+        {"reminderpopupshoworvane", true, dailyreminderkind, view::daily, noid},
+        {"reminderpopupshoworvane", false, dailyreminderkind, view::daily, noid},
+        {"reminderpopuppaidbill", true, billreminderkind, view::transactions, mywindowid::transactioneditor},
+        {"reminderpopuppaidbill", false, billreminderkind, view::transactions, mywindowid::transactioneditor},
+    };
+    for (const lockcase &c : cases) {
+        SCOPED_TRACE(std::string(c.word) + (c.password ? " with a password" : " without one"));
+        if (c.password)
+            ASSERT_TRUE(setprofilepassword("Secret 1"));
+        else
+            clearprofilepassword();
+        hidemainviewelements(currentview);
+        currentview = view::todos;
+        showmainview(view::todos);
+        disarmalldeferredactions();
+        enterlockedstate();
+        reminderpopup &entry = reminderlog[3];
+        entry = reminderpopup{.kind = c.kind,
+                              .item = std::int16_t(c.kind == billreminderkind ? 0 : 2),
+                              .day = 15,
+                              .month = 5,
+                              .time = std::int16_t(c.kind == dailyreminderkind ? 930 : 0),
+                              .state = reminderurgent,
+                              .text = c.kind == dailyreminderkind ? "Dentist" : "Power $50",
+                              .inuse = 1,
+                              .active = 1};
+        choosepopupentry(3);
+        currentpopupcopy = entry;
+        popupstarted();
+        reminderpopupcommand(c.word);
+
+        EXPECT_EQ(programlocked, c.password ? 1 : 0);
+        EXPECT_EQ(deferredactions[deferredaction::unlockwindow].active, c.password ? 1 : 0);
+        EXPECT_EQ(currentview, c.view) << "where the button leads";
+        EXPECT_EQ(openmywindow, c.box);
+        if (c.box == mywindowid::transactioneditor) {
+            EXPECT_EQ(editedtextfield == noid, c.password) << "the amount takes typing only when unlocked";
+            EXPECT_EQ(textfieldtext("transactionpaymentamount"), "50.00");
+        }
+        if (openmywindow != noid)
+            hidemywindow(openmywindow);
+        openmywindow = noid;
+        parkeditbox(form::mainwindow);
+        editedtextfield = noid;
+        leavelockedstate();
+        clearreminderlog();
+    }
+}
+
 TEST_F(profilelock, thepasswordchangeasksforthecurrentpasswordbyitsrules)
 {
     // The rules are the same with or without a password; without one the
@@ -263,6 +342,29 @@ TEST_F(profilelock, thepasswordchangeasksforthecurrentpasswordbyitsrules)
         settextfieldtext("updatepasswordhint", c.hint);
         EXPECT_EQ(validatepasswordchange(), c.refusal) << c.current << "/" << c.newpassword << "/" << c.confirmation;
     }
+}
+
+// A refused change is told in the emphasis colour, bold; the message's OK
+// puts the text's own look back and returns to the password window.
+TEST_F(profilelock, arefusedpasswordchangeishighlightedandokputsthelookback)
+{
+    const std::int16_t item = findtextitem("generalmessage");
+    ASSERT_GE(item, 0);
+    const std::uint32_t colour = textitems[item].colour;
+    const std::uint8_t style = textitems[item].fontstyle;
+    ASSERT_NE(colour, skinsettings[skinline::emphasiscolour].colour) << "the highlight must be seen";
+    openpasswordupdate();
+    settextfieldtext("updatepasswordnewpassword", "new");
+    settextfieldtext("updatepasswordconfirmpassword", "neu");
+    clickon("acceptpasswordupdate");
+    ASSERT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(textitemtext("generalmessage"), "Confirmation Password is different from New Password");
+    EXPECT_EQ(textitems[item].colour, skinsettings[skinline::emphasiscolour].colour);
+    EXPECT_EQ(textitems[item].fontstyle, fontbold);
+    clickon("generalmessagewindowok");
+    EXPECT_EQ(openmywindow, mywindowid::password);
+    EXPECT_EQ(textitems[item].colour, colour);
+    EXPECT_EQ(textitems[item].fontstyle, style);
 }
 
 TEST_F(profilelock, anacceptedpasswordchangetakeseffectforthenextunlock)

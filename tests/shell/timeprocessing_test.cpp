@@ -152,6 +152,40 @@ TEST_F(timeprocessing, MidnightGivesExactlyOneNewDay)
     EXPECT_EQ(lastcheckstamp.month, 5);
 }
 
+// While the profile is locked nothing of it shows, the greeting neither: it
+// waits, still pending, and comes with the first second after the unlock,
+// also when the lock came between its scheduling and its opening.
+TEST_F(timeprocessing, TheGreetingWaitsForTheUnlock)
+{
+    for (const bool lockedafterscheduling : {false, true}) {
+        SCOPED_TRACE(lockedafterscheduling ? "locked once scheduled" : "locked before midnight");
+        startat({2026, 6, 15, 23, 59});
+        programlocked = lockedafterscheduling ? 0 : 1;
+        setclock({2026, 6, 16, 0, 0});
+        timeupdatertimerTimer();
+        EXPECT_EQ(newdaygreetingpending, 1);
+        EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, lockedafterscheduling ? 1 : 0);
+        programlocked = 1;
+        for (int minute = 1; minute < 4; ++minute)
+            tickat({2026, 6, 16, 0, minute});
+        EXPECT_FALSE(formvisible(form::newdaygreeting));
+        EXPECT_EQ(newdaygreetingopening, 0);
+        EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, 0);
+        EXPECT_EQ(newdaygreetingpending, 1) << "still to come";
+
+        // The unlock asks for the minute processing at its next second.
+        programlocked = 0;
+        timeupdatepending = 1;
+        tickat({2026, 6, 16, 0, 4}, 10);
+        EXPECT_TRUE(newdaygreetingopening || formvisible(form::newdaygreeting));
+        EXPECT_EQ(textitemtext("newdaydate"), "Today is Tuesday the 16th of June");
+        newdaygreetingok();
+        EXPECT_EQ(newdaygreetingpending, 0);
+        // No event loop runs the modal window here: its run is over.
+        newdaygreetingopening = 0;
+    }
+}
+
 TEST_F(timeprocessing, TheTurnOfTheYearAsksForTheNewYearSetupOnce)
 {
     startat({2026, 12, 31, 23, 58});

@@ -20,7 +20,12 @@
 #include "skin/textcode.h"
 
 #include "assets/programpictures.h"
+#include "organiser/countdown.h"
 #include "organiser/daytable.h"
+#include "organiser/itemclipboard.h"
+#include "organiser/reminderlog.h"
+#include "shell/datepicking.h"
+#include "skin/listpresses.h"
 
 #include "qtapp.h"
 #include "shell/skinload.h"
@@ -672,6 +677,60 @@ TEST_F(skinloading, ReloadPutsBackTimersAndPendingActions)
     EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, 1);
     EXPECT_EQ(deferredactions[deferredaction::reminderpopup].active, 1);
     EXPECT_EQ(lastsystemmessage(), nobox);
+}
+
+// A running countdown goes on from where it was, whatever the reload (the
+// skin applied, a profile loaded, a skin that failed and gave way to the
+// default one); what the user was half way through does not survive it.
+TEST_F(skinloading, ReloadKeepsTheCountdownAndDropsHalfDoneInteraction)
+{
+    copyskin("Other");
+    fs::remove(skinfolder("Other") / "Buttons" / "butcalcup.bmp");
+    profilenames("RUrov");
+    startup();
+    loadskin();
+    expectloaded();
+    for (const bool failedfirst : {false, true}) {
+        SCOPED_TRACE(failedfirst ? "after a skin that failed" : "one reload");
+        profilenames(failedfirst ? "Other" : "RUrov");
+        setcountdownduration(0, 5, 0);
+        pressedcountdownbutton();
+        countdowntimer.minutes = 4;
+        countdowntimer.seconds = 37;
+        itemclipboard.kind = clipkind::daily;
+        pendingrowaction = rowaction::general;
+        pendingopenaction = openaction::daily;
+        datepickpurpose = 3;
+        draggedlistbox = 2;
+        requestskinreload();
+        reloadskinandprofile();
+        if (failedfirst) {
+            // The profile's skin failed and gives way to the default one in a
+            // second reload: the countdown comes back from the first's copy.
+            EXPECT_EQ(lastsystemmessage(), criticalbox + picturesfallback);
+            ASSERT_EQ(deferredactions[deferredaction::reload].active, 1);
+            reloadskinandprofile();
+        }
+        expectloaded();
+        EXPECT_EQ(countdowntimer.hours, 0);
+        EXPECT_EQ(countdowntimer.minutes, 4);
+        EXPECT_EQ(countdowntimer.seconds, 37);
+        EXPECT_EQ(countdowntimer.startminutes, 5);
+        EXPECT_EQ(countdowntimer.running, 1);
+        EXPECT_TRUE(timerenabled(programtimer::countdown));
+        timertimerTimer();
+        EXPECT_EQ(countdowntimer.seconds, 36);
+        EXPECT_EQ(countdowntimer.running, 1);
+        for (const reminderpopup &entry : reminderlog)
+            EXPECT_NE(entry.kind, timerexpiredkind) << "the countdown did not expire";
+
+        EXPECT_EQ(itemclipboard.kind, clipkind::none);
+        EXPECT_EQ(pendingrowaction, noid);
+        EXPECT_EQ(pendingopenaction, noid);
+        EXPECT_EQ(datepickpurpose, datepick::none);
+        EXPECT_EQ(draggedlistbox, noid);
+        pressedcountdownbutton(); // stopped
+    }
 }
 
 TEST_F(skinloading, ReleasingTwiceFreesNothingTwice)

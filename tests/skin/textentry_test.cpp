@@ -317,7 +317,10 @@ TEST_F(textentry, TabWalksTheGroupSkippingDisabledFieldsAndFreeSlots)
     EXPECT_EQ(editedtextfield, noid);
 }
 
-TEST_F(textentry, TabRunsThePressFollowUpsAndMasksOnlyPasswordFields)
+// Tab stores a field with what depends on its text, as leaving it by a press
+// does, but arriving by Tab is no choice: the option beside a number of days
+// is ticked by a press on its field, never by tabbing through it.
+TEST_F(textentry, TabStoresWithTheCommitFollowUpsChoosesNothingAndMasksOnlyPasswordFields)
 {
     definemywindow(mywindowid::password, 50, 100, 350, 250);
     const std::int16_t password = field("updatepasswordnewpassword", 20, 10, "", -1, 0, 0, 2, 50);
@@ -354,15 +357,23 @@ TEST_F(textentry, TabRunsThePressFollowUpsAndMasksOnlyPasswordFields)
         EXPECT_TRUE(boxshown(0));
     }
 
-    // Tabbing into a number of days chooses the option beside it.
+    // Tabbing through a number of days leaves the option beside it alone;
+    // a press on the field chooses it.
     definemywindow(mywindowid::copy, 0, 0, 400, 400);
     const std::int16_t select = addskinelement(form::mainwindow, mywindowid::copy, "repeatndaysselect", anchorplain, 0,
                                                0, buttonimage, disabledimage, 0, 1, 2, "");
     const std::int16_t fromday = field("repeatfromday", 50, 20, "1", 1, 31, 0, 7, 12);
-    field("repeatndays", 50, 50, "2", 1, 31, 0, 7, 12);
+    const std::int16_t ndays = field("repeatndays", 50, 50, "2", 1, 31, 0, 7, 12);
+    field("repeattoday", 50, 80, "1", 1, 31, 0, 7, 12);
     openmywindow = mywindowid::copy;
     placeeditboxoverfield(std::uint16_t(fromday), 7, 0);
     cmdialogkeytab();
+    ASSERT_EQ(editedtextfield, std::uint16_t(ndays));
+    EXPECT_EQ(skinelements[select].state, 0);
+    cmdialogkeytab();
+    EXPECT_EQ(skinelements[select].state, 0);
+    focusmywindowtextfield(form::mainwindow, 55, 52);
+    ASSERT_EQ(editedtextfield, std::uint16_t(ndays));
     EXPECT_EQ(skinelements[select].state, 1);
 }
 
