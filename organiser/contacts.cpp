@@ -659,8 +659,7 @@ void savecontact(view::id subview)
                        1);
     if (done != contactchange::added)
         return;
-    // The editor's Cancel keeps its name: it closes the editor, the contacts
-    // added stay.
+    setcaption(personal ? "cancelpersonalcontactedit" : "cancelbusinesscontactedit", "Stop");
     if (personal)
         emptypersonaleditor();
     else

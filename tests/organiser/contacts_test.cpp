@@ -175,9 +175,9 @@ TEST_F(contacts, EveryBusinessFieldIsStoredTheFaxIncluded)
     for (std::size_t k = 0; k < std::size(fields); ++k)
         EXPECT_EQ(values[k], std::string(fields[k]) + " text");
     EXPECT_EQ(messagetext(), "Business Contact Added");
-    // The editor is ready for the next one; its Cancel keeps its caption.
+    // The editor is ready for the next one, its Cancel now "Stop".
     EXPECT_EQ(textfieldtext("bname"), "");
-    EXPECT_EQ(skinelements[findskinelement("cancelbusinesscontactedit")].caption, "Cancel");
+    EXPECT_EQ(skinelements[findskinelement("cancelbusinesscontactedit")].caption, "Stop");
 }
 
 TEST_F(contacts, AnAddLeavesAnEmptyEditorAndAnUpdateWritesToTheContactItOpened)
