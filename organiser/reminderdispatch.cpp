@@ -137,13 +137,14 @@ void markitemreminded(const reminderpopup &entry)
     }
 }
 
-// OK on the pop-up: an advance warning leaves its reminder to be raised at
-// its own time.
-void completeentry(reminderpopup &entry)
+// OK on the pop-up, and a snoozed reminder settled at the exit: an advance
+// warning leaves its reminder to be raised at its own time. OK leaves a
+// general reminder queued, but inactive.
+void completeentry(reminderpopup &entry, bool keepgeneralqueued)
 {
     if (!entry.advancewarning || entry.kind == billreminderkind)
         markitemreminded(entry);
-    if (entry.kind != generalreminderkind)
+    if (!(keepgeneralqueued && entry.kind == generalreminderkind))
         entry.state = reminderdone;
     entry.snoozestate = -1;
     entry.active = 0;
@@ -345,7 +346,7 @@ void answerreminderpopup(popupanswer answer, int snoozeminutes)
         reminderpopup &entry = reminderlog[index];
         switch (answer) {
         case popupanswer::done:
-            completeentry(entry);
+            completeentry(entry, true);
             break;
         case popupanswer::snooze:
             snoozeentry(entry, snoozeminutes);
