@@ -29,7 +29,6 @@ leave() {
   waituntil popupgone || fail "the pop-up program outlived the organiser"
 }
 profiles="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles"
-code() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' | xargs printf '%03d'; }
 
 export ORVANE_CLOCK=2026-07-01T09:00:00
 startorganiser "first start"

@@ -14,21 +14,7 @@ source "$(dirname "$0")/lib.sh"
 startx
 
 body=460x480+0+110
-strip=400x30+30+115
-closed() { waitsame "$win" strip stripnow "$strip" || fail "$1 did not close"; }
 profiles="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles"
-code() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' | xargs printf '%03d'; }
-saved() {
-  local file
-  file=$(find "$HOME/Documents" -name "myprofile.$1" | head -1)
-  [ -n "$file" ] || fail "no myprofile.$1 was saved"
-  { grep -o "$(code "$2")" "$file" || true; } | wc -l
-}
-expect() { # expect COUNT FILE TEXT WHAT
-  local found
-  found=$(saved "$2" "$3")
-  [ "$found" -eq "$1" ] || fail "$4: $found where $1 was expected"
-}
 # openeditor NAME AMOUNT: the New Bill editor with the bill's name and amount typed.
 openeditor() {
   grab "$win" beforenew "$body"
@@ -54,18 +40,13 @@ pickdate() {
 }
 accept() {
   clickat 305 567 # OK
-  closed "the New Bill editor"
+  boxclosed "the New Bill editor"
 }
 
 # Monday 9 March 2026. The first start's welcome is left behind first.
 export ORVANE_CLOCK=2026-03-09T09:00:00
-startorganiser "first start"
-leave
-startorganiser
-grab "$win" daily "$body"
-clickat 162 90 # the bills view
-waitchange "$win" daily bills "$body" || fail "the bills view did not open"
-grab "$win" strip "$strip"
+startwelcomed
+billsview
 
 # The loan: regular payments at a simple rate over one year, no credit
 # limit, the first payment on Thursday 9 April.
@@ -118,7 +99,7 @@ go 1
 go 6000
 samepicture fees1 fees6000 || fail "the fees of a guide that never ends do not read as the fees of one that does"
 clickat 229 563 # OK
-closed "the repayment guide"
+boxclosed "the repayment guide"
 
 # The phone's archive, as its archive writes it, in the profile folder.
 {
@@ -136,7 +117,7 @@ loadtransactions() { # loadtransactions ROW NAME
   waitchange "$win" menu "viewer$2" "$body" || fail "the Purged Transactions History box did not open"
   grab "$win" "bill$2" "$viewerbill"
   clickat 229 448 # its OK
-  closed "the viewer"
+  boxclosed "the viewer"
 }
 loadtransactions "$phonerow" phone
 loadtransactions "$loanrow" loan
@@ -158,7 +139,7 @@ waitchange "$win" beforepay payeditor "$body" || fail "the pay icon opened no ed
 xdotool key ctrl+a
 xdotool type --delay 50 "25"
 clickat 275 563 # Accept
-closed "the payment's editor"
+boxclosed "the payment's editor"
 leave
 
 # Saturday 14 March: the 13th has passed 0.57 short.

@@ -10,15 +10,6 @@ startx
 
 body=460x480+0+110
 list=400x250+30+210
-strip=400x30+30+115
-closed() { waitsame "$win" strip stripnow "$strip" || fail "$1 did not close"; }
-code() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' | xargs printf '%03d'; }
-saved() {
-  local file
-  file=$(find "$HOME/Documents" -name "myprofile.$1" | head -1)
-  [ -n "$file" ] || fail "no myprofile.$1 was saved"
-  { grep -o "$(code "$2")" "$file" || true; } | wc -l
-}
 newbill() { # newbill NAME AMOUNT
   grab "$win" beforenew "$body"
   clickat 400 189 # "New"
@@ -30,13 +21,8 @@ newbill() { # newbill NAME AMOUNT
 # Thursday 3 September 2026, three minutes before midnight. The first
 # start's welcome is left behind first.
 export ORVANE_CLOCK=2026-09-03T23:57:00
-startorganiser "first start"
-leave
-startorganiser
-grab "$win" daily "$body"
-clickat 162 90 # the bills view
-waitchange "$win" daily bills "$body" || fail "the bills view did not open"
-grab "$win" strip "$strip"
+startwelcomed
+billsview
 
 # The phone, due on Thursday 10 September: its notice comes within the week before.
 newbill Phone 80.00
@@ -46,7 +32,7 @@ waitchange "$win" typed calendar "$body" || fail "the due date's calendar did no
 clickat 228 298 # Thursday the 10th
 waitchange "$win" calendar picked "$body" || fail "the due day was not picked"
 clickat 305 567 # OK
-closed "the New Bill editor"
+boxclosed "the New Bill editor"
 grab "$win" phoneonly "$list"
 
 # The laptop, a card: its first payment date is being picked at midnight.

@@ -14,17 +14,6 @@ startx
 
 body=460x480+0+110
 list=400x250+30+210
-saved() {
-  local file
-  file=$(find "$HOME/Documents" -name "myprofile.$1" | head -1)
-  [ -n "$file" ] || fail "no myprofile.$1 was saved"
-  { grep -o "$(code "$2")" "$file" || true; } | wc -l
-}
-expect() { # expect COUNT FILE TEXT WHAT
-  local found
-  found=$(saved "$2" "$3")
-  [ "$found" -eq "$1" ] || fail "$4: $found where $1 was expected"
-}
 
 # Wednesday 1 July 2026. The first start's welcome is left behind first.
 export ORVANE_CLOCK=2026-07-01T09:00:00

@@ -286,6 +286,21 @@ greeting() { pressok "New Day" ${1:+"$1"}; }
 # code TEXT: the text as the profile's files write it, three digits a byte.
 code() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' | xargs printf '%03d'; }
 
+# saved FILE TEXT: how often the text stands, as the profile writes it, in
+# the profile's file of that ending (d26, rlg ...).
+saved() {
+  local file
+  file=$(find "$HOME/Documents" -name "myprofile.$1" | head -1)
+  [ -n "$file" ] || fail "no myprofile.$1 was saved"
+  { grep -o "$(code "$2")" "$file" || true; } | wc -l
+}
+# expect COUNT FILE TEXT WHAT: the text stands COUNT times in that file.
+expect() {
+  local found
+  found=$(saved "$2" "$3")
+  [ "$found" -eq "$1" ] || fail "$4: $found where $1 was expected"
+}
+
 # clickat X Y [BUTTON]: a click at that point of the main window $win.
 clickat() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; }
 # typeover X Y TEXT: the field at that point of $win takes TEXT for its own.
