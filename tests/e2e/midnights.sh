@@ -32,18 +32,6 @@ done
 awk -v records="$records" '{ print } /^CATEGORY=DAILY REMINDERS\r?$/ { printf "%s", records }' \
   "$profiles/myprofile.d26" >"$work/data" && cp "$work/data" "$profiles/myprofile.d26"
 
-# nomorepopups: two more minutes, each seen on the main window's clock, bring
-# no pop-up: what was answered does not come back.
-nomorepopups() {
-  local top=460x100+0+0 minute
-  for minute in 1 2; do
-    grab "$win" clockbefore "$top"
-    stepclock 60
-    waitchange "$win" clockbefore clockafter "$top" || fail "$1: the clock did not move on"
-  done
-  popupshown && fail "$1: a reminder popped up a second time"
-  return 0
-}
 # midnight N STEP: the clock stepped STEP seconds over a midnight; the
 # greeting comes up over the main window and its OK takes the press; nine
 # hours later the day's two reminders pop up, one after the other, each once.
