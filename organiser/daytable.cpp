@@ -93,9 +93,14 @@ void buildemptyyear(int year)
 
 void clearcalendar()
 {
+    clearcalendarforyear(currentdatetime().year);
+}
+
+void clearcalendarforyear(int year)
+{
     // A point taken on the tables before would bring back another year's days.
     clearundopoints();
-    buildemptyyear(currentdatetime().year);
+    buildemptyyear(year);
 }
 
 void clearprofiledata()

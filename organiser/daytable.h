@@ -90,6 +90,10 @@ void clearprofiledata();
 
 // Builds an empty current year in the day table alone (the turn of the year).
 void clearcalendar();
+// The same for the year a profile's data belongs to, which a load puts into
+// the day table: its dates and month lengths are that year's, whatever year
+// the clock is in.
+void clearcalendarforyear(int year);
 
 // Index 0-399 of the first day record with that day (1-31) and month (0-11);
 // 400 (nodayrecord) when the date does not exist in the current year.

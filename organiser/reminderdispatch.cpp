@@ -166,6 +166,7 @@ void snoozeentry(reminderpopup &entry, int minutes)
 void select(std::uint16_t index)
 {
     reminderpopup &entry = reminderlog[index];
+    reminderdispatchkept.chosensnoozestate = entry.snoozestate;
     // A snooze or a closed pop-up ends only when its entry is taken: one that
     // ends while another pop-up shows waits behind it.
     entry.snoozestate = -1;
@@ -232,7 +233,12 @@ void dispatchduereminders()
     const bool held = now.greetingpending || now.newyearpending;
     const double nowminutes = situationminutes(now);
     // The first entry of the scan from 999 down that is to be shown is taken.
-    const bool choosing = currentpopupentry == nopopupentry && !popuprunning && !now.quietmode;
+    // A pop-up that failed is tried again from the next minute (or the clock
+    // set to another one) on, not at every second of this one.
+    double &failedminute = reminderdispatchkept.failedminute;
+    if (failedminute >= 0 && failedminute != nowminutes)
+        failedminute = -1;
+    const bool choosing = currentpopupentry == nopopupentry && !popuprunning && !now.quietmode && failedminute < 0;
     int chosen = -1;
     const auto offer = [&](int index) {
         if (choosing && chosen < 0)
@@ -335,6 +341,27 @@ void markreminderpopupshown()
     releasecurrentpopup();
     reminderdispatchhost.requesttimeupdate();
     organiserhost.refreshlist("reminderlogs");
+}
+
+void reminderpopupnotshown()
+{
+    const std::uint16_t index = locatecurrentpopup();
+    popupstopped();
+    // Taken for the pop-up, a snoozed entry or one the program closed gave up
+    // its snooze state; it gets it back, to be taken again the same way.
+    if (index != nopopupentry && reminderlog[index].snoozestate == -1)
+        reminderlog[index].snoozestate = reminderdispatchkept.chosensnoozestate;
+    releasecurrentpopup();
+    reminderdispatchkept.failedminute = situationminutes(reminderdispatchhost.situation());
+    organiserhost.refreshlist("reminderlogs");
+}
+
+void retryfailedpopup()
+{
+    if (reminderdispatchkept.failedminute < 0)
+        return;
+    reminderdispatchkept.failedminute = -1;
+    reminderdispatchhost.requesttimeupdate();
 }
 
 void answerreminderpopup(popupanswer answer, int snoozeminutes)

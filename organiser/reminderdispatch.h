@@ -62,6 +62,12 @@ struct reminderdispatchstate {
     // The entry the current pop-up was chosen as, so that it is found again
     // whatever moved in the log meanwhile.
     reminderpopup currentpopupcopy;
+    // Its snooze state before it was chosen: a pop-up that could not be shown
+    // leaves the entry waiting as it was.
+    std::int16_t chosensnoozestate = -1;
+    // The minute (count with the year) a pop-up could not be shown in: no
+    // pop-up is tried again before the next minute; -1 when none failed.
+    double failedminute = -1;
 };
 extern reminderdispatchstate reminderdispatchkept;
 
@@ -75,6 +81,16 @@ void dispatchduereminders();
 void startreminderpopup();
 // The interim pop-up (declared above): the current entry is shown in the log
 // (highlighted and no longer waiting) and the queue goes on to the next one.
+
+// The pop-up could not show its entry (its program slow to answer, missing or
+// gone): the entry is not shown, and waits in the log as it was. It is tried
+// again at the next minute, or as soon as the program is there
+// (retryfailedpopup), whichever comes first; later entries wait behind it
+// only as long as it does.
+void reminderpopupnotshown();
+// The pop-up program is there and waits for a pop-up: an entry whose pop-up
+// failed is tried again now rather than at the next minute.
+void retryfailedpopup();
 
 // The current pop-up's entry where it stands now; nopopupentry when it is
 // gone from the log (the pop-up is then closed and released).

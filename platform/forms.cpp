@@ -176,12 +176,36 @@ class formwindow : public QWidget
 };
 
 std::array<QPointer<formwindow>, formcount> forms;
+int mainform = -1;
 
 formwindow *formof(int form)
 {
     if (form < 0 || form >= formcount)
         return nullptr;
     return forms[std::size_t(form)].data();
+}
+
+// A window shown modally over the main one comes up on top of it and takes
+// the presses and keys. X maps a window again where it last stood in the
+// stacking order: hidden, then left below the main window when that was
+// brought to the front, it would open under it, its presses going to the
+// main window, which ignores them while the modal window is open. A window
+// manager keeps a window over the one it belongs to, also over a main window
+// kept on top, when it is told which that is: a dialog, whose transient
+// parent the main window is.
+void showabovemain(formwindow *window)
+{
+    const formwindow *main = formof(mainform);
+    if (main && window != main) {
+        if (window->windowType() != Qt::Dialog)
+            window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        window->winId();
+        if (QWindow *native = window->windowHandle())
+            native->setTransientParent(main->testAttribute(Qt::WA_WState_Created) ? main->windowHandle() : nullptr);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace
@@ -277,6 +301,11 @@ bool formexists(form::id form)
     return formof(form) != nullptr;
 }
 
+void setmainform(form::id form)
+{
+    mainform = form;
+}
+
 void showform(form::id form)
 {
     if (formwindow *window = formof(form))
@@ -307,7 +336,7 @@ void showformmodal(form::id form)
     if (!window)
         return;
     window->setWindowModality(Qt::ApplicationModal);
-    window->show();
+    showabovemain(window);
     QEventLoop loop;
     window->modalloop = &loop;
     if (window->isVisible())

@@ -38,6 +38,10 @@ bool formexists(form::id form);
 // the timeout); at once, queued, when the form is not visible.
 void whenformpainted(form::id form, std::function<void()> action, int timeoutms = 250);
 
+// The window the program's others belong to: another shown modally comes up
+// above it and stays above it, kept on top or not, with or without a window
+// manager.
+void setmainform(form::id form);
 void showform(form::id form);
 void hideform(form::id form);
 // A hidden form gives back what the system holds for its window, the picture
@@ -45,7 +49,7 @@ void hideform(form::id form);
 // show makes them afresh. A form shown now keeps them.
 void releaseformwindow(form::id form);
 bool formvisible(form::id form);
-// Runs the form modally: returns when it is hidden.
+// Runs the form modally, above the main form (setmainform): returns when it is hidden.
 void showformmodal(form::id form);
 
 void setformgeometry(form::id form, int x, int y, int width, int height);

@@ -38,6 +38,7 @@ struct popuplink {
     // started hidden ahead of the first pop-up has one of its own.
     std::string programtoken;
     bool current = false;    // a pop-up was started and is not let go
+    bool late = false;       // the program let a pop-up's time pass before it connected
     bool presented = false;  // the connection presented the current pop-up's token
     unsigned generation = 0; // changes whenever the current pop-up changes
     popuplinkhandlers handlers;
@@ -121,6 +122,26 @@ void fail(unsigned generation, const std::string &reason)
         state.handlers.failed(reason);
 }
 
+// The pop-up's time to say "ready" is up. A program that has not connected
+// yet is slow to start (a loaded machine), not broken: the pop-up failed, but
+// the program is kept, once, to serve the next pop-up when it connects. One
+// that connected and keeps silent, or is late a second time, is ended.
+void notanswered(unsigned generation)
+{
+    popuplink &state = link();
+    if (generation != state.generation || !state.current)
+        return;
+    const bool starting = state.process && state.process->state() != QProcess::NotRunning && !state.connection;
+    if (!starting || state.late) {
+        fail(generation, "Popup program did not answer");
+        return;
+    }
+    state.late = true;
+    releasepopupprogram();
+    if (state.handlers.failed)
+        state.handlers.failed("Popup program did not answer");
+}
+
 // The program ended, or its connection broke: a pop-up it was showing failed;
 // between pop-ups it is only forgotten, and the next one starts afresh.
 void programgone(QProcess *process, const char *reason)
@@ -169,11 +190,15 @@ void hear(localconnection *socket, const std::shared_ptr<std::string> &received,
             state.connection = socket;
             state.programtoken.clear();
             // A program started for this very pop-up is its pop-up at once;
-            // one started hidden is told of a pop-up that came up meanwhile.
+            // one started hidden, or late for its pop-up, is told of a pop-up
+            // that came up meanwhile, or says it waits for one.
+            state.late = false;
             if (state.current && sametoken(*word, state.token))
                 state.presented = true;
             else if (state.current)
                 sendnext();
+            else if (state.handlers.waiting)
+                state.handlers.waiting();
             continue;
         }
         if (socket != state.connection) {
@@ -257,6 +282,7 @@ const char *launchprogram(const std::string &program, const std::string &token)
     if (!listening())
         return "Popup link could not listen";
     state.programtoken = token;
+    state.late = false;
     state.process = new QProcess();
     QProcess *process = state.process;
     std::erase_if(state.processes, [](const QPointer<QProcess> &known) { return known.isNull(); });
@@ -307,8 +333,7 @@ void startpopupprogram(const std::string &program)
         state.readytimer->setSingleShot(true);
     }
     state.readytimer->disconnect();
-    QObject::connect(state.readytimer, &QTimer::timeout,
-                     [generation] { fail(generation, "Popup program did not answer"); });
+    QObject::connect(state.readytimer, &QTimer::timeout, [generation] { notanswered(generation); });
 
     state.readytimer->start(state.readytimeout);
 

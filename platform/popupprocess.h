@@ -14,6 +14,9 @@ struct popuplinkhandlers {
     std::function<void()> ready;                           // the current pop-up asks for its settings
     std::function<void(const std::string &word)> command;  // any other word of the current pop-up
     std::function<void(const std::string &reason)> failed; // it is gone without an answer, or never got ready
+    // The program, started ahead of a pop-up or late for the last one, is
+    // there and waits for the next one.
+    std::function<void()> waiting;
 };
 void setpopuplinkhandlers(popuplinkhandlers handlers);
 
@@ -23,7 +26,9 @@ void setpopuplinkhandlers(popuplinkhandlers handlers);
 // "runbyorvane". A program that is missing, fails to start, ends or breaks its
 // connection before the pop-up is let go, or does not say "ready" in time is
 // reported through failed (never from inside this call), is no longer current
-// and is ended; the next pop-up starts it afresh.
+// and is ended; the next pop-up starts it afresh. One that is only slow, not
+// connected yet when its time is up, is kept once: it reports waiting when it
+// connects, and is ended if it has not connected by the next pop-up's time.
 void startpopupprogram(const std::string &program);
 // Starts the program hidden, with a token of its own, ahead of the first
 // pop-up, so that the pop-up finds it running; nothing when a pop-up is current

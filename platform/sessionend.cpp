@@ -5,7 +5,9 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace
@@ -15,15 +17,25 @@ std::function<void()> sessionendhandler;
 int signalpipe[2] = {-1, -1};
 QSocketNotifier *signalnotifier = nullptr;
 bool sessionending = false;
+unsigned endlimit = sessionendlimitseconds;
+volatile sig_atomic_t endlimitarmed = 0;
 
-// Runs in signal context: only the write of one byte is allowed here.
+// Runs in signal context: only the write of one byte and the alarm are
+// allowed here. The save runs on the GUI thread, when it reads the byte; a
+// GUI thread held up outside its loop (waiting for another thread, or in a
+// call that does not return) never reads it, and the alarm's own action
+// ends the process then.
 void onsignal(int)
 {
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalpipe[1], &byte, 1);
+    if (!endlimitarmed) {
+        endlimitarmed = 1;
+        ::alarm(endlimit);
+    }
 }
 
-void runhandleronce()
+void runhandler()
 {
     // A second signal while the save runs must not start a second save.
     if (sessionending)
@@ -31,6 +43,17 @@ void runhandleronce()
     sessionending = true;
     if (sessionendhandler)
         sessionendhandler();
+}
+
+// The handler's save, and the end at once. A second signal, or the session
+// manager's request, while the first one's save runs leaves it to end the process.
+void endsession()
+{
+    if (sessionending)
+        return;
+    runhandler();
+    std::fflush(nullptr);
+    ::_exit(0);
 }
 
 void installsignals()
@@ -48,7 +71,7 @@ void installsignals()
         char buffer[16];
         while (::read(signalpipe[0], buffer, sizeof buffer) > 0) {
         }
-        runhandleronce();
+        endsession();
     });
     struct sigaction action {
     };
@@ -57,6 +80,13 @@ void installsignals()
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGHUP, SIGINT})
         ::sigaction(signal, &action, nullptr);
+    // Whatever the process was started with, these reach it and the alarm ends it.
+    ::signal(SIGALRM, SIG_DFL);
+    sigset_t reaching;
+    sigemptyset(&reaching);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGALRM})
+        sigaddset(&reaching, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &reaching, nullptr);
 }
 
 } // namespace
@@ -73,12 +103,17 @@ void installsessionendhandler(std::function<void()> handler)
         if (!connected) {
             connected = true;
             QObject::connect(application, &QGuiApplication::commitDataRequest,
-                             [](QSessionManager &) { runhandleronce(); });
+                             [](QSessionManager &) { endsession(); });
         }
     }
 }
 
 void raisesessionend()
 {
-    runhandleronce();
+    runhandler();
+}
+
+void setsessionendlimit(unsigned seconds)
+{
+    endlimit = seconds;
 }

@@ -642,12 +642,6 @@ void preparefileselector(const std::string &title)
 void openfileselector(const std::string &title)
 {
     preparefileselector(title);
-    // Raised once it shows: the main window was brought to the front when
-    // the selector last closed.
-    runlater([] {
-        if (formvisible(form::fileselector))
-            bringformtofront(form::fileselector);
-    });
     showformmodal(form::fileselector);
     profileshost.showmainwindow();
     profileshost.refreshmainwindow();

@@ -839,6 +839,8 @@ void readpacks(datareader &reader)
 void revertprofiledata(bool damagedfile)
 {
     clearprofiledata();
+    if (daytableyear != lastcheckstamp.year)
+        clearcalendarforyear(lastcheckstamp.year);
 
     // The data file's year stays the profile's, so its preferences name it again.
     const std::string yeardigits = twoyeardigits(lastcheckstamp.year);
@@ -1105,6 +1107,11 @@ profiledataload readprofiledata()
     clearundopoints();
     profileloaderrortext.clear();
     const bool tutorial = istutorialprofile(activeprofilefile);
+    // The data file is the stamp's year's: its days go into that year's
+    // calendar, whatever year the clock is in (a leap year's 31 December is
+    // no spare record, nor 1 March the second, in another year's).
+    if (daytableyear != lastcheckstamp.year)
+        clearcalendarforyear(lastcheckstamp.year);
 
     bool damagedfile = false;
     bool readable = false;

@@ -355,6 +355,7 @@ void createprogramwindows()
                    : definition.form == form::newdaygreeting ? newdaygreetinghandlers()
                    : definition.form == form::newyearsetup   ? newyearsetuphandlers()
                                                              : formhandlers{});
+    setmainform(form::mainwindow);
     installsessionend();
     // Typing counts as activity for the idle lock, in a field as on the window.
     editboxhandlers typing = maineditboxhandlers();

@@ -37,6 +37,9 @@
 namespace
 {
 
+std::uint8_t lockseen = 0;    // the lock as the last second saw it
+std::string lastpopupfailure; // the failure logged last since a pop-up last showed
+
 dispatchsituation currentsituation()
 {
     dispatchsituation now;
@@ -101,12 +104,22 @@ void sendsettings(bool close)
 }
 
 // A pop-up that never showed or went away unanswered releases the queue: its
-// entry waits in the log, highlighted, and later reminders still show.
+// entry waits in the log as it was and is shown once the program can show it.
+// A failure that stays (the program missing) is logged once, not at every
+// minute it is tried again.
 void popupfailed(const std::string &reason)
 {
-    writeerrorlog(reason);
+    if (reason != lastpopupfailure)
+        writeerrorlog(reason);
+    lastpopupfailure = reason;
     if (popuprunning)
-        markreminderpopupshown();
+        reminderpopupnotshown();
+}
+
+void popupready()
+{
+    lastpopupfailure.clear();
+    sendsettings(false);
 }
 
 void popupcommand(const std::string &word)
@@ -178,8 +191,6 @@ int snoozeminutesfor(std::int16_t kind)
     }
 }
 
-std::uint8_t lockseen = 0; // the lock as the last second saw it
-
 } // namespace
 
 void preparereminderpopupprogram()
@@ -236,6 +247,7 @@ void followprofilelock()
 void resetreminderpopupsstate()
 {
     lockseen = 0;
+    lastpopupfailure.clear();
 }
 
 void playremindersound(std::uint16_t entry)
@@ -273,7 +285,7 @@ void registerreminderdispatchhost()
     reminderdispatchhost.showreminderpopup = showreminderpopupprogram;
     reminderdispatchhost.closepopup = closereminderpopupprogram;
     reminderdispatchhost.answered = [] { keepreminderstate(); };
-    setpopuplinkhandlers({[] { sendsettings(false); }, popupcommand, popupfailed});
+    setpopuplinkhandlers({popupready, popupcommand, popupfailed, retryfailedpopup});
 
     reminderpopuphost.showentry = showentryinmainwindow;
     reminderpopuphost.restartcountdown = restartcountdown;

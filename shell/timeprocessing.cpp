@@ -166,9 +166,11 @@ bool isnewday()
 
 void handlenewday()
 {
-    // Only a year that moved forward asks for the new-year setup: a clock put
-    // back over a year end must not purge the year the profile is in.
-    if (currentdate.todayyear > lastprocessedtime.year || currentdate.todayyear > lastcheckstamp.year)
+    // Only a year past the one the profile's data is in (the stamp's, which
+    // names the data file) asks for the new-year setup: once per year of the
+    // data, whatever the clock did. A clock put back over a year end and
+    // coming forward again crosses a midnight into that same year.
+    if (currentdate.todayyear > lastcheckstamp.year)
         newyearpending = 1;
     lastprocessedtime.day = currentdate.todayday;
     lastprocessedtime.month = currentdate.todaymonth;

@@ -248,6 +248,18 @@ answerpopup() {
 popupshown() { xdotool search --onlyvisible --name '^popup$' >/dev/null 2>&1; }
 popupclosed() { ! popupshown; }
 
+# nomorepopups WHAT: two more minutes of the test clock, each seen on the
+# main window $win's clock, bring no pop-up: what was answered stays answered.
+nomorepopups() {
+  local top=460x100+0+0 minute
+  for minute in 1 2; do
+    grab "$win" clockbefore "$top"
+    stepclock 60
+    waitchange "$win" clockbefore clockafter "$top" || fail "$1: the clock did not move on"
+  done
+  ! popupshown || fail "$1: a reminder popped up a second time"
+}
+
 # popupthere: the pop-up program of this build runs for this scenario. Others
 # running beside it start the same program, each with a home of its own.
 popupthere() {

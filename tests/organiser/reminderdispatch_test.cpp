@@ -367,21 +367,42 @@ TEST_F(reminderdispatchtest, whatholdsthepopupbackkeepsitselected)
     }
 }
 
-TEST_F(reminderdispatchtest, theinterimpopupmarkstheentryshownandthequeuegoeson)
+// A pop-up that cannot show (its program slow to start, missing or gone)
+// leaves its entry waiting: tried again from the next minute on, not at every
+// dispatch of this one, and shown once it can be; the next entry follows.
+TEST_F(reminderdispatchtest, apopupthatcannotshowleavesitsentrywaitingforthenextminute)
 {
-    reminderdispatchhost.showreminderpopup = saved.showreminderpopup;
+    reminderdispatchhost.showreminderpopup = [](std::uint16_t entry) {
+        host.shown.push_back(entry);
+        reminderpopupnotshown();
+    };
     putentry(0, dailyreminderkind, 11, 4, 1000, "one");
     putentry(1, dailyreminderkind, 11, 4, 1000, "two");
     runminute();
     runminute();
-    runminute();
-    EXPECT_EQ(reminderlog[0].active, 0);
-    EXPECT_EQ(reminderlog[1].active, 0);
-    EXPECT_EQ(reminderlog[0].urgentmark, 1);
-    EXPECT_EQ(reminderlog[1].urgentmark, 1);
-    EXPECT_EQ(host.sounds.size(), 2u);
+    ASSERT_EQ(host.shown.size(), 1u);
+    const std::uint16_t first = host.shown[0];
+    EXPECT_EQ(reminderlog[0].active, 1);
+    EXPECT_EQ(reminderlog[1].active, 1);
     EXPECT_EQ(popuprunning, 0);
     EXPECT_EQ(currentpopupentry, nopopupentry);
+
+    host.now.hhmm = 1001;
+    runminute();
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[1], first);
+
+    reminderdispatchhost.showreminderpopup = [](std::uint16_t entry) { host.shown.push_back(entry); };
+    host.now.hhmm = 1002;
+    runminute();
+    ASSERT_EQ(host.shown.size(), 3u);
+    EXPECT_EQ(host.shown[2], first);
+    EXPECT_EQ(popuprunning, 1);
+    answerreminderpopup(popupanswer::done, 0);
+    EXPECT_EQ(reminderlog[first].state, reminderdone);
+    runminute();
+    ASSERT_EQ(host.shown.size(), 4u);
+    EXPECT_NE(host.shown[3], first);
 }
 
 } // namespace

@@ -37,12 +37,14 @@ class popupprocess : public ::testing::Test
     std::vector<std::string> failures;
     std::vector<std::string> words;
     int readies = 0;
+    int waitings = 0;
 
     void SetUp() override
     {
         ensureqtapplication();
         setpopuplinkhandlers({[this] { ++readies; }, [this](const std::string &word) { words.push_back(word); },
-                              [this](const std::string &reason) { failures.push_back(reason); }});
+                              [this](const std::string &reason) { failures.push_back(reason); },
+                              [this] { ++waitings; }});
     }
 
     void TearDown() override
@@ -177,6 +179,59 @@ TEST_F(popupprocess, aprogramthatneversaysreadyisreportedintime)
     ASSERT_TRUE(waitwhileeventsrun([this] { return !failures.empty(); }));
     EXPECT_EQ(failures[0], "Popup program did not answer");
     EXPECT_FALSE(popupprogramcurrent());
+}
+
+// A program slow to start, as on a loaded machine, has not connected when
+// its pop-up's time is up: the pop-up failed, but the program is kept, and
+// says it waits once it connects; the next pop-up goes to it.
+TEST_F(popupprocess, aprogramslowtostartiskeptforthenextpopup)
+{
+    const std::string seen = folder.path().toStdString() + "/seen";
+    const std::string program = tellingstandin(seen);
+    setpopupreadytimeout(300);
+    startpopupprogram(program);
+    const std::string token = currentpopuptoken();
+    ASSERT_TRUE(waitwhileeventsrun([this] { return !failures.empty(); }));
+    EXPECT_EQ(failures, std::vector<std::string>{"Popup program did not answer"});
+    EXPECT_FALSE(popupprogramcurrent());
+    EXPECT_EQ(waitings, 0);
+
+    // There at last: it presents the token it was started with.
+    QLocalSocket popup;
+    ASSERT_TRUE(connect(popup));
+    say(popup, framepopupcommand(token) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return waitings == 1; }));
+    EXPECT_EQ(readies, 0);
+    EXPECT_EQ(popup.state(), QLocalSocket::ConnectedState);
+
+    startpopupprogram(program);
+    std::string received;
+    EXPECT_EQ(popupcommandword(nextmessage(popup, received).value_or("")),
+              std::string(popupnextword) + currentpopuptoken());
+    say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return readies == 1; }));
+    EXPECT_EQ(linesof(seen).size(), 1u);
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+// Kept once only: still not connected when the next pop-up's time is up, it
+// is ended, and the pop-up after starts a fresh one.
+TEST_F(popupprocess, aprogramlatetwiceisendedandstartedafresh)
+{
+    const std::string seen = folder.path().toStdString() + "/seen";
+    const std::string program = tellingstandin(seen);
+    setpopupreadytimeout(300);
+    for (std::size_t pop = 1; pop <= 2; ++pop) {
+        startpopupprogram(program);
+        ASSERT_TRUE(waitwhileeventsrun([&] { return failures.size() == pop; }));
+    }
+    ASSERT_TRUE(waitwhileeventsrun([&] { return !linesof(seen).empty(); }));
+    const int first = std::stoi(linesof(seen)[0]);
+    EXPECT_TRUE(waitwhileeventsrun([&] { return ::kill(first, 0) != 0; }));
+    EXPECT_EQ(linesof(seen).size(), 1u);
+    startpopupprogram(program);
+    EXPECT_TRUE(waitwhileeventsrun([&] { return linesof(seen).size() == 2; }));
+    EXPECT_EQ(waitings, 0);
 }
 
 // The socket's name comes in the environment; the token only on the standard

@@ -55,6 +55,22 @@ std::string joined(const lines &file, const char *end = "\r\n")
     return text;
 }
 
+// No reminder in the spare records after the year's last day.
+bool sparedaysempty()
+{
+    for (const day &record : daytable) {
+        if (record.month <= 11)
+            continue;
+        for (const dailyreminder &slot : record.daily)
+            if (!slot.text.empty())
+                return false;
+        for (const generalreminder &slot : record.general)
+            if (!slot.text.empty())
+                return false;
+    }
+    return true;
+}
+
 // A small profile written by hand in the file's layout: one of each record.
 lines samplefile()
 {
@@ -746,6 +762,32 @@ TEST_F(ProfileData, RecordsAndValuesOutOfRangeFallBackAndTheRestLoads)
                   std::string(entry.what) != "business contact past the table");
         EXPECT_EQ(activedatafile, "work.d26");
     }
+}
+
+// The data file is read into the calendar of its own year, the year its
+// name and the profile's stamp give, whatever year the clock is in: a leap
+// year's 31 December read with the clock in the year before is that day, not
+// a spare record past the end of a shorter year, and 1 March stays 1 March.
+TEST_F(ProfileData, ADataFileIsReadIntoTheCalendarOfItsOwnYear)
+{
+    setclocksource([] { return datetime{2028, 6, 15, 14, 35, 0, 0}; });
+    clearprofiledata();
+    daytable[finddayrecord(31, 11)].daily[23].text = "Fireworks";
+    daytable[finddayrecord(1, 2)].general[0].text = "Spring";
+    daytable[finddayrecord(1, 2)].general[0].inuse = 1;
+    std::string text;
+    formatprofiledata(text);
+
+    setclocksource([] { return datetime{2027, 12, 31, 22, 0, 0, 0}; });
+    activedatafile = "work.d28";
+    lastcheckstamp = {2028, 0, 2, 900};
+    load(text);
+    EXPECT_EQ(daytableyear, 2028);
+    EXPECT_EQ(monthlengths[1], 29);
+    EXPECT_EQ(daytable[finddayrecord(31, 11)].daily[23].text, "Fireworks");
+    EXPECT_EQ(daytable[finddayrecord(1, 2)].general[0].text, "Spring");
+    EXPECT_TRUE(sparedaysempty());
+    EXPECT_EQ(errorlog(), "");
 }
 
 TEST_F(ProfileData, TwoRemindersAtOneTimeKeepTheFirst)

@@ -17,6 +17,7 @@
 #include "shell/mainwindow.h"
 #include "shell/timeprocessing.h"
 #include "shell/tray.h"
+#include "skin/dates.h"
 #include "skin/deferredactionids.h"
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
@@ -85,20 +86,77 @@ class reminderpopups : public ::testing::Test {
     }
 };
 
-// No pop-up program here (the test's program folder has none): the queue is
-// released as it would be for a program that is missing.
-TEST_F(reminderpopups, thedueremindershowsandleavesthequeue)
+// The pop-up's tries, counted on the way to the program's own show.
+int popuptries = 0;
+void (*programshow)(std::uint16_t) = nullptr;
+
+class countedtries
 {
+  public:
+    countedtries()
+    {
+        popuptries = 0;
+        programshow = reminderdispatchhost.showreminderpopup;
+        reminderdispatchhost.showreminderpopup = [](std::uint16_t entry) {
+            ++popuptries;
+            programshow(entry);
+        };
+    }
+    ~countedtries()
+    {
+        reminderdispatchhost.showreminderpopup = programshow;
+    }
+};
+
+// No pop-up program here, nor a data folder for its picture: the pop-up
+// cannot be shown. Its reminder is not lost: it waits in the log as it was,
+// and is tried again at the next minute, not at every second of this one.
+TEST_F(reminderpopups, areminderwhosepopupcannotshowwaitsandistriedagainthenextminute)
+{
+    const countedtries counted;
     nextminute();
-    EXPECT_EQ(reminderlog[0].active, 0);
-    EXPECT_EQ(reminderlog[0].urgentmark, 1);
+    EXPECT_EQ(popuptries, 1);
     EXPECT_EQ(popuprunning, 0);
     EXPECT_EQ(currentpopupentry, nopopupentry);
-    EXPECT_EQ(timeupdatepending, 1);
+    EXPECT_EQ(reminderlog[0].active, 1);
+    EXPECT_NE(reminderlog[0].state, reminderdone);
+    timeupdatepending = 1;
+    nextsecond();
+    nextsecond();
+    EXPECT_EQ(popuptries, 1);
+    nextminute();
+    EXPECT_EQ(popuptries, 2);
+    EXPECT_EQ(reminderlog[0].active, 1);
+    // The program there and waiting at last: tried at once, within the minute.
+    retryfailedpopup();
+    nextsecond();
+    EXPECT_EQ(popuptries, 3);
+}
+
+// A snooze that ended, or a pop-up the program closed for later, is taken for
+// the pop-up as the entry it is: a pop-up that cannot show leaves it so.
+TEST_F(reminderpopups, asnoozedreminderwhosepopupcannotshowstayssnoozedtill)
+{
+    const countedtries counted;
+    for (const std::int16_t snoozestate : {remindersnoozing, reminderclosedbyprogram}) {
+        SCOPED_TRACE(snoozestate);
+        reminderpopup &entry = reminderlog[0];
+        entry.active = 0;
+        entry.snoozestate = snoozestate;
+        entry.snoozeuntil = datetominutes(clock.year, clock.month - 1, clock.day, clock.hour * 100 + clock.minute);
+        popuptries = 0;
+        nextminute();
+        EXPECT_EQ(popuptries, 1);
+        EXPECT_EQ(entry.snoozestate, snoozestate);
+        nextminute();
+        EXPECT_EQ(popuptries, 2);
+        EXPECT_EQ(entry.snoozestate, snoozestate);
+    }
 }
 
 TEST_F(reminderpopups, quietmodeblinksandplaysnothing)
 {
+    const countedtries counted;
     quietmode = 1;
     nextminute();
     EXPECT_EQ(reminderwaitinginquietmode, 1);
@@ -106,12 +164,13 @@ TEST_F(reminderpopups, quietmodeblinksandplaysnothing)
     EXPECT_EQ(deferredactions[deferredaction::reminderpopup].active, 0);
     EXPECT_EQ(reminderlog[0].active, 1);
     EXPECT_EQ(currentpopupentry, nopopupentry);
+    EXPECT_EQ(popuptries, 0);
     // No sound was tried: a missing sound file would have silenced reminders.
     EXPECT_EQ(audiounavailable, 0);
 
     quietmode = 0;
     nextminute();
-    EXPECT_EQ(reminderlog[0].active, 0);
+    EXPECT_EQ(popuptries, 1);
     EXPECT_EQ(audiounavailable, 1);
 }
 
@@ -161,30 +220,42 @@ class reminderpopupprogram : public reminderpopups
     }
 };
 
-TEST_F(reminderpopupprogram, onethatcrashesorneveranswersreleasesthequeue)
+TEST_F(reminderpopupprogram, onethatcrashesorneveranswersleavesitsreminderwaiting)
 {
     struct testcase {
         const char *what;
         const char *body;
+        const char *logged;
     };
-    const testcase cases[] = {{"crashes", "kill -SEGV $$"}, {"never answers", "exec sleep 15"}};
+    const testcase cases[] = {{"crashes", "kill -SEGV $$", "Popup program ended without an answer"},
+                              {"never answers", "exec sleep 15", "Popup program did not answer"}};
     setpopupreadytimeout(300);
+    const std::string errorlog = datafolder + "/ErrorLog.txt";
     for (const testcase &c : cases) {
         SCOPED_TRACE(c.what);
         standin(c.body);
-        reminderlog[0].active = 1;
-        reminderlog[0].urgentmark = 0;
-        nextminute();
-        // Started: the picture is saved for it and the entry waits for its answer.
-        EXPECT_TRUE(std::filesystem::exists(datafolder + "/Popup/popupimage.bmp"));
-        EXPECT_EQ(popuprunning, 1);
-        EXPECT_EQ(currentpopupentry, 0);
-        ASSERT_TRUE(waitfor([] { return popuprunning == 0; }));
-        // Released: the entry waits in the log, highlighted, and the next minute goes on.
-        EXPECT_EQ(currentpopupentry, nopopupentry);
-        EXPECT_EQ(reminderlog[0].active, 0);
-        EXPECT_EQ(reminderlog[0].urgentmark, 1);
-        EXPECT_EQ(timeupdatepending, 1);
+        std::filesystem::remove(errorlog);
+        for (int minute = 0; minute < 2; ++minute) {
+            nextminute();
+            // Started: the picture is saved for it and the entry waits for its answer.
+            EXPECT_TRUE(std::filesystem::exists(datafolder + "/Popup/popupimage.bmp"));
+            EXPECT_EQ(popuprunning, 1);
+            EXPECT_EQ(currentpopupentry, 0);
+            ASSERT_TRUE(waitfor([] { return popuprunning == 0; }));
+            // Not shown: the entry waits in the log as it was, for the next minute.
+            EXPECT_EQ(currentpopupentry, nopopupentry);
+            EXPECT_EQ(reminderlog[0].active, 1);
+            EXPECT_NE(reminderlog[0].state, reminderdone);
+        }
+        // Logged once, not at every minute it failed again.
+        std::ifstream log(errorlog);
+        std::string line;
+        int lines = 0;
+        while (std::getline(log, line)) {
+            EXPECT_NE(line.find(c.logged), std::string::npos) << line;
+            ++lines;
+        }
+        EXPECT_EQ(lines, 1);
     }
 }
 

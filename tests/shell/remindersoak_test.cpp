@@ -77,7 +77,16 @@ class remindersoak
     // The pop-up stand-in: the real dispatch picks and starts the pop-up; the
     // stand-in shows it and answers OK a few minutes later.
     static inline bool popupshowing = false;
-    explicit remindersoak(unsigned seed) : random(seed) {}
+    explicit remindersoak(unsigned seed) : random(seed), failchance(seed) {}
+
+    // Now and then the pop-up cannot be shown, as when its program is slow
+    // to start, missing or gone: its reminder must still pop up, once.
+    static inline remindersoak *running = nullptr;
+    long failedpopups = 0;
+    bool popupfails()
+    {
+        return std::uniform_int_distribution<int>(0, 9)(failchance) == 0;
+    }
 
     reminderoracle oracle;
     long clockjumps = 0, misdirected = 0;
@@ -149,6 +158,7 @@ class remindersoak
     }
 
     std::mt19937 random;
+    std::mt19937 failchance; // apart, so that the failures change nothing else the seed makes
     datetime clock;
     std::vector<livereminder> live;
     long serial = 0;
@@ -456,13 +466,21 @@ TEST(remindersoaktest, EveryDueReminderIsRaisedExactlyOnceInTime)
     // The pop-up starts at once and shows on the stand-in; no sound plays.
     const reminderdispatchhostset programhost = reminderdispatchhost;
     reminderdispatchhost.schedulepopup = [] { startreminderpopup(); };
-    reminderdispatchhost.showreminderpopup = [](std::uint16_t) { remindersoak::popupshowing = true; };
+    reminderdispatchhost.showreminderpopup = [](std::uint16_t) {
+        if (remindersoak::running->popupfails()) {
+            ++remindersoak::running->failedpopups;
+            reminderpopupnotshown();
+            return;
+        }
+        remindersoak::popupshowing = true;
+    };
     reminderdispatchhost.closepopup = [] { remindersoak::popupshowing = false; };
     reminderdispatchhost.playremindersound = [](std::uint16_t) {};
     for (unsigned seed = firstseed; seed < firstseed + unsigned(seeds); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         lastprocessedminute = 0;
         remindersoak soak(seed);
+        remindersoak::running = &soak;
         soak.run(days);
         const reminderoracle &oracle = soak.oracle;
         EXPECT_EQ(oracle.losses, 0);
@@ -473,18 +491,20 @@ TEST(remindersoaktest, EveryDueReminderIsRaisedExactlyOnceInTime)
         EXPECT_EQ(oracle.strays, 0);
         EXPECT_EQ(soak.misdirected, 0);
         EXPECT_GT(oracle.pops, 0);
+        EXPECT_GT(soak.failedpopups, 0);
         reminders += oracle.reminders;
         restarts += oracle.restarts;
         generated += oracle.generated;
         pops += oracle.pops;
         jumps += soak.clockjumps;
-        std::printf("seed %u: reminders %ld, restarts %ld, clock steps %ld, generated %ld, pop-ups %ld, losses %ld, "
-                    "doubles %ld, late %ld\n",
+        std::printf("seed %u: reminders %ld, restarts %ld, clock steps %ld, generated %ld, pop-ups %ld (%ld failed to "
+                    "show), losses %ld, doubles %ld, late %ld\n",
                     seed, oracle.reminders, oracle.restarts, soak.clockjumps, oracle.generated, oracle.pops,
-                    oracle.losses, oracle.doubles, oracle.late);
+                    soak.failedpopups, oracle.losses, oracle.doubles, oracle.late);
     }
     std::printf("reminders %ld, restarts %ld, clock steps %ld, generated %ld, pop-ups %ld\n", reminders, restarts,
                 jumps, generated, pops);
+    remindersoak::running = nullptr;
     reminderdispatchhost = programhost;
 }
 

@@ -234,6 +234,28 @@ TEST_F(timeprocessing, TheTurnOfTheYearAsksForTheNewYearSetupOnce)
     EXPECT_EQ(deferredactions[deferredaction::newyearsetup].active, 0);
 }
 
+// Running in the new year with its data, the clock is put back before New
+// Year's midnight: that day is greeted, and the midnight that follows is a
+// new day of the same year, not a new year to set up again.
+TEST_F(timeprocessing, AClockPutBackOverTheYearEndAsksNoNewYearAgain)
+{
+    startat({2027, 1, 1, 0, 27});
+    tickat({2027, 1, 1, 0, 28});
+    tickat({2026, 12, 31, 23, 50});
+    EXPECT_EQ(newyearpending, 0);
+    EXPECT_EQ(newdaygreetingpending, 1);
+    newdaygreetingok();
+    EXPECT_EQ(lastcheckstamp.year, 2027);
+    for (int minute = 51; minute < 60; ++minute)
+        tickat({2026, 12, 31, 23, minute});
+    tickat({2027, 1, 1, 0, 0}, 1);
+    EXPECT_EQ(newyearpending, 0);
+    EXPECT_EQ(newdaygreetingpending, 1);
+    EXPECT_EQ(deferredactions[deferredaction::newyearsetup].active, 0);
+    EXPECT_EQ(newyearsetupopening, 0);
+    EXPECT_EQ(lastcheckstamp.year, 2027);
+}
+
 TEST_F(timeprocessing, AProfileLastUsedOnAnEarlierDayGreetsOrAsksForTheNewYear)
 {
     struct lastusecase {
