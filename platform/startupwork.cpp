@@ -32,21 +32,22 @@ void joinworker()
 
 } // namespace
 
-void startstartupwork(std::function<void()> work)
+bool startstartupwork(std::function<void()> work)
 {
     // Once, for every fork from then on, whichever thread forks: it waits
     // for the work to end before the child is made. Without that wait the
     // work is not run at all.
     static const bool forkwaits = pthread_atfork(joinworker, nullptr, nullptr) == 0;
     if (!forkwaits)
-        return;
+        return false;
     joinworker();
     const std::lock_guard<std::mutex> hold(workerlock);
     try {
         worker.thread = std::thread(std::move(work));
     } catch (const std::system_error &) {
-        // No thread to be had: the start does without the work.
+        return false;
     }
+    return true;
 }
 
 void finishstartupwork()

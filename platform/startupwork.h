@@ -5,8 +5,9 @@
 #include <functional>
 
 // Runs work on a thread of its own; one piece at a time, so a start while
-// the last one runs waits for it first.
-void startstartupwork(std::function<void()> work);
+// the last one runs waits for it first. False when no thread could be had:
+// the work did not run, and the caller does without it or does it itself.
+bool startstartupwork(std::function<void()> work);
 // Waits for the work to end; at once when none runs. Any fork of the program
 // waits for it too: a thread inside the allocator at the moment of a fork
 // would leave the child's allocator locked, and the child hung in its first

@@ -6,6 +6,7 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/soundplayer.h"
+#include "platform/startupwork.h"
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/password.h"
@@ -17,9 +18,11 @@
 #include "skin/textcode.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -46,8 +49,14 @@ std::uint8_t &audiounavailable = profileprefskept.audiounavailable;
 std::uint8_t &minimisetotray = profileprefskept.minimisetotray;
 std::string &carriedtutorialpreferences = profileprefskept.carriedtutorialpreferences;
 
+namespace
+{
+void resetheldsaves();
+} // namespace
+
 void resetprofileprefsstate()
 {
+    resetheldsaves();
     profileprefskept = profileprefsstate{};
 }
 
@@ -59,6 +68,62 @@ constexpr const char *preferencesunreadable =
 constexpr const char *soundsunreadable = "Error loading Profile Audio Resources";
 constexpr const char *defaultsoundsunreadable = "Error loading default Profile Audio Resources";
 constexpr const char *savefailed = "Save profile preferences failed";
+
+// The preferences files the start saved while it held its saves, written
+// together on the start's worker; the outcome is the worker's to set.
+struct heldwrite {
+    // Each file once, with the last text made for it.
+    std::vector<std::pair<std::string, std::string>> files;
+    bool (*writer)(const std::string &path, const std::string &contents) = writefileatomic;
+    enum : int { writing, written, failed };
+    std::atomic<int> outcome{writing};
+
+    void run()
+    {
+        bool allwritten = true;
+        for (auto &[path, text] : files) {
+            allwritten = writer(path, text) && allwritten;
+            wipetext(text);
+        }
+        outcome.store(allwritten ? written : failed, std::memory_order_release);
+    }
+};
+
+struct heldsaves {
+    bool holding = false;
+    std::shared_ptr<heldwrite> kept;    // made while holding
+    std::shared_ptr<heldwrite> writing; // handed to the start's worker
+    bool failed = false;                // a held write failed and was not asked about yet
+    bool (*writer)(const std::string &path, const std::string &contents) = writefileatomic;
+};
+heldsaves held;
+
+// The held write has ended: the worker is joined, a failure logged as a
+// failed save is.
+void endheldwrite()
+{
+    finishstartupwork();
+    if (held.writing->outcome.load(std::memory_order_acquire) == heldwrite::failed) {
+        writeerrorlog(savefailed);
+        held.failed = true;
+    }
+    held.writing.reset();
+}
+
+void waitforheldwrite()
+{
+    if (held.writing)
+        endheldwrite();
+}
+
+void resetheldsaves()
+{
+    waitforheldwrite();
+    if (held.kept)
+        for (auto &file : held.kept->files)
+            wipetext(file.second);
+    held = heldsaves{};
+}
 
 // A preferences file is a few kilobytes; anything far larger is not one.
 constexpr std::uint64_t maxpreferencesfilesize = 1u << 20;
@@ -660,12 +725,68 @@ bool saveprofilepreferences(const std::string &filename)
         return false;
     }
     std::string text;
-    const bool written =
-        formatprofilepreferences(false, text) && writefileatomic(joinpath(profilefolder, filename), text);
+    bool written = formatprofilepreferences(false, text);
+    const std::string path = joinpath(profilefolder, filename);
+    if (written && held.holding) {
+        if (!held.kept)
+            held.kept = std::make_shared<heldwrite>();
+        auto &files = held.kept->files;
+        auto file = std::find_if(files.begin(), files.end(), [&path](const auto &f) { return f.first == path; });
+        if (file == files.end()) {
+            files.emplace_back(path, std::move(text));
+        } else {
+            wipetext(file->second);
+            file->second = std::move(text);
+        }
+        return true;
+    }
+    // The newer text lands after a held one still being written.
+    waitforheldwrite();
+    written = written && writefileatomic(path, text);
     wipetext(text);
     if (!written)
         writeerrorlog(savefailed);
     return written;
+}
+
+void holdpreferencessaves()
+{
+    held.holding = true;
+}
+
+void writeheldpreferences()
+{
+    held.holding = false;
+    std::shared_ptr<heldwrite> write = std::move(held.kept);
+    if (!write)
+        return;
+    // One held write at a time.
+    waitforheldwrite();
+    write->writer = held.writer;
+    held.writing = write;
+    // Without a thread, written here and now, as it was before the hold.
+    if (!startstartupwork([write] { write->run(); }))
+        write->run();
+}
+
+bool heldpreferenceswriting()
+{
+    if (!held.writing)
+        return false;
+    if (held.writing->outcome.load(std::memory_order_acquire) == heldwrite::writing)
+        return true;
+    endheldwrite();
+    return false;
+}
+
+bool heldpreferencesfailed()
+{
+    return std::exchange(held.failed, false);
+}
+
+void setheldpreferenceswriter(bool (*writer)(const std::string &path, const std::string &contents))
+{
+    held.writer = writer;
 }
 
 void carrypreferencesintotutorial()

@@ -105,6 +105,21 @@ void setdefaultpreferences();
 // profile preferences failed" to the error log and answers false.
 bool saveprofilepreferences(const std::string &filename);
 
+// The start's first window waits on no disk. From holdpreferencessaves on, a
+// save of the preferences makes the file's text as it would write it (its
+// checks and answer as ever) and keeps it, the last text for each file, in
+// place of writing it; writeheldpreferences ends the hold and writes what was
+// kept on the start's worker (platform/startupwork.h). A save after that
+// waits for the held write first, so that its newer text lands after it.
+void holdpreferencessaves();
+void writeheldpreferences();
+// Whether the held write is still going. Once it has ended, a failure is
+// logged as a failed save is, and heldpreferencesfailed answers true, once.
+bool heldpreferenceswriting();
+bool heldpreferencesfailed();
+// For tests: what writes the held files (writefileatomic; the reset puts it back).
+void setheldpreferenceswriter(bool (*writer)(const std::string &path, const std::string &contents));
+
 // What a read of the preferences file came to; telling it is the caller's.
 struct preferencesread {
     // The file could not be read (missing, damaged, cut short): the defaults

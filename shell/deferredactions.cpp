@@ -9,6 +9,7 @@
 #include "platform/timers.h"
 #include "platform/workingmemory.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "shell/mainwindow.h"
 #include "shell/newdaywindows.h"
 #include "shell/reminderpopups.h"
@@ -159,6 +160,12 @@ void flashlocatedrow()
     ++flashcount;
 }
 
+// The start is complete but for its held save, still on its way to the disk.
+bool startwaitsforsave()
+{
+    return deferredactions[deferredaction::completestartup].active && heldpreferenceswriting();
+}
+
 // The blinking and flashing actions stay armed until their feature cancels them.
 bool repeatingaction(deferredaction::id id)
 {
@@ -175,6 +182,16 @@ void runaction(int id)
         quitsavingprofile();
         break;
     case deferredaction::completestartup:
+        // What the start's first minute found shows only once the start's
+        // save of the preferences is on disk (the rules that no reminder
+        // shows twice or is lost rest on it): till then the completion is
+        // looked at again each tick, and every other action waits for it.
+        if (heldpreferenceswriting()) {
+            deferredactions[deferredaction::completestartup].active = 1;
+            break;
+        }
+        if (heldpreferencesfailed())
+            reportsavefailure(savepath::profileload);
         completestartup();
         addprogramtosystemtray();
         break;
@@ -264,7 +281,8 @@ void rundeferredactions()
 {
     for (int id = 0; id < deferredactioncount; ++id) {
         deferredactiontimer &action = deferredactions[id];
-        if (!action.active)
+        if (!action.active ||
+            (deferredaction::id(std::uint16_t(id)) != deferredaction::completestartup && startwaitsforsave()))
             continue;
         if (action.skipfirsttick) {
             action.skipfirsttick = 0;
@@ -291,7 +309,10 @@ void schedulereminderpopup()
     // still armed, the tick starts it as ever.
     runlater([] {
         deferredactiontimer &action = deferredactions[deferredaction::reminderpopup];
-        if (!action.active)
+        // A pop-up of the start comes with the start's completion, in the
+        // tick that completes it: its picture and its program would hold up
+        // the first window, and it must not show before the start's save.
+        if (!action.active || deferredactions[deferredaction::completestartup].active)
             return;
         action.active = 0;
         runaction(deferredaction::reminderpopup);

@@ -230,6 +230,10 @@ void finishfirstshow()
 {
     // Nothing is seen until the window is shown: one repaint at the end does.
     holdmainrepaints();
+    // Nor does the window wait on the disk: what the load and the first
+    // minute save of the preferences is written once it is up, before
+    // anything the minute found can show (the start's completion waits).
+    holdpreferencessaves();
     loadskin();
     // After a fall-back the reload to the default skin is pending: it must not
     // try the broken profile skin again.
@@ -237,6 +241,7 @@ void finishfirstshow()
         ignoreprofileskin = 0;
     if (!startuperrortext.empty()) {
         releasemainrepaints();
+        writeheldpreferences();
         firstshowpending = 0;
         return; // the skin loader has reported it and armed its own follow-up
     }
@@ -265,6 +270,7 @@ void finishfirstshow()
     dispatchduereminders();
     releasemainrepaints();
     showform(form::mainwindow);
+    writeheldpreferences();
     // A first run's splash stays as the welcome window, with its OK.
     if (formvisible(form::splash))
         showwelcomewindow();

@@ -11,7 +11,14 @@ hangseconds=60
 
 work=$(mktemp -d /tmp/orvane-e2e.XXXXXX)
 export HOME=$work/home
-export XDG_RUNTIME_DIR=$work/run
+# A session's runtime folder is a memory file system: the single-instance
+# lock, synced when it is taken, then costs no wait on a busy disk.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d /dev/shm/orvane-e2e-run.XXXXXX)
+else
+  XDG_RUNTIME_DIR=$work/run
+fi
+export XDG_RUNTIME_DIR
 export XDG_DATA_HOME=$HOME/.local/share
 export XDG_CONFIG_HOME=$HOME/.config
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
@@ -43,7 +50,7 @@ cleanup() {
   # Wait for the server to finish: it removes its socket on the way out, and a
   # server started by the next scenario may already have taken the same number.
   if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$work"
+  rm -rf "$work" "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
 

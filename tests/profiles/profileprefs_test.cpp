@@ -20,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -180,6 +182,14 @@ class ProfilePrefs : public ::testing::Test
         writeprofile(name, text);
         activeprofilefile = name;
         loadprofilepreferences();
+    }
+
+    // Until the held write has ended; a hang fails the test.
+    static void waitforheldsave()
+    {
+        for (int step = 0; step < 2000 && heldpreferenceswriting(); ++step)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_FALSE(heldpreferenceswriting());
     }
 
     std::string errorlog() const
@@ -954,6 +964,79 @@ TEST_F(ProfilePrefs, afailedsavekeepstheoldfileandislogged)
     // A name that is not a plain file name is never written.
     EXPECT_FALSE(saveprofilepreferences("../escape.pro"));
     EXPECT_FALSE(std::filesystem::exists(root / "escape.pro"));
+}
+
+// The start holds its saves of the preferences until its first window is up,
+// then writes them on its worker: each file as the save made it then.
+TEST_F(ProfilePrefs, aheldsaveiswrittenlaterasitwasmade)
+{
+    const std::string original = joined(samplefile());
+    load("myprofile.pro", original);
+    holdpreferencessaves();
+    profileoptions.logorder = 16;
+    EXPECT_TRUE(saveprofilepreferences("myprofile.pro"));
+    // Made again before the write: the last text is the one written, once.
+    profileoptions.logorder = 17;
+    EXPECT_TRUE(saveprofilepreferences("myprofile.pro"));
+    EXPECT_TRUE(saveprofilepreferences("other.pro"));
+    std::string made;
+    ASSERT_TRUE(formatprofilepreferences(false, made));
+    EXPECT_EQ(contents("myprofile.pro"), original) << "nothing is written while held";
+    EXPECT_FALSE(std::filesystem::exists(path("other.pro")));
+
+    // The clock goes on before the write: the file says when the save was made.
+    standat(2026, 6, 15, 14, 52);
+    writeheldpreferences();
+    waitforheldsave();
+    EXPECT_EQ(contents("myprofile.pro"), made);
+    EXPECT_EQ(contents("other.pro"), made);
+    EXPECT_FALSE(heldpreferencesfailed());
+    EXPECT_EQ(errorlog(), "");
+
+    // The hold is over: a save writes at once.
+    profileoptions.logorder = 18;
+    EXPECT_TRUE(saveprofilepreferences("myprofile.pro"));
+    EXPECT_FALSE(heldpreferenceswriting());
+    EXPECT_NE(contents("myprofile.pro"), made);
+}
+
+TEST_F(ProfilePrefs, aheldsavethatfailsisloggedandansweredonce)
+{
+    const std::string original = joined(samplefile());
+    load("myprofile.pro", original);
+    holdpreferencessaves();
+    profileoptions.logorder = 16;
+    // A profile folder gone by the time of the write (a drive pulled out).
+    profilefolder = (root / "gone").string();
+    EXPECT_TRUE(saveprofilepreferences("myprofile.pro"));
+    profilefolder = (root / "Profiles").string();
+    writeheldpreferences();
+    waitforheldsave();
+    EXPECT_EQ(contents("myprofile.pro"), original);
+    EXPECT_NE(errorlog().find(": Save profile preferences failed\r\n"), std::string::npos);
+    EXPECT_TRUE(heldpreferencesfailed());
+    EXPECT_FALSE(heldpreferencesfailed());
+}
+
+// A save while the held one is still being written waits for it: the newer
+// text is the one left on disk.
+TEST_F(ProfilePrefs, asavewhiletheheldoneiswrittenlandsafterit)
+{
+    load("myprofile.pro", joined(samplefile()));
+    holdpreferencessaves();
+    profileoptions.logorder = 16;
+    EXPECT_TRUE(saveprofilepreferences("myprofile.pro"));
+    setheldpreferenceswriter([](const std::string &path, const std::string &text) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return writefileatomic(path, text);
+    });
+    writeheldpreferences();
+    profileoptions.logorder = 17;
+    std::string newer;
+    ASSERT_TRUE(formatprofilepreferences(false, newer));
+    EXPECT_TRUE(saveprofilepreferences("myprofile.pro"));
+    waitforheldsave();
+    EXPECT_EQ(contents("myprofile.pro"), newer);
 }
 
 // The temporary profile's preferences are kept in memory: only its first load

@@ -1,7 +1,12 @@
 #include "shell/deferredactions.h"
 
+#include "eventloopwait.h"
+#include "organiser/listrowpresses.h"
+#include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/timers.h"
+#include "profiles/editions.h"
+#include "profiles/profileprefs.h"
 #include "qtapp.h"
 #include "shell/newdaywindows.h"
 #include "shell/timeprocessing.h"
@@ -15,13 +20,18 @@
 #include "skin/skinvalues.h"
 #include "skin/textfields.h"
 #include "skin/viewids.h"
+#include "testfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -286,6 +296,54 @@ TEST_F(DeferredActionBodies, CopyTimeHintShowsOnEveryOtherRun)
     for (int run = 1; run < 4; ++run)
         EXPECT_EQ(beyond[run], beyond[0]) << run;
     EXPECT_EQ(deferredactions[deferredaction::copytimehint].active, 1);
+}
+
+// The start writes its preferences once its first window is up. Until they
+// are on disk it is not complete, and nothing else runs: what its first
+// minute found shows after the save, the pop-up too, which does not start at
+// once as it does later.
+TEST_F(DeferredActionBodies, TheStartCompletesOnceItsHeldSaveIsWrittenAndNothingRunsBefore)
+{
+    const std::filesystem::path folder = maketestfolder("heldsave");
+    profilefolder = folder.string();
+    activeprofilefile = "held.pro";
+    holdpreferencessaves();
+    ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
+    static std::atomic<bool> diskready;
+    diskready = false;
+    setheldpreferenceswriter([](const std::string &path, const std::string &text) {
+        for (int step = 0; step < 4000 && !diskready; ++step)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return writefileatomic(path, text);
+    });
+    writeheldpreferences();
+
+    scheduledeferredaction(deferredaction::completestartup, 100);
+    folderclickcount = 1;
+    scheduledeferredaction(deferredaction::folderdoubleclick, 100);
+    schedulereminderpopup();
+    waitwhileeventsrun([] { return false; }, 100);
+    tick(5);
+    EXPECT_TRUE(deferredactions[deferredaction::completestartup].active);
+    EXPECT_EQ(folderclickcount, 1);
+    EXPECT_TRUE(deferredactions[deferredaction::reminderpopup].active) << "the pop-up waits for the completion";
+    EXPECT_FALSE(std::filesystem::exists(folder / "held.pro"));
+
+    diskready = true;
+    for (int step = 0; step < 2000 && deferredactions[deferredaction::completestartup].active; ++step) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        tick(1);
+    }
+    EXPECT_FALSE(deferredactions[deferredaction::completestartup].active);
+    EXPECT_TRUE(std::filesystem::exists(folder / "held.pro"));
+    tick(1);
+    EXPECT_EQ(folderclickcount, 0);
+    EXPECT_FALSE(deferredactions[deferredaction::reminderpopup].active);
+
+    // Once the start is complete, a pop-up starts as soon as it is armed.
+    schedulereminderpopup();
+    EXPECT_TRUE(waitwhileeventsrun([] { return !deferredactions[deferredaction::reminderpopup].active; }));
+    std::filesystem::remove_all(folder);
 }
 
 // A window an action opens modally comes up after the tick has returned, and

@@ -6,14 +6,19 @@
 
 #include "platform/files.h"
 #include "profiles/editions.h"
+#include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
+#include "shell/deferredactions.h"
 #include "shell/menucommands.h"
+#include "skin/deferredactionids.h"
 #include "skin/mywindowids.h"
 #include "skin/textfields.h"
 #include "testfolder.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -114,6 +119,29 @@ TEST_F(savepaths, WithoutStorageEachPathLogsItsLineAndTellsWhereTheUserAsked)
         EXPECT_FALSE(fs::exists(folder / "gone.pro"));
         EXPECT_FALSE(fs::exists(folder / "gone.d26"));
     }
+}
+
+// The start writes the preferences its load saved once its first window is
+// up; a write that failed is told as the load's save was, when the start
+// completes.
+TEST_F(savepaths, TheStartsHeldSaveThatFailedIsToldWhenTheStartCompletes)
+{
+    // A profile folder gone by the time of the write (a drive pulled out).
+    profilefolder = (folder / "gone").string();
+    activeprofilefile = "held.pro";
+    holdpreferencessaves();
+    ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
+    writeheldpreferences();
+    EXPECT_EQ(messagetitle(), "<no message>");
+    scheduledeferredaction(deferredaction::completestartup, 100);
+    for (int step = 0; step < 2000 && deferredactions[deferredaction::completestartup].active; ++step) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        rundeferredactions();
+    }
+    EXPECT_FALSE(deferredactions[deferredaction::completestartup].active);
+    EXPECT_EQ(messagetitle(), savefailedtitle);
+    EXPECT_EQ(textitemtext("generalmessage"), savefailedtext);
+    EXPECT_NE(errorlog().find(": Save profile preferences failed\r\n"), std::string::npos);
 }
 
 TEST_F(savepaths, TheSaveButtonAndTheFileMenuSaveTheProfile)
