@@ -1,5 +1,7 @@
 #include "platform/sessionend.h"
 
+#include "platform/singleinstance.h"
+
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -52,6 +54,8 @@ void endsession()
     if (sessionending)
         return;
     runhandler();
+    // The next start finds no socket or lock of ours to step over.
+    releasesingleinstance();
     std::fflush(nullptr);
     ::_exit(0);
 }

@@ -151,8 +151,15 @@ struct heldinstance {
 
     ~heldinstance()
     {
+        release();
+    }
+
+    void release()
+    {
         if (listener >= 0)
             ::unlink(socketpath.c_str());
+        listener = -1;
+        lock.reset();
     }
 };
 
@@ -206,4 +213,9 @@ void serveshowrequests(std::function<void()> onshowrequest)
     auto *notifier = new QSocketNotifier(listener, QSocketNotifier::Read);
     QObject::connect(notifier, &QSocketNotifier::activated, notifier,
                      [listener, onshowrequest] { acceptshowrequests(listener, onshowrequest); });
+}
+
+void releasesingleinstance()
+{
+    held().release();
 }

@@ -18,3 +18,7 @@ instanceclaim claimsingleinstance(const std::string &name);
 // a later start asks this process to show itself. Does nothing in a process
 // that did not come first or could not listen.
 void serveshowrequests(std::function<void()> onshowrequest);
+
+// Lets the instance go now, socket before lock, for a process that ends
+// without running what runs at exit (the end of the session).
+void releasesingleinstance();

@@ -1,6 +1,7 @@
 // Dates picked on the month calendar for the editors on the default skin:
 // each pick started, finished by a day button or "today", locked against
 // other presses, left by Esc.
+#include "clickon.h"
 #include "realskin.h"
 
 #include "bills/billdatepicks.h"
@@ -29,14 +30,6 @@
 
 namespace
 {
-
-void clickon(const char *name)
-{
-    const auto at = pixelofelement(name);
-    ASSERT_TRUE(at.has_value()) << name;
-    programformimageMouseDown(mousebutton::left, at->x, at->y);
-    programformimageMouseUp(mousebutton::left, at->x, at->y);
-}
 
 std::string textitemtext(const char *name)
 {

@@ -2,6 +2,7 @@
 // main window (a new day, a pop-up's Show or Paid, the greeting's Show)
 // leaves the edit where it was: the view, the open box, the pick under way
 // and the chosen bill stay, and the edit goes on to its end as before.
+#include "clickon.h"
 #include "realskin.h"
 
 #include "bills/bills.h"
@@ -22,14 +23,6 @@
 
 namespace
 {
-
-void clickon(const char *name)
-{
-    const auto at = pixelofelement(name);
-    ASSERT_TRUE(at.has_value()) << name;
-    programformimageMouseDown(mousebutton::left, at->x, at->y);
-    programformimageMouseUp(mousebutton::left, at->x, at->y);
-}
 
 // Where the user stands: the view, the box, the picks and the chosen record.
 struct standing {

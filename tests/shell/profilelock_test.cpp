@@ -2,6 +2,7 @@
 // password, the unlock window's password test and the wait after repeated
 // wrong tries, the idle lock driven by the test clock, and the password
 // change's rules.
+#include "clickon.h"
 #include "realskin.h"
 
 #include "bills/bills.h"
@@ -29,14 +30,6 @@
 
 namespace
 {
-
-void clickon(const char *name)
-{
-    const auto at = pixelofelement(name);
-    ASSERT_TRUE(at) << "no pixel of " << name;
-    programformimageMouseDown(mousebutton::left, at->x, at->y);
-    programformimageMouseUp(mousebutton::left, at->x, at->y);
-}
 
 bool shown(const char *name)
 {
