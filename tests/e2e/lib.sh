@@ -107,7 +107,12 @@ startorganiser() {
   pid=$!
   pids+=("$pid")
   win=$(waitwindow Orvane) || fail "${1:+$1: }main window never mapped"
-  waitdrawn "$win" || fail "${1:+$1: }main window never drawn"
+  # Looked for again at each look: a window kept on top is made anew once it shows.
+  maindrawn() {
+    win=$(xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null | head -1 || true)
+    [ -n "$win" ] && windowdrawn "$win"
+  }
+  waituntil maindrawn || fail "${1:+$1: }main window never drawn"
   if [ -z "${keepwelcome:-}" ] && welcomeshown; then
     leavewelcome "${1:-}"
   fi
@@ -185,18 +190,19 @@ samepicture() {
   cmp -s "$work/$1.ppm" "$work/$2.ppm"
 }
 
-# waitdrawn WINDOW: waits until the window shows a picture, not an empty fill.
+# windowdrawn WINDOW: the window shows a picture, not an empty fill.
+windowdrawn() {
+  local colours
+  if [ -n "${ORVANE_E2E_GRAB:-}" ]; then
+    colours=$("$ORVANE_E2E_GRAB" --colours "$1" 2>/dev/null || true)
+  else
+    colours=$(import -window "$1" png:- 2>/dev/null | identify -format %k - 2>/dev/null || true)
+  fi
+  [ "${colours:-0}" -gt 8 ]
+}
+# waitdrawn WINDOW: waits until it does.
 waitdrawn() {
-  drawn() {
-    local colours
-    if [ -n "${ORVANE_E2E_GRAB:-}" ]; then
-      colours=$("$ORVANE_E2E_GRAB" --colours "$1" 2>/dev/null || true)
-    else
-      colours=$(import -window "$1" png:- 2>/dev/null | identify -format %k - 2>/dev/null || true)
-    fi
-    [ "${colours:-0}" -gt 8 ]
-  }
-  waituntil drawn "$1"
+  waituntil windowdrawn "$1"
 }
 
 # waitchange WINDOW BEFORE AFTER [WxH+X+Y]: waits until the window (or that part)
