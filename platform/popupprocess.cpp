@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -38,11 +39,14 @@ struct popuplink {
     // started hidden ahead of the first pop-up has one of its own.
     std::string programtoken;
     bool current = false;    // a pop-up was started and is not let go
-    bool late = false;       // the program let a pop-up's time pass before it connected
+    // When the program was started: until it connects it is kept through
+    // pop-ups that failed for want of it, up to the start limit.
+    std::chrono::steady_clock::time_point startedat;
     bool presented = false;  // the connection presented the current pop-up's token
     unsigned generation = 0; // changes whenever the current pop-up changes
     popuplinkhandlers handlers;
     int readytimeout = popupreadytimeoutms;
+    int startlimit = popupstartlimitms;
     // While the first window is being shown the program is not started: the
     // pop-up waits here for the start to complete.
     bool launchheld = false;
@@ -124,19 +128,20 @@ void fail(unsigned generation, const std::string &reason)
 
 // The pop-up's time to say "ready" is up. A program that has not connected
 // yet is slow to start (a loaded machine), not broken: the pop-up failed, but
-// the program is kept, once, to serve the next pop-up when it connects. One
-// that connected and keeps silent, or is late a second time, is ended.
+// the program is kept to serve the next pop-up when it connects; started
+// again, a program that slow would never get there. One that connected and
+// keeps silent, or has not connected within its start limit, is ended.
 void notanswered(unsigned generation)
 {
     popuplink &state = link();
     if (generation != state.generation || !state.current)
         return;
     const bool starting = state.process && state.process->state() != QProcess::NotRunning && !state.connection;
-    if (!starting || state.late) {
+    const auto starttime = std::chrono::steady_clock::now() - state.startedat;
+    if (!starting || starttime >= std::chrono::milliseconds(state.startlimit)) {
         fail(generation, "Popup program did not answer");
         return;
     }
-    state.late = true;
     releasepopupprogram();
     if (state.handlers.failed)
         state.handlers.failed("Popup program did not answer");
@@ -192,7 +197,6 @@ void hear(localconnection *socket, const std::shared_ptr<std::string> &received,
             // A program started for this very pop-up is its pop-up at once;
             // one started hidden, or late for its pop-up, is told of a pop-up
             // that came up meanwhile, or says it waits for one.
-            state.late = false;
             if (state.current && sametoken(*word, state.token))
                 state.presented = true;
             else if (state.current)
@@ -282,7 +286,7 @@ const char *launchprogram(const std::string &program, const std::string &token)
     if (!listening())
         return "Popup link could not listen";
     state.programtoken = token;
-    state.late = false;
+    state.startedat = std::chrono::steady_clock::now();
     state.process = new QProcess();
     QProcess *process = state.process;
     std::erase_if(state.processes, [](const QPointer<QProcess> &known) { return known.isNull(); });
@@ -419,6 +423,11 @@ std::string currentpopuptoken()
 void setpopupreadytimeout(int milliseconds)
 {
     link().readytimeout = milliseconds;
+}
+
+void setpopupstartlimit(int milliseconds)
+{
+    link().startlimit = milliseconds;
 }
 
 void resetpopuplinkstate()

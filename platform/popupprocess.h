@@ -27,8 +27,9 @@ void setpopuplinkhandlers(popuplinkhandlers handlers);
 // connection before the pop-up is let go, or does not say "ready" in time is
 // reported through failed (never from inside this call), is no longer current
 // and is ended; the next pop-up starts it afresh. One that is only slow, not
-// connected yet when its time is up, is kept once: it reports waiting when it
-// connects, and is ended if it has not connected by the next pop-up's time.
+// connected yet when its time is up, is kept through the pop-ups that fail
+// meanwhile: it reports waiting when it connects, and is ended only by a
+// pop-up whose time is up when it has not connected within the start limit.
 void startpopupprogram(const std::string &program);
 // Starts the program hidden, with a token of its own, ahead of the first
 // pop-up, so that the pop-up finds it running; nothing when a pop-up is current
@@ -59,6 +60,10 @@ std::string currentpopuptoken();
 // How long a started pop-up may take to say "ready"; tests shorten it.
 constexpr int popupreadytimeoutms = 10000;
 void setpopupreadytimeout(int milliseconds);
+// How long a started program may take to connect before a pop-up that
+// fails for want of it ends it, to start afresh; tests shorten it.
+constexpr int popupstartlimitms = 5 * 60 * 1000;
+void setpopupstartlimit(int milliseconds);
 // Lets go of the current pop-up, ends the program and closes the socket; the
-// ready timeout is put back.
+// ready timeout and the start limit are put back.
 void resetpopuplinkstate();

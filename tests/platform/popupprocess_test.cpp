@@ -214,13 +214,45 @@ TEST_F(popupprocess, aprogramslowtostartiskeptforthenextpopup)
     EXPECT_EQ(failures.size(), 1u);
 }
 
-// Kept once only: still not connected when the next pop-up's time is up, it
-// is ended, and the pop-up after starts a fresh one.
-TEST_F(popupprocess, aprogramlatetwiceisendedandstartedafresh)
+// Kept while it starts, however many pop-ups fail for want of it: started
+// again, a program that slow would never get there. It serves the next
+// pop-up once it connects.
+TEST_F(popupprocess, aprogramslowtostartiskeptthroughseveralpopups)
+{
+    const std::string seen = folder.path().toStdString() + "/seen";
+    const std::string program = tellingstandin(seen);
+    setpopupreadytimeout(200);
+    std::string first;
+    for (std::size_t pop = 1; pop <= 3; ++pop) {
+        startpopupprogram(program);
+        if (pop == 1)
+            first = currentpopuptoken();
+        ASSERT_TRUE(waitwhileeventsrun([&] { return failures.size() == pop; }));
+    }
+    ASSERT_TRUE(waitwhileeventsrun([&] { return !linesof(seen).empty(); }));
+    EXPECT_EQ(linesof(seen).size(), 1u) << "started once";
+
+    QLocalSocket popup;
+    ASSERT_TRUE(connect(popup));
+    say(popup, framepopupcommand(first) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return waitings == 1; }));
+    startpopupprogram(program);
+    std::string received;
+    EXPECT_EQ(popupcommandword(nextmessage(popup, received).value_or("")),
+              std::string(popupnextword) + currentpopuptoken());
+    say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
+    ASSERT_TRUE(waitwhileeventsrun([this] { return readies == 1; }));
+    EXPECT_EQ(linesof(seen).size(), 1u);
+}
+
+// Not connected within its start limit, it is taken as stuck: the pop-up that
+// finds it so ends it, and the pop-up after starts a fresh one.
+TEST_F(popupprocess, aprogramnotconnectedwithinitsstartlimitisendedandstartedafresh)
 {
     const std::string seen = folder.path().toStdString() + "/seen";
     const std::string program = tellingstandin(seen);
     setpopupreadytimeout(300);
+    setpopupstartlimit(500);
     for (std::size_t pop = 1; pop <= 2; ++pop) {
         startpopupprogram(program);
         ASSERT_TRUE(waitwhileeventsrun([&] { return failures.size() == pop; }));
