@@ -300,6 +300,28 @@ std::size_t findlinebreak(std::string_view text, std::size_t from)
     return from;
 }
 
+// The CRs and LFs of the 64 bytes at bytes, one bit each from the lowest.
+std::uint64_t linebreaksof64(const char *bytes)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    std::uint64_t breaks = 0;
+    for (int piece = 0; piece < 4; ++piece) {
+        const __m128i read = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + piece * 16));
+        const unsigned found =
+            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(read, cr), _mm_cmpeq_epi8(read, lf))));
+        breaks |= std::uint64_t(found) << (piece * 16);
+    }
+    return breaks;
+#else
+    std::uint64_t breaks = 0;
+    for (int index = 0; index < 64; ++index)
+        breaks |= std::uint64_t(bytes[index] == '\r' || bytes[index] == '\n') << index;
+    return breaks;
+#endif
+}
+
 // Reads a file's lines one at a time: ended by CR LF, LF or a lone CR; a file
 // ended by a line break has no empty line after its last one. The text is
 // either given whole or read from the file a piece at a time into a buffer
@@ -329,6 +351,32 @@ struct datareader {
     // The tables the records go into.
     profiletables *into = nullptr;
 
+    // The line breaks of the 64 bytes of the text from breaksfrom on, one
+    // bit each: a data file's lines are a few dozen bytes, so that each scan
+    // serves several of them. Known only while the text stays where it is.
+    bool breaksknown = false;
+    std::size_t breaksfrom = 0;
+    std::uint64_t breaks = 0;
+
+    // The first CR or LF at or after from, or the text's size.
+    std::size_t nextbreak(std::size_t from)
+    {
+        for (;;) {
+            if (breaksknown && from >= breaksfrom && from - breaksfrom < 64) {
+                const std::uint64_t ahead = breaks >> (from - breaksfrom);
+                if (ahead != 0)
+                    return from + std::size_t(std::countr_zero(ahead));
+                from = breaksfrom + 64;
+            }
+            // The last bytes of the text, fewer than 64, are scanned as they come.
+            if (text.size() - std::min(from, text.size()) < 64)
+                return findlinebreak(text, from);
+            breaksfrom = from;
+            breaks = linebreaksof64(text.data() + from);
+            breaksknown = true;
+        }
+    }
+
     // More of the file: the bytes from the record's start (or the next line)
     // on move to the buffer's front, which grows only for a record longer
     // than the buffer, and the file's next piece follows them.
@@ -351,6 +399,7 @@ struct datareader {
         failed = failed || !got || total > maxdatafilesize;
         ended = added == 0 || failed;
         text = std::string_view(buffer->data(), kept + added);
+        breaksknown = false;
         ++refills;
     }
 
@@ -358,7 +407,7 @@ struct datareader {
     {
         std::size_t end = position;
         for (;;) {
-            end = findlinebreak(text, end);
+            end = nextbreak(end);
             // Whole once its break is at hand with the byte after it (a CR
             // may be the first half of a CR LF), or at the end of the file.
             if (end + 1 < text.size() || (end < text.size() && text[end] == '\n') || ended)

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -26,6 +28,14 @@ constexpr std::array<digitgroup, 256> makedigittable()
 }
 
 constexpr std::array<digitgroup, 256> digittable = makedigittable();
+
+// Eight bytes read from memory as the number whose lowest byte is the first.
+std::uint64_t toleword(std::uint64_t word)
+{
+    if constexpr (std::endian::native == std::endian::big)
+        return __builtin_bswap64(word);
+    return word;
+}
 
 bool isblank(char c)
 {
@@ -91,9 +101,30 @@ bool decodefiletext(std::string_view encoded, std::string &text)
     const auto *in = reinterpret_cast<const unsigned char *>(encoded.data());
     char *out = text.data();
     // Three digits, the form every writer uses, without a branch per group;
-    // anything else is read group by group as a number.
+    // anything else is read group by group as a number. Two groups at a
+    // time while eight bytes are at hand: the six are checked in one step (a
+    // digit's high half is 3, and stays 3 with 6 added), and each group's
+    // low 8 bits come from one multiplication (its three digits weighted 100,
+    // 10 and 1 land in the product's third byte, the partial sums below it
+    // never reaching that byte).
     unsigned plain = 1;
-    for (std::size_t i = 0; i < groups; ++i) {
+    std::size_t i = 0;
+    constexpr std::uint64_t sixbytes = 0xFFFFFFFFFFFF;
+    constexpr std::uint64_t highnibbles = 0xF0F0F0F0F0F0;
+    constexpr std::uint64_t zeros = 0x303030303030;
+    constexpr std::uint64_t pastnine = 0x060606060606;
+    constexpr std::uint64_t weights = (std::uint64_t(100) << 16) | (10 << 8) | 1;
+    for (; i + 2 <= groups && length - i * 3 >= sizeof(std::uint64_t); i += 2) {
+        std::uint64_t word;
+        std::memcpy(&word, in, sizeof word);
+        word = toleword(word) & sixbytes;
+        plain &= unsigned((word & highnibbles) == zeros) & unsigned(((word + pastnine) & highnibbles) == zeros);
+        const std::uint64_t digits = word - zeros;
+        out[i] = static_cast<char>(((digits & 0xFFFFFF) * weights) >> 16);
+        out[i + 1] = static_cast<char>(((digits >> 24) * weights) >> 16);
+        in += 6;
+    }
+    for (; i < groups; ++i) {
         const unsigned hundreds = unsigned(in[0]) - '0';
         const unsigned tens = unsigned(in[1]) - '0';
         const unsigned units = unsigned(in[2]) - '0';
@@ -103,8 +134,8 @@ bool decodefiletext(std::string_view encoded, std::string &text)
     }
     bool read = true;
     if (!plain)
-        for (std::size_t i = 0; i < groups && read; ++i)
-            read = decodegroup(encoded.substr(i * 3, 3), out[i]);
+        for (std::size_t group = 0; group < groups && read; ++group)
+            read = decodegroup(encoded.substr(group * 3, 3), out[group]);
     if (read && pair)
         read = decodegroup(encoded.substr(groups * 3, 2), out[groups]);
     if (!read) {
@@ -271,25 +302,43 @@ std::vector<std::string_view> splitfilelines(std::string_view text)
 
 bool integerwords(std::string_view line, long long *values, int count)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t at = 0;
+    // Each word read in the one pass that finds its end: a data file is
+    // hundreds of thousands of such lines.
+    const char *at = line.data();
+    const char *const end = at + line.size();
     for (int i = 0; i < count; ++i) {
-        while (at < line.size() && blank(line[at]))
+        while (at != end && isblank(*at))
             ++at;
-        if (at == line.size())
+        if (at == end)
             return false;
-        std::size_t end = at;
-        while (end < line.size() && !blank(line[end]))
-            ++end;
-        std::string_view word = line.substr(at, end - at);
-        at = end;
-        if (word.front() == '+')
-            word.remove_prefix(1);
-        const auto result = std::from_chars(word.data(), word.data() + word.size(), values[i]);
-        if (word.empty() || result.ptr != word.data() + word.size() || result.ec == std::errc::invalid_argument)
+        if (*at == '+')
+            ++at;
+        const bool negative = at != end && *at == '-';
+        if (negative)
+            ++at;
+        // The magnitude, with room for that of the lowest value; past it, too
+        // large. Nineteen digits never overflow it, twenty are always too large.
+        constexpr unsigned long long largest =
+            static_cast<unsigned long long>(std::numeric_limits<long long>::max()) + 1;
+        constexpr std::ptrdiff_t mostdigits = 19;
+        const char *const first = at;
+        while (at != end && *at == '0')
+            ++at;
+        const char *const significant = at;
+        unsigned long long magnitude = 0;
+        for (; at != end && !isblank(*at); ++at) {
+            const unsigned digit = unsigned(static_cast<unsigned char>(*at)) - '0';
+            if (digit > 9)
+                return false;
+            magnitude = magnitude * 10 + digit;
+        }
+        if (at == first)
             return false;
-        if (result.ec != std::errc())
+        const bool toolarge = at - significant > mostdigits;
+        if (toolarge || magnitude > largest - (negative ? 0 : 1))
             values[i] = std::numeric_limits<long long>::min();
+        else
+            values[i] = negative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
     }
     return true;
 }

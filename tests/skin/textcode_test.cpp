@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -84,6 +87,76 @@ TEST(skintextcode, oddcodereadsasstoredfilesrelyon)
     std::string text = "old";
     EXPECT_TRUE(decodefiletext("", text));
     EXPECT_TRUE(text.empty());
+}
+
+// Long texts are read several groups at a step: a group that is not three
+// digits reads as it does alone, wherever it stands among plain ones, and a
+// last group of two after them reads as ever.
+TEST(skintextcode, agroupreadsalikewhereveritstands)
+{
+    const std::string odd[] = {"097", "256", "999", "+97", " 97", "$61", "-01", "0x7", "09a", "97 ", ":00", "/99"};
+    for (const std::string &group : odd) {
+        std::int32_t value = 0;
+        const bool number = wholetextinteger(group, value);
+        for (std::size_t count = 1; count <= 12; ++count)
+            for (std::size_t place = 0; place < count; ++place) {
+                std::string encoded, expected;
+                for (std::size_t index = 0; index < count; ++index) {
+                    const char plain = char('A' + index);
+                    encoded += index == place ? group : encodefiletext(std::string(1, plain));
+                    expected += index == place ? char(std::uint32_t(value) & 0xFF) : plain;
+                }
+                for (const bool pair : {false, true}) {
+                    std::string text = "old";
+                    EXPECT_EQ(decodefiletext(pair ? encoded + "97" : encoded, text), number) << encoded;
+                    EXPECT_EQ(text, !number ? "" : pair ? expected + "a" : expected) << encoded;
+                }
+            }
+    }
+}
+
+// The numbers of a data file's lines: blank-separated words of an optional
+// sign and digits; a value too large for any field reads as the lowest value,
+// which every range check refuses; words past those asked for are not read.
+TEST(skintextcode, integerwordsreadasthefilesneed)
+{
+    constexpr long long lowest = std::numeric_limits<long long>::min();
+    struct wordscase {
+        const char *line;
+        int count;
+        bool read;
+        std::vector<long long> values;
+    };
+    const wordscase cases[] = {
+        {"1 2 3", 3, true, {1, 2, 3}},
+        {"  -5\t+7  ", 2, true, {-5, 7}},
+        {"7 8 nine", 2, true, {7, 8}},
+        {"-0 007", 2, true, {0, 7}},
+        {"+-5", 1, true, {-5}},
+        {"9223372036854775807", 1, true, {std::numeric_limits<long long>::max()}},
+        {"-9223372036854775808", 1, true, {lowest}},
+        {"9223372036854775808", 1, true, {lowest}},
+        {"-9223372036854775809", 1, true, {lowest}},
+        {"9999999999999999999", 1, true, {lowest}},
+        {"18446744073709551617", 1, true, {lowest}},
+        {"0000000000000000000000000042", 1, true, {42}},
+        {"123456789012345678901234567890 5", 2, true, {lowest, 5}},
+        {"1 2", 3, false, {}},
+        {"", 1, false, {}},
+        {"   ", 1, false, {}},
+        {"5x", 1, false, {}},
+        {"-+5", 1, false, {}},
+        {"-", 1, false, {}},
+        {"+", 1, false, {}},
+        {"1 - 2", 3, false, {}},
+        {"1,5", 1, false, {}},
+    };
+    for (const wordscase &c : cases) {
+        std::vector<long long> values(std::size_t(c.count), 99);
+        EXPECT_EQ(integerwords(c.line, values.data(), c.count), c.read) << c.line;
+        if (c.read)
+            EXPECT_EQ(values, c.values) << c.line;
+    }
 }
 
 TEST(skintextcode, separatorsplitting)
