@@ -24,6 +24,15 @@ export XDG_CONFIG_HOME=$HOME/.config
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
+# A desktop session has a session bus. Without one, the D-Bus library forks
+# at the first window to try to launch one, and a child forked beside the
+# program's threads can hang (seen under the sanitizers), holding the start
+# up and the single-instance lock: each scenario has a private bus.
+busprocess=
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-daemon >/dev/null; then
+  { read -r DBUS_SESSION_BUS_ADDRESS && read -r busprocess; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  export DBUS_SESSION_BUS_ADDRESS
+fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 # ImageMagick, where a step still uses it, on one thread: its threads only
 # wait for each other when the scenarios run side by side.
@@ -50,6 +59,7 @@ cleanup() {
   # Wait for the server to finish: it removes its socket on the way out, and a
   # server started by the next scenario may already have taken the same number.
   if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+  if [ -n "$busprocess" ]; then kill "$busprocess" 2>/dev/null || true; fi
   rm -rf "$work" "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
