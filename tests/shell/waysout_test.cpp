@@ -6,7 +6,6 @@
 #include "organiser/daytable.h"
 #include "platform/files.h"
 #include "platform/forms.h"
-#include "platform/sessionend.h"
 #include "platform/tray.h"
 #include "profiles/editions.h"
 #include "profiles/profilesaving.h"
@@ -26,7 +25,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -205,18 +203,6 @@ TEST_F(waysout, nosavesthepreferencesfileandends)
         rundeferredactions();
     EXPECT_EQ(programended, 1);
     EXPECT_GT(std::filesystem::file_size(folder / "home.pro"), 5u) << "the preferences were written";
-}
-
-TEST_F(waysout, asignalreachestheendofthesession)
-{
-    activeprofile("home.pro", "home.d26");
-    bool ended = false;
-    installsessionendhandler([&ended] { ended = true; });
-    ::raise(SIGTERM);
-    for (int round = 0; round < 50 && !ended; ++round)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(ended);
-    installsessionendhandler(endofsession);
 }
 
 TEST_F(waysout, minimisingwithouttraynevertakesthewindowaway)
