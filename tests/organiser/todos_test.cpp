@@ -159,12 +159,12 @@ TEST_F(todoentry, DuplicatesAndEmptyFolderNamesAreRefusedWithoutAnUndoPoint)
         const char *message;
         mywindowid::id backto;
     };
-    for (const refusal &c : {refusal{newtodotitle, "MILK", "ToDo item already exists", noid},
-                             refusal{newtodotitle, "work", "A ToDo folder with that name exists", noid},
-                             refusal{newfoldertitle, "WORK", "Folder name already in use", mywindowid::generaleditor},
-                             refusal{newfoldertitle, "milk", "A ToDo item exists with that name",
-                                     mywindowid::generaleditor},
-                             refusal{newfoldertitle, "", "Invalid folder name", mywindowid::generaleditor}}) {
+    for (const refusal &c :
+         {refusal{newtodotitle, "MILK", "ToDo item already exists", noid},
+          refusal{newtodotitle, "work", "A ToDo folder with that name exists", noid},
+          refusal{newfoldertitle, "WORK", "Folder name already in use", mywindowid::generaleditor},
+          refusal{newfoldertitle, "milk", "A ToDo item exists with that name", mywindowid::generaleditor},
+          refusal{newfoldertitle, "", "Invalid folder name", mywindowid::generaleditor}}) {
         hidemywindow(mywindowid::generalmessage);
         previousmywindow = noid;
         openmywindow = mywindowid::generaleditor;

@@ -106,7 +106,8 @@ TEST_F(searchchoices, TheChosenScopeStaysTickedThroughASkinLoad)
     for (const choice &c : choices) {
         c.choose();
         reloadskin();
-        for (const char *option : {"searchscopethisweek", "searchscopethismonth", "searchscopethisyear", "searchscoperange"})
+        for (const char *option :
+             {"searchscopethisweek", "searchscopethismonth", "searchscopethisyear", "searchscoperange"})
             EXPECT_EQ(state(option), option == std::string_view(c.ticked) ? 1u : 0u) << c.ticked << ": " << option;
     }
 }
