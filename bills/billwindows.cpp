@@ -383,6 +383,7 @@ void deletetransactionyes()
 
 void deletetransactionno()
 {
+    pressedlistname.clear();
     clearselection("billtransactions");
 }
 
@@ -404,6 +405,7 @@ void deletebillyes()
 
 void deletebillno()
 {
+    pressedlistname.clear();
     clearselection("bills");
 }
 

@@ -130,10 +130,17 @@ void setscope(int fromday, int frommonth, int today, int tomonth)
     searchscope[3] = std::uint16_t(tomonth);
 }
 
+constexpr const char *scopeoptions[4] = {"searchscopethisweek", "searchscopethismonth", "searchscopethisyear",
+                                         "searchscoperange"};
+
 void onlyscope(std::string_view ticked)
 {
-    for (const char *name : {"searchscopethisweek", "searchscopethismonth", "searchscopethisyear", "searchscoperange"})
-        setstate(name, name == ticked ? 1 : 0);
+    for (std::uint16_t option = 0; option < 4; ++option) {
+        const bool chosen = scopeoptions[option] == ticked;
+        setstate(scopeoptions[option], chosen ? 1 : 0);
+        if (chosen)
+            monthchoices.searchscopeoption = option;
+    }
 }
 
 constexpr const char *logfilternames[4] = {"showdailyreminderlogs", "showgeneralreminderlogs", "showtodoreminderlogs",
@@ -331,13 +338,18 @@ void showsearchchoices()
     const bool scoped = searchscope[0] >= 1 && searchscope[0] <= 31 && searchscope[1] <= 11 && searchscope[2] >= 1 &&
                         searchscope[2] <= 31 && searchscope[3] <= 11;
     // Until a scope is chosen the search covers the year, and says so.
-    if (!scoped)
-        onlyscope("searchscopethisyear");
+    onlyscope(scoped && monthchoices.searchscopeoption < 4 ? scopeoptions[monthchoices.searchscopeoption]
+                                                           : "searchscopethisyear");
     const std::uint16_t month = scoped ? searchscope[1] : std::uint16_t(currentdatetime().month - 1);
     if (skinelement *button = element("searchscopethismonthselector"))
         button->caption = shortmonth(month);
     settext("searchscopefromdate", scoped ? rangelabel(searchscope[0], searchscope[1]) : "Today");
     settext("searchscopetodate", scoped ? rangelabel(searchscope[2], searchscope[3]) : "Today");
+}
+
+void ticksearchscope(std::string_view name)
+{
+    onlyscope(name);
 }
 
 void registermonthselector()

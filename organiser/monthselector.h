@@ -29,6 +29,10 @@ struct monthselectorstate {
     // The date range of the search: from day (1-31), from month (0-11), to day,
     // to month; always days of the current year.
     std::uint16_t searchscope[4] = {};
+    // The scope option that names it, by its place in the search view
+    // ("searchscopethisweek", "searchscopethismonth", "searchscopethisyear",
+    // "searchscoperange"): This Year until the user chooses one.
+    std::uint16_t searchscopeoption = 2;
     // The reminder log's Include filters (daily, general, to-do, bill) as the user
     // left them: all on until they change one, so that the log opens on what is
     // pending; they outlive a skin load.
@@ -62,14 +66,18 @@ void closemonthselector(mywindowid::id id);
 // scope unchanged, for another name or a day not in the year.
 bool scopeofbutton(std::string_view name, int day, int month, std::uint16_t (&scope)[4]);
 
+// One scope option ticked and the other three let go; it stays ticked
+// through a skin load.
+void ticksearchscope(std::string_view name);
+
 // The search view's scope buttons ("searchscopethisweek" and the others),
 // result-count buttons and the log view's filters, after the press ticked them.
 void searchchoicepress(std::string_view name);
 
 // The stored choices written onto the freshly defined main window: the log's
 // filters, the search month (the current month until one is chosen) and the
-// range's dates ("Today" until one is picked); "This Year" ticked until a
-// scope is chosen.
+// range's dates ("Today" until one is picked); the chosen scope option
+// ticked, "This Year" until one is chosen.
 void showsearchchoices();
 
 // The openers, scope, count and filter buttons in the press table, and the

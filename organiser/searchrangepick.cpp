@@ -7,18 +7,6 @@
 
 #include <string>
 
-namespace
-{
-
-void setelementstate(const char *name, std::uint16_t state)
-{
-    const std::int16_t element = findskinelement(name);
-    if (element >= 0)
-        skinelements[element].state = state;
-}
-
-} // namespace
-
 void writesearchrangedate(bool to, int day, int month)
 {
     std::uint16_t *daymonth = &searchscope[to ? 2 : 0];
@@ -31,10 +19,7 @@ void writesearchrangedate(bool to, int day, int month)
 
 void choosesearchrange()
 {
-    setelementstate("searchscoperange", 1);
-    setelementstate("searchscopethismonth", 0);
-    setelementstate("searchscopethisyear", 0);
-    setelementstate("searchscopethisweek", 0);
+    ticksearchscope("searchscoperange");
 }
 
 namespace

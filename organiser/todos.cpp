@@ -276,8 +276,10 @@ void refilltodosshowing(const std::string &text)
 
 void refuse(std::string_view message, bool backtoeditor)
 {
-    previousmywindow = backtoeditor ? mywindowid::generaleditor : mywindowid::id(noid);
+    // The message takes the open box as the one to come back to, and the
+    // editor is already closed: the way back is set after it.
     showgeneralmessage(attentiontitle, message, 1);
+    previousmywindow = backtoeditor ? mywindowid::generaleditor : mywindowid::id(noid);
     organiserhost.refreshlist("todos");
 }
 

@@ -152,19 +152,26 @@ TEST_F(todoentry, DuplicatesAndEmptyFolderNamesAreRefusedWithoutAnUndoPoint)
     add("Milk", "");
     add("Report", "Work");
     clearundopoints();
+    // A refused folder name goes back to the folder editor after the message.
     struct refusal {
         std::string_view title;
         const char *typed;
         const char *message;
+        mywindowid::id backto;
     };
-    for (const refusal &c : {refusal{newtodotitle, "MILK", "ToDo item already exists"},
-                             refusal{newtodotitle, "work", "A ToDo folder with that name exists"},
-                             refusal{newfoldertitle, "WORK", "Folder name already in use"},
-                             refusal{newfoldertitle, "milk", "A ToDo item exists with that name"},
-                             refusal{newfoldertitle, "", "Invalid folder name"}}) {
+    for (const refusal &c :
+         {refusal{newtodotitle, "MILK", "ToDo item already exists", noid},
+          refusal{newtodotitle, "work", "A ToDo folder with that name exists", noid},
+          refusal{newfoldertitle, "WORK", "Folder name already in use", mywindowid::generaleditor},
+          refusal{newfoldertitle, "milk", "A ToDo item exists with that name", mywindowid::generaleditor},
+          refusal{newfoldertitle, "", "Invalid folder name", mywindowid::generaleditor}}) {
         hidemywindow(mywindowid::generalmessage);
+        previousmywindow = noid;
+        openmywindow = mywindowid::generaleditor;
         commit(c.title, c.typed, noid);
         EXPECT_EQ(messagetext(), c.message) << c.typed;
+        EXPECT_EQ(openmywindow, mywindowid::generalmessage) << c.typed;
+        EXPECT_EQ(previousmywindow, c.backto) << c.typed;
         EXPECT_EQ(undoavailable, 0) << c.typed;
         EXPECT_EQ(texts(), (std::vector<std::string>{"Work", "Report", "Milk"})) << c.typed;
     }

@@ -409,6 +409,8 @@ TEST_F(dispatch, noaftertherowdeletequestionsclearsthelistselection)
     const nocase cases[] = {
         {prompt::deletegeneralreminder, {"generalreminders"}},
         {prompt::deletecontact, {"personalcontacts", "businesscontacts"}},
+        {prompt::deletetransaction, {"billtransactions"}},
+        {prompt::deletebill, {"bills"}},
     };
     for (const nocase &c : cases) {
         for (const char *name : c.lists)
@@ -445,9 +447,9 @@ TEST_F(dispatch, themessagesokputsbackitslookandthefoldereditor)
     optionmenucontext = menucontext::todo;
     processmenuitem(mywindowid::optionsmenu, menucontext::todo, "New Folder");
     ASSERT_EQ(openmywindow, mywindowid::generaleditor);
-    settextfieldtext("generalremindertext", "Half typed");
-    showgeneralmessage("Attention!", "Folder name already in use", 1);
-    ASSERT_EQ(previousmywindow, mywindowid::generaleditor);
+    settextfieldtext("generalremindertext", "");
+    committodoeditor(); // refused: "Invalid folder name"
+    ASSERT_EQ(openmywindow, mywindowid::generalmessage);
     clickon("generalmessagewindowok");
     EXPECT_EQ(openmywindow, mywindowid::generaleditor);
     EXPECT_EQ(editedtextfield, std::uint16_t(findtextfield("generalremindertext")));

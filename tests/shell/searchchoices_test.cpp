@@ -3,6 +3,7 @@
 // search month the current one and its range today; what the user chooses
 // instead outlives a skin load (a skin switch defines the window afresh).
 #include "organiser/monthselector.h"
+#include "organiser/searchrangepick.h"
 #include "realskin.h"
 #include "skin/skinelements.h"
 #include "skin/textfields.h"
@@ -77,6 +78,38 @@ TEST_F(searchchoices, TheSearchStartsAtTheCurrentMonthAndToday)
     EXPECT_EQ(caption("searchscopethismonthselector"), "Mar");
     EXPECT_EQ(itemtext("searchscopefromdate"), "1st Mar");
     EXPECT_EQ(itemtext("searchscopetodate"), "31st Mar");
+}
+
+// The scope the user chose is ticked again when a skin load defines the
+// window afresh, whichever way it was chosen.
+TEST_F(searchchoices, TheChosenScopeStaysTickedThroughASkinLoad)
+{
+    struct choice {
+        const char *ticked;
+        void (*choose)();
+    };
+    const choice choices[] = {
+        {"searchscopethisweek", [] { searchchoicepress("searchscopethisweek"); }},
+        {"searchscopethismonth",
+         [] {
+             monthselectorpurpose = monthpurpose::searchmonth;
+             choosemonth(2);
+         }},
+        {"searchscoperange", [] { searchchoicepress("searchscoperange"); }},
+        {"searchscoperange",
+         [] {
+             writesearchrangedate(true, 20, 7);
+             choosesearchrange();
+         }},
+        {"searchscopethisyear", [] { searchchoicepress("searchscopethisyear"); }},
+    };
+    for (const choice &c : choices) {
+        c.choose();
+        reloadskin();
+        for (const char *option :
+             {"searchscopethisweek", "searchscopethismonth", "searchscopethisyear", "searchscoperange"})
+            EXPECT_EQ(state(option), option == std::string_view(c.ticked) ? 1u : 0u) << c.ticked << ": " << option;
+    }
 }
 
 } // namespace
