@@ -362,6 +362,7 @@ void deletetransactionyes()
     hidemywindow(openmywindow);
     const std::int16_t slot = findbill(questionbill, questionbillhint);
     const int entry = slot >= 0 ? findtransaction(billtable[slot], questionentry, questionentryhint) : -1;
+    pressedlistname.clear();
     clearselection("billtransactions");
     if (entry < 0) {
         refreshbilllists();
@@ -390,6 +391,7 @@ void deletetransactionno()
 void deletebillyes()
 {
     hidemywindow(openmywindow);
+    pressedlistname.clear();
     clearselection("bills");
     const std::int16_t slot = findbill(questionbill, questionbillhint);
     if (slot >= 0) {

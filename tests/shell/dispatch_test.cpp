@@ -425,6 +425,21 @@ TEST_F(dispatch, noaftertherowdeletequestionsclearsthelistselection)
     }
 }
 
+// Yes to the bills' delete questions clears the pressed list as No does,
+// whether or not the row is still there to delete.
+TEST_F(dispatch, yestothebillsdeletequestionsclearsthepressedlist)
+{
+    for (const auto &[question, list] : {std::pair{prompt::deletetransaction, "billtransactions"},
+                                         std::pair{prompt::deletebill, "bills"}}) {
+        listboxes[findlistbox(list)].selected = 0;
+        pressedlistname = list;
+        showpromptmessage("Delete", "Delete?", question);
+        clickon("promptwindowyes");
+        EXPECT_EQ(pressedlistname, "") << list;
+        EXPECT_EQ(listboxes[findlistbox(list)].selected, noid) << list;
+    }
+}
+
 // The message's OK puts the text's look back after a highlighted message,
 // and the to-do folder editor it covered comes back ready for typing, with
 // the text it opened with.
