@@ -182,18 +182,24 @@ TEST_F(popupprocess, aprogramthatneversaysreadyisreportedintime)
 }
 
 // A program slow to start, as on a loaded machine, has not connected when
-// its pop-up's time is up: the pop-up failed, but the program is kept, and
-// says it waits once it connects; the next pop-up goes to it.
-TEST_F(popupprocess, aprogramslowtostartiskeptforthenextpopup)
+// its pop-up's time is up: the pop-up failed, but the program is kept,
+// however many pop-ups fail meanwhile (started again, a program that slow
+// would never get there), and says it waits once it connects; the next
+// pop-up goes to it.
+TEST_F(popupprocess, aprogramslowtostartiskeptthroughthepopupsthatfail)
 {
     const std::string seen = folder.path().toStdString() + "/seen";
     const std::string program = tellingstandin(seen);
-    setpopupreadytimeout(300);
-    startpopupprogram(program);
-    const std::string token = currentpopuptoken();
-    ASSERT_TRUE(waitwhileeventsrun([this] { return !failures.empty(); }));
-    EXPECT_EQ(failures, std::vector<std::string>{"Popup program did not answer"});
-    EXPECT_FALSE(popupprogramcurrent());
+    setpopupreadytimeout(200);
+    std::string token;
+    for (std::size_t pop = 1; pop <= 3; ++pop) {
+        startpopupprogram(program);
+        if (pop == 1)
+            token = currentpopuptoken();
+        ASSERT_TRUE(waitwhileeventsrun([&] { return failures.size() == pop; }));
+        EXPECT_EQ(failures.back(), "Popup program did not answer");
+        EXPECT_FALSE(popupprogramcurrent());
+    }
     EXPECT_EQ(waitings, 0);
 
     // There at last: it presents the token it was started with.
@@ -210,39 +216,8 @@ TEST_F(popupprocess, aprogramslowtostartiskeptforthenextpopup)
               std::string(popupnextword) + currentpopuptoken());
     say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
     ASSERT_TRUE(waitwhileeventsrun([this] { return readies == 1; }));
-    EXPECT_EQ(linesof(seen).size(), 1u);
-    EXPECT_EQ(failures.size(), 1u);
-}
-
-// Kept while it starts, however many pop-ups fail for want of it: started
-// again, a program that slow would never get there. It serves the next
-// pop-up once it connects.
-TEST_F(popupprocess, aprogramslowtostartiskeptthroughseveralpopups)
-{
-    const std::string seen = folder.path().toStdString() + "/seen";
-    const std::string program = tellingstandin(seen);
-    setpopupreadytimeout(200);
-    std::string first;
-    for (std::size_t pop = 1; pop <= 3; ++pop) {
-        startpopupprogram(program);
-        if (pop == 1)
-            first = currentpopuptoken();
-        ASSERT_TRUE(waitwhileeventsrun([&] { return failures.size() == pop; }));
-    }
-    ASSERT_TRUE(waitwhileeventsrun([&] { return !linesof(seen).empty(); }));
     EXPECT_EQ(linesof(seen).size(), 1u) << "started once";
-
-    QLocalSocket popup;
-    ASSERT_TRUE(connect(popup));
-    say(popup, framepopupcommand(first) + framepopupcommand("ready"));
-    ASSERT_TRUE(waitwhileeventsrun([this] { return waitings == 1; }));
-    startpopupprogram(program);
-    std::string received;
-    EXPECT_EQ(popupcommandword(nextmessage(popup, received).value_or("")),
-              std::string(popupnextword) + currentpopuptoken());
-    say(popup, framepopupcommand(currentpopuptoken()) + framepopupcommand("ready"));
-    ASSERT_TRUE(waitwhileeventsrun([this] { return readies == 1; }));
-    EXPECT_EQ(linesof(seen).size(), 1u);
+    EXPECT_EQ(failures.size(), 3u);
 }
 
 // Not connected within its start limit, it is taken as stuck: the pop-up that
