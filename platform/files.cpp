@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/descriptors.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,13 +27,6 @@ QString qpath(const std::string &path)
 }
 
 constexpr mode_t otherwriters = S_IWGRP | S_IWOTH;
-
-void closedescriptor(int fd)
-{
-    // Linux frees the descriptor even when close reports EINTR; never retry.
-    if (fd >= 0)
-        ::close(fd);
-}
 
 // A folder on the way down to a linked file: only its owner, the user or
 // root, can change what it holds; or it is a shared folder with the sticky

@@ -1,5 +1,7 @@
 #include "platform/localsockets.h"
 
+#include "platform/descriptors.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -12,17 +14,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace
-{
-
-void closedescriptor(int fd)
-{
-    // Linux frees the descriptor even when close reports EINTR; never retry.
-    ::close(fd);
-}
-
-} // namespace
 
 bool localsocketaddress(const std::string &path, sockaddr_un &address)
 {

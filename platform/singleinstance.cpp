@@ -1,5 +1,6 @@
 #include "platform/singleinstance.h"
 
+#include "platform/descriptors.h"
 #include "platform/localsockets.h"
 #include "platform/userfolders.h"
 
@@ -39,12 +40,6 @@ constexpr long askattemptus = 200000;
 constexpr long askpauseus = 20000;
 
 int openconnections = 0;
-
-void closedescriptor(int fd)
-{
-    // Linux frees the descriptor even when close reports EINTR; never retry.
-    ::close(fd);
-}
 
 bool askrunninginstancetoshow(const std::string &socketpath)
 {
