@@ -274,6 +274,21 @@ void addbill(std::string &text, int index, const bill &record, std::string &scra
 
 // ---- Reading ----
 
+// The CRs and LFs of the 16 bytes at bytes, one bit each from the lowest.
+unsigned linebreaksof16(const char *bytes)
+{
+#if defined(__SSE2__)
+    const __m128i piece = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes));
+    return unsigned(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(piece, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(piece, _mm_set1_epi8('\n')))));
+#else
+    unsigned breaks = 0;
+    for (int index = 0; index < 16; ++index)
+        breaks |= unsigned(bytes[index] == '\r' || bytes[index] == '\n') << index;
+    return breaks;
+#endif
+}
+
 // The first CR or LF at or after from, or the text's size. Finding the ends
 // of a data file's lines was most of its reading: a file of megabytes is
 // hundreds of thousands of short lines. Where the processor has them, sixteen
@@ -285,15 +300,9 @@ std::size_t findlinebreak(std::string_view text, std::size_t from)
     const char *const bytes = text.data();
     const std::size_t size = text.size();
 #if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; from + 16 <= size; from += 16) {
-        const __m128i piece = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + from));
-        const unsigned breaks =
-            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(piece, cr), _mm_cmpeq_epi8(piece, lf))));
-        if (breaks != 0)
+    for (; from + 16 <= size; from += 16)
+        if (const unsigned breaks = linebreaksof16(bytes + from); breaks != 0)
             return from + std::size_t(std::countr_zero(breaks));
-    }
 #endif
     while (from < size && bytes[from] != '\r' && bytes[from] != '\n')
         ++from;
@@ -303,23 +312,10 @@ std::size_t findlinebreak(std::string_view text, std::size_t from)
 // The CRs and LFs of the 64 bytes at bytes, one bit each from the lowest.
 std::uint64_t linebreaksof64(const char *bytes)
 {
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
     std::uint64_t breaks = 0;
-    for (int piece = 0; piece < 4; ++piece) {
-        const __m128i read = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + piece * 16));
-        const unsigned found =
-            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(read, cr), _mm_cmpeq_epi8(read, lf))));
-        breaks |= std::uint64_t(found) << (piece * 16);
-    }
+    for (int piece = 0; piece < 4; ++piece)
+        breaks |= std::uint64_t(linebreaksof16(bytes + piece * 16)) << (piece * 16);
     return breaks;
-#else
-    std::uint64_t breaks = 0;
-    for (int index = 0; index < 64; ++index)
-        breaks |= std::uint64_t(bytes[index] == '\r' || bytes[index] == '\n') << index;
-    return breaks;
-#endif
 }
 
 // Reads a file's lines one at a time: ended by CR LF, LF or a lone CR; a file
