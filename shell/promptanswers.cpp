@@ -7,6 +7,7 @@
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
 #include "shell/menucommands.h"
+#include "shell/views.h"
 #include "shell/waysout.h"
 #include "skin/deferredactionids.h"
 #include "skin/messageboxes.h"
@@ -89,8 +90,9 @@ void generalmessagewindowokrelease()
     openmywindow = previousmywindow;
     previousmywindow = noid;
     showmywindow(openmywindow);
-    // The to-do editor comes back ready for typing, with the text it opened with.
-    if (openmywindow == mywindowid::generaleditor)
+    // The to-do editor comes back ready for typing, with the text it opened
+    // with; the general reminder editor, the same window, keeps what was typed.
+    if (openmywindow == mywindowid::generaleditor && currentview == view::todos)
         if (const std::int16_t field = findtextfield("generalremindertext"); field >= 0) {
             textfields[field].text = todoeditoldtext;
             placeeditboxoverfield(std::uint16_t(field), 6, 0);

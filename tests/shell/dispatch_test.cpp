@@ -472,6 +472,24 @@ TEST_F(dispatch, themessagesokputsbackitslookandthefoldereditor)
     EXPECT_EQ(todoeditoldtext, "New Folder");
 }
 
+// The general reminder editor is the same window: a message over it gives it
+// back with what was typed, not a to-do's text.
+TEST_F(dispatch, themessagesokgivesthegeneraleditorbackwithwhatwastyped)
+{
+    hidemainviewelements(currentview);
+    currentview = view::general;
+    showmainview(view::general);
+    todoeditoldtext = "A to-do";
+    openmywindow = mywindowid::generaleditor;
+    showmywindow(mywindowid::generaleditor);
+    settextfieldtext("generalremindertext", "Lunch");
+    showgeneralmessage("Attention!", "Refused", 1);
+    ASSERT_EQ(openmywindow, mywindowid::generalmessage);
+    clickon("generalmessagewindowok");
+    EXPECT_EQ(openmywindow, mywindowid::generaleditor);
+    EXPECT_EQ(textfieldtext("generalremindertext"), "Lunch");
+}
+
 // Enter answers a box whose one button is its OK, from the window or from a
 // field the box covers; a box shown without its OK stays.
 TEST_F(dispatch, enteranswersamessageasitsokdoes)
