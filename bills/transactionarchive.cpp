@@ -8,6 +8,7 @@
 #include "bills/transactionlist.h"
 #include "bills/transactiontext.h"
 #include "platform/files.h"
+#include "platform/popupmessages.h"
 #include "skin/dates.h"
 #include "skin/elementactions.h"
 #include "skin/errorlog.h"
@@ -191,14 +192,24 @@ archiveoutcome writenewfile(const std::string &folder, std::string_view profilef
     return archiveoutcome::writefailed;
 }
 
-// Cuts a text to at most this many bytes, never inside a character.
-void cuttextto(std::string &text, std::size_t bytes)
+// The profile's part of an archive's name: its file name without ".pro".
+std::string profilenamepart(std::string_view profilefile)
 {
-    if (text.size() <= bytes)
-        return;
-    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
-        --bytes;
-    text.resize(bytes);
+    return safefilenamepart(profilefile.substr(0, profilefile.size() >= 4 ? profilefile.size() - 4 : 0));
+}
+
+// The next lines of the text, as many as there are places for; false when it
+// ends first.
+template <std::size_t count>
+bool nextfilelines(std::string_view text, std::size_t &at, std::string_view (&lines)[count])
+{
+    for (std::string_view &line : lines) {
+        const std::optional<std::string_view> read = nextfileline(text, at);
+        if (!read)
+            return false;
+        line = *read;
+    }
+    return true;
 }
 
 void settextitem(std::string_view name, const std::string &text)
@@ -227,8 +238,7 @@ std::string safefilenamepart(std::string_view text)
 std::string archivefilename(std::string_view profilefile, std::string_view billname, std::string_view firstdate,
                             std::string_view lastdate, int copy)
 {
-    const std::string_view base = profilefile.substr(0, profilefile.size() >= 4 ? profilefile.size() - 4 : 0);
-    std::string profilepart = safefilenamepart(base);
+    std::string profilepart = profilenamepart(profilefile);
     std::string billpart = safefilenamepart(billname);
     std::string dates = archivenamemarker;
     dates += firstdate;
@@ -245,8 +255,8 @@ std::string archivefilename(std::string_view profilefile, std::string_view billn
     if (profilepart.size() + billpart.size() > room) {
         const std::size_t billroom =
             std::min(billpart.size(), std::max(room / 2, room - std::min(room, profilepart.size())));
-        cuttextto(billpart, billroom);
-        cuttextto(profilepart, room - billroom);
+        billpart.resize(cuttowholecharacters(billpart, billroom).size());
+        profilepart.resize(cuttowholecharacters(profilepart, room - billroom).size());
     }
     std::string name = profilepart + ' ' + billpart + dates;
     if (copy > 1)
@@ -265,8 +275,7 @@ std::string archivebillname(std::string_view filename, std::string_view profilef
     if (marker == std::string_view::npos)
         return std::string(stem);
     std::string_view part = stem.substr(0, marker);
-    const std::string_view base = profilefile.substr(0, profilefile.size() >= 4 ? profilefile.size() - 4 : 0);
-    const std::string prefix = safefilenamepart(base) + " ";
+    const std::string prefix = profilenamepart(profilefile) + " ";
     if (part.starts_with(prefix))
         part.remove_prefix(prefix.size());
     // Two bills may make one file name; the one chosen goes first.
@@ -411,12 +420,8 @@ bool readtransactionfile(std::string_view contents)
     // what reading it costs, whatever its lines are.
     std::size_t at = 0;
     std::string_view header[headerlines];
-    for (std::string_view &line : header) {
-        const std::optional<std::string_view> read = nextfileline(contents, at);
-        if (!read)
-            return false;
-        line = *read;
-    }
+    if (!nextfilelines(contents, at, header))
+        return false;
     transactionfirstdate = header[1];
     transactionlastdate = header[2];
     std::string scratch;
@@ -432,12 +437,8 @@ bool readtransactionfile(std::string_view contents)
         if (content == std::string_view::npos)
             return true;
         std::string_view five[transactionlinecount];
-        for (std::string_view &line : five) {
-            const std::optional<std::string_view> read = nextfileline(contents, at);
-            if (!read)
-                return false; // cut short inside an entry
-            line = *read;
-        }
+        if (!nextfilelines(contents, at, five))
+            return false; // cut short inside an entry
         transaction read;
         if (!readtransactionlines(five, read, scratch, defaulted))
             return false;
