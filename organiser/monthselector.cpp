@@ -133,7 +133,9 @@ void setscope(int fromday, int frommonth, int today, int tomonth)
 constexpr const char *scopeoptions[4] = {"searchscopethisweek", "searchscopethismonth", "searchscopethisyear",
                                          "searchscoperange"};
 
-void onlyscope(std::string_view ticked)
+} // namespace
+
+void ticksearchscope(std::string_view ticked)
 {
     for (std::uint16_t option = 0; option < 4; ++option) {
         const bool chosen = scopeoptions[option] == ticked;
@@ -142,6 +144,9 @@ void onlyscope(std::string_view ticked)
             monthchoices.searchscopeoption = option;
     }
 }
+
+namespace
+{
 
 constexpr const char *logfilternames[4] = {"showdailyreminderlogs", "showgeneralreminderlogs", "showtodoreminderlogs",
                                            "showbillreminderlogs"};
@@ -222,7 +227,7 @@ void choosemonth(std::uint16_t month)
     switch (monthselectorpurpose) {
     case monthpurpose::searchmonth:
         setscope(1, month, monthlengths[month], month);
-        onlyscope("searchscopethismonth");
+        ticksearchscope("searchscopethismonth");
         hidemywindow(openmywindow);
         return;
     case monthpurpose::birthmonth: {
@@ -307,7 +312,7 @@ void searchchoicepress(std::string_view name)
         name == "searchscoperange") {
         if (!scopeofbutton(name, now.day, now.month - 1, searchscope))
             return;
-        onlyscope(name);
+        ticksearchscope(name);
         if (name == "searchscopethismonth") {
             if (skinelement *button = element("searchscopethismonthselector"))
                 button->caption = shortmonth(std::uint16_t(now.month - 1));
@@ -338,18 +343,13 @@ void showsearchchoices()
     const bool scoped = searchscope[0] >= 1 && searchscope[0] <= 31 && searchscope[1] <= 11 && searchscope[2] >= 1 &&
                         searchscope[2] <= 31 && searchscope[3] <= 11;
     // Until a scope is chosen the search covers the year, and says so.
-    onlyscope(scoped && monthchoices.searchscopeoption < 4 ? scopeoptions[monthchoices.searchscopeoption]
+    ticksearchscope(scoped && monthchoices.searchscopeoption < 4 ? scopeoptions[monthchoices.searchscopeoption]
                                                            : "searchscopethisyear");
     const std::uint16_t month = scoped ? searchscope[1] : std::uint16_t(currentdatetime().month - 1);
     if (skinelement *button = element("searchscopethismonthselector"))
         button->caption = shortmonth(month);
     settext("searchscopefromdate", scoped ? rangelabel(searchscope[0], searchscope[1]) : "Today");
     settext("searchscopetodate", scoped ? rangelabel(searchscope[2], searchscope[3]) : "Today");
-}
-
-void ticksearchscope(std::string_view name)
-{
-    onlyscope(name);
 }
 
 void registermonthselector()

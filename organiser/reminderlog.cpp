@@ -630,33 +630,35 @@ bool readreminderlog(std::string_view text)
     return true;
 }
 
+std::int16_t reminderslotofentry(const fixedtable<day, daytablesize> &days, const reminderpopup &entry)
+{
+    for (const day &record : days) {
+        if (record.dayofmonth != entry.day || record.month != entry.month)
+            continue;
+        if (entry.kind == dailyreminderkind) {
+            for (std::int16_t slot = 0; slot < dailyslotcount; ++slot)
+                if (record.daily[slot].time == entry.time && record.daily[slot].text == entry.text)
+                    return slot;
+        } else {
+            for (std::int16_t slot = 0; slot < generalslotcount; ++slot)
+                if (record.general[slot].text == entry.text)
+                    return slot;
+        }
+    }
+    return -1;
+}
+
 void relinkreminderlogentries()
 {
     for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
         reminderpopup &entry = reminderlog[index];
         if (!entry.inuse || (entry.kind != dailyreminderkind && entry.kind != generalreminderkind) || entry.item < 0)
             continue;
-        bool found = false;
-        for (int dayindex = 0; dayindex < daytablesize && !found; ++dayindex) {
-            if (!entryisonday(entry, std::int16_t(dayindex)))
-                continue;
-            const day &record = daytable[dayindex];
-            if (entry.kind == dailyreminderkind) {
-                for (std::int16_t slot = 0; slot < dailyslotcount && !found; ++slot)
-                    if (record.daily[slot].time == entry.time && record.daily[slot].text == entry.text) {
-                        entry.item = slot;
-                        found = true;
-                    }
-            } else {
-                for (std::int16_t slot = 0; slot < generalslotcount && !found; ++slot)
-                    if (record.general[slot].text == entry.text) {
-                        entry.item = slot;
-                        found = true;
-                    }
-            }
-        }
-        if (!found)
+        const std::int16_t slot = reminderslotofentry(daytable, entry);
+        if (slot < 0)
             freereminderlogindex(index);
+        else
+            entry.item = slot;
     }
     compactreminderlog();
 }

@@ -190,6 +190,10 @@ bool readreminderlog(std::string_view text);
 // would otherwise mark whatever now sits in its slot as reminded. An entry
 // that names no slot (a reminder of last year still waiting) stays as it is.
 void relinkreminderlogentries();
+// The slot of a daily or general entry's reminder in these day tables: a
+// daily slot of its day at its time with its text, or a general slot of its
+// day with its text, the first there is; -1 when there is none.
+std::int16_t reminderslotofentry(const fixedtable<day, daytablesize> &days, const reminderpopup &entry);
 // Writes the file atomically; false when it could not be written.
 bool savereminderlog(const std::string &path);
 // Reads the file and erases it after a good read; false (the file kept) when

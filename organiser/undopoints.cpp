@@ -60,26 +60,6 @@ void copyreminderlog(std::vector<reminderpopup> &to)
             to.push_back(entry);
 }
 
-// The entry's reminder is in these tables: a daily slot of its day at its
-// time with its text, or a general slot of its day with its text.
-bool reminderintables(const fixedtable<day, daytablesize> &days, const reminderpopup &entry)
-{
-    for (const day &record : days) {
-        if (record.dayofmonth != entry.day || record.month != entry.month)
-            continue;
-        if (entry.kind == dailyreminderkind) {
-            for (const dailyreminder &slot : record.daily)
-                if (slot.time == entry.time && slot.text == entry.text)
-                    return true;
-        } else {
-            for (const generalreminder &slot : record.general)
-                if (slot.text == entry.text)
-                    return true;
-        }
-    }
-    return false;
-}
-
 // After the tables went from before to the current ones: the log entries kept
 // with the current tables whose reminder the swap brought back (a reminder
 // not in before) and that the log lacks come back as they were; then every
@@ -90,7 +70,7 @@ void followswappedtables(const std::vector<reminderpopup> &kept, const fixedtabl
     for (const reminderpopup &entry : kept) {
         if ((entry.kind != dailyreminderkind && entry.kind != generalreminderkind) || entry.item < 0)
             continue;
-        if (!reminderintables(daytable, entry) || reminderintables(before, entry))
+        if (reminderslotofentry(daytable, entry) < 0 || reminderslotofentry(before, entry) >= 0)
             continue;
         if (findsamelogentry(entry, nopopupentry) != nopopupentry)
             continue;

@@ -59,12 +59,6 @@ void closesmallwindows()
             hideform(window);
 }
 
-// Centred on the screen, as a dialog of the desktop comes up.
-void centreform(form::id window)
-{
-    centreformonscreen(window);
-}
-
 void mainwindowback()
 {
     showprogramwindow();
@@ -178,7 +172,7 @@ void opennewdaygreeting()
     closesmallwindows();
     refreshmainwindow();
     buildnewdaygreetingwindow(greetingsituation());
-    centreform(form::newdaygreeting);
+    centreformonscreen(form::newdaygreeting);
     drawnewdaygreetingwindow();
     newdaygreetingopening = 1;
     showformmodallater(form::newdaygreeting, [] {
@@ -196,7 +190,7 @@ void opennewyearsetup()
     if (formvisible(form::newdaygreeting))
         hideform(form::newdaygreeting);
     refreshmainwindow();
-    centreform(form::newyearsetup);
+    centreformonscreen(form::newyearsetup);
     drawnewyearsetupwindow();
     newyearsetupopening = 1;
     showformmodallater(form::newyearsetup, [] {
