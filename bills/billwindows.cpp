@@ -442,10 +442,7 @@ void deletetransactioncommand()
 
 void sortbillspress(std::int16_t)
 {
-    dropmywindowfrom(mywindowid::billsort, "sortbills");
-    openmywindow = mywindowid::billsort;
-    mywindows[mywindowid::billsort].selecteditem = noid;
-    showmywindow(mywindowid::billsort);
+    opensortmenu(mywindowid::billsort, "sortbills");
 }
 
 template <int mode> void choosebillsort()

@@ -143,14 +143,6 @@ template <int... choices> void registersortchoices(std::integer_sequence<int, ch
      ...);
 }
 
-void opensortmenu(mywindowid::id menu, std::string_view button)
-{
-    dropmywindowfrom(menu, button);
-    openmywindow = menu;
-    mywindows[menu].selecteditem = noid;
-    showmywindow(menu);
-}
-
 void sortcontactspress(std::int16_t)
 {
     opensortmenu(contactsubview == view::personalcontacts ? mywindowid::personalcontactsort

@@ -182,6 +182,14 @@ void dropmywindowfrom(mywindowid::id id, std::string_view button)
     box.y = std::int16_t(skinelements[element].y + skinimageheight(imageslot::largerectangle));
 }
 
+void opensortmenu(mywindowid::id menu, std::string_view button)
+{
+    dropmywindowfrom(menu, button);
+    openmywindow = menu;
+    mywindows[menu].selecteditem = noid;
+    showmywindow(menu);
+}
+
 void hidemywindow(mywindowid::id id)
 {
     // Whatever id is passed, nothing stays open afterwards: callers close the

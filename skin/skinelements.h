@@ -143,6 +143,8 @@ void hidemywindow(mywindowid::id id);
 // level with the button's, its top at the button's foot. Nothing when no
 // element has the name.
 void dropmywindowfrom(mywindowid::id id, std::string_view button);
+// A sort menu dropped from its button and opened with nothing chosen.
+void opensortmenu(mywindowid::id menu, std::string_view button);
 // Deletes a mywindow with its fields, lists, elements, areas and texts.
 void removemywindow(mywindowid::id id);
 
