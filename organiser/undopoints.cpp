@@ -50,13 +50,15 @@ void restorecurrenttables(const undotableset &from)
     laycontactbirthdaynotes(organiserhost.options().showcontactbirthdays);
 }
 
+// The log's entries of daily and general reminders with their slots: the
+// only ones a swap of the tables can bring back.
 void copyreminderlog(std::vector<reminderpopup> &to)
 {
     to.clear();
     if (!reminderlog.built())
         return;
     for (const reminderpopup &entry : reminderlog)
-        if (entry.inuse)
+        if (entry.inuse && (entry.kind == dailyreminderkind || entry.kind == generalreminderkind) && entry.item >= 0)
             to.push_back(entry);
 }
 
@@ -68,8 +70,6 @@ void copyreminderlog(std::vector<reminderpopup> &to)
 void followswappedtables(const std::vector<reminderpopup> &kept, const fixedtable<day, daytablesize> &before)
 {
     for (const reminderpopup &entry : kept) {
-        if ((entry.kind != dailyreminderkind && entry.kind != generalreminderkind) || entry.item < 0)
-            continue;
         if (reminderslotofentry(daytable, entry) < 0 || reminderslotofentry(before, entry) >= 0)
             continue;
         if (findsamelogentry(entry, nopopupentry) != nopopupentry)
