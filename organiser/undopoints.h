@@ -34,7 +34,7 @@ struct undotableset {
 struct undopointstate {
     undotableset undoset; // the tables before the last recorded change
     undotableset redoset; // the tables an Undo took away
-    // The reminder log's entries in use with each set: an Undo (a Redo) puts
+    // The reminder log's entries of daily and general reminders with each set: an Undo (a Redo) puts
     // back those of reminders that its tables bring back.
     std::vector<reminderpopup> undolog;
     std::vector<reminderpopup> redolog;
