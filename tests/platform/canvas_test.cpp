@@ -584,6 +584,7 @@ TEST(Canvas, APackedPictureReadsAndDrawsAsItsPixelsDid)
 
 TEST(Canvas, APackedPictureUnpacksWhenDrawnOnOrReadWhole)
 {
+    ensureqtapplication(); // one of the changes draws text
     const canvas original = plainpicture(64, 16);
     canvas drawnon = original;
     ASSERT_TRUE(drawnon.pack());
