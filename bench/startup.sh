@@ -172,6 +172,7 @@ echo "  bare Qt window mapped: ${bare_ms} ms (median of $runs; $(printf '%s\n' "
 echo "  the floor program: ${floor_ms} ms, $(awk -v a="$floor_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')x"
 echo "  Orvane main window mapped, a kept profile, each start in a new minute: ${orvane_ms} ms" \
   "(median of $runs; $(printf '%s\n' "${organiser[@]}" | sort -n | head -1) to $(printf '%s\n' "${organiser[@]}" | sort -n | tail -1))," \
-  "$(awk -v a="$orvane_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')x, budget $((130 * bare_ms / 100)) ms (1.3x): $busyverdict"
+  "$(awk -v a="$orvane_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')x ($(awk -v a="$orvane_ms" -v b="$floor_ms" 'BEGIN {printf "%.2f", a / b}')x the floor)," \
+  "budget $((130 * bare_ms / 100)) ms (1.3x the bare window): $busyverdict"
 [ "$busyverdict" = PASS ] || { echo "OVER BUDGET: start-up on a busy disk"; status=1; }
 exit $status
