@@ -344,7 +344,7 @@ void showsearchchoices()
                         searchscope[2] <= 31 && searchscope[3] <= 11;
     // Until a scope is chosen the search covers the year, and says so.
     ticksearchscope(scoped && monthchoices.searchscopeoption < 4 ? scopeoptions[monthchoices.searchscopeoption]
-                                                           : "searchscopethisyear");
+                                                                 : "searchscopethisyear");
     const std::uint16_t month = scoped ? searchscope[1] : std::uint16_t(currentdatetime().month - 1);
     if (skinelement *button = element("searchscopethismonthselector"))
         button->caption = shortmonth(month);

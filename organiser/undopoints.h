@@ -34,8 +34,9 @@ struct undotableset {
 struct undopointstate {
     undotableset undoset; // the tables before the last recorded change
     undotableset redoset; // the tables an Undo took away
-    // The reminder log's entries of daily and general reminders with each set: an Undo (a Redo) puts
-    // back those of reminders that its tables bring back.
+    // The reminder log's entries of daily and general reminders with each
+    // set: an Undo (a Redo) puts back those of reminders that its tables
+    // bring back.
     std::vector<reminderpopup> undolog;
     std::vector<reminderpopup> redolog;
     std::string undoname; // the action Undo takes back; shown as "Undo " + undoname

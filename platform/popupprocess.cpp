@@ -38,7 +38,7 @@ struct popuplink {
     // The token the program was started with, until it presents it: a program
     // started hidden ahead of the first pop-up has one of its own.
     std::string programtoken;
-    bool current = false;    // a pop-up was started and is not let go
+    bool current = false; // a pop-up was started and is not let go
     // When the program was started: until it connects it is kept through
     // pop-ups that failed for want of it, up to the start limit.
     std::chrono::steady_clock::time_point startedat;

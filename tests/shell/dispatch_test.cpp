@@ -429,8 +429,8 @@ TEST_F(dispatch, noaftertherowdeletequestionsclearsthelistselection)
 // whether or not the row is still there to delete.
 TEST_F(dispatch, yestothebillsdeletequestionsclearsthepressedlist)
 {
-    for (const auto &[question, list] : {std::pair{prompt::deletetransaction, "billtransactions"},
-                                         std::pair{prompt::deletebill, "bills"}}) {
+    for (const auto &[question, list] :
+         {std::pair{prompt::deletetransaction, "billtransactions"}, std::pair{prompt::deletebill, "bills"}}) {
         listboxes[findlistbox(list)].selected = 0;
         pressedlistname = list;
         showpromptmessage("Delete", "Delete?", question);
