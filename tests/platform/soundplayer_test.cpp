@@ -183,8 +183,10 @@ bool alive(long pid)
 }
 
 // The organiser's side of the player, with a stand-in player: a script that
-// writes down its process id and its arguments, and whether a player it
-// followed was still there when it started, then sleeps until it is ended.
+// writes down whether a player it followed was still there when it started,
+// its arguments and then its process id, and sleeps until it is ended. The
+// start line comes last: a test that has waited for it reads the arguments
+// whole, which are written by writes of their own before it.
 class SoundProgram : public ::testing::Test
 {
   protected:
@@ -203,7 +205,7 @@ class SoundProgram : public ::testing::Test
                               << "for earlier in $(sed -n 's/^start //p' '" << seen << "' 2>/dev/null); do\n"
                               << "  kill -0 \"$earlier\" 2>/dev/null && echo \"overlap $earlier\" >>'" << seen << "'\n"
                               << "done\n"
-                              << "{ echo \"start $$\"; printf 'arg %s\\n' \"$@\"; } >>'" << seen << "'\n"
+                              << "{ printf 'arg %s\\n' \"$@\"; echo \"start $$\"; } >>'" << seen << "'\n"
                               << "exec sleep 600\n";
         ASSERT_EQ(::chmod(player.c_str(), 0700), 0);
         setsoundplayerfolder(root);
