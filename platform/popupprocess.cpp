@@ -430,6 +430,13 @@ void setpopupstartlimit(int milliseconds)
     link().startlimit = milliseconds;
 }
 
+void closepopuplinksocket()
+{
+    popuplink &state = link();
+    delete state.server;
+    state.server = nullptr;
+}
+
 void resetpopuplinkstate()
 {
     popuplink &state = link();
@@ -447,7 +454,7 @@ void resetpopuplinkstate()
             process->waitForFinished(2000);
             delete process.data();
         }
-    delete state.server;
+    closepopuplinksocket();
     delete state.readytimer;
     // Everything back as at the start but the handlers, which the program
     // registers once, and the generation, which a report still queued from

@@ -64,6 +64,10 @@ void setpopupreadytimeout(int milliseconds);
 // fails for want of it ends it, to start afresh; tests shorten it.
 constexpr int popupstartlimitms = 5 * 60 * 1000;
 void setpopupstartlimit(int milliseconds);
+// The socket the pop-up program connects to goes, its name in the runtime
+// folder with it: every way out of the organiser calls this, or the names
+// would pile up there one a run. A later pop-up listens afresh.
+void closepopuplinksocket();
 // Lets go of the current pop-up, ends the program and closes the socket; the
 // ready timeout and the start limit are put back.
 void resetpopuplinkstate();

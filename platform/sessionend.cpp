@@ -1,5 +1,6 @@
 #include "platform/sessionend.h"
 
+#include "platform/popupprocess.h"
 #include "platform/singleinstance.h"
 
 #include <QGuiApplication>
@@ -54,7 +55,9 @@ void endsession()
     if (sessionending)
         return;
     runhandler();
-    // The next start finds no socket or lock of ours to step over.
+    // The next start finds no socket or lock of ours to step over, and the
+    // runtime folder keeps no pop-up socket of this run.
+    closepopuplinksocket();
     releasesingleinstance();
     std::fflush(nullptr);
     ::_exit(0);
@@ -106,8 +109,7 @@ void installsessionendhandler(std::function<void()> handler)
         static bool connected = false;
         if (!connected) {
             connected = true;
-            QObject::connect(application, &QGuiApplication::commitDataRequest,
-                             [](QSessionManager &) { endsession(); });
+            QObject::connect(application, &QGuiApplication::commitDataRequest, [](QSessionManager &) { endsession(); });
         }
     }
 }

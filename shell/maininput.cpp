@@ -39,7 +39,9 @@ bool belowlockedband(int y)
 formhandlers mainformhandlers()
 {
     formhandlers handlers;
+    // What the user does with the profile unlocked makes it theirs to save.
     handlers.press = [](mousebutton button, int x, int y) {
+        noteprofileinhand();
         if (!belowlockedband(y))
             programformimageMouseDown(button, clampcoordinate(x), clampcoordinate(y));
     };
@@ -58,6 +60,7 @@ formhandlers mainformhandlers()
     // The second press of a double click arrives as a press; the to-do
     // list takes two presses on a folder within its window as a double click.
     handlers.keydown = [](int key, bool, bool) {
+        noteprofileinhand();
         inactivityseconds = 0;
         const int virtualkey = virtualkeycode(key);
         if (virtualkey != 0)

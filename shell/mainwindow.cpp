@@ -21,6 +21,7 @@
 #include "shell/startup.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
+#include "shell/waysout.h"
 #include "skin/dates.h"
 #include "skin/deferredactionids.h"
 #include "skin/dimming.h"
@@ -360,6 +361,7 @@ void createprogramwindows()
     // Typing counts as activity for the idle lock, in a field as on the window.
     editboxhandlers typing = maineditboxhandlers();
     typing.keydown = [](int key, bool, bool) {
+        noteprofileinhand();
         inactivityseconds = 0;
         if (const int code = virtualkeycode(key); code > 0)
             maineditboxKeyDown(std::uint16_t(code));

@@ -32,6 +32,7 @@
 #include "shell/startup.h"
 #include "shell/timeprocessing.h"
 #include "shell/views.h"
+#include "shell/waysout.h"
 #include "skin/dates.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
@@ -432,10 +433,12 @@ void loadskin()
 
     restoretimers();
     timeupdatepending = 1;
+    profileloadended();
 }
 
 void resetskintables()
 {
+    profileloadbegins();
     clearprofiledata();
     clearparttables();
     resetinteractionstate();

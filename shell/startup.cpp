@@ -309,5 +309,9 @@ int programmain(int argc, char **argv)
     createprogramwindows();
     // The first show: the window itself appears at its end.
     mainformshow();
-    return runapplication();
+    const int status = runapplication();
+    // Every way out but the end of the session (which ends the process on
+    // its own) comes back here.
+    closepopuplinksocket();
+    return status;
 }

@@ -20,6 +20,7 @@
 #include "shell/reminderpopups.h"
 #include "shell/startup.h"
 #include "shell/views.h"
+#include "shell/waysout.h"
 #include "skin/dates.h"
 #include "skin/deferredactionids.h"
 #include "skin/errorlog.h"
@@ -405,4 +406,5 @@ void processtimeupdate()
     schedulegreetingifdue();
     schedulenewyearifdue();
     refreshmainwindow();
+    profileminuteprocessed();
 }

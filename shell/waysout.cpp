@@ -32,6 +32,11 @@ struct waysoutstate {
     // Whether Yes to saving ended the temporary profile, so that a save that
     // failed leaves it as it was.
     bool wastemporaryprofile = false;
+    // The load of the profile: read whole, its first minute processed since,
+    // and in the user's hands (see profileinhand).
+    bool profileloaded = false;
+    bool firstminuteprocessed = false;
+    bool inhand = false;
 };
 waysoutstate waysoutkept;
 
@@ -156,8 +161,45 @@ void quitsavingprofile()
     endprogram();
 }
 
+void profileloadbegins()
+{
+    waysoutkept.profileloaded = false;
+    waysoutkept.firstminuteprocessed = false;
+    waysoutkept.inhand = false;
+}
+
+void profileloadended()
+{
+    waysoutkept.profileloaded = true;
+}
+
+void profileminuteprocessed()
+{
+    waysoutkept.firstminuteprocessed = waysoutkept.profileloaded;
+    noteprofileinhand();
+}
+
+void noteprofileinhand()
+{
+    // The year's question waits while the profile is locked, and locks it
+    // while it is asked.
+    if (waysoutkept.firstminuteprocessed && !programlocked && !newyearpending)
+        waysoutkept.inhand = true;
+}
+
+bool profileinhand()
+{
+    return waysoutkept.inhand;
+}
+
 void endofsession()
 {
+    // Unlocked since the last look (a tick, a press), it is the user's now.
+    noteprofileinhand();
+    if (!waysoutkept.inhand) {
+        endprogram();
+        return;
+    }
     enabletimer(programtimer::timeupdater, false);
     enabletimer(programtimer::countdown, false);
     enabletimer(programtimer::generalpurpose, false);

@@ -30,5 +30,22 @@ void quitsavingpreferences();
 // Deferred action 2: saves the preferences and data files and ends the
 // program; a failed save keeps the program running and tells the user.
 void quitsavingprofile();
-// Log-off, shutdown and the end signals: both files saved, then the end.
+// Log-off, shutdown and the end signals: both files saved, then the end;
+// nothing written while the profile is not in the user's hands.
 void endofsession();
+
+// The profile is in the user's hands once it is loaded whole, its first
+// minute processed, and it has been unlocked and past the new year's
+// question at some moment since. Until then its files on disk hold all of it
+// (what the program did by itself meanwhile is done again at the next start,
+// and an answered reminder is kept at once), so the end of the session leaves
+// every file as it was: a box of the start, the start's unlock window or its
+// new year's question stand over nothing of the user's to save. A load (the
+// start's, a reload's) begins with the tables emptied and ends once it has
+// read the profile; the minute processing and the user's input look whether
+// the profile has come into the user's hands.
+void profileloadbegins();
+void profileloadended();
+void profileminuteprocessed();
+void noteprofileinhand();
+bool profileinhand();

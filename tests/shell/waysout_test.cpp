@@ -8,9 +8,11 @@
 #include "platform/forms.h"
 #include "platform/tray.h"
 #include "profiles/editions.h"
+#include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "shell/programstate.h"
 #include "shell/promptanswers.h"
+#include "shell/timeprocessing.h"
 #include "shell/tray.h"
 #include "shell/waysout.h"
 #include "skin/deferredactionids.h"
@@ -27,6 +29,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -35,6 +38,28 @@ std::string textitemtext(const char *name)
 {
     const std::int16_t item = findtextitem(name);
     return item >= 0 ? textitems[item].text : std::string();
+}
+
+std::string filebytes(const std::filesystem::path &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The profile loaded and its first minute processed, as the start leaves it.
+void loadedandprocessed()
+{
+    profileloadbegins();
+    profileloadended();
+    profileminuteprocessed();
+}
+
+// The same, and unlocked: the user's to save.
+void intheusershands()
+{
+    programlocked = 0;
+    newyearpending = 0;
+    loadedandprocessed();
 }
 
 } // namespace
@@ -82,6 +107,7 @@ TEST_F(waysout, theendofthesessionsavesunderthenamingrule)
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         activeprofile(c.preferences, c.data);
+        intheusershands();
         programended = 0;
         enabletimer(programtimer::generalpurpose, true);
         scheduledeferredaction(deferredaction::unlockwindow, 100);
@@ -98,8 +124,93 @@ TEST_F(waysout, theendofthesessionwithoutstoragelogsandstillends)
 {
     activeprofilefile = "gone.pro";
     activedatafile = "gone.d26";
+    intheusershands();
     endofsession();
     EXPECT_EQ(programended, 1);
+}
+
+// The end of the session writes the profile only once it is the user's:
+// over a load under way (a box of the start among it), the start's unlock
+// window or its new year's question, every file stays as it was, byte for
+// byte; once the profile has been the user's, it is saved whatever stands
+// open.
+TEST_F(waysout, theendofthesessionwritesonlyaprofileintheusershands)
+{
+    struct handcase {
+        const char *state;
+        void (*reach)();
+        bool saves;
+    };
+    const handcase cases[] = {
+        {"a load under way", [] { profileloadbegins(); }, false},
+        {"loaded, its first minute not processed",
+         [] {
+             profileloadbegins();
+             profileloadended();
+         },
+         false},
+        {"the start's unlock window",
+         [] {
+             programlocked = 1;
+             loadedandprocessed();
+         },
+         false},
+        {"the start's new year question",
+         [] {
+             newyearpending = 1;
+             programlocked = 1;
+             loadedandprocessed();
+         },
+         false},
+        {"a reload after the user had the profile",
+         [] {
+             intheusershands();
+             profileloadbegins();
+         },
+         false},
+        {"unlocked since the last tick",
+         [] {
+             programlocked = 1;
+             loadedandprocessed();
+             programlocked = 0;
+         },
+         true},
+        {"past the new year's question",
+         [] {
+             newyearpending = 1;
+             loadedandprocessed();
+             newyearpending = 0;
+             profileminuteprocessed();
+         },
+         true},
+        {"locked again after it was the user's",
+         [] {
+             intheusershands();
+             programlocked = 1;
+         },
+         true},
+    };
+    const std::string kept = "kept as it was\r\n";
+    for (const handcase &c : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "home.pro", std::ios::binary) << kept;
+        std::ofstream(folder / "home.d26", std::ios::binary) << kept;
+        activeprofilefile = "home.pro";
+        activedatafile = "home.d26";
+        resetwaysoutstate();
+        programlocked = 0;
+        newyearpending = 0;
+        c.reach();
+        endofsession();
+        EXPECT_EQ(programended, 1) << c.state;
+        EXPECT_EQ(filebytes(folder / "home.pro") != kept, c.saves) << c.state << ": the preferences";
+        EXPECT_EQ(filebytes(folder / "home.d26") != kept, c.saves) << c.state << ": the data";
+        if (!c.saves)
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
+                      2)
+                << c.state << ": a file was added";
+    }
 }
 
 TEST_F(waysout, yeswithoutstoragesayssoandkeepsrunning)
