@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Ways out: the exit button and the File menu's "Exit" ask whether to save;
 # Yes and No both end the program; SIGTERM, SIGHUP and SIGINT end it through
-# the session-end save with status 0.
+# the session-end save with status 0. Each takes the pop-up program's socket
+# with it: none is left in the runtime folder.
 source "$(dirname "$0")/lib.sh"
 startx
 
 # The window's body below the clock, which changes by itself every minute.
 body=460x480+0+110
+# The pop-up program's socket, there once the program has started it hidden.
+popupsocket() { [ -S "$XDG_RUNTIME_DIR/orvane-popup-$pid.socket" ]; }
 start() {
   startorganiser
+  waituntil popupsocket || fail "the pop-up program's socket was never made"
   grab "$win" daily "$body" || fail "no picture of the main window"
 }
 clickat() {
@@ -23,6 +27,9 @@ askexit() {
 endsafter() {
   waitexit "$pid" || fail "$1: the program did not end"
   [ "$exitstatus" -eq 0 ] || fail "$1: ended with status $exitstatus"
+  local left
+  left=$(find "$XDG_RUNTIME_DIR" -name 'orvane-popup-*' -printf '%f ')
+  [ -z "$left" ] || fail "$1: the pop-up's socket was left behind: $left"
 }
 
 # The exit button, then Yes.
