@@ -308,8 +308,12 @@ archiveresult archivebilltransactions(bill &record, const std::string &folder, s
     const billdate last = record.billtype == regularpaymentsbill ? boundary : record.transactions[taken.front()].date;
     std::string text = encodefiletext(profilefile);
     text += "\r\n" + datetext(first) + "\r\n" + datetext(last) + "\r\n";
-    for (int slot : taken)
-        appendtransactionlines(text, record.transactions[slot]);
+    // The file holds the bill's whole list as it stood, newest first: what
+    // the archive takes and what stays, so that the viewer shows the entries
+    // beside the ones the bill keeps.
+    for (const transaction &entry : record.transactions)
+        if (!entry.details.empty())
+            appendtransactionlines(text, entry);
     if (folder.empty() || writenewfile(folder, profilefile, record, datetext(first), datetext(last), text,
                                        result.filename, result.error) != archiveoutcome::archived) {
         result.outcome = archiveoutcome::writefailed;
