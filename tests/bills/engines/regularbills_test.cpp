@@ -4,6 +4,7 @@
 // entries for each engine and payment frequency. Then what a user sees of a
 // replay: its rows, its news once, the new day's catch-up.
 #include "bills/billengine.h"
+#include "bills/engines/billentries.h"
 #include "bills/reference/billreference.h"
 #include "bills/regularbills.h"
 #include "bills/transactionlist.h"
@@ -443,13 +444,7 @@ namespace
 
 void addentry(bill &record, const billdate &date, std::int16_t type, money amount)
 {
-    transaction entry;
-    entry.date = date;
-    entry.transactiontype = type;
-    entry.amount = amount;
-    entry.details = "by hand";
-    const int slot = firstfreetransactionslot(record);
-    record.transactions[slot] = entry;
+    placebillentry(record, date, type, amount, "by hand");
     sortbilltransactions(record);
 }
 
