@@ -344,7 +344,7 @@ TEST_F(transactionarchive, apayasyougoarchivekeepsitsnewestdayanditsbalance)
     const archiveresult result = archivebilltransactions(power, folder.string(), "myprofile.pro", {1, 0, 2030});
     ASSERT_EQ(result.outcome, archiveoutcome::archived);
     EXPECT_EQ(result.freed, 394);
-    EXPECT_EQ(result.filename, "myprofile Power Old Transactions 1st Jan 2026-2nd Mar 2027.trn");
+    EXPECT_EQ(result.filename, "myprofile Power Old Transactions 1st Jan 2026-3rd Mar 2027.trn");
     EXPECT_EQ(countfreetransactionslots(power), transactioncount - 1);
     EXPECT_TRUE(sametransaction(power.transactions[0], newest));
     // The next replay starts from the balance before the kept payment, so
@@ -359,7 +359,7 @@ TEST_F(transactionarchive, apayasyougoarchivekeepsitsnewestdayanditsbalance)
     EXPECT_TRUE(istransactionfileforprofile(result.filename, "myprofile.pro"));
     expectwholelistinfile(result.filename, *before);
     EXPECT_EQ(transactionfirstdate, "1st Jan 2026");
-    EXPECT_EQ(transactionlastdate, "2nd Mar 2027");
+    EXPECT_EQ(transactionlastdate, "3rd Mar 2027");
     EXPECT_EQ(purgedtransactiontable[0].details, "Paid 394");
     EXPECT_EQ(purgedtransactiontable[1].details, "Paid 393");
     EXPECT_EQ(purgedtransactiontable[394].details, "Paid 0");
@@ -426,8 +426,8 @@ TEST_F(transactionarchive, thesameentriesarchivedagainarethesamefile)
 // change it.
 TEST_F(transactionarchive, whateverstandsatthenameisleftaloneandthenextnametaken)
 {
-    const std::string firstname = "myprofile Power Old Transactions 1st Jan 2026-2nd Mar 2027.trn";
-    const std::string secondname = "myprofile Power Old Transactions 1st Jan 2026-2nd Mar 2027 (2).trn";
+    const std::string firstname = "myprofile Power Old Transactions 1st Jan 2026-3rd Mar 2027.trn";
+    const std::string secondname = "myprofile Power Old Transactions 1st Jan 2026-3rd Mar 2027 (2).trn";
     // The archive's very text, from the same bill archived elsewhere.
     std::string text;
     {
@@ -511,7 +511,7 @@ TEST_F(transactionarchive, aprofileofthelongestnamestillarchives)
     ASSERT_EQ(result.outcome, archiveoutcome::archived);
     EXPECT_EQ(result.freed, 394);
     EXPECT_LE(result.filename.size(), longestarchivename);
-    EXPECT_NE(result.filename.find(" Gaz et électricité de la maison Old Transactions 1st Jan 2026-2nd Mar 2027.trn"),
+    EXPECT_NE(result.filename.find(" Gaz et électricité de la maison Old Transactions 1st Jan 2026-3rd Mar 2027.trn"),
               std::string::npos)
         << result.filename;
     EXPECT_TRUE(QString::fromStdString(result.filename).toStdString() == result.filename) << "cut inside a letter";

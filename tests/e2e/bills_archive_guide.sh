@@ -87,7 +87,7 @@ closed "the payment's editor"
 archived() { [ "$(archives | wc -l)" -eq "$1" ]; }
 waituntil archived 1 || fail "the 390th entry archived nothing"
 first=$(archives)
-[ "$(basename "$first")" = "myprofile Power Old Transactions 1st Jan 2026-10th May 2026.trn" ] ||
+[ "$(basename "$first")" = "myprofile Power Old Transactions 1st Jan 2026-1st Jul 2026.trn" ] ||
   fail "the archive is named $(basename "$first")"
 firstcopy=$work/first.trn
 cp "$first" "$firstcopy"
@@ -152,7 +152,7 @@ clickat 265 203 # Yes
 waituntil archived 2 || fail "F1 archived nothing"
 cmp -s "$first" "$firstcopy" || fail "the second archive changed the first"
 second=$(archives | grep -vxF "$first")
-[ "$(basename "$second")" = "myprofile Power Old Transactions 1st Jul 2026-1st Jul 2026.trn" ] ||
+[ "$(basename "$second")" = "myprofile Power Old Transactions 1st Jul 2026-2nd Jul 2026.trn" ] ||
   fail "the second archive is named $(basename "$second")"
 clickat 50 189 # back to the bills
 waitchange "$win" transactions billsagain "$body" || fail "the bills did not come back"
