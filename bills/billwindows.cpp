@@ -520,8 +520,9 @@ void openquickpayment(std::uint16_t index)
     if (index >= billcount)
         return;
     const bill &record = billtable[index];
-    // A paid bill opens too: a new charge is how it comes back.
-    if (!record.inuse || record.name.empty() || !(iscurrentbill(record) || ispaidbill(record)))
+    // A pay-as-you-go bill that owes nothing has nothing to pay: paid, or in
+    // credit, it does not open.
+    if (!record.inuse || record.name.empty() || !iscurrentbill(record))
         return;
     editorbill = identifybill(record);
     editorbillhint = std::int16_t(index);

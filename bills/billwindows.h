@@ -17,7 +17,8 @@ extern std::uint16_t transactiondates[4];
 // The editors' parts back to their defaults (start-up, Cancel).
 void resetnewbillform();
 void resettransactioneditor();
-// The pay icon of a bill's row: the transaction editor for a payment.
+// The pay icon of a bill's row: the transaction editor for a payment, for a
+// bill that owes something or a regular bill; nothing for any other.
 void openquickpayment(std::uint16_t bill);
 // The delete questions, about the bill or entry chosen now; the answer acts
 // on the one chosen, wherever it has moved meanwhile.

@@ -80,6 +80,17 @@ std::vector<replayentry> replayentries(const bill &record, std::int32_t firstday
     return entries;
 }
 
+// The first day a regular bill's projection walks: the day after its last
+// statement, which holds every entry up to its own day; a bill without a
+// statement yet starts at its creation, so the entries of its received day
+// count.
+std::int32_t firstprojectedday(const bill &record)
+{
+    const std::int32_t snapday = daynumber(record.snapBdate);
+    const bool created = realdate(record.receiveddate) && daynumber(record.receiveddate) == snapday;
+    return created ? snapday : snapday + 1;
+}
+
 std::int32_t yearslater(std::int32_t day, int years)
 {
     const billdate date = datefromnumber(day);
@@ -176,7 +187,7 @@ guideprojection projectsimple(const bill &record, money payment, std::int16_t fr
     tally sums;
     money balance = record.snapBbalance;
     money previous = balance;
-    money rate = record.snapBinterestrate;
+    const money rate = record.snapBinterestrate;
     money years = record.snapBrepaymentperiod;
     const money fee = positive(record.snapBregularfeesandcharges);
     bool ifp = record.ifp && record.snapBifpactive;
@@ -194,7 +205,7 @@ guideprojection projectsimple(const bill &record, money payment, std::int16_t fr
         ratiodenominator = principalandinterest;
     }
 
-    std::int32_t day = daynumber(record.snapBdate) + 1;
+    std::int32_t day = firstprojectedday(record);
     schedule statement(record.snapBdate, validfrequency(record.paymentfrequency), statementday(record));
     statement.advance();
     schedule paydate(start, frequency);
@@ -241,9 +252,8 @@ guideprojection projectsimple(const bill &record, money payment, std::int16_t fr
                 sums.add(result.totalrepaid, entry.amount);
                 sums.add(result.totalinterest, interestof(entry.amount));
                 break;
-            case interestratetransaction:
-                rate = entry.amount;
-                break;
+            // A rate change does not move a loan's rate: its interest is
+            // set by the rate it was made at, as its replay reckons it.
             case repaymentperiodtransaction:
                 years = entry.amount;
                 break;
@@ -307,7 +317,7 @@ guideprojection projectcompound(const bill &record, money payment, std::int16_t 
     money paid = 0, flat = 0; // this period's payments and charges without interest
     bool begun = false, begunbeforestatement = false;
 
-    std::int32_t day = daynumber(record.snapBdate) + 1;
+    std::int32_t day = firstprojectedday(record);
     const std::int16_t period = validfrequency(record.paymentfrequency);
     schedule statement(record.snapBdate, period, statementday(record));
     statement.advance();
@@ -418,7 +428,7 @@ guideprojection project(const bill &record, money payment, std::int16_t frequenc
 // The day a projection starts on, from which the hundred years count.
 std::int32_t firstday(const bill &record, const billdate &start)
 {
-    return record.billtype == regularpaymentsbill ? daynumber(record.snapBdate) + 1 : daynumber(start);
+    return record.billtype == regularpaymentsbill ? firstprojectedday(record) : daynumber(start);
 }
 
 std::string dollars(money amount)

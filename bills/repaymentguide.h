@@ -1,8 +1,10 @@
 // The repayment guide's sums: how long regular repayments of an amount take
 // to clear a bill and what they cost, and the least whole amount that clears
 // it within a number of years. Each projection walks the bill day by day
-// from its last statement (a pay-as-you-go bill from its balance now),
-// replays the entries made since, then pays the chosen amount at the chosen
+// from its last statement (a bill without one yet from its creation, a
+// pay-as-you-go bill from its balance now), replays every entry that
+// statement does not hold, those of a new bill's received day included, as
+// the bill's replay does, then pays the chosen amount at the chosen
 // frequency from the chosen date. Plain functions of a bill; the window
 // (bills/repaymentguidewindow) shows what they return.
 #pragma once

@@ -300,16 +300,21 @@ archiveresult archivebilltransactions(bill &record, const std::string &folder, s
     if (taken.empty())
         return result;
 
-    // The span the file covers: from where the replay started to the last
-    // day it takes.
+    // The span the file covers: from where the replay started.
     const billdate &oldest = record.transactions[taken.back()].date;
     const billdate first =
         realdate(record.snapAdate) && datekey(record.snapAdate) <= datekey(oldest) ? record.snapAdate : oldest;
-    const billdate last = record.billtype == regularpaymentsbill ? boundary : record.transactions[taken.front()].date;
+    // The newest statement of a regular bill, the newest entry of a
+    // pay-as-you-go bill: the file holds up to that day.
+    const billdate &last = boundary;
     std::string text = encodefiletext(profilefile);
     text += "\r\n" + datetext(first) + "\r\n" + datetext(last) + "\r\n";
-    for (int slot : taken)
-        appendtransactionlines(text, record.transactions[slot]);
+    // The file holds the bill's whole list as it stood, newest first: what
+    // the archive takes and what stays, so that the viewer shows the entries
+    // beside the ones the bill keeps.
+    for (const transaction &entry : record.transactions)
+        if (!entry.details.empty())
+            appendtransactionlines(text, entry);
     if (folder.empty() || writenewfile(folder, profilefile, record, datetext(first), datetext(last), text,
                                        result.filename, result.error) != archiveoutcome::archived) {
         result.outcome = archiveoutcome::writefailed;

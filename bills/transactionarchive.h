@@ -48,12 +48,13 @@ bool readtransactionfile(std::string_view contents);
 // failure with transactionloaderror, titled transactionloaderrortitle.
 bool loadtransactionfile(const std::string &filename);
 
-// Writing an archive. A bill's old entries go into a new file of the
-// profile folder and only then leave the bill: a regular bill's entries up
-// to its last statement (that statement's own lines stay, for the next
-// replay to show), a pay-as-you-go bill's entries older than the day of its
-// newest one. The file holds exactly the entries it takes, so an entry is
-// always in the bill or in one file, never lost and never in two.
+// Writing an archive. Every entry of the bill goes into a new file of the
+// profile folder, and only then do the old ones leave the bill: a regular
+// bill's entries up to its last statement (that statement's own lines stay,
+// for the next replay to show), a pay-as-you-go bill's entries older than
+// the day of its newest one. The file's dates name the span it takes, so an
+// entry taken is always in the bill or in a file, never lost, and taken by
+// one archive only; one the bill keeps is in the next archive's file too.
 enum class archiveoutcome : std::uint8_t {
     archived,
     nothingtoarchive, // no entry is old enough: nothing changed

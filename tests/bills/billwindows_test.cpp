@@ -160,28 +160,83 @@ TEST_F(billwindows, APayAsYouGoBillIsPaidDeletedAndChargedAgain)
     EXPECT_EQ(billtable[0].currentbalance, 0);
     EXPECT_TRUE(ispaidbill(billtable[0]));
 
-    // Nothing left to pay is refused; a flat charge brings the bill back.
+    // A paid bill has nothing to pay: its quick payment does not open.
+    openquickpayment(0);
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(editedtextfield, noid);
+
+    // A charge of a later day (one of the payment's own day would stand
+    // below it and be replayed before it) brings the bill back, and its
+    // quick payment opens again.
+    clock = {2026, 7, 11, 9, 30, 0, 0};
+    readcurrentdate();
+    transaction charge;
+    charge.date = {11, 6, 2026};
+    charge.transactiontype = flatchargetransaction;
+    charge.amount = 80 * moneyscale;
+    charge.details = "CHRG:";
+    billengineresult stored;
+    ASSERT_EQ(storebilltransaction(billtable[0], charge, {11, 6, 2026}, stored), storeoutcome::stored);
+    EXPECT_EQ(billtable[0].currentbalance, 80 * moneyscale);
+    EXPECT_EQ(billtable[0].amount, 80 * moneyscale);
+    EXPECT_TRUE(iscurrentbill(billtable[0]));
     openquickpayment(0);
     ASSERT_EQ(openmywindow, mywindowid::transactioneditor);
+
+    // Paid in full under the open editor, the bill refuses the payment
+    // typed there.
     parkeditbox(form::mainwindow);
     editedtextfield = noid;
+    charge.transactiontype = paymenttransaction;
+    charge.details = "R/N:";
+    ASSERT_EQ(storebilltransaction(billtable[0], charge, {11, 6, 2026}, stored), storeoutcome::stored);
     settextfieldtext("transactionpaymentamount", "10");
     release("accepttransaction");
     EXPECT_EQ(messagetext(), nopaymenttext);
     EXPECT_EQ(billtable[0].currentbalance, 0);
-    hidemywindow(openmywindow);
-    // The next day (an entry of the payment's own day would stand below it
-    // and be replayed before it).
-    clock = {2026, 7, 11, 9, 30, 0, 0};
-    readcurrentdate();
-    openquickpayment(0);
-    press("transactioncharge");
-    EXPECT_EQ(skinelements[findskinelement("transactionchargewithoutinterest")].state, 1);
-    settextfieldtext("transactionchargeamount", "80");
-    release("accepttransaction");
-    EXPECT_EQ(billtable[0].currentbalance, 80 * moneyscale);
-    EXPECT_EQ(billtable[0].amount, 80 * moneyscale);
-    EXPECT_TRUE(iscurrentbill(billtable[0]));
+}
+
+// The quick payment opens for a bill with something to pay and for any
+// regular bill; a pay-as-you-go bill that owes nothing, paid or in credit,
+// opens nothing.
+TEST_F(billwindows, QuickPaymentOpensOnlyWhereThereIsSomethingToPay)
+{
+    newbill("Power", "120.00");
+    newcard("2.00", "0.00");
+    ASSERT_EQ(openmywindow, noid) << messagetext();
+    // The table keeps its bills sorted: each is found by its name.
+    const auto named = [](std::string_view name) {
+        for (std::int16_t index = 0; index < billcount; ++index)
+            if (billtable[index].inuse && billtable[index].name == name)
+                return index;
+        return std::int16_t(-1);
+    };
+    const std::int16_t power = named("Power"), card = named("Card");
+    ASSERT_GE(power, 0);
+    ASSERT_GE(card, 0);
+    const struct {
+        const char *what;
+        std::int16_t bill;
+        money balance;
+        bool opens;
+    } cases[] = {
+        {"a pay-as-you-go bill owing 120.00", power, 120 * moneyscale, true},
+        {"a pay-as-you-go bill owing a cent", power, 100, true},
+        {"a paid pay-as-you-go bill", power, 0, false},
+        {"a pay-as-you-go bill in credit", power, -5 * moneyscale, false},
+        {"a regular bill owing 500.00", card, 500 * moneyscale, true},
+        {"a regular bill owing nothing", card, 0, true},
+    };
+    for (const auto &c : cases) {
+        if (openmywindow != noid)
+            hidemywindow(openmywindow);
+        parkeditbox(form::mainwindow);
+        editedtextfield = noid;
+        billtable[c.bill].currentbalance = c.balance;
+        openquickpayment(std::uint16_t(c.bill));
+        EXPECT_EQ(openmywindow == mywindowid::transactioneditor, c.opens) << c.what;
+        EXPECT_EQ(editedtextfield != noid, c.opens) << c.what;
+    }
 }
 
 TEST_F(billwindows, ARefusedEntryLeavesEverythingAsItWas)

@@ -313,6 +313,26 @@ std::vector<std::string> trnfiles(const fs::path &folder)
     return listfiles(folder.string(), ".trn").value_or(std::vector<std::string>{});
 }
 
+// The archive's file, read into the viewer, against the bill's list as it
+// stood before the archive: every used entry, in the list's order, whole.
+void expectwholelistinfile(const std::string &filename, const bill &before)
+{
+    ASSERT_TRUE(loadtransactionfile(filename));
+    std::size_t read = 0;
+    for (const transaction &entry : before.transactions) {
+        if (entry.details.empty())
+            continue;
+        ASSERT_LT(read, std::size_t(transactioncount));
+        EXPECT_TRUE(sametransaction(purgedtransactiontable[read], entry))
+            << "entry " << read << ": " << entry.details.str() << " read as "
+            << purgedtransactiontable[read].details.str();
+        ++read;
+    }
+    EXPECT_GT(read, 0u);
+    if (read < std::size_t(transactioncount))
+        EXPECT_TRUE(purgedtransactiontable[read].details.empty()) << "the file holds more than the bill did";
+}
+
 } // namespace
 
 TEST_F(transactionarchive, apayasyougoarchivekeepsitsnewestdayanditsbalance)
@@ -320,10 +340,11 @@ TEST_F(transactionarchive, apayasyougoarchivekeepsitsnewestdayanditsbalance)
     bill &power = paymentsbill(395);
     const money balance = power.currentbalance;
     const transaction newest = power.transactions[0];
+    const auto before = std::make_unique<bill>(power);
     const archiveresult result = archivebilltransactions(power, folder.string(), "myprofile.pro", {1, 0, 2030});
     ASSERT_EQ(result.outcome, archiveoutcome::archived);
     EXPECT_EQ(result.freed, 394);
-    EXPECT_EQ(result.filename, "myprofile Power Old Transactions 1st Jan 2026-2nd Mar 2027.trn");
+    EXPECT_EQ(result.filename, "myprofile Power Old Transactions 1st Jan 2026-3rd Mar 2027.trn");
     EXPECT_EQ(countfreetransactionslots(power), transactioncount - 1);
     EXPECT_TRUE(sametransaction(power.transactions[0], newest));
     // The next replay starts from the balance before the kept payment, so
@@ -333,15 +354,17 @@ TEST_F(transactionarchive, apayasyougoarchivekeepsitsnewestdayanditsbalance)
     EXPECT_EQ(power.numrepaymentsmade, 395);
     EXPECT_EQ(power.oldestpermitteddate.day, newest.date.day);
 
-    // The file holds exactly the entries taken, newest first, for the viewer.
+    // The file holds every entry the bill had, the one it keeps too, newest
+    // first, for the viewer; its dates name the span taken.
     EXPECT_TRUE(istransactionfileforprofile(result.filename, "myprofile.pro"));
-    ASSERT_TRUE(loadtransactionfile(result.filename));
+    expectwholelistinfile(result.filename, *before);
     EXPECT_EQ(transactionfirstdate, "1st Jan 2026");
-    EXPECT_EQ(transactionlastdate, "2nd Mar 2027");
-    EXPECT_EQ(purgedtransactiontable[0].details, "Paid 393");
-    EXPECT_EQ(purgedtransactiontable[393].details, "Paid 0");
-    EXPECT_TRUE(purgedtransactiontable[394].details.empty());
-    EXPECT_EQ(purgedtransactiontable[393].runningbalance, 150 * moneyscale - 2500);
+    EXPECT_EQ(transactionlastdate, "3rd Mar 2027");
+    EXPECT_EQ(purgedtransactiontable[0].details, "Paid 394");
+    EXPECT_EQ(purgedtransactiontable[1].details, "Paid 393");
+    EXPECT_EQ(purgedtransactiontable[394].details, "Paid 0");
+    EXPECT_TRUE(purgedtransactiontable[395].details.empty());
+    EXPECT_EQ(purgedtransactiontable[394].runningbalance, 150 * moneyscale - 2500);
 }
 
 TEST_F(transactionarchive, asecondarchivegoesintoanewfile)
@@ -369,9 +392,12 @@ TEST_F(transactionarchive, asecondarchivegoesintoanewfile)
     power.transactions[0].date = {20, 2, 2027};
     sortbilltransactions(power);
     runbillengine(power, {1, 0, 2030});
+    const auto before = std::make_unique<bill>(power);
     const archiveresult second = archivebilltransactions(power, folder.string(), "myprofile.pro", {1, 0, 2030});
     ASSERT_EQ(second.outcome, archiveoutcome::archived);
     EXPECT_NE(second.filename, first.filename);
+    // The entry the first archive kept is in the second file as well.
+    expectwholelistinfile(second.filename, *before);
     EXPECT_EQ(readwholefile((folder / taken).string()).value_or(""), "someone else's\r\n");
     EXPECT_EQ(readwholefile((folder / first.filename).string()).value_or(""), firsttext);
     EXPECT_EQ(trnfiles(folder).size(), 3u);
@@ -400,8 +426,8 @@ TEST_F(transactionarchive, thesameentriesarchivedagainarethesamefile)
 // change it.
 TEST_F(transactionarchive, whateverstandsatthenameisleftaloneandthenextnametaken)
 {
-    const std::string firstname = "myprofile Power Old Transactions 1st Jan 2026-2nd Mar 2027.trn";
-    const std::string secondname = "myprofile Power Old Transactions 1st Jan 2026-2nd Mar 2027 (2).trn";
+    const std::string firstname = "myprofile Power Old Transactions 1st Jan 2026-3rd Mar 2027.trn";
+    const std::string secondname = "myprofile Power Old Transactions 1st Jan 2026-3rd Mar 2027 (2).trn";
     // The archive's very text, from the same bill archived elsewhere.
     std::string text;
     {
@@ -485,7 +511,7 @@ TEST_F(transactionarchive, aprofileofthelongestnamestillarchives)
     ASSERT_EQ(result.outcome, archiveoutcome::archived);
     EXPECT_EQ(result.freed, 394);
     EXPECT_LE(result.filename.size(), longestarchivename);
-    EXPECT_NE(result.filename.find(" Gaz et électricité de la maison Old Transactions 1st Jan 2026-2nd Mar 2027.trn"),
+    EXPECT_NE(result.filename.find(" Gaz et électricité de la maison Old Transactions 1st Jan 2026-3rd Mar 2027.trn"),
               std::string::npos)
         << result.filename;
     EXPECT_TRUE(QString::fromStdString(result.filename).toStdString() == result.filename) << "cut inside a letter";
@@ -565,10 +591,13 @@ TEST_F(transactionarchive, aregularbillkeepsitslaststatementandwhatfollows)
         card.transactions[slot].amount = moneyscale;
         card.transactions[slot++].details = e.details;
     }
+    const auto before = std::make_unique<bill>(card);
     const archiveresult result = archivebilltransactions(card, folder.string(), "myprofile.pro", {1, 2, 2026});
     ASSERT_EQ(result.outcome, archiveoutcome::archived);
     EXPECT_EQ(result.filename, "myprofile Card Old Transactions 1st Jan 2026-31st Jan 2026.trn");
     EXPECT_EQ(result.freed, 3);
+    // The file holds the six entries: the three taken and the three kept.
+    expectwholelistinfile(result.filename, *before);
     EXPECT_EQ(card.transactions[0].details, "Paid");
     EXPECT_EQ(card.transactions[1].details, "#Statement");
     EXPECT_EQ(card.transactions[2].details, "#Closing");

@@ -87,11 +87,19 @@ closed "the payment's editor"
 archived() { [ "$(archives | wc -l)" -eq "$1" ]; }
 waituntil archived 1 || fail "the 390th entry archived nothing"
 first=$(archives)
-[ "$(basename "$first")" = "myprofile Power Old Transactions 1st Jan 2026-10th May 2026.trn" ] ||
+[ "$(basename "$first")" = "myprofile Power Old Transactions 1st Jan 2026-1st Jul 2026.trn" ] ||
   fail "the archive is named $(basename "$first")"
 firstcopy=$work/first.trn
 cp "$first" "$firstcopy"
-grep -c '^FALSE' "$first" | grep -qx 388 || fail "the archive does not hold the 388 old entries"
+# The file holds every entry the bill had: the 388 old payments it took and
+# the two of today it kept, the due entry and the payment of 1.00.
+lines=$(wc -l <"$first")
+(((lines - 3) % 5 == 0 && (lines - 3) / 5 == 390)) || fail "the archive holds $(((lines - 3) / 5)) entries, not 390"
+grep -c '^FALSE' "$first" | grep -qx 390 || fail "the archive does not hold the bill's 390 entries"
+grep -cxF "$paid"$'\r' "$first" | grep -qx 388 || fail "the archive does not hold the 388 old payments"
+# Newest first: today's due entry, the payment made after it below it.
+sed -n 4p "$first" | grep -q "^$(code 'Due ')" || fail "the archive does not start with today's due entry"
+sed -n 9p "$first" | grep -qxF "$(code R/N:)"$'\r' || fail "today's payment is not the archive's second entry"
 
 # The reminder log says so: its entry pops up at the next minute, behind
 # the support message the first of the month logged on the first start.
@@ -144,7 +152,7 @@ clickat 265 203 # Yes
 waituntil archived 2 || fail "F1 archived nothing"
 cmp -s "$first" "$firstcopy" || fail "the second archive changed the first"
 second=$(archives | grep -vxF "$first")
-[ "$(basename "$second")" = "myprofile Power Old Transactions 1st Jul 2026-1st Jul 2026.trn" ] ||
+[ "$(basename "$second")" = "myprofile Power Old Transactions 1st Jul 2026-2nd Jul 2026.trn" ] ||
   fail "the second archive is named $(basename "$second")"
 clickat 50 189 # back to the bills
 waitchange "$win" transactions billsagain "$body" || fail "the bills did not come back"

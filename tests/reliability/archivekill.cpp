@@ -4,8 +4,10 @@
 // profile is): it tops the bill up to 395 entries, saves it, archives the
 // old ones and saves it again, in a loop, and is killed with SIGKILL at a
 // random moment. After every kill each entry ever made is in the saved bill
-// or in an archive, no entry is in two archives, and every archive reads
-// back whole. Exits 0 when every round held.
+// or in an archive, no entry is taken by two archives (an archive holds the
+// bill's whole list, and takes all but its newest entry, which the next
+// archive holds again), and every archive reads back whole. Exits 0 when
+// every round held.
 #include "bills/billengine.h"
 #include "bills/transactionarchive.h"
 #include "bills/transactiontext.h"
@@ -101,7 +103,7 @@ void turn(bill &record)
         savebill(record);
 }
 
-// What the folder holds now: how many times each entry is archived, and
+// What the folder holds now: how many archives took each entry, and
 // whether the saved bill and every archive read back whole.
 struct found {
     std::map<int, int> archived;
@@ -139,7 +141,8 @@ found look()
             }
             readarchive &entry = readarchives[name];
             entry = {size, written, {}};
-            for (int slot = 0; slot < transactioncount; ++slot)
+            // The first entry, the bill's newest, is the one the archive kept.
+            for (int slot = 1; slot < transactioncount; ++slot)
                 if (const int number = numberof(purgedtransactiontable[std::size_t(slot)].details.str()); number >= 0)
                     entry.numbers.push_back(number);
         }
@@ -207,7 +210,7 @@ int main(int argc, char **argv)
             if (archived == 0 && !seen.saved.count(number))
                 fault("lost", number);
             if (archived > 1)
-                fault("archived twice", number);
+                fault("taken by two archives", number);
         }
     }
     // A turn after the kills leaves none of their half-written copies.

@@ -4,6 +4,7 @@
 // entries for each engine and payment frequency. Then what a user sees of a
 // replay: its rows, its news once, the new day's catch-up.
 #include "bills/billengine.h"
+#include "bills/engines/billentries.h"
 #include "bills/reference/billreference.h"
 #include "bills/regularbills.h"
 #include "bills/transactionlist.h"
@@ -443,13 +444,7 @@ namespace
 
 void addentry(bill &record, const billdate &date, std::int16_t type, money amount)
 {
-    transaction entry;
-    entry.date = date;
-    entry.transactiontype = type;
-    entry.amount = amount;
-    entry.details = "by hand";
-    const int slot = firstfreetransactionslot(record);
-    record.transactions[slot] = entry;
+    placebillentry(record, date, type, amount, "by hand");
     sortbilltransactions(record);
 }
 
@@ -789,4 +784,103 @@ TEST(regularbillreplay, anewentryofanentrysdaystandsbelowit)
         EXPECT_EQ(record.transactions[1].runningbalance, record.currentbalance + 100000);
         EXPECT_EQ(record.transactions[0].runningbalance, record.currentbalance);
     }
+}
+
+// These readings stand, so that no later change moves them.
+
+// A payment date on its period's last day is checked against the payment
+// due set before that day's statement, and the statement follows it: the
+// card owes 600.00 after a charge of 100.00 on 15 March, due 25.00 (5 % of
+// its 500.00), and pays on 1 April, its payment date and period end. The
+// statement of that day raises the due to 28.75, which counts from the next
+// payment date on.
+TEST(regularbillreplay, apaymentdateonaperiodsenddayischeckedbeforeitsstatement)
+{
+    const struct {
+        const char *what;
+        money paid, arrears;
+        std::int16_t partial;
+    } cases[] = {
+        {"the due paid", 250000, 0, 0},
+        {"a dollar short of the due before the statement", 240000, 10000, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        bill &record = plaincard();
+        record.paymentdate = record.firstpaymentdate = record.initialpaymentdate = {1, 3, 2026};
+        record.snapApaymentdate = record.snapBpaymentdate = {1, 3, 2026};
+        addentry(record, {15, 2, 2026}, interestchargetransaction, 1000000);
+        addentry(record, {1, 3, 2026}, paymenttransaction, c.paid);
+        ASSERT_FALSE(replayregularbill(record, {3, 3, 2026}).overflow);
+        EXPECT_EQ(record.arrears, c.arrears);
+        EXPECT_EQ(record.numpartialrepayments, c.partial);
+        EXPECT_EQ(record.nummissedrepayments, 0);
+        EXPECT_EQ(findrow(record, {1, 3, 2026}, "Missed Payment") != nullptr, c.partial > 0);
+        // The statement comes after the check: it names the next payment
+        // date and sets the due from its own balance.
+        const money closing = 6000000 - c.paid;
+        EXPECT_EQ(record.snapBbalance, closing);
+        EXPECT_EQ(record.paymentdue, closing / 20);
+        ASSERT_NE(findrow(record, {1, 3, 2026}, "#Closing Balance:# $" + formatmoney(closing) + " Due by 1st May"),
+                  nullptr);
+    }
+}
+
+// A period in which the bill owes nothing and nothing happens (no entry, no
+// interest, no fee) makes no statement; an entry or a fee makes one. The
+// card of 500.00 is paid in full on 20 March and replayed to 10 July: three
+// periods after the first.
+TEST(regularbillreplay, aquietperiodofabillthatowesnothingmakesnostatement)
+{
+    const struct {
+        const char *what;
+        money fee;
+        bool credit; // a credit of 10.00 on 10 May
+        int statements;
+    } cases[] = {
+        {"nothing after the payment", 0, false, 1},
+        {"a credit in May's period", 0, true, 2},
+        {"a fee every period", 25000, false, 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        bill &record = plaincard();
+        record.regularfeesandcharges = record.snapAregularfeesandcharges = record.snapBregularfeesandcharges = c.fee;
+        addentry(record, {20, 2, 2026}, paymenttransaction, 5000000);
+        if (c.credit)
+            addentry(record, {10, 4, 2026}, credittransaction, 100000);
+        ASSERT_FALSE(replayregularbill(record, {10, 6, 2026}).overflow);
+        EXPECT_EQ(countrows(record, statementtransaction, "#Statement for Period "), c.statements);
+        ASSERT_NE(findrow(record, {1, 3, 2026}, "#Statement for Period 1st Mar 2026-1st Apr 2026#"), nullptr);
+        if (c.credit)
+            EXPECT_NE(findrow(record, {1, 5, 2026}, "#Statement for Period 2nd May 2026-1st Jun 2026#"), nullptr);
+        if (c.fee == 0)
+            EXPECT_EQ(findrow(record, {1, 4, 2026}, "#Statement for Period "), nullptr);
+    }
+}
+
+// A simple bill's running balance after an entry is its balance after that
+// entry, the interest added at the end of its interest-free period
+// included. The loan of 1,000.00 at 20 % over 2007, interest-free to 31
+// January: 100.00 paid on 31 January leaves 900.0000; on 1 February the
+// interest for the 334 days left, 164.7123 on 900.00, is added before that
+// day's payment of 100.00, which leaves 964.7123.
+TEST(regularbillreplay, asimplebillsrunningbalanceisitsbalanceaftertheentry)
+{
+    bill &record = billtable[0];
+    makebill(record, namedcase("loan interest-free 2007"));
+    for (transaction &entry : record.transactions)
+        clearbilltransaction(entry);
+    addentry(record, {31, 0, 2007}, paymenttransaction, 1000000);
+    addentry(record, {1, 1, 2007}, paymenttransaction, 1000000);
+    const regularreplay replay = replayregularbill(record, {2, 1, 2007});
+    ASSERT_FALSE(replay.overflow);
+    const transaction *before = findrow(record, {31, 0, 2007}, "by hand");
+    const transaction *after = findrow(record, {1, 1, 2007}, "by hand");
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(before->runningbalance, 9000000);
+    EXPECT_EQ(record.interestonprinciple, 1647123);
+    EXPECT_EQ(after->runningbalance, 9647123);
+    EXPECT_EQ(replay.balance, after->runningbalance);
 }

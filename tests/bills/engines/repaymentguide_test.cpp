@@ -4,12 +4,15 @@
 #include "bills/billdetails.h"
 #include "bills/billengine.h"
 #include "bills/billforms.h"
+#include "bills/engines/billentries.h"
 #include "bills/moneytext.h"
 #include "bills/regularbills.h"
 #include "bills/repaymentguide.h"
+#include "bills/transactionlist.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -388,6 +391,146 @@ TEST(repaymentguide, TheGuideAndTheReplayShareALoansInterestAlike)
     for (int month = 1; month <= 10; ++month)
         paid(*record, {15, std::int16_t(month), 2025}, 100 * moneyscale, {16, 10, 2025});
     EXPECT_EQ(record->interestpaid, 1666670);
+}
+
+// A store card of 500.00 at 22 %, 5 % of the balance a month due on the
+// 25th, received on 1 March 2026, as its editor makes it.
+void makecard(bill &record, const char *amount)
+{
+    newbillform form = defaultnewbillform({1, 2, 2026});
+    form.name = "Store card";
+    form.payasyougo = 0;
+    form.regular = form.monthly = form.compound = form.percent = 1;
+    form.amount = amount;
+    form.interestrate = "22.00";
+    form.paymentpercent = "5.00";
+    form.creditlimit = "2000.00";
+    form.payment = {25, 2};
+    record = bill{};
+    ASSERT_TRUE(buildnewbill(form, record));
+}
+
+// An entry as a file holds it: stored as it stands, whatever the editor
+// would let through, and the bill replayed.
+void entered(bill &record, const billdate &date, std::int16_t type, money amount, const billdate &today)
+{
+    placebillentry(record, date, type, amount, "Entry");
+    sortbilltransactions(record);
+    ASSERT_FALSE(runbillengine(record, today).overflow);
+}
+
+// The guide's own repayments made on the bill: the amount on each of its
+// dates, the last one what was left, then the bill replayed well past the
+// payoff. The replay must come to what the guide said.
+void replayguidedpayments(bill &record, money payment, const billdate &start, const guideprojection &guided)
+{
+    ASSERT_TRUE(guided.paidoff);
+    money left = guided.totalrepaid - record.repaymentstodate;
+    billdate date = start;
+    while (left > 0) {
+        const money amount = std::min(payment, left);
+        placebillentry(record, date, paymenttransaction, amount, "R/N:");
+        left -= amount;
+        if (left > 0)
+            date = addmonths(date, 1, start.day);
+    }
+    EXPECT_TRUE(samedate(date, guided.payoff)) << "the last payment falls on the payoff day";
+    sortbilltransactions(record);
+    const billdate later = addmonths(guided.payoff, 3, guided.payoff.day);
+    ASSERT_FALSE(runbillengine(record, later).overflow);
+}
+
+// A new bill's guide starts at its creation: the entries of its received
+// day count, as they do in its replay. A card charged 120.00 and credited
+// 30.00 on its first day owes 590.00 and is guided as a card made at 590.00;
+// 100.00 paid on a card's first day is guided as a card made at 900.00, the
+// 100.00 counted among the repaid. Its statement holds the entries of its
+// own day: a later guide leaves them out.
+TEST(repaymentguide, ANewBillIsGuidedFromItsCreationWithItsFirstDaysEntries)
+{
+    const billdate received = {1, 2, 2026};
+    const billdate start = {25, 2, 2026};
+    struct firstdayentry {
+        std::int16_t type;
+        money amount;
+    };
+    const struct {
+        const char *what, *amount;
+        std::vector<firstdayentry> entries;
+        const char *asmade;
+        money paidbefore;
+    } cases[] = {
+        {"a store card charged and credited",
+         "500.00",
+         {{interestchargetransaction, 120 * moneyscale}, {credittransaction, 30 * moneyscale}},
+         "590.00",
+         0},
+        {"a Visa paid on its first day",
+         "1000.00",
+         {{paymenttransaction, 100 * moneyscale}},
+         "900.00",
+         100 * moneyscale},
+    };
+    auto card = std::make_unique<bill>();
+    auto made = std::make_unique<bill>();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        makecard(*card, c.amount);
+        for (const firstdayentry &entry : c.entries)
+            entered(*card, received, entry.type, entry.amount, received);
+        makecard(*made, c.asmade);
+        ASSERT_FALSE(runbillengine(*made, received).overflow);
+        ASSERT_EQ(card->currentbalance, made->currentbalance);
+
+        const guideprojection guided = projectrepayments(*card, 50 * moneyscale, 31, start);
+        const guideprojection asmade = projectrepayments(*made, 50 * moneyscale, 31, start);
+        ASSERT_TRUE(guided.paidoff);
+        EXPECT_GT(guided.totalrepaid, made->currentbalance + c.paidbefore) << "more than is owed, with its interest";
+        EXPECT_EQ(guided.totalrepaid, asmade.totalrepaid + c.paidbefore);
+        EXPECT_EQ(guided.totalinterest, asmade.totalinterest);
+        EXPECT_TRUE(samedate(guided.payoff, asmade.payoff));
+        // Beside the replay: the guide's payments made come to what it said.
+        replayguidedpayments(*card, 50 * moneyscale, start, guided);
+        EXPECT_EQ(card->currentbalance, 0);
+        EXPECT_EQ(card->repaymentstodate, guided.totalrepaid);
+        EXPECT_EQ(card->interestpaid, guided.totalinterest);
+    }
+
+    // After its first statement (1 April) a charge of that day is in the
+    // statement: the guide starts the next day and does not count it again.
+    makecard(*card, "500.00");
+    entered(*card, {1, 3, 2026}, flatchargetransaction, 40 * moneyscale, {2, 3, 2026});
+    ASSERT_TRUE(samedate(card->snapBdate, {1, 3, 2026}));
+    auto withoutentry = std::make_unique<bill>(*card);
+    for (transaction &entry : withoutentry->transactions)
+        if (entry.transactiontype == flatchargetransaction)
+            clearbilltransaction(entry);
+    const guideprojection fromstatement = projectrepayments(*card, 50 * moneyscale, 31, {25, 3, 2026});
+    const guideprojection fromstatementalone = projectrepayments(*withoutentry, 50 * moneyscale, 31, {25, 3, 2026});
+    ASSERT_TRUE(fromstatement.paidoff);
+    EXPECT_EQ(fromstatement.totalrepaid, fromstatementalone.totalrepaid);
+    EXPECT_TRUE(samedate(fromstatement.payoff, fromstatementalone.payoff));
+}
+
+// A loan's rate is the rate it was made at: a rate change loaded from a
+// file moves neither its replay nor its guide. 1,000.00 at 20 %,
+// interest-free to 31 January 2025, a 10 % entry on 5 January, 100.00 a
+// month from 15 February: 1,183.0137 repaid, the last on 15 January 2026.
+TEST(repaymentguide, ALoansGuideIgnoresARateChangeAsItsReplayDoes)
+{
+    auto record = std::make_unique<bill>();
+    makeloan(*record, true, "0.00");
+    entered(*record, {5, 0, 2025}, interestratetransaction, 10 * moneyscale, {6, 0, 2025});
+    const billdate start = {15, 1, 2025};
+    const guideprojection guided = projectrepayments(*record, 100 * moneyscale, 31, start);
+    ASSERT_TRUE(guided.paidoff);
+    EXPECT_EQ(guided.totalrepaid, 11830137);
+    EXPECT_TRUE(samedate(guided.payoff, {15, 0, 2026}));
+    replayguidedpayments(*record, 100 * moneyscale, start, guided);
+    EXPECT_EQ(record->currentbalance, 0);
+    EXPECT_EQ(record->interestonprinciple, 1830137);
+    EXPECT_EQ(record->repaymentstodate, guided.totalrepaid);
+    EXPECT_EQ(record->interestpaid, guided.totalinterest);
 }
 
 } // namespace

@@ -11,10 +11,13 @@ balance less the period's payments, which (with charges without interest)
 reach the balance at the statement; a monthly step keeps the day of the
 month, clamped to shorter months, a quarterly step is three such months; a
 simple loan's interest-free period ends with the interest for the years
-left of its repayment period, years of 365 days from the received date,
-and each payment then carries interest / (principal + interest) of it,
-exactly; a projection gives up after 100 years, or once a statement
-balance grows while repayments run."""
+left of its repayment period, years of 365 days from the received date, at
+the rate it was made at (a rate change moves no loan's rate), and each
+payment then carries interest / (principal + interest) of it, exactly; a
+projection starts the day after the last statement, which holds its own
+day's entries, or on the received day of a bill without a statement yet; it
+gives up after 100 years, or once a statement balance grows while
+repayments run."""
 
 import calendar
 import datetime
@@ -111,6 +114,14 @@ def payasyougo(bill, payment, frequency, start, lastday):
     return result
 
 
+def firstday(bill):
+    """The day a regular bill's projection starts: the day after its last
+    statement, or the received day itself while it has none."""
+    if bill["snapdate"] == bill["received"]:
+        return bill["snapdate"]
+    return bill["snapdate"] + datetime.timedelta(days=1)
+
+
 def replayed(bill, firstday):
     return sorted((e for e in bill["entries"] if e[0] >= firstday), key=lambda e: e[0])
 
@@ -124,7 +135,7 @@ def simple(bill, payment, frequency, start, lastday):
     fee = max(bill["fee"], Decimal(0))
     ifp = bill["ifpend"] is not None
     endedthisperiod = begun = begunbefore = False
-    day = bill["snapdate"] + datetime.timedelta(days=1)
+    day = firstday(bill)
     statement = Steps(bill["snapdate"], bill["frequency"], keptday(bill["snapdate"], bill["received"]))
     statement.advance()
     paydate = Steps(start, frequency)
@@ -153,8 +164,6 @@ def simple(bill, payment, frequency, start, lastday):
                 balance -= amount
                 result.repaid += amount
                 result.interest += q4(Fraction(amount) * share)
-            elif kind == 4:
-                rate = amount
             elif kind == 8:
                 years = amount
         if day >= paydate.day and balance > 0:
@@ -192,7 +201,7 @@ def compound(bill, payment, frequency, start, lastday):
     fee = max(bill["fee"], Decimal(0))
     paid = flat = Decimal(0)
     begun = begunbefore = False
-    day = bill["snapdate"] + datetime.timedelta(days=1)
+    day = firstday(bill)
     statement = Steps(bill["snapdate"], bill["frequency"])
     statement.advance()
     due = Steps(bill["paymentdate"], bill["frequency"])
@@ -255,7 +264,7 @@ def compound(bill, payment, frequency, start, lastday):
 
 
 def project(bill, payment, frequency, start, lastday=None):
-    first = start if bill["kind"] == "payg" else bill["snapdate"] + datetime.timedelta(days=1)
+    first = start if bill["kind"] == "payg" else firstday(bill)
     limit = hundredyears(first)
     lastday = limit if lastday is None else min(lastday, limit)
     run = {"payg": payasyougo, "simple": simple, "compound": compound}[bill["kind"]]
@@ -264,7 +273,7 @@ def project(bill, payment, frequency, start, lastday=None):
 
 def solve(bill, years, frequency, start, today):
     """The least whole amount that clears the bill by today + years x 365 days."""
-    first = start if bill["kind"] == "payg" else bill["snapdate"] + datetime.timedelta(days=1)
+    first = start if bill["kind"] == "payg" else firstday(bill)
     deadline = today + datetime.timedelta(days=int((years * 365).to_integral_value(rounding="ROUND_FLOOR")))
     lastday = min(deadline, hundredyears(first))
     zero = project(bill, Decimal(0), frequency, start, lastday)
