@@ -541,11 +541,10 @@ void drawclock()
     picture.font.colour = colourline(skinline::clockcolour);
 
     const int hour = currenttime.currenthour;
-    const bool military = profileoptions.displaymilitarytime != 0;
-    const std::string text = clockreadouttext(hour, currenttime.currentminute, military);
+    const std::string text = clockreadouttext(hour, currenttime.currentminute);
     picture.font.height = line(skinline::clockfontheight);
     // A two-digit hour starts one "1" further left, so the colon stays put.
-    const bool twodigithour = military || hour == 0 || hour > 9;
+    const bool twodigithour = hour == 0 || hour > 9;
     const int offset = twodigithour ? picture.textwidth("1") : 0;
     picture.textout(line(skinline::clockx) - offset, line(skinline::clocky), text);
 
@@ -564,14 +563,9 @@ void drawtimerreadout()
                     countdownreadouttext(countdowntimer.hours, countdowntimer.minutes, countdowntimer.seconds));
 }
 
-std::string clockreadouttext(int hour, int minute, bool military)
+std::string clockreadouttext(int hour, int minute)
 {
-    std::string text;
-    if (military)
-        text = twodigits(hour);
-    else
-        text = hour == 0 ? "12" : std::to_string(hour);
-    return text + ":" + twodigits(minute);
+    return (hour == 0 ? std::string("12") : std::to_string(hour)) + ":" + twodigits(minute);
 }
 
 std::string titlebarprofiletext()
