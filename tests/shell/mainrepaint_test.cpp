@@ -1041,10 +1041,16 @@ TEST_F(mainrepaint, CreditsSequenceRestartsOnItsFirstCharacter)
     if (!formexists(form::splash))
         createform(form::splash, "About Orvane", splashscreenhandlers());
     showform(form::splash);
+    // The plain reminder sound is played: a file the program does not have
+    // silences it, which shows it was asked for.
+    profileoptions.normalsound = "no such credits sound.wav";
+    audiounavailable = 0;
     for (char c : std::string("xyzorvorv4ne"))
         splashscreenFormKeyPress(c);
     EXPECT_TRUE(formvisible(form::splash));
+    EXPECT_EQ(audiounavailable, 0);
     splashscreenFormKeyPress('7');
+    EXPECT_EQ(audiounavailable, 1);
     EXPECT_FALSE(formvisible(form::splash));
     EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Design & Development");
     EXPECT_EQ(typedkeybuffer, "");
