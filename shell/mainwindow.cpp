@@ -541,7 +541,7 @@ void drawclock()
     picture.font.colour = colourline(skinline::clockcolour);
 
     const int hour = currenttime.currenthour;
-    const std::string text = clockreadouttext(hour, currenttime.currentminute);
+    const std::string text = clockreadouttext(hour, currenttime.currentminute, profileoptions.displaymilitarytime != 0);
     picture.font.height = line(skinline::clockfontheight);
     // A two-digit hour starts one "1" further left, so the colon stays put.
     const bool twodigithour = hour == 0 || hour > 9;
@@ -563,9 +563,10 @@ void drawtimerreadout()
                     countdownreadouttext(countdowntimer.hours, countdowntimer.minutes, countdowntimer.seconds));
 }
 
-std::string clockreadouttext(int hour, int minute)
+std::string clockreadouttext(int hour, int minute, bool military)
 {
-    return (hour == 0 ? std::string("12") : std::to_string(hour)) + ":" + twodigits(minute);
+    const std::string hourtext = hour != 0 ? std::to_string(hour) : military ? "00" : "12";
+    return hourtext + ":" + twodigits(minute);
 }
 
 std::string titlebarprofiletext()

@@ -47,9 +47,9 @@ void drawtimerreadout();
 
 // The texts the readouts show.
 // The clock without its AM/PM: the hour as the clock reads it, with no
-// leading zero ("9:05", "13:05"), and "12" for hour 0 in either setting, as
-// the AM/PM beside it says which.
-std::string clockreadouttext(int hour, int minute);
+// leading zero ("9:05", "13:05"); hour 0 is "12" on the 12-hour face and
+// "00" in military time ("00:07").
+std::string clockreadouttext(int hour, int minute, bool military);
 // The profile's name as the title bar shows it: the preferences file name less
 // its ".pro", with " (LOCKED)" while the profile is locked.
 std::string titlebarprofiletext();

@@ -548,8 +548,8 @@ TEST_F(mainrepaint, ClockReadoutTexts)
         bool military;
         const char *text;
     };
-    // The hour is as the clock reads it: the military setting changes the hour, not its digits.
-    for (const clockcase c : {clockcase{0, 7, true, "12:07"},
+    // The hour is as the clock reads it, without a leading zero; midnight's is "00" in military time.
+    for (const clockcase c : {clockcase{0, 7, true, "00:07"},
                               {0, 7, false, "12:07"},
                               {10, 7, false, "10:07"},
                               {9, 7, false, "9:07"},
@@ -557,7 +557,7 @@ TEST_F(mainrepaint, ClockReadoutTexts)
                               {9, 5, true, "9:05"},
                               {13, 5, true, "13:05"},
                               {23, 59, true, "23:59"}})
-        EXPECT_EQ(clockreadouttext(c.hour, c.minute), c.text) << c.hour << ":" << c.minute;
+        EXPECT_EQ(clockreadouttext(c.hour, c.minute, c.military), c.text) << c.hour << ":" << c.minute;
 
     struct countdowncase {
         int hours, minutes, seconds;
@@ -581,7 +581,7 @@ TEST_F(mainrepaint, ClockIsDrawnAtTheSkinsPlace)
         const char *text;
         bool shifted;
     };
-    for (const drawncase c : {drawncase{0, 7, true, "12:07", true},
+    for (const drawncase c : {drawncase{0, 7, true, "00:07", true},
                               {9, 5, true, "9:05", false},
                               {0, 7, false, "12:07", true},
                               {10, 7, false, "10:07", true},
