@@ -345,6 +345,18 @@ TEST_F(repeatwindow, BothTabsAnswerEveryPressSequenceAlike)
             clickon(ignoretab ? "cancelignorewindow" : "cancelrepeatwindow");
         }
     }
+
+    // The copy tab's three sources: each press leaves the pressed one alone
+    // ticked, a second press on it included.
+    const char *const usings[] = {"usingthisreminder", "usingallreminders", "usingremindertimerange"};
+    choose(menucontext::daily, "Advanced Copy...");
+    for (const char *pressed : {"usingallreminders", "usingremindertimerange", "usingremindertimerange",
+                                "usingthisreminder", "usingallreminders"}) {
+        clickon(pressed);
+        for (const char *name : usings)
+            EXPECT_EQ(state(name), std::string_view(name) == pressed ? 1 : 0) << pressed << ": " << name;
+    }
+    clickon("cancelrepeatwindow");
 }
 
 // The refused tick on the months chosen for specific dates, then "Go!": the
