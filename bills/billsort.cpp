@@ -1,9 +1,9 @@
 #include "bills/billsort.h"
 
 #include "bills/billengine.h"
+#include "platform/textorder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 namespace
@@ -28,19 +28,6 @@ long long billkey(const bill &record, std::int16_t mode)
     }
 }
 
-// Below 0, 0 or above 0 as a is before, level with or after b, letter case aside.
-int comparenames(std::string_view a, std::string_view b)
-{
-    const std::size_t length = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < length; ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i]));
-        const int y = std::tolower(static_cast<unsigned char>(b[i]));
-        if (x != y)
-            return x - y;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
 } // namespace
 
 void sortbillrecords(std::int16_t mode, std::int16_t (&newindex)[billcount])
@@ -60,7 +47,7 @@ void sortbillrecords(std::int16_t mode, std::int16_t (&newindex)[billcount])
     }
     const auto before = [&](std::int16_t a, std::int16_t b) {
         if (byname) {
-            const int order = comparenames(billtable[a].name, billtable[b].name);
+            const int order = comparetextforuser(billtable[a].name, billtable[b].name);
             return descending ? order > 0 : order < 0;
         }
         return descending ? keys[a] > keys[b] : keys[a] < keys[b];

@@ -206,7 +206,7 @@ void refillavailable()
 void eventrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t, std::int16_t)
 {
     listbox &box = listboxes[list];
-    if (rightbutton || row >= box.count) {
+    if (rightbutton) {
         box.selected = noid;
         return;
     }
@@ -601,8 +601,8 @@ formhandlers eventselectorhandlers()
 void registereventselector()
 {
     addmenucommand({mywindowid::fileoptions, anymenucontext, "Event Manager", openeventselector});
-    addlistrowpress({availablelist, eventrowpress});
-    addlistrowpress({installedlist, eventrowpress});
+    addlistrowpress({availablelist, eventrowpress, true});
+    addlistrowpress({installedlist, eventrowpress, true});
 }
 
 packinstall installeventpack(std::string_view name)

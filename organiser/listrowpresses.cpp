@@ -232,10 +232,13 @@ void todorowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton
         openinlineeditor(mywindowid::generaleditor, "generalremindertext", text);
         return;
     }
+    // Only a second press on the folder the first one hit makes a double
+    // click; a quick press on another folder is a first press of its own.
+    const bool secondpress = folderclickcount != 0 && todofolderpressed && pressedtodofolder == entry;
     todofolderpressed = 1;
     pressedtodofolder = entry;
     currenttodofolder = item.text;
-    if (folderclickcount == 0) {
+    if (!secondpress) {
         setfieldtext("todofolder", item.text);
         folderclickcount = 1;
         organiserhost.scheduledeferredaction(deferredaction::folderdoubleclick, folderdoubleclickms);

@@ -7,13 +7,13 @@
 #include "organiser/selection.h"
 #include "organiser/todos.h"
 #include "organiser/undopoints.h"
+#include "platform/textorder.h"
 #include "skin/elementactions.h"
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
 #include "skin/mywindowids.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -22,12 +22,10 @@
 namespace
 {
 
-// Case-insensitive order of two texts, so "adams" and "Brown" sort as a user reads them.
+// Names in the user's order: "adams" before "Brown", "Émile" after both.
 bool textbefore(std::string_view left, std::string_view right)
 {
-    return std::lexicographical_compare(
-        left.begin(), left.end(), right.begin(), right.end(),
-        [](unsigned char a, unsigned char b) { return std::tolower(a) < std::tolower(b); });
+    return comparetextforuser(left, right) < 0;
 }
 
 // The records in use stand at the front; only they are sorted, each by its

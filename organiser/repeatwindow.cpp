@@ -111,18 +111,18 @@ void untickmonths(const std::string &word)
         untick(word + "for" + month);
 }
 
-bool isweekday(std::string_view name, const std::string &word)
+bool isweekday(std::string_view own)
 {
     for (const char *weekday : weekdaywords)
-        if (name == word + weekday)
+        if (own == weekday)
             return true;
     return false;
 }
 
-bool ismonth(std::string_view name, const std::string &word)
+bool ismonth(std::string_view own)
 {
     for (const char *month : monthwords)
-        if (name == word + "for" + month)
+        if (own.starts_with("for") && own.substr(3) == month)
             return true;
     return false;
 }
@@ -148,96 +148,85 @@ bool periodticked(const std::string &word)
 
 // -- The option rules -----------------------------------------------------------
 
-// The rules both tabs share: the date and period "All"/"None" buttons and the
-// weekday/"Day" exclusion.
-void sharedrules(std::string_view name, const std::string &word)
+// The pattern's options and the period's choices that exclude one another,
+// named after the tab's word ("repeat" or "ignore").
+constexpr const char *patternoptions[] = {"everyselect", "onlyselect", "specificdatesselect"};
+constexpr const char *periodoptions[] = {"forthisweek", "forthisfortnight", "forthisyear", "rangeselect"};
+constexpr const char *usingoptions[] = {"usingthisreminder", "usingallreminders", "usingremindertimerange"};
+
+template <std::size_t count> bool memberof(const char *const (&group)[count], std::string_view own)
 {
-    if (name == word + "day")
-        untickweekdays(word);
-    if (isweekday(name, word))
-        untick(word + "day");
-    if (name == word + "forthisyear") {
-        for (const char *other : {"forthisweek", "forthisfortnight", "rangeselect"})
-            untick(word + other);
-        untickmonths(word);
-    }
-    if ((name == word + "forthisweek" || name == word + "forthisfortnight") && !ticked(word + "specificdatesselect")) {
-        untick(word + "forthisyear");
-        untick(word + "rangeselect");
-    }
-    if (name == word + "rangeselect") {
+    for (const char *member : group)
+        if (own == member)
+            return true;
+    return false;
+}
+
+// Every member of the group but own unticked.
+template <std::size_t count>
+void untickothers(const std::string &word, const char *const (&group)[count], std::string_view own)
+{
+    for (const char *member : group)
+        if (own != member)
+            untick(word + member);
+}
+
+// The rules of a tab, the same on both: what the press ticked unticks what
+// it excludes (own is the pressed name without the tab's word). A box the
+// press unticked changes nothing else.
+void optionrules(std::string_view own, const std::string &word)
+{
+    if (memberof(patternoptions, own))
+        untickothers(word, patternoptions, own);
+    if (own == "specificdatesselect")
         for (const char *other : {"forthisweek", "forthisfortnight", "forthisyear"})
             untick(word + other);
-        untickmonths(word);
-    }
-    if (name == word + "daycheckall") {
+    if (own == "day")
+        untickweekdays(word);
+    if (isweekday(own))
+        untick(word + "day");
+    if (own == "daycheckall" || own == "dayuncheckall") {
         for (const char *weekday : weekdaywords)
-            setstate(word + weekday, 1);
+            setstate(word + weekday, own == "daycheckall" ? 1 : 0);
         untick(word + "day");
     }
-    if (name == word + "dayuncheckall") {
-        untickweekdays(word);
-        untick(word + "day");
+    if (memberof(periodoptions, own)) {
+        untickothers(word, periodoptions, own);
+        untickmonths(word);
     }
-    if (name == word + "foruncheckall" || name == word + "forcheckall") {
+    if (ismonth(own))
+        untickothers(word, periodoptions, "");
+    if (own == "foruncheckall" || own == "forcheckall") {
         for (const char *other : {"forthisweek", "forthisfortnight", "forthisyear"})
             untick(word + other);
         untickmonths(word);
-        if (name == word + "forcheckall")
-            setstate(word + "forthisyear", 1);
+    }
+    // "All" leaves every month of the year, which excludes a range as well.
+    if (own == "forcheckall") {
+        untick(word + "rangeselect");
+        setstate(word + "forthisyear", 1);
     }
 }
 
-void repeatrulespress(std::string_view name)
+void rulespress(std::string_view name)
 {
-    const std::string word = "repeat";
-    if (name == "repeatforthisweek" || name == "repeatforthisfortnight") {
-        untick(name == "repeatforthisweek" ? "repeatforthisfortnight" : "repeatforthisweek");
-        untick("repeatforthisyear");
-        untickmonths(word);
-    }
-    if (name == "repeatspecificdatesselect")
-        for (const char *other : {"everyselect", "onlyselect", "forthisweek", "forthisfortnight", "forthisyear"})
-            untick(word + other);
-    if (name == "repeateveryselect" || name == "repeatonlyselect") {
-        untick("repeatspecificdatesselect");
-        untick(name == "repeateveryselect" ? "repeatonlyselect" : "repeateveryselect");
-    }
-    if (ismonth(name, word))
-        for (const char *other : {"forthisweek", "forthisfortnight", "forthisyear", "rangeselect"})
-            untick(word + other);
-    sharedrules(name, word);
-    const char *const usings[3] = {"usingthisreminder", "usingallreminders", "usingremindertimerange"};
-    for (const char *option : usings)
-        if (name == option)
-            for (const char *other : usings)
-                setstate(other, name == other ? 1 : 0);
+    if (!ticked(name))
+        return;
+    if (memberof(usingoptions, name))
+        untickothers("", usingoptions, name);
+    for (const std::string word : {"repeat", "ignore"})
+        if (name.starts_with(word))
+            optionrules(name.substr(word.size()), word);
 }
 
-void ignorerulespress(std::string_view name)
+// "This Week" and "This Fortnight" name days of their own, which specific
+// dates cannot be counted over: their tick is refused while those are chosen.
+bool weekrefused(const std::string &word)
 {
-    const std::string word = "ignore";
-    if (name == "ignoreforthisweek")
-        untick("ignoreforthisfortnight");
-    if (name == "ignoreforthisfortnight")
-        untick("ignoreforthisweek");
-    if (name == "ignorespecificdatesselect")
-        for (const char *other : {"everyselect", "onlyselect", "forthisweek", "forthisfortnight", "forthisyear"})
-            untick(word + other);
-    if (name == "ignoreeveryselect" || name == "ignoreonlyselect") {
-        untick("ignorespecificdatesselect");
-        untick(name == "ignoreeveryselect" ? "ignoreonlyselect" : "ignoreeveryselect");
-    }
-    // Choosing days on the ignore tab means "every" unless "only" was chosen.
-    if ((name == "ignoreday" || name == "ignorendaysselect" || name == "ignoredaycheckall" || isweekday(name, word)) &&
-        !ticked("ignoreeveryselect") && !ticked("ignoreonlyselect"))
-        setstate("ignoreeveryselect", 1);
-    // The months leave this week and this fortnight ticked on the ignore tab.
-    if (ismonth(name, word)) {
-        untick("ignoreforthisyear");
-        untick("ignorerangeselect");
-    }
-    sharedrules(name, word);
+    if (!ticked(word + "specificdatesselect"))
+        return false;
+    settext(word + "error", "Can't select 'This Week/Fortnight' if 'Specific Dates' selected");
+    return true;
 }
 
 // -- Tabs and pickers ------------------------------------------------------------
@@ -546,10 +535,8 @@ void repeatwindowpress(std::string_view name)
     else if (name == "repeatfrommonth" || name == "repeattomonth" || name == "ignorefrommonth" ||
              name == "ignoretomonth")
         openmonthselector(name);
-    else if (name.starts_with("repeat") || name.starts_with("using"))
-        repeatrulespress(name);
-    else if (name.starts_with("ignore"))
-        ignorerulespress(name);
+    else
+        rulespress(name);
 }
 
 void acceptrepeatwindow()
@@ -637,6 +624,10 @@ void registerrepeatwindowpresses()
     // The window's buttons lie together in the element table: its areas, then its tabs and buttons.
     addpressaction({"repeateveryselect", "ignoredate30", pressrule::always, windowbuttonpress});
     addpressaction({"repeatrepeat", "acceptselectignoredateswindow", pressrule::always, windowbuttonpress});
+    addtickrefusal({"repeatforthisweek", [] { return weekrefused("repeat"); }});
+    addtickrefusal({"repeatforthisfortnight", [] { return weekrefused("repeat"); }});
+    addtickrefusal({"ignoreforthisweek", [] { return weekrefused("ignore"); }});
+    addtickrefusal({"ignoreforthisfortnight", [] { return weekrefused("ignore"); }});
 }
 
 void registerrepeatwindowreleases()

@@ -7,6 +7,7 @@
 #include "platform/popupprocess.h"
 #include "platform/soundplayer.h"
 #include "platform/system.h"
+#include "platform/textorder.h"
 #include "platform/timers.h"
 #include "platform/volumes.h"
 
@@ -25,4 +26,5 @@ void resetplatformstate()
     resetpopuplinkstate();
     resetsystemstate();
     forgetmountedvolumes();
+    setuserorderlocale({});
 }

@@ -391,7 +391,7 @@ void acceptmode(bool doubleclick = false)
 void filerowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t, std::int16_t)
 {
     listbox &box = listboxes[list];
-    if (rightbutton || row >= box.count)
+    if (rightbutton)
         return;
     box.selected = row;
     settextfieldtext("filename", box.rows[row].text);
@@ -399,11 +399,10 @@ void filerowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton
         playprogramsound(box.rows[row].text);
 }
 
-void folderrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t, std::int16_t)
+void folderrowpress(std::int16_t list, std::uint16_t, std::uint8_t rightbutton, std::int16_t, std::int16_t)
 {
-    listbox &box = listboxes[list];
-    if (rightbutton || row >= box.count)
-        box.selected = noid;
+    if (rightbutton)
+        listboxes[list].selected = noid;
 }
 
 // Up and Down walk the file list: the first row when none is selected, and
@@ -877,11 +876,11 @@ void registerfileselector()
     addmenucommand({mywindowid::fileoptions, anymenucontext, "New Profile", [] { menuopen(newprofiletitle); }});
     addmenucommand({mywindowid::fileoptions, anymenucontext, "Load Profile", [] { menuopen(loadprofiletitle); }});
     addmenucommand({mywindowid::fileoptions, anymenucontext, "Save Profile As", [] { menuopen(saveprofileastitle); }});
-    addlistrowpress({filelistname, filerowpress});
+    addlistrowpress({filelistname, filerowpress, true});
     addreleaseaction({"loadpurgedtransactions", releaserule::unclosed, [] { opentransactionselector(false); }});
     addmenucommand(
         {mywindowid::optionsmenu, menucontext::bill, "Load Transactions", [] { opentransactionselector(true); }});
-    addlistrowpress({directorylistname, folderrowpress});
+    addlistrowpress({directorylistname, folderrowpress, true});
     // The preferences' "Select" buttons; the one released names the mode.
     for (const selectormode &mode : selectormodes)
         if (mode.button)

@@ -144,7 +144,7 @@ void maineditboxKeyDown(std::uint16_t key)
         return;
     // A field of the open box: Esc leaves the typing unstored and the box
     // closes as its Cancel would. Other fields (the add lines, search) do
-    // what their feature says.
+    // what their feature says, or are stored and left.
     if (key == keyescape && openmywindow != noid && editedtextfield < textfieldcount &&
         textfields[editedtextfield].mywindowid == openmywindow) {
         parkeditbox(form::mainwindow);

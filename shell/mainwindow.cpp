@@ -543,11 +543,10 @@ void drawclock()
     picture.font.colour = colourline(skinline::clockcolour);
 
     const int hour = currenttime.currenthour;
-    const bool military = profileoptions.displaymilitarytime != 0;
-    const std::string text = clockreadouttext(hour, currenttime.currentminute, military);
+    const std::string text = clockreadouttext(hour, currenttime.currentminute, profileoptions.displaymilitarytime != 0);
     picture.font.height = line(skinline::clockfontheight);
     // A two-digit hour starts one "1" further left, so the colon stays put.
-    const bool twodigithour = military || hour == 0 || hour > 9;
+    const bool twodigithour = hour == 0 || hour > 9;
     const int offset = twodigithour ? picture.textwidth("1") : 0;
     picture.textout(line(skinline::clockx) - offset, line(skinline::clocky), text);
 
@@ -568,12 +567,8 @@ void drawtimerreadout()
 
 std::string clockreadouttext(int hour, int minute, bool military)
 {
-    std::string text;
-    if (military)
-        text = twodigits(hour);
-    else
-        text = hour == 0 ? "12" : std::to_string(hour);
-    return text + ":" + twodigits(minute);
+    const std::string hourtext = hour != 0 ? std::to_string(hour) : military ? "00" : "12";
+    return hourtext + ":" + twodigits(minute);
 }
 
 std::string titlebarprofiletext()

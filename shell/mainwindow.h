@@ -46,8 +46,9 @@ void drawclock();
 void drawtimerreadout();
 
 // The texts the readouts show.
-// The clock without its AM/PM: "12:07" for hour 0 on the 12-hour face, the
-// two-digit hour ("00:07", "09:07") in military time.
+// The clock without its AM/PM: the hour as the clock reads it, with no
+// leading zero ("9:05", "13:05"); hour 0 is "12" on the 12-hour face and
+// "00" in military time ("00:07").
 std::string clockreadouttext(int hour, int minute, bool military);
 // The profile's name as the title bar shows it: the preferences file name less
 // its ".pro", with " (LOCKED)" while the profile is locked.

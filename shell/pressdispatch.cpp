@@ -368,48 +368,17 @@ void runelementactions(std::int16_t element)
     scrollarrowpress(pressedelementname);
 }
 
-void settextitemtext(const char *name, const char *text)
-{
-    const std::int16_t item = findtextitem(name);
-    if (item >= 0)
-        textitems[item].text = text;
-}
-
-bool ticked(const char *name)
-{
-    const std::int16_t element = findskinelement(name);
-    return element >= 0 && skinelements[element].state != 0;
-}
-
-// "This Week/Fortnight" cannot be ticked while "Specific Dates" is.
-bool refusedtick(const std::string &name)
-{
-    struct refusal {
-        const char *box;
-        const char *specificdates;
-        const char *errortext;
-    };
-    static constexpr refusal refusals[] = {
-        {"repeatforthisweek", "repeatspecificdatesselect", "repeaterror"},
-        {"repeatforthisfortnight", "repeatspecificdatesselect", "repeaterror"},
-        {"ignoreforthisweek", "ignorespecificdatesselect", "ignoreerror"},
-        {"ignoreforthisfortnight", "ignorespecificdatesselect", "ignoreerror"},
-    };
-    for (const refusal &entry : refusals)
-        if (name == entry.box && ticked(entry.specificdates)) {
-            settextitemtext(entry.errortext, "Can't select 'This Week/Fortnight' if 'Specific Dates' selected");
-            return true;
-        }
-    return false;
-}
-
-void pushelement(std::int16_t element)
+// False when the press was a refused tick, which changes nothing more.
+bool pushelement(std::int16_t element)
 {
     skinelement &pressed = skinelements[element];
+    bool taken = true;
     if (pressed.togglekind == togglecheck) {
         if (pressed.state == 1)
             pressed.state = 0;
-        else if (!refusedtick(pressed.name))
+        else if (tickrefused(pressed.name))
+            taken = false;
+        else
             pressed.state = 1;
     } else {
         // The contact editor's personal/business switch stays up while an
@@ -419,6 +388,7 @@ void pushelement(std::int16_t element)
     const bool inopenbox = pressed.mywindowid == openmywindow;
     if (pressed.formid == form::mainwindow && inopenbox && pressed.shown)
         drawskinelement(element, 1);
+    return taken;
 }
 
 void startwindowdrag(std::int16_t x, std::int16_t y)
@@ -610,10 +580,8 @@ void programformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t 
     pressedelementname = name;
     if (!name.empty() && !mywindowclosedflag) {
         const std::int16_t element = findskinelement(name);
-        if (element >= 0) {
-            pushelement(element);
+        if (element >= 0 && pushelement(element))
             runelementactions(element);
-        }
     }
     if (!datepicklocked())
         listcheckcolumnpress(x, y, 0);

@@ -10,6 +10,7 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
+#include "shell/reminderpopups.h"
 #include "shell/skinload.h"
 #include "skin/deferredactionids.h"
 #include "skin/drawelements.h"
@@ -309,7 +310,8 @@ void splashscreenFormKeyPress(char character)
     if (typedkeybuffer != creditssequence)
         return;
     typedkeybuffer.clear();
-    // The default reminder sound joins here once the reminder sounds are in.
+    // The profile's plain reminder sound: no log entry is past the log's end.
+    playremindersound(noid);
     hideaboutwindow();
     showgeneralmessage(creditstitle, creditstext, 1);
     refreshmainwindow();
@@ -391,7 +393,7 @@ void showaboutwindow()
     refreshmainwindow();
     drawaboutwindow();
     aboutwindowmodal = 1;
-    centreformover(form::splash, form::mainwindow);
+    centreformonscreen(form::splash);
     showformmodal(form::splash);
     aboutwindowmodal = 0;
     releaseaboutpictures();

@@ -49,7 +49,8 @@ void splashscreenFormKeyPress(char character);
 void splashscreenkeydown(int key, bool shift, bool control);
 
 // Turns the window into the about window (title, both buttons, the donation
-// line) and runs it modally; the main window comes to the front afterwards.
+// line) and runs it modally, centred on the screen; the main window comes to
+// the front afterwards.
 void showaboutwindow();
 // A first run's splash stays open as the welcome window: the same title,
 // buttons and donation line, shown beside the main window without holding it.

@@ -103,9 +103,8 @@ void scanskinfolders()
 
 void programstartup()
 {
-    // No hourglass of our own while starting: the desktop's launch feedback
-    // shows one already, and loading the cursor theme's animated watch costs
-    // several milliseconds of a start that takes about a hundred.
+    // The busy cursor waits for the splash (finishfirstshow): loading the
+    // cursor theme's watch costs several milliseconds the splash need not wait.
     const datetime now = currentdatetime();
     std::srand(unsigned(std::time(nullptr)) ^ unsigned(now.millisecond * 7919));
 
@@ -228,6 +227,9 @@ namespace
 
 void finishfirstshow()
 {
+    // The splash is up; the skin, the profile and the first view take the rest
+    // of the start, over which the pointer says the program is busy.
+    setbusycursor(true);
     // Nothing is seen until the window is shown: one repaint at the end does.
     holdmainrepaints();
     // Nor does the window wait on the disk: what the load and the first
@@ -240,6 +242,7 @@ void finishfirstshow()
     if (!paintingsuspended)
         ignoreprofileskin = 0;
     if (!startuperrortext.empty()) {
+        setbusycursor(false);
         releasemainrepaints();
         writeheldpreferences();
         firstshowpending = 0;

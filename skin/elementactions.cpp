@@ -14,6 +14,8 @@ releaseaction releaseactions[maxreleaseactions];
 int releaseentries = 0;
 menuclosing menuclosings[maxmenuclosings];
 int menuclosingentries = 0;
+tickrefusal tickrefusals[maxtickrefusals];
+int tickrefusalentries = 0;
 
 template <typename entrytype, int capacity>
 bool addentry(entrytype (&table)[capacity], int &count, const entrytype &entry, const char *tablename)
@@ -39,6 +41,19 @@ bool addpressaction(const pressaction &entry)
 bool addreleaseaction(const releaseaction &entry)
 {
     return addentry(releaseactions, releaseentries, entry, "release actions");
+}
+
+bool addtickrefusal(const tickrefusal &entry)
+{
+    return entry.refused && addentry(tickrefusals, tickrefusalentries, entry, "tick refusals");
+}
+
+bool tickrefused(std::string_view name)
+{
+    for (int index = 0; index < tickrefusalentries; ++index)
+        if (name == tickrefusals[index].name)
+            return tickrefusals[index].refused();
+    return false;
 }
 
 int pressactioncount()

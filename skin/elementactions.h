@@ -42,6 +42,22 @@ constexpr int maxreleaseactions = 128;
 bool addpressaction(const pressaction &entry);
 bool addreleaseaction(const releaseaction &entry);
 
+// Check boxes a feature refuses to tick while its other choices forbid it:
+// the press leaves the box unticked and runs none of its press entries, and
+// the rule, which answers true, has told the user why. A press that unticks
+// a box is never refused.
+struct tickrefusal {
+    const char *name;
+    bool (*refused)();
+};
+
+constexpr int maxtickrefusals = 16;
+
+// Appends the entry; false when its name is empty or already there, or the table is full.
+bool addtickrefusal(const tickrefusal &entry);
+// Whether the tick of the named box is refused now (its rule has said why).
+bool tickrefused(std::string_view name);
+
 int pressactioncount();
 const pressaction &pressactionat(int entry); // entry 0 .. pressactioncount() - 1
 int releaseactioncount();

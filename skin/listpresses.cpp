@@ -211,9 +211,11 @@ void listrowclickandoptionmenus(form::id formid, std::int16_t x, std::int16_t y,
             continue;
         listbox &box = listboxes[list];
         const std::int16_t row = listrowaty(list, y);
+        const listrowpress *owner = findlistrowpress(box.name);
+        if (owner && owner->emptyrowsignored && (row < 0 || row >= box.count || box.rows[row].text.empty()))
+            return;
         pressedlistname = box.name;
         box.selected = row < 0 ? noid : std::uint16_t(row);
-        const listrowpress *owner = findlistrowpress(box.name);
         if (owner && box.selected != noid)
             owner->press(list, box.selected, rightbutton, x, y);
         else

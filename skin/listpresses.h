@@ -79,6 +79,9 @@ constexpr std::uint16_t logentry = 16;
 struct listrowpress {
     const char *name; // the list's name
     void (*press)(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t x, std::int16_t y);
+    // A press on a row with no text, or past the last row, leaves the list as
+    // it was (its selection, the pressed list) and does not reach the handler.
+    bool emptyrowsignored = false;
 };
 
 constexpr int maxlistrowpresses = 24;

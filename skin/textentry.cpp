@@ -298,11 +298,20 @@ void globaleditboxKeyDown(std::uint16_t key)
         return;
     const std::uint16_t field = editedtextfield;
     const textfieldactions *actions = findtextfieldactions(textfields[field].name);
-    if (!actions)
-        return;
-    const textfieldaction action = key == keyenter ? actions->enter : actions->escape;
-    if (action)
+    const textfieldaction action = !actions ? nullptr : key == keyenter ? actions->enter : actions->escape;
+    if (action) {
         action(field);
+        return;
+    }
+    // A field with no action of its own is stored as a press elsewhere
+    // would store it (a corrected text as corrected), and the typing ends.
+    storeeditedfield(1);
+    if (editedtextfield == field) {
+        parkeditbox(textfields[field].formid);
+        editedtextfield = noid;
+    }
+    if (skinhooks.repaintmainwindow)
+        skinhooks.repaintmainwindow();
 }
 
 void globaleditboxKeyUp(std::uint16_t key)

@@ -71,7 +71,8 @@ void focusmaintextfield(form::id formid, std::int16_t x, std::int16_t y);
 // repaints the main window.
 void cmdialogkeytab();
 // Key down and up in the main window's edit box: Shift is remembered, Enter
-// and Esc go to the edited field's actions.
+// and Esc go to the edited field's actions; in a field without one they
+// store the field (with its commit action) and end the typing.
 void globaleditboxKeyDown(std::uint16_t key);
 void globaleditboxKeyUp(std::uint16_t key);
 // The handlers the main window's edit box is created with: its Tab key.

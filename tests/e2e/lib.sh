@@ -356,6 +356,38 @@ leave() {
   waituntil popupgone || fail "the pop-up program outlived the organiser"
 }
 
+# notingplayer: $programdir becomes a folder of its own on this build's
+# program, whose sound player notes its arguments in $notes.started and its
+# exit status in $notes.ended around the real player. The organiser finds its
+# folder through its own file, so that is a real file; the rest of the folder
+# is the build's.
+notingplayer() {
+  local real
+  real=$(realpath "$programdir")
+  programdir=$work/program
+  mkdir -p "$programdir/Popup"
+  ln "$real/Orvane" "$programdir/Orvane" 2>/dev/null || cp "$real/Orvane" "$programdir/Orvane"
+  for entry in Skins Sounds Events Profiles Manual; do ln -s "$real/$entry" "$programdir/$entry"; done
+  ln "$real/Popup/Popup" "$programdir/Popup/Popup" 2>/dev/null || cp "$real/Popup/Popup" "$programdir/Popup/Popup"
+  notes=$work/player
+  cat >"$programdir/Popup/Soundplayer" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$@" >"$notes.started"
+"$real/Popup/Soundplayer" "\$@"
+echo \$? >"$notes.ended"
+SCRIPT
+  chmod 700 "$programdir/Popup/Soundplayer"
+}
+
+# filemenu Y: the File menu of $win opened, and its item at that height chosen.
+filemenu() {
+  local body=460x480+0+110
+  grab "$win" plain "$body"
+  clickat 32 13
+  waitchange "$win" plain menu "$body" || fail "the File menu did not open"
+  clickat 50 "$1"
+}
+
 # pressok TITLE [X]: the small window with that title shows, drawn; its OK
 # (centred, or X pixels from the left where a second button stands beside it,
 # 22 pixels above the bottom) closes it.

@@ -13,10 +13,7 @@ name=100x20+300+2 # the open profile's name in the title bar
 grab "$win" firstname "$name"
 
 # File, New Profile: the name typed over the open profile's, then Enter.
-grab "$win" plain "$body"
-clickat 32 13
-waitchange "$win" plain menu "$body" || fail "the File menu did not open"
-clickat 50 60
+filemenu 60
 selector=$(waitwindow "Select File") || fail "New Profile opened no window"
 waitdrawn "$selector" || fail "the file selector was never drawn"
 namefield=344x18+38+230

@@ -9,22 +9,7 @@
 source "$(dirname "$0")/lib.sh"
 startx
 
-real=$(realpath "$programdir")
-programdir=$work/program
-mkdir -p "$programdir/Popup"
-# The organiser finds its folder through its own file, so that is a real file;
-# the rest of the folder is the build's.
-ln "$real/Orvane" "$programdir/Orvane" 2>/dev/null || cp "$real/Orvane" "$programdir/Orvane"
-for entry in Skins Sounds Events Profiles Manual; do ln -s "$real/$entry" "$programdir/$entry"; done
-ln "$real/Popup/Popup" "$programdir/Popup/Popup" 2>/dev/null || cp "$real/Popup/Popup" "$programdir/Popup/Popup"
-notes=$work/player
-cat >"$programdir/Popup/Soundplayer" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$@" >"$notes.started"
-"$real/Popup/Soundplayer" "\$@"
-echo \$? >"$notes.ended"
-SCRIPT
-chmod 700 "$programdir/Popup/Soundplayer"
+notingplayer
 
 # The first start shows its welcome window: start once and leave with Yes,
 # so that the second start is an ordinary one.

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/editbox.h"
 #include "platform/forms.h"
+#include "platform/textorder.h"
 #include "qtapp.h"
 #include "skin/formids.h"
 #include "skin/messageboxes.h"
@@ -154,6 +155,37 @@ TEST_F(contacts, SortModesIgnoreLetterCaseAndKeepTies)
         EXPECT_EQ(businesscontacttable[0].companyname, first) << mode;
         EXPECT_EQ(businesscontacttable[1].companyname, "Beta") << mode;
     }
+}
+
+// The sorts by name follow the user's language: accents and capitals read as
+// their letters and an apostrophe is passed over.
+TEST_F(contacts, SortsByNameFollowTheUsersLanguage)
+{
+    setuserorderlocale("en_US");
+    const char *const given[] = {"Zoë", "O'Neil", "Émile", "adam", "Oakley", "bob"};
+    const std::vector<std::string> sorted = {"adam", "bob", "Émile", "Oakley", "O'Neil", "Zoë"};
+    clearpersonalcontacts();
+    clearbusinesscontacts();
+    for (int k = 0; k < 6; ++k) {
+        personalcontacttable[k].firstname = given[k];
+        personalcontacttable[k].surname = given[5 - k];
+        businesscontacttable[k].companyname = given[k];
+    }
+    const auto column = [](auto &table, auto field) {
+        std::vector<std::string> texts;
+        for (int k = 0; k < 6; ++k)
+            texts.push_back((table[k].*field).str());
+        return texts;
+    };
+    const std::vector<std::string> reversed(sorted.rbegin(), sorted.rend());
+    sortpersonalcontacts(9);
+    EXPECT_EQ(column(personalcontacttable, &personalcontact::firstname), sorted);
+    sortpersonalcontacts(12);
+    EXPECT_EQ(column(personalcontacttable, &personalcontact::surname), reversed);
+    sortbusinesscontacts(13);
+    EXPECT_EQ(column(businesscontacttable, &businesscontact::companyname), sorted);
+    sortbusinesscontacts(14);
+    EXPECT_EQ(column(businesscontacttable, &businesscontact::companyname), reversed);
 }
 
 TEST_F(contacts, EveryBusinessFieldIsStoredTheFaxIncluded)

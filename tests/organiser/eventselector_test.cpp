@@ -151,6 +151,11 @@ TEST_F(eventselector, ARowShowsItsPackAndAddInstallsItOnce)
     EXPECT_EQ(item("eventdescription"), "The Beta days");
     EXPECT_EQ(state("showoncalendar"), 1);
     EXPECT_EQ(state("showinnewdaygreeting"), 0);
+    // A press below the last pack changes nothing: the pack stays chosen and shown.
+    ASSERT_LT(6, listboxes[findlistbox("availableevents")].visiblerows);
+    clickrow("availableevents", 6);
+    EXPECT_EQ(listboxes[findlistbox("availableevents")].selected, 1);
+    EXPECT_EQ(item("eventcountry"), "Beta land");
     click("addaventfile");
     click("addaventfile");
     EXPECT_EQ(rows("installedevents"), (strings{"Gamma", "Beta"}));

@@ -201,6 +201,14 @@ TEST_F(fileselectorwindow, theshownfolderlistsitsprofilesandarowpressfillsthenam
     EXPECT_EQ(textfieldtext("filename"), "home.pro");
     clickrow(1);
     EXPECT_EQ(textfieldtext("filename"), "work.pro");
+    // A press below the last file or folder leaves both lists as they were.
+    const std::uint16_t folderrow = listboxes[findlistbox("directorylist")].selected;
+    ASSERT_LT(listboxes[findlistbox("directorylist")].count + 1, listboxes[findlistbox("directorylist")].visiblerows);
+    clickrow(5);
+    clickrow(listboxes[findlistbox("directorylist")].count + 1, "directorylist");
+    EXPECT_EQ(listboxes[findlistbox("filelist")].selected, 1);
+    EXPECT_EQ(listboxes[findlistbox("directorylist")].selected, folderrow);
+    EXPECT_EQ(textfieldtext("filename"), "work.pro");
 }
 
 TEST_F(fileselectorwindow, saveprofileaswritesunderthetypednameinsmallletters)

@@ -5,6 +5,7 @@
 
 #include "bills/bills.h"
 #include "organiser/daytable.h"
+#include "organiser/listrowpresses.h"
 #include "organiser/reminderslots.h"
 #include "organiser/rowreleases.h"
 #include "organiser/search.h"
@@ -32,6 +33,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace
 {
@@ -283,6 +285,50 @@ TEST_F(mainlists, atodoiscrossedoffthendeletedorundonebytherightbutton)
         EXPECT_EQ(todotable[0].deletepressed, 0);
         EXPECT_EQ(todotable[0].crossedoff, c.crossedafter);
         EXPECT_EQ(!todotable[0].text.empty(), c.kept);
+    }
+}
+
+// Presses on folder rows inside the double-click window, as the user gives
+// them: each press with its release, the window's deferred action not run out.
+TEST_F(mainlists, onlytwoquickpressesonthesamefolderopenorcloseit)
+{
+    ASSERT_EQ(storetodofolder(0, "Home", false), todochange::stored);
+    ASSERT_EQ(storetodofolder(1, "Work", false), todochange::stored);
+    for (todoitem &entry : todotable)
+        entry.folderopen = 0;
+    showview(view::todos);
+    const std::int16_t todos = findlistbox("todos");
+    refreshlist("todos");
+    ASSERT_EQ(listboxes[todos].count, 2);
+    const std::string first = listboxes[todos].rows[0].text;
+    const std::string second = listboxes[todos].rows[1].text;
+
+    struct presscase {
+        const char *what;
+        std::vector<int> rows; // the rows pressed, in order, inside the window
+        bool firstopen, secondopen;
+        const char *folderfield; // the folder the editor's field names after them
+    };
+    const presscase cases[] = {
+        {"one press", {0}, false, false, "first"},
+        {"two on one folder", {0, 0}, true, false, "first"},
+        {"two on two folders", {0, 1}, false, false, "second"},
+        {"back to the first folder", {0, 1, 0}, false, false, "first"},
+        {"the second folder twice after the first", {0, 1, 1}, false, true, "second"},
+    };
+    for (const presscase &c : cases) {
+        for (todoitem &entry : todotable)
+            entry.folderopen = 0;
+        disarmalldeferredactions();
+        folderclickcount = 0;
+        todofolderpressed = 0;
+        refreshlist("todos");
+        for (const int row : c.rows)
+            click(rowpoint(todos, row));
+        EXPECT_EQ(istodofolderopen(first), c.firstopen) << c.what;
+        EXPECT_EQ(istodofolderopen(second), c.secondopen) << c.what;
+        EXPECT_EQ(fieldtext("todofolder"), std::string_view(c.folderfield) == "first" ? first : second) << c.what;
+        EXPECT_EQ(openmywindow, noid) << c.what << ": a folder press opens no editor";
     }
 }
 

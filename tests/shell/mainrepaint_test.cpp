@@ -548,12 +548,14 @@ TEST_F(mainrepaint, ClockReadoutTexts)
         bool military;
         const char *text;
     };
+    // The hour is as the clock reads it, without a leading zero; midnight's is "00" in military time.
     for (const clockcase c : {clockcase{0, 7, true, "00:07"},
                               {0, 7, false, "12:07"},
                               {10, 7, false, "10:07"},
                               {9, 7, false, "9:07"},
                               {12, 0, false, "12:00"},
-                              {9, 5, true, "09:05"},
+                              {9, 5, true, "9:05"},
+                              {13, 5, true, "13:05"},
                               {23, 59, true, "23:59"}})
         EXPECT_EQ(clockreadouttext(c.hour, c.minute, c.military), c.text) << c.hour << ":" << c.minute;
 
@@ -580,6 +582,7 @@ TEST_F(mainrepaint, ClockIsDrawnAtTheSkinsPlace)
         bool shifted;
     };
     for (const drawncase c : {drawncase{0, 7, true, "00:07", true},
+                              {9, 5, true, "9:05", false},
                               {0, 7, false, "12:07", true},
                               {10, 7, false, "10:07", true},
                               {9, 7, false, "9:07", false},
@@ -1038,10 +1041,16 @@ TEST_F(mainrepaint, CreditsSequenceRestartsOnItsFirstCharacter)
     if (!formexists(form::splash))
         createform(form::splash, "About Orvane", splashscreenhandlers());
     showform(form::splash);
+    // The plain reminder sound is played: a file the program does not have
+    // silences it, which shows it was asked for.
+    profileoptions.normalsound = "no such credits sound.wav";
+    audiounavailable = 0;
     for (char c : std::string("xyzorvorv4ne"))
         splashscreenFormKeyPress(c);
     EXPECT_TRUE(formvisible(form::splash));
+    EXPECT_EQ(audiounavailable, 0);
     splashscreenFormKeyPress('7');
+    EXPECT_EQ(audiounavailable, 1);
     EXPECT_FALSE(formvisible(form::splash));
     EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Design & Development");
     EXPECT_EQ(typedkeybuffer, "");

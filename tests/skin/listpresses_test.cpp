@@ -118,6 +118,43 @@ TEST_F(listpresses, alistwithoutanownerlosesitsselection)
     EXPECT_EQ(pressedlistname, "purgedtransactions");
 }
 
+// A list whose owner ignores empty rows keeps its selection and the pressed
+// list's name through a press past its last row or on a row without text;
+// any other list loses its selection there.
+TEST_F(listpresses, anemptyrowpressleavesalistthatignoresitasitwas)
+{
+    // The row-press table outlives the test: names of their own.
+    const std::int16_t ignoring = addlist(3, "emptyrowsignored");
+    addlistitem(ignoring, 103, "");
+    addlistrowpress({"emptyrowsignored", recordpress, true});
+    const std::int16_t other = addlist(3, "emptyrowstaken", view::general);
+    addlistrowpress({"emptyrowstaken", recordpress});
+    struct emptycase {
+        const char *what;
+        std::int16_t list;
+        view::id view;
+        int row;
+        std::uint16_t selectedafter;
+        int calls;
+    };
+    const emptycase cases[] = {
+        {"past the last row, ignored", ignoring, view::daily, 4, 1, 0},
+        {"a row without text, ignored", ignoring, view::daily, 3, 1, 0},
+        {"a row with text", ignoring, view::daily, 2, 2, 1},
+        {"past the last row of another list", other, view::general, 4, 4, 1},
+    };
+    for (const emptycase &c : cases) {
+        currentview = c.view;
+        listboxes[c.list].selected = 1;
+        pressedlistname = "before";
+        lastpress = {};
+        listrowclickandoptionmenus(form::mainwindow, left + 50, std::int16_t(top + 5 + c.row * 24 + 3), 0);
+        EXPECT_EQ(lastpress.calls, c.calls) << c.what;
+        EXPECT_EQ(listboxes[c.list].selected, c.selectedafter) << c.what;
+        EXPECT_EQ(pressedlistname, c.calls ? listboxes[c.list].name : std::string("before")) << c.what;
+    }
+}
+
 TEST_F(listpresses, thetrackpagesuntileitherendandstaysthere)
 {
     const std::int16_t list = addlist(20);

@@ -393,6 +393,7 @@ TEST_F(textentry, EnterAndEscapeGoToTheEditedFieldsActions)
     placeeditboxoverfield(std::uint16_t(unowned), 7, 0);
     globaleditboxKeyDown(keyenter);
     EXPECT_EQ(lastaction, noid);
+    EXPECT_EQ(editedtextfield, noid) << "a field of no feature is stored and left";
 
     globaleditboxKeyDown(keyshift);
     EXPECT_EQ(shiftheld, 1);
@@ -407,6 +408,48 @@ TEST_F(textentry, EnterAndEscapeGoToTheEditedFieldsActions)
     globaleditboxKeyDown(keyenter);
     EXPECT_EQ(lastactionkind, "escape");
     EXPECT_FALSE(settextfieldactions({.fieldname = ""}));
+}
+
+// A field with no Enter or Esc of its own (a date, an hour, a contact's
+// field) is stored by either key, as a press elsewhere would store it, and
+// the typing ends: the box hides and takes no more keys for the field.
+TEST_F(textentry, EnterAndEscapeWithoutAnActionStoreTheFieldAndEndTheTyping)
+{
+    struct keycase {
+        std::uint16_t key;
+        const char *typed;
+        const char *stored;
+    };
+    const keycase cases[] = {
+        {keyenter, "42", "42"}, {keyescape, "42", "42"}, // in bounds
+        {keyenter, "75", "59"}, {keyescape, "75", "59"}, // above: the bound
+        {keyenter, "x", "7"},   {keyescape, "x", "7"},   // no number: the text before
+    };
+    const std::int16_t minutes = field("minutes", 10, 10, "7", 0, 59);
+    // Only Enter is the field's own here: Esc falls to the rule, and the commit follow-up runs.
+    const std::int16_t owned = field("testfield", 10, 40, "7", 0, 59);
+    ASSERT_TRUE(settextfieldactions({.fieldname = "testfield", .commit = recordcommit, .enter = recordenter}));
+    for (const keycase &c : cases) {
+        SCOPED_TRACE(std::string(c.key == keyenter ? "Enter" : "Esc") + " after " + c.typed);
+        textfields[minutes].text = "7";
+        placeeditboxoverfield(std::uint16_t(minutes), 7, 0);
+        type(c.typed);
+        globaleditboxKeyDown(c.key);
+        EXPECT_EQ(textfields[minutes].text, c.stored);
+        EXPECT_EQ(editedtextfield, noid);
+        EXPECT_FALSE(boxshown(form::mainwindow));
+        type("13");
+        globaleditboxKeyDown(c.key);
+        EXPECT_EQ(textfields[minutes].text, c.stored) << "a key after the end of the typing changes nothing";
+    }
+    textfields[owned].text = "7";
+    placeeditboxoverfield(std::uint16_t(owned), 7, 0);
+    type("75");
+    globaleditboxKeyDown(keyescape);
+    EXPECT_EQ(textfields[owned].text, "59");
+    EXPECT_EQ(lastactionkind, "commit");
+    EXPECT_EQ(editedtextfield, noid);
+    EXPECT_FALSE(boxshown(form::mainwindow));
 }
 
 TEST_F(textentry, TypingReplacesTheInitialTextInTheFieldsOwnFont)

@@ -4,6 +4,7 @@
 #include "bills/billengine.h"
 #include "bills/billforms.h"
 #include "bills/billsort.h"
+#include "platform/textorder.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,29 @@ TEST(billsort, EightOrdersStableAndTheYearCounts)
     EXPECT_EQ(billtable[2].transactions[0].details, "Electricity");
     EXPECT_TRUE(billtable[3].name.empty());
     EXPECT_FALSE(billtable[3].inuse);
+}
+
+// By name, in the user's language: accents and capitals read as their
+// letters and an apostrophe is passed over.
+TEST(billsort, NamesFollowTheUsersLanguage)
+{
+    setuserorderlocale("en_US");
+    const char *const given[] = {"Zoë's gym", "O'Neil Water", "Électricité", "adam loan", "Oakley Gas"};
+    for (std::int16_t slot = 0; slot < 5; ++slot)
+        makebill(slot, given[slot], 10, {1, 0, 2026});
+    std::int16_t newindex[billcount];
+    const auto names = [] {
+        std::string all;
+        for (std::int16_t slot = 0; slot < 5; ++slot)
+            all += billtable[slot].name.str() + ",";
+        return all;
+    };
+    sortbillrecords(7, newindex);
+    EXPECT_EQ(names(), "adam loan,Électricité,Oakley Gas,O'Neil Water,Zoë's gym,");
+    sortbillrecords(8, newindex);
+    EXPECT_EQ(names(), "Zoë's gym,O'Neil Water,Oakley Gas,Électricité,adam loan,");
+    // This program resets only the bills' state between tests.
+    setuserorderlocale({});
 }
 
 TEST(billsort, DeletingABillClosesTheTable)
