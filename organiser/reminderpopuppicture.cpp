@@ -167,11 +167,10 @@ reminderpopupview reminderpopupviewof(const reminderpopup &entry, int day, int m
     const bool snoozes = entry.kind == dailyreminderkind || entry.kind == generalreminderkind;
     for (int button = popupsnooze; button <= popupsnoozefor30; ++button)
         view.shown[button] = snoozes;
-    // The unit names the snooze buttons; without them it would stand alone.
-    if (snoozes) {
-        view.descriptor = days ? "days" : "mins";
-        view.descriptorbysnooze = true;
-    }
+    // The unit stands where the snooze times end, whether or not they show:
+    // a bill notice's days as well.
+    view.descriptor = days ? "days" : "mins";
+    view.descriptorbysnooze = true;
     return view;
 }
 
