@@ -361,6 +361,7 @@ void timeupdatertimerTimer()
     if (popuprunning && currentpopupentry < reminderlogcount && reminderlog[currentpopupentry].kind < firstmessagekind)
         countsecond(soundrepeatseconds);
     followprofilelock();
+    runwaitingpopuppress();
 
     bool changed = false;
     if (nowhhmm != lastprocessedtime.hhmm) {
