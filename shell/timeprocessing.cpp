@@ -120,6 +120,7 @@ void generateduereminders(double previous)
     input.day = currentdate.todayday;
     input.hhmm = nowhhmm;
     input.since = std::max(previous, checkstampminutes());
+    input.stamp = checkstampminutes();
     input.dailylead = profileoptions.dailypreevent;
     input.generallead = profileoptions.generalpreevent;
     input.billlead = profileoptions.billspreevent;
