@@ -181,6 +181,12 @@ void opennewdaygreeting()
     });
 }
 
+void followclockingreeting()
+{
+    if (formvisible(form::newdaygreeting))
+        refreshnewdaygreetingwindow(greetingsituation());
+}
+
 void opennewyearsetup()
 {
     resetnewyearsetupchoices();

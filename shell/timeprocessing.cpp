@@ -376,6 +376,7 @@ void timeupdatertimerTimer()
         processtimeupdate();
         dispatchduereminders();
     }
+    followclockingreeting();
 }
 
 void processtimeupdate()
