@@ -396,6 +396,13 @@ TEST_F(skinchooser, QuietModeCaptionsFollowQuietModeAcrossAnApply)
     ASSERT_TRUE(saveactiveprofilefiles());
     addloadableskin("Zeta");
     addprogramtosystemtray();
+    // The tray is the program's, not the test's: it goes with the test.
+    struct traygone {
+        ~traygone()
+        {
+            removetrayicon();
+        }
+    } gone;
     const struct {
         const char *chosen, *applied;
         std::uint8_t quiet;
