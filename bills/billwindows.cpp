@@ -515,7 +515,7 @@ void resettransactioneditor()
     picktoday(transactiondates, 2, {"transactiondate", "transactionpaymentchangedate"});
 }
 
-void openquickpayment(std::uint16_t index)
+void openquickpayment(std::uint16_t index, std::string (*amounttext)(money))
 {
     if (index >= billcount)
         return;
@@ -539,7 +539,7 @@ void openquickpayment(std::uint16_t index)
             settextfieldtext("transactionrepaymentperiodyears", moneyshorttext(record.repaymentperiod));
     }
     showmywindow(mywindowid::transactioneditor);
-    settextfieldtext("transactionpaymentamount", moneyfieldtext(record.currentbalance));
+    settextfieldtext("transactionpaymentamount", amounttext(record.currentbalance));
     placeeditboxon("transactionpaymentamount");
 }
 

@@ -6,7 +6,10 @@
 // them, say what they refused, and refill the lists.
 #pragma once
 
+#include "bills/moneymath.h"
+
 #include <cstdint>
+#include <string>
 
 // The day and month each editor's dates were picked on: the new bill's
 // received, due, payment and interest-free end dates; the transaction's date
@@ -18,8 +21,10 @@ extern std::uint16_t transactiondates[4];
 void resetnewbillform();
 void resettransactioneditor();
 // The pay icon of a bill's row: the transaction editor for a payment, for a
-// bill that owes something or a regular bill; nothing for any other.
-void openquickpayment(std::uint16_t bill);
+// bill that owes something or a regular bill, nothing for any other; the
+// bill's balance its amount as amounttext writes it (two decimals; the
+// pop-up's Paid gives the shortest form).
+void openquickpayment(std::uint16_t bill, std::string (*amounttext)(money) = moneyfieldtext);
 // The delete questions, about the bill or entry chosen now; the answer acts
 // on the one chosen, wherever it has moved meanwhile.
 void askdeletetransaction(std::uint16_t bill, std::uint16_t slot);

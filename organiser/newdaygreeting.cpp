@@ -245,6 +245,7 @@ void buildnewdaygreetingwindow(const newdaygreetingsituation &situation)
     greetingday = situation.day;
     greetingmonth = situation.month;
     const newdaygreetingtexts texts = composenewdaygreeting(situation);
+    newdaygreetingkept.shown = texts;
     const int height = texts.height;
     composebackground(height);
     newdaygreetingformimage = canvas(windowwidth, height);
@@ -296,6 +297,16 @@ void drawnewdaygreetingwindow()
     drawsmallwindowtitle(picture, titlex, windowtitle);
     drawsmallwindowparts(form::newdaygreeting);
     repaintform(form::newdaygreeting);
+}
+
+void refreshnewdaygreetingwindow(const newdaygreetingsituation &situation)
+{
+    if (composenewdaygreeting(situation) != newdaygreetingkept.shown) {
+        buildnewdaygreetingwindow(situation);
+        if (!pressedelementname.empty())
+            setstate(pressedelementname, 1);
+    }
+    drawnewdaygreetingwindow();
 }
 
 void newdaygreetingok()

@@ -23,14 +23,6 @@ struct newdaygreetinghostset {
 };
 extern newdaygreetinghostset newdaygreetinghost;
 
-// What the greeting keeps, given up whole by resetnewdaygreetingstate.
-struct newdaygreetingstate {
-    // The day the greeting was built for.
-    int greetingday = 1;
-    int greetingmonth = 0;
-};
-extern newdaygreetingstate newdaygreetingkept;
-
 // The moment the greeting is built for.
 struct newdaygreetingsituation {
     int hhmm = 0;
@@ -56,7 +48,19 @@ struct newdaygreetingtexts {
     std::vector<std::string> generallines; // as many as the window shows
     bool showbutton = false;               // "Show" is offered
     int height = 0;
+
+    bool operator==(const newdaygreetingtexts &) const = default;
 };
+
+// What the greeting keeps, given up whole by resetnewdaygreetingstate.
+struct newdaygreetingstate {
+    // The day the greeting was built for.
+    int greetingday = 1;
+    int greetingmonth = 0;
+    // What the window shows now.
+    newdaygreetingtexts shown;
+};
+extern newdaygreetingstate newdaygreetingkept;
 
 // At most this many of today's general reminders are listed; a last line says
 // how many more the general view holds.
@@ -91,6 +95,11 @@ std::vector<std::string> todaysgeneralreminders(int day, int month);
 void buildnewdaygreetingwindow(const newdaygreetingsituation &situation);
 // Paints the window from its parts; nothing while painting is suspended.
 void drawnewdaygreetingwindow();
+// Once a second while the window shows: the greeting follows the clock, and
+// the urgent count the log (Show comes with the first urgent reminder). The
+// parts are defined again only when a text changed; a button held down
+// stays down.
+void refreshnewdaygreetingwindow(const newdaygreetingsituation &situation);
 // Every part of the window freed (before a rebuild or a skin change).
 void removenewdaygreetingparts();
 

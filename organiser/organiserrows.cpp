@@ -6,6 +6,8 @@
 #include "organiser/search.h"
 #include "organiser/selection.h"
 #include "organiser/todos.h"
+#include "platform/clock.h"
+#include "skin/dates.h"
 #include "skin/imageslots.h"
 #include "skin/listrowlayout.h"
 #include "skin/skinlines.h"
@@ -83,7 +85,8 @@ void layoutreminderlogentry(rowlayout &row, std::uint16_t index)
     const std::uint32_t colour = entry.urgentmark ? skincolourline(skinline::emphasiscolour) : row.rowcolour;
     const std::uint8_t style = entry.urgentmark ? fontbold : 0;
     // The entry's state leads its text, so a cut text still shows it.
-    const std::string state = reminderlogstatetext(entry);
+    const datetime now = currentdatetime();
+    const std::string state = reminderlogstatetext(entry, datetominutes(now.year, now.month - 1, now.day, 0));
     row.runningtext(weekdaydateprefix(entry.kind, entry.weekday, entry.day, entry.month, entry.time),
                     state.empty() ? entry.text : "[" + state + "] " + entry.text, style,
                     [colour](int) { return colour; });

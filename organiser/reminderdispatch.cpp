@@ -20,19 +20,10 @@ bool isprogrammessage(std::int16_t kind)
     return kind >= firstmessagekind;
 }
 
-// Log entries carry no year. The entry's date is taken in the year that puts
-// it nearest to today, so that last December's entries stay in the past on
-// 1 January and next January's advance warnings stay ahead in December.
 double entryminutes(const reminderpopup &entry, const dispatchsituation &now, int hhmm)
 {
-    const double today = datetominutes(now.year, now.month, now.day, 0);
-    double best = datetominutes(now.year, entry.month, entry.day, hhmm);
-    for (int year : {now.year - 1, now.year + 1}) {
-        const double candidate = datetominutes(year, entry.month, entry.day, hhmm);
-        if (std::fabs(candidate - today) < std::fabs(best - today))
-            best = candidate;
-    }
-    return best;
+    const countdate date = reminderentrydate(entry, now.year, now.month, now.day);
+    return datetominutes(date.year, date.month, date.day, hhmm);
 }
 
 bool isoverdue(const reminderpopup &entry, const dispatchsituation &now)

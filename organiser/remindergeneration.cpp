@@ -34,6 +34,7 @@ void holdback(double &heldback, double from)
 void generatedays(const remindergenerationinput &input, double now, double todaystart, double sincedaystart,
                   double &heldback)
 {
+    const double dailyfrom = std::min(input.since, input.stamp);
     const int tableyear = daytableyear > 0 ? daytableyear : input.year;
     const double prioritylead = timetominutes(input.prioritylead, 0, 0);
     const double generallead = timetominutes(input.generallead, 0, 0);
@@ -50,7 +51,7 @@ void generatedays(const remindergenerationinput &input, double now, double today
             if (slot.text.empty() || slot.time == freeslottime || !slot.enabled || slot.reminded)
                 continue;
             const double due = datetominutes(tableyear, m, d, slot.time);
-            if (due < input.since)
+            if (due < dailyfrom)
                 continue;
             const bool duenow = due - input.dailylead <= now;
             if (!dailyroom) {
@@ -148,7 +149,10 @@ void generatebills(const remindergenerationinput &input, double today, double si
             addreminderlogentry(billreminderkind, b, weekday, date.day, date.month, 0, text, 0, 1);
         } else if (!logged && !record.reminded && afterstamp && due - billlead < today) {
             addreminderlogentry(billreminderkind, b, weekday, date.day, date.month, 0, text, 0, record.advancewarning);
-        } else if (payasyougo && input.weeklybillreminders && due <= today) {
+        }
+        // The weekly reminder of an overdue bill follows in the same run: a
+        // notice queued just now is raised as overdue at once.
+        if (payasyougo && input.weeklybillreminders && due <= today) {
             const std::uint16_t entry = findreminderlogentry(billreminderkind, date.month, date.day, b);
             if (entry == nopopupentry) {
                 addreminderlogentry(billreminderkind, b, weekday, date.day, date.month, 0, text, 1,

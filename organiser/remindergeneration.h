@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 struct billdate;
@@ -19,6 +20,11 @@ struct remindergenerationinput {
     // nothing due before it is generated, so a restart neither repeats nor
     // skips a reminder.
     double since = 0;
+    // Minute count of the profile's last-check stamp: a daily reminder due
+    // since it and not yet reminded is raised however long ago its minute
+    // passed (an alarm ticked on after its time comes at once, overdue).
+    // Infinity: no stamp, since alone bounds them.
+    double stamp = std::numeric_limits<double>::infinity();
     int dailylead = 15;                   // minutes before a daily reminder its entry is queued
     int generallead = 7;                  // days before a general reminder
     int billlead = 7;                     // days before a bill's date

@@ -56,6 +56,22 @@ std::uint8_t anypopuppending()
     return 0;
 }
 
+countdate reminderentrydate(const reminderpopup &entry, int todayyear, int todaymonth, int todayday)
+{
+    if (entry.kind == dailyreminderkind || entry.kind == generalreminderkind) {
+        const int tableyear = daytableyear > 0 ? daytableyear : todayyear;
+        return dateofminutes(datetominutes(tableyear - (entry.item < 0 ? 1 : 0), entry.month, entry.day, 0));
+    }
+    const double today = datetominutes(todayyear, todaymonth, todayday, 0);
+    double nearest = datetominutes(todayyear, entry.month, entry.day, 0);
+    for (const int year : {todayyear - 1, todayyear + 1}) {
+        const double candidate = datetominutes(year, entry.month, entry.day, 0);
+        if (std::fabs(candidate - today) < std::fabs(nearest - today))
+            nearest = candidate;
+    }
+    return dateofminutes(nearest);
+}
+
 namespace
 {
 

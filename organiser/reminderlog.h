@@ -6,6 +6,7 @@
 #include "organiser/daytable.h"
 #include "organiser/popupstate.h"
 #include "platform/typedid.h"
+#include "skin/dates.h"
 #include "skin/fixedtable.h"
 
 #include <bitset>
@@ -122,6 +123,14 @@ bool isreminderlogged(std::int16_t kind, std::int16_t month, std::int16_t day, s
                       std::uint8_t plainonly);
 // Index of the first such entry; nopopupentry when none.
 std::uint16_t findreminderlogentry(std::int16_t kind, std::int16_t month, std::int16_t day, std::int16_t item);
+// The date an entry was made for, on the true calendar (month 0-11, the
+// weekday of that date). A daily or general reminder's is its day record's:
+// the day table's year, whose records of months 12 and 13 are the next
+// January and February, and the year before for one kept over the turn of
+// the year (it names no slot). Another entry carries no year of its own: the
+// year that puts it nearest to today is taken. Today's year stands for the
+// table's while none is loaded.
+countdate reminderentrydate(const reminderpopup &entry, int todayyear, int todaymonth, int todayday);
 // In-use entries that are urgent and still to be popped up.
 int counturgentreminders();
 // In-use entries of a kind still to be shown: what the log's limits count.

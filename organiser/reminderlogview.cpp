@@ -3,6 +3,7 @@
 #include "organiser/organiserhost.h"
 #include "organiser/organisermenus.h"
 #include "organiser/reminderdispatch.h"
+#include "skin/dates.h"
 
 #include <cmath>
 
@@ -97,7 +98,7 @@ bool choosereminderlogoptionmenuitem(std::uint16_t context, std::string_view cap
     return true;
 }
 
-std::string reminderlogstatetext(const reminderpopup &entry)
+std::string reminderlogstatetext(const reminderpopup &entry, double today)
 {
     if (!entry.inuse)
         return {};
@@ -105,10 +106,18 @@ std::string reminderlogstatetext(const reminderpopup &entry)
         return "Done";
     if (entry.snoozestate == remindersnoozing) {
         // The count is minutes since a midnight: its remainder is the time of day.
-        const int minuteofday = int(std::fmod(entry.snoozeuntil, 1440.0));
+        const int minuteofday = int(std::fmod(entry.snoozeuntil, minutesperday));
         const int hour = minuteofday / 60, minute = minuteofday % 60;
         const int shownhour = hour % 12 == 0 ? 12 : hour % 12;
-        return "Snoozed until " + std::to_string(shownhour) + (minute < 10 ? ":0" : ":") + std::to_string(minute) +
+        std::string text = "Snoozed until ";
+        // Another day than today is named, or a snooze of a day would read as over.
+        const countdate wake = dateofminutes(entry.snoozeuntil);
+        if (std::floor(entry.snoozeuntil / minutesperday) != std::floor(today / minutesperday)) {
+            std::string weekday;
+            getdayname(std::int16_t(wake.weekday), 0, weekday);
+            text += weekday + " " + std::to_string(wake.day) + ordinalsuffix(wake.day) + " ";
+        }
+        return text + std::to_string(shownhour) + (minute < 10 ? ":0" : ":") + std::to_string(minute) +
                (hour < 12 ? " am" : " pm");
     }
     if (entry.state == reminderurgent)

@@ -42,7 +42,9 @@ optionmenu reminderlogoptionmenu();
 bool choosereminderlogoptionmenuitem(std::uint16_t context, std::string_view caption);
 
 // The state a row of the log shows before its text: "Urgent", "Done",
-// "Snoozed until 10:35 am", "Shown", or nothing while it waits to pop up.
-std::string reminderlogstatetext(const reminderpopup &entry);
+// "Snoozed until 10:35 am" (a snooze ending on another day than today, a
+// minute count, names it: "Snoozed until Thu 4th 9:13 am"), "Shown", or
+// nothing while it waits to pop up.
+std::string reminderlogstatetext(const reminderpopup &entry, double today);
 
 void resetreminderlogviewstate();

@@ -85,22 +85,25 @@ std::string kindtitle(const reminderpopup &entry)
 
 std::string duetext(const reminderpopup &entry, int day, int month, int year)
 {
-    if (!hasdueline(entry.kind) || entry.day < 1 || entry.month < 0 || entry.month > 11)
+    if (!hasdueline(entry.kind) || entry.day < 1 || entry.month < 0)
         return {};
     std::string text;
     if (entry.kind == billreminderkind)
         text = entry.weeklyoverdue ? "Was due: " : "Due ";
-    const std::int16_t tomorrowday = adddaystodate(std::int16_t(day), std::int16_t(month), std::int16_t(year), 1, 0);
-    const std::int16_t tomorrowmonth = adddaystodate(std::int16_t(day), std::int16_t(month), std::int16_t(year), 1, 1);
-    if (entry.day == day && entry.month == month) {
+    // The date the entry was made for, weekday and all: last year's reminder
+    // is not today's, next January's is named as January.
+    const countdate due = reminderentrydate(entry, year, month, day);
+    const double days =
+        (datetominutes(due.year, due.month, due.day, 0) - datetominutes(year, month, day, 0)) / minutesperday;
+    if (days == 0) {
         text += "Today";
-    } else if (entry.day == tomorrowday && entry.month == tomorrowmonth) {
+    } else if (days == 1) {
         text += "Tomorrow";
     } else {
         std::string weekday, monthname;
-        getdayname(entry.weekday, 1, weekday);
-        getmonthname(entry.month, 1, monthname);
-        text += weekday + " " + std::to_string(entry.day) + ordinalsuffix(entry.day) + " " + monthname;
+        getdayname(std::int16_t(due.weekday), 1, weekday);
+        getmonthname(std::int16_t(due.month), 1, monthname);
+        text += weekday + " " + std::to_string(due.day) + ordinalsuffix(due.day) + " " + monthname;
     }
     if (entry.kind == dailyreminderkind) {
         const int hour = entry.time / 100, minute = entry.time % 100;
@@ -167,11 +170,10 @@ reminderpopupview reminderpopupviewof(const reminderpopup &entry, int day, int m
     const bool snoozes = entry.kind == dailyreminderkind || entry.kind == generalreminderkind;
     for (int button = popupsnooze; button <= popupsnoozefor30; ++button)
         view.shown[button] = snoozes;
-    // The unit names the snooze buttons; without them it would stand alone.
-    if (snoozes) {
-        view.descriptor = days ? "days" : "mins";
-        view.descriptorbysnooze = true;
-    }
+    // The unit stands where the snooze times end, whether or not they show:
+    // a bill notice's days as well.
+    view.descriptor = days ? "days" : "mins";
+    view.descriptorbysnooze = true;
     return view;
 }
 

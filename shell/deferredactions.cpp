@@ -83,10 +83,10 @@ void reloadkeepingquietmode()
 {
     quietmodecopy = quietmode;
     reloadskinandprofile();
-    // The reload disarmed every action; quiet mode's blinking comes back with it.
+    // The reload disarmed every action and built the File menu afresh: quiet
+    // mode's blinking and captions come back with it.
     quietmode = quietmodecopy;
-    if (quietmode)
-        scheduledeferredaction(deferredaction::waitingblink, 1000);
+    followquietmode();
 }
 
 // The hint at the foot of the daily list while a copy time is being picked,

@@ -11,6 +11,7 @@
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
+#include "shell/reminderpopups.h"
 #include "shell/tray.h"
 #include "shell/waysout.h"
 #include "skin/skinelements.h"
@@ -44,6 +45,7 @@ formhandlers mainformhandlers()
         noteprofileinhand();
         if (!belowlockedband(y))
             programformimageMouseDown(button, clampcoordinate(x), clampcoordinate(y));
+        runwaitingpopuppress();
     };
     handlers.move = [](int x, int y) {
         if (!belowlockedband(y))
@@ -52,6 +54,7 @@ formhandlers mainformhandlers()
     // A release acts only on what its press armed, which the band let through.
     handlers.release = [](mousebutton button, int x, int y) {
         programformimageMouseUp(button, clampcoordinate(x), clampcoordinate(y));
+        runwaitingpopuppress();
     };
     handlers.wheel = [](int x, int y, int rows) {
         if (!belowlockedband(y))
@@ -65,6 +68,7 @@ formhandlers mainformhandlers()
         const int virtualkey = virtualkeycode(key);
         if (virtualkey != 0)
             FormKeyDown(std::uint16_t(virtualkey));
+        runwaitingpopuppress();
     };
     handlers.restored = orvaneOnRestore;
     // A close from the window manager asks the exit question, as the exit button does.

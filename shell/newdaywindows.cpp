@@ -9,6 +9,7 @@
 #include "platform/timers.h"
 #include "profiles/newyearsetup.h"
 #include "profiles/password.h"
+#include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
@@ -89,10 +90,12 @@ newdaygreetingsituation greetingsituation()
 // locked before: a password keeps guarding it, and without one the lock ends.
 void leavesetuplock()
 {
-    programlocked = lockedbeforesetup && profilehaspassword() ? 1 : 0;
+    const bool staylocked = lockedbeforesetup && profilehaspassword();
     lockedbeforesetup = 0;
-    if (programlocked)
+    if (staylocked)
         scheduleunlockwindow();
+    else
+        leavelockedstate();
 }
 
 void newyearanswered(newyearpurgeresult result)
@@ -181,11 +184,18 @@ void opennewdaygreeting()
     });
 }
 
+void followclockingreeting()
+{
+    if (formvisible(form::newdaygreeting))
+        refreshnewdaygreetingwindow(greetingsituation());
+}
+
 void opennewyearsetup()
 {
     resetnewyearsetupchoices();
     lockedbeforesetup = programlocked;
-    programlocked = 1;
+    // Locked as any lock locks: the main window shrinks to its top bar.
+    enterlockedstate();
     closesmallwindows();
     if (formvisible(form::newdaygreeting))
         hideform(form::newdaygreeting);

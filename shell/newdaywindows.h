@@ -15,6 +15,8 @@ void registernewdaywindows();
 
 // Deferred action 11: the greeting, built for now, shown modally.
 void opennewdaygreeting();
+// Once a second: a greeting on screen follows the clock and the log.
+void followclockingreeting();
 // Deferred action 10: the setup with its default boxes, the program locked
 // while it shows.
 void opennewyearsetup();

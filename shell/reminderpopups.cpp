@@ -1,6 +1,8 @@
 #include "shell/reminderpopups.h"
 
+#include "bills/billengine.h"
 #include "bills/billwindows.h"
+#include "bills/moneymath.h"
 #include "organiser/countdown.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
@@ -37,8 +39,22 @@
 namespace
 {
 
-std::uint8_t lockseen = 0;    // the lock as the last second saw it
-std::string lastpopupfailure; // the failure logged last since a pop-up last showed
+enum class popuppress : std::uint8_t { none, show, pay };
+
+struct reminderpopupsstate {
+    std::uint8_t lockseen = 0;    // the lock as the last second saw it
+    std::string lastpopupfailure; // the failure logged last since a pop-up last showed
+    // A press on Show or Paid waiting for the edit in its way to close, and
+    // what it named: the entry shown, the bill to pay.
+    popuppress waiting = popuppress::none;
+    reminderpopup entry;
+    std::uint16_t entryhint = nopopupentry;
+    billidentity bill;
+    std::int16_t billhint = -1;
+};
+reminderpopupsstate reminderpopupskept;
+std::uint8_t &lockseen = reminderpopupskept.lockseen;
+std::string &lastpopupfailure = reminderpopupskept.lastpopupfailure;
 
 dispatchsituation currentsituation()
 {
@@ -150,21 +166,16 @@ void showreminderpopupprogram(std::uint16_t entry)
 // Show and Paid lead to their item whatever the lock: a locked profile then
 // asks for its password (without one it is unlocked at once), and the user
 // lands where the button led.
-void showentryinmainwindow(const reminderpopup &entry)
+void showentrynow(const reminderpopup &entry)
 {
     jumptologitem(entry.kind, entry.item, entry.day, entry.month);
     requestunlock();
-    showprogramwindow();
-    bringmainwindowtofront();
 }
 
-void paybillinmainwindow(std::int16_t bill)
+void paybillnow(std::int16_t bill)
 {
-    // An edit under way keeps its view, its box and its bill.
-    if (bill >= 0 && !editinprogress()) {
-        jumptologitem(billreminderkind, bill, 0, 0);
-        openquickpayment(std::uint16_t(bill));
-    }
+    jumptologitem(billreminderkind, bill, 0, 0);
+    openquickpayment(std::uint16_t(bill), moneyshorttext);
     requestunlock();
     // Still locked, the unlock window to come: nothing typed under the lock
     // reaches the payment's amount; a press on it after the unlock does.
@@ -172,9 +183,45 @@ void paybillinmainwindow(std::int16_t bill)
         parkeditbox(form::mainwindow);
         editedtextfield = noid;
     }
+}
+
+// Show and Paid are the user's own presses: a menu open in the main window
+// closes and the press goes on. An editor or a date pick keeps what was
+// typed: the press waits for it to close, and the window comes up meanwhile.
+bool waitforedit(popuppress press)
+{
+    if (openmywindow != noid && mywindows[openmywindow].itemcount > 0)
+        hidemywindow(openmywindow);
+    reminderpopupskept.waiting = editinprogress() ? press : popuppress::none;
+    return reminderpopupskept.waiting != popuppress::none;
+}
+
+// The main window comes up drawn, whether the press ran or waits.
+void comeforward()
+{
     refreshmainwindow();
     showprogramwindow();
     bringmainwindowtofront();
+}
+
+void showentryinmainwindow(const reminderpopup &entry)
+{
+    reminderpopupskept.entry = entry;
+    reminderpopupskept.entryhint = currentpopupentry;
+    if (!waitforedit(popuppress::show))
+        showentrynow(entry);
+    comeforward();
+}
+
+void paybillinmainwindow(std::int16_t bill)
+{
+    if (bill >= 0 && bill < billcount) {
+        reminderpopupskept.bill = identifybill(billtable[bill]);
+        reminderpopupskept.billhint = bill;
+        if (!waitforedit(popuppress::pay))
+            paybillnow(bill);
+    }
+    comeforward();
 }
 
 int snoozeminutesfor(std::int16_t kind)
@@ -229,6 +276,8 @@ void closepopupforlater()
 void closepopupforprofileswitch()
 {
     closepopupforlater();
+    // A press waiting for an edit named the old profile's reminder or bill.
+    reminderpopupskept.waiting = popuppress::none;
     // A pop-up still starting belongs to the profile that goes too.
     deferredactions[deferredaction::reminderpopup].active = 0;
     forgetpopupentry();
@@ -246,8 +295,29 @@ void followprofilelock()
 
 void resetreminderpopupsstate()
 {
-    lockseen = 0;
-    lastpopupfailure.clear();
+    reminderpopupskept = reminderpopupsstate{};
+}
+
+void runwaitingpopuppress()
+{
+    reminderpopupsstate &kept = reminderpopupskept;
+    if (kept.waiting == popuppress::none || editinprogress())
+        return;
+    const popuppress press = kept.waiting;
+    kept.waiting = popuppress::none;
+    // What the press named is found again: the edit may have moved it.
+    if (press == popuppress::show) {
+        const std::uint16_t index = findsamelogentry(kept.entry, kept.entryhint);
+        if (index == nopopupentry)
+            return;
+        showentrynow(reminderlog[index]);
+    } else {
+        const std::int16_t bill = findbill(kept.bill, kept.billhint);
+        if (bill < 0)
+            return;
+        paybillnow(bill);
+    }
+    refreshmainwindow();
 }
 
 void playremindersound(std::uint16_t entry)

@@ -34,4 +34,8 @@ void closepopupforprofileswitch();
 // Once a second: a pop-up on screen gives way to the lock and comes back
 // (through the dispatch) once the profile is unlocked.
 void followprofilelock();
+// A press on a pop-up's Show or Paid that waited for an editor or a date pick
+// runs once that has closed (OK or Cancel): after every input to the main
+// window and every second.
+void runwaitingpopuppress();
 void resetreminderpopupsstate();

@@ -239,9 +239,5 @@ void jumptorecord(view::id view, std::string_view name, std::uint16_t record, bo
 
 void jumptologitem(std::int16_t kind, std::int16_t record, std::int16_t dayofmonth, std::int16_t month)
 {
-    // A pop-up's Show or Paid comes by itself: an edit under way keeps its
-    // view and its record.
-    if (editinprogress())
-        return;
     jumptoitem(kind, record, dayofmonth, month);
 }

@@ -121,6 +121,7 @@ void generateduereminders(double previous)
     input.day = currentdate.todayday;
     input.hhmm = nowhhmm;
     input.since = std::max(previous, checkstampminutes());
+    input.stamp = checkstampminutes();
     input.dailylead = profileoptions.dailypreevent;
     input.generallead = profileoptions.generalpreevent;
     input.billlead = profileoptions.billspreevent;
@@ -362,6 +363,7 @@ void timeupdatertimerTimer()
     if (popuprunning && currentpopupentry < reminderlogcount && reminderlog[currentpopupentry].kind < firstmessagekind)
         countsecond(soundrepeatseconds);
     followprofilelock();
+    runwaitingpopuppress();
 
     bool changed = false;
     if (nowhhmm != lastprocessedtime.hhmm) {
@@ -375,6 +377,7 @@ void timeupdatertimerTimer()
         processtimeupdate();
         dispatchduereminders();
     }
+    followclockingreeting();
 }
 
 void processtimeupdate()

@@ -1,7 +1,5 @@
 #include "shell/tray.h"
 
-#include "shell/reminderpopups.h"
-
 #include "calculator/calculatorwindow.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
@@ -14,7 +12,6 @@
 #include "profiles/profileprefs.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
-#include "shell/reminderpopups.h"
 #include "shell/timeprocessing.h"
 #include "shell/webhost.h"
 #include "skin/skinelements.h"
@@ -39,8 +36,16 @@ std::string traytiptext()
     return isdesktopedition() ? "Orvane" : "Orvane Portable Media";
 }
 
-void setquietmodecaptions()
+void followquietmode()
 {
+    if (quietmode) {
+        scheduledeferredaction(deferredaction::waitingblink, blinkperiodms);
+    } else {
+        reminderwaitinginquietmode = 0;
+        // A reminder held back by the lock keeps its blinking.
+        if (!reminderwaitingwhilelocked)
+            deferredactions[deferredaction::waitingblink].active = 0;
+    }
     const char *caption = quietmode ? disablequietmodecaption : enablequietmodecaption;
     settraymenucaption(enablequietmodeitem, caption);
     mywindow &menu = mywindows[mywindowid::fileoptions];
@@ -100,20 +105,11 @@ void DownloadLatestVersion1Click()
 
 void EnableQuietMode1Click()
 {
-    if (quietmode) {
-        quietmode = 0;
-        reminderwaitinginquietmode = 0;
-        // A reminder held back by the lock keeps its blinking.
-        if (!reminderwaitingwhilelocked)
-            deferredactions[deferredaction::waitingblink].active = 0;
+    // A pop-up already on screen stays for its answer: quiet mode holds back
+    // only the reminders still to come.
+    quietmode = quietmode ? 0 : 1;
+    if (!quietmode)
         timeupdatepending = 1;
-    } else {
-        quietmode = 1;
-        // The pop-up on screen is held back too: it closes, and its reminder
-        // waits with the title bar blinking until quiet mode ends.
-        closepopupforlater();
-        scheduledeferredaction(deferredaction::waitingblink, blinkperiodms);
-    }
-    setquietmodecaptions();
+    followquietmode();
     refreshmainwindow();
 }

@@ -32,5 +32,8 @@ void minimiseprogram();
 // The tray menu's items.
 void DownloadLatestVersion1Click();
 void EnableQuietMode1Click();
-// Puts the quiet-mode caption on the tray item and the File Options item.
-void setquietmodecaptions();
+// Everything quiet mode shows follows it: the caption of the tray item and of
+// the File Options item, and the title bar's blinking (a reminder held back
+// by the lock keeps its blinking when quiet mode is off). After a switch and
+// after every reload, which builds the menu afresh.
+void followquietmode();

@@ -147,6 +147,14 @@ double datetominutes(double year, double month, double day, double hhmm)
     return (double(startdays) + dayoffset) * minutesperday + minutes + fraction * minutesperfileyear;
 }
 
+countdate dateofminutes(double count)
+{
+    const std::int64_t days = std::int64_t(std::floor(count / minutesperday));
+    const civildate date = civilfromdays(days + firstday);
+    // Day 0 of the count is a Monday.
+    return {int(date.year), date.month - 1, date.day, int(((days % 7) + 7) % 7)};
+}
+
 std::int16_t adddaystodate(std::int16_t day, std::int16_t month, std::int16_t year, std::int16_t n, std::int16_t which)
 {
     int d = day, m = month, y = year;

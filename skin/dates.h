@@ -35,6 +35,13 @@ double timetominutes(double days, double hours, double minutes);
 // never leave one year. A fractional year adds its share of 525,600 minutes.
 double datetominutes(double year, double month, double day, double hhmm);
 
+// The day a minute count with a year falls on (the inverse of
+// datetominutes): month 0-11, weekday 0 = Monday.
+struct countdate {
+    int year = 1, month = 0, day = 1, weekday = 0;
+};
+countdate dateofminutes(double count);
+
 // The date n days later, stepped a day at a time through each year's own month
 // lengths (year 0: the current year's table); which = 0 gives the day, 1 the
 // month (0-11), 2 the year, anything else -1. n <= 0 leaves the date as it is.

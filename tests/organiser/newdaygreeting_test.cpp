@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "qtapp.h"
 #include "skin/dates.h"
+#include "skin/hittest.h"
 #include "skin/skinelements.h"
 #include "skin/textareas.h"
 #include "skin/textfields.h"
@@ -210,4 +211,41 @@ TEST_F(newdaygreeting, ARebuildLeavesNoPartOfTheLastGreeting)
     for (const skinelement &element : skinelements)
         oks += element.inuse && element.name == "newdaygreetingok";
     EXPECT_EQ(oks, 1);
+}
+
+// Left open, the greeting follows the clock and the log each second: past
+// noon it says good afternoon, and a reminder turning urgent is counted and
+// brings Show; a button held down meanwhile stays down.
+TEST_F(newdaygreeting, LeftOpenItFollowsTheClockAndTheUrgentReminders)
+{
+    newdaygreetingsituation situation;
+    situation.day = 21;
+    situation.hhmm = 1159;
+    buildnewdaygreetingwindow(situation);
+    const auto shown = [](const char *name) { return skinelements[findskinelement(name)].shown; };
+    EXPECT_EQ(newdaygreetingkept.shown.greeting, "Good Morning!");
+    EXPECT_EQ(shown("newdaygreetingshoworvane"), 0);
+    pressedelementname = "newdaygreetingok";
+    skinelements[findskinelement(pressedelementname)].state = 1;
+
+    const struct {
+        int hhmm, urgent;
+        const char *greeting, *urgenttext;
+        std::uint8_t show;
+    } seconds[] = {
+        {1159, 0, "Good Morning!", "", 0},
+        {1200, 0, "Good Afternoon!", "", 0},
+        {1200, 1, "Good Afternoon!", "You have 1 urgent reminder", 1},
+        {1800, 2, "Good Evening!", "You have 2 urgent reminders", 1},
+    };
+    for (const auto &second : seconds) {
+        situation.hhmm = second.hhmm;
+        situation.urgentcount = second.urgent;
+        refreshnewdaygreetingwindow(situation);
+        EXPECT_EQ(newdaygreetingkept.shown.greeting, second.greeting) << second.hhmm;
+        EXPECT_EQ(textitems[findtextitem("newdaynumurgentreminders")].text, second.urgenttext) << second.hhmm;
+        EXPECT_EQ(shown("newdaygreetingshoworvane"), second.show) << second.hhmm;
+        EXPECT_EQ(skinelements[findskinelement("newdaygreetingok")].state, 1) << second.hhmm;
+    }
+    pressedelementname.clear();
 }

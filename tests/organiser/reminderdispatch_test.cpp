@@ -162,6 +162,55 @@ TEST_F(reminderdispatchtest, theentryhighestinthelogistakenwhateverbringsitup)
 
 // A reminder sound due again plays as soon as an entry of the scan has taken
 // part, even when the showing entry then turns urgent and is shown afresh.
+// An entry is overdue by the date it was made for: its day record's, in
+// the day table's year (months 12 and 13 the next January and February), or
+// last year's for a reminder kept over the turn of the year (no slot). A
+// daily reminder turns urgent the minute after its time, a general one the
+// day after its date.
+TEST_F(reminderdispatchtest, urgencybytheentrysdateandtoday)
+{
+    struct urgencycase {
+        const char *what;
+        std::int16_t kind;
+        int tableyear;
+        std::int16_t item, day, month, time;
+        int year, monthnow, daynow, hhmm;
+        bool urgent;
+    };
+    const urgencycase cases[] = {
+        {"missed in June, shown on 1 January", dailyreminderkind, 2026, 3, 21, 5, 1000, 2027, 0, 1, 900, true},
+        {"kept over the new year", dailyreminderkind, 2027, -1, 21, 5, 1000, 2027, 0, 1, 900, true},
+        {"general, kept over the new year", generalreminderkind, 2027, -1, 2, 0, 0, 2027, 0, 1, 900, true},
+        {"5 January, seen on 20 December", dailyreminderkind, 2026, 3, 5, 0, 800, 2026, 11, 20, 900, true},
+        {"next January's record, on 31 December", dailyreminderkind, 2026, 3, 2, 12, 900, 2026, 11, 31, 2300, false},
+        {"next January's record, a day late", dailyreminderkind, 2026, 3, 1, 12, 900, 2027, 0, 2, 800, true},
+        {"31 December, the minute after midnight", dailyreminderkind, 2026, 3, 31, 11, 2359, 2027, 0, 1, 1, true},
+        {"its own minute", dailyreminderkind, 2026, 3, 15, 5, 1000, 2026, 5, 15, 1000, false},
+        {"the minute after", dailyreminderkind, 2026, 3, 15, 5, 959, 2026, 5, 15, 1000, true},
+        {"general, its own day", generalreminderkind, 2026, 3, 21, 5, 0, 2026, 5, 21, 2359, false},
+        {"general, the day after", generalreminderkind, 2026, 3, 21, 5, 0, 2026, 5, 22, 0, true},
+        {"general, ahead", generalreminderkind, 2026, 3, 21, 5, 0, 2026, 5, 20, 900, false},
+        {"bill with no record", billreminderkind, 2026, 0, 3, 2, 0, 2026, 2, 10, 900, true},
+    };
+    const std::int16_t tableyear = daytableyear;
+    for (const urgencycase &c : cases) {
+        SCOPED_TRACE(c.what);
+        clearreminderlog();
+        forgetpopupentry();
+        daytableyear = std::int16_t(c.tableyear);
+        host.now.year = c.year;
+        host.now.month = c.monthnow;
+        host.now.day = c.daynow;
+        host.now.hhmm = c.hhmm;
+        putentry(0, c.kind, c.day, c.month, c.time, "Reminder");
+        reminderlog[0].item = c.item;
+        dispatchduereminders();
+        EXPECT_EQ(reminderlog[0].state == reminderurgent, c.urgent);
+        EXPECT_EQ(reminderlog[0].urgentmark, c.urgent ? 1 : 0);
+    }
+    daytableyear = tableyear;
+}
+
 TEST_F(reminderdispatchtest, thesoundrepeatistestedaftereachentry)
 {
     host.now.repeatremindersound = true;

@@ -29,8 +29,11 @@ class remindergeneration : public ::testing::Test
         clearprofiledata();
     }
 
-    // One run at that moment (month 0-11) with nothing handled before since (HHMM of the day sinceday).
-    static void runat(int month, int day, int hhmm, int sinceday, int sincehhmm, int sincemonth = -1)
+    // One run at that moment (month 0-11) with nothing handled before since
+    // (HHMM of the day sinceday), and the profile's stamp there too unless
+    // one is given (HHMM of the same day).
+    static void runat(int month, int day, int hhmm, int sinceday, int sincehhmm, int sincemonth = -1,
+                      int stamphhmm = -1, std::uint8_t weekly = 0)
     {
         remindergenerationinput input;
         input.year = 2028;
@@ -38,10 +41,16 @@ class remindergeneration : public ::testing::Test
         input.day = day;
         input.hhmm = hhmm;
         input.since = datetominutes(2028, sincemonth < 0 ? month : sincemonth, sinceday, sincehhmm);
+        input.stamp =
+            stamphhmm < 0 ? input.since : datetominutes(2028, sincemonth < 0 ? month : sincemonth, sinceday, stamphhmm);
+        input.weeklybillreminders = weekly;
         generatereminderlogentries(input);
     }
     // A run each minute: nothing before the minute handled last.
-    static void runminute(int month, int day, int hhmm, int previoushhmm) { runat(month, day, hhmm, day, previoushhmm); }
+    static void runminute(int month, int day, int hhmm, int previoushhmm)
+    {
+        runat(month, day, hhmm, day, previoushhmm);
+    }
 
     static dailyreminder &putdaily(int day, int month, int slot, std::int16_t time, const char *text)
     {
@@ -130,6 +139,26 @@ TEST_F(remindergeneration, ARestartRaisesWhatCameDueWhileItWasOffAndNothingOlder
     putdaily(10, 2, 8, 800, "Eight").reminded = 1;
     runat(2, 10, 900, 10, 730);
     EXPECT_EQ(entries(dailyreminderkind, 0), 0);
+}
+
+// The minute handled last does not bound a daily reminder, the stamp does: an
+// alarm ticked on after its time is raised at the next minute.
+TEST_F(remindergeneration, AnAlarmTickedOnAfterItsTimeIsRaisedAtOnce)
+{
+    struct tickcase {
+        int stamphhmm;
+        int expected;
+    };
+    for (const tickcase &c : {tickcase{730, 1}, tickcase{900, 1}, tickcase{901, 0}}) {
+        clearprofiledata();
+        dailyreminder &nine = putdaily(10, 2, 4, 900, "Nine");
+        nine.enabled = 0;
+        runat(2, 10, 929, 10, 928, -1, c.stamphhmm);
+        EXPECT_EQ(entries(dailyreminderkind, 0), 0) << c.stamphhmm;
+        nine.enabled = 1;
+        runat(2, 10, 930, 10, 929, -1, c.stamphhmm);
+        EXPECT_EQ(entries(dailyreminderkind, 0), c.expected) << c.stamphhmm;
+    }
 }
 
 TEST_F(remindergeneration, GeneralRemindersComeTheirLeadDaysAheadFromMidnight)
@@ -276,6 +305,47 @@ TEST_F(remindergeneration, BillNoticesComeTheirLeadLessADayAhead)
     // Waiting for an answer, the notice is not raised afresh.
     runat(2, 11, 1, 11, 0);
     EXPECT_EQ(entries(billreminderkind, 1) + entries(billreminderkind, 0), 2);
+}
+
+// The run that queues an overdue bill's notice and is the seven-day run
+// raises it as the weekly overdue reminder at once; one already queued turns
+// into it; with the weekly reminders off it stays a plain notice.
+TEST_F(remindergeneration, TheSevenDayRunRaisesAnOverdueBillAsTheWeeklyReminder)
+{
+    struct weeklycase {
+        const char *what;
+        bool queuedbefore;
+        std::uint8_t weekly, advancewarning;
+        std::uint8_t expectedweekly;
+        std::int16_t expectedstate;
+    };
+    const weeklycase cases[] = {
+        {"queued by the same run", false, 1, 1, 1, reminderurgent},
+        {"queued by the same run, no warning flag", false, 1, 0, 1, reminderurgent},
+        {"queued the day before", true, 1, 1, 1, reminderurgent},
+        {"not the seven-day run", false, 0, 1, 0, reminderqueued},
+    };
+    for (const weeklycase &c : cases) {
+        SCOPED_TRACE(c.what);
+        clearprofiledata();
+        bill &gas = billtable[0];
+        gas.inuse = 1;
+        gas.name = "Gas";
+        gas.billtype = payasyougobill;
+        gas.currentbalance = 80 * moneyscale;
+        gas.duedate = {3, 2, 2028};
+        gas.advancewarning = c.advancewarning;
+        // Off since the 1st, or since a run on the 2nd that queued the notice.
+        if (c.queuedbefore)
+            runat(2, 2, 900, 1, 900);
+        runat(2, 10, 900, c.queuedbefore ? 2 : 1, 900, -1, -1, c.weekly);
+        ASSERT_EQ(entries(billreminderkind, 0) + entries(billreminderkind, 1), 1);
+        const std::uint16_t index = findreminderlogentry(billreminderkind, 2, 3, 0);
+        ASSERT_NE(index, nopopupentry);
+        EXPECT_EQ(reminderlog[index].weeklyoverdue, c.expectedweekly);
+        EXPECT_EQ(reminderlog[index].state, c.expectedstate);
+        EXPECT_EQ(reminderlog[index].active, 1);
+    }
 }
 
 TEST_F(remindergeneration, AMissedPaymentAndAnInterestFreeEndStandInTheLogOnce)

@@ -118,21 +118,37 @@ TEST_F(reminderlogviewtest, deleteremovesexactlythechosenentry)
 
 TEST_F(reminderlogviewtest, arowshowsitsentrysstate)
 {
+    // Thursday 4 June 2026.
+    const double today = datetominutes(2026, 5, 4, 0);
     putentry(0, dailyreminderkind, 1000, "waiting");
-    EXPECT_EQ(reminderlogstatetext(reminderlog[0]), "");
+    EXPECT_EQ(reminderlogstatetext(reminderlog[0], today), "");
     reminderlog[0].state = reminderurgent;
-    EXPECT_EQ(reminderlogstatetext(reminderlog[0]), "Urgent");
+    EXPECT_EQ(reminderlogstatetext(reminderlog[0], today), "Urgent");
     reminderlog[0].snoozestate = remindersnoozing;
-    reminderlog[0].snoozeuntil = datetominutes(2026, 4, 12, 5);
-    EXPECT_EQ(reminderlogstatetext(reminderlog[0]), "Snoozed until 12:05 am");
-    reminderlog[0].snoozeuntil = datetominutes(2026, 4, 12, 1330);
-    EXPECT_EQ(reminderlogstatetext(reminderlog[0]), "Snoozed until 1:30 pm");
+    // A snooze that ends today shows its time; on any other day, that day too.
+    const struct {
+        int year, month, day, hhmm;
+        const char *shown;
+    } snoozes[] = {
+        {2026, 5, 4, 5, "Snoozed until 12:05 am"},
+        {2026, 5, 4, 1330, "Snoozed until 1:30 pm"},
+        {2026, 5, 4, 2359, "Snoozed until 11:59 pm"},
+        {2026, 5, 5, 913, "Snoozed until Fri 5th 9:13 am"},
+        {2026, 5, 11, 0, "Snoozed until Thu 11th 12:00 am"},
+        {2026, 5, 3, 2300, "Snoozed until Wed 3rd 11:00 pm"},
+        {2026, 6, 1, 1200, "Snoozed until Wed 1st 12:00 pm"},
+        {2027, 0, 2, 800, "Snoozed until Sat 2nd 8:00 am"},
+    };
+    for (const auto &snooze : snoozes) {
+        reminderlog[0].snoozeuntil = datetominutes(snooze.year, snooze.month, snooze.day, snooze.hhmm);
+        EXPECT_EQ(reminderlogstatetext(reminderlog[0], today), snooze.shown);
+    }
     reminderlog[0].snoozestate = -1;
     reminderlog[0].state = reminderqueued;
     reminderlog[0].active = 0;
-    EXPECT_EQ(reminderlogstatetext(reminderlog[0]), "Shown");
+    EXPECT_EQ(reminderlogstatetext(reminderlog[0], today), "Shown");
     reminderlog[0].state = reminderdone;
-    EXPECT_EQ(reminderlogstatetext(reminderlog[0]), "Done");
+    EXPECT_EQ(reminderlogstatetext(reminderlog[0], today), "Done");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // kind and state, decided without a window.
 #include "organiser/reminderpopuppicture.h"
 
+#include "organiser/daytable.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -73,6 +75,35 @@ TEST(reminderpopuppicture, thedueline)
     EXPECT_EQ(reminderpopupviewof(entryof(generalreminderkind, 1, 6, 0), 30, 5, thisyear).dueline, "Tomorrow");
 }
 
+// The date a reminder was made for is its day record's: next January's
+// records (months 12 and 13) are named as January, and a reminder kept over
+// the turn of the year is last year's, with that year's weekday.
+TEST(reminderpopuppicture, theduelineofthedateareminderwasmadefor)
+{
+    const std::int16_t tableyear = daytableyear;
+    daytableyear = 2026;
+    struct testcase {
+        std::int16_t day, month, item;
+        int todayday, todaymonth, todayyear;
+        const char *dueline;
+    };
+    const testcase cases[] = {
+        {1, 12, 0, 31, 11, 2026, "Tomorrow"},
+        {2, 12, 0, 31, 11, 2026, "Saturday 2nd January"},
+        {1, 12, 0, 1, 0, 2027, "Today"},
+        {16, 5, -1, 15, 5, 2026, "Monday 16th June"},
+        {15, 5, -1, 15, 5, 2026, "Sunday 15th June"},
+        {16, 5, 0, 15, 5, 2026, "Tomorrow"},
+    };
+    for (const testcase &c : cases) {
+        reminderpopup entry = entryof(generalreminderkind, c.day, c.month, 0);
+        entry.item = c.item;
+        EXPECT_EQ(reminderpopupviewof(entry, c.todayday, c.todaymonth, c.todayyear).dueline, c.dueline)
+            << c.day << "/" << c.month + 1 << " slot " << c.item;
+    }
+    daytableyear = tableyear;
+}
+
 TEST(reminderpopuppicture, theheadingandthetitle)
 {
     struct testcase {
@@ -130,13 +161,14 @@ TEST(reminderpopuppicture, thebuttonsbykindandstate)
          "5"},
         {"advance warning", dailyreminderkind, reminderqueued, 1, 0, {popupok, popupshoworvane}, "", "5"},
         {"bill notice", billreminderkind, reminderqueued, 1, 0, {popupok, popupshoworvane, popuppaidbill}, "", "1"},
+        // Its unit stands beside the snooze times whether or not they show.
         {"bill without warning",
          billreminderkind,
          reminderqueued,
          0,
          0,
          {popupok, popupshoworvane, popuppaidbill},
-         "",
+         "days",
          "1"},
         {"weekly overdue bill",
          billreminderkind,

@@ -14,12 +14,14 @@
 #include "shell/newdaywindows.h"
 #include "shell/pressdispatch.h"
 #include "shell/releasedispatch.h"
+#include "shell/reminderpopups.h"
 #include "skin/mywindowids.h"
 #include "skin/textfields.h"
 #include "skinload.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -92,6 +94,46 @@ class editunderway : public realskin
         return entry;
     }
 
+    struct editcase {
+        const char *what;
+        std::function<void()> start;
+    };
+    static std::vector<editcase> editsunderway()
+    {
+        return {
+            {"a new bill's payment date being picked",
+             [] {
+                 openview(view::bills, noid);
+                 clickon("newbill");
+                 clickon("newbillselectpaymentdate");
+             }},
+            {"a payment being entered for the loan",
+             [] { openview(view::transactions, mywindowid::transactioneditor); }},
+            {"a new bill being entered", [] { openview(view::bills, mywindowid::newbill); }},
+            {"a copy's start time being picked",
+             [] {
+                 openview(view::daily, mywindowid::copy);
+                 startcopytimepick(false);
+             }},
+            {"the search's first day being picked",
+             [] {
+                 openview(view::search, noid);
+                 clickon("searchscoperangefrom");
+             }},
+        };
+    }
+
+    // The edit given up, as its Cancel or Esc would.
+    void giveup()
+    {
+        if (datepicklocked())
+            canceldatepick();
+        resetdatepickstate();
+        copytimepick = copytimepickstate{};
+        if (openmywindow != noid)
+            hidemywindow(openmywindow);
+    }
+
     // The first minute of the next day, processed, after a last one on the 15th.
     void newday()
     {
@@ -108,30 +150,7 @@ class editunderway : public realskin
 
 TEST_F(editunderway, whatcomesbyitselfleavestheeditwhereitwas)
 {
-    struct editcase {
-        const char *what;
-        std::function<void()> start;
-    };
-    const editcase edits[] = {
-        {"a new bill's payment date being picked",
-         [] {
-             openview(view::bills, noid);
-             clickon("newbill");
-             clickon("newbillselectpaymentdate");
-         }},
-        {"a payment being entered for the loan", [] { openview(view::transactions, mywindowid::transactioneditor); }},
-        {"a new bill being entered", [] { openview(view::bills, mywindowid::newbill); }},
-        {"a copy's start time being picked",
-         [] {
-             openview(view::daily, mywindowid::copy);
-             startcopytimepick(false);
-         }},
-        {"the search's first day being picked",
-         [] {
-             openview(view::search, noid);
-             clickon("searchscoperangefrom");
-         }},
-    };
+    const std::vector<editcase> edits = editsunderway();
     struct arrivalcase {
         const char *what;
         std::function<void(editunderway &)> arrive;
@@ -151,13 +170,9 @@ TEST_F(editunderway, whatcomesbyitselfleavestheeditwhereitwas)
             ASSERT_TRUE(editinprogress());
             arrival.arrive(*this);
             EXPECT_EQ(standingnow(), before);
-            // Given up before the next case, as its Cancel or Esc would.
-            if (datepicklocked())
-                canceldatepick();
-            resetdatepickstate();
-            copytimepick = copytimepickstate{};
-            if (openmywindow != noid)
-                hidemywindow(openmywindow);
+            // Given up before the next case.
+            giveup();
+            resetreminderpopupsstate();
             clock = {2026, 6, 15, 9, 30, 0, 0};
             readcurrentdate();
         }
@@ -198,4 +213,65 @@ TEST_F(editunderway, withnoeditshowandpaidleadtotheirbill)
     EXPECT_EQ(currentview, view::transactions);
     EXPECT_EQ(selectedrecord, 1);
     EXPECT_EQ(openmywindow, mywindowid::transactioneditor);
+}
+
+// Show and Paid are the user's own presses: an editor or a pick under way
+// keeps what was typed, and the press runs once it has closed.
+TEST_F(editunderway, showandpaidrunoncetheeditcloses)
+{
+    struct presscase {
+        const char *what;
+        std::function<void()> press;
+        mywindowid::id box;
+    };
+    const presscase presses[] = {
+        {"Show", [] { reminderpopuphost.showentry(phonenotice()); }, noid},
+        {"Paid", [] { reminderpopuphost.paybill(1); }, mywindowid::transactioneditor},
+    };
+    billtable[1].currentbalance = 805000;
+    // The notice the pop-up shows, found in the log again when the press runs.
+    reminderlog[0] = phonenotice();
+    for (const editcase &edit : editsunderway())
+        for (const presscase &press : presses) {
+            SCOPED_TRACE(std::string(edit.what) + ", then " + press.what);
+            selectedrecord = 0;
+            edit.start();
+            const standing before = standingnow();
+            press.press();
+            runwaitingpopuppress();
+            EXPECT_EQ(standingnow(), before);
+            giveup();
+            runwaitingpopuppress();
+            EXPECT_EQ(currentview, view::transactions);
+            EXPECT_EQ(selectedrecord, 1);
+            EXPECT_EQ(openmywindow, press.box);
+            if (press.box == mywindowid::transactioneditor)
+                EXPECT_EQ(textfieldtext("transactionpaymentamount"), "80.5");
+            // Run once: the next input finds nothing waiting.
+            giveup();
+            openview(view::daily, noid);
+            runwaitingpopuppress();
+            EXPECT_EQ(currentview, view::daily);
+        }
+}
+
+// An open menu is no edit: it closes, and the press runs at once.
+TEST_F(editunderway, showandpaidcloseanopenmenu)
+{
+    const mywindowid::id menus[] = {mywindowid::fileoptions, mywindowid::editoptions};
+    for (const mywindowid::id menu : menus) {
+        SCOPED_TRACE(int(menu));
+        openview(view::daily, menu);
+        reminderpopuphost.showentry(phonenotice());
+        EXPECT_EQ(currentview, view::transactions);
+        EXPECT_EQ(openmywindow, noid);
+        EXPECT_FALSE(mywindows[menu].visible);
+
+        openview(view::daily, menu);
+        reminderpopuphost.paybill(1);
+        EXPECT_EQ(currentview, view::transactions);
+        EXPECT_EQ(openmywindow, mywindowid::transactioneditor);
+        EXPECT_EQ(textfieldtext("transactionpaymentamount"), "80");
+        hidemywindow(openmywindow);
+    }
 }

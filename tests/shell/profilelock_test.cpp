@@ -294,7 +294,8 @@ TEST_F(profilelock, showandpaidonapopupwhilelockedaskfortheunlockandleadthere)
         EXPECT_EQ(openmywindow, c.box);
         if (c.box == mywindowid::transactioneditor) {
             EXPECT_EQ(editedtextfield == noid, c.password) << "the amount takes typing only when unlocked";
-            EXPECT_EQ(textfieldtext("transactionpaymentamount"), "50.00");
+            // The balance in its shortest form, as the pop-up's Paid gives it.
+            EXPECT_EQ(textfieldtext("transactionpaymentamount"), "50");
         }
         if (openmywindow != noid)
             hidemywindow(openmywindow);

@@ -37,7 +37,8 @@
 namespace
 {
 
-class reminderpopups : public ::testing::Test {
+class reminderpopups : public ::testing::Test
+{
   protected:
     datetime clock{2026, 6, 15, 10, 0, 0, 0};
 
@@ -279,20 +280,30 @@ TEST_F(reminderpopupprogram, thelockclosesthepopupandtheunlockbringsitback)
     EXPECT_TRUE(popupprogramcurrent());
 }
 
-TEST_F(reminderpopupprogram, quietmodeclosesthepopuponscreenandbringsitbackwhenitends)
+TEST_F(reminderpopupprogram, quietmodeleavesthepopuponscreenandholdsbackthenext)
 {
     standin("exec sleep 15");
+    reminderpopup &next = reminderlog[1];
+    next = reminderlog[0];
+    next.item = 11;
+    next.time = 1002;
+    next.text = "Pharmacy";
     nextminute();
     ASSERT_EQ(popuprunning, 1);
+    ASSERT_EQ(currentpopupentry, 1);
     EnableQuietMode1Click();
     ASSERT_EQ(quietmode, 1);
-    EXPECT_EQ(popuprunning, 0);
-    EXPECT_FALSE(popupprogramcurrent());
-    EXPECT_EQ(reminderlog[0].snoozestate, reminderclosedbyprogram);
-    // Held back, it blinks in the title bar while quiet mode lasts.
-    timeupdatepending = 1;
+    EXPECT_EQ(popuprunning, 1);
+    EXPECT_EQ(currentpopupentry, 1);
+    EXPECT_TRUE(popupprogramcurrent());
+    EXPECT_EQ(next.snoozestate, -1);
+
+    // Answered, it makes way for no other pop-up: the next waits blinking.
+    answerreminderpopup(popupanswer::done, 0);
     nextsecond();
     EXPECT_EQ(popuprunning, 0);
+    EXPECT_EQ(currentpopupentry, nopopupentry);
+    EXPECT_EQ(reminderlog[0].active, 1);
     EXPECT_EQ(reminderwaitinginquietmode, 1);
     EXPECT_EQ(deferredactions[deferredaction::waitingblink].active, 1);
 

@@ -10,12 +10,15 @@
 #include "organiser/reminderlog.h"
 #include "platform/bmpfile.h"
 #include "platform/files.h"
+#include "platform/tray.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
+#include "shell/deferredactions.h"
 #include "shell/maininput.h"
 #include "shell/menucommands.h"
 #include "shell/skinchooser.h"
+#include "shell/tray.h"
 #include "skin/deferredactionids.h"
 #include "skin/elementactions.h"
 #include "skin/messageboxes.h"
@@ -90,9 +93,8 @@ class skinchooser : public realskin
     void SetUp() override
     {
         realskin::SetUp();
-        root = fs::temp_directory_path() /
-               ("orvane-skinchooser-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("orvane-skinchooser-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "Skins");
         fs::create_directories(root / "Profiles");
@@ -122,6 +124,15 @@ class skinchooser : public realskin
         if (preview)
             fs::copy_file(generatedskins / "RUrov" / "Preview.bmp", folder / "Preview.bmp");
         return folder;
+    }
+
+    // A skin that loads whole: the default skin's files beside its own value file.
+    void addloadableskin(const std::string &name)
+    {
+        addskin(name, skinmaswith({{3, name}}));
+        for (const auto &entry : fs::directory_iterator(generatedskins / "RUrov"))
+            if (!fs::exists(root / "Skins" / name / entry.path().filename()))
+                fs::create_symlink(entry.path(), root / "Skins" / name / entry.path().filename());
     }
 
     std::int16_t indexof(const std::string &name) const
@@ -340,11 +351,7 @@ TEST_F(skinchooser, ApplyKeepsTheChoiceInTheProfileAndTheReminderLog)
     june15.daily[1].text = "Snoozed";
     june15.daily[1].enabled = 1;
     ASSERT_TRUE(saveactiveprofilefiles());
-    addskin("Zeta", skinmaswith({{3, "Zeta"}}));
-    // Zeta needs the whole of a skin to load: the default skin's files beside its own.
-    for (const auto &entry : fs::directory_iterator(generatedskins / "RUrov"))
-        if (!fs::exists(root / "Skins" / "Zeta" / entry.path().filename()))
-            fs::create_symlink(entry.path(), root / "Skins" / "Zeta" / entry.path().filename());
+    addloadableskin("Zeta");
 
     addreminderlogentry(generalreminderkind, 0, 0, 15, 5, 0, "Call the vet", 0, 0);
     addreminderlogentry(dailyreminderkind, 1, 0, 15, 5, 1000, "Snoozed", 0, 0);
@@ -376,6 +383,51 @@ TEST_F(skinchooser, ApplyKeepsTheChoiceInTheProfileAndTheReminderLog)
     EXPECT_EQ(reminderlog[1].snoozeuntil, 1234567);
     EXPECT_FALSE(fs::exists(root / "Reminderlog.tmp"));
     EXPECT_EQ(lastsystemmessage(), "test: quiet") << "the profile's data came back whole";
+}
+
+// The reload builds the File menu afresh: its quiet-mode item and the tray's
+// read what quiet mode is, and choosing the item switches it the way it says.
+TEST_F(skinchooser, QuietModeCaptionsFollowQuietModeAcrossAnApply)
+{
+    tempprofileactive = 0;
+    activeprofilefile = "mine.pro";
+    activedatafile = "mine.d26";
+    lastcheckstamp = {2026, 5, 15, 930};
+    ASSERT_TRUE(saveactiveprofilefiles());
+    addloadableskin("Zeta");
+    addprogramtosystemtray();
+    // The tray is the program's, not the test's: it goes with the test.
+    struct traygone {
+        ~traygone()
+        {
+            removetrayicon();
+        }
+    } gone;
+    const struct {
+        const char *chosen, *applied;
+        std::uint8_t quiet;
+        const char *caption;
+    } cases[] = {
+        {enablequietmodecaption, "Zeta", 1, disablequietmodecaption},
+        {disablequietmodecaption, "RUrov", 0, enablequietmodecaption},
+        {enablequietmodecaption, "Zeta", 1, disablequietmodecaption},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        ASSERT_EQ(mywindows[mywindowid::fileoptions].items[fileoptionsquietmodeitem], c.chosen);
+        processmenuitem(mywindowid::fileoptions, currentview, c.chosen);
+        open();
+        show(c.applied);
+        applyskinrelease();
+        for (int tick = 0; tick < 6; ++tick)
+            rundeferredactions();
+        ASSERT_EQ(paintingsuspended, 0);
+        ASSERT_EQ(skinnames[currentskinindex], c.applied);
+        EXPECT_EQ(quietmode, c.quiet);
+        EXPECT_EQ(mywindows[mywindowid::fileoptions].items[fileoptionsquietmodeitem], c.caption);
+        EXPECT_EQ(traymenucaption(enablequietmodeitem), c.caption);
+        EXPECT_EQ(deferredactions[deferredaction::waitingblink].active, c.quiet);
+    }
 }
 
 TEST_F(skinchooser, ApplyWithTheProfileStorageGoneChangesNothing)
