@@ -485,7 +485,12 @@ std::string_view searchdeleteundoname(const searchresult &result)
     }
 }
 
-searchdelete deletesearchresultentry(const searchresult &result)
+namespace
+{
+
+// A to-do folder found by the search takes its items along when it is
+// deleted alone, and only itself in a bulk delete, which takes what was listed.
+searchdelete deleteresultitem(const searchresult &result, todofolderitems folderitems)
 {
     const searchdelete room = searchdeleteroom(result);
     if (room != searchdelete::deleted)
@@ -507,7 +512,7 @@ searchdelete deletesearchresultentry(const searchresult &result)
         removegeneralreminder(resultday(result), index, {});
         break;
     case todokind:
-        deletetodofolder(std::uint16_t(findtodofolder(result.text)));
+        deletetodofolder(std::uint16_t(findtodofolder(result.text)), folderitems);
         compacttodos();
         organiserhost.refreshlist("todos");
         break;
@@ -530,6 +535,13 @@ searchdelete deletesearchresultentry(const searchresult &result)
         break;
     }
     return searchdelete::deleted;
+}
+
+} // namespace
+
+searchdelete deletesearchresultentry(const searchresult &result)
+{
+    return deleteresultitem(result, todofolderitems::deleted);
 }
 
 // Each item once, in the order that deletes them safely: within a table (a
@@ -566,9 +578,8 @@ searchdeleteplan plansearchdelete(const std::string *text)
 
 void applysearchdelete(const searchdeleteplan &plan)
 {
-    // A folder deleted takes its items along: those are gone by their turn.
     for (const searchresult &result : plan.items)
-        deletesearchresultentry(result);
+        deleteresultitem(result, todofolderitems::kept);
 }
 
 std::string searchcountline(int found, int limit)
