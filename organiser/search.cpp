@@ -1,6 +1,8 @@
 #include "organiser/search.h"
 
+#include "bills/billengine.h"
 #include "bills/bills.h"
+#include "bills/billshost.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/monthselector.h"
@@ -517,12 +519,13 @@ searchdelete deleteresultitem(const searchresult &result, todofolderitems folder
         organiserhost.refreshlist("todos");
         break;
     case billkind: {
-        const billdate &due = billtable[index].duedate;
-        if (due.day >= 1 && due.month >= 0 && due.month <= 11)
-            removereminderlogentry(billreminderkind, finddayrecord(due.day, due.month), index);
-        compactreminderlog();
-        resetbillrecord(index);
+        // As the bills view deletes one: its notices, warnings and log
+        // entries go with it, those of the bills that move follow them.
+        std::int16_t moved[billcount];
+        removeandsortbill(index, billshost.billsort(), moved);
+        followbills(moved, billcount);
         organiserhost.refreshlist("bills");
+        organiserhost.refreshlist("billtransactions");
         break;
     }
     case personalkind:
