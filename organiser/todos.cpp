@@ -352,12 +352,9 @@ void opentodoeditor(std::string_view title, std::string_view text)
     placeeditboxoverfield(std::uint16_t(field), 6, 0);
 }
 
+// A full table is told at the commit, which looks for the free entry.
 void newfoldercommand()
 {
-    if (firstfreetodo() < 0) {
-        showgeneralmessage(attentiontitle, maxlimittext, 1);
-        return;
-    }
     opentodoeditor(newfoldertitle, "New Folder");
 }
 
