@@ -122,9 +122,8 @@ void pastedaily(std::int16_t row)
     pasteclipboard(clipkind::daily, selectedday, time, {});
     if (row >= 0)
         pastedailyhere(selectedday, time);
-    deselectlist("dailyreminders");
-    organiserhost.refreshlist("dailyreminders");
-    scrolldailyreminderstorow(std::int16_t(dailyreminderrowat(daytable[selectedday], time)));
+    // The list keeps its scroll: only an added or moved reminder is scrolled to.
+    deselectandrefill(clipkind::daily);
 }
 
 void pastegeneral()
