@@ -1,5 +1,6 @@
 #include "bills/billengine.h"
 
+#include "bills/billsort.h"
 #include "bills/payasyougo.h"
 
 #include <algorithm>
@@ -134,6 +135,16 @@ void removebill(std::int16_t k, std::int16_t (&newindex)[billcount])
         return;
     resetbillrecord(k);
     deletebillrecord(k);
+}
+
+void removeandsortbill(std::int16_t k, std::int16_t mode, std::int16_t (&newindex)[billcount])
+{
+    std::int16_t sorted[billcount];
+    removebill(k, newindex);
+    sortbillrecords(mode, sorted);
+    for (std::int16_t &slot : newindex)
+        if (slot >= 0)
+            slot = sorted[slot];
 }
 
 void clearpaidbills()

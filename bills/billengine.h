@@ -57,6 +57,10 @@ void deletebillrecord(std::int16_t k);
 // The bill's slot freed and the table closed over it. newindex[old slot]
 // gets each bill's new slot, -1 for the one removed.
 void removebill(std::int16_t k, std::int16_t (&newindex)[billcount]);
+// A bill's delete: slot k freed, the table closed over it and put in the
+// sort's order (mode 1-8), as one move: newindex[old slot] gets each bill's
+// new slot, -1 for the one removed, for what names bills to follow.
+void removeandsortbill(std::int16_t k, std::int16_t mode, std::int16_t (&newindex)[billcount]);
 // Frees every bill at a balance of exactly 0 (clearpaidbills) or above 0
 // (clearunpaidbills); bills in credit stay. The table is not closed up.
 void clearpaidbills();

@@ -143,15 +143,6 @@ void follow(const std::int16_t (&newindex)[billcount])
     billshost.followbills(newindex, billcount);
 }
 
-// The slots of a removal, then of a sort, as one move of each bill.
-void followboth(const std::int16_t (&first)[billcount], const std::int16_t (&second)[billcount])
-{
-    std::int16_t combined[billcount];
-    for (int index = 0; index < billcount; ++index)
-        combined[index] = first[index] < 0 ? std::int16_t(-1) : second[first[index]];
-    follow(combined);
-}
-
 // An entry moves its bill's balance and so its place in the list: the bill
 // chosen in the lists stays chosen where it went.
 void sortbillsfollowingselection()
@@ -396,10 +387,9 @@ void deletebillyes()
     const std::int16_t slot = findbill(questionbill, questionbillhint);
     if (slot >= 0) {
         billshost.saveundosnapshot("delete bill");
-        std::int16_t removed[billcount], sorted[billcount];
-        removebill(slot, removed);
-        sortbillrecords(billshost.billsort(), sorted);
-        followboth(removed, sorted);
+        std::int16_t moved[billcount];
+        removeandsortbill(slot, billshost.billsort(), moved);
+        follow(moved);
     }
     billshost.showbillsview();
     refreshbilllists();

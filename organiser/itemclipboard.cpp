@@ -122,9 +122,8 @@ void pastedaily(std::int16_t row)
     pasteclipboard(clipkind::daily, selectedday, time, {});
     if (row >= 0)
         pastedailyhere(selectedday, time);
-    deselectlist("dailyreminders");
-    organiserhost.refreshlist("dailyreminders");
-    scrolldailyreminderstorow(std::int16_t(dailyreminderrowat(daytable[selectedday], time)));
+    // The list keeps its scroll: only an added or moved reminder is scrolled to.
+    deselectandrefill(clipkind::daily);
 }
 
 void pastegeneral()
@@ -139,6 +138,16 @@ void pastegeneral()
     deselectandrefill(clipkind::general);
 }
 
+// The folder a to-do pasted from a row's option menu goes into: the folder
+// the row is, or the row's own folder; the top level from an empty row.
+std::string pastefolderofrow(std::uint16_t record)
+{
+    if (record >= todocount || todotable[record].text.empty())
+        return {};
+    const todoitem &row = todotable[record];
+    return row.isfolder ? row.text.str() : row.folder.str();
+}
+
 void pastetodo()
 {
     const pastechange room = pasteroom(clipkind::todo, 0, 0);
@@ -146,9 +155,8 @@ void pastetodo()
         refuse(clipkind::todo, room == pastechange::exists ? todoexiststext : maxlimittext);
     if (room != pastechange::stored)
         return;
-    // Into the current folder, where new items go.
     saveundosnapshot("paste todo item");
-    pasteclipboard(clipkind::todo, 0, 0, currenttodofolder);
+    pasteclipboard(clipkind::todo, 0, 0, pastefolderofrow(selectedrecord));
     deselectandrefill(clipkind::todo);
     const std::int16_t row = findtodoitem(itemclipboard.todo.text);
     if (row >= 0)

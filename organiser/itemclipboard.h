@@ -54,9 +54,9 @@ void copyitem(std::uint16_t kind, std::uint16_t index);
 // "Cut": the same copy, then the item is taken away under its undo point.
 void cutitem(std::uint16_t kind, std::uint16_t index);
 // "Paste" (row -1) and "Paste Here" (row = the pressed daily slot): the
-// clipboard's item onto selectedday, or into the to-do list beside the
-// selected record. A duplicate (general, to-do; letter case ignored) or a
-// full day or table is refused with a message and takes no undo point.
+// clipboard's item onto selectedday, or into the to-do list: into the folder
+// the menu's row (selectedrecord) is or lies in, else the top level. A duplicate (general, to-do; letter case ignored)
+// or a full day or table is refused with a message and takes no undo point.
 void pasteitem(std::uint16_t kind, std::int16_t row);
 
 // "Delete All This Day" of the daily and the general view.

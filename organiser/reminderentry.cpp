@@ -115,30 +115,33 @@ void commitgeneraledit(bool closefirst)
 
 // The general add line's text goes to the day it names, into the day's first
 // free slot. A full day takes nothing: the Add button says so, Enter does not.
+// The day typed is the day shown, refused or not, so that a refusal is seen
+// beside what refused it.
 void addgeneralfromline(bool tellfull)
 {
     settextfieldtext("generalremindertext", textfieldtext("generalremindertext2"));
     const std::int16_t target = addlineday("generalreminderdate", "generalremindermonth");
     if (target == nodayrecord)
         return;
+    selectedday = target;
     switch (generalreminderroom(target, -1, textfieldtext("generalremindertext"))) {
     case reminderchange::clash:
         previousmywindow = noid;
         refusegeneralduplicate();
-        return;
+        break;
     case reminderchange::full:
         if (tellfull)
             showgeneralmessage(attentiontitle, maxlimittext, 1);
-        return;
+        organiserhost.refreshlist("generalreminders");
+        break;
     case reminderchange::stored:
+        saveundosnapshot("add general reminder");
+        selectedrecord = std::uint16_t(firstfreegeneralslot(target));
+        storegeneralreminder();
         break;
     default:
-        return;
+        break;
     }
-    saveundosnapshot("add general reminder");
-    selectedday = target;
-    selectedrecord = std::uint16_t(firstfreegeneralslot(target));
-    storegeneralreminder();
     organiserhost.setweekdays();
 }
 

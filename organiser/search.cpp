@@ -1,6 +1,8 @@
 #include "organiser/search.h"
 
+#include "bills/billengine.h"
 #include "bills/bills.h"
+#include "bills/billshost.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/monthselector.h"
@@ -485,7 +487,12 @@ std::string_view searchdeleteundoname(const searchresult &result)
     }
 }
 
-searchdelete deletesearchresultentry(const searchresult &result)
+namespace
+{
+
+// A to-do folder found by the search takes its items along when it is
+// deleted alone, and only itself in a bulk delete, which takes what was listed.
+searchdelete deleteresultitem(const searchresult &result, todofolderitems folderitems)
 {
     const searchdelete room = searchdeleteroom(result);
     if (room != searchdelete::deleted)
@@ -507,17 +514,18 @@ searchdelete deletesearchresultentry(const searchresult &result)
         removegeneralreminder(resultday(result), index, {});
         break;
     case todokind:
-        deletetodofolder(std::uint16_t(findtodofolder(result.text)));
+        deletetodofolder(std::uint16_t(findtodofolder(result.text)), folderitems);
         compacttodos();
         organiserhost.refreshlist("todos");
         break;
     case billkind: {
-        const billdate &due = billtable[index].duedate;
-        if (due.day >= 1 && due.month >= 0 && due.month <= 11)
-            removereminderlogentry(billreminderkind, finddayrecord(due.day, due.month), index);
-        compactreminderlog();
-        resetbillrecord(index);
+        // As the bills view deletes one: its notices, warnings and log
+        // entries go with it, those of the bills that move follow them.
+        std::int16_t moved[billcount];
+        removeandsortbill(index, billshost.billsort(), moved);
+        followbills(moved, billcount);
         organiserhost.refreshlist("bills");
+        organiserhost.refreshlist("billtransactions");
         break;
     }
     case personalkind:
@@ -530,6 +538,13 @@ searchdelete deletesearchresultentry(const searchresult &result)
         break;
     }
     return searchdelete::deleted;
+}
+
+} // namespace
+
+searchdelete deletesearchresultentry(const searchresult &result)
+{
+    return deleteresultitem(result, todofolderitems::deleted);
 }
 
 // Each item once, in the order that deletes them safely: within a table (a
@@ -566,9 +581,8 @@ searchdeleteplan plansearchdelete(const std::string *text)
 
 void applysearchdelete(const searchdeleteplan &plan)
 {
-    // A folder deleted takes its items along: those are gone by their turn.
     for (const searchresult &result : plan.items)
-        deletesearchresultentry(result);
+        deleteresultitem(result, todofolderitems::kept);
 }
 
 std::string searchcountline(int found, int limit)

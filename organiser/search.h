@@ -126,7 +126,8 @@ struct searchdeleteplan {
     int specialevents = 0;
 };
 searchdeleteplan plansearchdelete(const std::string *text);
-// Deletes the plan's items still there; takes no undo point.
+// Deletes the plan's items still there, each alone: a folder listed leaves
+// its items that were not listed, at the top level. Takes no undo point.
 void applysearchdelete(const searchdeleteplan &plan);
 
 // The window side of the above.
@@ -134,7 +135,8 @@ void applysearchdelete(const searchdeleteplan &plan);
 // special event is refused with a message), then searches again.
 void deletesearchresultitem(std::uint16_t result);
 // "Delete All Matches For" a row's text and "Delete All Search Results":
-// every listed item of that text (or every one) goes at once, under one undo
+// every listed item of that text (or every one), and nothing it was not
+// listed with, goes at once, under one undo
 // point, special events left (with only those listed, a message says why
 // nothing goes), then the search runs again.
 void deletesearchmatches(std::string_view text);

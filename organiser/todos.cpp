@@ -147,7 +147,7 @@ bool lessignoringcase(std::string_view a, std::string_view b)
 
 } // namespace
 
-tododelete deletetodoentry(std::uint16_t index)
+tododelete deletetodoentry(std::uint16_t index, todofolderitems items)
 {
     if (index >= todocount)
         return tododelete::none;
@@ -155,11 +155,17 @@ tododelete deletetodoentry(std::uint16_t index)
     todoitem &record = todotable[index];
     if (record.isfolder && !record.text.empty()) {
         const std::string name = record.text.str();
-        for (int item = 0; item < todocount; ++item)
-            if (!todotable[item].isfolder && todotable[item].folder == name) {
-                freetodo(todotable[item]);
-                droptodologentries(std::uint16_t(item));
+        for (int item = 0; item < todocount; ++item) {
+            if (todotable[item].isfolder || todotable[item].folder != name)
+                continue;
+            // An item kept would otherwise name a folder no row shows it under.
+            if (items == todofolderitems::kept) {
+                todotable[item].folder.clear();
+                continue;
             }
+            freetodo(todotable[item]);
+            droptodologentries(std::uint16_t(item));
+        }
         if (currenttodofolder == name) {
             currenttodofolder.clear();
             done = tododelete::currentfolderdeleted;
@@ -171,9 +177,9 @@ tododelete deletetodoentry(std::uint16_t index)
     return done;
 }
 
-void deletetodofolder(std::uint16_t index)
+void deletetodofolder(std::uint16_t index, todofolderitems items)
 {
-    if (deletetodoentry(index) == tododelete::currentfolderdeleted)
+    if (deletetodoentry(index, items) == tododelete::currentfolderdeleted)
         settextfieldtext("todofolder", "");
 }
 
@@ -346,12 +352,9 @@ void opentodoeditor(std::string_view title, std::string_view text)
     placeeditboxoverfield(std::uint16_t(field), 6, 0);
 }
 
+// A full table is told at the commit, which looks for the free entry.
 void newfoldercommand()
 {
-    if (firstfreetodo() < 0) {
-        showgeneralmessage(attentiontitle, maxlimittext, 1);
-        return;
-    }
     opentodoeditor(newfoldertitle, "New Folder");
 }
 

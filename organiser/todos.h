@@ -51,11 +51,14 @@ enum class tododelete : std::uint8_t {
     deleted,              // the entry (a folder with its items) is free
     currentfolderdeleted, // and it was the folder new items went into: they go to the top level now
 };
-// Deletes the entry (a folder with its items): text, folder and every flag
-// cleared, its reminder-log entries dropped and the log compacted.
-tododelete deletetodoentry(std::uint16_t index);
+// What a deleted folder does with its items: they go with it, or they stay,
+// at the top level (a bulk delete of what a search listed takes only that).
+enum class todofolderitems : std::uint8_t { deleted, kept };
+// Deletes the entry (a folder with its items, or alone): text, folder and
+// every flag cleared, its reminder-log entries dropped and the log compacted.
+tododelete deletetodoentry(std::uint16_t index, todofolderitems items = todofolderitems::deleted);
 // The same, and the add line's folder emptied with the folder it named.
-void deletetodofolder(std::uint16_t index);
+void deletetodofolder(std::uint16_t index, todofolderitems items = todofolderitems::deleted);
 // The entries with text to the front in their order, the free ones after them.
 void compacttodos();
 // Folders in name order (letter case ignored), each with its items after it

@@ -1,5 +1,6 @@
 // The pop-up program: a borderless window on top of the others that shows the
-// picture the organiser drew for a due reminder, with live buttons over it.
+// picture the organiser drew for a due reminder, with live buttons over it;
+// it never takes the keyboard from the window the user types in.
 // It is started by the organiser only, finds it through the socket named in
 // its environment, presents the token it read from its standard input, says
 // "ready", and gets the settings
@@ -137,7 +138,10 @@ void hidepopup();
 struct popupwindow : QWidget {
     popupwindow()
     {
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        // It comes up while the user may be typing elsewhere: the keys stay
+        // where they were, and the buttons answer the pointer alone.
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+        setAttribute(Qt::WA_ShowWithoutActivating);
         setWindowTitle(QStringLiteral("popup"));
         setFixedSize(picturewidth, pictureheight);
         setMouseTracking(true);

@@ -255,7 +255,8 @@ void weekdaypress(std::int16_t member)
     showselectedday();
 }
 
-// A week step stays inside the year: it stops at the year's first or last day.
+// A week step stays inside the year: it stops at the year's first or last
+// day. Unlike a day picked, it leaves the daily list's scroll where it was.
 void stepweek(int days)
 {
     const std::int16_t lastday = finddayrecord(31, 11);
@@ -265,7 +266,10 @@ void stepweek(int days)
     if (lastday >= 0 && lastday < nodayrecord && day > lastday)
         day = lastday;
     selectedday = std::int16_t(day);
-    showselectedday();
+    if (currentview == view::daily || currentview == view::general)
+        followselectedday(currentview == view::daily);
+    else
+        setweekdays();
 }
 
 void previousweek(std::int16_t)

@@ -90,11 +90,13 @@ void generalmessagewindowokrelease()
     openmywindow = previousmywindow;
     previousmywindow = noid;
     showmywindow(openmywindow);
-    // The to-do editor comes back ready for typing, with the text it opened
-    // with; the general reminder editor, the same window, keeps what was typed.
-    if (openmywindow == mywindowid::generaleditor && currentview == view::todos)
+    // The editor comes back ready for typing: the to-do editor with the text
+    // it opened with, the general reminder editor (the same window) with what
+    // was typed.
+    if (openmywindow == mywindowid::generaleditor)
         if (const std::int16_t field = findtextfield("generalremindertext"); field >= 0) {
-            textfields[field].text = todoeditoldtext;
+            if (currentview == view::todos)
+                textfields[field].text = todoeditoldtext;
             placeeditboxoverfield(std::uint16_t(field), 6, 0);
         }
 }

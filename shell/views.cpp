@@ -121,15 +121,10 @@ void setentrydate(std::string_view fieldname, std::string_view monthbutton)
 void showdayview(bool daily)
 {
     show({"previousweek", "nextweek"});
-    setweekdays();
     tickviewbutton(daily ? "dailyview" : "generalview");
     if (daily)
         scrolldailyreminderstonoon();
-    refreshlist(daily ? "dailyreminders" : "generalreminders");
-    if (daily)
-        setentrydate("dailyreminderdate", "dailyremindermonth");
-    else
-        setentrydate("generalreminderdate", "generalremindermonth");
+    followselectedday(daily);
 }
 
 void showmonthlyview()
@@ -202,6 +197,16 @@ void hidemainviewelements(view::id)
     for (textfield &field : textfields)
         if (field.formid == form::mainwindow && field.mywindowid == noid)
             field.shown = 0;
+}
+
+void followselectedday(bool daily)
+{
+    setweekdays();
+    refreshlist(daily ? "dailyreminders" : "generalreminders");
+    if (daily)
+        setentrydate("dailyreminderdate", "dailyremindermonth");
+    else
+        setentrydate("generalreminderdate", "generalremindermonth");
 }
 
 void showmainview(view::id view)

@@ -31,6 +31,10 @@ void hidemainviewelements(view::id view);
 // repaints: a view change is hidemainviewelements, currentview := v (with
 // any list refill the caller wants), showmainview(v), refreshmainwindow.
 void showmainview(view::id view);
+// The daily or general view (daily true) after the selected day changed
+// within it: the week strip, the list and the add line's date follow the
+// day, and the list keeps its scroll.
+void followselectedday(bool daily);
 
 // True while the user is in the middle of something on the main window: a
 // box open (an editor, a menu, a question) or a date or a copy time being

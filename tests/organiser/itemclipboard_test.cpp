@@ -246,9 +246,11 @@ TEST_F(itemclipboardtest, specialeventsandfoldersarerefused)
     EXPECT_EQ(todotable[0].text, "Work");
 }
 
-// A to-do pastes into the current folder, where new items go, whatever row
-// the menu was opened on; a folder of that name that is gone is made again.
-TEST_F(itemclipboardtest, atodopastesintothecurrentfolder)
+// A to-do pastes beside the row the menu was opened on: into a folder row's
+// folder, into an item's own folder, at the top level beside a top-level
+// item; the folder new items go into has no say. An item's folder that is
+// gone is made again.
+TEST_F(itemclipboardtest, atodopastesintothefolderofitsrow)
 {
     todotable[0].text = "Work";
     todotable[0].isfolder = 1;
@@ -258,12 +260,16 @@ TEST_F(itemclipboardtest, atodopastesintothecurrentfolder)
     todotable[2].text = "Buy milk";
     todotable[2].highlighted = 1;
     todotable[3].text = "Call Bob";
+    todotable[4].text = "Old note";
+    todotable[4].folder = "Gone";
     struct pastecase {
         const char *selected; // the row the menu was opened on
-        const char *current;  // currenttodofolder
+        const char *current;  // currenttodofolder, where the add line's items go
+        const char *into;     // the folder the paste goes into
     };
-    for (const pastecase c : {pastecase{"Call Bob", "Work"}, pastecase{"Report", ""}, pastecase{"Work", "Home"}}) {
-        SCOPED_TRACE(c.current);
+    for (const pastecase c : {pastecase{"Work", "Home", "Work"}, pastecase{"Report", "", "Work"},
+                              pastecase{"Call Bob", "Work", ""}, pastecase{"Old note", "Work", "Gone"}}) {
+        SCOPED_TRACE(c.selected);
         copyitem(clipkind::todo, std::uint16_t(findtodo("Buy milk")));
         cutitem(clipkind::todo, std::uint16_t(findtodo("Buy milk")));
         EXPECT_EQ(findtodo("Buy milk"), -1);
@@ -273,11 +279,12 @@ TEST_F(itemclipboardtest, atodopastesintothecurrentfolder)
         pasteitem(clipkind::todo, -1);
         const std::int16_t pasted = findtodo("Buy milk");
         ASSERT_GE(pasted, 0);
-        EXPECT_EQ(todotable[pasted].folder, c.current);
+        EXPECT_EQ(todotable[pasted].folder, c.into);
         EXPECT_EQ(todotable[pasted].highlighted, 1);
         EXPECT_EQ(undoname, "paste todo item");
-        if (*c.current) {
-            const std::int16_t folder = findtodofolder(c.current);
+        EXPECT_EQ(currenttodofolder, c.current) << "new items still go where they went";
+        if (*c.into) {
+            const std::int16_t folder = findtodofolder(c.into);
             ASSERT_GE(folder, 0);
             EXPECT_EQ(todotable[folder].isfolder, 1);
             EXPECT_LT(folder, pasted) << "the folder comes first, its items after it";

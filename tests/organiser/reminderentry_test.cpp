@@ -11,6 +11,7 @@
 #include "platform/editbox.h"
 #include "platform/forms.h"
 #include "qtapp.h"
+#include "shell/promptanswers.h"
 #include "shell/views.h"
 #include "skin/formids.h"
 #include "skin/listboxes.h"
@@ -22,6 +23,8 @@
 #include "skinload.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -172,6 +175,46 @@ TEST_F(reminderentry, AGeneralTextTwiceOnADayIsRefusedWhateverTheCase)
     openmywindow = mywindowid::generaleditor;
     acceptgeneraleditrelease();
     EXPECT_EQ(daytable[june20].general[1].text, "DENTIST at 10");
+    EXPECT_EQ(undoname, "add/update general reminder");
+}
+
+// A duplicate refused on the add line still shows the day typed, where the
+// text it clashed with stands; the editor's duplicate refused by Enter comes
+// back after the message's OK ready for typing, with what was typed.
+TEST_F(reminderentry, ARefusedGeneralDuplicateShowsItsDayAndGivesTheTypingBack)
+{
+    const std::int16_t june20 = finddayrecord(20, 5);
+    addgeneralreminderslot(june20, "Bins out", 0);
+    addgeneralreminderslot(june20, "Dentist", 0);
+    hidemainviewelements(currentview);
+    currentview = view::general;
+    showmainview(view::general);
+    ASSERT_EQ(selectedday, today);
+    skinelements[findskinelement("generalremindermonth")].caption = "Jun";
+    text("generalreminderdate") = "20";
+    type("generalremindertext2", "BINS OUT");
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(selectedday, june20) << "the day typed is shown";
+    const listbox &list = listboxes[findlistbox("generalreminders")];
+    const bool listed = std::any_of(list.rows.begin(), list.rows.end(),
+                                    [](const listrow &row) { return row.text.find("Bins out") != std::string::npos; });
+    EXPECT_TRUE(listed) << "the list shows that day's reminders";
+    EXPECT_EQ(undoname, "");
+    generalmessagewindowokrelease();
+    EXPECT_EQ(openmywindow, noid) << "the add line has no editor to go back to";
+
+    selectedrecord = 1; // "Dentist", opened in the editor and typed over
+    openmywindow = mywindowid::generaleditor;
+    showmywindow(mywindowid::generaleditor);
+    type("generalremindertext", "bins OUT");
+    ASSERT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(daytable[june20].general[1].text, "Dentist");
+    generalmessagewindowokrelease();
+    EXPECT_EQ(openmywindow, mywindowid::generaleditor);
+    EXPECT_EQ(editedtextfield, std::uint16_t(field("generalremindertext")));
+    EXPECT_EQ(editboxtext(form::mainwindow), "bins OUT");
+    type("generalremindertext", "Dentist at 10");
+    EXPECT_EQ(daytable[june20].general[1].text, "Dentist at 10");
     EXPECT_EQ(undoname, "add/update general reminder");
 }
 

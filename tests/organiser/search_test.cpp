@@ -302,6 +302,57 @@ TEST_F(searchbulkdelete, OnlySpecialEventsListedSaysSoAndRecordsNoUndoPoint)
     EXPECT_EQ(found(), (std::vector<std::string>{"3:Callday"}));
 }
 
+// A folder the search lists takes its items along only when it is deleted by
+// itself; the bulk deletes take what was listed and nothing more: the items
+// stay, shown at the top level, and one Undo puts them back in their folder.
+TEST_F(searchbulkdelete, AListedFolderTakesItsItemsOnlyWhenDeletedByItself)
+{
+    struct foldercase {
+        const char *caption;
+        std::vector<std::string> left; // the to-dos' texts and folders after it, in table order
+    };
+    const foldercase cases[] = {
+        {"Delete Selected Entry", {"Alpha/"}},
+        {"Delete All Matches For 'Work'", {"Beta/", "Alpha/"}},
+        {"Delete All Search Results", {"Beta/", "Alpha/"}},
+    };
+    const auto todos = [] {
+        std::vector<std::string> texts;
+        for (const todoitem &item : todotable)
+            if (!item.text.empty())
+                texts.push_back(item.text.str() + "/" + item.folder.str());
+        return texts;
+    };
+    for (const foldercase &c : cases) {
+        SCOPED_TRACE(c.caption);
+        clearprofiledata();
+        todotable[0].text = "Work";
+        todotable[0].isfolder = 1;
+        todotable[0].folderopen = 1;
+        todotable[1].text = "Beta";
+        todotable[1].folder = "Work";
+        todotable[1].crossedoff = todotable[1].crossedmark = 1;
+        todotable[2].text = "Alpha";
+        currenttodofolder = "Work";
+        clearundopoints();
+        runsearch(everything("work"));
+        ASSERT_EQ(found(), (std::vector<std::string>{"4:Work"})) << "only the folder is found";
+        pressedrow = 0;
+        runcommand(c.caption);
+        EXPECT_EQ(todos(), c.left);
+        EXPECT_EQ(currenttodofolder, "") << "new items no longer go into the folder that went";
+        std::uint16_t rows[todocount];
+        EXPECT_EQ(todorows(rows), int(c.left.size())) << "every to-do left is listed";
+        if (c.left.size() > 1) {
+            const std::int16_t beta = findtodofolder("Beta");
+            EXPECT_EQ(todotable[beta].crossedoff, 1) << "an item kept is kept as it was";
+        }
+        EXPECT_EQ(undoavailable, 1);
+        undolastaction();
+        EXPECT_EQ(todos(), (std::vector<std::string>{"Work/", "Beta/Work", "Alpha/"}));
+    }
+}
+
 TEST_F(searchbulkdelete, TheOptionMenuItemsReachTheirCommands)
 {
     const auto commandsfor = [](std::string_view caption) {

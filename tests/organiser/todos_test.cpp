@@ -5,7 +5,9 @@
 #include "platform/editbox.h"
 #include "platform/forms.h"
 #include "qtapp.h"
+#include "shell/menucommands.h"
 #include "skin/formids.h"
+#include "skin/listpresses.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textentry.h"
@@ -230,6 +232,28 @@ TEST_F(todoentry, AFullTableRefusesTheAddLineAndTheNewFolder)
     EXPECT_EQ(messagetext(), "Max limit reached");
     EXPECT_EQ(undoavailable, 0);
     EXPECT_EQ(findtodofolder("One more"), -1);
+}
+
+// "New Folder" opens its editor whatever the table holds; with all 300
+// entries used the commit is refused, changing nothing and taking no undo
+// point, and the message's OK leaves no editor behind.
+TEST_F(todoentry, NewFolderOnAFullTableOpensTheEditorAndTheCommitIsRefused)
+{
+    for (int k = 0; k < todocount; ++k)
+        todotable[k].text = "T" + std::to_string(k);
+    optionmenucontext = menucontext::todo; // the menu of a to-do row
+    processmenuitem(mywindowid::optionsmenu, menucontext::todo, "New Folder");
+    ASSERT_EQ(openmywindow, mywindowid::generaleditor);
+    EXPECT_EQ(mywindows[mywindowid::generaleditor].title, newfoldertitle);
+    EXPECT_EQ(textfieldtext("generalremindertext"), "New Folder");
+    settextfieldtext("generalremindertext", "Garden");
+    committodoeditor();
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(messagetext(), "Max limit reached");
+    EXPECT_EQ(previousmywindow, noid) << "OK has no editor to go back to";
+    EXPECT_EQ(undoavailable, 0);
+    EXPECT_EQ(findtodofolder("Garden"), -1);
+    EXPECT_EQ(todotable[todocount - 1].text, "T299");
 }
 
 } // namespace

@@ -13,12 +13,16 @@
 #include "skin/viewids.h"
 
 #include "calculator/converter.h"
+#include "organiser/itemclipboard.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderslots.h"
+#include "organiser/selection.h"
 #include "organiser/todos.h"
 #include "organiser/undopoints.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "shell/keyboard.h"
+#include "shell/listrefill.h"
 #include "shell/menucommands.h"
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
@@ -706,6 +710,47 @@ TEST_F(dispatch, aweekdayofthestripselectsitsdayandtodaycomesback)
     EXPECT_EQ(selectedday, finddayrecord(21, 5));
     clickon("today");
     EXPECT_EQ(selectedday, today);
+}
+
+// Picking today, from the week strip or "Today", scrolls the daily list to
+// noon in the afternoon; a week step onto today and a paste leave the list
+// where it was, the pasted row out of sight included.
+TEST_F(dispatch, onlyapickeddayscrollsthedailylisttonoon)
+{
+    clock.hour = 14;
+    const std::int16_t today = finddayrecord(15, 5);
+    const std::int16_t list = findlistbox("dailyreminders");
+    ASSERT_GE(list, 0);
+    const auto top = [list] { return listboxes[list].toprow; };
+    const auto fromtop = [&](std::int16_t day) {
+        selectedday = day;
+        hidemainviewelements(currentview);
+        currentview = view::daily;
+        showmainview(view::daily);
+        listboxes[list].rememberedrow = 0;
+        refreshlist("dailyreminders");
+        ASSERT_EQ(top(), 0);
+    };
+    fromtop(finddayrecord(8, 5));
+    clickon("nextweek");
+    EXPECT_EQ(selectedday, today);
+    EXPECT_EQ(top(), 0) << "a week step keeps the scroll";
+    fromtop(today);
+    clickon("weekday0"); // Monday 15 June, the strip's first day
+    EXPECT_EQ(selectedday, today);
+    EXPECT_GT(top(), 0) << "a day picked on the strip shows noon";
+    fromtop(finddayrecord(8, 5));
+    clickon("today");
+    EXPECT_GT(top(), 0) << "Today shows noon";
+
+    setreminderattime(0, today, 2230, "Late call");
+    selectedrecord = std::uint16_t(findreminderslotbytime(today, 2230));
+    copyitem(clipkind::daily, selectedrecord);
+    fromtop(finddayrecord(16, 5));
+    optionmenucontext = menucontext::daily;
+    processmenuitem(mywindowid::optionsmenu, menucontext::daily, "Paste");
+    EXPECT_GE(findreminderslotbytime(selectedday, 2230), 0) << "pasted";
+    EXPECT_EQ(top(), 0) << "a paste keeps the scroll";
 }
 
 TEST_F(dispatch, asortmenudropsfromitsbutton)

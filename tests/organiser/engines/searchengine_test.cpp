@@ -2,8 +2,11 @@
 // be deleted and why not, what a bulk delete takes, and that the engine
 // takes no undo point of its own.
 #include "bills/bills.h"
+#include "bills/billshost.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
+#include "organiser/randomreminders.h"
+#include "organiser/reminderlog.h"
 #include "organiser/reminderslots.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
@@ -29,18 +32,18 @@ TEST(searchmatch, CaseAndSpacesAreIgnoredAndTheTextIsFoundWhereverItOccurs)
         {"NEW YEAR", "Newyear party", 1, 8},
         {"new year", "new year", 1, 9},
         {"newyear", "a new year", 3, 11},
-        {"aab", "aaab", 2, 5},     // a failed partial match backs up
-        {"abac", "ababac", 3, 7},  // and again across a repeat
+        {"aab", "aaab", 2, 5},              // a failed partial match backs up
+        {"abac", "ababac", 3, 7},           // and again across a repeat
         {"party ", "Newyear party", 9, 14}, // a trailing space asks for nothing more
         {" party", "Newyear party", 9, 14},
         {"party", "party   ", 1, 6},
-        {"yz", "xy", -1, -1},      // the text ends before the pattern
+        {"yz", "xy", -1, -1}, // the text ends before the pattern
         {"abc", "ab", -1, -1},
-        {"", "anything", -1, -1},  // nothing typed finds nothing
+        {"", "anything", -1, -1}, // nothing typed finds nothing
         {"   ", "a b", -1, -1},
         {"x", "", -1, -1},
-        {"CAFÉ", "café", -1, -1},  // letters outside ASCII are compared as they are
-        {"é b", "xéb", 2, 4},      // positions count characters, not bytes
+        {"CAFÉ", "café", -1, -1}, // letters outside ASCII are compared as they are
+        {"é b", "xéb", 2, 4},     // positions count characters, not bytes
     };
     for (const matchcase &c : cases) {
         EXPECT_EQ(findsearchtext(c.pattern, c.text), c.start) << c.pattern << " in " << c.text;
@@ -149,6 +152,56 @@ TEST_F(searchengine, ABulkDeleteTakesEachItemOnceAndLeavesTheSpecialEvents)
     EXPECT_FALSE(generalreminderexists(finddayrecord(2, 2), -1, "Call home"));
     EXPECT_TRUE(generalreminderexists(finddayrecord(2, 2), -1, "Callday"));
     EXPECT_FALSE(reminderexistsattime(finddayrecord(3, 2), 930, 1));
+}
+
+// A bill deleted from the results goes as the bills view deletes one: its
+// notice, warning and log entries go with it, and those of the other bills
+// follow them as the table is closed up and sorted again.
+TEST_F(searchengine, ADeletedBillTakesItsEntriesAndTheOthersFollowTheirBills)
+{
+    const auto keptsort = billshost.billsort;
+    billshost.billsort = [] { return std::int16_t(7); }; // by name, A to Z
+    for (const auto &[slot, name] : {std::pair{1, "Water"}, std::pair{2, "Gas"}}) {
+        billtable[slot].inuse = 1;
+        billtable[slot].name = name;
+        billtable[slot].receiveddate = {1, 2, 2026};
+        billtable[slot].duedate = {25, 2, 2026};
+    }
+    struct logged {
+        std::int16_t kind, item;
+        const char *text;
+        std::int16_t after; // the slot it names afterwards; -1: gone
+    };
+    const logged entries[] = {
+        {billreminderkind, 0, "Call plan is due", -1},    {transactionsarchivedkind, 0, "Call plan archived", -1},
+        {interestfreeendedkind, 0, "Call plan ends", -1}, {randombillkind, 0, "Call plan, random", -1},
+        {billreminderkind, 1, "Water is due", 1},         {transactionsarchivedkind, 2, "Gas archived", 0},
+    };
+    for (const logged &e : entries) {
+        addreminderlogentry(e.kind, e.item, 0, 20, 2, 900, e.text, 0, 0);
+        addalertedentry(e.kind, 20, 2, e.item);
+    }
+    EXPECT_EQ(deletesearchresultentry(resultnamed("Call plan")), searchdelete::deleted);
+    billshost.billsort = keptsort;
+
+    EXPECT_EQ(billtable[0].name, "Gas");
+    EXPECT_EQ(billtable[1].name, "Water");
+    EXPECT_TRUE(billtable[2].name.empty()) << "the table is closed up";
+    for (const logged &e : entries) {
+        SCOPED_TRACE(e.text);
+        int found = 0;
+        for (const reminderpopup &entry : reminderlog)
+            if (entry.inuse && entry.text == e.text) {
+                ++found;
+                EXPECT_EQ(entry.item, e.after);
+            }
+        EXPECT_EQ(found, e.after < 0 ? 0 : 1);
+        EXPECT_EQ(isalerted(e.kind, 20, 2, e.after), e.after >= 0) << "its warning follows it";
+    }
+    // No later bill in the freed slot inherits what named the deleted one.
+    for (const logged &e : entries)
+        if (e.after < 0)
+            EXPECT_FALSE(isalerted(e.kind, 20, 2, 2));
 }
 
 } // namespace
