@@ -28,6 +28,7 @@
 #include "skin/textfields.h"
 #include "skin/windowlayout.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -243,7 +244,19 @@ void updatepasswordrelease()
 int lockedbandheight()
 {
     const int bars = skinbitmaps.controlpanel.height();
-    return bars > 0 ? bars : lockedwindowheight;
+    const int band = bars > 0 ? bars : lockedwindowheight;
+    // The locked File menu hangs below the bars: while it is open the band
+    // reaches its foot, so that every item shows and takes its press.
+    const mywindow &menu = mywindows[mywindowid::lockedfileoptions];
+    if (programlocked && menu.visible)
+        return std::max(band, menu.y + menu.height);
+    return band;
+}
+
+void fitlockedwindow()
+{
+    if (programlocked && formexists(form::mainwindow) && formheight(form::mainwindow) != lockedbandheight())
+        setmainheight(lockedbandheight());
 }
 
 void enterlockedstate()

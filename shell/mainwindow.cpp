@@ -402,6 +402,8 @@ void releasemainrepaints()
 
 void refreshmainwindow()
 {
+    // Locked, the window is as high as what it shows, the File menu open or not.
+    fitlockedwindow();
     if (paintingsuspended)
         return;
     if (repaintsheld) {
