@@ -217,8 +217,12 @@ void acceptpasswordupdate()
     openmywindow = mywindowid::generalpreferences;
     showmywindow(mywindowid::generalpreferences);
     applyprofilenamingrule();
-    const bool ready = profilestorageready(savepath::passwordupdate);
-    if (!ready || !saveprofilepreferences(activeprofilefile)) {
+    // Storage out of reach (told and logged by the check): the change stays
+    // in memory, and the next save that reaches the storage writes it. A
+    // write that fails on reachable storage puts the old password back, the
+    // one the file still holds, so that the profile never opens by a
+    // password its file lacks.
+    if (profilestorageready(savepath::passwordupdate) && !saveprofilepreferences(activeprofilefile)) {
         if (kept) {
             takestoredpassword(previous);
             profileoptions.hint = previoushint;
@@ -226,8 +230,7 @@ void acceptpasswordupdate()
             optionsbackup.hint = previoushint;
             showpreferencesinwindow();
         }
-        if (ready)
-            reportsavefailure(savepath::passwordupdate);
+        reportsavefailure(savepath::passwordupdate);
     }
     wipetext(previous);
     profileshost.refreshmainwindow();
