@@ -69,6 +69,22 @@ void release(const char *name)
     programformimageMouseUp(mousebutton::left, at->x, at->y);
 }
 
+// The profile saved with the password "old", then "Update Profile Password"
+// filled in to change it to "fresh" with a new hint, not yet accepted.
+// Answers the profile's file as it holds "old".
+std::string typepasswordchange(const fs::path &file)
+{
+    EXPECT_TRUE(setprofilepassword("old"));
+    EXPECT_TRUE(saveprofilepreferences(activeprofilefile));
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    openpasswordupdate();
+    settextfieldtext("updatepasswordcurrentpassword", "old");
+    settextfieldtext("updatepasswordnewpassword", "fresh");
+    settextfieldtext("updatepasswordconfirmpassword", "fresh");
+    settextfieldtext("updatepasswordhint", "a new hint");
+    return readwholefile(file.string()).value_or("");
+}
+
 // Changes every control of the three pages away from the defaults.
 void editeverycontrol()
 {
@@ -242,15 +258,7 @@ TEST_F(preferences, afailedwriteoftheokandofthepasswordchangeistold)
     hidemywindow(openmywindow);
     openmywindow = noid;
 
-    ASSERT_TRUE(setprofilepassword("old"));
-    ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
-    const std::string withold = readwholefile(file.string()).value_or("");
-    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
-    openpasswordupdate();
-    settextfieldtext("updatepasswordcurrentpassword", "old");
-    settextfieldtext("updatepasswordnewpassword", "fresh");
-    settextfieldtext("updatepasswordconfirmpassword", "fresh");
-    settextfieldtext("updatepasswordhint", "a new hint");
+    const std::string withold = typepasswordchange(file);
     setfilewritesfail(true);
     release("acceptpasswordupdate");
     setfilewritesfail(false);
@@ -273,15 +281,7 @@ TEST_F(preferences, afailedwriteoftheokandofthepasswordchangeistold)
 TEST_F(preferences, apasswordchangewiththestorageoutofreachiskeptforthenextsave)
 {
     const fs::path file = folder / "home.pro";
-    ASSERT_TRUE(setprofilepassword("old"));
-    ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
-    const std::string withold = readwholefile(file.string()).value_or("");
-    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
-    openpasswordupdate();
-    settextfieldtext("updatepasswordcurrentpassword", "old");
-    settextfieldtext("updatepasswordnewpassword", "fresh");
-    settextfieldtext("updatepasswordconfirmpassword", "fresh");
-    settextfieldtext("updatepasswordhint", "a new hint");
+    const std::string withold = typepasswordchange(file);
     fs::rename(file, folder / "away.pro");
     release("acceptpasswordupdate");
     EXPECT_EQ(openmywindow, mywindowid::generalmessage);
