@@ -4,12 +4,14 @@
 #include "realskin.h"
 
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "platform/volumes.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "profiles/profileshost.h"
 #include "profiles/removabledrives.h"
+#include "skin/formids.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/promptids.h"
@@ -147,4 +149,30 @@ TEST_F(removabledrives, nochangesnothing)
     findpromptanswers(prompt::removabledriveprofile)->no();
     EXPECT_EQ(activeprofilefile, "home.pro");
     EXPECT_EQ(reloads, 0);
+}
+
+// The offer closes the windows that answer for the profile or would stand
+// over it: the file selector, the event selector and the unlock window; the
+// calculator, the new day's greeting and the new year's window stay open.
+TEST_F(removabledrives, theoffercloseseachselectorandtheunlockwindowonly)
+{
+    const struct {
+        form::id window;
+        bool closed;
+    } windows[] = {
+        {form::fileselector, true}, {form::eventselector, true},   {form::unlock, true},
+        {form::calculator, false},  {form::newdaygreeting, false}, {form::newyearsetup, false},
+    };
+    for (const auto &w : windows) {
+        if (!formexists(w.window))
+            createform(w.window, "test", {});
+        showform(w.window);
+    }
+    plug(stick("w", {"away.pro"}));
+    ASSERT_TRUE(checkremovablemedia());
+    EXPECT_EQ(promptid, prompt::removabledriveprofile);
+    for (const auto &w : windows) {
+        EXPECT_EQ(formvisible(w.window), !w.closed) << int(w.window);
+        hideform(w.window);
+    }
 }
