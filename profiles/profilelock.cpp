@@ -244,16 +244,20 @@ void updatepasswordrelease()
 
 } // namespace
 
-int lockedbandheight()
+int lockedbarsheight()
 {
     const int bars = skinbitmaps.controlpanel.height();
-    const int band = bars > 0 ? bars : lockedwindowheight;
+    return bars > 0 ? bars : lockedwindowheight;
+}
+
+int lockedbandheight()
+{
     // The locked File menu hangs below the bars: while it is open the band
     // reaches its foot, so that every item shows and takes its press.
     const mywindow &menu = mywindows[mywindowid::lockedfileoptions];
     if (programlocked && menu.visible)
-        return std::max(band, menu.y + menu.height);
-    return band;
+        return std::max(lockedbarsheight(), menu.y + menu.height);
+    return lockedbarsheight();
 }
 
 void fitlockedwindow()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Locked, the File menu hangs below the locked band: the window grows to the
-# menu's foot while it is open and goes back to the band once Esc closes it;
-# "Exit", the last item, below the band, answers its press: the profile
-# (which has no password) opens and the exit question shows.
+# menu's foot while it is open, showing nothing else below the band, and goes
+# back to the band once Esc closes it; "Exit", the last item, below the band,
+# answers its press: the profile (which has no password) opens and the exit
+# question shows.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -26,6 +27,9 @@ waituntil taller || fail "the locked File menu did not grow the window ($(xdotoo
 colours() { identify -format %k "$work/menufoot.ppm" 2>/dev/null || echo 0; }
 drawn() { grab "$win" menufoot 140x$((HEIGHT - 110))+10+110 && [ "$(colours)" -gt 1 ]; }
 waituntil drawn || fail "the File menu's foot is not drawn below the band"
+# Beside it, below the band, nothing of the window shows: the plain ground.
+grab "$win" besidemenu 280x$((HEIGHT - 110))+170+110 || fail "no picture beside the menu"
+[ "$(identify -format %k "$work/besidemenu.ppm")" = 1 ] || fail "the window shows beside the menu below the band"
 xdotool key --window "$win" Escape
 waituntil height 110 || fail "Esc did not close the locked File menu"
 
