@@ -1,5 +1,7 @@
 #include "platform/forms.h"
 
+#include "platform/canvas.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -63,7 +65,7 @@ class formwindow : public QWidget
     {
         QPainter painter(this);
         const QImage *picture = picturesource ? picturesource() : nullptr;
-        const QColor ground(0x2b, 0x30, 0x3b);
+        const QColor ground = qcolorfromcolour(formgroundcolour);
         if (picture && !picture->isNull()) {
             painter.drawImage(0, 0, *picture);
             // A window made larger than its picture (by another program)

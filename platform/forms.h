@@ -4,11 +4,15 @@
 
 #include "platform/formid.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 class QImage;
+
+// The plain ground a window shows where its picture does not reach (0x00BBGGRR).
+constexpr std::uint32_t formgroundcolour = 0x3B302B;
 
 enum class mousebutton { left, right, middle };
 

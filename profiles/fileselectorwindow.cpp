@@ -251,12 +251,11 @@ void reopenmywindow()
     fileselectorreopen = noid;
 }
 
-// The typed name is kept in small letters, as the selector's names are.
+// The name as the field holds it: a listed file's own letters, or a typed
+// name, already in small letters when Enter or a press stored it.
 std::string chosenname()
 {
-    std::string name = textfieldtext("filename");
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return name;
+    return textfieldtext("filename");
 }
 
 void report(selectoroutcome outcome)
@@ -296,7 +295,7 @@ void acceptsaveas(bool overwrite)
 // viewer; another profile's file is refused.
 void accepttransactionfile()
 {
-    const std::string name = textfieldtext("filename");
+    const std::string name = chosenname();
     if (name.empty())
         return;
     std::string file;
@@ -483,8 +482,7 @@ std::int16_t selectorlistat(int x, int y)
 
 void commitname()
 {
-    if (editedtextfield == noid || editedtextfield >= textfieldcount ||
-        textfields[editedtextfield].formid != form::fileselector)
+    if (!typingselectorfield())
         return;
     std::string typed = editboxtext(form::fileselector);
     std::transform(typed.begin(), typed.end(), typed.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -676,9 +674,9 @@ void fileselectorformimageMouseDown(mousebutton button, int x, int y)
     }
     const bool boxopen =
         mywindows[mywindowid::fileselectormessage].visible || mywindows[mywindowid::fileselectorprompt].visible;
-    if (boxopen) {
-        commitname();
-    } else {
+    // The name typed is stored in small letters, whatever the press goes on to do.
+    commitname();
+    if (!boxopen) {
         focusmaintextfield(form::fileselector, px, py);
         grablistscrollthumb(form::fileselector, px, py);
         if (draggedlistbox == noid) {
@@ -776,8 +774,7 @@ void fileselectorformimageDblClick(int x, int y)
 
 void fileselectoreditboxKeyDown(std::uint16_t key)
 {
-    if (editedtextfield == noid || editedtextfield >= textfieldcount ||
-        textfields[editedtextfield].formid != form::fileselector)
+    if (!typingselectorfield())
         return;
     if (key == keyenter) {
         commitname();

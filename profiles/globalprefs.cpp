@@ -20,6 +20,7 @@
 globalprefsstate globalprefskept;
 std::uint8_t &runonstartuppreference = globalprefskept.runonstartuppreference;
 std::uint8_t &firstrunsavefailed = globalprefskept.firstrunsavefailed;
+std::uint8_t &firstruncentring = globalprefskept.firstruncentring;
 std::uint8_t &firstrunautostartfailed = globalprefskept.firstrunautostartfailed;
 
 void resetglobalprefsstate()
@@ -92,17 +93,29 @@ bool createfirstprofile()
         writeerrorlog("First run - unable to save the global preferences");
         firstrunsavefailed = 1;
     }
-    // Centred on the screen; the main window's size is known from its creation.
-    const screenrect screen = primaryscreen();
-    if (screen.width > 0)
-        moveform(form::mainwindow, screen.x + screen.width / 2 - formwidth(form::mainwindow) / 2,
-                 screen.y + screen.height / 2 - formheight(form::mainwindow) / 2);
+    // The main window is centred on the screen once the skin has given it
+    // its size, which is not known yet (centrefirstrunwindow).
+    firstruncentring = 1;
     if (!saveactiveprofilefiles())
         firstrunsavefailed = 1;
     return true;
 }
 
 } // namespace
+
+void centrefirstrunwindow()
+{
+    if (!firstruncentring)
+        return;
+    firstruncentring = 0;
+    const screenrect screen = primaryscreen();
+    if (screen.width > 0)
+        moveform(form::mainwindow, screen.x + screen.width / 2 - formwidth(form::mainwindow) / 2,
+                 screen.y + screen.height / 2 - formheight(form::mainwindow) / 2);
+    // The first profile was written before the window had its place.
+    if (!firstrunsavefailed && !saveprofilepreferences(activeprofilefile))
+        firstrunsavefailed = 1;
+}
 
 std::string defaultprofilefolder()
 {

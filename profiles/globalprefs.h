@@ -18,6 +18,9 @@ struct globalprefsstate {
     // 1 when the first run could not write the autostart entry: the option
     // stays off, and the start tells the user once the window is up.
     std::uint8_t firstrunautostartfailed = 0;
+    // 1 from the first run until the main window, sized by the skin's load,
+    // is centred on the screen.
+    std::uint8_t firstruncentring = 0;
 };
 extern globalprefsstate globalprefskept;
 void resetglobalprefsstate();
@@ -26,6 +29,7 @@ void resetglobalprefsstate();
 extern std::uint8_t &runonstartuppreference;
 extern std::uint8_t &firstrunsavefailed;
 extern std::uint8_t &firstrunautostartfailed;
+extern std::uint8_t &firstruncentring;
 
 constexpr const char *globalpreferencesfile = "Globalprefs.dat";
 constexpr const char *globalpreferencesunreadable = "Error loading Global Preferences. Orvane will now terminate...";
@@ -63,6 +67,10 @@ bool saveglobalpreferences();
 // writes its autostart entry. False when a folder cannot be made.
 bool firstruninstall();
 bool firstrunportablesetup();
+// After the first run, once the skin's load has given the main window its
+// size: the window centred on the screen, and the first profile's
+// preferences written again to keep that place. Otherwise nothing.
+void centrefirstrunwindow();
 
 // Default preferences under "tempprofile.pro" in the documents folder's
 // "Profiles" with the default skin. A save writes its data file; Yes to

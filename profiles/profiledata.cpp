@@ -169,6 +169,7 @@ constexpr tabletext businesscontact::*businesstexts[] = {
     &businesscontact::contact2mobile, &businesscontact::contact2email,
     &businesscontact::comments,       &businesscontact::fax,
 };
+static_assert(businesstexts[std::size(businesstexts) - 1] == &businesscontact::fax);
 
 const bill &freshbill()
 {
@@ -825,15 +826,32 @@ bool readpersonal(datareader &reader, long long index)
     return true;
 }
 
+// A business contact's line after its comments: its fax's text code (empty,
+// or digits in whole groups of three) where the record has 14 texts, as
+// this program writes it; in a record of 13 texts, without the fax, it is
+// already the mark after the texts (0 or 1), which no text code can be.
+bool faxtextcode(std::string_view line)
+{
+    return line.size() % 3 == 0 && std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool readbusiness(datareader &reader, long long index)
 {
     businesscontact contact;
-    long long mark = 0;
-    for (tabletext businesscontact::*text : businesstexts)
-        if (!reader.encoded(contact.*text))
+    for (std::size_t text = 0; text + 1 < std::size(businesstexts); ++text)
+        if (!reader.encoded(contact.*businesstexts[text]))
             return false;
-    if (!reader.number(mark))
+    std::string_view after;
+    long long mark = 0;
+    if (!reader.line(after))
         return false;
+    if (faxtextcode(after)) {
+        if (!decodefiletext(after, reader.scratch) || !reader.number(mark))
+            return false;
+        contact.fax = reader.scratch;
+    } else if (!integerwords(after, &mark, 1)) {
+        return false;
+    }
     if (index < 0 || index >= businesscontactcount || contact.companyname.empty()) {
         ++reader.skipped;
         return true;

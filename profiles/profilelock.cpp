@@ -28,6 +28,7 @@
 #include "skin/textfields.h"
 #include "skin/windowlayout.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -216,8 +217,12 @@ void acceptpasswordupdate()
     openmywindow = mywindowid::generalpreferences;
     showmywindow(mywindowid::generalpreferences);
     applyprofilenamingrule();
-    const bool ready = profilestorageready(savepath::passwordupdate);
-    if (!ready || !saveprofilepreferences(activeprofilefile)) {
+    // Storage out of reach (told and logged by the check): the change stays
+    // in memory, and the next save that reaches the storage writes it. A
+    // write that fails on reachable storage puts the old password back, the
+    // one the file still holds, so that the profile never opens by a
+    // password its file lacks.
+    if (profilestorageready(savepath::passwordupdate) && !saveprofilepreferences(activeprofilefile)) {
         if (kept) {
             takestoredpassword(previous);
             profileoptions.hint = previoushint;
@@ -225,8 +230,7 @@ void acceptpasswordupdate()
             optionsbackup.hint = previoushint;
             showpreferencesinwindow();
         }
-        if (ready)
-            reportsavefailure(savepath::passwordupdate);
+        reportsavefailure(savepath::passwordupdate);
     }
     wipetext(previous);
     profileshost.refreshmainwindow();
@@ -240,10 +244,26 @@ void updatepasswordrelease()
 
 } // namespace
 
-int lockedbandheight()
+int lockedbarsheight()
 {
     const int bars = skinbitmaps.controlpanel.height();
     return bars > 0 ? bars : lockedwindowheight;
+}
+
+int lockedbandheight()
+{
+    // The locked File menu hangs below the bars: while it is open the band
+    // reaches its foot, so that every item shows and takes its press.
+    const mywindow &menu = mywindows[mywindowid::lockedfileoptions];
+    if (programlocked && menu.visible)
+        return std::max(lockedbarsheight(), menu.y + menu.height);
+    return lockedbarsheight();
+}
+
+void fitlockedwindow()
+{
+    if (programlocked && formexists(form::mainwindow) && formheight(form::mainwindow) != lockedbandheight())
+        setmainheight(lockedbandheight());
 }
 
 void enterlockedstate()

@@ -13,9 +13,15 @@
 
 // The main window keeps its title and tool bars while locked.
 constexpr int lockedwindowheight = 135;
-// The locked band's height: down to the foot of the skin's title and tool
-// bars, so that nothing below them shows cut; lockedwindowheight without them.
+// The foot of the skin's title and tool bars, so that nothing below them
+// shows cut; lockedwindowheight without them.
+int lockedbarsheight();
+// The locked band's height: the bars', and down to the foot of the File
+// menu while it is open.
 int lockedbandheight();
+// Locked, the main window is as high as its band: taller while the File
+// menu is open, back to the bars once it closes. Unlocked, nothing.
+void fitlockedwindow();
 constexpr int unlockwindowwidth = 325;
 constexpr int unlockwindowheight = 150;
 // Wrong tries in a row after which each further try waits, and the wait.

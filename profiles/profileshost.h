@@ -8,20 +8,21 @@
 // the program; the shell fills it.
 struct profileshostset {
     void (*refreshmainwindow)() = [] {};
-    void (*scheduleunlockwindow)() = [] {};  // the unlock window, 100 ms later
-    void (*cancelunlockwindow)() = [] {};    // disarms it again
-    void (*closepopupforlock)() = [] {};     // a showing reminder goes back to wait for the unlock
+    void (*scheduleunlockwindow)() = [] {}; // the unlock window, 100 ms later
+    void (*cancelunlockwindow)() = [] {};   // disarms it again
+    void (*closepopupforlock)() = [] {};    // a showing reminder goes back to wait for the unlock
     void (*closecalculator)() = [] {};
-    void (*stopwaitingmarks)() = [] {};      // the held-back reminder's blinking ends
-    void (*settimeupdatepending)() = [] {};  // the next tick runs the minute processing
-    void (*closewindowsforlock)() = [] {};   // the modal windows the idle lock sweeps away
-    void (*showmainwindow)() = [] {};        // shown and brought to the front
-    void (*scheduleduereminders)() = [] {};  // one due-reminder dispatch, 100 ms later
-    void (*showunlockmodal)() = [] {};       // runs form 5 modally, then shows the main window
-    void (*resetidle)() = [] {};             // a key or a pointer move: the idle count starts again
-    void (*applywindowstyle)() = [] {};      // stay on top by the option, the tray icon again
+    void (*stopwaitingmarks)() = [] {};          // the held-back reminder's blinking ends
+    void (*settimeupdatepending)() = [] {};      // the next tick runs the minute processing
+    void (*closewindowsforlock)() = [] {};       // the modal windows the idle lock sweeps away
+    void (*closeselectors)() = [] {};            // the file and event selectors, closed for a drive's offer
+    void (*showmainwindow)() = [] {};            // shown and brought to the front
+    void (*scheduleduereminders)() = [] {};      // one due-reminder dispatch, 100 ms later
+    void (*showunlockmodal)() = [] {};           // runs form 5 modally, then shows the main window
+    void (*resetidle)() = [] {};                 // a key or a pointer move: the idle count starts again
+    void (*applywindowstyle)() = [] {};          // stay on top by the option, the tray icon again
     void (*rebuildautomaticreminders)() = [] {}; // the general reminders of the event packs and birthdays
-    void (*reloadprofile)() = [] {};         // the reload of skin and profile, half a second later
+    void (*reloadprofile)() = [] {};             // the reload of skin and profile, half a second later
     void (*refreshlist)(std::string_view name) = [](std::string_view) {}; // rebuilds a list from its table
 };
 extern profileshostset profileshost;

@@ -124,8 +124,10 @@ bool checkremovablemedia()
     if (formexists(form::mainwindow))
         parkeditbox(form::mainwindow);
     editedtextfield = noid;
+    // Only the windows that would stand over the offer or answer for the
+    // profile: the calculator, a greeting or the new year's window stay.
     closeunlockwindow();
-    profileshost.closewindowsforlock();
+    profileshost.closeselectors();
 
     offeredprofilefolder = found.folder;
     offeredprofilefile = found.file;

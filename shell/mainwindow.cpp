@@ -4,6 +4,7 @@
 #include "organiser/countdown.h"
 #include "organiser/eventselector.h"
 #include "organiser/newdaygreeting.h"
+#include "platform/canvas.h"
 #include "platform/editbox.h"
 #include "platform/forms.h"
 #include "platform/keys.h"
@@ -105,16 +106,32 @@ const QImage *pictureof(const canvas &picture)
 }
 
 // Locked, the window shows its locked band and nothing below it, whatever
-// size another program gives the window.
+// size another program gives the window; the File menu, while open, hangs
+// below the bars on the plain ground, and nothing else there shows.
 const QImage *mainwindowpicture()
 {
     static QImage band;
+    static canvas menuband;
     const QImage *whole = pictureof(programformimage);
     const int height = lockedbandheight();
-    if (!whole || !programlocked || whole->height() <= height)
+    const int bars = lockedbarsheight();
+    if (!whole || !programlocked || whole->height() <= bars) {
+        menuband = canvas();
         return whole;
-    band = QImage(whole->constBits(), whole->width(), height, whole->bytesPerLine(), whole->format());
-    return &band;
+    }
+    if (height <= bars || whole->height() < height) {
+        menuband = canvas();
+        band = QImage(whole->constBits(), whole->width(), bars, whole->bytesPerLine(), whole->format());
+        return &band;
+    }
+    const int width = whole->width();
+    const mywindow &menu = mywindows[mywindowid::lockedfileoptions];
+    const canvasrect below{menu.x, bars, menu.x + menu.width, height};
+    menuband = canvas(width, height);
+    menuband.copyrect({0, 0, width, bars}, programformimage, {0, 0, width, bars});
+    menuband.fillrect({0, bars, width, height}, formgroundcolour);
+    menuband.copyrect(below, programformimage, below);
+    return &menuband.image();
 }
 
 std::int16_t line(int n)
@@ -404,6 +421,8 @@ void releasemainrepaints()
 
 void refreshmainwindow()
 {
+    // Locked, the window is as high as what it shows, the File menu open or not.
+    fitlockedwindow();
     if (paintingsuspended)
         return;
     if (repaintsheld) {

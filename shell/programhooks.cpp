@@ -55,10 +55,18 @@
 #include "skin/viewids.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 namespace
 {
+
+void hideshownforms(std::initializer_list<form::id> windows)
+{
+    for (form::id window : windows)
+        if (formvisible(window))
+            hideform(window);
+}
 
 void registerbillshost()
 {
@@ -182,11 +190,10 @@ void registerprogramhooks()
     };
     profileshost.settimeupdatepending = [] { timeupdatepending = 1; };
     profileshost.closewindowsforlock = [] {
-        for (form::id window :
-             {form::calculator, form::fileselector, form::eventselector, form::newdaygreeting, form::newyearsetup})
-            if (formvisible(window))
-                hideform(window);
+        hideshownforms(
+            {form::calculator, form::fileselector, form::eventselector, form::newdaygreeting, form::newyearsetup});
     };
+    profileshost.closeselectors = [] { hideshownforms({form::fileselector, form::eventselector}); };
     profileshost.showmainwindow = [] {
         showprogramwindow();
         bringmainwindowtofront();

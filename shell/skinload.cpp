@@ -17,6 +17,7 @@
 #include "platform/timers.h"
 #include "profiles/editions.h"
 #include "profiles/fileselectorwindow.h"
+#include "profiles/globalprefs.h"
 #include "profiles/newyearsetup.h"
 #include "profiles/profiledata.h"
 #include "profiles/profilelock.h"
@@ -418,6 +419,7 @@ void loadskin()
     }
 
     applyskintowindows();
+    centrefirstrunwindow();
     definewindows();
     keepgeneralmessagelook();
     showfirstview();

@@ -2,7 +2,8 @@
 # First start in an empty home: the global preferences, the first profile and
 # the tutorial's copies appear, readable by the user only, and the program
 # opens "myprofile", and the program starts with the desktop (its autostart
-# entry). Quitting with Yes and starting again opens the same profile; a
+# entry), its window centred on the screen and the profile keeping that
+# place. Quitting with Yes and starting again opens the same profile; a
 # start-up profile that is gone gives the temporary profile, whose end of the
 # session writes its data file only.
 source "$(dirname "$0")/lib.sh"
@@ -29,6 +30,15 @@ quitwithyes() {
 mode() { stat -c %a "$1"; }
 
 start first
+# Centred on the screen (1280 by 1024) at its own size, and the first profile
+# keeps that place: its preferences' last two lines.
+centred() {
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$X" -eq $((1280 / 2 - WIDTH / 2)) ] && [ "$Y" -eq $((1024 / 2 - HEIGHT / 2)) ]
+}
+waituntil centred || fail "the first run's window is not centred: $(xdotool getwindowgeometry "$win" | tr -s '\n ' ' ')"
+placesaved() { [ "$(tail -n 2 "$profiles/myprofile.pro" | tr -d '\r' | tr '\n' ' ')" = "$X $Y " ]; }
+waituntil placesaved || fail "the first profile keeps $(tail -n 2 "$profiles/myprofile.pro" | tr -d '\r' | tr '\n' ' '), not $X $Y"
 for file in "$data/Globalprefs.dat" "$profiles/myprofile.pro" "$profiles/tutorial.pro"; do
   [ -f "$file" ] || fail "the first run did not create $file"
   [ "$(mode "$file")" = 600 ] || fail "$file is $(mode "$file"), not 600"

@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "platform/system.h"
 #include "profiles/autostart.h"
 #include "profiles/editions.h"
@@ -18,6 +19,8 @@
 #include "skin/skinloader.h"
 
 #include "skin/textcode.h"
+
+#include "qtapp.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +159,35 @@ TEST_F(GlobalPrefs, FirstRunInAnEmptyHomeCreatesTheFilesForTheUserOnly)
                                    root / "home/Documents/Quillory", fs::path(documentsfolder), profiles})
         EXPECT_EQ(permissionsof(folder), fs::perms::owner_all) << folder;
     EXPECT_EQ(errorlog(), "");
+}
+
+// The first run centres the main window on the screen once the skin's load
+// has given it its size (before, it has the size of a window not yet
+// dressed), and the first profile keeps that place; a later load leaves the
+// window where it is.
+TEST_F(GlobalPrefs, TheFirstRunCentresTheMainWindowOnceTheSkinHasSizedIt)
+{
+    ensureqtapplication();
+    if (!formexists(form::mainwindow))
+        createform(form::mainwindow, "Orvane", {});
+    setformsize(form::mainwindow, 640, 480);
+    moveform(form::mainwindow, 0, 0);
+    ASSERT_TRUE(loadglobalpreferences());
+    setformsize(form::mainwindow, 460, 600); // as the skin's load sizes it
+    centrefirstrunwindow();
+    const screenrect screen = primaryscreen();
+    ASSERT_GT(screen.width, 0);
+    const int left = screen.x + screen.width / 2 - 230, top = screen.y + screen.height / 2 - 300;
+    EXPECT_EQ(formleft(form::mainwindow), left);
+    EXPECT_EQ(formtop(form::mainwindow), top);
+    // The place is the preferences file's last two lines.
+    const std::string saved = readtext(profiles / "myprofile.pro");
+    EXPECT_TRUE(saved.ends_with("\r\n" + std::to_string(left) + "\r\n" + std::to_string(top) + "\r\n")) << saved;
+
+    moveform(form::mainwindow, 5, 6);
+    centrefirstrunwindow();
+    EXPECT_EQ(formleft(form::mainwindow), 5) << "centred once only";
+    EXPECT_EQ(readtext(profiles / "myprofile.pro"), saved);
 }
 
 // A first run onto a disk that takes nothing: it goes on (the program runs)

@@ -513,6 +513,72 @@ TEST_F(ProfileData, TheHandWrittenFileLoadsIntoItsFieldsAndIsWrittenBackLineForL
     EXPECT_EQ(errorlog(), "");
 }
 
+// A business contact is read in both layouts: 14 texts, the fax last, as
+// this program writes it, and 13 texts without the fax, whose fax is empty.
+// Records of both may follow each other; each is written back with its fax.
+TEST_F(ProfileData, BusinessContactsOfThirteenAndFourteenTextsBothRead)
+{
+    const lines texts13 = {enc("Acme"),
+                           enc("2 Low Rd"),
+                           enc("555 3000"),
+                           enc("info@acme.example"),
+                           enc("Bob"),
+                           enc("555 3001"),
+                           "",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "",
+                           enc("Supplier")};
+    const auto record = [&](const char *index, const std::vector<std::string> &after) {
+        lines lines13 = texts13;
+        lines13.insert(lines13.begin(), index);
+        lines13.insert(lines13.end(), after.begin(), after.end());
+        return lines13;
+    };
+    const struct {
+        const char *what;
+        std::vector<lines> records;
+        std::vector<std::pair<std::string, std::int16_t>> read; // fax and mark of contacts 0, 1
+    } cases[] = {
+        {"14 texts with a fax", {record("0", {enc("555 3999"), "0"})}, {{"555 3999", 0}}},
+        {"14 texts with an empty fax", {record("0", {"", "1"})}, {{"", 1}}},
+        {"13 texts", {record("0", {"0"})}, {{"", 0}}},
+        {"13 texts, marked", {record("0", {"1"})}, {{"", 1}}},
+        {"13 then 14 texts", {record("0", {"1"}), record("1", {enc("9"), "0"})}, {{"", 1}, {"9", 0}}},
+        {"14 then 13 texts", {record("0", {enc("12"), "1"}), record("1", {"0"})}, {{"12", 1}, {"", 0}}},
+    };
+    profileoptions.showcontactbirthdays = 0;
+    const lines sample = samplefile();
+    const auto business = std::find(sample.begin(), sample.end(), "CATEGORY=BUSINESS CONTACTS") + 1;
+    const auto end = std::find(business, sample.end(), "END");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        lines file(sample.begin(), business);
+        for (const lines &one : c.records)
+            file.insert(file.end(), one.begin(), one.end());
+        file.insert(file.end(), end, sample.end());
+        load(joined(file));
+        ASSERT_EQ(lastsystemmessage(), "");
+        for (std::size_t index = 0; index < c.read.size(); ++index) {
+            const businesscontact &contact = businesscontacttable[index];
+            EXPECT_EQ(contact.companyname, "Acme");
+            EXPECT_EQ(contact.contact1phone, "555 3001");
+            EXPECT_EQ(contact.comments, "Supplier");
+            EXPECT_EQ(contact.fax, c.read[index].first);
+            EXPECT_EQ(contact.deletemark, c.read[index].second);
+        }
+        EXPECT_TRUE(businesscontacttable[c.read.size()].companyname.empty());
+        EXPECT_EQ(installedeventpacks[0], "holidays.evt") << "the rest of the file is read";
+        // Written back, each record has its fax.
+        const std::string written = formatted();
+        const std::string faxline = "\r\n" + enc("Supplier") + "\r\n" + enc(c.read[0].first) + "\r\n" +
+                                    std::to_string(c.read[0].second) + "\r\n";
+        EXPECT_NE(written.find(faxline), std::string::npos) << written;
+    }
+}
+
 TEST_F(ProfileData, LineFeedsAndCommaDecimalsReadAsTheirOwnFileDoes)
 {
     load(joined(samplefile()));

@@ -224,6 +224,82 @@ TEST_F(fileselectorwindow, saveprofileaswritesunderthetypednameinsmallletters)
     EXPECT_EQ(profileoptions.dailypreevent, 44);
 }
 
+// A listed name is chosen with its own letters, whatever their case; a typed
+// name is stored in small letters when Enter or a press stores it.
+TEST_F(fileselectorwindow, anameischosenasthefileiscalledandatypedoneinsmallletters)
+{
+    enum class how { row, doubleclick, typedenter, typedpress };
+    const struct {
+        const char *title;
+        how chosen;
+        const char *name;     // the row's text, or what is typed
+        const char *expected; // where the choice went: the mode's field, else the open profile
+    } cases[] = {
+        {loadprofiletitle, how::row, "Work.pro", "Work.pro"},
+        {loadprofiletitle, how::doubleclick, "Work.pro", "Work.pro"},
+        {startupprofiletitle, how::row, "Work.pro", "Work.pro"},
+        {normalsoundtitle, how::row, "Bell.wav", "Bell.wav"},
+        {timersoundtitle, how::row, "Bell.wav", "Bell.wav"},
+        {saveprofileastitle, how::row, "Work.pro", "Work.pro"},
+        {saveprofileastitle, how::typedenter, "Notes.PRO", "notes.pro"},
+        {newprofiletitle, how::typedpress, "Fresh", "fresh.pro"},
+    };
+    const std::string savedprogramfolder = programfolder;
+    programfolder = folder.string();
+    fs::create_directories(folder / "Sounds");
+    writebytes((folder / "Sounds" / "Bell.wav").string(), pcmwave());
+    writebytes((folder / "Sounds" / "chime.wav").string(), pcmwave());
+    setaudiooutputdisabled(true);
+    startupprofilefolder = folder.string();
+    const std::int16_t field = findtextfield("filename");
+    for (const auto &c : cases) {
+        fs::copy_file(folder / "home.pro", folder / "Work.pro", fs::copy_options::overwrite_existing);
+        activeprofilefile = "home.pro";
+        activedatafile = "home.d26";
+        settextfieldtext("startupprofile", "");
+        settextfieldtext("normalsound", "");
+        settextfieldtext("timersound", "");
+        open(c.title);
+        const int row = rowof(c.name, "filelist");
+        switch (c.chosen) {
+        case how::row:
+            ASSERT_GE(row, 0) << c.name;
+            clickrow(row);
+            click("acceptfileselector");
+            break;
+        case how::doubleclick:
+            ASSERT_GE(row, 0) << c.name;
+            doubleclickrow(row, "filelist");
+            break;
+        case how::typedenter:
+            fileselectorformimageMouseDown(mousebutton::left, textfields[field].x + 5, textfields[field].y + 5);
+            fileselectorformimageMouseUp(mousebutton::left, textfields[field].x + 5, textfields[field].y + 5);
+            ASSERT_EQ(editedtextfield, field);
+            seteditboxtext(form::fileselector, c.name);
+            fileselectoreditboxKeyDown(keyenter);
+            break;
+        case how::typedpress:
+            typeandaccept(c.name);
+            break;
+        }
+        // Onto a taken name Save Profile As asks first.
+        if (mywindows[mywindowid::fileselectorprompt].visible)
+            click("fileselectorpromptwindowyes");
+        EXPECT_FALSE(mywindows[mywindowid::fileselectormessage].visible)
+            << c.title << " " << c.name << ": " << item("fileselectorgeneralmessage");
+        const char *modefield = c.title == startupprofiletitle ? "startupprofile"
+                                : c.title == normalsoundtitle  ? "normalsound"
+                                : c.title == timersoundtitle   ? "timersound"
+                                                               : nullptr;
+        EXPECT_EQ(modefield ? textfieldtext(modefield) : activeprofilefile, c.expected) << c.title << " " << c.name;
+        EXPECT_TRUE(modefield || fs::exists(folder / c.expected)) << c.expected;
+        hideform(form::fileselector); // as the reload's end does
+    }
+    EXPECT_FALSE(fs::exists(folder / "work.pro")) << "the file chosen is written, not one in small letters beside it";
+    programfolder = savedprogramfolder;
+    setaudiooutputdisabled(false);
+}
+
 TEST_F(fileselectorwindow, saveprofileasontoatakennameasksfirst)
 {
     writefileatomic((folder / "other.pro").string(), "x");

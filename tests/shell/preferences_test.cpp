@@ -3,6 +3,7 @@
 // everything; OK without the profile's storage writes nothing and says so;
 // the auto-lock hour and the search results keep their special forms; run at
 // start-up writes and removes only our autostart entry.
+#include "clickon.h"
 #include "realskin.h"
 
 #include "organiser/eventpacks.h"
@@ -66,6 +67,22 @@ void release(const char *name)
     programformimageMouseDown(mousebutton::left, at->x, at->y);
     ASSERT_EQ(pressedelementname, name);
     programformimageMouseUp(mousebutton::left, at->x, at->y);
+}
+
+// The profile saved with the password "old", then "Update Profile Password"
+// filled in to change it to "fresh" with a new hint, not yet accepted.
+// Answers the profile's file as it holds "old".
+std::string typepasswordchange(const fs::path &file)
+{
+    EXPECT_TRUE(setprofilepassword("old"));
+    EXPECT_TRUE(saveprofilepreferences(activeprofilefile));
+    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+    openpasswordupdate();
+    settextfieldtext("updatepasswordcurrentpassword", "old");
+    settextfieldtext("updatepasswordnewpassword", "fresh");
+    settextfieldtext("updatepasswordconfirmpassword", "fresh");
+    settextfieldtext("updatepasswordhint", "a new hint");
+    return readwholefile(file.string()).value_or("");
 }
 
 // Changes every control of the three pages away from the defaults.
@@ -241,15 +258,7 @@ TEST_F(preferences, afailedwriteoftheokandofthepasswordchangeistold)
     hidemywindow(openmywindow);
     openmywindow = noid;
 
-    ASSERT_TRUE(setprofilepassword("old"));
-    ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
-    const std::string withold = readwholefile(file.string()).value_or("");
-    processmenuitem(mywindowid::fileoptions, 0, "Preferences");
-    openpasswordupdate();
-    settextfieldtext("updatepasswordcurrentpassword", "old");
-    settextfieldtext("updatepasswordnewpassword", "fresh");
-    settextfieldtext("updatepasswordconfirmpassword", "fresh");
-    settextfieldtext("updatepasswordhint", "a new hint");
+    const std::string withold = typepasswordchange(file);
     setfilewritesfail(true);
     release("acceptpasswordupdate");
     setfilewritesfail(false);
@@ -263,6 +272,42 @@ TEST_F(preferences, afailedwriteoftheokandofthepasswordchangeistold)
     EXPECT_FALSE(checkprofilepassword("fresh"));
     EXPECT_EQ(profileoptions.hint, "");
     EXPECT_EQ(optionsbackup.password, profileoptions.password) << "a later Cancel keeps the old password too";
+}
+
+// With the profile's storage out of reach (a drive taken away), a password
+// change is told and logged and kept in memory: the new password opens the
+// profile, the file keeps the old one until the next save that reaches the
+// storage, which writes the change.
+TEST_F(preferences, apasswordchangewiththestorageoutofreachiskeptforthenextsave)
+{
+    const fs::path file = folder / "home.pro";
+    const std::string withold = typepasswordchange(file);
+    fs::rename(file, folder / "away.pro");
+    release("acceptpasswordupdate");
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Unable to access profile storage device");
+    EXPECT_NE(readwholefile((folder / "ErrorLog.txt").string())
+                  .value_or("")
+                  .find("Unable to access profile storage device - password update save failed"),
+              std::string::npos);
+    EXPECT_TRUE(checkprofilepassword("fresh"));
+    EXPECT_FALSE(checkprofilepassword("old"));
+    EXPECT_EQ(profileoptions.hint, "a new hint");
+    EXPECT_EQ(optionsbackup.password, profileoptions.password) << "a later Cancel keeps the change";
+    EXPECT_EQ(optionsbackup.hint, "a new hint");
+    EXPECT_FALSE(fs::exists(file)) << "nothing was written";
+    hidemywindow(openmywindow);
+    openmywindow = noid;
+
+    // The drive is back: the next save writes the change.
+    fs::rename(folder / "away.pro", file);
+    EXPECT_EQ(readwholefile(file.string()).value_or(""), withold);
+    clickon("saveprofile");
+    ASSERT_NE(readwholefile(file.string()).value_or(""), withold);
+    profileoptions = options{};
+    loadprofilepreferences();
+    EXPECT_TRUE(checkprofilepassword("fresh"));
+    EXPECT_EQ(profileoptions.hint, "a new hint");
 }
 
 // OK starts the Advanced Copy window again from its defaults; the search's

@@ -10,6 +10,8 @@
 #include "organiser/reminderlog.h"
 #include "organiser/reminderpopupcommands.h"
 #include "platform/editbox.h"
+#include "platform/forms.h"
+#include "platform/system.h"
 #include "profiles/password.h"
 #include "profiles/profilelock.h"
 #include "shell/maininput.h"
@@ -19,7 +21,9 @@
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"
 #include "skin/hittest.h"
+#include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
+#include "skin/promptids.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textentry.h"
@@ -115,6 +119,69 @@ TEST_F(profilelock, alockedwindowtakesnopressbelowitsband)
     // Unlocked, the same press opens the row's editor.
     row();
     EXPECT_NE(openmywindow, noid);
+}
+
+// Locked, the File menu hangs below the locked band: the window grows to
+// its foot while it is open, so that each item shows and answers its press
+// (the unlock request first, with a password), and goes back once it closes.
+TEST_F(profilelock, eachitemofthelockedfilemenushowsandanswersitspress)
+{
+    if (!formexists(form::mainwindow))
+        createform(form::mainwindow, "Orvane", {});
+    std::vector<std::string> opened;
+    setdesktopopener([&opened](const std::string &url) {
+        opened.push_back(url);
+        return true;
+    });
+    ASSERT_TRUE(setprofilepassword("pw"));
+    const formhandlers handlers = mainformhandlers();
+    const auto press = [&](int x, int y) {
+        handlers.move(x, y);
+        handlers.press(mousebutton::left, x, y);
+        handlers.release(mousebutton::left, x, y);
+    };
+    const struct {
+        const char *caption;
+        bool unlockasked; // the unlock window is asked for before the item's own step
+        std::size_t pagesopened;
+        prompt::id prompted;
+    } items[] = {
+        {"New Profile", true, 0, prompt::none},
+        {"Load Profile", true, 0, prompt::none},
+        {"Donate", false, 1, prompt::none},
+        {"Exit", true, 0, prompt::saveprofile},
+    };
+    const mywindow &menu = mywindows[mywindowid::lockedfileoptions];
+    for (const auto &item : items) {
+        SCOPED_TRACE(item.caption);
+        enterlockedstate();
+        disarmalldeferredactions();
+        opened.clear();
+        promptid = prompt::none;
+        const int band = formheight(form::mainwindow);
+        const auto file = pixelofelement("file");
+        ASSERT_TRUE(file);
+        press(file->x, file->y);
+        ASSERT_EQ(openmywindow, mywindowid::lockedfileoptions);
+        ASSERT_EQ(menu.itemcount, 4);
+        ASSERT_GT(menu.y + menu.height, band) << "the menu hangs below the locked bars";
+        EXPECT_GE(formheight(form::mainwindow), menu.y + menu.height) << "the whole menu shows";
+        int index = 0;
+        while (index < menu.itemcount && menu.items[index] != item.caption)
+            ++index;
+        ASSERT_LT(index, menu.itemcount);
+        const int height = skinsettings[skinline::menuitemheight].number;
+        const int gap = skinsettings[skinline::menuitemgap].number;
+        const int y = menu.y + menu.firstitemy + (height + gap) * index + height / 2;
+        press(menu.x + menu.width / 2, y);
+        EXPECT_EQ(menu.visible, 0);
+        EXPECT_EQ(formheight(form::mainwindow), band) << "the window goes back to the bars";
+        EXPECT_EQ(programlocked, 1);
+        EXPECT_EQ(deferredactions[deferredaction::unlockwindow].active, item.unlockasked ? 1 : 0);
+        EXPECT_EQ(opened.size(), item.pagesopened);
+        EXPECT_EQ(promptid, item.prompted);
+    }
+    setdesktopopener(nullptr);
 }
 
 TEST_F(profilelock, withapasswordtheunlockwindowwaitsforthepassword)

@@ -3,13 +3,18 @@
 // plug; Yes saves the open profile first and loads the offered one.
 #include "realskin.h"
 
+#include "organiser/eventselector.h"
+#include "platform/editbox.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "platform/volumes.h"
 #include "profiles/editions.h"
+#include "profiles/fileselectorwindow.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "profiles/profileshost.h"
 #include "profiles/removabledrives.h"
+#include "skin/formids.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/promptids.h"
@@ -147,4 +152,48 @@ TEST_F(removabledrives, nochangesnothing)
     findpromptanswers(prompt::removabledriveprofile)->no();
     EXPECT_EQ(activeprofilefile, "home.pro");
     EXPECT_EQ(reloads, 0);
+}
+
+// The offer closes the windows that answer for the profile or would stand
+// over it: the file selector, the event selector and the unlock window (its
+// typing wiped). The new day's greeting stays open, and so do the calculator
+// and the new year's window, which only the idle lock's sweep closes. The
+// windows are made as the tests that share this process make them.
+TEST_F(removabledrives, theoffercloseseachselectorandtheunlockwindowonly)
+{
+    if (!formexists(form::fileselector)) {
+        createform(form::fileselector, "test", fileselectorhandlers());
+        createeditbox(form::fileselector, {});
+    }
+    if (!formexists(form::eventselector))
+        createform(form::eventselector, "test", eventselectorhandlers());
+    if (!formexists(form::newdaygreeting))
+        createform(form::newdaygreeting, "New Day", {});
+    const struct {
+        form::id window;
+        bool closed;
+    } windows[] = {
+        {form::fileselector, true},
+        {form::eventselector, true},
+        {form::newdaygreeting, false},
+    };
+    for (const auto &w : windows)
+        showform(w.window);
+    settextfieldtext("unlockprogrampassword", "typed");
+    static int sweeps = 0;
+    sweeps = 0;
+    void (*savedsweep)() = profileshost.closewindowsforlock;
+    profileshost.closewindowsforlock = [] { ++sweeps; };
+
+    plug(stick("w", {"away.pro"}));
+    const bool offered = checkremovablemedia();
+    profileshost.closewindowsforlock = savedsweep;
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(promptid, prompt::removabledriveprofile);
+    for (const auto &w : windows) {
+        EXPECT_EQ(formvisible(w.window), !w.closed) << int(w.window);
+        hideform(w.window);
+    }
+    EXPECT_EQ(textfieldtext("unlockprogrampassword"), "") << "the unlock window was closed";
+    EXPECT_EQ(sweeps, 0);
 }
