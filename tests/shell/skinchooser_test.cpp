@@ -90,9 +90,8 @@ class skinchooser : public realskin
     void SetUp() override
     {
         realskin::SetUp();
-        root = fs::temp_directory_path() /
-               ("orvane-skinchooser-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("orvane-skinchooser-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "Skins");
         fs::create_directories(root / "Profiles");
@@ -249,6 +248,9 @@ TEST_F(skinchooser, WithOneSkinSteppingShowsTheSameSkin)
             fs::remove(entry.path());
     open();
     ASSERT_EQ(skincount, 1);
+    // The arrows show with one skin too: a step shows it again.
+    for (const char *arrow : {"previousskin", "nextskin"})
+        EXPECT_EQ(skinelements[findskinelement(arrow)].shown, 1) << arrow;
     press("nextskin");
     EXPECT_EQ(chooserskinindex, 0);
     press("previousskin");
