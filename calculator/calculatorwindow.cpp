@@ -149,6 +149,17 @@ void converteramountenter(std::uint16_t)
     calculatorhost.refreshmainwindow();
 }
 
+// The main window comes to the front with the keys, and the calculator, which
+// floats over its corner, stays above it: without a window manager to keep a
+// window on top (or with the main window kept on top as well) the main
+// window would cover it.
+void bringmainwindowbelowcalculator()
+{
+    calculatorhost.bringmainwindowtofront();
+    if (formvisible(form::calculator))
+        raiseform(form::calculator);
+}
+
 void releasecalculatorkey()
 {
     if (pressedelementname.empty())
@@ -209,7 +220,7 @@ void opencalculatorwindow()
     showform(form::calculator);
     bringformtofront(form::calculator);
     calculatorhost.showprogramwindow();
-    calculatorhost.bringmainwindowtofront();
+    bringmainwindowbelowcalculator();
 }
 
 void calculatorformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y)
@@ -238,7 +249,7 @@ void calculatorformimageMouseDown(mousebutton button, std::int16_t x, std::int16
         calculatordragy = y;
     }
     if (profileoptions.keeporvaneontop)
-        calculatorhost.bringmainwindowtofront();
+        bringmainwindowbelowcalculator();
 }
 
 void calculatorformimageMouseMove(std::int16_t x, std::int16_t y)
