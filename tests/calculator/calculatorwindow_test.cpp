@@ -380,9 +380,18 @@ TEST_F(calculatorwindow, aresultwithafourdigitexponentfitsbothdisplays)
         picture.font.style = shown.fontstyle;
         return picture.textwidth(shown.text);
     };
-    const int resultright = textitems[findtextitem("calcresultscreen")].x;
     // 1000! is 4.02387260077094E2567 to 15 digits; the exponent stays whole and
     // the mantissa gives up digits, each text rounded from the whole value.
+    // The result display is made narrower than those 15 digits, whatever the
+    // skin's face makes of them (the item's x is the display's right end).
+    textitem &resultitem = textitems[findtextitem("calcresultscreen")];
+    picture.font.name = skinsettings[skinline::calculatorfontname].text;
+    picture.font.height = resultitem.fontheight;
+    picture.font.style = resultitem.fontstyle;
+    const int fifteendigits = picture.textwidth("4.02387260077094E2567");
+    while (resultitem.x > 0 && calcresultdisplaywidth(resultitem.x) >= fifteendigits - 8)
+        --resultitem.x;
+    const int resultright = resultitem.x;
     for (const char *key : {"calcbutton1", "calcbutton0", "calcbutton0", "calcbutton0", "calcbuttonfactorial"})
         presskey(key);
     std::string equation = itemtext("calcequationscreen");
