@@ -238,11 +238,15 @@ void editcalcequation(std::string_view key)
         calcsecondfunction = calcsecondfunction ? 0 : 1;
     } else if (iscalculatormemorybutton(key) && calcprompttext != "Select Memory") {
         const std::string &stored = calcmemory[memoryindex(key)];
-        // An empty memory has nothing to recall: the token stays as it was.
-        if (!stored.empty()) {
+        // An empty memory empties the token: the slot is left as a fresh one,
+        // so that a bracket after it takes the slot rather than following an
+        // empty number.
+        if (stored.empty()) {
+            current = calctoken{};
+        } else {
             setresult(current, stored);
-            calcclearpressed = 0;
         }
+        calcclearpressed = 0;
         calcsecondfunction = 0;
     }
 }

@@ -138,13 +138,26 @@ void addcalculatorkey(const char *name, const char *caption, std::int16_t x, std
     addskinelement(form::calculator, noid, name, anchorplain, x, y, image, 0, 0, 1, togglepush, caption);
 }
 
-// Enter in the converter's amount: the typed amount is stored with its
-// bounds check and converted at once, as "Go!" does.
+// Enter in the converter's amount: an acceptable amount is stored and
+// converted at once, as "Go!" does. Any other text is put right in the box
+// (the previous text, or the bound it broke) and converts nothing, so the
+// user sees the correction before a result follows from it.
 void converteramountenter(std::uint16_t)
 {
-    commitedittextfield(1);
-    runconverterconversion();
+    if (commitedittextfield(1) == valueacceptable)
+        runconverterconversion();
     calculatorhost.refreshmainwindow();
+}
+
+// The main window comes to the front with the keys, and the calculator, which
+// floats over its corner, stays above it: without a window manager to keep a
+// window on top (or with the main window kept on top as well) the main
+// window would cover it.
+void bringmainwindowbelowcalculator()
+{
+    calculatorhost.bringmainwindowtofront();
+    if (formvisible(form::calculator))
+        raiseform(form::calculator);
 }
 
 void releasecalculatorkey()
@@ -197,9 +210,8 @@ void dockcalculatorwindow()
 
 void opencalculatorwindow()
 {
-    // Beside the main window, where a restore docks it, so that it covers none of the main window
-    // (on its left where the screen has no room on its right).
-    moveformbeside(form::calculator, form::mainwindow);
+    // Over the main window's top-left corner; only a restore docks it beside.
+    moveforminside(form::calculator, formleft(form::mainwindow), formtop(form::mainwindow));
     resetcalculator();
     calculatordragging = 0;
     calculatorhost.refreshmainwindow();
@@ -208,7 +220,7 @@ void opencalculatorwindow()
     showform(form::calculator);
     bringformtofront(form::calculator);
     calculatorhost.showprogramwindow();
-    calculatorhost.bringmainwindowtofront();
+    bringmainwindowbelowcalculator();
 }
 
 void calculatorformimageMouseDown(mousebutton button, std::int16_t x, std::int16_t y)
@@ -237,7 +249,7 @@ void calculatorformimageMouseDown(mousebutton button, std::int16_t x, std::int16
         calculatordragy = y;
     }
     if (profileoptions.keeporvaneontop)
-        calculatorhost.bringmainwindowtofront();
+        bringmainwindowbelowcalculator();
 }
 
 void calculatorformimageMouseMove(std::int16_t x, std::int16_t y)

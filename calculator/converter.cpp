@@ -4,6 +4,7 @@
 #include "calculator/calckeys.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/textcode.h"
 #include "skin/textfields.h"
 
 #include <algorithm>
@@ -210,13 +211,6 @@ std::string captionof(std::string_view element)
 
 // Adds one to the digit string's last digit, carrying leftwards past the
 // point; a carry out of the first digit puts a 1 before it.
-calcnumber magnitude(const calcnumber &value)
-{
-    calcnumber positive = value;
-    positive.negative = 0;
-    return positive;
-}
-
 void roundup(std::string &digits, std::size_t start)
 {
     std::size_t i = digits.size();
@@ -342,42 +336,16 @@ std::string insertthousandseparators(std::string_view text)
 
 std::uint8_t readconverteramount(std::string_view text, calcnumber &amount)
 {
+    // What the field's own check takes, and read as it reads it: one "." or
+    // "," is the decimal point. The value is read again in full precision.
+    if (safestrtofloat(text) == -1.0)
+        return converteramountnotanumber;
     std::string typed(text);
-    const std::size_t commas = std::size_t(std::count(typed.begin(), typed.end(), ','));
-    if (commas > 0) {
-        // "," before every third digit of the whole part, as the results
-        // write it; else one "," alone is a decimal comma.
-        std::size_t first = typed.find_first_not_of(" \t");
-        if (first != std::string::npos && (typed[first] == '-' || typed[first] == '+'))
-            ++first;
-        std::size_t wholeend = typed.find('.', first == std::string::npos ? 0 : first);
-        if (wholeend == std::string::npos)
-            wholeend = typed.find_last_not_of(" \t") + 1;
-        bool grouped = first != std::string::npos && wholeend > first;
-        int digitsingroup = 0, groups = 0;
-        for (std::size_t i = first; grouped && i < wholeend; ++i) {
-            if (typed[i] == ',') {
-                grouped = (groups == 0 ? digitsingroup >= 1 && digitsingroup <= 3 : digitsingroup == 3);
-                digitsingroup = 0;
-                ++groups;
-            } else if (typed[i] >= '0' && typed[i] <= '9') {
-                ++digitsingroup;
-            } else {
-                grouped = false;
-            }
-        }
-        grouped = grouped && digitsingroup == 3;
-        if (grouped)
-            typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
-        else if (commas == 1 && typed.find('.') == std::string::npos)
-            typed[typed.find(',')] = '.';
-        else
-            return converteramountnotanumber;
-    }
+    std::replace(typed.begin(), typed.end(), ',', '.');
     if (!readcalcnumber(typed, amount))
         return converteramountnotanumber;
-    if (calccompare(magnitude(amount), calcfrominteger(converterlargestamount)) > 0)
-        return converteramounttoolarge;
+    if (calccompare(amount, calcfrominteger(0)) < 0 || calccompare(amount, calcfrominteger(converterlargestamount)) > 0)
+        return converteramountoutofrange;
     return converteramountacceptable;
 }
 
@@ -415,23 +383,14 @@ void runconverterconversion()
     const converterunit *fromunit = findconverterunit(from), *tounit = findconverterunit(to);
     if (!fromunit || !tounit || fromunit->group != tounit->group)
         return;
-    const std::int16_t item = findtextitem("converterresult");
     calcnumber amount;
-    const std::uint8_t read = readconverteramount(textfields[field].text, amount);
-    const calcnumber result =
-        read == converteramountacceptable ? convertfrombaseunit(to, converttobaseunit(from, amount)) : nofinitevalue();
-    // A refused amount stays in the field as typed, and the result says why.
-    converterresultvalue = result;
-    if (item < 0)
+    if (readconverteramount(textfields[field].text, amount) != converteramountacceptable)
         return;
-    if (read == converteramountnotanumber)
-        textitems[item].text = "Not a number";
-    else if (read == converteramounttoolarge)
-        textitems[item].text = "Too large: at most 999,999,999";
-    else if (!result.finite)
-        textitems[item].text = "Error";
-    else
-        textitems[item].text = converterresulttext(result);
+    converterresultvalue = convertfrombaseunit(to, converttobaseunit(from, amount));
+    const std::int16_t item = findtextitem("converterresult");
+    if (item >= 0)
+        textitems[item].text =
+            converterresultvalue.finite ? converterresulttext(converterresultvalue) : std::string("Error");
 }
 
 int convertercurrentgroup()

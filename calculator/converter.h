@@ -72,15 +72,14 @@ std::string formatconverternumber(std::string_view text, int decimals);
 // is 1000 or more, unless the text has an exponent.
 std::string insertthousandseparators(std::string_view text);
 
-// The largest amount the converter takes, either side of 0.
-constexpr std::int64_t converterlargestamount = 999999999;
+// The largest amount the converter takes; the smallest is 0.
+constexpr std::int32_t converterlargestamount = 999999999;
 // What readconverteramount finds.
 constexpr std::uint8_t converteramountacceptable = 0;
 constexpr std::uint8_t converteramountnotanumber = 1;
-constexpr std::uint8_t converteramounttoolarge = 2;
-// Reads the amount field's text: a number text in which "," separates the
-// thousands of the whole part as the results write it ("1,234,567.5"); a
-// single "," that does not, with no ".", is a decimal comma ("1,5").
+constexpr std::uint8_t converteramountoutofrange = 2;
+// Reads the amount field's text as the field's bounds check reads it (one "."
+// or "," as the decimal point), in full precision.
 std::uint8_t readconverteramount(std::string_view text, calcnumber &amount);
 // The result as "converterresult" shows it: as many decimals as its general
 // text with 18 digits has, four at most (of the mantissa when it has an
@@ -89,9 +88,9 @@ std::string converterresulttext(const calcnumber &result);
 
 // "Go!" and Enter in "converteramount": converts the amount from the unit on
 // "convertfrom" to the one on "convertto" and shows it in "converterresult".
-// An amount that is not a number or is too large stays as typed, and the
-// result says why and holds no value; units of different groups change
-// nothing.
+// The field holds only an amount from 0 to converterlargestamount (its commit
+// puts back the previous text or the bound); any other text, or units of
+// different groups, convert nothing and change nothing.
 void runconverterconversion();
 // The group of the group menu's selected row (0 before any choice).
 int convertercurrentgroup();

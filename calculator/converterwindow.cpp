@@ -158,14 +158,8 @@ void defineconvertermenus()
 
 void defineconverterbox()
 {
-    const int w = mainwidth();
-    // Below the header, which stays whole: the clock, the date and the view keys.
-    constexpr int gap = 4;
-    const int header = std::max({skinnumberline(skinline::clocky) + skinnumberline(skinline::clockfontheight),
-                                 skinnumberline(skinline::datey) + skinnumberline(skinline::datefontheight),
-                                 skinnumberline(skinline::dailyviewy) + imageh(imageslot::dailyview)});
-    definemywindow(mywindowid::converter, form::mainwindow, "Converter", centreoffset(std::int16_t(w), 450),
-                   std::max(50, header + gap), 450, 150);
+    definemywindow(mywindowid::converter, form::mainwindow, "Converter", centreoffset(std::int16_t(mainwidth()), 450),
+                   50, 450, 150);
 }
 
 void defineconverterarea()
@@ -177,9 +171,7 @@ void defineconverterarea()
     area.push("categoryselect", "Group", 0, 0);
     area.text("categoryname", "Time", 1, 0, itemcolour);
     area.caption("Amount", 0, 1);
-    // No bounds for the toolkit to correct silently: the conversion reads the
-    // amount and says why it refuses one.
-    area.field("converteramount", "1", 1, 1, {.width = 115, .maxlength = 12, .decimal = 1});
+    area.field("converteramount", "1", 1, 1, decimalfield(115, 12, converterlargestamount));
     area.push("convertfrom", "hours", 1, 1);
     area.caption("to", 1, 1);
     area.push("convertto", "mins", 1, 1);

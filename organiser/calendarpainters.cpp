@@ -15,6 +15,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -64,19 +65,11 @@ void drawcalendarnote(canvas &picture, const skinelement &element, int shift)
         return;
     picture.font.style = 0;
     picture.font.colour = note->colour;
-    picture.font.name = calendarnotefont;
-    picture.setfontsize(calendarnotepoints);
-
-    std::string lines[calendarnotewords];
-    splitnotewords(note->text, lines);
+    const std::vector<std::string> lines = calendarnotelines(picture, note->text);
     const int cellwidth = skinimagewidth(imageslot::calendarday);
-    packnotelines(picture, lines, cellwidth - 10);
-
     const int lineheight = picture.textheight("A");
     int y = element.y + skinsettings[skinline::headingfontheight].number + shift;
     for (const std::string &line : lines) {
-        if (line.empty())
-            continue;
         picture.textout(element.x + cellwidth / 2 - measuredtextwidth(picture, line) / 2 + shift, y, line);
         y += lineheight;
     }
@@ -141,6 +134,20 @@ void paintcalendarday(canvas &picture, const skinelement &element, int, int shif
 }
 
 } // namespace
+
+std::vector<std::string> calendarnotelines(canvas &picture, std::string_view text)
+{
+    picture.font.name = calendarnotefont;
+    picture.setfontsize(calendarnotepoints);
+    std::string words[calendarnotewords];
+    splitnotewords(text, words);
+    packnotelines(picture, words, skinimagewidth(imageslot::calendarday) - 10);
+    std::vector<std::string> lines;
+    for (std::string &line : words)
+        if (!line.empty())
+            lines.push_back(std::move(line));
+    return lines;
+}
 
 void registercalendarpainters()
 {

@@ -114,16 +114,21 @@ std::string pickinstalled(const char *first, const char *second, const std::stri
 
 std::string substitutefamily(const std::string &name)
 {
-    // Liberation Sans has Arial's widths; DejaVu Sans is the Verdana-like wide face.
+    // Liberation Sans has Arial's widths; DejaVu Sans is the Verdana-like wide
+    // face. Small Fonts is a narrow face for tiny texts (the calendar's notes,
+    // words packed into a day cell): Liberation Sans Narrow is its match.
     struct substitute {
         const char *name;
         const char *first;
         const char *second;
     };
     static const substitute substitutes[] = {
-        {"ms sans serif", "Liberation Sans", "DejaVu Sans"}, {"microsoft sans serif", "Liberation Sans", "DejaVu Sans"},
-        {"arial", "Liberation Sans", "DejaVu Sans"},         {"tahoma", "DejaVu Sans", "Liberation Sans"},
-        {"verdana", "DejaVu Sans", "Liberation Sans"},       {"small fonts", "DejaVu Sans", "Liberation Sans"},
+        {"ms sans serif", "Liberation Sans", "DejaVu Sans"},
+        {"microsoft sans serif", "Liberation Sans", "DejaVu Sans"},
+        {"arial", "Liberation Sans", "DejaVu Sans"},
+        {"tahoma", "DejaVu Sans", "Liberation Sans"},
+        {"verdana", "DejaVu Sans", "Liberation Sans"},
+        {"small fonts", "Liberation Sans Narrow", "Liberation Sans"},
     };
     const std::string key = lowercase(name);
     for (const substitute &s : substitutes)

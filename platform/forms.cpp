@@ -488,6 +488,12 @@ void bringformtofront(form::id form)
     }
 }
 
+void raiseform(form::id form)
+{
+    if (formwindow *window = formof(form))
+        window->raise();
+}
+
 void minimiseform(form::id form)
 {
     if (formwindow *window = formof(form))

@@ -92,6 +92,9 @@ int formheight(form::id form);
 
 void setformstayontop(form::id form, bool ontop);
 void bringformtofront(form::id form);
+// Puts the form above the others without making it the active window: a
+// window that floats over another keeps that one's keys.
+void raiseform(form::id form);
 void minimiseform(form::id form);
 void restoreform(form::id form);
 bool formminimised(form::id form);

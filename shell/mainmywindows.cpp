@@ -105,9 +105,9 @@ void definemywindowtexts()
     const std::uint32_t emphasis = skincolourline(skinline::emphasiscolour);
     definetimermenutexts();
     definedailyeditortexts();
-    addmywindowtext(mywindowid::skinchooser, "skinname", "", 0, top + 2, 1, itemcolour);
-    addmywindowtext(mywindowid::skinchooser, "by", "by", 0, top + 18, 1, itemcolour);
-    addmywindowtext(mywindowid::skinchooser, "skinauthor", "", 0, top + 34, 1, itemcolour);
+    addmywindowtext(mywindowid::skinchooser, "skinname", "", 0, top + 10, 1, itemcolour);
+    addmywindowtext(mywindowid::skinchooser, "by", "by", 0, top + 30, 1, itemcolour);
+    addmywindowtext(mywindowid::skinchooser, "skinauthor", "", 0, top + 50, 1, itemcolour);
     definerepeaterrortexts();
 
     const int messagey = mywindowtopheight();
@@ -121,8 +121,9 @@ void definemywindowtexts()
     addmywindowtext(mywindowid::fileselectormessage, "fileselectorgeneralmessage", "", 0, messagey, 1, itemcolour);
     addmywindowtext(mywindowid::eventselectormessage, "eventselectorgeneralmessage", "", 0, messagey, 1, itemcolour);
 
-    // The skin chooser's preview picture, framed in the box's middle.
-    setmywindowicon(mywindowid::skinchooser, centreoffset(220, 190), std::int16_t(top + 58), "");
+    // The skin chooser's logo, under the author line: our own logo leaves its
+    // top rows blank for the line's lower part.
+    setmywindowicon(mywindowid::skinchooser, centreoffset(220, 190), std::int16_t(top + 54), "");
 }
 
 void definemywindowbuttons()

@@ -136,18 +136,15 @@ void markofficial(bool official)
     } else {
         box.iconx = noid;
     }
-    // The frame outlines the logo only while there is one.
     box.bitmapsstale = 1;
 }
 
 void showsteparrows()
 {
-    // Stepping wraps; with a single skin there is nothing to step to.
+    // Stepping wraps, so there is always a skin before and after: with a
+    // single skin it is the same one, shown again.
     for (const char *name : {"previousskin", "nextskin"})
-        if (skincount > 1)
-            showskinelement(name);
-        else
-            hideskinelement(name);
+        showskinelement(name);
 }
 
 void versionmessage(int comparison)
@@ -339,8 +336,6 @@ void registerskinchooser()
     addpressaction({"skininfo", nullptr, pressrule::always, skininfopress});
     addreleaseaction({"applyskin", releaserule::always, applyskinrelease});
     addmenucommand({mywindowid::fileoptions, anymenucontext, "Skin Chooser", openskinchooser});
-    // The preview and the skin's name and author below it are framed.
-    setmywindowtraits(mywindowid::skinchooser, {.iconoutlineheight = 150});
 }
 
 void resetskinchooserstate()

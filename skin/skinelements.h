@@ -91,10 +91,6 @@ struct mywindowtraits {
     // The item selected again whenever the part tables are cleared; noid:
     // none (the converter's menus start on their first entry).
     std::uint16_t startitem = noid;
-    // Above 0: an outline this tall around the icon's column, from the top of
-    // the items, 5 pixels wider than the icon each side (the skin chooser's
-    // preview and its texts).
-    std::int16_t iconoutlineheight = 0;
 };
 void setmywindowtraits(mywindowid::id id, const mywindowtraits &traits);
 // The traits registered for the mywindow; the defaults for one without.

@@ -15,7 +15,7 @@
 #include <string>
 
 // The family every picture of the skin is drawn in (installed with the program).
-inline constexpr const char *skinfontfamily = "DejaVu Sans";
+inline constexpr const char *skinfontfamily = "Liberation Sans";
 
 // A fully transparent drawing surface; what stays transparent becomes magenta.
 QImage blankart(int width, int height);

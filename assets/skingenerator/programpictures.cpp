@@ -68,19 +68,23 @@ QImage drawlogo(bool portable)
     return art;
 }
 
-// The mark the skin chooser shows for an official skin, on the white of the
-// chooser's card.
+// The mark the skin chooser shows for an official skin: a card under rows
+// left clear (magenta, drawn as nothing), where the author line above it
+// reaches down over the picture.
+constexpr int officiallogoclearrows = 14;
+
 QImage drawofficiallogo()
 {
-    QImage art = solidart(190, 60, palette::white);
+    QImage art = blankart(190, 60);
     QPainter painter;
     startpainter(painter, art);
+    constexpr qreal top = officiallogoclearrows;
     painter.setPen(palette::slate200);
     painter.setBrush(palette::slate50);
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 189, 59), 5, 5);
-    painter.drawImage(QPointF(10, 10), drawemblemtile(40));
-    drawtext(painter, QRectF(60, 9, 124, 24), "Orvane", 20, true, palette::ink, Qt::AlignLeft | Qt::AlignVCenter);
-    drawtext(painter, QRectF(61, 33, 124, 18), "OFFICIAL SKIN", 10, true, palette::accent,
+    painter.drawRoundedRect(QRectF(0.5, top + 0.5, 189, 59 - top), 5, 5);
+    painter.drawImage(QPointF(9, top + 7), drawemblemtile(32));
+    drawtext(painter, QRectF(50, top + 3, 134, 22), "Orvane", 18, true, palette::ink, Qt::AlignLeft | Qt::AlignVCenter);
+    drawtext(painter, QRectF(51, top + 25, 134, 16), "OFFICIAL SKIN", 10, true, palette::accent,
              Qt::AlignLeft | Qt::AlignVCenter, 1.2);
     painter.end();
     return art;
@@ -156,7 +160,7 @@ void drawprogrampictures(picturebook &book)
 {
     book.add("logo.bmp", opaquepicture(drawlogo(false)));
     book.add("logoportable.bmp", opaquepicture(drawlogo(true)));
-    book.add("officialskinlogo.bmp", opaquepicture(drawofficiallogo()));
+    book.add("officialskinlogo.bmp", skinpicture(drawofficiallogo(), palette::slate200));
     book.add("aboutpanel.bmp", opaquepicture(drawaboutpanel()));
 
     for (int size : {16, 22, 32, 48, 64}) {

@@ -7,6 +7,7 @@
 #include "bills/bills.h"
 #include "organiser/reminderlog.h"
 #include "organiser/undopoints.h"
+#include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/editbox.h"
 #include "platform/forms.h"
@@ -14,12 +15,15 @@
 #include "qtapp.h"
 #include "shell/menucommands.h"
 #include "shell/timeprocessing.h"
+#include "skin/drawtext.h"
 #include "skin/elementactions.h"
 #include "skin/formids.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/promptids.h"
 #include "skin/skinelements.h"
+#include "skin/skinlines.h"
+#include "skin/skinvalues.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
 #include "skin/viewids.h"
@@ -585,3 +589,43 @@ TEST_F(billwindows, ALoansInterestFreeEndIsToldOnce)
 }
 
 } // namespace
+
+namespace
+{
+
+// The right end of each caption and text item of the mywindow, as drawn in
+// the skin's font, against the box's inside (its border a pixel or two).
+void expecttextsinside(mywindowid::id id)
+{
+    const mywindow &box = mywindows[id];
+    canvas picture(1, 1);
+    picture.font.name = skinsettings[skinline::fontname].text;
+    const int inside = box.x + box.width - 3;
+    for (const textitem &item : textitems) {
+        if (item.name.empty() || item.mywindowid != id || item.text.empty() || item.centre)
+            continue;
+        picture.font.height = item.fontheight;
+        picture.font.style = item.fontstyle;
+        EXPECT_LE(box.x + item.x + measuredtextwidth(picture, item.text), inside) << item.name << ": " << item.text;
+    }
+}
+
+} // namespace
+
+TEST_F(billwindows, TheRepaymentDetailsFitTheirBox)
+{
+    startloan("Car", "1200.00", "2");
+    press("newbillpaymentfixedamount");
+    newbilldates[4] = 25;
+    release("acceptnewbill");
+    ASSERT_EQ(openmywindow, noid) << messagetext();
+    // A long period as the box shows it.
+    clock.day += 2;
+    readcurrentdate();
+    selectedrecord = 0;
+    release("billinfo");
+    release("billinfogeneralrepayments");
+    ASSERT_EQ(openmywindow, mywindowid::billinforepayments);
+    EXPECT_EQ(textitems[findtextitem("billinforemainingperiod")].text, "1 year  11 months  27 days");
+    expecttextsinside(mywindowid::billinforepayments);
+}

@@ -515,9 +515,21 @@ TEST_F(calckeystest, memories)
     EXPECT_EQ(calcresultshowntext(), "15.5");
     press("M1 4");
     EXPECT_EQ(currenttoken(), "4");
-    // An empty memory recalls nothing.
-    press("C C 7 M3");
-    EXPECT_EQ(currenttoken(), "7");
+    // An empty memory recalls its empty text: the number typed goes, and what
+    // follows takes its place as on a fresh token.
+    press("C C 1 2 M3");
+    EXPECT_EQ(currenttoken(), "UNDEF");
+    EXPECT_EQ(composecalcequationtext(), "");
+    press("5 + 1 2");
+    EXPECT_EQ(composecalcequationtext(), "12");
+    press("M3");
+    EXPECT_EQ(currenttoken(), "UNDEF");
+    EXPECT_EQ(composecalcequationtext(), "");
+    // "=" on the emptied token is refused; a bracket takes the token's slot.
+    press("=");
+    EXPECT_EQ(calcresultshowntext(), "5");
+    press("( 3 ) =");
+    EXPECT_EQ(calcresultshowntext(), "8");
     // Nothing is stored while an error shows.
     press("C C 1 / 0 = M+");
     EXPECT_EQ(calcprompttext, "");

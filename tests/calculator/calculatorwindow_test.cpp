@@ -380,9 +380,18 @@ TEST_F(calculatorwindow, aresultwithafourdigitexponentfitsbothdisplays)
         picture.font.style = shown.fontstyle;
         return picture.textwidth(shown.text);
     };
-    const int resultright = textitems[findtextitem("calcresultscreen")].x;
     // 1000! is 4.02387260077094E2567 to 15 digits; the exponent stays whole and
     // the mantissa gives up digits, each text rounded from the whole value.
+    // The result display is made narrower than those 15 digits, whatever the
+    // skin's face makes of them (the item's x is the display's right end).
+    textitem &resultitem = textitems[findtextitem("calcresultscreen")];
+    picture.font.name = skinsettings[skinline::calculatorfontname].text;
+    picture.font.height = resultitem.fontheight;
+    picture.font.style = resultitem.fontstyle;
+    const int fifteendigits = picture.textwidth("4.02387260077094E2567");
+    while (resultitem.x > 0 && calcresultdisplaywidth(resultitem.x) >= fifteendigits - 8)
+        --resultitem.x;
+    const int resultright = resultitem.x;
     for (const char *key : {"calcbutton1", "calcbutton0", "calcbutton0", "calcbutton0", "calcbuttonfactorial"})
         presskey(key);
     std::string equation = itemtext("calcequationscreen");
@@ -437,6 +446,22 @@ TEST_F(calculatorwindow, titlebanddragsbutnotpasttheedgesandthebackgrounddoesnot
     EXPECT_EQ(calculatordragging, 0);
 }
 
+// Opening puts the window over the main window's top-left corner; a restore
+// docks it beside.
+TEST_F(calculatorwindow, opensatthemainwindowslefttopcorner)
+{
+    setformgeometry(form::mainwindow, 30, 40, 300, 400);
+    moveform(form::calculator, 500, 500);
+    opencalculatorwindow();
+    EXPECT_EQ(formleft(form::calculator), 30);
+    EXPECT_EQ(formtop(form::calculator), 40);
+    hideform(form::calculator);
+    setformgeometry(form::mainwindow, 70, 20, 300, 400);
+    opencalculatorwindow();
+    EXPECT_EQ(formleft(form::calculator), 70);
+    EXPECT_EQ(formtop(form::calculator), 20);
+}
+
 TEST_F(calculatorwindow, docksagainstthemainwindowsrightedge)
 {
     // The main window's size is its own here, not what an earlier test left.
@@ -454,17 +479,13 @@ TEST_F(calculatorwindow, closekeyhidesthewindow)
     EXPECT_FALSE(formvisible(form::calculator));
 }
 
-// The open converter leaves the main window's header whole: the clock, the
-// date and the view keys.
-TEST_F(calculatorwindow, converterstaysbelowtheheader)
+TEST_F(calculatorwindow, converterboxiscentredat50)
 {
     const mywindow &converter = mywindows[mywindowid::converter];
-    EXPECT_GE(converter.y,
-              mainparts::skinnumberline(skinline::clocky) + mainparts::skinnumberline(skinline::clockfontheight));
-    EXPECT_GE(converter.y,
-              mainparts::skinnumberline(skinline::datey) + mainparts::skinnumberline(skinline::datefontheight));
-    EXPECT_GE(converter.y, mainparts::skinnumberline(skinline::dailyviewy) + mainparts::imageh(imageslot::dailyview));
-    EXPECT_LE(converter.y + converter.height, formheight(form::mainwindow));
+    EXPECT_EQ(converter.y, 50);
+    EXPECT_EQ(converter.width, 450);
+    EXPECT_EQ(converter.height, 150);
+    EXPECT_EQ(converter.x, (formwidth(form::mainwindow) - 450) / 2);
 }
 
 TEST_F(calculatorwindow, converterconvertsfromitsmenusandinserts)
@@ -486,34 +507,42 @@ TEST_F(calculatorwindow, converterconvertsfromitsmenusandinserts)
     chooserow(std::uint16_t(mywindowid::firstconverterto + 2), 1);
     ASSERT_EQ(openmywindow, mywindowid::converter);
     EXPECT_EQ(caption("convertto"), "deg. F");
-    // Negative amounts are taken: temperatures below nought.
-    textfields[findtextfield("converteramount")].text = "-40";
-    clickmain("convert");
-    EXPECT_EQ(itemtext("converterresult"), "-40");
     // Enter in the amount converts as "Go!" does.
     textfields[findtextfield("converteramount")].text = "100";
     const textfieldactions *actions = findtextfieldactions("converteramount");
     ASSERT_TRUE(actions && actions->enter);
     actions->enter(std::uint16_t(findtextfield("converteramount")));
     EXPECT_EQ(itemtext("converterresult"), "212");
-    // An amount refused is kept as typed, and the result says why.
+    // Enter on a text the field does not take puts the previous text or the
+    // bound broken back in the box and converts nothing; Enter again then
+    // converts what the box shows.
     const struct {
         const char *typed;
-        const char *shown;
-    } refused[] = {{"12abc", "Not a number"}, {"1E308", "Too large: at most 999,999,999"}};
+        const char *corrected;
+        const char *result;
+    } refused[] = {
+        {"12abc", "100", "212"},
+        {"-40", "0", "32"},
+        {"1E308", "999999999", "1,800,000,030.2"},
+        {"5000000000", "999999999", "1,800,000,030.2"},
+    };
     createeditbox(form::mainwindow, maineditboxhandlers());
+    const std::uint16_t amount = std::uint16_t(findtextfield("converteramount"));
     for (const auto &c : refused) {
-        const std::uint16_t amount = std::uint16_t(findtextfield("converteramount"));
+        textfields[amount].text = "100";
+        actions->enter(amount);
         placeeditboxoverfield(amount, 0, 1);
         seteditboxtext(form::mainwindow, c.typed);
         actions->enter(amount);
-        EXPECT_EQ(textfields[amount].text, c.typed);
-        EXPECT_EQ(editboxtext(form::mainwindow), c.typed);
-        EXPECT_EQ(itemtext("converterresult"), c.shown);
+        EXPECT_EQ(editboxtext(form::mainwindow), c.corrected) << c.typed;
+        EXPECT_EQ(textfields[amount].text, c.corrected) << c.typed;
+        EXPECT_EQ(itemtext("converterresult"), "212") << c.typed;
+        actions->enter(amount);
+        EXPECT_EQ(itemtext("converterresult"), c.result) << c.typed;
     }
     parkeditbox(form::mainwindow);
-    textfields[findtextfield("converteramount")].text = "100";
-    actions->enter(std::uint16_t(findtextfield("converteramount")));
+    textfields[amount].text = "100";
+    actions->enter(amount);
 
     hideform(form::calculator);
     clickmain("insert");

@@ -246,8 +246,8 @@ class calcconvertertest : public ::testing::Test
         }
         addtextitem(form::mainwindow, mywindowid::converter, "categoryname", "Time", 0, 0, 0, 0, 0, 0, 12);
         addtextitem(form::mainwindow, mywindowid::converter, "converterresult", "0.00", 0, 0, 0, 0, 0, 1, 12);
-        addtextfield(form::mainwindow, mywindowid::converter, "converteramount", 0, 0, 115, "1", 12, -999999999,
-                     999999999, 6, 1, 1, 1);
+        addtextfield(form::mainwindow, mywindowid::converter, "converteramount", 0, 0, 115, "1", 12, 0, 999999999, 6, 1,
+                     1, 1);
         addskinelement(form::mainwindow, mywindowid::converter, "convertfrom", anchorplain, 0, 0,
                        imageslot::largerectangle, imageslot::largerectangle, 0, 1, togglepush, "hours");
         addskinelement(form::mainwindow, mywindowid::converter, "convertto", anchorplain, 0, 0,
@@ -295,11 +295,16 @@ TEST_F(calcconvertertest, conversionsshowfourdecimalsandseparators)
         {"1", "pintSW", "L", "0.4732"},
         {"1", "sq.'", "sq.m", "0.0929"},
         {"1234567.25", "secs", "secs", "1,234,567.25"},
-        {"-1234567", "secs", "secs", "-1,234,567"},
         {"1", "ounceT", "g", "31.1035"},
         {"1", "kg", "ounceT", "32.1507"},
         {"10", "mm/sqm", "L/sq.m", "10"},
+        // One "," is the decimal point, as the field's bounds check reads it.
         {"1,5", "m", "cm", "150"},
+        {"1,000", "secs", "secs", "1"},
+        {"999999999", "secs", "secs", "999,999,999"},
+        {"0", "secs", "mins", "0"},
+        // Negative results of an amount in range.
+        {"1", "deg. F", "deg. C", "-17.2222"},
         // The defined values show.
         // The conventional millimetre of mercury is defined by itself, not
         // as a 760th of an atmosphere (that is the torr).
@@ -309,15 +314,10 @@ TEST_F(calcconvertertest, conversionsshowfourdecimalsandseparators)
         {"1", "a.unit", "m", "149,597,870,700"},
         {"1", "cu.yar", "L", "764.5549"},
         {"1", "p/sq.'", "pascal", "47.8803"},
-        // What the converter writes reads back: "," separates thousands.
-        {"1,234,567", "secs", "secs", "1,234,567"},
-        {"1,000", "secs", "secs", "1,000"},
-        {"-1,000.5", "secs", "secs", "-1,000.5"},
         // Rounded once, on the value, to four decimals, all of them shown.
         {"9.99996", "secs", "secs", "10.0000"},
         {"1.99995", "secs", "secs", "2.0000"},
         {"2", "secs", "secs", "2"},
-        {"-0.00004", "secs", "secs", "-4x10-5"},
         {"0.12344999999999999999", "secs", "secs", "0.1234"},
         {"0.00012345", "secs", "secs", "0.0001"},
         {"1.00001", "secs", "secs", "1.0000"},
@@ -327,26 +327,20 @@ TEST_F(calcconvertertest, conversionsshowfourdecimalsandseparators)
         EXPECT_EQ(convert(c.amount, c.from, c.to), c.shown) << c.amount << " " << c.from << " to " << c.to;
 }
 
-TEST_F(calcconvertertest, arefusedamountsayswhyandstaysasitwas)
+// The field's commit holds it to a number from 0 to 999,999,999; any other
+// text that reaches the conversion converts nothing.
+TEST_F(calcconvertertest, anamountoutsidethefieldsrangeconvertsnothing)
 {
-    struct refusedcase {
-        const char *amount;
-        const char *shown;
+    const char *refused[] = {
+        "12abc",    "abc",      "",      ".",          "1,2,3",       "1,234,567",
+        "-1,000.5", "1.5,2",    "1E308", "1000000000", "999999999.5", "-1000000000",
+        "-1234567", "-0.00004", "-1",    "inf",        "0x10",
     };
-    const refusedcase cases[] = {
-        {"12abc", "Not a number"},
-        {"abc", "Not a number"},
-        {"", "Not a number"},
-        {"1,2,3", "Not a number"},
-        {"1E308", "Too large: at most 999,999,999"},
-        {"-1000000000", "Too large: at most 999,999,999"},
-    };
-    for (const refusedcase &c : cases) {
+    for (const char *amount : refused) {
         EXPECT_EQ(convert("2", "hours", "mins"), "120");
-        EXPECT_EQ(convert(c.amount, "hours", "mins"), c.shown) << c.amount;
-        EXPECT_EQ(textfields[findtextfield("converteramount")].text, c.amount);
-        // Nothing is left to insert.
-        EXPECT_FALSE(converterresultvalue.finite) << c.amount;
+        EXPECT_EQ(convert(amount, "hours", "mins"), "120") << amount;
+        EXPECT_EQ(textfields[findtextfield("converteramount")].text, amount);
+        EXPECT_EQ(generalnumbertext(converterresultvalue, 18), "120") << amount;
     }
 }
 

@@ -183,7 +183,7 @@ waitchange "$win" typed regular "$body" || fail "Regular Payments changed nothin
 grab "$win" compound "$body"
 clickat 72 324 # Simple Rate: a fixed period and a fixed amount
 waitchange "$win" compound simple "$body" || fail "Simple Rate changed nothing"
-typeover 262 446 "1"      # years
+typeover 236 446 "1"      # years
 typeover 108 511 "100.00" # the fixed repayment
 grab "$win" beforefree "$body"
 clickat 72 365 # an interest-free period

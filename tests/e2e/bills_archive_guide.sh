@@ -166,11 +166,11 @@ guide() {
   waitchange "$win" menu "guide$1" "$body" || fail "the repayment guide did not open"
   grab "$win" "noamount$1" "$amountresults"
   grab "$win" "noperiod$1" "$periodresults"
-  typeover 258 51 30
-  clickat 312 51 # Go!
+  typeover 231 51 30
+  clickat 281 51 # Go!
   waitchange "$win" "noamount$1" "amount$1" "$amountresults" || fail "the amount's Go! answered nothing"
   typeover 211 305 1 # choosing the period mode
-  clickat 307 305 # its Go!
+  clickat 280 305 # its Go!
   waitchange "$win" "noperiod$1" "period$1" "$periodresults" || fail "the period's Go! answered nothing"
   clickat 229 563 # OK
   closed "the repayment guide"

@@ -54,7 +54,7 @@ openeditor "Car Loan" 6000.00
 clickat 52 184  # Regular Payments
 typeover 100 306 12.00
 clickat 72 324  # Simple Rate
-typeover 250 446 1.00
+typeover 236 446 1.00
 pickdate 257 426 228 298 257 124 # its Select, the 9th of April
 accept
 # The phone, due on Thursday 30 April.
@@ -90,8 +90,8 @@ results=370x100+50+180
 fees=150x16+270+263
 go() {
   grab "$win" "before$1" "$results"
-  typeover 258 51 "$1"
-  clickat 312 51 # Go!
+  typeover 231 51 "$1"
+  clickat 281 51 # Go!
   waitchange "$win" "before$1" "after$1" "$results" || fail "Go! answered nothing for $1"
   grab "$win" "fees$1" "$fees"
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The calculator: the main window's "calculator" button opens the skinned
-# calculator beside it; its keys answer clicks and typing (brackets typed with
-# Shift among them) and show the right results, its close button hides it again.
+# calculator over the main window's top-left corner, above it; its keys answer
+# clicks and typing (brackets typed with Shift among them) and show the right
+# results, its close button hides it again.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -13,9 +14,10 @@ calc=$(waitwindow Calculator) || fail "the calculator never opened"
 waitdrawn "$calc" || fail "the calculator shows nothing"
 eval "$(xdotool getwindowgeometry --shell "$calc")"
 [ "$WIDTH" = 206 ] && [ "$HEIGHT" = 412 ] || fail "the calculator is ${WIDTH}x${HEIGHT}, not 206x412"
-calcx=$X
+calcx=$X calcy=$Y
 eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$calcx" -ge $((X + WIDTH)) ] || fail "the calculator covers the main window"
+[ "$calcx" = "$X" ] && [ "$calcy" = "$Y" ] ||
+  fail "the calculator opened at $calcx,$calcy, not on the main window's corner $X,$Y"
 
 # The two displays, as the user sees them: the equation being typed above,
 # the result below. A result is checked against the calculator's own picture

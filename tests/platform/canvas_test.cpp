@@ -276,6 +276,10 @@ TEST(Canvas, MissingSkinFontsMapToAnInstalledSansFace)
             continue;
         }
         const std::string family = installedfontname(name);
+        if (std::string_view(name) == "Small Fonts" && QFontDatabase::hasFamily("Liberation Sans Narrow")) {
+            EXPECT_EQ(family, "Liberation Sans Narrow");
+            continue;
+        }
         EXPECT_TRUE(family == "DejaVu Sans" || family == "Liberation Sans") << name << " became " << family;
         EXPECT_TRUE(QFontDatabase::hasFamily(QString::fromStdString(family))) << family;
     }

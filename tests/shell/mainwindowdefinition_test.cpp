@@ -206,6 +206,19 @@ TEST_F(mainwindowdefinition, chosenpartssitwheretheirwindowsputthem)
         }
     }
 
+    // The skin chooser's name, "by" and author lines, and the logo below them.
+    const struct {
+        const char *name;
+        int y;
+    } chooserlines[] = {{"skinname", top + 10}, {"by", top + 30}, {"skinauthor", top + 50}};
+    for (const auto &expected : chooserlines) {
+        ASSERT_GE(findtextitem(expected.name), 0) << expected.name;
+        const textitem &item = textitems[findtextitem(expected.name)];
+        EXPECT_EQ(item.mywindowid, mywindowid::skinchooser) << expected.name;
+        EXPECT_EQ(item.y, expected.y) << expected.name;
+    }
+    EXPECT_EQ(mywindows[mywindowid::skinchooser].icony, top + 54);
+    EXPECT_EQ(mywindows[mywindowid::skinchooser].iconx, (220 - 190) / 2);
     // The reminder log's sort menu opens with its bottom edge on its button.
     EXPECT_EQ(mywindows[mywindowid::reminderlogsort].y, element("sortreminderlogs").y - 75);
     // The timer menu's four labels share a name; the first is "Specify".

@@ -260,6 +260,9 @@ TEST_F(skinchooser, WithOneSkinSteppingShowsTheSameSkin)
             fs::remove(entry.path());
     open();
     ASSERT_EQ(skincount, 1);
+    // The arrows show with one skin too: a step shows it again.
+    for (const char *arrow : {"previousskin", "nextskin"})
+        EXPECT_EQ(skinelements[findskinelement(arrow)].shown, 1) << arrow;
     press("nextskin");
     EXPECT_EQ(chooserskinindex, 0);
     press("previousskin");
