@@ -9,26 +9,30 @@
 
 // Writes the whole file through a temporary and replaces the old one only when
 // every byte is on disk; on failure the old file is left as it was. The new
-// file is readable by the user only from the moment it is made. A file that
-// is a symbolic link is written (at its target, the link kept) only when
-// checklinkedfile finds it safe, and then into the very folder it checked;
-// otherwise nothing is written and the answer is false.
+// file is readable by the user only from the moment it is made. A way to the
+// file that takes a symbolic link anywhere (the file itself, the folder it is
+// in, a folder above) is written along only when checklinkedfile finds it
+// safe, and then through the very folders it checked, at the last link's
+// target (the links kept); otherwise nothing is written and the answer is false.
 bool writefileatomic(const std::string &path, const std::string &contents);
 
 // Writes a file that is not there yet, whole or not at all, user-only, and
 // never in place of anything already under the name (a file, a folder, a
-// link, a pipe): then the name is taken and nothing is written. error gets
-// the errno of a failure.
+// link, a pipe): then the name is taken and nothing is written. Its folder
+// is reached as writefileatomic reaches it. error gets the errno of a failure.
 enum class newfileoutcome { written, taken, failed };
 newfileoutcome writenewfileatomic(const std::string &path, const std::string &contents, int *error = nullptr);
 
-// Whether a file is a symbolic link, and whether writing through it is safe:
-// its final target is a plain file of the user's that no one else can write,
-// in a folder of the user's that no one else can write to, and every folder
-// above that one is the user's or root's and only its owner can move what it
-// holds (or, like /tmp, it keeps others from moving what is not theirs). A
-// link that leads nowhere is refused. For a safe link, target gets the
-// resolved path.
+// Whether the way to a file takes a symbolic link, and whether writing along
+// it is safe: every link on it (the file's, its folder's, a folder's above)
+// is the user's or root's, in a folder of the user's or root's that no one
+// else can write to (not even a shared folder like /tmp, where another
+// user's link could lead anywhere); every folder it passes is the user's or
+// root's and only its owner can move what it holds (or, like /tmp, it keeps
+// others from moving what is not theirs); the folder it ends in is the
+// user's, and no one else may write to it; a file reached through a link is
+// a plain file of the user's that no one else can write. A link that leads
+// nowhere is refused. For a safe way, target gets the resolved path.
 enum class linkedfile { notalink, safe, refused };
 linkedfile checklinkedfile(const std::string &path, std::string *target = nullptr);
 
