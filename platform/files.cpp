@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -229,8 +230,11 @@ checkedway walkway(const std::string &path, wayend end)
 
 // Longest name a file may have.
 constexpr std::size_t longestname = 255;
-// The temporary copy's suffix: "." and six letters.
-constexpr std::size_t copysuffix = 7;
+// A temporary copy is named "." + the file's name + this marker + random
+// letters: a name no one gives a file of their own, hidden from listings,
+// by which the clean-up knows the copies of our writer.
+constexpr std::string_view copymarker = ".orvane-save-";
+constexpr std::size_t copyletters = 6;
 
 std::string randomletters(std::size_t count)
 {
@@ -239,13 +243,6 @@ std::string randomletters(std::size_t count)
     for (char &c : text)
         c = letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))];
     return text;
-}
-
-// The temporary copy's name beside a file: "<name>.XXXXXX", the name cut
-// short where the whole would be too long for a file name.
-std::string copyname(const std::string &name)
-{
-    return name.substr(0, std::min(name.size(), longestname - copysuffix)) + "." + randomletters(copysuffix - 1);
 }
 
 bool writebytes(int fd, const std::string &contents)
@@ -283,7 +280,7 @@ enum class placement { replace, newonly };
 // taken). The new file is user-only from the start, is written whole
 // before it takes the name, and without a trace when it cannot be: an
 // unnamed file where the file system has them, else a copy beside the file
-// named as copyname says, removed again. error gets errno of a failure.
+// named as savecopyname says, removed again. error gets errno of a failure.
 newfileoutcome writeinfolder(int folder, const std::string &name, const std::string &contents, placement how,
                              int *error)
 {
@@ -295,7 +292,7 @@ newfileoutcome writeinfolder(int folder, const std::string &name, const std::str
     std::string copy;
     int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        copy = copyname(name);
+        copy = savecopyname(name);
         fd = ::openat(folder, copy.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (fd < 0 && errno != EEXIST)
             return fail(errno);
@@ -325,7 +322,7 @@ newfileoutcome writeinfolder(int folder, const std::string &name, const std::str
     if (copy.empty()) {
         // Named beside the file first, then renamed over it in one step.
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::string candidate = copyname(name);
+            const std::string candidate = savecopyname(name);
             if (::linkat(AT_FDCWD, descriptorpath(fd).c_str(), folder, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
                 copy = candidate;
                 break;
@@ -642,32 +639,62 @@ bool renamefilekeepingtarget(const std::string &from, const std::string &to)
     return QFile::rename(qpath(from), qpath(to));
 }
 
+std::string savecopyname(const std::string &name)
+{
+    // Where the whole is too long the name's beginning goes, so that the
+    // end that tells what kind of file it is stays; never half a character.
+    const std::size_t room = longestname - 1 - copymarker.size() - copyletters;
+    std::size_t start = name.size() > room ? name.size() - room : 0;
+    while (start < name.size() && (static_cast<unsigned char>(name[start]) & 0xC0) == 0x80)
+        ++start;
+    return "." + name.substr(start) + std::string(copymarker) + randomletters(copyletters);
+}
+
 std::string savecopytarget(const std::string &filename)
 {
-    // The atomic write names its copy as the target's name, ".", and six
-    // random letters, then renames that over the target.
-    constexpr std::size_t suffix = 7;
-    if (filename.size() <= suffix || filename[filename.size() - suffix] != '.')
+    const std::size_t ending = copymarker.size() + copyletters;
+    if (filename.size() <= 1 + ending || filename.front() != '.' ||
+        filename.compare(filename.size() - ending, copymarker.size(), copymarker) != 0)
         return {};
-    for (std::size_t i = filename.size() - suffix + 1; i < filename.size(); ++i) {
+    for (std::size_t i = filename.size() - copyletters; i < filename.size(); ++i) {
         const char c = filename[i];
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
             return {};
     }
-    return filename.substr(0, filename.size() - suffix);
+    return filename.substr(1, filename.size() - 1 - ending);
 }
 
 int removestalesavecopies(const std::string &folder, bool (*ours)(const std::string &name))
 {
-    const QDir dir(qpath(folder));
+    if (writesfail)
+        return 0;
+    // The folder as a write would reach it: a way through a link that no
+    // save may take is no place of ours to clean either.
+    const checkedway way = walkway(folder, wayend::folder);
+    const int listing = way.folder < 0 ? -1 : ::openat(way.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    closedescriptor(way.folder);
+    DIR *entries = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!entries) {
+        closedescriptor(listing);
+        return 0;
+    }
+    const uid_t user = ::getuid();
     int removed = 0;
-    for (const QFileInfo &entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (entry.isSymLink())
+    while (const dirent *entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        const std::string target = savecopytarget(name);
+        if (target.empty() || !ours(target))
             continue;
-        const std::string target = savecopytarget(entry.fileName().toStdString());
-        if (!target.empty() && ours(target) && QFile::remove(entry.filePath()))
+        // Only what our writer makes: a plain file of the user's, user-only,
+        // with no other name. A pipe, a link, another user's file or one
+        // that has a second name elsewhere is not ours to take away.
+        struct stat status;
+        if (::fstatat(listing, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == user && status.st_nlink == 1 && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 &&
+            ::unlinkat(listing, name.c_str(), 0) == 0)
             ++removed;
     }
+    ::closedir(entries);
     return removed;
 }
 

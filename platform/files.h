@@ -98,15 +98,20 @@ bool fileopensforreading(const std::string &path);
 // the rename fails. Never replaces a file.
 bool renamefilekeepingtarget(const std::string &from, const std::string &to);
 
-// The atomic write's temporary copy of a file is "<name>.XXXXXX" (six
-// letters) beside it, renamed over the file at the end; a name too long for
-// that is cut short in the copy's name. A save killed before the rename can
+// The atomic write's temporary copy of a file is named by savecopyname
+// beside it ("." + the name + ".orvane-save-" + six random letters, the
+// name's beginning cut where the whole would be too long for a file name),
+// renamed over the file at the end. A save killed before the rename can
 // leave the copy behind (complete where the file system has unnamed files).
-// Removes every such copy in the folder whose <name> the predicate accepts;
-// answers how many were removed.
-int removestalesavecopies(const std::string &folder, bool (*ours)(const std::string &name));
-// The <name> a file name is the atomic write's temporary copy of; empty when it is none.
+std::string savecopyname(const std::string &name);
+// The name a file name is the atomic write's copy of (its end only, where
+// it was cut); empty when it is none.
 std::string savecopytarget(const std::string &filename);
+// Removes every copy in the folder whose name the predicate accepts and that
+// our writer made: a plain file of the user's, user-only, with no other name.
+// Nothing is removed in a folder reached through a link that no save may
+// take. Answers how many were removed.
+int removestalesavecopies(const std::string &folder, bool (*ours)(const std::string &name));
 bool folderexists(const std::string &path);
 
 // The direct sub-folders of a folder, by name, in the order the file system
