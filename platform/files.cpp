@@ -72,8 +72,8 @@ constexpr int longestlinkchain = 40;
 // each link on the way is read from the handle that was checked, and each
 // folder is checked on the handle the next step is taken from, so that
 // what was checked is where the write lands, whatever another user renames
-// meanwhile. A way without a link is taken as it is. A way with one, in
-// its folders or at its end, is safe only when every link on it is the
+// meanwhile. A way without a link (or only with the system's) is taken as
+// it is. A way with one, in its folders or at its end, is safe only when every link on it is the
 // user's or root's in a folder no one else may write to, every folder it
 // passes is a trusted passage (those that hold a link too, since renaming
 // one would swap the link), the folder it ends in is the user's alone and a
@@ -184,7 +184,12 @@ checkedway walkway(const std::string &path, wayend end)
             return fail(number);
         }
         if (S_ISLNK(status.st_mode)) {
-            linked = true;
+            // A link of root's on a way that only root can change (as /home
+            // leading to /var/home) is the system's own layout: it leads the
+            // user nowhere a plain folder would not, and leaves the way as
+            // plain as it was. Any other link puts the whole way to the test.
+            const bool systems = status.st_uid == 0 && user != 0 && trusted && trustedlink(status, herestatus, user);
+            linked = linked || !systems;
             char target[PATH_MAX];
             const ssize_t length = ::readlinkat(next, "", target, sizeof target - 1);
             closedescriptor(next);

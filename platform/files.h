@@ -32,7 +32,9 @@ newfileoutcome writenewfileatomic(const std::string &path, const std::string &co
 // others from moving what is not theirs); the folder it ends in is the
 // user's, and no one else may write to it; a file reached through a link is
 // a plain file of the user's that no one else can write. A link that leads
-// nowhere is refused. For a safe way, target gets the resolved path.
+// nowhere is refused. A link of root's, for another user, on a way only root
+// can change so far (as /home to /var/home) is the system's layout, not a
+// link in this sense. For a safe way, target gets the resolved path.
 enum class linkedfile { notalink, safe, refused };
 linkedfile checklinkedfile(const std::string &path, std::string *target = nullptr);
 

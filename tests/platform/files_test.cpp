@@ -288,6 +288,49 @@ TEST_F(Files, EveryHopOfTheWayIsHeldToTheRuleOfALinksEnd)
     }
 }
 
+// For a user other than root, a link of root's on a way only root can
+// change (as a system's /home leading to /var/home) leaves the way a plain
+// one: their home's folders, group-writable as a private group's umask
+// makes them, are written as they would be without the link. A link of
+// their own on the same way puts the whole way to the test. The test runs
+// as root and saves as "nobody".
+TEST_F(Files, ALinkOfTheSystemsLeavesTheWayAsPlainAsItWas)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "saving as another user needs root";
+    const std::filesystem::path home = folder / "var" / "home", someone = home / "someone";
+    ASSERT_TRUE(makefolder(someone.string()));
+    for (const std::filesystem::path &level : {folder, folder / "var", home})
+        ASSERT_EQ(::chmod(level.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(someone.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::chmod(someone.c_str(), 0775), 0);
+    std::filesystem::create_directory_symlink("var/home", folder / "home");
+    const std::string plain = (folder / "home" / "someone" / "notes.pro").string();
+    const std::string real = (someone / "real").string(), linked = (someone / "linked").string();
+    const std::string throughown = (folder / "home" / "someone" / "linked" / "notes.pro").string();
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(100);
+        int held = 0;
+        if (checklinkedfile(plain) == linkedfile::notalink && writefileatomic(plain, "plain"))
+            held |= 1;
+        if (::mkdir(real.c_str(), 0700) == 0 && ::symlink("real", linked.c_str()) == 0 &&
+            checklinkedfile(throughown) == linkedfile::refused && !writefileatomic(throughown, "through their link"))
+            held |= 2;
+        ::_exit(held);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_TRUE(WEXITSTATUS(status) & 1) << "the way through root's link was not taken as a plain one";
+    EXPECT_TRUE(WEXITSTATUS(status) & 2) << "a link of the user's own in a folder their group can write was followed";
+    EXPECT_EQ(readwholefile((someone / "notes.pro").string()).value_or(""), "plain");
+    EXPECT_FALSE(std::filesystem::exists(someone / "real" / "notes.pro"));
+}
+
 // Another user who can write a folder on the way swaps a folder of theirs in
 // and out of the place of the user's, as fast as they can, while the profile
 // is saved: no save may ever land in their folder, nor in any other. The
