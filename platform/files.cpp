@@ -690,13 +690,13 @@ int removestalesavecopies(const std::string &folder, bool (*ours)(const std::str
         const std::string target = savecopytarget(name);
         if (target.empty() || !ours(target))
             continue;
-        // Only what our writer makes: a plain file of the user's, user-only,
-        // with no other name. A pipe, a link, another user's file or one
-        // that has a second name elsewhere is not ours to take away.
+        // Only what our writer makes: a plain file of the user's with no
+        // other name. A pipe, a link, another user's file or one that has a
+        // second name elsewhere is not ours to take away. Its permissions
+        // say nothing: a stick's file system gives every file the same.
         struct stat status;
         if (::fstatat(listing, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
-            status.st_uid == user && status.st_nlink == 1 && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 &&
-            ::unlinkat(listing, name.c_str(), 0) == 0)
+            status.st_uid == user && status.st_nlink == 1 && ::unlinkat(listing, name.c_str(), 0) == 0)
             ++removed;
     }
     ::closedir(entries);

@@ -110,7 +110,7 @@ std::string savecopyname(const std::string &name);
 // it was cut); empty when it is none.
 std::string savecopytarget(const std::string &filename);
 // Removes every copy in the folder whose name the predicate accepts and that
-// our writer made: a plain file of the user's, user-only, with no other name.
+// our writer made: a plain file of the user's with no other name.
 // Nothing is removed in a folder reached through a link that no save may
 // take. Answers how many were removed.
 int removestalesavecopies(const std::string &folder, bool (*ours)(const std::string &name));

@@ -384,10 +384,6 @@ TEST_F(GlobalPrefs, OnlyOurOwnLeftoverCopiesAreRemovedAtStart)
     const fs::path notreplaced = data / savecopyname("ErrorLog.txt");
     writetext(oldpreferences, "old\r\n");
     writetext(notreplaced, "not a file we replace\r\n");
-    for (const fs::path &path : {oldpreferences, notreplaced})
-        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-    for (const fs::path &path : ours)
-        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
 
     ASSERT_TRUE(loadglobalpreferences());
     for (const fs::path &path : ours)

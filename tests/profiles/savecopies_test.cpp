@@ -160,11 +160,13 @@ TEST_F(SaveCopies, OnlyTheCopiesOurWriterLeftAreRemovedAndEachByItsOwnStep)
         fs::path folder;
         std::string copyof;
         step goes;
+        // As the file system shows it: a stick's gives every file the same.
+        mode_t mode = 0600;
     };
     const leftover leftovers[] = {
         {profiles, "home.pro", step::start},
         {profiles, "home.d26", step::start},
-        {profiles, "home.b25", step::start},
+        {profiles, "home.b25", step::start, 0644},
         {profiles, "home.rlg", step::start},
         {profiles, longest, step::start},
         {profiles, "é" + longest.substr(2), step::start},
@@ -180,6 +182,7 @@ TEST_F(SaveCopies, OnlyTheCopiesOurWriterLeftAreRemovedAndEachByItsOwnStep)
         copies.push_back(l.folder / savecopyname(l.copyof));
         EXPECT_LE(copies.back().filename().string().size(), 255u);
         makecopy(copies.back(), "an old password hash\r\n");
+        ::chmod(copies.back().c_str(), l.mode);
     }
 
     // The user's own, in each of the three folders.
@@ -202,11 +205,7 @@ TEST_F(SaveCopies, OnlyTheCopiesOurWriterLeftAreRemovedAndEachByItsOwnStep)
         // A copy's name on a file with a second name elsewhere: taking the name away would keep the file.
         const fs::path second = folder / savecopyname("home.d26");
         fs::create_hard_link(folder / "home.d26.backup", second);
-        // A file others may read is none our writer made.
-        const fs::path shared = folder / savecopyname(globalpreferencesfile);
-        makecopy(shared, "shared");
-        ::chmod(shared.c_str(), 0644);
-        theirs.insert(theirs.end(), {pipe, link, subfolder, second, shared});
+        theirs.insert(theirs.end(), {pipe, link, subfolder, second});
         if (::getuid() == 0) {
             const fs::path other = folder / savecopyname("home.pro");
             makecopy(other, "another user's");
