@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,101 +30,216 @@ QString qpath(const std::string &path)
 
 constexpr mode_t otherwriters = S_IWGRP | S_IWOTH;
 
-// A folder on the way down to a linked file: only its owner, the user or
-// root, can change what it holds; or it is a shared folder with the sticky
-// bit (as /tmp), where no one may move what belongs to someone else, and
-// the next folder down is checked as the user's or root's in its turn.
+// A folder on the way to a file reached through a link: only its owner, the
+// user or root, can change what it holds; or it is a shared folder with the
+// sticky bit (as /tmp), where no one may move what belongs to someone else,
+// and the next folder down is checked as the user's or root's in its turn.
 bool trustedpassage(const struct stat &status, uid_t user)
 {
     return S_ISDIR(status.st_mode) && (status.st_uid == user || status.st_uid == 0) &&
            ((status.st_mode & otherwriters) == 0 || (status.st_mode & S_ISVTX) != 0);
 }
 
-// The folder that holds a linked file: the user's, and no one else may write there.
+// The folder that holds a file reached through a link: the user's, and no
+// one else may write there.
 bool ownfolder(const struct stat &status, uid_t user)
 {
     return S_ISDIR(status.st_mode) && status.st_uid == user && (status.st_mode & otherwriters) == 0;
 }
 
-// Opens an absolute folder one level at a time from the root, never
-// following a link, and checks each level on the handle it opened: a level
-// another user could rename or replace would let them swap the place
-// written to between a check and the write. -1 when a level is refused.
-// The handle only reaches and names (O_PATH); it is what the write is done
-// relative to, so what was checked is what is written.
-int opentrustedfolder(const std::string &folder, uid_t user)
+// A link that is followed: the user's or root's, in a folder of the user's
+// or root's that no one else may write to. In a shared folder, even one with
+// the sticky bit, a link of another user's would be followed wherever the
+// kernel does not refuse it, and it can lead anywhere.
+bool trustedlink(const struct stat &link, const struct stat &holder, uid_t user)
 {
-    int fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    std::size_t start = 1;
-    while (fd >= 0) {
-        struct stat status;
-        const bool last = start >= folder.size();
-        if (::fstat(fd, &status) != 0 || !(last ? ownfolder(status, user) : trustedpassage(status, user))) {
-            closedescriptor(fd);
-            return -1;
-        }
-        if (last)
-            return fd;
-        const std::size_t end = std::min(folder.find('/', start), folder.size());
-        const std::string level = folder.substr(start, end - start);
-        const int next =
-            level.empty() ? -1 : ::openat(fd, level.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        closedescriptor(fd);
-        fd = next;
-        start = end + 1;
-    }
-    return -1;
+    return (link.st_uid == user || link.st_uid == 0) && S_ISDIR(holder.st_mode) &&
+           (holder.st_uid == user || holder.st_uid == 0) && (holder.st_mode & otherwriters) == 0;
 }
 
 // A file the user may write through a link: a plain file of the user's that
-// no one else can write, looked at in its folder without following a link.
-bool ownlinkedfile(int folder, const std::string &name, uid_t user)
+// no one else can write.
+bool ownlinkedfile(const struct stat &status, uid_t user)
 {
-    struct stat status;
-    return ::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
-           status.st_uid == user && (status.st_mode & otherwriters) == 0;
+    return S_ISREG(status.st_mode) && status.st_uid == user && (status.st_mode & otherwriters) == 0;
 }
 
-// Where a link leads, checked: the handle of its target's folder (the
-// caller closes it) and the target's name there.
-struct linkplace {
+// More links than this on one way is a loop, as the kernel counts them.
+constexpr int longestlinkchain = 40;
+
+// The way to a file or a folder, walked one name at a time from the root
+// on handles that never follow a link by themselves (O_PATH, O_NOFOLLOW):
+// each link on the way is read from the handle that was checked, and each
+// folder is checked on the handle the next step is taken from, so that
+// what was checked is where the write lands, whatever another user renames
+// meanwhile. A way without a link (or only with the system's) is taken as
+// it is. A way with one, in its folders or at its end, is safe only when every link on it is the
+// user's or root's in a folder no one else may write to, every folder it
+// passes is a trusted passage (those that hold a link too, since renaming
+// one would swap the link), the folder it ends in is the user's alone and a
+// file reached through a link is a plain file of the user's that no one
+// else can write. A link that leads nowhere is refused.
+struct checkedway {
     linkedfile verdict = linkedfile::notalink;
-    int folder = -1;
-    std::string path;
-    std::string name;
+    int folder = -1;  // the folder reached, a handle to name in (the caller closes it)
+    std::string name; // the file's name in that folder; empty for a way to a folder
+    std::string path; // the folder and the name, resolved
+    int error = 0;    // errno of a way that cannot be walked (folder -1)
 };
 
-linkplace placeoflink(const std::string &path)
+enum class wayend { file, folder, freename };
+
+// The names of a path after the root, "." left out; a relative path is read
+// from the current folder.
+std::deque<std::string> namesofpath(const std::string &path)
 {
-    linkplace place;
-    struct stat status;
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-        return place;
-    place.verdict = linkedfile::refused;
-    // The whole chain resolved: a link to a link ends where the last one points.
-    char resolved[PATH_MAX];
-    if (!::realpath(path.c_str(), resolved))
-        return place;
-    place.path = resolved;
-    const std::size_t slash = place.path.find_last_of('/');
-    place.name = place.path.substr(slash + 1);
-    const uid_t user = ::getuid();
-    const int folder = opentrustedfolder(slash == 0 ? std::string("/") : place.path.substr(0, slash), user);
-    if (folder < 0)
-        return place;
-    if (place.name.empty() || !ownlinkedfile(folder, place.name, user)) {
-        closedescriptor(folder);
-        return place;
+    std::string absolute = path;
+    if (path.empty() || path.front() != '/') {
+        char here[PATH_MAX];
+        absolute = std::string(::getcwd(here, sizeof here) ? here : "") + "/" + path;
     }
-    place.folder = folder;
-    place.verdict = linkedfile::safe;
-    return place;
+    std::deque<std::string> names;
+    std::size_t start = 0;
+    while (start <= absolute.size()) {
+        const std::size_t end = std::min(absolute.find('/', start), absolute.size());
+        std::string name = absolute.substr(start, end - start);
+        if (!name.empty() && name != ".")
+            names.push_back(std::move(name));
+        start = end + 1;
+    }
+    return names;
+}
+
+// A file's way ends in its name, or in a name that nothing may be under
+// yet (freename: the name is not followed even when it is a link); a
+// folder's way goes into every name.
+checkedway walkway(const std::string &path, wayend end)
+{
+    checkedway way;
+    const uid_t user = ::getuid();
+    std::deque<std::string> pending = namesofpath(path);
+    if (end != wayend::folder) {
+        const std::string last = splitpath(path).name;
+        if (last.empty() || last == "." || last == ".." || pending.empty()) {
+            way.error = EINVAL;
+            return way;
+        }
+    }
+    int here = -1;
+    struct stat herestatus {
+    };
+    std::vector<std::string> resolved;
+    bool linked = false, trusted = true, throughlink = false;
+    int links = 0;
+    const auto fail = [&](int number) {
+        closedescriptor(here);
+        way.folder = -1;
+        way.error = number;
+        way.verdict = linked ? linkedfile::refused : linkedfile::notalink;
+        return way;
+    };
+    // Steps into a folder opened from here: 0, or the errno of the step.
+    const auto enter = [&](int next) {
+        const int number = next < 0 ? errno : 0;
+        closedescriptor(here);
+        here = next;
+        if (here < 0)
+            return number;
+        if (::fstat(here, &herestatus) != 0)
+            return errno;
+        if (!S_ISDIR(herestatus.st_mode))
+            return ENOTDIR;
+        trusted = trusted && trustedpassage(herestatus, user);
+        return 0;
+    };
+    const auto root = [] { return ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC); };
+    if (const int number = enter(root()))
+        return fail(number);
+    while (!pending.empty()) {
+        const std::string name = std::move(pending.front());
+        pending.pop_front();
+        const bool last = pending.empty() && end != wayend::folder;
+        if (name == "..") {
+            if (const int number = enter(::openat(here, "..", O_PATH | O_DIRECTORY | O_CLOEXEC)))
+                return fail(number);
+            if (!resolved.empty())
+                resolved.pop_back();
+            continue;
+        }
+        if (last && end == wayend::freename) {
+            way.name = name;
+            break;
+        }
+        const int next = ::openat(here, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        struct stat status {
+        };
+        if (next < 0 || ::fstat(next, &status) != 0) {
+            const int number = errno;
+            closedescriptor(next);
+            // A file that is not there yet is written anew, unless a link led to it.
+            if (last && number == ENOENT && !throughlink) {
+                way.name = name;
+                break;
+            }
+            return fail(number);
+        }
+        if (S_ISLNK(status.st_mode)) {
+            // A link of root's on a way that only root can change (as /home
+            // leading to /var/home) is the system's own layout: it leads the
+            // user nowhere a plain folder would not, and leaves the way as
+            // plain as it was. Any other link puts the whole way to the test.
+            const bool systems = status.st_uid == 0 && user != 0 && trusted && trustedlink(status, herestatus, user);
+            linked = linked || !systems;
+            char target[PATH_MAX];
+            const ssize_t length = ::readlinkat(next, "", target, sizeof target - 1);
+            closedescriptor(next);
+            if (++links > longestlinkchain)
+                return fail(ELOOP);
+            if (length <= 0 || !trustedlink(status, herestatus, user))
+                return fail(EACCES);
+            const std::string targetpath(target, std::size_t(length));
+            std::deque<std::string> names = namesofpath(targetpath.front() == '/' ? targetpath : "/" + targetpath);
+            if (targetpath.front() == '/') {
+                resolved.clear();
+                if (const int number = enter(root()))
+                    return fail(number);
+            }
+            throughlink = throughlink || last;
+            pending.insert(pending.begin(), names.begin(), names.end());
+            continue;
+        }
+        if (last) {
+            closedescriptor(next);
+            way.name = name;
+            if (throughlink && !ownlinkedfile(status, user))
+                return fail(EACCES);
+            break;
+        }
+        if (const int number = enter(next))
+            return fail(number);
+        resolved.push_back(name);
+    }
+    // A link at the end of a file's way that leads to a folder above.
+    if (end != wayend::folder && way.name.empty())
+        return fail(EISDIR);
+    if (linked && !(trusted && ownfolder(herestatus, user)))
+        return fail(EACCES);
+    way.verdict = linked ? linkedfile::safe : linkedfile::notalink;
+    way.folder = here;
+    for (const std::string &folder : resolved)
+        way.path += "/" + folder;
+    if (way.path.empty() || !way.name.empty())
+        way.path += "/" + way.name;
+    return way;
 }
 
 // Longest name a file may have.
 constexpr std::size_t longestname = 255;
-// The temporary copy's suffix: "." and six letters.
-constexpr std::size_t copysuffix = 7;
+// A temporary copy is named "." + the file's name + this marker + random
+// letters: a name no one gives a file of their own, hidden from listings,
+// by which the clean-up knows the copies of our writer.
+constexpr std::string_view copymarker = ".orvane-save-";
+constexpr std::size_t copyletters = 6;
 
 std::string randomletters(std::size_t count)
 {
@@ -131,13 +248,6 @@ std::string randomletters(std::size_t count)
     for (char &c : text)
         c = letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))];
     return text;
-}
-
-// The temporary copy's name beside a file: "<name>.XXXXXX", the name cut
-// short where the whole would be too long for a file name.
-std::string copyname(const std::string &name)
-{
-    return name.substr(0, std::min(name.size(), longestname - copysuffix)) + "." + randomletters(copysuffix - 1);
 }
 
 bool writebytes(int fd, const std::string &contents)
@@ -175,7 +285,7 @@ enum class placement { replace, newonly };
 // taken). The new file is user-only from the start, is written whole
 // before it takes the name, and without a trace when it cannot be: an
 // unnamed file where the file system has them, else a copy beside the file
-// named as copyname says, removed again. error gets errno of a failure.
+// named as savecopyname says, removed again. error gets errno of a failure.
 newfileoutcome writeinfolder(int folder, const std::string &name, const std::string &contents, placement how,
                              int *error)
 {
@@ -187,7 +297,7 @@ newfileoutcome writeinfolder(int folder, const std::string &name, const std::str
     std::string copy;
     int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        copy = copyname(name);
+        copy = savecopyname(name);
         fd = ::openat(folder, copy.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (fd < 0 && errno != EEXIST)
             return fail(errno);
@@ -217,7 +327,7 @@ newfileoutcome writeinfolder(int folder, const std::string &name, const std::str
     if (copy.empty()) {
         // Named beside the file first, then renamed over it in one step.
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::string candidate = copyname(name);
+            const std::string candidate = savecopyname(name);
             if (::linkat(AT_FDCWD, descriptorpath(fd).c_str(), folder, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
                 copy = candidate;
                 break;
@@ -254,68 +364,52 @@ newfileoutcome writeinfolder(int folder, const std::string &name, const std::str
     return number == EEXIST ? newfileoutcome::taken : fail(number);
 }
 
-// The folder of a path opened to write in, and the file's name there.
-int openfolderof(const std::string &path, std::string &name)
-{
-    const folderandname parts = splitpath(path);
-    name = parts.name;
-    if (name.empty() || name == "." || name == "..") {
-        errno = EINVAL;
-        return -1;
-    }
-    const std::string folder = parts.folder.empty() ? (path.front() == '/' ? "/" : ".") : parts.folder;
-    return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-}
-
 } // namespace
 
 linkedfile checklinkedfile(const std::string &path, std::string *target)
 {
-    const linkplace place = placeoflink(path);
-    closedescriptor(place.folder);
-    if (target && place.verdict == linkedfile::safe)
-        *target = place.path;
-    return place.verdict;
+    const checkedway way = walkway(path, wayend::file);
+    closedescriptor(way.folder);
+    if (target && way.verdict == linkedfile::safe)
+        *target = way.path;
+    return way.verdict;
 }
 
-bool writefileatomic(const std::string &path, const std::string &contents)
+namespace
 {
-    if (writesfail)
-        return false;
-    // A file that is a link is written where it leads only when that place is
-    // the user's alone, and all the way down to it no one else can move
-    // things; the new file then replaces the target, and the link stays.
-    // Anywhere else the write would put our contents (a password hash) where
-    // others can read or swap them: nothing is written.
-    const linkplace place = placeoflink(path);
-    if (place.verdict == linkedfile::refused)
-        return false;
-    std::string name = place.name;
-    const int folder = place.verdict == linkedfile::safe ? place.folder : openfolderof(path, name);
-    if (folder < 0)
-        return false;
-    const bool written = writeinfolder(folder, name, contents, placement::replace, nullptr) == newfileoutcome::written;
-    closedescriptor(folder);
-    return written;
-}
 
-newfileoutcome writenewfileatomic(const std::string &path, const std::string &contents, int *error)
+// Writes through the way walkway checked: a link on it is followed only
+// into a place of the user's alone, the write then replaces the link's
+// target and the link stays. Anywhere else the write would put our contents
+// (a password hash) where others can read or swap them: nothing is written.
+newfileoutcome writealongway(const std::string &path, const std::string &contents, placement how, int *error)
 {
     if (writesfail) {
         if (error)
             *error = EIO;
         return newfileoutcome::failed;
     }
-    std::string name;
-    const int folder = openfolderof(path, name);
-    if (folder < 0) {
+    const checkedway way = walkway(path, how == placement::replace ? wayend::file : wayend::freename);
+    if (way.folder < 0) {
         if (error)
-            *error = errno;
+            *error = way.error;
         return newfileoutcome::failed;
     }
-    const newfileoutcome outcome = writeinfolder(folder, name, contents, placement::newonly, error);
-    closedescriptor(folder);
+    const newfileoutcome outcome = writeinfolder(way.folder, way.name, contents, how, error);
+    closedescriptor(way.folder);
     return outcome;
+}
+
+} // namespace
+
+bool writefileatomic(const std::string &path, const std::string &contents)
+{
+    return writealongway(path, contents, placement::replace, nullptr) == newfileoutcome::written;
+}
+
+newfileoutcome writenewfileatomic(const std::string &path, const std::string &contents, int *error)
+{
+    return writealongway(path, contents, placement::newonly, error);
 }
 
 bool appendtofile(const std::string &path, const std::string &contents)
@@ -550,32 +644,62 @@ bool renamefilekeepingtarget(const std::string &from, const std::string &to)
     return QFile::rename(qpath(from), qpath(to));
 }
 
+std::string savecopyname(const std::string &name)
+{
+    // Where the whole is too long the name's beginning goes, so that the
+    // end that tells what kind of file it is stays; never half a character.
+    const std::size_t room = longestname - 1 - copymarker.size() - copyletters;
+    std::size_t start = name.size() > room ? name.size() - room : 0;
+    while (start < name.size() && (static_cast<unsigned char>(name[start]) & 0xC0) == 0x80)
+        ++start;
+    return "." + name.substr(start) + std::string(copymarker) + randomletters(copyletters);
+}
+
 std::string savecopytarget(const std::string &filename)
 {
-    // The atomic write names its copy as the target's name, ".", and six
-    // random letters, then renames that over the target.
-    constexpr std::size_t suffix = 7;
-    if (filename.size() <= suffix || filename[filename.size() - suffix] != '.')
+    const std::size_t ending = copymarker.size() + copyletters;
+    if (filename.size() <= 1 + ending || filename.front() != '.' ||
+        filename.compare(filename.size() - ending, copymarker.size(), copymarker) != 0)
         return {};
-    for (std::size_t i = filename.size() - suffix + 1; i < filename.size(); ++i) {
+    for (std::size_t i = filename.size() - copyletters; i < filename.size(); ++i) {
         const char c = filename[i];
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
             return {};
     }
-    return filename.substr(0, filename.size() - suffix);
+    return filename.substr(1, filename.size() - 1 - ending);
 }
 
 int removestalesavecopies(const std::string &folder, bool (*ours)(const std::string &name))
 {
-    const QDir dir(qpath(folder));
+    if (writesfail)
+        return 0;
+    // The folder as a write would reach it: a way through a link that no
+    // save may take is no place of ours to clean either.
+    const checkedway way = walkway(folder, wayend::folder);
+    const int listing = way.folder < 0 ? -1 : ::openat(way.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    closedescriptor(way.folder);
+    DIR *entries = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!entries) {
+        closedescriptor(listing);
+        return 0;
+    }
+    const uid_t user = ::getuid();
     int removed = 0;
-    for (const QFileInfo &entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (entry.isSymLink())
+    while (const dirent *entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        const std::string target = savecopytarget(name);
+        if (target.empty() || !ours(target))
             continue;
-        const std::string target = savecopytarget(entry.fileName().toStdString());
-        if (!target.empty() && ours(target) && QFile::remove(entry.filePath()))
+        // Only what our writer makes: a plain file of the user's with no
+        // other name. A pipe, a link, another user's file or one that has a
+        // second name elsewhere is not ours to take away. Its permissions
+        // say nothing: a stick's file system gives every file the same.
+        struct stat status;
+        if (::fstatat(listing, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == user && status.st_nlink == 1 && ::unlinkat(listing, name.c_str(), 0) == 0)
             ++removed;
     }
+    ::closedir(entries);
     return removed;
 }
 

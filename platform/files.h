@@ -9,26 +9,32 @@
 
 // Writes the whole file through a temporary and replaces the old one only when
 // every byte is on disk; on failure the old file is left as it was. The new
-// file is readable by the user only from the moment it is made. A file that
-// is a symbolic link is written (at its target, the link kept) only when
-// checklinkedfile finds it safe, and then into the very folder it checked;
-// otherwise nothing is written and the answer is false.
+// file is readable by the user only from the moment it is made. A way to the
+// file that takes a symbolic link anywhere (the file itself, the folder it is
+// in, a folder above) is written along only when checklinkedfile finds it
+// safe, and then through the very folders it checked, at the last link's
+// target (the links kept); otherwise nothing is written and the answer is false.
 bool writefileatomic(const std::string &path, const std::string &contents);
 
 // Writes a file that is not there yet, whole or not at all, user-only, and
 // never in place of anything already under the name (a file, a folder, a
-// link, a pipe): then the name is taken and nothing is written. error gets
-// the errno of a failure.
+// link, a pipe): then the name is taken and nothing is written. Its folder
+// is reached as writefileatomic reaches it. error gets the errno of a failure.
 enum class newfileoutcome { written, taken, failed };
 newfileoutcome writenewfileatomic(const std::string &path, const std::string &contents, int *error = nullptr);
 
-// Whether a file is a symbolic link, and whether writing through it is safe:
-// its final target is a plain file of the user's that no one else can write,
-// in a folder of the user's that no one else can write to, and every folder
-// above that one is the user's or root's and only its owner can move what it
-// holds (or, like /tmp, it keeps others from moving what is not theirs). A
-// link that leads nowhere is refused. For a safe link, target gets the
-// resolved path.
+// Whether the way to a file takes a symbolic link, and whether writing along
+// it is safe: every link on it (the file's, its folder's, a folder's above)
+// is the user's or root's, in a folder of the user's or root's that no one
+// else can write to (not even a shared folder like /tmp, where another
+// user's link could lead anywhere); every folder it passes is the user's or
+// root's and only its owner can move what it holds (or, like /tmp, it keeps
+// others from moving what is not theirs); the folder it ends in is the
+// user's, and no one else may write to it; a file reached through a link is
+// a plain file of the user's that no one else can write. A link that leads
+// nowhere is refused. A link of root's, for another user, on a way only root
+// can change so far (as /home to /var/home) is the system's layout, not a
+// link in this sense. For a safe way, target gets the resolved path.
 enum class linkedfile { notalink, safe, refused };
 linkedfile checklinkedfile(const std::string &path, std::string *target = nullptr);
 
@@ -94,15 +100,20 @@ bool fileopensforreading(const std::string &path);
 // the rename fails. Never replaces a file.
 bool renamefilekeepingtarget(const std::string &from, const std::string &to);
 
-// The atomic write's temporary copy of a file is "<name>.XXXXXX" (six
-// letters) beside it, renamed over the file at the end; a name too long for
-// that is cut short in the copy's name. A save killed before the rename can
+// The atomic write's temporary copy of a file is named by savecopyname
+// beside it ("." + the name + ".orvane-save-" + six random letters, the
+// name's beginning cut where the whole would be too long for a file name),
+// renamed over the file at the end. A save killed before the rename can
 // leave the copy behind (complete where the file system has unnamed files).
-// Removes every such copy in the folder whose <name> the predicate accepts;
-// answers how many were removed.
-int removestalesavecopies(const std::string &folder, bool (*ours)(const std::string &name));
-// The <name> a file name is the atomic write's temporary copy of; empty when it is none.
+std::string savecopyname(const std::string &name);
+// The name a file name is the atomic write's copy of (its end only, where
+// it was cut); empty when it is none.
 std::string savecopytarget(const std::string &filename);
+// Removes every copy in the folder whose name the predicate accepts and that
+// our writer made: a plain file of the user's with no other name.
+// Nothing is removed in a folder reached through a link that no save may
+// take. Answers how many were removed.
+int removestalesavecopies(const std::string &folder, bool (*ours)(const std::string &name));
 bool folderexists(const std::string &path);
 
 // The direct sub-folders of a folder, by name, in the order the file system

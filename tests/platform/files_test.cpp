@@ -176,58 +176,233 @@ TEST_F(Files, ALinkIsWrittenThroughOnlyWhereNoOneElseCanMoveAFolderAboveIt)
     }
 }
 
-// Another user who can write a folder above the target swaps a folder of
-// theirs in and out of the target folder's place, as fast as they can,
-// while the profile is saved through the link: no save may ever land in
-// their folder. The test runs as root and the other user is "nobody".
+constexpr uid_t nobody = 65534;
+
+// A link in a shared folder as another user would make it: theirs, where the
+// test runs as root and can give it away.
+void makelinkoftheirs(const std::filesystem::path &target, const std::filesystem::path &link)
+{
+    std::filesystem::create_symlink(target, link);
+    if (::getuid() == 0)
+        EXPECT_EQ(::lchown(link.c_str(), nobody, nobody), 0) << link;
+}
+
+// The profile file a link to a link in shared/, another user's, that leads
+// to precious.txt.
+std::string hopinshared(const std::filesystem::path &at)
+{
+    makelinkoftheirs(at / "mine" / "precious.txt", at / "shared" / "hop");
+    std::filesystem::create_symlink(at / "shared" / "hop", at / "profile.pro");
+    return (at / "profile.pro").string();
+}
+
+// Every hop of a way to the profile is held to the same rule as the end of
+// a link: a link anywhere on it, and every folder it passes, is the user's
+// or root's where no one else can write. Each case saves through one shape
+// of links beside mine/, the user's own folder that holds precious.txt and
+// target.pro, and shared/, a folder others can write to; a refused shape
+// leaves every file of the user's as it was and no file in shared/. An
+// archive written into the save's folder goes only where the save may go.
+TEST_F(Files, EveryHopOfTheWayIsHeldToTheRuleOfALinksEnd)
+{
+    using path = std::filesystem::path;
+    struct shapecase {
+        const char *what;
+        mode_t shared;
+        // Makes the shape in the case's folder and answers the path saved to.
+        std::string (*make)(const path &at);
+        bool safe;
+        bool foldersafe; // the folder of the path saved to
+    };
+    const shapecase cases[] = {
+        {"a hop in a folder others can write to", 0777, hopinshared, false, true},
+        {"a hop in a shared folder that keeps others from moving what is not theirs", 01777, hopinshared, false, true},
+        {"a relative hop that climbs into a folder others can write to", 0777,
+         [](const path &at) {
+             makelinkoftheirs("../mine/precious.txt", at / "shared" / "hop");
+             std::filesystem::create_symlink("mine/../shared/hop", at / "profile.pro");
+             return (at / "profile.pro").string();
+         },
+         false, true},
+        {"a folder link in a folder others can write to", 0777,
+         [](const path &at) {
+             makelinkoftheirs(at / "mine", at / "shared" / "folder");
+             return (at / "shared" / "folder" / "target.pro").string();
+         },
+         false, false},
+        {"the profile folder a link into a folder others can write to", 0777,
+         [](const path &at) {
+             std::filesystem::create_directory(at / "shared" / "profiles");
+             std::filesystem::create_directory_symlink(at / "shared" / "profiles", at / "profiles");
+             return (at / "profiles" / "target.pro").string();
+         },
+         false, false},
+        {"a loop of links", 0777,
+         [](const path &at) {
+             std::filesystem::create_symlink("hop", at / "profile.pro");
+             std::filesystem::create_symlink("profile.pro", at / "hop");
+             return (at / "profile.pro").string();
+         },
+         false, true},
+        {"a chain of hops in the user's own folders", 0777,
+         [](const path &at) {
+             std::filesystem::create_symlink("target.pro", at / "mine" / "hop");
+             std::filesystem::create_symlink(at / "mine" / "hop", at / "profile.pro");
+             return (at / "profile.pro").string();
+         },
+         true, true},
+        {"the profile folder a link to a link of the user's own folder", 0777,
+         [](const path &at) {
+             std::filesystem::create_directory_symlink("mine", at / "inner");
+             std::filesystem::create_directory_symlink(at / "inner", at / "profiles");
+             return (at / "profiles" / "target.pro").string();
+         },
+         true, true},
+    };
+    ASSERT_TRUE(makefolder(folder.string()));
+    int number = 0;
+    for (const shapecase &c : cases) {
+        const path at = folder / std::to_string(++number);
+        ASSERT_TRUE(makefolder((at / "mine").string())) << c.what;
+        ASSERT_TRUE(makefolder((at / "shared").string())) << c.what;
+        ASSERT_TRUE(writefileatomic((at / "mine" / "precious.txt").string(), "precious")) << c.what;
+        ASSERT_TRUE(writefileatomic((at / "mine" / "target.pro").string(), "before")) << c.what;
+        const std::string saved = c.make(at);
+        ASSERT_EQ(::chmod((at / "shared").c_str(), c.shared), 0) << c.what;
+
+        EXPECT_EQ(checklinkedfile(saved), c.safe ? linkedfile::safe : linkedfile::refused) << c.what;
+        EXPECT_EQ(writefileatomic(saved, "password hash"), c.safe) << c.what;
+        EXPECT_EQ(readwholefile((at / "mine" / "precious.txt").string()).value_or(""), "precious") << c.what;
+        EXPECT_EQ(readwholefile((at / "mine" / "target.pro").string()).value_or(""),
+                  c.safe ? "password hash" : "before")
+            << c.what;
+        for (const auto &entry : std::filesystem::directory_iterator(at / "mine"))
+            EXPECT_EQ(savecopytarget(entry.path().filename().string()), "") << c.what << ": a copy was left";
+        const std::string archive = splitpath(saved).folder + "/archive.trn";
+        EXPECT_EQ(writenewfileatomic(archive, "entries"),
+                  c.foldersafe ? newfileoutcome::written : newfileoutcome::failed)
+            << c.what;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(at / "shared"))
+            EXPECT_TRUE(entry.is_symlink() || entry.is_directory())
+                << c.what << ": " << entry.path() << " landed there";
+    }
+}
+
+// For a user other than root, a link of root's on a way only root can
+// change (as a system's /home leading to /var/home) leaves the way a plain
+// one: their home's folders, group-writable as a private group's umask
+// makes them, are written as they would be without the link. A link of
+// their own on the same way puts the whole way to the test. The test runs
+// as root and saves as "nobody".
+TEST_F(Files, ALinkOfTheSystemsLeavesTheWayAsPlainAsItWas)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "saving as another user needs root";
+    const std::filesystem::path home = folder / "var" / "home", someone = home / "someone";
+    ASSERT_TRUE(makefolder(someone.string()));
+    for (const std::filesystem::path &level : {folder, folder / "var", home})
+        ASSERT_EQ(::chmod(level.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(someone.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::chmod(someone.c_str(), 0775), 0);
+    std::filesystem::create_directory_symlink("var/home", folder / "home");
+    const std::string plain = (folder / "home" / "someone" / "notes.pro").string();
+    const std::string real = (someone / "real").string(), linked = (someone / "linked").string();
+    const std::string throughown = (folder / "home" / "someone" / "linked" / "notes.pro").string();
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(100);
+        int held = 0;
+        if (checklinkedfile(plain) == linkedfile::notalink && writefileatomic(plain, "plain"))
+            held |= 1;
+        if (::mkdir(real.c_str(), 0700) == 0 && ::symlink("real", linked.c_str()) == 0 &&
+            checklinkedfile(throughown) == linkedfile::refused && !writefileatomic(throughown, "through their link"))
+            held |= 2;
+        ::_exit(held);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_TRUE(WEXITSTATUS(status) & 1) << "the way through root's link was not taken as a plain one";
+    EXPECT_TRUE(WEXITSTATUS(status) & 2) << "a link of the user's own in a folder their group can write was followed";
+    EXPECT_EQ(readwholefile((someone / "notes.pro").string()).value_or(""), "plain");
+    EXPECT_FALSE(std::filesystem::exists(someone / "real" / "notes.pro"));
+}
+
+// Another user who can write a folder on the way swaps a folder of theirs in
+// and out of the place of the user's, as fast as they can, while the profile
+// is saved: no save may ever land in their folder, nor in any other. The
+// test runs as root and the other user is "nobody".
 TEST_F(Files, AFolderSwappedInByAnotherUserNeverReceivesTheSave)
 {
     if (::getuid() != 0)
         GTEST_SKIP() << "another user's swap needs root to act as that user";
-    constexpr uid_t nobody = 65534;
-    ASSERT_TRUE(makefolder(folder.string()));
-    ASSERT_EQ(::chmod(folder.c_str(), 0711), 0);
-    const std::filesystem::path shared = folder / "shared";
-    const std::filesystem::path mine = shared / "mine", theirs = shared / "theirs", aside = shared / "aside";
-    ASSERT_TRUE(makefolder(mine.string()));
-    ASSERT_TRUE(makefolder(theirs.string()));
-    ASSERT_TRUE(writefileatomic((mine / "target.pro").string(), "before"));
-    ASSERT_EQ(::chown(shared.c_str(), nobody, nobody), 0);
-    ASSERT_EQ(::chmod(shared.c_str(), 0755), 0);
-    ASSERT_EQ(::chown(theirs.c_str(), nobody, nobody), 0);
-    ASSERT_EQ(::chmod(theirs.c_str(), 0777), 0);
-    const std::filesystem::path link = folder / "profile.pro";
-    std::filesystem::create_symlink(mine / "target.pro", link);
-
-    const std::string minepath = mine.string(), theirspath = theirs.string(), asidepath = aside.string();
-    const pid_t swapper = ::fork();
-    ASSERT_GE(swapper, 0);
-    if (swapper == 0) {
-        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-            ::_exit(1);
-        // Their folder takes the place of ours and gives it back, over and over.
-        for (;;) {
-            ::rename(minepath.c_str(), asidepath.c_str());
-            ::rename(theirspath.c_str(), minepath.c_str());
-            ::rename(minepath.c_str(), theirspath.c_str());
-            ::rename(asidepath.c_str(), minepath.c_str());
+    struct swapcase {
+        const char *what;
+        mode_t shared;
+        // The profile file links to mine/target.pro; else the profile folder links to mine.
+        bool filelink;
+    };
+    const swapcase cases[] = {
+        {"a link to a file below a folder of another user's", 0755, true},
+        {"the profile folder a link into a folder others can write to", 0777, false},
+    };
+    int number = 0;
+    for (const swapcase &c : cases) {
+        const std::filesystem::path at = folder / std::to_string(++number);
+        ASSERT_TRUE(makefolder(at.string()));
+        ASSERT_EQ(::chmod(folder.c_str(), 0711), 0);
+        ASSERT_EQ(::chmod(at.c_str(), 0711), 0);
+        const std::filesystem::path shared = at / "shared";
+        const std::filesystem::path mine = shared / "mine", theirs = shared / "theirs", aside = shared / "aside";
+        ASSERT_TRUE(makefolder(mine.string()));
+        ASSERT_TRUE(makefolder(theirs.string()));
+        ASSERT_TRUE(writefileatomic((mine / "target.pro").string(), "before"));
+        ASSERT_EQ(::chown(shared.c_str(), nobody, nobody), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.shared), 0);
+        ASSERT_EQ(::chown(theirs.c_str(), nobody, nobody), 0);
+        ASSERT_EQ(::chmod(theirs.c_str(), 0777), 0);
+        std::string path;
+        if (c.filelink) {
+            std::filesystem::create_symlink(mine / "target.pro", at / "profile.pro");
+            path = (at / "profile.pro").string();
+        } else {
+            std::filesystem::create_directory_symlink(mine, at / "profiles");
+            path = (at / "profiles" / "target.pro").string();
         }
-    }
-    int saved = 0;
-    for (int save = 0; save < 2000; ++save)
-        saved += writefileatomic(link.string(), "password hash") ? 1 : 0;
-    ::kill(swapper, SIGKILL);
-    ::waitpid(swapper, nullptr, 0);
 
-    // Whatever the names are now, their folder is the one that is theirs.
-    int received = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(shared)) {
-        struct stat status;
-        if (::stat(entry.path().c_str(), &status) == 0 && status.st_uid == nobody)
-            received += int(std::distance(std::filesystem::directory_iterator(entry.path()), {}));
+        const std::string minepath = mine.string(), theirspath = theirs.string(), asidepath = aside.string();
+        const pid_t swapper = ::fork();
+        ASSERT_GE(swapper, 0);
+        if (swapper == 0) {
+            if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                ::_exit(1);
+            // Their folder takes the place of ours and gives it back, over and over.
+            for (;;) {
+                ::rename(minepath.c_str(), asidepath.c_str());
+                ::rename(theirspath.c_str(), minepath.c_str());
+                ::rename(minepath.c_str(), theirspath.c_str());
+                ::rename(asidepath.c_str(), minepath.c_str());
+            }
+        }
+        int saved = 0;
+        for (int save = 0; save < 2000; ++save)
+            saved += writefileatomic(path, "password hash") ? 1 : 0;
+        ::kill(swapper, SIGKILL);
+        ::waitpid(swapper, nullptr, 0);
+
+        // Whatever the names are now, their folder is the one that is theirs.
+        int received = 0;
+        for (const auto &entry : std::filesystem::directory_iterator(shared)) {
+            struct stat status;
+            if (::stat(entry.path().c_str(), &status) == 0 && status.st_uid == nobody)
+                received += int(std::distance(std::filesystem::directory_iterator(entry.path()), {}));
+        }
+        EXPECT_EQ(received, 0) << c.what << ": the other user's folder received the save";
+        EXPECT_EQ(saved, 0) << c.what << ": a folder on the way is another user's to move: no save goes through it";
     }
-    EXPECT_EQ(received, 0) << "the other user's folder received the save";
-    EXPECT_EQ(saved, 0) << "a folder above the target is another user's: no save goes through it";
 }
 
 // A file of the longest name saved again: the write's copy beside it must

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -400,23 +401,29 @@ TEST_F(GlobalPrefs, OnlyOurOwnLeftoverCopiesAreRemovedAtStart)
     fs::create_directories(data);
     writetext(data / "Globalprefs.dat", "FALSE\r\nFALSE\r\n" + profiles.string() + "\r\nhome.pro\r\n");
     writetext(profiles / "home.pro", "x\r\n");
-    const char *ours[] = {"home.pro.AbCdEf", "home.d26.QwErTy", "home.b25.zzzzzz", "tutorial.dxx.ABCDEF"};
-    const char *theirs[] = {"notes.txt.AbCdEf", "home.pro.Ab1dEf", "home.pro.AbCdE",
-                            "home.pro.AbCdEfg", "home.d2x.AbCdEf", "home.pro~"};
-    for (const char *name : ours)
-        writetext(profiles / name, "old hash\r\n");
+    std::vector<fs::path> ours;
+    for (const char *name : {"home.pro", "home.d26", "home.b25", "tutorial.dxx"})
+        ours.push_back(profiles / savecopyname(name));
+    // Named as a user might name a copy of their own, or as this writer's
+    // copies once were: none of them is known to be ours.
+    const char *theirs[] = {"notes.txt.AbCdEf", "home.pro.AbCdEf", "home.d26.QwErTy",
+                            "home.pro.backup",  "home.d2x.AbCdEf", "home.pro~"};
+    for (const fs::path &path : ours)
+        writetext(path, "old hash\r\n");
     for (const char *name : theirs)
         writetext(profiles / name, "keep\r\n");
-    writetext(data / "Globalprefs.dat.XyZabc", "old\r\n");
-    writetext(data / "ErrorLog.txt.XyZabc", "not a file we replace\r\n");
+    const fs::path oldpreferences = data / savecopyname("Globalprefs.dat");
+    const fs::path notreplaced = data / savecopyname("ErrorLog.txt");
+    writetext(oldpreferences, "old\r\n");
+    writetext(notreplaced, "not a file we replace\r\n");
 
     ASSERT_TRUE(loadglobalpreferences());
-    for (const char *name : ours)
-        EXPECT_FALSE(fs::exists(profiles / name)) << name;
+    for (const fs::path &path : ours)
+        EXPECT_FALSE(fs::exists(path)) << path;
     for (const char *name : theirs)
         EXPECT_TRUE(fs::exists(profiles / name)) << name;
-    EXPECT_FALSE(fs::exists(data / "Globalprefs.dat.XyZabc"));
-    EXPECT_TRUE(fs::exists(data / "ErrorLog.txt.XyZabc"));
+    EXPECT_FALSE(fs::exists(oldpreferences));
+    EXPECT_TRUE(fs::exists(notreplaced));
 }
 
 // The tutorial as shipped: its 51-line form loads without any password, also

@@ -4,7 +4,9 @@
 // SIGKILL at a random moment; then every file is compared with the two
 // versions as the same saves wrote them. The leftover copies a kill between
 // the atomic write's link and its rename leaves are complete too, and the
-// start-up's clean-up removes them. Exits 0 when every round held.
+// start-up's clean-up removes them. With "longest" after the number of
+// kills, the profile has the longest name a file may have, whose copies are
+// named with their beginning cut. Exits 0 when every round held.
 #include "organiser/reminderlog.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -35,12 +37,16 @@ namespace
 
 using filecontents = std::map<std::string, std::string>;
 
+// The profile's name without its ending: "home", or one that makes the
+// longest file names.
+std::string profilename = "home";
+
 // Two versions of the profile that differ in every file and in size.
 void useversion(int version)
 {
     profileoptions.hint = std::string(version ? 5000 : 2000, version ? 'b' : 'a');
     profileoptions.autosaveinterval = version ? 17 : 23;
-    startupprofilefile = version ? "home.pro" : "home.pro\r\n";
+    startupprofilefile = version ? profilename + ".pro" : profilename + ".pro\r\n";
     sevendaycounter = std::int16_t(version);
     // The reminder log kept beside the profile differs too.
     clearreminderlog();
@@ -68,6 +74,16 @@ bool isprofilefile(const std::string &name)
            name.ends_with(".d26") || name.ends_with(reminderstateextension);
 }
 
+// The file a copy is of: the one whose name ends as the copy's says, the
+// beginning of a long name being cut in it.
+std::string fileofcopy(const std::string &target, const filecontents &files)
+{
+    for (const auto &[name, contents] : files)
+        if (name.ends_with(target))
+            return name;
+    return target;
+}
+
 } // namespace
 
 // Children saving at the same time, each in a folder of its own: the kills
@@ -84,6 +100,8 @@ void tell(int &torn, const std::string &what)
 int main(int argc, char **argv)
 {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 1000;
+    if (argc > 2 && std::string(argv[2]) == "longest")
+        profilename = std::string(255 - 4, 'h');
     // In memory where there is such a file system: a kill cuts the same steps
     // there, without waiting on a disk for every save's sync.
     char pattern[64];
@@ -100,8 +118,8 @@ int main(int argc, char **argv)
     skinnames[0] = "RUrov";
     skincount = 1;
     startupprofilefolder = root.string();
-    activeprofilefile = "home.pro";
-    activedatafile = "home.d26";
+    activeprofilefile = profilename + ".pro";
+    activedatafile = profilename + ".d26";
 
     // The two versions as the saves write them, and how long a save takes.
     profilefolder = datafolder = folders[0].string();
@@ -161,7 +179,7 @@ int main(int argc, char **argv)
         for (const fs::path &folder : folders) {
             for (const auto &[name, contents] : readfolder(folder)) {
                 const std::string target = savecopytarget(name);
-                const std::string &compared = target.empty() ? name : target;
+                const std::string compared = target.empty() ? name : fileofcopy(target, versions[0]);
                 if (!isprofilefile(compared))
                     tell(torn, "a file that is none of ours: " + name);
                 else if (contents != versions[0][compared] && contents != versions[1][compared])

@@ -209,30 +209,62 @@ TEST_F(savepaths, EveryPathThatGoesOnTellsAFailedWrite)
     }
 }
 
-// A profile file that is a link into a folder others can write to is not
-// written through: the save is refused in words, and nothing lands there.
-TEST_F(savepaths, AProfileFileLinkedIntoAPlaceOthersCanWriteIsNotWritten)
+// A way to the profile that takes a link into a folder others can write to
+// is not written along, wherever on the way the link is: the save is
+// refused in words, and nothing lands in the shared folder.
+TEST_F(savepaths, AProfileReachedThroughALinkIntoAPlaceOthersCanWriteIsNotWritten)
 {
-    const fs::path shared = folder / "shared";
-    fs::create_directories(shared);
-    {
-        std::ofstream theirs(shared / "home.pro");
-        theirs << "theirs\r\n";
+    struct linkcase {
+        const char *what;
+        mode_t shared;
+        // Makes the shape over shared/, and answers the profile's folder.
+        fs::path (*make)(const fs::path &at);
+    };
+    const linkcase cases[] = {
+        {"the profile file a link into a folder others can write to", 0777,
+         [](const fs::path &at) {
+             fs::create_symlink(at / "shared" / "home.pro", at / "home.pro");
+             return at;
+         }},
+        {"the profile file a link to a link in a shared folder", 01777,
+         [](const fs::path &at) {
+             fs::create_directory(at / "mine");
+             fs::rename(at / "shared" / "home.pro", at / "mine" / "home.pro");
+             fs::create_symlink(at / "mine" / "home.pro", at / "shared" / "hop");
+             fs::create_symlink(at / "shared" / "hop", at / "home.pro");
+             return at;
+         }},
+        {"the profile folder a link into a folder others can write to", 0777,
+         [](const fs::path &at) {
+             fs::create_directory_symlink(at / "shared", at / "profiles");
+             return at / "profiles";
+         }},
+    };
+    int number = 0;
+    for (const linkcase &c : cases) {
+        const fs::path at = folder / std::to_string(++number);
+        fs::create_directories(at / "shared");
+        {
+            std::ofstream theirs(at / "shared" / "home.pro");
+            theirs << "theirs\r\n";
+        }
+        profilefolder = c.make(at).string();
+        ::chmod((at / "shared").c_str(), c.shared);
+        hidemywindow(openmywindow);
+        openmywindow = noid;
+        activeprofilefile = "home.pro";
+        activedatafile = "home.d26";
+        profileoptions.hint = "the usual";
+        savebuttonrelease();
+        EXPECT_EQ(messagetitle(), "Save Failed") << c.what;
+        EXPECT_EQ(textitemtext("generalmessage"), refusedlinktext) << c.what;
+        // The profile's own folder holds its data file now; the shared one, and
+        // the file its hop leads to, hold only what was there.
+        for (const auto &entry : fs::recursive_directory_iterator(at))
+            if (entry.path().parent_path() != at && entry.is_regular_file() && !entry.is_symlink())
+                EXPECT_EQ(readtext(entry.path()), "theirs\r\n") << c.what << ": " << entry.path() << " was written";
+        EXPECT_NE(errorlog().find("link"), std::string::npos) << c.what << ": " << errorlog();
     }
-    ::chmod(shared.c_str(), 0777);
-    fs::create_symlink(shared / "home.pro", folder / "home.pro");
-    activeprofilefile = "home.pro";
-    activedatafile = "home.d26";
-    profileoptions.hint = "the usual";
-    savebuttonrelease();
-    EXPECT_EQ(messagetitle(), "Save Failed");
-    EXPECT_EQ(textitemtext("generalmessage"), refusedlinktext);
-    EXPECT_EQ(readtext(shared / "home.pro"), "theirs\r\n");
-    std::vector<std::string> names;
-    for (const auto &entry : fs::directory_iterator(shared))
-        names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"home.pro"}) << "no copy of the preferences beside the target";
-    EXPECT_NE(errorlog().find("link"), std::string::npos) << errorlog();
 }
 
 TEST_F(savepaths, TheTutorialIsNeverWritten)

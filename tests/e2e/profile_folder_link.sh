@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The profile's folder made a link into a folder others can write to: the
+# profile still opens, but no save lands there, neither Exit with Yes (the
+# program stays, the failed save logged) nor the end of the session; every
+# file in the shared folder is byte for byte what it was.
+source "$(dirname "$0")/lib.sh"
+startx
+
+data="$XDG_DATA_HOME/Quillory/Orvane Standard Edition"
+profiles="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles"
+shared=$work/shared
+
+startorganiser "first start"
+leave
+
+mkdir "$shared"
+mv "$profiles" "$shared/Profiles"
+ln -s "$shared/Profiles" "$profiles"
+chmod 0777 "$shared"
+# What the shared folder holds: every name, and each file's bytes' sum.
+look() { (cd "$shared" && find . | sort && find . -type f -print0 | sort -z | xargs -0 -r sha256sum); }
+before=$(look)
+# logged TEXT: how many lines of the error log hold the text.
+logged() {
+  local count
+  count=$(grep -c "$1" "$data/ErrorLog.txt" 2>/dev/null || true)
+  echo "${count:-0}"
+}
+
+startorganiser "second start"
+body=460x480+0+110
+grab "$win" beforeexit "$body"
+clickat 442 14
+waitchange "$win" beforeexit exitprompt "$body" || fail "the exit button asked nothing"
+clickat 265 203 # Yes: save
+refused() { [ "$(logged "Unable to save profile on program exit")" -ge 1 ]; }
+waituntil refused || fail "Exit with Yes did not log its failed save"
+waitsteady "$win" refusal "$body" || fail "the main window never stood still under the refusal"
+kill -0 "$pid" || fail "the program ended though its save was refused"
+[ "$(look)" = "$before" ] || fail "a save landed in the shared folder: $(diff <(echo "$before") <(look))"
+
+kill -TERM "$pid"
+waitexit "$pid" || fail "the program did not end after SIGTERM"
+[ "$exitstatus" -eq 0 ] || fail "SIGTERM ended the program with status $exitstatus"
+[ "$(look)" = "$before" ] || fail "the end of the session saved into the shared folder: $(diff <(echo "$before") <(look))"
+echo "a profile folder linked into a shared folder opened; $(logged "failed") writes were refused, none landed there"
