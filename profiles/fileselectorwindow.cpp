@@ -252,7 +252,8 @@ void reopenmywindow()
 }
 
 // The name as the field holds it: a listed file's own letters, or a typed
-// name, already in small letters when Enter or a press stored it.
+// name, in small letters when Enter or a press stored it and as typed when
+// Esc ended the typing.
 std::string chosenname()
 {
     return textfieldtext("filename");
@@ -782,10 +783,13 @@ void fileselectoreditboxKeyDown(std::uint16_t key)
             acceptmode();
         drawfileselectorwindow();
     } else if (key == keyescape) {
-        // The typing is left unstored and the window closes as its Cancel.
+        // Esc only ends the typing, which the name keeps as typed (capitals
+        // too, so "X.PRO" is saved as "X.PRO.pro"); the window stays open
+        // and a second Esc, on the window, is its Cancel.
+        textfields[editedtextfield].text = editboxtext(form::fileselector);
         parkeditbox(form::fileselector);
         editedtextfield = noid;
-        fileselectorFormKeyDown(keyescape);
+        drawfileselectorwindow();
     }
 }
 

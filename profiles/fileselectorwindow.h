@@ -71,8 +71,9 @@ void fileselectorformimageMouseMove(int x, int y);
 // as No and the message as OK, else closes the window as Cancel does; Up and
 // Down walk the file list (playing each sound in the sound modes).
 void fileselectorFormKeyDown(std::uint16_t key);
-// Keys in the name field: Enter accepts the name; Esc leaves the typing
-// unstored and is the window's Esc.
+// Keys in the name field: Enter stores the name in small letters and accepts
+// it in the modes that take a typed name; Esc ends the typing, the name kept
+// as typed, and leaves the window open.
 void fileselectoreditboxKeyDown(std::uint16_t key);
 formhandlers fileselectorhandlers();
 

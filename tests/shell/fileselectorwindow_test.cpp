@@ -63,8 +63,8 @@ void openmenu(const char *name)
     fileselectorformimageMouseUp(mousebutton::left, at->x, at->y);
 }
 
-// A press on the name field, the name typed into the edit box, then OK.
-void typeandaccept(const std::string &typed)
+// A press on the name field and the name typed into the edit box.
+void typeintoname(const std::string &typed)
 {
     const std::int16_t field = findtextfield("filename");
     ASSERT_GE(field, 0);
@@ -73,6 +73,12 @@ void typeandaccept(const std::string &typed)
     fileselectorformimageMouseUp(mousebutton::left, record.x + 5, record.y + 5);
     ASSERT_EQ(editedtextfield, field) << "the name field takes typing";
     seteditboxtext(form::fileselector, typed);
+}
+
+// The name typed, then OK.
+void typeandaccept(const std::string &typed)
+{
+    typeintoname(typed);
     click("acceptfileselector");
 }
 
@@ -251,7 +257,6 @@ TEST_F(fileselectorwindow, anameischosenasthefileiscalledandatypedoneinsmalllett
     writebytes((folder / "Sounds" / "chime.wav").string(), pcmwave());
     setaudiooutputdisabled(true);
     startupprofilefolder = folder.string();
-    const std::int16_t field = findtextfield("filename");
     for (const auto &c : cases) {
         fs::copy_file(folder / "home.pro", folder / "Work.pro", fs::copy_options::overwrite_existing);
         activeprofilefile = "home.pro";
@@ -272,10 +277,7 @@ TEST_F(fileselectorwindow, anameischosenasthefileiscalledandatypedoneinsmalllett
             doubleclickrow(row, "filelist");
             break;
         case how::typedenter:
-            fileselectorformimageMouseDown(mousebutton::left, textfields[field].x + 5, textfields[field].y + 5);
-            fileselectorformimageMouseUp(mousebutton::left, textfields[field].x + 5, textfields[field].y + 5);
-            ASSERT_EQ(editedtextfield, field);
-            seteditboxtext(form::fileselector, c.name);
+            typeintoname(c.name);
             fileselectoreditboxKeyDown(keyenter);
             break;
         case how::typedpress:
@@ -298,6 +300,50 @@ TEST_F(fileselectorwindow, anameischosenasthefileiscalledandatypedoneinsmalllett
     EXPECT_FALSE(fs::exists(folder / "work.pro")) << "the file chosen is written, not one in small letters beside it";
     programfolder = savedprogramfolder;
     setaudiooutputdisabled(false);
+}
+
+// Esc in the name field keeps the typing as typed, capitals and all, so OK
+// adds ".pro" to "X.PRO"; Enter and a press on OK store it in small letters.
+TEST_F(fileselectorwindow, atypednamekeptbyeschasitscapitalsandonekeptotherwiseissmall)
+{
+    const struct {
+        std::uint16_t key; // Esc or Enter in the field; none: OK pressed while typing
+        const char *profile, *data;
+    } cases[] = {
+        {keyescape, "X.PRO.pro", "X.PRO.d26"},
+        {keyenter, "x.pro", "x.d26"},
+        {0, "x.pro", "x.d26"},
+    };
+    for (const auto &c : cases) {
+        activeprofilefile = "home.pro";
+        activedatafile = "home.d26";
+        open(saveprofileastitle);
+        typeintoname("X.PRO");
+        if (c.key == keyescape) {
+            fileselectoreditboxKeyDown(keyescape);
+            ASSERT_TRUE(formvisible(form::fileselector)) << "Esc in the field leaves the window open";
+            EXPECT_EQ(textfieldtext("filename"), "X.PRO");
+            click("acceptfileselector");
+        } else if (c.key == keyenter) {
+            fileselectoreditboxKeyDown(keyenter);
+        } else {
+            click("acceptfileselector");
+        }
+        EXPECT_FALSE(formvisible(form::fileselector)) << c.profile;
+        EXPECT_EQ(activeprofilefile, c.profile);
+        EXPECT_EQ(activedatafile, c.data);
+        // The profile's files (its reminder log aside): no other name is written.
+        std::vector<std::string> written;
+        for (const auto &entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".pro" || entry.path().extension() == ".d26")
+                written.push_back(entry.path().filename().string());
+        std::vector<std::string> expected{c.data, c.profile, "home.pro"};
+        std::sort(written.begin(), written.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(written, expected) << "nothing beside the name chosen";
+        fs::remove(folder / c.profile);
+        fs::remove(folder / c.data);
+    }
 }
 
 TEST_F(fileselectorwindow, saveprofileasontoatakennameasksfirst)
@@ -726,17 +772,19 @@ TEST_F(fileselectorwindow, escanswersitsboxesandthenclosesthewindowasitscanceldo
     fileselectorFormKeyDown(keyescape);
     EXPECT_FALSE(mywindows[mywindowid::fileselectormessage].visible);
     EXPECT_TRUE(formvisible(form::fileselector));
-    // Typing in the name field, Esc leaves it unstored and closes the window.
-    const std::int16_t field = findtextfield("filename");
-    fileselectorformimageMouseDown(mousebutton::left, textfields[field].x + 5, textfields[field].y + 5);
-    fileselectorformimageMouseUp(mousebutton::left, textfields[field].x + 5, textfields[field].y + 5);
-    ASSERT_EQ(editedtextfield, field);
-    seteditboxtext(form::fileselector, "never");
+    // Typing in the name field, Esc only ends the typing: the name is kept as
+    // typed and the window stays. Esc again, on the window, is its Cancel.
+    typeintoname("Never");
     fileselectoreditboxKeyDown(keyescape);
-    EXPECT_FALSE(formvisible(form::fileselector));
+    EXPECT_TRUE(formvisible(form::fileselector));
     EXPECT_EQ(editedtextfield, noid);
+    EXPECT_FALSE(editboxshown(form::fileselector));
+    EXPECT_EQ(textfieldtext("filename"), "Never");
+    fileselectorFormKeyDown(keyescape);
+    EXPECT_FALSE(formvisible(form::fileselector));
     EXPECT_EQ(activeprofilefile, "home.pro");
     EXPECT_FALSE(fs::exists(folder / "never.pro"));
+    EXPECT_FALSE(fs::exists(folder / "Never.pro"));
     // On the window, Esc is Cancel too.
     open(loadprofiletitle);
     fileselectorFormKeyDown(keyescape);
