@@ -132,10 +132,15 @@ std::string savefailuretext(savepath path)
     return savefailedtext;
 }
 
-void reportsavefailure(savepath path)
+void logrefusedlink()
 {
     if (refusedlink(activeprofilefile) || refusedlink(activedatafile))
         writeerrorlog("Profile file is a link to a place others can write to - " + activeprofilefile + " not saved");
+}
+
+void reportsavefailure(savepath path)
+{
+    logrefusedlink();
     if (!tellsuser(path))
         return;
     if (openmywindow != noid)

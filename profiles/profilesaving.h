@@ -135,5 +135,8 @@ constexpr const char *refusedlinktext = "A profile file is a link to a place oth
 // program regardless (log-off, No to the exit question). A profile file that
 // is a link to a place others can write to is named as the reason.
 void reportsavefailure(savepath path);
+// The log's line for a save refused because a profile file is reached
+// through a link into a place others can write to; nothing otherwise.
+void logrefusedlink();
 // The message's text for the path.
 std::string savefailuretext(savepath path);

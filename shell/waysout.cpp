@@ -150,6 +150,7 @@ void quitsavingprofile()
         saved = saveactiveprofilefiles();
     }
     if (!saved) {
+        logrefusedlink();
         writeerrorlog("Unable to save profile on program exit");
         resumeafterfailedsave();
         return;

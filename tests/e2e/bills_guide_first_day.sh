@@ -42,8 +42,8 @@ guide() {
   optionmenu "$1" 3 # Repayment Guide
   waitchange "$win" menu "guide$2" "$body" || fail "the repayment guide did not open"
   grab "$win" "before$2" "$results"
-  typeover 258 51 50
-  clickat 312 51 # Go!
+  typeover 231 51 50
+  clickat 281 51 # Go!
   waitchange "$win" "before$2" "$2" "$results" || fail "Go! answered nothing for $2"
   clickat 229 563 # OK
   boxclosed "the repayment guide"

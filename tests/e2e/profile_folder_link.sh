@@ -35,6 +35,7 @@ waitchange "$win" beforeexit exitprompt "$body" || fail "the exit button asked n
 clickat 265 203 # Yes: save
 refused() { [ "$(logged "Unable to save profile on program exit")" -ge 1 ]; }
 waituntil refused || fail "Exit with Yes did not log its failed save"
+[ "$(logged "is a link to a place others can write to")" -ge 1 ] || fail "Exit with Yes did not log the link as the reason"
 waitsteady "$win" refusal "$body" || fail "the main window never stood still under the refusal"
 kill -0 "$pid" || fail "the program ended though its save was refused"
 [ "$(look)" = "$before" ] || fail "a save landed in the shared folder: $(diff <(echo "$before") <(look))"
