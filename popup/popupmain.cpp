@@ -18,19 +18,24 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 #include <optional>
 #include <string>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -134,6 +139,49 @@ void endpopup()
 }
 
 void hidepopup();
+
+xcb_atom_t xatom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// A window that takes no input but lists WM_TAKE_FOCUS among its protocols,
+// as every window Qt makes does, is one the window manager may still hand the
+// keyboard to, asking it to take the focus itself: when the window the user
+// typed in closes (the welcome's OK) a window manager looking for the next
+// one may choose the pop-up, which takes nothing, and the keys then go
+// nowhere. Without WM_TAKE_FOCUS no window manager offers it the keyboard.
+void offernokeyboard(QWidget &widget)
+{
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t *connection = x11->connection();
+    const auto id = xcb_window_t(widget.winId());
+    const xcb_atom_t protocols = xatom(connection, "WM_PROTOCOLS");
+    const xcb_atom_t takefocus = xatom(connection, "WM_TAKE_FOCUS");
+    if (protocols == XCB_ATOM_NONE || takefocus == XCB_ATOM_NONE)
+        return;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, protocols, XCB_ATOM_ATOM, 0, 32), nullptr);
+    if (!reply)
+        return;
+    std::vector<xcb_atom_t> kept;
+    const auto *listed = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+    for (int index = 0; index < count; ++index)
+        if (listed[index] != takefocus)
+            kept.push_back(listed[index]);
+    if (int(kept.size()) != count)
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, protocols, XCB_ATOM_ATOM, 32,
+                            std::uint32_t(kept.size()), kept.data());
+    std::free(reply);
+    xcb_flush(connection);
+}
 
 struct popupwindow : QWidget {
     popupwindow()
@@ -310,6 +358,7 @@ int main(int argc, char **argv)
     // waits: the window made on the display (not shown) and the captions'
     // font found and drawn once.
     popupwindow.winId();
+    offernokeyboard(popupwindow);
     {
         QImage scratch(picturewidth, pictureheight, QImage::Format_RGB32);
         QPainter painter(&scratch);

@@ -485,7 +485,8 @@ TEST_F(calculatorwindow, converterboxiscentredat50)
     EXPECT_EQ(converter.y, 50);
     EXPECT_EQ(converter.width, 450);
     EXPECT_EQ(converter.height, 150);
-    EXPECT_EQ(converter.x, (formwidth(form::mainwindow) - 450) / 2);
+    // Centred on the main view's picture, whatever size a test gave the form.
+    EXPECT_EQ(converter.x, (mainparts::mainwidth() - 450) / 2);
 }
 
 TEST_F(calculatorwindow, converterconvertsfromitsmenusandinserts)

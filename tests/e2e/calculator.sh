@@ -8,10 +8,7 @@ startx
 
 startorganiser
 
-# The "calculator" button stands at the skin's (222, 76); this pixel lies inside its picture.
-xdotool mousemove --window "$win" 234 88 click 1
-calc=$(waitwindow Calculator) || fail "the calculator never opened"
-waitdrawn "$calc" || fail "the calculator shows nothing"
+opencalculator
 eval "$(xdotool getwindowgeometry --shell "$calc")"
 [ "$WIDTH" = 206 ] && [ "$HEIGHT" = 412 ] || fail "the calculator is ${WIDTH}x${HEIGHT}, not 206x412"
 calcx=$X calcy=$Y

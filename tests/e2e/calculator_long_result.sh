@@ -7,9 +7,7 @@ startx
 
 startorganiser
 
-xdotool mousemove --window "$win" 234 88 click 1
-calc=$(waitwindow Calculator) || fail "the calculator never opened"
-waitdrawn "$calc" || fail "the calculator shows nothing"
+opencalculator
 
 # The two displays share their picture: an empty one looks the same in both places.
 equation=174x26+16+38

@@ -9,9 +9,7 @@ startx
 
 startorganiser
 
-xdotool mousemove --window "$win" 234 88 click 1
-calc=$(waitwindow Calculator) || fail "the calculator never opened"
-waitdrawn "$calc" || fail "the calculator shows nothing"
+opencalculator
 body=460x480+0+110
 grab "$win" noconverter "$body"
 xdotool mousemove --window "$calc" 88 228 click 1 # A2B

@@ -5,15 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 startx
 
-# A desktop's window manager, which gives the keyboard to a window that maps
-# unless the window says it takes none.
-openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
-pids+=($!)
-wmrunning() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-waituntil wmrunning || fail "the window manager did not start"
-
-# xdotool types into the window that has the keyboard's focus, as a user does.
-focused() { xdotool getwindowfocus 2>/dev/null; }
+startwindowmanager --config-file /dev/null
 
 # The first start on the first of a month: the welcome, then its tip, and
 # the month's first pop-up beside them.

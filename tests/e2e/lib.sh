@@ -87,6 +87,28 @@ startx() {
   fail "no X server"
 }
 
+# startwindowmanager [ARGS]: a desktop's window manager (openbox, given ARGS)
+# on the display, answering; unlike the bare server, it gives the keyboard
+# to a window that maps unless the window says it takes none.
+startwindowmanager() {
+  openbox --sm-disable "$@" >/dev/null 2>&1 &
+  pids+=($!)
+  wmrunning() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  waituntil wmrunning || fail "the window manager did not start"
+}
+# focused: the window that has the keyboard's focus, where xdotool types
+# when no window is named, as a user's keys go.
+focused() { xdotool getwindowfocus 2>/dev/null; }
+
+# opencalculator: the main window's "calculator" button (the skin's
+# (222, 76); this pixel lies inside its picture) opens the calculator; its
+# window id is left in $calc once it is drawn.
+opencalculator() {
+  xdotool mousemove --window "$win" 234 88 click 1
+  calc=$(waitwindow Calculator) || fail "the calculator never opened"
+  waitdrawn "$calc" || fail "the calculator shows nothing"
+}
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1

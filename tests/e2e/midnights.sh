@@ -59,10 +59,7 @@ leave
 # line of the preferences).
 # Its own default settings: an empty settings file brings up a window of its
 # own about it, which would stand over the program's.
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-wmrunning() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-waituntil wmrunning || fail "the window manager did not start"
+startwindowmanager
 sed -i '5s/FALSE/TRUE/' "$profiles/myprofile.pro"
 startorganiser "running with a window manager"
 # Kept on top, the window is made anew once it shows: it is looked for again.

@@ -6,10 +6,7 @@ source "$(dirname "$0")/lib.sh"
 startx
 
 # A window manager of the desktop kind, which has no tray.
-openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
-pids+=($!)
-wmrunning() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-waituntil wmrunning || fail "the window manager did not start"
+startwindowmanager --config-file /dev/null
 notray() { ! xprop -root 2>/dev/null | grep -q "_NET_SYSTEM_TRAY"; }
 notray || fail "the desktop has a tray"
 
