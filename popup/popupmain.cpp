@@ -157,10 +157,13 @@ xcb_atom_t xatom(xcb_connection_t *connection, const char *name)
 // nowhere. Without WM_TAKE_FOCUS no window manager offers it the keyboard.
 void offernokeyboard(QWidget &widget)
 {
+    // Only on X itself: the offscreen platform answers as X11 with no connection.
     const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (!x11 || QGuiApplication::platformName() != QStringLiteral("xcb"))
         return;
     xcb_connection_t *connection = x11->connection();
+    if (!connection)
+        return;
     const auto id = xcb_window_t(widget.winId());
     const xcb_atom_t protocols = xatom(connection, "WM_PROTOCOLS");
     const xcb_atom_t takefocus = xatom(connection, "WM_TAKE_FOCUS");
