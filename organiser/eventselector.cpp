@@ -201,15 +201,11 @@ void refillavailable()
     updatelistscrollbar(list);
 }
 
-// A row pressed in either list: its pack's header is shown, the other list
-// loses its selection.
-void eventrowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t, std::int16_t)
+// A row pressed in either list, with any button: its pack's header is shown,
+// the other list loses its selection.
+void eventrowpress(std::int16_t list, std::uint16_t row, std::uint8_t, std::int16_t, std::int16_t)
 {
-    listbox &box = listboxes[list];
-    if (rightbutton) {
-        box.selected = noid;
-        return;
-    }
+    const listbox &box = listboxes[list];
     deselect(box.name == availablelist ? installedlist : availablelist);
     selectedeventlist = box.name;
     const std::string name = box.rows[row].text;
@@ -475,10 +471,17 @@ void openeventselectorover(mywindowid::id mywindow)
 void eventselectorformimageMouseDown(mousebutton button, int x, int y)
 {
     pressedelementname.clear();
-    if (button != mousebutton::left || paintingsuspended)
+    if (paintingsuspended)
         return;
     const std::int16_t px = std::int16_t(std::clamp(x, -32768, 32767));
     const std::int16_t py = std::int16_t(std::clamp(y, -32768, 32767));
+    // A pack's row takes any button (not while the message is open, whose
+    // mywindow the lists are not in); the window's buttons the left only.
+    if (button != mousebutton::left) {
+        listrowclickandoptionmenus(form::eventselector, px, py, button == mousebutton::right ? 1 : 0);
+        draweventselectorwindow();
+        return;
+    }
     grablistscrollthumb(form::eventselector, px, py);
     if (draggedlistbox == noid) {
         listrowclickandoptionmenus(form::eventselector, px, py, 0);

@@ -388,22 +388,17 @@ void acceptmode(bool doubleclick = false)
     }
 }
 
-void filerowpress(std::int16_t list, std::uint16_t row, std::uint8_t rightbutton, std::int16_t, std::int16_t)
+// A file's row, pressed with any button, names the file (and plays a sound).
+void filerowpress(std::int16_t list, std::uint16_t row, std::uint8_t, std::int16_t, std::int16_t)
 {
-    listbox &box = listboxes[list];
-    if (rightbutton)
-        return;
-    box.selected = row;
+    const listbox &box = listboxes[list];
     settextfieldtext("filename", box.rows[row].text);
     if (modeof(currenttitle).sounds)
         playprogramsound(box.rows[row].text);
 }
 
-void folderrowpress(std::int16_t list, std::uint16_t, std::uint8_t rightbutton, std::int16_t, std::int16_t)
-{
-    if (rightbutton)
-        listboxes[list].selected = noid;
-}
+// A folder's row, pressed with any button, is only chosen: the double click opens it.
+void folderrowpress(std::int16_t, std::uint16_t, std::uint8_t, std::int16_t, std::int16_t) {}
 
 // Up and Down walk the file list: the first row when none is selected, and
 // no further than either end.
@@ -479,6 +474,24 @@ std::int16_t selectorlistat(int x, int y)
             return list;
     }
     return -1;
+}
+
+// A row that names a file or folder under the point; list -1 when the point
+// lies on no list, or on a row without a name.
+struct selectorrow {
+    std::int16_t list = -1;
+    std::int16_t row = -1;
+};
+selectorrow namedrowat(int x, int y)
+{
+    const std::int16_t list = selectorlistat(x, y);
+    if (list < 0)
+        return {};
+    const listbox &box = listboxes[list];
+    const std::int16_t row = listrowaty(list, std::int16_t(y));
+    if (row < 0 || row >= box.count || box.rows[row].text.empty())
+        return {};
+    return {list, row};
 }
 
 void commitname()
@@ -660,13 +673,35 @@ void closefileselector()
         hideform(form::fileselector);
 }
 
+namespace
+{
+
+// A row chooses its file or folder whatever the button; the window's other
+// parts, and the rows while a box of the window is open, answer the left
+// button only.
+void otherbuttonpress(std::int16_t x, std::int16_t y, mousebutton button)
+{
+    if (selectorboxisopen() || namedrowat(x, y).list < 0)
+        return;
+    // The name typed is stored as any press stores it, before a file's name replaces it.
+    commitname();
+    listrowclickandoptionmenus(form::fileselector, x, y, button == mousebutton::right ? 1 : 0);
+    drawfileselectorwindow();
+}
+
+} // namespace
+
 void fileselectorformimageMouseDown(mousebutton button, int x, int y)
 {
     pressedelementname.clear();
-    if (button != mousebutton::left || paintingsuspended)
+    if (paintingsuspended)
         return;
     const std::int16_t px = std::int16_t(std::clamp(x, -32768, 32767));
     const std::int16_t py = std::int16_t(std::clamp(y, -32768, 32767));
+    if (button != mousebutton::left) {
+        otherbuttonpress(px, py, button);
+        return;
+    }
     mywindowopenedflag = 0;
     if (driveselectoropen()) {
         drivemenupress(px, py);
@@ -745,13 +780,10 @@ void fileselectorformimageDblClick(int x, int y)
     pressedelementname.clear();
     if (selectorboxisopen())
         return;
-    const std::int16_t list = selectorlistat(x, y);
+    const auto [list, row] = namedrowat(x, y);
     if (list < 0)
         return;
     const listbox &box = listboxes[list];
-    const std::int16_t row = listrowaty(list, std::int16_t(y));
-    if (row < 0 || row >= box.count || box.rows[row].text.empty())
-        return;
     if (box.name == directorylistname) {
         // The folder list is fixed while sounds are chosen.
         if (directorylistfixed || std::size_t(row) >= folderpaths.size())

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The File menu's Event Manager: a new profile has "International Days", whose
-# days show on the calendar; choosing the Holidays category, adding "UK
-# Holidays" and pressing OK keeps the pack in the profile's list, which the
+# days show on the calendar; choosing the Holidays category, choosing "UK
+# Holidays" (a right press on its row chooses it as a left one does), adding
+# it and pressing OK keeps the pack in the profile's list, which the
 # calendar follows from the profile's next load: the saved profile names the
 # pack, and started again the calendar shows its days.
 source "$(dirname "$0")/lib.sh"
@@ -37,6 +38,11 @@ grab "$selector" installedbefore "$installed"
 grab "$selector" available 230x160+8+90
 clickat "$selector" 530 120
 waitchange "$selector" available holidays 230x160+8+90 || fail "the Holidays category listed nothing new"
+# A right press on the pack's row chooses it as a left one does: the row is
+# marked and the pack's information shown.
+grab "$selector" unchosen
+xdotool mousemove --window "$selector" 60 101 click 3
+waitchange "$selector" unchosen rightchosen || fail "a right press on UK Holidays did not choose it"
 clickat "$selector" 60 101
 clickat "$selector" 91 266
 waitchange "$selector" installedbefore installedafter "$installed" || fail "Add did not install the pack"

@@ -4,6 +4,9 @@
 # staying open; a second Esc closes it as Cancel, saving nothing. Typed again
 # and kept by Esc, OK saves it as "X.PRO.pro" (".pro" added, as the name does
 # not end in it in small letters), never as "x.pro".
+# A right press chooses a file's row as a left one does: File, Load Profile,
+# a right press on "myprofile.pro" puts its name into the name field, and OK
+# loads it (the title names it as at the start).
 # A profile whose file name has capitals is loaded by its own name: File,
 # Load Profile, a double click on "Work.pro" opens it (the title names it),
 # and its save at the exit writes "Work.pro" anew (a new file in its place),
@@ -66,7 +69,17 @@ done
 waitchange "$win" firstname xname "$name" || fail "the main window does not name X.PRO"
 
 filemenu 78 "Load Profile"
-# The file rows in order of their bytes: "Work.pro" comes first.
+# The file rows in order of their bytes: "Work.pro", "X.PRO.pro", "myprofile.pro".
+grab "$selector" loadname "$namefield"
+xdotool mousemove --window "$selector" 235 97 click 3
+waitchange "$selector" loadname rightpressed "$namefield" || fail "a right press on myprofile.pro left the name field as it was"
+eval "$(xdotool getwindowgeometry --shell "$selector")"
+xdotool mousemove --window "$selector" $((WIDTH / 2 + 65)) $((HEIGHT - 30)) click 1 # OK
+waituntil selectorgone || fail "OK did not load the profile a right press chose"
+waitsame "$win" firstname rightloaded "$name" || fail "the right-pressed myprofile.pro was not loaded"
+
+filemenu 78 "Load Profile"
+# "Work.pro" comes first.
 xdotool mousemove --window "$selector" 235 67 click --repeat 2 --delay 80 1
 waituntil selectorgone || fail "the double click on Work.pro did not load it"
 waitchange "$win" firstname workname "$name" || fail "the main window does not name Work"
@@ -74,4 +87,4 @@ before=$(stat -c %i "$profiles/Work.pro")
 leave
 [ "$(stat -c %i "$profiles/Work.pro")" != "$before" ] || fail "the exit's save did not write Work.pro"
 [ ! -e "$profiles/work.pro" ] || fail "a work.pro was written beside Work.pro"
-echo "X.PRO kept by Esc was saved as X.PRO.pro; Work.pro was loaded by its own name and saved under it"
+echo "X.PRO kept by Esc was saved as X.PRO.pro; a right press chose myprofile.pro for OK; Work.pro was loaded by its own name and saved under it"

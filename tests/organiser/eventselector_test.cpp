@@ -97,12 +97,12 @@ class eventselector : public ::testing::Test
         eventselectorformimageMouseUp(mousebutton::left, at->x, at->y);
     }
 
-    static void clickrow(const char *listname, int row)
+    static void clickrow(const char *listname, int row, mousebutton button = mousebutton::left)
     {
         const listbox &box = listboxes[findlistbox(listname)];
         const int y = box.y + 5 + row * (box.rowheight + box.rowgap) + 2;
-        eventselectorformimageMouseDown(mousebutton::left, box.x + 10, y);
-        eventselectorformimageMouseUp(mousebutton::left, box.x + 10, y);
+        eventselectorformimageMouseDown(button, box.x + 10, y);
+        eventselectorformimageMouseUp(button, box.x + 10, y);
     }
 
     static std::vector<std::string> rows(const char *listname)
@@ -159,6 +159,52 @@ TEST_F(eventselector, ARowShowsItsPackAndAddInstallsItOnce)
     click("addaventfile");
     click("addaventfile");
     EXPECT_EQ(rows("installedevents"), (strings{"Gamma", "Beta"}));
+}
+
+// A pack's row takes any button as the left one; a row below the last pack
+// changes nothing; the window's buttons answer the left button only.
+TEST_F(eventselector, ARowTakesAnyButtonAndAnEmptyRowNone)
+{
+    const struct {
+        const char *list;
+        int row;
+        const char *country; // shown after the press
+        int availablechosen; // the rows chosen after it, -1 none
+        int installedchosen;
+        bool refused; // the incompatible pack's message opens
+    } cases[] = {
+        {"availableevents", 1, "Beta land", 1, -1, false},
+        {"installedevents", 0, "Gamma land", -1, 0, false},
+        {"availableevents", 2, "", 2, -1, true},
+        {"availableevents", 6, "Alpha land", 0, -1, false}, // below the last pack: Alpha stays
+        {"installedevents", 6, "Alpha land", 0, -1, false},
+    };
+    for (const mousebutton button : {mousebutton::left, mousebutton::right, mousebutton::middle}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.list << " row " << c.row << ", button " << int(button));
+            open();
+            click("categoryholidays");
+            ASSERT_EQ(rows("availableevents"), (strings{"Alpha", "Beta", "Newer"}));
+            ASSERT_LT(c.row, listboxes[findlistbox(c.list)].visiblerows);
+            clickrow("availableevents", 0);
+            ASSERT_EQ(item("eventcountry"), "Alpha land");
+            clickrow(c.list, c.row, button);
+            EXPECT_EQ(item("eventcountry"), c.country);
+            EXPECT_EQ(listboxes[findlistbox("availableevents")].selected, std::uint16_t(c.availablechosen));
+            EXPECT_EQ(listboxes[findlistbox("installedevents")].selected, std::uint16_t(c.installedchosen));
+            EXPECT_EQ(openmywindow == mywindowid::eventselectormessage, c.refused);
+        }
+    }
+    open();
+    click("categoryholidays");
+    clickrow("availableevents", 1);
+    for (const mousebutton button : {mousebutton::right, mousebutton::middle}) {
+        const std::optional<skinpoint> add = pixelofelement("addaventfile");
+        ASSERT_TRUE(add);
+        eventselectorformimageMouseDown(button, add->x, add->y);
+        eventselectorformimageMouseUp(button, add->x, add->y);
+    }
+    EXPECT_EQ(rows("installedevents"), (strings{"Gamma"})) << "Add answers the left button only";
 }
 
 TEST_F(eventselector, ANewerPackIsRefusedWithTheUpdateMessage)

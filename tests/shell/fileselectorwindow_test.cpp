@@ -89,11 +89,11 @@ skinpoint rowpoint(int row, const char *list)
     return {std::int16_t(box.x + 10), std::int16_t(box.y + 5 + (row - box.toprow) * (box.rowheight + box.rowgap) + 2)};
 }
 
-void clickrow(int row, const char *list = "filelist")
+void clickrow(int row, const char *list = "filelist", mousebutton button = mousebutton::left)
 {
     const skinpoint at = rowpoint(row, list);
-    fileselectorformimageMouseDown(mousebutton::left, at.x, at.y);
-    fileselectorformimageMouseUp(mousebutton::left, at.x, at.y);
+    fileselectorformimageMouseDown(button, at.x, at.y);
+    fileselectorformimageMouseUp(button, at.x, at.y);
 }
 
 // As the window reports a double click: press, release, double click, release.
@@ -103,6 +103,11 @@ void doubleclickrow(int row, const char *list)
     const skinpoint at = rowpoint(row, list);
     fileselectorhandlers().doubleclick(mousebutton::left, at.x, at.y);
     fileselectorformimageMouseUp(mousebutton::left, at.x, at.y);
+}
+
+bool typingname()
+{
+    return editedtextfield != noid && editedtextfield == findtextfield("filename");
 }
 
 std::vector<std::string> rows(const char *list = "filelist")
@@ -215,6 +220,84 @@ TEST_F(fileselectorwindow, theshownfolderlistsitsprofilesandarowpressfillsthenam
     EXPECT_EQ(listboxes[findlistbox("filelist")].selected, 1);
     EXPECT_EQ(listboxes[findlistbox("directorylist")].selected, folderrow);
     EXPECT_EQ(textfieldtext("filename"), "work.pro");
+}
+
+// A row takes any button, as the left one: a file's row chooses it and names
+// it, a folder's row is chosen, and a row without a name changes nothing.
+TEST_F(fileselectorwindow, arowpressedwithanybuttonchoosesitandanemptyrownothing)
+{
+    writefileatomic((folder / "work.pro").string(), "x");
+    const struct {
+        const char *kind, *list;
+        bool empty; // a row below the last
+    } rowkinds[] = {
+        {"file row", "filelist", false},
+        {"folder row", "directorylist", false},
+        {"empty file row", "filelist", true},
+        {"empty folder row", "directorylist", true},
+    };
+    for (const mousebutton button : {mousebutton::left, mousebutton::right, mousebutton::middle}) {
+        for (const auto &[kind, list, empty] : rowkinds) {
+            SCOPED_TRACE(testing::Message() << kind << ", button " << int(button));
+            open(loadprofiletitle);
+            pressedlistname = "none yet";
+            const std::int16_t files = findlistbox("filelist");
+            const std::int16_t folders = findlistbox("directorylist");
+            const std::uint16_t fileselected = listboxes[files].selected;
+            const std::uint16_t folderselected = listboxes[folders].selected;
+            ASSERT_EQ(fileselected, 0) << "home.pro, the open profile, starts chosen";
+            // The file "work.pro", or the folder row above the shown one.
+            const int row = empty                                  ? listboxes[findlistbox(list)].count + 1
+                            : std::string_view(list) == "filelist" ? 1
+                                                                   : 0;
+            ASSERT_LT(row, listboxes[findlistbox(list)].visiblerows);
+            ASSERT_NE(row, std::string_view(list) == "filelist" ? fileselected : folderselected);
+            clickrow(row, list, button);
+            if (empty) {
+                EXPECT_EQ(pressedlistname, "none yet");
+                EXPECT_EQ(listboxes[files].selected, fileselected);
+                EXPECT_EQ(listboxes[folders].selected, folderselected);
+            } else {
+                EXPECT_EQ(pressedlistname, list);
+                EXPECT_EQ(listboxes[findlistbox(list)].selected, row);
+                const std::int16_t other = std::string_view(list) == "filelist" ? folders : files;
+                EXPECT_EQ(listboxes[other].selected, other == files ? fileselected : folderselected);
+            }
+            const bool named = !empty && std::string_view(list) == "filelist";
+            EXPECT_EQ(textfieldtext("filename"), named ? "work.pro" : "home.pro");
+            EXPECT_TRUE(formvisible(form::fileselector));
+            EXPECT_EQ(reloads, 0) << "a single press loads nothing";
+        }
+    }
+}
+
+// Another button than the left ends the typing of a name only on a row that
+// it chooses, and presses none of the window's buttons.
+TEST_F(fileselectorwindow, anotherbuttonendsthetypingonlyonarowandpressesnobutton)
+{
+    writefileatomic((folder / "work.pro").string(), "x");
+    open(saveprofileastitle);
+    typeintoname("Typed");
+    clickrow(listboxes[findlistbox("filelist")].count + 1, "filelist", mousebutton::right);
+    EXPECT_TRUE(typingname()) << "a press on no row leaves the typing on";
+    const auto ok = pixelofelement("acceptfileselector");
+    ASSERT_TRUE(ok);
+    for (const mousebutton button : {mousebutton::right, mousebutton::middle}) {
+        fileselectorformimageMouseDown(button, ok->x, ok->y);
+        EXPECT_TRUE(pressedelementname.empty());
+        fileselectorformimageMouseUp(button, ok->x, ok->y);
+    }
+    EXPECT_TRUE(formvisible(form::fileselector));
+    EXPECT_FALSE(fs::exists(folder / "typed.pro")) << "OK answers the left button only";
+    EXPECT_EQ(activeprofilefile, "home.pro");
+    // On a file's row the typed name is stored (in small letters, as any
+    // press stores it) and the row's name then takes its place.
+    clickrow(1, "filelist", mousebutton::right);
+    EXPECT_FALSE(typingname());
+    EXPECT_FALSE(editboxshown(form::fileselector));
+    EXPECT_EQ(textfieldtext("filename"), "work.pro");
+    click("acceptfileselector");
+    EXPECT_TRUE(mywindows[mywindowid::fileselectorprompt].visible) << "OK asks before it overwrites work.pro";
 }
 
 TEST_F(fileselectorwindow, saveprofileaswritesunderthetypednameinsmallletters)
