@@ -130,13 +130,7 @@ xdotool key Return
 waituntil height 600 || fail "the right password did not open the profile"
 selector=$(waitwindow "Select File") || fail "New Profile did not go on to the file selector after the unlock"
 waitdrawn "$selector" || fail "the file selector was never drawn"
-namefield=344x18+38+230
-grab "$selector" unfocused "$namefield"
-xdotool mousemove --window "$selector" 60 238 click 1
-waitchange "$selector" unfocused focused "$namefield" || fail "the name field did not take the keys"
-xdotool key --window "$selector" ctrl+a
-xdotool type --window "$selector" fresh
-xdotool key --window "$selector" Return
+typeselectorname "$selector" fresh
 waituntil selectorgone || fail "Enter did not make the new profile"
 made() { [ -f "$profiles/fresh.pro" ]; }
 waituntil made || fail "New Profile after the unlock wrote no fresh.pro"
