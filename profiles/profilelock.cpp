@@ -335,8 +335,11 @@ bool unlockbeforecommand(void (*command)())
 void unlockwindowended()
 {
     void (*command)() = std::exchange(commandafterunlock, nullptr);
-    if (command && !programlocked)
-        command();
+    if (!command || programlocked)
+        return;
+    command();
+    // What the command opened in the main window (the exit question) shows now.
+    profileshost.refreshmainwindow();
 }
 
 void lockprofileafterload()

@@ -4,7 +4,8 @@
 # two wrong passwords are refused with "Incorrect Password" and the right one
 # opens the profile again. Then the locked File menu's items that go into the
 # profile wait for the unlock window: "Exit" cancelled there asks nothing,
-# not even at the next unlock; "Load Profile" opens the file selector once
+# not even at the next unlock, and with the password it asks its question
+# (put away by Esc); "Load Profile" opens the file selector once
 # the right password (after a wrong one) has opened the profile; "New
 # Profile" cancelled opens nothing, and with the password it makes the new
 # profile from the name typed.
@@ -101,6 +102,14 @@ xdotool type --delay 30 "s3cret"
 xdotool key Return
 waituntil height 600 || fail "the right password did not open the profile"
 waitsame "$win" open reopened "$body" || fail "the profile opened with something over it (the exit question?)"
+lockedmenu 115 # Exit
+xdotool type --delay 30 "s3cret"
+xdotool key Return
+waituntil height 600 || fail "the right password did not open the profile"
+waitchange "$win" open asked "$body" || fail "Exit did not ask its question once the profile was open"
+xdotool key --window "$win" Escape # the question's Cancel: the program goes on
+waitsame "$win" open reopened "$body" || fail "Esc did not put the exit question away"
+kill -0 "$pid" 2>/dev/null || fail "the exit question's Esc ended the program"
 
 lockedmenu 78 # Load Profile
 grab "$unlock" asking
