@@ -3,6 +3,7 @@
 #include "platform/editbox.h"
 #include "platform/forms.h"
 #include "platform/keys.h"
+#include "profiles/fileselectorwindow.h"
 #include "profiles/password.h"
 #include "profiles/preferenceswindow.h"
 #include "profiles/profileprefs.h"
@@ -42,6 +43,8 @@ struct profilelockstate {
     std::uint8_t unlockpicturesdue = 0;
     // 1 while a try waits out its delay; further presses of OK wait with it.
     std::uint8_t unlocktrypending = 0;
+    // The command that asked for the unlock window and goes on once it has opened the profile.
+    void (*commandafterunlock)() = nullptr;
 };
 profilelockstate profilelockkept;
 
@@ -63,6 +66,7 @@ constexpr const char *hiddenwhilelocked[] = {"edit", "saveprofile"};
 canvas &unlockbackground = profilelockkept.unlockbackground;
 std::uint8_t &unlockpicturesdue = profilelockkept.unlockpicturesdue;
 std::uint8_t &unlocktrypending = profilelockkept.unlocktrypending;
+auto &commandafterunlock = profilelockkept.commandafterunlock;
 
 void setlockimages(std::int16_t image)
 {
@@ -242,6 +246,20 @@ void updatepasswordrelease()
     profileshost.refreshmainwindow();
 }
 
+// The locked File menu's items that open the file selector: once the
+// profile is open, and never over a locked one.
+void lockednewprofile()
+{
+    if (unlockbeforecommand(lockednewprofile))
+        openfileselector(newprofiletitle);
+}
+
+void lockedloadprofile()
+{
+    if (unlockbeforecommand(lockedloadprofile))
+        openfileselector(loadprofiletitle);
+}
+
 } // namespace
 
 int lockedbarsheight()
@@ -270,6 +288,8 @@ void enterlockedstate()
 {
     profileshost.closepopupforlock();
     profileshost.closecalculator();
+    // A command chosen before this lock does not run at the next unlock.
+    commandafterunlock = nullptr;
     setlockimages(imageslot::unlockprogram);
     programlocked = 1;
     setmainheight(lockedbandheight());
@@ -294,12 +314,32 @@ void leavelockedstate()
 
 void requestunlock()
 {
+    commandafterunlock = nullptr;
     if (!programlocked)
         return;
     if (profilehaspassword())
         profileshost.scheduleunlockwindow();
     else
         leavelockedstate();
+}
+
+bool unlockbeforecommand(void (*command)())
+{
+    requestunlock();
+    if (!programlocked)
+        return true;
+    commandafterunlock = command;
+    return false;
+}
+
+void unlockwindowended()
+{
+    void (*command)() = std::exchange(commandafterunlock, nullptr);
+    if (!command || programlocked)
+        return;
+    command();
+    // What the command opened in the main window (the exit question) shows now.
+    profileshost.refreshmainwindow();
 }
 
 void lockprofileafterload()
@@ -615,4 +655,6 @@ void registerlockactions()
     addreleaseaction({"updatepassword", releaserule::always, updatepasswordrelease});
     addreleaseaction({"cancelpasswordupdate", releaserule::always, cancelpasswordupdate});
     addreleaseaction({"acceptpasswordupdate", releaserule::always, acceptpasswordupdate});
+    addmenucommand({mywindowid::lockedfileoptions, anymenucontext, "New Profile", lockednewprofile});
+    addmenucommand({mywindowid::lockedfileoptions, anymenucontext, "Load Profile", lockedloadprofile});
 }

@@ -37,6 +37,16 @@ void leavelockedstate();
 // Locked: a profile with a password gets the unlock window, one without is
 // unlocked at once. Not locked: nothing.
 void requestunlock();
+// The unlock request of a command that goes on into the profile (the locked
+// File menu's "New Profile", "Load Profile" and "Exit", the exit button).
+// True when the command may go on now: not locked, or unlocked at once for
+// want of a password. False when the unlock window was asked for: the
+// command then runs again once that window has opened the profile, and not
+// at all after its Cancel or when another window closed it.
+bool unlockbeforecommand(void (*command)());
+// As the unlock window's modal run ends: the command that waits for the
+// unlock goes on when the profile is open, and is forgotten when it is not.
+void unlockwindowended();
 // At the end of every skin and profile load.
 void lockprofileafterload();
 
@@ -81,5 +91,6 @@ void openpasswordupdate();
 // Puts back the try count and the unlock window's own state.
 void resetlockstate();
 
-// The lock button's press, the password window's releases.
+// The lock button's press, the password window's releases, the locked File
+// menu's "New Profile" and "Load Profile".
 void registerlockactions();

@@ -18,7 +18,7 @@ struct profileshostset {
     void (*closeselectors)() = [] {};            // the file and event selectors, closed for a drive's offer
     void (*showmainwindow)() = [] {};            // shown and brought to the front
     void (*scheduleduereminders)() = [] {};      // one due-reminder dispatch, 100 ms later
-    void (*showunlockmodal)() = [] {};           // runs form 5 modally, then shows the main window
+    void (*showunlockmodal)() = [] {};           // form 5 modally; then the main window shown, unlockwindowended
     void (*resetidle)() = [] {};                 // a key or a pointer move: the idle count starts again
     void (*applywindowstyle)() = [] {};          // stay on top by the option, the tray icon again
     void (*rebuildautomaticreminders)() = [] {}; // the general reminders of the event packs and birthdays

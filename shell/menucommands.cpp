@@ -81,8 +81,9 @@ void showreminderlogs()
 namespace
 {
 
-// The File Options menu's commands, in both its forms (the locked one offers
-// fewer items).
+// The File Options menu's commands, and those of its locked form that are
+// the same ("New Profile" and "Load Profile" of the locked menu wait for the
+// unlock: the profiles register them).
 constexpr menucommand filecommands[] = {
     {mywindowid::fileoptions, anymenucontext, "Save Profile", filemenusaveprofile},
     {mywindowid::fileoptions, anymenucontext, "Locate Profile", locateprofile},
@@ -96,6 +97,8 @@ constexpr menucommand filecommands[] = {
     {mywindowid::fileoptions, anymenucontext, "Donate", opendonatepage},
     {mywindowid::fileoptions, anymenucontext, "About", showaboutwindow},
     {mywindowid::fileoptions, anymenucontext, "Exit", exitdecision},
+    {mywindowid::lockedfileoptions, anymenucontext, "Donate", opendonatepage},
+    {mywindowid::lockedfileoptions, anymenucontext, "Exit", exitdecision},
 };
 
 // A sort menu's item: the sort mode it chooses, remembered in the profile.
@@ -179,11 +182,9 @@ void processmenuitem(mywindowid::id menu, std::uint16_t context, std::string_vie
         return;
     }
     const std::uint16_t applies = menu == mywindowid::optionsmenu ? optionmenucontext : context;
-    // The locked File Options menu offers a few of the same commands.
-    const std::uint16_t table = menu == mywindowid::lockedfileoptions ? std::uint16_t(mywindowid::fileoptions) : menu;
     for (int index = 0; index < menucommandcount(); ++index) {
         const menucommand &entry = menucommandat(index);
-        if (entry.menu == table && (entry.context == anymenucontext || entry.context == applies) &&
+        if (entry.menu == menu && (entry.context == anymenucontext || entry.context == applies) &&
             menucaptionmatches(entry, caption))
             entry.command();
     }

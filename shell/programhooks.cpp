@@ -31,6 +31,7 @@
 #include "platform/tray.h"
 #include "profiles/editions.h"
 #include "profiles/profilehooks.h"
+#include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profileshost.h"
 #include "shell/deferredactions.h"
@@ -203,6 +204,7 @@ void registerprogramhooks()
         showformmodallater(form::unlock, [] {
             showprogramwindow();
             bringmainwindowtofront();
+            unlockwindowended();
         });
     };
     profileshost.resetidle = [] {

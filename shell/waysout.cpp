@@ -97,8 +97,10 @@ std::string snoozingquestion(int count)
 
 void exitdecision()
 {
-    // A locked profile with a password gets its unlock window over the question.
-    requestunlock();
+    // A locked profile is opened first: with a password the question waits
+    // for the unlock window, and is not asked after its Cancel.
+    if (!unlockbeforecommand(exitdecision))
+        return;
     const int count = snoozingcount();
     if (count == 0) {
         showpromptmessage("Save", "Save active profile before exiting?", prompt::saveprofile);

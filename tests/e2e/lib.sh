@@ -410,6 +410,18 @@ filemenu() {
   clickat 50 "$1"
 }
 
+# typeselectorname SELECTOR NAME: the file selector's name field pressed until
+# it takes the keys, the name typed over what it holds, and Enter.
+typeselectorname() {
+  local namefield=344x18+38+230
+  grab "$1" unfocused "$namefield"
+  xdotool mousemove --window "$1" 60 238 click 1
+  waitchange "$1" unfocused focused "$namefield" || fail "the name field did not take the keys"
+  xdotool key --window "$1" ctrl+a
+  xdotool type --window "$1" "$2"
+  xdotool key --window "$1" Return
+}
+
 # pressok TITLE [X]: the small window with that title shows, drawn; its OK
 # (centred, or X pixels from the left where a second button stands beside it,
 # 22 pixels above the bottom) closes it.

@@ -16,13 +16,7 @@ grab "$win" firstname "$name"
 filemenu 60
 selector=$(waitwindow "Select File") || fail "New Profile opened no window"
 waitdrawn "$selector" || fail "the file selector was never drawn"
-namefield=344x18+38+230
-grab "$selector" unfocused "$namefield"
-xdotool mousemove --window "$selector" 60 238 click 1
-waitchange "$selector" unfocused focused "$namefield" || fail "the name field did not take the keys"
-xdotool key --window "$selector" ctrl+a
-xdotool type --window "$selector" fresh
-xdotool key --window "$selector" Return
+typeselectorname "$selector" fresh
 selectorgone() { ! xdotool search --onlyvisible --name "^Select File\$" >/dev/null 2>&1; }
 waituntil selectorgone || fail "Enter did not make the new profile"
 waitchange "$win" firstname freshname "$name" || fail "the main window does not name the new profile"

@@ -35,13 +35,7 @@ waitdrawn "$selector" || fail "the file selector was never drawn"
 grab "$selector" profilesfolder "$lists"
 xdotool mousemove --window "$selector" 60 "$(folderrow 5)" click --repeat 2 --delay 80 1
 waitchange "$selector" profilesfolder travelfolder "$lists" || fail "the double click did not open the sub-folder"
-namefield=344x18+38+230
-grab "$selector" unfocused "$namefield"
-clickat "$selector" 60 238 # the name field
-waitchange "$selector" unfocused focused "$namefield" || fail "the name field did not take the keys"
-xdotool key --window "$selector" ctrl+a
-xdotool type --window "$selector" Second
-xdotool key --window "$selector" Return
+typeselectorname "$selector" Second
 waituntil selectorgone || fail "Enter did not save the profile under the new name"
 waitchange "$win" firstname secondname "$name" || fail "the main window does not name the new profile"
 for file in travel/second.pro travel/second.d26 myprofile.pro; do
@@ -58,6 +52,7 @@ grab "$selector" intravel "$lists"
 xdotool mousemove --window "$selector" 60 "$(folderrow 4)" click --repeat 2 --delay 80 1
 waitchange "$selector" intravel backup "$lists" || fail "the double click did not go back up"
 # The name is still the open profile's, not listed here; Down takes the first row.
+namefield=344x18+38+230
 grab "$selector" beforedown "$namefield"
 xdotool key --window "$selector" Down
 waitchange "$selector" beforedown afterdown "$namefield" || fail "Down did not put the first file's name into the name field"

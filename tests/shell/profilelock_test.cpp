@@ -3,7 +3,9 @@
 // wrong tries, the idle lock driven by the test clock, and the password
 // change's rules.
 #include "clickon.h"
+#include "eventloopwait.h"
 #include "realskin.h"
+#include "testfolder.h"
 
 #include "bills/bills.h"
 #include "organiser/reminderdispatch.h"
@@ -12,6 +14,7 @@
 #include "platform/editbox.h"
 #include "platform/forms.h"
 #include "platform/system.h"
+#include "profiles/fileselectorwindow.h"
 #include "profiles/password.h"
 #include "profiles/profilelock.h"
 #include "shell/maininput.h"
@@ -31,6 +34,9 @@
 #include "skin/viewids.h"
 
 #include "skinload.h"
+
+#include <filesystem>
+#include <functional>
 
 namespace
 {
@@ -123,7 +129,8 @@ TEST_F(profilelock, alockedwindowtakesnopressbelowitsband)
 
 // Locked, the File menu hangs below the locked band: the window grows to
 // its foot while it is open, so that each item shows and answers its press
-// (the unlock request first, with a password), and goes back once it closes.
+// (with a password the unlock request, the item's own step waiting for the
+// unlock), and goes back once it closes.
 TEST_F(profilelock, eachitemofthelockedfilemenushowsandanswersitspress)
 {
     if (!formexists(form::mainwindow))
@@ -149,7 +156,7 @@ TEST_F(profilelock, eachitemofthelockedfilemenushowsandanswersitspress)
         {"New Profile", true, 0, prompt::none},
         {"Load Profile", true, 0, prompt::none},
         {"Donate", false, 1, prompt::none},
-        {"Exit", true, 0, prompt::saveprofile},
+        {"Exit", true, 0, prompt::none},
     };
     const mywindow &menu = mywindows[mywindowid::lockedfileoptions];
     for (const auto &item : items) {
@@ -182,6 +189,157 @@ TEST_F(profilelock, eachitemofthelockedfilemenushowsandanswersitspress)
         EXPECT_EQ(promptid, item.prompted);
     }
     setdesktopopener(nullptr);
+}
+
+// Locked, "New Profile", "Load Profile" and "Exit" of the File menu go on
+// once the unlock window has opened the profile: the file selector in the
+// item's mode, or the exit question. Cancel, after a wrong password or not,
+// leaves the profile locked and the item not done, and a later unlock by the
+// padlock does not do it either. Without a password the item goes on at once.
+// The windows run modally, as in the program.
+TEST_F(profilelock, alockedfilemenuitemgoesononcetheunlockwindowhasopenedtheprofile)
+{
+    for (const form::id window : {form::mainwindow, form::unlock, form::fileselector})
+        if (!formexists(window)) {
+            createform(window, "test",
+                       window == form::unlock         ? unlockformhandlers()
+                       : window == form::fileselector ? fileselectorhandlers()
+                                                      : formhandlers{});
+            if (window != form::mainwindow)
+                createeditbox(window, {});
+        }
+    const std::filesystem::path folder = maketestfolder("lockedfilemenu");
+    profilefolder = folder.string();
+    const formhandlers handlers = mainformhandlers();
+    const auto press = [&](int x, int y) {
+        handlers.move(x, y);
+        handlers.press(mousebutton::left, x, y);
+        handlers.release(mousebutton::left, x, y);
+    };
+    const mywindow &menu = mywindows[mywindowid::lockedfileoptions];
+    const auto chooseitem = [&](const char *caption) {
+        const auto file = pixelofelement("file");
+        ASSERT_TRUE(file);
+        press(file->x, file->y);
+        ASSERT_EQ(openmywindow, mywindowid::lockedfileoptions);
+        int index = 0;
+        while (index < menu.itemcount && menu.items[index] != caption)
+            ++index;
+        ASSERT_LT(index, menu.itemcount);
+        const int height = skinsettings[skinline::menuitemheight].number;
+        const int gap = skinsettings[skinline::menuitemgap].number;
+        press(menu.x + menu.width / 2, menu.y + menu.firstitemy + (height + gap) * index + height / 2);
+    };
+    // The selector's mode as it stood open; then its Cancel.
+    std::string selectormode;
+    std::function<void()> answerselector = [&] {
+        if (!formvisible(form::fileselector)) {
+            runlater(answerselector, 10);
+            return;
+        }
+        selectormode = textitemtext("fileselectortitle");
+        closefileselector();
+    };
+    // Deferred action 5 as the 100 ms timer runs it, and the unlock window
+    // answered inside its modal run: a wrong password first when asked, then
+    // the password, or Cancel when none is given.
+    const auto answerunlock = [&](bool wrongfirst, const char *password, bool selectorfollows) {
+        ASSERT_EQ(deferredactions[deferredaction::unlockwindow].active, 1) << "the unlock window is asked for";
+        deferredactions[deferredaction::unlockwindow].active = 0;
+        openunlockwindow();
+        bool answered = false;
+        runlater([&] {
+            answered = true;
+            ASSERT_TRUE(formvisible(form::unlock));
+            if (wrongfirst) {
+                unlockwith("wrong");
+                ASSERT_EQ(mywindows[mywindowid::unlockmessage].visible, 1);
+                pressedelementname = "unlockprogramgeneralmessageok";
+                unlockprogramformimageMouseUp(mousebutton::left, 0, 0);
+                EXPECT_EQ(selectormode, "") << "a wrong password does not open the selector";
+                EXPECT_EQ(promptid, prompt::none) << "nor ask the exit question";
+            }
+            if (password) {
+                if (selectorfollows)
+                    runlater(answerselector);
+                unlockwith(password);
+            } else {
+                pressedelementname = "unlockprogramcancel";
+                unlockprogramformimageMouseUp(mousebutton::left, 0, 0);
+            }
+        });
+        ASSERT_TRUE(waitwhileeventsrun(
+            [&] { return answered && !formvisible(form::unlock) && (!selectorfollows || !selectormode.empty()); }));
+        EXPECT_FALSE(formvisible(form::fileselector));
+    };
+    const struct {
+        const char *caption;
+        bool password;
+        bool wrongfirst;
+        bool cancel;      // the unlock window's Cancel in place of the password
+        const char *mode; // the selector's mode once the item goes on, "" for none
+        prompt::id prompted;
+    } items[] = {
+        {"New Profile", true, false, false, newprofiletitle, prompt::none},
+        {"Load Profile", true, true, false, loadprofiletitle, prompt::none},
+        {"Exit", true, true, false, "", prompt::saveprofile},
+        {"New Profile", true, true, true, "", prompt::none},
+        {"Load Profile", true, false, true, "", prompt::none},
+        {"Exit", true, false, true, "", prompt::none},
+        {"New Profile", false, false, false, newprofiletitle, prompt::none},
+        {"Load Profile", false, false, false, loadprofiletitle, prompt::none},
+        {"Exit", false, false, false, "", prompt::saveprofile},
+    };
+    for (const auto &item : items) {
+        SCOPED_TRACE(std::string(item.caption) + (item.password ? " with a password" : " without one") +
+                     (item.wrongfirst ? ", a wrong one first" : "") + (item.cancel ? ", cancelled" : ""));
+        if (item.password)
+            ASSERT_TRUE(setprofilepassword("pw"));
+        else
+            clearprofilepassword();
+        enterlockedstate();
+        disarmalldeferredactions();
+        promptid = prompt::none;
+        selectormode.clear();
+        const bool selector = *item.mode != '\0';
+        if (!item.password) {
+            // Unlocked at once: the selector opens within the press.
+            if (selector)
+                runlater(answerselector);
+            chooseitem(item.caption);
+            EXPECT_EQ(programlocked, 0);
+            EXPECT_EQ(deferredactions[deferredaction::unlockwindow].active, 0);
+        } else {
+            chooseitem(item.caption);
+            EXPECT_EQ(programlocked, 1);
+            EXPECT_EQ(promptid, prompt::none) << "the question waits for the unlock";
+            answerunlock(item.wrongfirst, item.cancel ? nullptr : "pw", selector && !item.cancel);
+            if (item.cancel) {
+                EXPECT_EQ(programlocked, 1);
+                EXPECT_EQ(selectormode, "");
+                EXPECT_EQ(promptid, prompt::none);
+                // Unlocked later by the padlock, the profile opens with nothing chosen before.
+                clickon("lockprogram");
+                answerunlock(false, "pw", false);
+                EXPECT_EQ(programlocked, 0);
+                EXPECT_EQ(selectormode, "");
+                EXPECT_EQ(promptid, prompt::none);
+                continue;
+            }
+        }
+        EXPECT_EQ(programlocked, 0);
+        EXPECT_EQ(selectormode, item.mode);
+        EXPECT_EQ(promptid, item.prompted);
+        if (openmywindow != noid)
+            hidemywindow(openmywindow);
+        openmywindow = noid;
+        promptid = prompt::none;
+    }
+    EXPECT_EQ(mywindows[mywindowid::lockedfileoptions].visible, 0);
+    for (const form::id window : {form::unlock, form::fileselector})
+        hideform(window);
+    clearprofilepassword();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(profilelock, withapasswordtheunlockwindowwaitsforthepassword)
