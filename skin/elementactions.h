@@ -95,7 +95,7 @@ struct menucommand {
     void (*command)();
 };
 
-constexpr int maxmenucommands = 96;
+constexpr int maxmenucommands = 128;
 
 // Appends the entry; false when it has no caption or command, the same menu,
 // context and caption are already there, or the table is full.
