@@ -69,7 +69,6 @@ constexpr mywindowid::id selectorboxes[] = {mywindowid::driveselector, mywindowi
                                             mywindowid::fileselectorprompt};
 std::vector<selectordrive> &drivemenu = fileselectorkept.drivemenu;
 std::vector<std::string> &folderpaths = fileselectorkept.folderpaths;
-bool &directorylistfixed = fileselectorkept.directorylistfixed;
 
 // What a mode lists and where its choice goes: the profile modes hand the
 // name to their accept steps, the others to a field of the preferences
@@ -477,7 +476,8 @@ std::int16_t selectorlistat(int x, int y)
 }
 
 // A row that names a file or folder under the point; list -1 when the point
-// lies on no list, or on a row without a name.
+// lies on no list, on a list whose rows take no presses, or on a row without
+// a name.
 struct selectorrow {
     std::int16_t list = -1;
     std::int16_t row = -1;
@@ -488,6 +488,8 @@ selectorrow namedrowat(int x, int y)
     if (list < 0)
         return {};
     const listbox &box = listboxes[list];
+    if (box.mark != 0)
+        return {};
     const std::int16_t row = listrowaty(list, std::int16_t(y));
     if (row < 0 || row >= box.count || box.rows[row].text.empty())
         return {};
@@ -642,7 +644,10 @@ void preparefileselector(const std::string &title)
     else
         showskinelement("driveselector");
     setfieldshown("driveletter", mode.sounds ? 0 : 1);
-    directorylistfixed = mode.sounds != 0;
+    // The sounds' folder cannot be left: there the folder list's rows take
+    // neither a press nor a double click (its slider still scrolls it).
+    if (const std::int16_t list = findlistbox(directorylistname); list >= 0)
+        listboxes[list].mark = mode.sounds ? 1 : 0;
     moveforminside(form::fileselector,
                    formleft(form::mainwindow) + formwidth(form::mainwindow) / 2 - fileselectorwidth / 2,
                    formtop(form::mainwindow) + 150);
@@ -694,6 +699,8 @@ void otherbuttonpress(std::int16_t x, std::int16_t y, mousebutton button)
 void fileselectorformimageMouseDown(mousebutton button, int x, int y)
 {
     pressedelementname.clear();
+    const bool skiprow = skiprowpressonce != 0;
+    skiprowpressonce = 0;
     if (paintingsuspended)
         return;
     const std::int16_t px = std::int16_t(std::clamp(x, -32768, 32767));
@@ -716,7 +723,8 @@ void fileselectorformimageMouseDown(mousebutton button, int x, int y)
         focusmaintextfield(form::fileselector, px, py);
         grablistscrollthumb(form::fileselector, px, py);
         if (draggedlistbox == noid) {
-            listrowclickandoptionmenus(form::fileselector, px, py, 0);
+            if (!skiprow)
+                listrowclickandoptionmenus(form::fileselector, px, py, 0);
             scrolllistonclick(form::fileselector, px, py);
         }
     }
@@ -785,8 +793,7 @@ void fileselectorformimageDblClick(int x, int y)
         return;
     const listbox &box = listboxes[list];
     if (box.name == directorylistname) {
-        // The folder list is fixed while sounds are chosen.
-        if (directorylistfixed || std::size_t(row) >= folderpaths.size())
+        if (std::size_t(row) >= folderpaths.size())
             return;
         const std::uint16_t source = box.rows[row].sourceindex;
         const std::string text = box.rows[row].text;
@@ -797,6 +804,10 @@ void fileselectorformimageDblClick(int x, int y)
             if (refilled.rows[k].text == text && refilled.rows[k].sourceindex == source)
                 refilled.selected = std::uint16_t(k);
         scrollliststotop();
+        // The press that ends the double click leaves the rows alone, so the
+        // folder's row stays chosen whatever row of the new list now lies
+        // under the pointer.
+        skiprowpressonce = 1;
         drawfileselectorwindow();
         return;
     }
@@ -885,9 +896,19 @@ formhandlers fileselectorhandlers()
     };
     handlers.press = fileselectorformimageMouseDown;
     handlers.release = fileselectorformimageMouseUp;
+    // The window hears the second press of a double click only as the double
+    // click: that is the double click (of the left button) and then the press
+    // it also is, unless the double click took the window away or opened a
+    // box over it.
     handlers.doubleclick = [](mousebutton button, int x, int y) {
-        if (button == mousebutton::left)
+        if (button == mousebutton::left) {
             fileselectorformimageDblClick(x, y);
+            if (!formvisible(form::fileselector) || selectorboxisopen()) {
+                skiprowpressonce = 0;
+                return;
+            }
+        }
+        fileselectorformimageMouseDown(button, x, y);
     };
     handlers.move = fileselectorformimageMouseMove;
     handlers.keydown = [](int key, bool, bool) {

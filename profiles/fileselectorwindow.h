@@ -44,8 +44,6 @@ struct fileselectorstate {
     // source index is its depth below the drive's root, which, with its text,
     // finds the same folder again after the list is filled from another one.
     std::vector<std::string> folderpaths;
-    // In the sound modes the folder list is fixed: double clicks do not change the folder.
-    bool directorylistfixed = false;
 };
 extern fileselectorstate fileselectorkept;
 

@@ -11,6 +11,8 @@
 # Load Profile, a double click on "Work.pro" opens it (the title names it),
 # and its save at the exit writes "Work.pro" anew (a new file in its place),
 # never a "work.pro" beside it.
+# A double click on the file list's down arrow is two presses: it scrolls two
+# rows.
 source "$(dirname "$0")/lib.sh"
 startx
 export ORVANE_CLOCK=2026-12-14T09:00:00
@@ -83,8 +85,26 @@ filemenu 78 "Load Profile"
 xdotool mousemove --window "$selector" 235 67 click --repeat 2 --delay 80 1
 waituntil selectorgone || fail "the double click on Work.pro did not load it"
 waitchange "$win" firstname workname "$name" || fail "the main window does not name Work"
+# The second press of a quick double press is a press too: a double click on
+# the file list's down arrow scrolls it two rows, so that one press on the up
+# arrow then shows what one press on the down arrow showed.
+for k in 01 02 03 04 05 06 07 08 09 10; do cp "$profiles/myprofile.pro" "$profiles/z$k.pro"; done
+filemenu 78 "Load Profile"
+files=150x155+213+60
+grab "$selector" top "$files"
+xdotool mousemove --window "$selector" 372 212 click 1 # the down arrow
+waitchange "$selector" top onedown "$files" || fail "the file list's down arrow did not scroll it"
+xdotool mousemove --window "$selector" 372 68 click 1 # the up arrow
+waitsame "$selector" top backup "$files" || fail "the file list's up arrow did not scroll it back"
+xdotool mousemove --window "$selector" 372 212 click --repeat 2 --delay 80 1
+waitchange "$selector" top doubled "$files" || fail "the double click on the down arrow did not scroll"
+xdotool mousemove --window "$selector" 372 68 click 1
+waitsame "$selector" onedown twodownoneup "$files" || fail "a double click on the down arrow scrolled one row only"
+xdotool key Escape
+waituntil selectorgone || fail "Esc did not close the file selector"
+rm -f "$profiles"/z??.pro
 before=$(stat -c %i "$profiles/Work.pro")
 leave
 [ "$(stat -c %i "$profiles/Work.pro")" != "$before" ] || fail "the exit's save did not write Work.pro"
 [ ! -e "$profiles/work.pro" ] || fail "a work.pro was written beside Work.pro"
-echo "X.PRO kept by Esc was saved as X.PRO.pro; a right press chose myprofile.pro for OK; Work.pro was loaded by its own name and saved under it"
+echo "X.PRO kept by Esc was saved as X.PRO.pro; a right press chose myprofile.pro for OK; Work.pro was loaded by its own name and saved under it; a double click on the down arrow scrolled two rows"

@@ -222,38 +222,69 @@ TEST_F(fileselectorwindow, theshownfolderlistsitsprofilesandarowpressfillsthenam
     EXPECT_EQ(textfieldtext("filename"), "work.pro");
 }
 
+// The second press of a quick double press reaches the window as a double
+// click alone; it is a press as well: on a scroll arrow it scrolls again.
+TEST_F(fileselectorwindow, thesecondpressofadoubleclickisapresstoo)
+{
+    for (int k = 0; k < 14; ++k)
+        writefileatomic((folder / ("p" + std::to_string(k) + ".pro")).string(), "x");
+    open(loadprofiletitle);
+    const auto arrow = pixelofelement("filelistscrolldown");
+    ASSERT_TRUE(arrow);
+    const listbox &box = listboxes[findlistbox("filelist")];
+    fileselectorformimageMouseDown(mousebutton::left, arrow->x, arrow->y);
+    fileselectorformimageMouseUp(mousebutton::left, arrow->x, arrow->y);
+    EXPECT_EQ(box.toprow, 1);
+    fileselectorhandlers().doubleclick(mousebutton::left, arrow->x, arrow->y);
+    fileselectorformimageMouseUp(mousebutton::left, arrow->x, arrow->y);
+    EXPECT_EQ(box.toprow, 2);
+}
+
 // A row takes any button, as the left one: a file's row chooses it and names
-// it, a folder's row is chosen, and a row without a name changes nothing.
+// it, a folder's row is chosen, and a row without a name changes nothing;
+// nor does a folder's row while a sound is chosen, as its folder is fixed.
 TEST_F(fileselectorwindow, arowpressedwithanybuttonchoosesitandanemptyrownothing)
 {
     writefileatomic((folder / "work.pro").string(), "x");
+    const std::string savedprogramfolder = programfolder;
+    programfolder = folder.string();
+    fs::create_directories(folder / "Sounds" / "more");
+    writebytes((folder / "Sounds" / "bell.wav").string(), pcmwave());
+    writebytes((folder / "Sounds" / "chime.wav").string(), pcmwave());
+    setaudiooutputdisabled(true);
+    settextfieldtext("normalsound", "bell.wav");
     const struct {
-        const char *kind, *list;
+        const char *kind, *title, *list;
         bool empty; // a row below the last
+        bool fixed; // a row of the sounds' folder list
     } rowkinds[] = {
-        {"file row", "filelist", false},
-        {"folder row", "directorylist", false},
-        {"empty file row", "filelist", true},
-        {"empty folder row", "directorylist", true},
+        {"file row", loadprofiletitle, "filelist", false, false},
+        {"folder row", loadprofiletitle, "directorylist", false, false},
+        {"empty file row", loadprofiletitle, "filelist", true, false},
+        {"empty folder row", loadprofiletitle, "directorylist", true, false},
+        {"sound's row", normalsoundtitle, "filelist", false, false},
+        {"folder row while a sound is chosen", normalsoundtitle, "directorylist", false, true},
+        {"empty folder row while a sound is chosen", normalsoundtitle, "directorylist", true, true},
     };
     for (const mousebutton button : {mousebutton::left, mousebutton::right, mousebutton::middle}) {
-        for (const auto &[kind, list, empty] : rowkinds) {
+        for (const auto &[kind, title, list, empty, fixed] : rowkinds) {
             SCOPED_TRACE(testing::Message() << kind << ", button " << int(button));
-            open(loadprofiletitle);
+            open(title);
+            const bool sounds = title == normalsoundtitle;
             pressedlistname = "none yet";
             const std::int16_t files = findlistbox("filelist");
             const std::int16_t folders = findlistbox("directorylist");
             const std::uint16_t fileselected = listboxes[files].selected;
             const std::uint16_t folderselected = listboxes[folders].selected;
-            ASSERT_EQ(fileselected, 0) << "home.pro, the open profile, starts chosen";
-            // The file "work.pro", or the folder row above the shown one.
+            ASSERT_EQ(fileselected, 0) << "the open profile, or the sound set, starts chosen";
+            // The second file, or the folder row above the shown one.
             const int row = empty                                  ? listboxes[findlistbox(list)].count + 1
                             : std::string_view(list) == "filelist" ? 1
                                                                    : 0;
             ASSERT_LT(row, listboxes[findlistbox(list)].visiblerows);
             ASSERT_NE(row, std::string_view(list) == "filelist" ? fileselected : folderselected);
             clickrow(row, list, button);
-            if (empty) {
+            if (empty || fixed) {
                 EXPECT_EQ(pressedlistname, "none yet");
                 EXPECT_EQ(listboxes[files].selected, fileselected);
                 EXPECT_EQ(listboxes[folders].selected, folderselected);
@@ -264,11 +295,17 @@ TEST_F(fileselectorwindow, arowpressedwithanybuttonchoosesitandanemptyrownothing
                 EXPECT_EQ(listboxes[other].selected, other == files ? fileselected : folderselected);
             }
             const bool named = !empty && std::string_view(list) == "filelist";
-            EXPECT_EQ(textfieldtext("filename"), named ? "work.pro" : "home.pro");
+            EXPECT_EQ(textfieldtext("filename"),
+                      named ? (sounds ? "chime.wav" : "work.pro") : (sounds ? "bell.wav" : "home.pro"));
+            EXPECT_EQ(fileselectorfolder, sounds ? (folder / "Sounds").string() : folder.string());
             EXPECT_TRUE(formvisible(form::fileselector));
             EXPECT_EQ(reloads, 0) << "a single press loads nothing";
+            click("cancelfileselector");
         }
     }
+    programfolder = savedprogramfolder;
+    setaudiooutputdisabled(false);
+    audiounavailable = 0;
 }
 
 // Another button than the left ends the typing of a name only on a row that
@@ -675,7 +712,7 @@ TEST_F(fileselectorwindow, adoubleclickonafoldershowsitandtherootrowleadsbackup)
     root = folder.string();
     setvolumesource([] { return std::vector<mountedvolume>{{root, "TESTDRIVE", true}}; });
     fs::create_directories(folder / "sub" / "inner");
-    fs::create_directories(folder / "zeta");
+    fs::create_directories(folder / "zeta" / "alpha");
     writefileatomic((folder / "sub" / "work.pro").string(), "x");
     writefileatomic((folder / "sub" / "notes.txt").string(), "x");
 
@@ -700,6 +737,18 @@ TEST_F(fileselectorwindow, adoubleclickonafoldershowsitandtherootrowleadsbackup)
     EXPECT_EQ(rows("directorylist"), (std::vector<std::string>{"TESTDRIVE", "sub", "zeta"}));
     EXPECT_EQ(selectedrow("directorylist"), "TESTDRIVE");
     EXPECT_EQ(rows(), (std::vector<std::string>{"home.pro"}));
+
+    // The press that ends the double click on "zeta" does not choose "alpha",
+    // which the refilled list now holds under the pointer; the next press
+    // chooses its row.
+    doubleclickrow(rowof("zeta", "directorylist"), "directorylist");
+    ASSERT_EQ(rows("directorylist"), (std::vector<std::string>{"TESTDRIVE", "zeta", "alpha"}));
+    EXPECT_EQ(selectedrow("directorylist"), "zeta");
+    clickrow(rowof("alpha", "directorylist"), "directorylist");
+    EXPECT_EQ(selectedrow("directorylist"), "alpha");
+    EXPECT_EQ(fileselectorfolder, (folder / "zeta").string()) << "a single press opens no folder";
+    doubleclickrow(0, "directorylist");
+    EXPECT_EQ(fileselectorfolder, folder.string());
 
     // A profile in a sub-folder reached so loads from there.
     doubleclickrow(rowof("sub", "directorylist"), "directorylist");
@@ -798,6 +847,7 @@ TEST_F(fileselectorwindow, soundsarechoseninthefixedsoundsfolderandplayedonthewa
     ASSERT_GE(more, 0);
     doubleclickrow(more, "directorylist");
     EXPECT_EQ(fileselectorfolder, (folder / "Sounds").string()) << "the folder cannot be changed";
+    EXPECT_EQ(selectedrow("directorylist"), "Sounds") << "nor a row of it chosen";
     const auto arrow = pixelofelement("driveselector");
     EXPECT_FALSE(arrow) << "the hidden drive arrow takes no press";
 
