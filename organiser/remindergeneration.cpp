@@ -143,16 +143,23 @@ void generatebills(const remindergenerationinput &input, double today, double si
         // the bill's warning flag): a notice waiting for an answer is not
         // raised afresh every minute.
         const bool logged = isreminderlogged(billreminderkind, date.month, date.day, b, 0);
+        bool warned = false;
         if (!logged && afterstamp && !isalerted(billreminderkind, date.day, date.month, b) &&
             due - prioritylead <= today && due >= today) {
             addalertedentry(billreminderkind, date.day, date.month, b);
-            addreminderlogentry(billreminderkind, b, weekday, date.day, date.month, 0, text, 0, 1);
+            warned =
+                addreminderlogentry(billreminderkind, b, weekday, date.day, date.month, 0, text, 0, 1) != nopopupentry;
         } else if (!logged && !record.reminded && afterstamp && due - billlead < today) {
             addreminderlogentry(billreminderkind, b, weekday, date.day, date.month, 0, text, 0, record.advancewarning);
         }
         // The weekly reminder of an overdue bill follows in the same run: a
-        // notice queued just now is raised as overdue at once.
+        // notice queued just now is raised as overdue at once. A warning
+        // raised just now (on the due day itself) is no notice: it makes way
+        // for a fresh weekly reminder with the bill's own warning flag, not
+        // urgent while its day lasts.
         if (payasyougo && input.weeklybillreminders && due <= today) {
+            if (warned)
+                removereminderlogwarning(billreminderkind, date.month, date.day, b);
             const std::uint16_t entry = findreminderlogentry(billreminderkind, date.month, date.day, b);
             if (entry == nopopupentry) {
                 addreminderlogentry(billreminderkind, b, weekday, date.day, date.month, 0, text, 1,

@@ -309,21 +309,28 @@ TEST_F(remindergeneration, BillNoticesComeTheirLeadLessADayAhead)
 
 // The run that queues an overdue bill's notice and is the seven-day run
 // raises it as the weekly overdue reminder at once; one already queued turns
-// into it; with the weekly reminders off it stays a plain notice.
+// into it; with the weekly reminders off it stays a plain notice. On the due
+// day itself the run raises the bill's advance warning first: the warning is
+// no notice, and gives way to a weekly reminder of its own, with the bill's
+// warning flag and not yet urgent. The runs after add nothing.
 TEST_F(remindergeneration, TheSevenDayRunRaisesAnOverdueBillAsTheWeeklyReminder)
 {
     struct weeklycase {
         const char *what;
+        std::int16_t dueday; // of March; the run is on the 10th
         bool queuedbefore;
         std::uint8_t weekly, advancewarning;
-        std::uint8_t expectedweekly;
+        std::uint8_t expectedweekly, expectedwarning;
         std::int16_t expectedstate;
     };
     const weeklycase cases[] = {
-        {"queued by the same run", false, 1, 1, 1, reminderurgent},
-        {"queued by the same run, no warning flag", false, 1, 0, 1, reminderurgent},
-        {"queued the day before", true, 1, 1, 1, reminderurgent},
-        {"not the seven-day run", false, 0, 1, 0, reminderqueued},
+        {"queued by the same run", 3, false, 1, 1, 1, 1, reminderurgent},
+        {"queued by the same run, no warning flag", 3, false, 1, 0, 1, 0, reminderurgent},
+        {"queued the day before", 3, true, 1, 1, 1, 1, reminderurgent},
+        {"not the seven-day run", 3, false, 0, 1, 0, 1, reminderqueued},
+        {"warned on the due day by the same run", 10, false, 1, 1, 1, 1, reminderqueued},
+        {"warned on the due day by the same run, no warning flag", 10, false, 1, 0, 1, 0, reminderqueued},
+        {"warned on the due day, not the seven-day run", 10, false, 0, 0, 0, 1, reminderqueued},
     };
     for (const weeklycase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -333,18 +340,25 @@ TEST_F(remindergeneration, TheSevenDayRunRaisesAnOverdueBillAsTheWeeklyReminder)
         gas.name = "Gas";
         gas.billtype = payasyougobill;
         gas.currentbalance = 80 * moneyscale;
-        gas.duedate = {3, 2, 2028};
+        gas.duedate = {c.dueday, 2, 2028};
         gas.advancewarning = c.advancewarning;
         // Off since the 1st, or since a run on the 2nd that queued the notice.
         if (c.queuedbefore)
             runat(2, 2, 900, 1, 900);
         runat(2, 10, 900, c.queuedbefore ? 2 : 1, 900, -1, -1, c.weekly);
+        runminute(2, 10, 901, 900);
         ASSERT_EQ(entries(billreminderkind, 0) + entries(billreminderkind, 1), 1);
-        const std::uint16_t index = findreminderlogentry(billreminderkind, 2, 3, 0);
+        const std::uint16_t index = findreminderlogentry(billreminderkind, 2, c.dueday, 0);
         ASSERT_NE(index, nopopupentry);
         EXPECT_EQ(reminderlog[index].weeklyoverdue, c.expectedweekly);
+        EXPECT_EQ(reminderlog[index].advancewarning, c.expectedwarning);
         EXPECT_EQ(reminderlog[index].state, c.expectedstate);
         EXPECT_EQ(reminderlog[index].active, 1);
+        // No warning: the new day's clearing of the day's warnings keeps it.
+        if (!c.expectedwarning) {
+            clearalertedlist();
+            EXPECT_TRUE(reminderlog[index].inuse);
+        }
     }
 }
 
