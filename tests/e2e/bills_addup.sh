@@ -143,14 +143,6 @@ startwelcomed
 billsview
 grab "$win" emptylist "$list"
 
-# The New Bill editor: a name, an amount, then the kind of bill.
-editor() {
-  grab "$win" beforenew "$body"
-  clickat 400 189 # "New"
-  waitchange "$win" beforenew editor "$body" || fail "the New Bill editor did not open"
-  typeover 100 68 "$1"
-  typeover 230 108 "$2"
-}
 # A date of this month: the Select button at X Y, then the day at DX DY.
 pickdate() { # pickdate X Y DX DY WHAT
   grab "$win" beforepick "$body"
@@ -166,7 +158,7 @@ accept() { # accept WHAT
   waitchange "$win" listbefore listed "$list" || fail "$1 is not listed"
 }
 
-editor Visa 1000.00
+newbilleditor Visa 1000.00
 grab "$win" typed "$body"
 clickat 52 184 # Regular Payments: monthly, compounded, % of balance (2.00)
 waitchange "$win" typed regular "$body" || fail "Regular Payments changed nothing"
@@ -176,7 +168,7 @@ typeover 330 471 "5.00"   # fees and charges
 pickdate 257 426 348 410 "the card's payment date, Saturday the 25th"
 accept "the card"
 
-editor "Car Loan" 1200.00
+newbilleditor "Car Loan" 1200.00
 grab "$win" typed "$body"
 clickat 52 184
 waitchange "$win" typed regular "$body" || fail "Regular Payments changed nothing"
@@ -192,7 +184,7 @@ pickdate 293 366 48 350 "the interest-free period's end, Monday the 13th"
 pickdate 257 426 48 410 "the loan's payment date, Monday the 20th"
 accept "the loan"
 
-editor Power 120.00
+newbilleditor Power 120.00
 pickdate 160 150 288 470 "the due date, Friday the 31st"
 accept "the pay-as-you-go bill"
 leave

@@ -12,11 +12,7 @@ profiles="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles"
 # newcard NAME AMOUNT: a card of regular payments at 22 %, its credit limit
 # 2,000.00, first paid on Thursday 9 April.
 newcard() {
-  grab "$win" beforenew "$body"
-  clickat 400 189 # "New"
-  waitchange "$win" beforenew editor "$body" || fail "the New Bill editor did not open"
-  typeover 100 68 "$1"
-  typeover 230 108 "$2"
+  newbilleditor "$1" "$2"
   clickat 52 184 # Regular Payments
   typeover 195 406 2000
   grab "$win" beforepick "$body"

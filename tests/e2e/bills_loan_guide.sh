@@ -15,14 +15,6 @@ startx
 
 body=460x480+0+110
 profiles="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles"
-# openeditor NAME AMOUNT: the New Bill editor with the bill's name and amount typed.
-openeditor() {
-  grab "$win" beforenew "$body"
-  clickat 400 189 # "New"
-  waitchange "$win" beforenew editor "$body" || fail "the New Bill editor did not open"
-  typeover 100 68 "$1"
-  typeover 230 108 "$2"
-}
 # pickdate SELECTX SELECTY DAYX DAYY [MONTHX MONTHY]: a date of the editor
 # from the calendar, of this month or of the month whose button is given.
 pickdate() {
@@ -50,7 +42,7 @@ billsview
 
 # The loan: regular payments at a simple rate over one year, no credit
 # limit, the first payment on Thursday 9 April.
-openeditor "Car Loan" 6000.00
+newbilleditor "Car Loan" 6000.00
 clickat 52 184  # Regular Payments
 typeover 100 306 12.00
 clickat 72 324  # Simple Rate
@@ -58,7 +50,7 @@ typeover 236 446 1.00
 pickdate 257 426 228 298 257 124 # its Select, the 9th of April
 accept
 # The phone, due on Thursday 30 April.
-openeditor Phone 6000.00
+newbilleditor Phone 6000.00
 pickdate 160 150 228 470 257 124 # its Select, the 30th of April
 accept
 loanrow=231 phonerow=251 # sorted by their dates
@@ -124,7 +116,7 @@ loadtransactions "$loanrow" loan
 samepicture billphone billloan || fail "the phone's archive names another bill when opened from the loan"
 
 # The laptop: weekly on a card, 25.57 a payment, the first on Friday 13 March.
-openeditor Laptop 500.00
+newbilleditor Laptop 500.00
 clickat 52 184  # Regular Payments
 clickat 62 204  # Weekly
 typeover 195 406 2000

@@ -327,6 +327,15 @@ billsview() {
   waitchange "$win" daily bills 460x480+0+110 || fail "the bills view did not open"
   grab "$win" strip "$billstrip"
 }
+# newbilleditor NAME AMOUNT: the bills view's New Bill editor, the bill's
+# name and amount typed.
+newbilleditor() {
+  grab "$win" beforenew 460x480+0+110
+  clickat 400 189 # "New"
+  waitchange "$win" beforenew editor 460x480+0+110 || fail "the New Bill editor did not open"
+  typeover 100 68 "$1"
+  typeover 230 108 "$2"
+}
 # boxclosed WHAT: the box over the bills views (WHAT in a failure) has closed.
 boxclosed() { waitsame "$win" strip stripnow "$billstrip" || fail "$1 did not close"; }
 # startwelcomed: the organiser's first start, its welcome left behind, then
