@@ -5,34 +5,33 @@
 #include <QString>
 
 #include <optional>
-#include <string>
 
 namespace
 {
 
-std::string orderlocale; // set by a test; empty: the default locale
+std::optional<QLocale> orderlocale; // set by a test; none: the default locale
 
 // A collator opens the language's collation data, which is too dear to do
 // for each of the many comparisons of a sort: one is kept per thread and
-// made again only when the default locale changes.
+// made again only when the locale it was made for is no longer the one in
+// force (a comparison of two locales costs no allocation, their names would).
 struct heldcollator {
-    QString localename;
+    QLocale locale;
     QCollator collator;
 };
 
 const QCollator &usercollator()
 {
     thread_local std::optional<heldcollator> held;
-    const QLocale locale = orderlocale.empty() ? QLocale() : QLocale(QString::fromStdString(orderlocale));
-    const QString name = locale.name();
-    if (!held || held->localename != name) {
+    const QLocale locale = orderlocale ? *orderlocale : QLocale();
+    if (!held || held->locale != locale) {
         // A C or POSIX locale names no language and would order by code
         // point, "Zoe" before "émile": the common order of Unicode's
         // collation, which English takes unchanged, stands in for it.
         QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale);
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         collator.setIgnorePunctuation(true);
-        held.emplace(heldcollator{name, std::move(collator)});
+        held.emplace(heldcollator{locale, std::move(collator)});
     }
     return held->collator;
 }
@@ -53,5 +52,8 @@ int comparetextforuser(std::string_view a, std::string_view b)
 
 void setuserorderlocale(std::string_view name)
 {
-    orderlocale = name;
+    if (name.empty())
+        orderlocale.reset();
+    else
+        orderlocale.emplace(QString::fromUtf8(name.data(), qsizetype(name.size())));
 }

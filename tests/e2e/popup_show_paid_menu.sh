@@ -36,16 +36,9 @@ waituntil popupclosed || fail "OK did not close the reminder's pop-up"
 
 # Paid: "Power", 120.00, due on Friday the 31st, whose notice pops up three
 # days ahead, at the next minute.
-grab "$win" daily "$body"
-clickat 162 90 # the bills view
-waitchange "$win" daily bills "$body" || fail "the bills view did not open"
+billsview
 grab "$win" emptylist "$list"
-grab "$win" strip "$billstrip"
-grab "$win" beforenew "$body"
-clickat 400 189 # "New"
-waitchange "$win" beforenew editor "$body" || fail "the New Bill editor did not open"
-typeover 100 68 Power
-typeover 230 108 120.00
+newbilleditor Power 120.00
 grab "$win" typed "$body"
 clickat 160 150 # the due date's "Select"
 waitchange "$win" typed calendar "$body" || fail "the due date's calendar did not open"
