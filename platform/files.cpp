@@ -188,14 +188,15 @@ checkedway walkway(const std::string &path, wayend end)
             // leading to /var/home) is the system's own layout: it leads the
             // user nowhere a plain folder would not, and leaves the way as
             // plain as it was. Any other link puts the whole way to the test.
-            const bool systems = status.st_uid == 0 && user != 0 && trusted && trustedlink(status, herestatus, user);
+            const bool linkok = trustedlink(status, herestatus, user);
+            const bool systems = status.st_uid == 0 && user != 0 && trusted && linkok;
             linked = linked || !systems;
             char target[PATH_MAX];
             const ssize_t length = ::readlinkat(next, "", target, sizeof target - 1);
             closedescriptor(next);
             if (++links > longestlinkchain)
                 return fail(ELOOP);
-            if (length <= 0 || !trustedlink(status, herestatus, user))
+            if (length <= 0 || !linkok)
                 return fail(EACCES);
             const std::string targetpath(target, std::size_t(length));
             std::deque<std::string> names = namesofpath(targetpath.front() == '/' ? targetpath : "/" + targetpath);

@@ -320,6 +320,13 @@ void hideform(form::id form)
         window->hide();
 }
 
+void hidevisibleforms(std::initializer_list<form::id> forms)
+{
+    for (form::id form : forms)
+        if (formvisible(form))
+            hideform(form);
+}
+
 void releaseformwindow(form::id form)
 {
     if (formwindow *window = formof(form))

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,8 @@ void whenformpainted(form::id form, std::function<void()> action, int timeoutms 
 void setmainform(form::id form);
 void showform(form::id form);
 void hideform(form::id form);
+// Hides those of the forms that show.
+void hidevisibleforms(std::initializer_list<form::id> forms);
 // A hidden form gives back what the system holds for its window, the picture
 // the window is composed in on screen among it (four bytes a pixel); the next
 // show makes them afresh. A form shown now keeps them.

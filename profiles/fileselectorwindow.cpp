@@ -496,12 +496,16 @@ selectorrow namedrowat(int x, int y)
     return {list, row};
 }
 
-void commitname()
+// Stores the name being typed and ends the typing: in small letters, but
+// as typed when Esc ends it.
+void commitname(bool smallletters = true)
 {
     if (!typingselectorfield())
         return;
     std::string typed = editboxtext(form::fileselector);
-    std::transform(typed.begin(), typed.end(), typed.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (smallletters)
+        std::transform(typed.begin(), typed.end(), typed.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
     textfields[editedtextfield].text = typed;
     parkeditbox(form::fileselector);
     editedtextfield = noid;
@@ -517,18 +521,6 @@ void opentransactionselector(bool frommenu)
     if (const std::int16_t bills = findlistbox("bills"); frommenu && bills >= 0)
         listboxes[bills].selected = noid;
     openfileselector(loadtransactiontitle);
-}
-
-void menuopen(const char *title)
-{
-    // A locked profile is unlocked first (its password window, when it has
-    // one); the selector is picked again once the profile is open.
-    if (programlocked) {
-        requestunlock();
-        if (programlocked)
-            return;
-    }
-    openfileselector(title);
 }
 
 } // namespace
@@ -829,9 +821,7 @@ void fileselectoreditboxKeyDown(std::uint16_t key)
         // Esc only ends the typing, which the name keeps as typed (capitals
         // too, so "X.PRO" is saved as "X.PRO.pro"); the window stays open
         // and a second Esc, on the window, is its Cancel.
-        textfields[editedtextfield].text = editboxtext(form::fileselector);
-        parkeditbox(form::fileselector);
-        editedtextfield = noid;
+        commitname(false);
         drawfileselectorwindow();
     }
 }
@@ -927,9 +917,11 @@ formhandlers fileselectorhandlers()
 
 void registerfileselector()
 {
-    addmenucommand({mywindowid::fileoptions, anymenucontext, "New Profile", [] { menuopen(newprofiletitle); }});
-    addmenucommand({mywindowid::fileoptions, anymenucontext, "Load Profile", [] { menuopen(loadprofiletitle); }});
-    addmenucommand({mywindowid::fileoptions, anymenucontext, "Save Profile As", [] { menuopen(saveprofileastitle); }});
+    addmenucommand({mywindowid::fileoptions, anymenucontext, "New Profile", [] { openfileselector(newprofiletitle); }});
+    addmenucommand(
+        {mywindowid::fileoptions, anymenucontext, "Load Profile", [] { openfileselector(loadprofiletitle); }});
+    addmenucommand(
+        {mywindowid::fileoptions, anymenucontext, "Save Profile As", [] { openfileselector(saveprofileastitle); }});
     addlistrowpress({filelistname, filerowpress, true});
     addreleaseaction({"loadpurgedtransactions", releaserule::unclosed, [] { opentransactionselector(false); }});
     addmenucommand(

@@ -55,9 +55,7 @@ constexpr const char *organiserlists[] = {
 
 void closesmallwindows()
 {
-    for (form::id window : {form::fileselector, form::eventselector, form::unlock, form::splash})
-        if (formvisible(window))
-            hideform(window);
+    hidevisibleforms({form::fileselector, form::eventselector, form::unlock, form::splash});
 }
 
 void mainwindowback()

@@ -62,13 +62,6 @@
 namespace
 {
 
-void hideshownforms(std::initializer_list<form::id> windows)
-{
-    for (form::id window : windows)
-        if (formvisible(window))
-            hideform(window);
-}
-
 void registerbillshost()
 {
     billshost.refreshmainwindow = refreshmainwindow;
@@ -191,10 +184,10 @@ void registerprogramhooks()
     };
     profileshost.settimeupdatepending = [] { timeupdatepending = 1; };
     profileshost.closewindowsforlock = [] {
-        hideshownforms(
+        hidevisibleforms(
             {form::calculator, form::fileselector, form::eventselector, form::newdaygreeting, form::newyearsetup});
     };
-    profileshost.closeselectors = [] { hideshownforms({form::fileselector, form::eventselector}); };
+    profileshost.closeselectors = [] { hidevisibleforms({form::fileselector, form::eventselector}); };
     profileshost.showmainwindow = [] {
         showprogramwindow();
         bringmainwindowtofront();

@@ -53,8 +53,6 @@ struct reminderpopupsstate {
     std::int16_t billhint = -1;
 };
 reminderpopupsstate reminderpopupskept;
-std::uint8_t &lockseen = reminderpopupskept.lockseen;
-std::string &lastpopupfailure = reminderpopupskept.lastpopupfailure;
 
 dispatchsituation currentsituation()
 {
@@ -125,16 +123,16 @@ void sendsettings(bool close)
 // minute it is tried again.
 void popupfailed(const std::string &reason)
 {
-    if (reason != lastpopupfailure)
+    if (reason != reminderpopupskept.lastpopupfailure)
         writeerrorlog(reason);
-    lastpopupfailure = reason;
+    reminderpopupskept.lastpopupfailure = reason;
     if (popuprunning)
         reminderpopupnotshown();
 }
 
 void popupready()
 {
-    lastpopupfailure.clear();
+    reminderpopupskept.lastpopupfailure.clear();
     sendsettings(false);
 }
 
@@ -288,9 +286,9 @@ void followprofilelock()
     if (programlocked)
         closepopupforlater();
     // Unlocked: the dispatch shows what the lock closed at the next second.
-    if (lockseen && !programlocked)
+    if (reminderpopupskept.lockseen && !programlocked)
         timeupdatepending = 1;
-    lockseen = programlocked;
+    reminderpopupskept.lockseen = programlocked;
 }
 
 void resetreminderpopupsstate()

@@ -199,7 +199,7 @@ void endofsession()
 {
     // Unlocked since the last look (a tick, a press), it is the user's now.
     noteprofileinhand();
-    if (!waysoutkept.inhand) {
+    if (!profileinhand()) {
         endprogram();
         return;
     }
