@@ -36,6 +36,7 @@ void setmywindowicon(std::int16_t mywindowid, std::int16_t iconx, std::int16_t i
     mywindow &box = mywindows[mywindowid];
     box.icon = mywindowid == mywindowid::skinchooser ? canvas(190, 60) : canvas();
     box.iconx = std::uint16_t(iconx);
+    box.iconcolumn = box.iconx;
     box.icony = icony;
     if (!filename.empty())
         if (std::optional<canvas> picture = readbmpfile(std::string(filename)))

@@ -136,7 +136,6 @@ void markofficial(bool official)
     } else {
         box.iconx = noid;
     }
-    box.bitmapsstale = 1;
 }
 
 void showsteparrows()
@@ -336,6 +335,8 @@ void registerskinchooser()
     addpressaction({"skininfo", nullptr, pressrule::always, skininfopress});
     addreleaseaction({"applyskin", releaserule::always, applyskinrelease});
     addmenucommand({mywindowid::fileoptions, anymenucontext, "Skin Chooser", openskinchooser});
+    // The preview frame round the skin's name, author and logo.
+    setmywindowtraits(mywindowid::skinchooser, {.iconoutlineheight = 150});
 }
 
 void resetskinchooserstate()

@@ -59,6 +59,9 @@ struct mywindow {
     std::int16_t itemcount = 0;  // 0-50
     // Unsigned so that the "no icon" value reads as noid wherever it is compared.
     std::uint16_t iconx = noid;
+    // Where the box's definition put the icon: its column stays while iconx
+    // says no icon is shown.
+    std::uint16_t iconcolumn = noid;
     std::int16_t icony = 0;
     std::uint16_t selecteditem = noid;
     form::id formid = form::mainwindow;
@@ -91,6 +94,10 @@ struct mywindowtraits {
     // The item selected again whenever the part tables are cleared; noid:
     // none (the converter's menus start on their first entry).
     std::uint16_t startitem = noid;
+    // Above 0: an outline this tall from the top of the items, round the
+    // icon's column 5 pixels wider than the icon each side, drawn whether or
+    // not an icon shows (the skin chooser's preview frame).
+    std::int16_t iconoutlineheight = 0;
 };
 void setmywindowtraits(mywindowid::id id, const mywindowtraits &traits);
 // The traits registered for the mywindow; the defaults for one without.

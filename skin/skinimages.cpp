@@ -344,6 +344,14 @@ void buildmywindowbitmaps(std::int16_t id)
         frame.line(10, 51, width - 10, 51);
     }
 
+    if (const int outlineheight = traits.iconoutlineheight; outlineheight > 0 && box.iconcolumn != noid) {
+        frame.pen = {skinsettings[skinline::textcolour].colour, 1};
+        const int top = skinbitmaps.mywindowtopsection.height() + skinsettings[skinline::firstitemy].number;
+        const int x1 = int(box.iconcolumn) - 5;
+        const int x2 = int(box.iconcolumn) + box.icon.width() + 5;
+        outline(frame, x1, top, x2, top + outlineheight);
+    }
+
     drawlistframes(std::uint16_t(id), frame);
 }
 

@@ -460,3 +460,45 @@ TEST_F(skinchooser, ThePreviewFillsTheWindowWithItsTagline)
     // The tagline is drawn over the preview in its colour.
     EXPECT_GT(pixelsnear(programformimage, previewtagline.colour), pixelsnear(preview, previewtagline.colour));
 }
+
+// The preview frame: one pixel of the text colour round the column of the
+// logo, 5 pixels wider each side, from the top of the items 150 pixels down,
+// round the name and author of a signed skin and of an unsigned one alike.
+TEST_F(skinchooser, ThePreviewFrameStandsRoundTheNameAuthorAndLogo)
+{
+    addskin("Zeta", skinmaswith({{3, "Zeta"}}));
+    open();
+    for (const char *name : {"RUrov", "Zeta"}) {
+        SCOPED_TRACE(name);
+        show(name);
+        refreshmainwindow();
+        const mywindow &box = mywindows[mywindowid::skinchooser];
+        ASSERT_EQ(box.iconx == noid, std::string_view(name) == "Zeta");
+        const std::uint32_t ink = skinsettings[skinline::textcolour].colour;
+        const int top = box.y + skinbitmaps.mywindowtopsection.height() + skinsettings[skinline::firstitemy].number;
+        const int bottom = top + 150;
+        const int left = box.x + box.iconcolumn - 5;
+        const int right = box.x + box.iconcolumn + 190 + 5;
+        ASSERT_LT(bottom, box.y + box.height);
+        EXPECT_EQ(left, box.x + (box.width - 190) / 2 - 5);
+        for (int y = top; y <= bottom; y += 5) {
+            EXPECT_EQ(programformimage.pixel(left, y), ink) << "left edge, y " << y - box.y;
+            EXPECT_EQ(programformimage.pixel(right, y), ink) << "right edge, y " << y - box.y;
+        }
+        for (int x = left; x <= right; x += 5) {
+            EXPECT_EQ(programformimage.pixel(x, top), ink) << "top edge, x " << x - box.x;
+            EXPECT_EQ(programformimage.pixel(x, bottom), ink) << "bottom edge, x " << x - box.x;
+        }
+        // One pixel wide: the box's own picture on either side of it.
+        EXPECT_NE(programformimage.pixel(left - 1, top + 75), ink);
+        EXPECT_NE(programformimage.pixel(left + 1, top + 75), ink);
+        // The name, author and logo lie inside it.
+        for (const char *item : {"skinname", "by", "skinauthor"}) {
+            const int y = box.y + textitems[findtextitem(item)].y;
+            EXPECT_GT(y, top) << item;
+            EXPECT_LT(y + 16, bottom) << item;
+        }
+        EXPECT_GT(box.y + box.icony, top);
+        EXPECT_LT(box.y + box.icony + 60, bottom);
+    }
+}
