@@ -171,16 +171,15 @@ void untickothers(const std::string &word, const char *const (&group)[count], st
             untick(word + member);
 }
 
-// The rules of a tab, the same on both: what the press ticked unticks what
-// it excludes (own is the pressed name without the tab's word). A box the
-// press unticked changes nothing else.
-void optionrules(std::string_view own, const std::string &word)
+void untickweeksandyear(const std::string &word)
 {
-    if (memberof(patternoptions, own))
-        untickothers(word, patternoptions, own);
-    if (own == "specificdatesselect")
-        for (const char *other : {"forthisweek", "forthisfortnight", "forthisyear"})
-            untick(word + other);
+    for (const char *other : {"forthisweek", "forthisfortnight", "forthisyear"})
+        untick(word + other);
+}
+
+// Day and the weekdays exclude one another; the days' All and None.
+void dayrules(std::string_view own, const std::string &word)
+{
     if (own == "day")
         untickweekdays(word);
     if (isweekday(own))
@@ -190,33 +189,90 @@ void optionrules(std::string_view own, const std::string &word)
             setstate(word + weekday, own == "daycheckall" ? 1 : 0);
         untick(word + "day");
     }
-    if (memberof(periodoptions, own)) {
-        untickothers(word, periodoptions, own);
-        untickmonths(word);
-    }
-    if (ismonth(own))
-        untickothers(word, periodoptions, "");
+}
+
+// The period's All and None: no week, fortnight or month left; All leaves
+// every month of the year, which excludes a range as well.
+void periodallrules(std::string_view own, const std::string &word)
+{
     if (own == "foruncheckall" || own == "forcheckall") {
-        for (const char *other : {"forthisweek", "forthisfortnight", "forthisyear"})
-            untick(word + other);
+        untickweeksandyear(word);
         untickmonths(word);
     }
-    // "All" leaves every month of the year, which excludes a range as well.
     if (own == "forcheckall") {
         untick(word + "rangeselect");
         setstate(word + "forthisyear", 1);
     }
 }
 
+// The copy tab's rules: what the press ticked unticks what it excludes (own
+// is the pressed name without the tab's word). A box the press unticked
+// changes nothing else.
+void copytabrules(std::string_view own)
+{
+    const std::string word = "repeat";
+    if (memberof(patternoptions, own))
+        untickothers(word, patternoptions, own);
+    if (own == "specificdatesselect")
+        untickweeksandyear(word);
+    dayrules(own, word);
+    if (memberof(periodoptions, own)) {
+        untickothers(word, periodoptions, own);
+        untickmonths(word);
+    }
+    if (ismonth(own))
+        untickothers(word, periodoptions, "");
+    periodallrules(own, word);
+}
+
+// The ignore tab's rules, which run after every press, a tick or not. Its
+// weeks and months are chosen together (the days of both are left out), and
+// a choice of days with neither Every nor Only chosen means Every.
+void ignoretabrules(std::string_view own)
+{
+    const std::string word = "ignore";
+    if (own == "forthisweek")
+        untick(word + "forthisfortnight");
+    if (own == "forthisfortnight")
+        untick(word + "forthisweek");
+    if (own == "specificdatesselect") {
+        untick(word + "everyselect");
+        untick(word + "onlyselect");
+        untickweeksandyear(word);
+    }
+    if (own == "everyselect" || own == "onlyselect")
+        untickothers(word, patternoptions, own);
+    if ((own == "day" || own == "ndaysselect" || own == "daycheckall" || isweekday(own)) &&
+        !ticked(word + "everyselect") && !ticked(word + "onlyselect"))
+        setstate(word + "everyselect", 1);
+    dayrules(own, word);
+    if (own == "forthisyear" || own == "rangeselect") {
+        untickothers(word, periodoptions, own);
+        untickmonths(word);
+    }
+    if (ismonth(own)) {
+        untick(word + "forthisyear");
+        untick(word + "rangeselect");
+    }
+    if ((own == "forthisweek" || own == "forthisfortnight") && !ticked(word + "specificdatesselect")) {
+        untick(word + "forthisyear");
+        untick(word + "rangeselect");
+    }
+    periodallrules(own, word);
+}
+
 void rulespress(std::string_view name)
 {
+    if (name.starts_with("ignore")) {
+        ignoretabrules(name.substr(6));
+        return;
+    }
     if (!ticked(name))
         return;
     if (memberof(usingoptions, name))
         untickothers("", usingoptions, name);
-    for (const std::string word : {"repeat", "ignore"})
-        if (name.starts_with(word))
-            optionrules(name.substr(word.size()), word);
+    if (name.starts_with("repeat"))
+        copytabrules(name.substr(6));
 }
 
 // "This Week" and "This Fortnight" name days of their own, which specific

@@ -64,6 +64,82 @@ std::string &field(std::string_view name)
     return textfields[findtextfield(name)].text;
 }
 
+using names = std::vector<const char *>;
+
+// Option buttons given ticked, then pressed in order: the buttons named are
+// ticked afterwards and every other option of the tab is not.
+struct presssequence {
+    const char *what;
+    names given;   // ticked before the presses
+    names presses; // in order
+    names ticked;  // afterwards, and none else
+    bool refused = false;
+};
+
+const names weekdays = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+
+// The sequences both tabs answer alike.
+const std::vector<presssequence> bothtabs = {
+    {"Only unticks Every", {"everyselect", "day"}, {"onlyselect"}, {"onlyselect", "day"}},
+    {"Every unticks Only", {"onlyselect"}, {"everyselect"}, {"everyselect"}},
+    {"Every pressed again stays", {"everyselect"}, {"everyselect"}, {"everyselect"}},
+    {"Specific Dates unticks Every and the week",
+     {"everyselect", "day", "forthisweek"},
+     {"specificdatesselect"},
+     {"specificdatesselect", "day"}},
+    {"Specific Dates unticks the fortnight and the year",
+     {"onlyselect", "forthisfortnight"},
+     {"specificdatesselect"},
+     {"specificdatesselect"}},
+    {"Specific Dates keeps the months and the range",
+     {"everyselect", "forjan", "formar"},
+     {"specificdatesselect"},
+     {"specificdatesselect", "forjan", "formar"}},
+    {"Every unticks Specific Dates", {"specificdatesselect", "forjan"}, {"everyselect"}, {"everyselect", "forjan"}},
+    {"weekdays untick Day", {"everyselect", "day"}, {"mon", "wed"}, {"everyselect", "mon", "wed"}},
+    {"the days' None unticks the eight", {"mon", "fri"}, {"dayuncheckall"}, {}},
+    {"This Week unticks This Fortnight", {"forthisfortnight"}, {"forthisweek"}, {"forthisweek"}},
+    {"This Fortnight unticks This Week", {"forthisweek"}, {"forthisfortnight"}, {"forthisfortnight"}},
+    {"a month unticks the year", {"forthisyear"}, {"forjun"}, {"forjun"}},
+    {"a month unticks the range", {"rangeselect"}, {"forfeb"}, {"forfeb"}},
+    {"the year unticks the months and the week", {"forjan", "forthisweek"}, {"forthisyear"}, {"forthisyear"}},
+    {"the year unticks the range", {"rangeselect"}, {"forthisyear"}, {"forthisyear"}},
+    {"the range unticks the year", {"forthisyear"}, {"rangeselect"}, {"rangeselect"}},
+    {"This Week unticked again", {"forthisweek"}, {"forthisweek"}, {}},
+    {"a month unticked again", {"forjan", "forfeb"}, {"forjan"}, {"forfeb"}},
+    {"the period's All unticks the range", {"rangeselect"}, {"forcheckall"}, {"forthisyear"}},
+    {"the period's None unticks the year", {"forthisyear"}, {"foruncheckall"}, {}},
+    {"the period's None leaves the range", {"rangeselect"}, {"foruncheckall"}, {"rangeselect"}},
+    {"Start from selected day is a box of its own",
+     {"forthisweek"},
+     {"startfromselectedday"},
+     {"forthisweek", "startfromselectedday"}},
+};
+
+// The refused ticks of This Week and This Fortnight, alike on both tabs: nothing changes.
+const std::vector<presssequence> refusedticks = {
+    {"This Week refused with Specific Dates",
+     {"specificdatesselect", "day"},
+     {"forthisweek"},
+     {"specificdatesselect", "day"},
+     true},
+    {"This Week refused keeps the months",
+     {"specificdatesselect", "forapr", "forsep"},
+     {"forthisweek"},
+     {"specificdatesselect", "forapr", "forsep"},
+     true},
+    {"This Fortnight refused keeps the year",
+     {"specificdatesselect", "forthisyear"},
+     {"forthisfortnight"},
+     {"specificdatesselect", "forthisyear"},
+     true},
+    {"This Fortnight refused keeps the range",
+     {"specificdatesselect", "rangeselect"},
+     {"forthisfortnight"},
+     {"specificdatesselect", "rangeselect"},
+     true},
+};
+
 class repeatwindow : public realskin
 {
   protected:
@@ -86,6 +162,52 @@ class repeatwindow : public realskin
         selectedrecord = std::uint16_t(context == menucontext::daily ? slot : 0);
         optionmenucontext = context;
         processmenuitem(mywindowid::optionsmenu, context, command);
+    }
+
+    // Each sequence, and the refused ticks, on the tab of that word ("repeat"
+    // or "ignore"), opened afresh: a refused tick changes nothing but the
+    // tab's error text.
+    void runsequences(const std::string &word, const std::vector<presssequence> &sequences)
+    {
+        // A tab's option buttons, without its word.
+        std::vector<std::string> options = {"everyselect",          "onlyselect",    "ndaysselect",      "day",
+                                            "specificdatesselect",  "forthisweek",   "forthisfortnight", "forthisyear",
+                                            "forcheckall",          "foruncheckall", "dayuncheckall",    "daycheckall",
+                                            "startfromselectedday", "rangeselect"};
+        for (const char *weekday : weekdays)
+            options.push_back(weekday);
+        for (const char *month : {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"})
+            options.push_back(std::string("for") + month);
+        const bool ignoretab = word == "ignore";
+        std::vector<presssequence> all = sequences;
+        all.insert(all.end(), bothtabs.begin(), bothtabs.end());
+        all.insert(all.end(), refusedticks.begin(), refusedticks.end());
+        for (const presssequence &c : all) {
+            SCOPED_TRACE(word + ": " + c.what);
+            choose(menucontext::daily, "Advanced Copy...");
+            if (ignoretab)
+                clickon("repeatignore");
+            ASSERT_EQ(openmywindow, ignoretab ? mywindowid::ignore : mywindowid::copy);
+            for (const std::string &option : options)
+                skinelements[elementindex(word + option)].state = 0;
+            for (const char *name : c.given)
+                skinelements[elementindex(word + name)].state = 1;
+            textitems[findtextitem("repeaterror")].text.clear();
+            textitems[findtextitem("ignoreerror")].text.clear();
+            for (const char *name : c.presses)
+                clickon(word + name);
+            for (const std::string &option : options) {
+                bool expected = false;
+                for (const char *name : c.ticked)
+                    expected = expected || option == name;
+                EXPECT_EQ(state(word + option), expected ? 1 : 0) << option;
+            }
+            EXPECT_EQ(text(word + "error"),
+                      c.refused ? "Can't select 'This Week/Fortnight' if 'Specific Dates' selected" : "");
+            EXPECT_EQ(text(ignoretab ? "repeaterror" : "ignoreerror"), "") << "the other tab's text";
+            EXPECT_EQ(openmywindow, ignoretab ? mywindowid::ignore : mywindowid::copy);
+            clickon(ignoretab ? "cancelignorewindow" : "cancelrepeatwindow");
+        }
     }
 };
 
@@ -183,168 +305,65 @@ TEST_F(repeatwindow, OptionButtonsKeepOneAnother)
         }
     }
 
-    // The ignore tab: its months untick this week; a weekday ticks nothing else.
+    // The ignore tab: a month leaves this week ticked; a weekday ticks Every.
     clickon("repeatignore");
     ASSERT_EQ(openmywindow, mywindowid::ignore);
     EXPECT_EQ(state("ignoreignore"), 1);
     clickon("ignoreforthisweek");
     clickon("ignoreformay");
-    EXPECT_EQ(state("ignoreforthisweek"), 0);
+    EXPECT_EQ(state("ignoreforthisweek"), 1);
     EXPECT_EQ(state("ignoreformay"), 1);
     clickon("ignoresat");
-    EXPECT_EQ(state("ignoreeveryselect"), 0);
+    EXPECT_EQ(state("ignoreeveryselect"), 1);
     clickon("clearallignoreoptions");
     EXPECT_EQ(state("ignoreforthisweek"), 0);
     EXPECT_EQ(state("ignoresat"), 0);
     EXPECT_EQ(state("ignoreignore"), 1);
 }
 
-// The option buttons of either tab, given some ticked, then pressed in order:
-// the buttons named are ticked afterwards and every other option of the tab
-// is not. Both tabs answer the same sequences alike; a refused tick changes
-// nothing but the tab's error text.
-TEST_F(repeatwindow, BothTabsAnswerEveryPressSequenceAlike)
+// The copy tab's option buttons, given some ticked, then pressed in order (and
+// the sequences both tabs answer alike).
+TEST_F(repeatwindow, TheCopyTabAnswersEveryPressSequence)
 {
-    // A tab's option buttons, without its word.
-    std::vector<std::string> options = {"everyselect",          "onlyselect",    "ndaysselect",      "day",
-                                        "specificdatesselect",  "forthisweek",   "forthisfortnight", "forthisyear",
-                                        "forcheckall",          "foruncheckall", "dayuncheckall",    "daycheckall",
-                                        "startfromselectedday", "rangeselect"};
-    for (const char *weekday : {"mon", "tue", "wed", "thu", "fri", "sat", "sun"})
-        options.push_back(weekday);
-    for (const char *month : {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"})
-        options.push_back(std::string("for") + month);
-
-    using names = std::vector<const char *>;
-    struct sequence {
-        const char *what;
-        names given;   // ticked before the presses
-        names presses; // in order
-        names ticked;  // afterwards, and none else
-        bool refused = false;
-    };
-    const names weekdays = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
-    const sequence sequences[] = {
+    const std::vector<presssequence> sequences = {
         // The pattern: Every, Only and Specific Dates.
         {"Every alone", {}, {"everyselect"}, {"everyselect"}},
-        {"Only unticks Every", {"everyselect", "day"}, {"onlyselect"}, {"onlyselect", "day"}},
-        {"Every unticks Only", {"onlyselect"}, {"everyselect"}, {"everyselect"}},
-        {"Every pressed again stays", {"everyselect"}, {"everyselect"}, {"everyselect"}},
-        {"Specific Dates unticks Every and the week",
-         {"everyselect", "day", "forthisweek"},
-         {"specificdatesselect"},
-         {"specificdatesselect", "day"}},
-        {"Specific Dates unticks the fortnight and the year",
-         {"onlyselect", "forthisfortnight"},
-         {"specificdatesselect"},
-         {"specificdatesselect"}},
-        {"Specific Dates keeps the months and the range",
-         {"everyselect", "forjan", "formar"},
-         {"specificdatesselect"},
-         {"specificdatesselect", "forjan", "formar"}},
         {"Specific Dates with the year ticked after it",
          {},
          {"specificdatesselect", "forthisyear"},
          {"specificdatesselect", "forthisyear"}},
-        {"Every unticks Specific Dates", {"specificdatesselect", "forjan"}, {"everyselect"}, {"everyselect", "forjan"}},
         {"the number of days is a box of its own", {"everyselect"}, {"ndaysselect"}, {"everyselect", "ndaysselect"}},
         {"the number of days unticked again", {"ndaysselect"}, {"ndaysselect"}, {}},
 
         // Day and the weekdays.
         {"a weekday ticks nothing else", {}, {"wed"}, {"wed"}},
         {"Day ticks nothing else", {}, {"day"}, {"day"}},
-        {"weekdays untick Day", {"everyselect", "day"}, {"mon", "wed"}, {"everyselect", "mon", "wed"}},
         {"Day unticks the weekdays", {"mon", "wed", "sun"}, {"day"}, {"day"}},
         {"a weekday unticked again", {"mon", "wed"}, {"wed"}, {"mon"}},
         {"Day unticked again", {"day"}, {"day"}, {}},
         {"the days' All ticks the seven", {"day"}, {"daycheckall"}, weekdays},
-        {"the days' None unticks the eight", {"mon", "fri"}, {"dayuncheckall"}, {}},
         {"the days' None unticks Day", {"day"}, {"dayuncheckall"}, {}},
 
         // The period: This Week, This Fortnight, Every Month This Year, Of Range and the months.
-        {"This Week unticks This Fortnight", {"forthisfortnight"}, {"forthisweek"}, {"forthisweek"}},
-        {"This Fortnight unticks This Week", {"forthisweek"}, {"forthisfortnight"}, {"forthisfortnight"}},
         {"months combine and untick This Week", {"forthisweek"}, {"forjan", "formar"}, {"forjan", "formar"}},
         {"a month unticks This Fortnight", {"forthisfortnight"}, {"fordec"}, {"fordec"}},
-        {"a month unticks the year", {"forthisyear"}, {"forjun"}, {"forjun"}},
-        {"a month unticks the range", {"rangeselect"}, {"forfeb"}, {"forfeb"}},
         {"This Week unticks the months", {"forjan", "formar"}, {"forthisweek"}, {"forthisweek"}},
         {"This Fortnight unticks the months", {"forapr"}, {"forthisfortnight"}, {"forthisfortnight"}},
-        {"the year unticks the months and the week", {"forjan", "forthisweek"}, {"forthisyear"}, {"forthisyear"}},
-        {"the year unticks the range", {"rangeselect"}, {"forthisyear"}, {"forthisyear"}},
-        {"the range unticks the year", {"forthisyear"}, {"rangeselect"}, {"rangeselect"}},
         {"the range unticks the months", {"formay", "fornov"}, {"rangeselect"}, {"rangeselect"}},
         {"the range unticks the week", {"forthisweek"}, {"rangeselect"}, {"rangeselect"}},
         {"This Week unticks the range", {"rangeselect"}, {"forthisweek"}, {"forthisweek"}},
-        {"This Week unticked again", {"forthisweek"}, {"forthisweek"}, {}},
-        {"a month unticked again", {"forjan", "forfeb"}, {"forjan"}, {"forfeb"}},
         {"the period's All leaves only the year", {"forthisweek"}, {"forcheckall"}, {"forthisyear"}},
         {"the period's All after months", {"forjan", "forjul"}, {"forcheckall"}, {"forthisyear"}},
-        {"the period's All unticks the range", {"rangeselect"}, {"forcheckall"}, {"forthisyear"}},
         {"the period's None", {"forjan", "forjul"}, {"foruncheckall"}, {}},
-        {"the period's None unticks the year", {"forthisyear"}, {"foruncheckall"}, {}},
-        {"the period's None leaves the range", {"rangeselect"}, {"foruncheckall"}, {"rangeselect"}},
-        {"Start from selected day is a box of its own",
-         {"forthisweek"},
-         {"startfromselectedday"},
-         {"forthisweek", "startfromselectedday"}},
 
-        // The refused ticks: nothing changes.
-        {"This Week refused with Specific Dates",
-         {"specificdatesselect", "day"},
-         {"forthisweek"},
-         {"specificdatesselect", "day"},
-         true},
-        {"This Week refused keeps the months",
-         {"specificdatesselect", "forapr", "forsep"},
-         {"forthisweek"},
-         {"specificdatesselect", "forapr", "forsep"},
-         true},
-        {"This Fortnight refused keeps the year",
-         {"specificdatesselect", "forthisyear"},
-         {"forthisfortnight"},
-         {"specificdatesselect", "forthisyear"},
-         true},
-        {"This Fortnight refused keeps the range",
-         {"specificdatesselect", "rangeselect"},
-         {"forthisfortnight"},
-         {"specificdatesselect", "rangeselect"},
-         true},
+        // A refused tick, then the week taken once Every unticks Specific Dates.
         {"after Every the week is taken",
          {"specificdatesselect", "forjan"},
          {"forthisweek", "everyselect", "forthisweek"},
          {"everyselect", "forthisweek"},
          true},
     };
-    for (const char *word : {"repeat", "ignore"}) {
-        const bool ignoretab = std::string_view(word) == "ignore";
-        for (const sequence &c : sequences) {
-            SCOPED_TRACE(std::string(word) + ": " + c.what);
-            choose(menucontext::daily, "Advanced Copy...");
-            if (ignoretab)
-                clickon("repeatignore");
-            ASSERT_EQ(openmywindow, ignoretab ? mywindowid::ignore : mywindowid::copy);
-            for (const std::string &option : options)
-                skinelements[elementindex(word + option)].state = 0;
-            for (const char *name : c.given)
-                skinelements[elementindex(word + std::string(name))].state = 1;
-            textitems[findtextitem("repeaterror")].text.clear();
-            textitems[findtextitem("ignoreerror")].text.clear();
-            for (const char *name : c.presses)
-                clickon(word + std::string(name));
-            for (const std::string &option : options) {
-                bool expected = false;
-                for (const char *name : c.ticked)
-                    expected = expected || option == name;
-                EXPECT_EQ(state(word + option), expected ? 1 : 0) << option;
-            }
-            EXPECT_EQ(text(std::string(word) + "error"),
-                      c.refused ? "Can't select 'This Week/Fortnight' if 'Specific Dates' selected" : "");
-            EXPECT_EQ(text(ignoretab ? "repeaterror" : "ignoreerror"), "") << "the other tab's text";
-            EXPECT_EQ(openmywindow, ignoretab ? mywindowid::ignore : mywindowid::copy);
-            clickon(ignoretab ? "cancelignorewindow" : "cancelrepeatwindow");
-        }
-    }
+    runsequences("repeat", sequences);
 
     // The copy tab's three sources: each press leaves the pressed one alone
     // ticked, a second press on it included.
@@ -357,6 +376,68 @@ TEST_F(repeatwindow, BothTabsAnswerEveryPressSequenceAlike)
             EXPECT_EQ(state(name), std::string_view(name) == pressed ? 1 : 0) << pressed << ": " << name;
     }
     clickon("cancelrepeatwindow");
+}
+
+// The ignore tab's own rules (and the sequences both tabs answer alike): its
+// weeks and months are chosen together, and a choice of days with neither
+// Every nor Only ticked ticks Every; the rules run after every press, a tick
+// or not.
+TEST_F(repeatwindow, TheIgnoreTabFollowsItsOwnRules)
+{
+    names allweekdaysandevery = weekdays;
+    allweekdaysandevery.push_back("everyselect");
+    const std::vector<presssequence> sequences = {
+        // This Week and This Fortnight leave the months.
+        {"This Week leaves the months", {"forjan", "formar"}, {"forthisweek"}, {"forjan", "formar", "forthisweek"}},
+        {"This Fortnight leaves the months", {"forapr"}, {"forthisfortnight"}, {"forapr", "forthisfortnight"}},
+        {"This Week unticks the year", {"forthisyear"}, {"forthisweek"}, {"forthisweek"}},
+        {"This Fortnight unticks the range", {"rangeselect"}, {"forthisfortnight"}, {"forthisfortnight"}},
+
+        // The pattern: Every, Only and Specific Dates.
+        {"Specific Dates unticks the year", {"forthisyear"}, {"specificdatesselect"}, {"specificdatesselect"}},
+        {"Specific Dates keeps the range",
+         {"rangeselect"},
+         {"specificdatesselect"},
+         {"specificdatesselect", "rangeselect"}},
+        {"Only unticks Specific Dates", {"specificdatesselect"}, {"onlyselect"}, {"onlyselect"}},
+        {"Only pressed again stays", {"onlyselect"}, {"onlyselect"}, {"onlyselect"}},
+
+        // The days: with neither Every nor Only ticked, a choice of days ticks Every.
+        {"a weekday ticks Every", {}, {"wed"}, {"everyselect", "wed"}},
+        {"Day ticks Every", {}, {"day"}, {"everyselect", "day"}},
+        {"the number of days ticks Every", {}, {"ndaysselect"}, {"everyselect", "ndaysselect"}},
+        {"the days' All ticks the seven and Every", {"day"}, {"daycheckall"}, allweekdaysandevery},
+        {"a weekday keeps Only", {"onlyselect"}, {"sat"}, {"onlyselect", "sat"}},
+        {"Day unticks the weekdays", {"everyselect", "mon", "wed", "sun"}, {"day"}, {"everyselect", "day"}},
+        {"a weekday unticked ticks Every", {"mon", "wed"}, {"wed"}, {"everyselect", "mon"}},
+        {"Day unticked ticks Every", {"day"}, {"day"}, {"everyselect"}},
+        {"the number of days unticked ticks Every", {"ndaysselect"}, {"ndaysselect"}, {"everyselect"}},
+        {"a weekday beside Specific Dates ticks Every",
+         {"specificdatesselect", "forjan"},
+         {"mon"},
+         {"specificdatesselect", "forjan", "everyselect", "mon"}},
+        {"the days' None unticks Day", {"onlyselect", "day"}, {"dayuncheckall"}, {"onlyselect"}},
+
+        // The year, the range and the months.
+        {"the year unticks the fortnight", {"forthisfortnight"}, {"forthisyear"}, {"forthisyear"}},
+        {"a month leaves This Week", {"forthisweek"}, {"forjan", "formar"}, {"forthisweek", "forjan", "formar"}},
+        {"a month leaves This Fortnight", {"forthisfortnight"}, {"fordec"}, {"forthisfortnight", "fordec"}},
+        {"the range unticks the months and the week",
+         {"forthisweek", "formay", "fornov"},
+         {"rangeselect"},
+         {"rangeselect"}},
+        {"the range pressed again stays", {"rangeselect"}, {"rangeselect"}, {"rangeselect"}},
+        {"the period's All leaves only the year", {"forthisweek", "forjan"}, {"forcheckall"}, {"forthisyear"}},
+        {"the period's None", {"forjan", "forjul", "forthisfortnight"}, {"foruncheckall"}, {}},
+
+        // A refused tick, then the week taken once Every unticks Specific Dates.
+        {"after Every the week is taken beside the month",
+         {"specificdatesselect", "forjan"},
+         {"forthisweek", "everyselect", "forthisweek"},
+         {"everyselect", "forthisweek", "forjan"},
+         true},
+    };
+    runsequences("ignore", sequences);
 }
 
 // The refused tick on the months chosen for specific dates, then "Go!": the
