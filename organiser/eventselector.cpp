@@ -201,17 +201,20 @@ void refillavailable()
     updatelistscrollbar(list);
 }
 
-// A row pressed in either list, with any button: its pack's header is shown,
-// the other list loses its selection.
+// A row pressed in either list: its pack's header is shown, the other list
+// loses its selection. A pack for a newer edition is refused with its
+// message, and the pack shown before stays on show.
 void eventrowpress(std::int16_t list, std::uint16_t row, std::uint8_t, std::int16_t, std::int16_t)
 {
     const listbox &box = listboxes[list];
     deselect(box.name == availablelist ? installedlist : availablelist);
     selectedeventlist = box.name;
     const std::string name = box.rows[row].text;
+    if (!compatible(name))
+        return;
     clearinfo();
     eventpackheader header;
-    if (!compatible(name) || !loadeventpackinfo(name + eventpacksuffix, header))
+    if (!loadeventpackinfo(name + eventpacksuffix, header))
         return;
     setitem("eventcountry", header.country);
     setitem("eventregion", header.region);
@@ -251,7 +254,9 @@ void removepack(const std::string &name)
 void updateselectedpack()
 {
     const std::string name = selectedeventlist.empty() ? std::string() : selectedname(selectedeventlist);
-    if (name.empty())
+    // A refused pack leaves another pack's switches on show: they are not
+    // written into it, nor is a newer edition's pack rewritten at all.
+    if (name.empty() || !compatible(name))
         return;
     eventpackheader switches;
     for (const switchbox &box : switchboxes)
@@ -470,18 +475,14 @@ void openeventselectorover(mywindowid::id mywindow)
 
 void eventselectorformimageMouseDown(mousebutton button, int x, int y)
 {
+    // The window, its packs' rows included, answers the left button only.
+    if (button != mousebutton::left)
+        return;
     pressedelementname.clear();
     if (paintingsuspended)
         return;
     const std::int16_t px = std::int16_t(std::clamp(x, -32768, 32767));
     const std::int16_t py = std::int16_t(std::clamp(y, -32768, 32767));
-    // A pack's row takes any button (not while the message is open, whose
-    // mywindow the lists are not in); the window's buttons the left only.
-    if (button != mousebutton::left) {
-        listrowclickandoptionmenus(form::eventselector, px, py, button == mousebutton::right ? 1 : 0);
-        draweventselectorwindow();
-        return;
-    }
     grablistscrollthumb(form::eventselector, px, py);
     if (draggedlistbox == noid) {
         listrowclickandoptionmenus(form::eventselector, px, py, 0);
@@ -500,8 +501,10 @@ void eventselectorformimageMouseDown(mousebutton button, int x, int y)
     draweventselectorwindow();
 }
 
-void eventselectorformimageMouseUp(mousebutton, int, int)
+void eventselectorformimageMouseUp(mousebutton button, int, int)
 {
+    if (button != mousebutton::left)
+        return;
     releaselistthumbs();
     const std::string released = pressedelementname;
     pressedelementname.clear();

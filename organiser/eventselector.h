@@ -76,7 +76,7 @@ void openeventselector();
 // that mywindow is hidden meanwhile and shown again when the window closes.
 void openeventselectorover(mywindowid::id mywindow);
 
-// The window's handlers.
+// The window's handlers; a button other than the left one does nothing.
 void eventselectorformimageMouseDown(mousebutton button, int x, int y);
 void eventselectorformimageMouseUp(mousebutton button, int x, int y);
 // Esc answers the selector's message as its OK, else closes the selector as

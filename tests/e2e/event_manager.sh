@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The File menu's Event Manager: a new profile has "International Days", whose
 # days show on the calendar; choosing the Holidays category, choosing "UK
-# Holidays" (a right press on its row chooses it as a left one does), adding
-# it and pressing OK keeps the pack in the profile's list, which the
+# Holidays" (a right or a middle press on its row does nothing, a left one
+# chooses it), adding it and pressing OK keeps the pack in the profile's list, which the
 # calendar follows from the profile's next load: the saved profile names the
 # pack, and started again the calendar shows its days.
 source "$(dirname "$0")/lib.sh"
@@ -38,12 +38,22 @@ grab "$selector" installedbefore "$installed"
 grab "$selector" available 230x160+8+90
 clickat "$selector" 530 120
 waitchange "$selector" available holidays 230x160+8+90 || fail "the Holidays category listed nothing new"
-# A right press on the pack's row chooses it as a left one does: the row is
-# marked and the pack's information shown.
-grab "$selector" unchosen
+# A right and a middle press on the pack's row do nothing: the lists and
+# the pack's information stay as they were once a left press on "Show on
+# Calendar", given after them, has ticked it.
+listsandinfo=470x280+0+90
+calendarswitch=16x16+24+402
+grab "$selector" unchosen "$listsandinfo"
+grab "$selector" calendaroff "$calendarswitch"
 xdotool mousemove --window "$selector" 60 101 click 3
-waitchange "$selector" unchosen rightchosen || fail "a right press on UK Holidays did not choose it"
+xdotool mousemove --window "$selector" 60 101 click 2
+clickat "$selector" 32 410
+waitchange "$selector" calendaroff calendaron "$calendarswitch" || fail "Show on Calendar did not tick (a pack chosen by the right press unticks it)"
+grab "$selector" afterothers "$listsandinfo"
+samepicture unchosen afterothers || fail "a right or middle press on UK Holidays changed the window"
+# A left press chooses it: the row is marked and the pack's information shown.
 clickat "$selector" 60 101
+waitchange "$selector" unchosen chosen "$listsandinfo" || fail "a left press on UK Holidays did not choose it"
 clickat "$selector" 91 266
 waitchange "$selector" installedbefore installedafter "$installed" || fail "Add did not install the pack"
 

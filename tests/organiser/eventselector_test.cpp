@@ -161,27 +161,34 @@ TEST_F(eventselector, ARowShowsItsPackAndAddInstallsItOnce)
     EXPECT_EQ(rows("installedevents"), (strings{"Gamma", "Beta"}));
 }
 
-// A pack's row takes any button as the left one; a row below the last pack
-// changes nothing; the window's buttons answer the left button only.
-TEST_F(eventselector, ARowTakesAnyButtonAndAnEmptyRowNone)
+// A pack's row answers the left button; a row below the last pack changes
+// nothing, nor does any other button, on a row or on the window's buttons. A
+// pack for a newer edition is refused and the pack shown before stays.
+TEST_F(eventselector, ARowTakesTheLeftButtonOnlyAndAnEmptyRowNone)
 {
-    const struct {
-        const char *list;
-        int row;
+    struct outcome {
         const char *country; // shown after the press
         int availablechosen; // the rows chosen after it, -1 none
         int installedchosen;
         bool refused; // the incompatible pack's message opens
+    };
+    // Alpha, chosen before each press, as it was.
+    const outcome unchanged = {"Alpha land", 0, -1, false};
+    const struct {
+        const char *list;
+        int row;
+        outcome left;
     } cases[] = {
-        {"availableevents", 1, "Beta land", 1, -1, false},
-        {"installedevents", 0, "Gamma land", -1, 0, false},
-        {"availableevents", 2, "", 2, -1, true},
-        {"availableevents", 6, "Alpha land", 0, -1, false}, // below the last pack: Alpha stays
-        {"installedevents", 6, "Alpha land", 0, -1, false},
+        {"availableevents", 1, {"Beta land", 1, -1, false}},
+        {"installedevents", 0, {"Gamma land", -1, 0, false}},
+        {"availableevents", 2, {"Alpha land", 2, -1, true}}, // Newer, refused: Alpha stays on show
+        {"availableevents", 6, unchanged},                   // below the last pack
+        {"installedevents", 6, unchanged},
     };
     for (const mousebutton button : {mousebutton::left, mousebutton::right, mousebutton::middle}) {
         for (const auto &c : cases) {
             SCOPED_TRACE(testing::Message() << c.list << " row " << c.row << ", button " << int(button));
+            const outcome &expected = button == mousebutton::left ? c.left : unchanged;
             open();
             click("categoryholidays");
             ASSERT_EQ(rows("availableevents"), (strings{"Alpha", "Beta", "Newer"}));
@@ -189,10 +196,12 @@ TEST_F(eventselector, ARowTakesAnyButtonAndAnEmptyRowNone)
             clickrow("availableevents", 0);
             ASSERT_EQ(item("eventcountry"), "Alpha land");
             clickrow(c.list, c.row, button);
-            EXPECT_EQ(item("eventcountry"), c.country);
-            EXPECT_EQ(listboxes[findlistbox("availableevents")].selected, std::uint16_t(c.availablechosen));
-            EXPECT_EQ(listboxes[findlistbox("installedevents")].selected, std::uint16_t(c.installedchosen));
-            EXPECT_EQ(openmywindow == mywindowid::eventselectormessage, c.refused);
+            EXPECT_EQ(item("eventcountry"), expected.country);
+            EXPECT_EQ(listboxes[findlistbox("availableevents")].selected, std::uint16_t(expected.availablechosen));
+            EXPECT_EQ(listboxes[findlistbox("installedevents")].selected, std::uint16_t(expected.installedchosen));
+            EXPECT_EQ(openmywindow == mywindowid::eventselectormessage, expected.refused);
+            if (expected.refused)
+                click("eventselectorgeneralmessageok");
         }
     }
     open();
@@ -207,13 +216,25 @@ TEST_F(eventselector, ARowTakesAnyButtonAndAnEmptyRowNone)
     EXPECT_EQ(rows("installedevents"), (strings{"Gamma"})) << "Add answers the left button only";
 }
 
+// A newer edition's pack: its row, Add and a double click are refused with the
+// update message; the pack shown before, its information and its five
+// switches, stay on show, and Update writes neither pack.
 TEST_F(eventselector, ANewerPackIsRefusedWithTheUpdateMessage)
 {
     click("categoryholidays");
+    clickrow("availableevents", 1);
+    click("showinnewdaygreeting");
+    ASSERT_EQ(item("eventcountry"), "Beta land");
+    const std::string newer = read("Events", "Newer");
     clickrow("availableevents", 2);
     EXPECT_EQ(openmywindow, mywindowid::eventselectormessage);
+    EXPECT_EQ(mywindows[mywindowid::eventselectormessage].title, incompatiblepacktitle);
     EXPECT_EQ(item("eventselectorgeneralmessage"), incompatiblepacktext);
-    EXPECT_EQ(item("eventcountry"), "");
+    EXPECT_EQ(item("eventcountry"), "Beta land");
+    EXPECT_EQ(item("eventregion"), "All");
+    EXPECT_EQ(item("eventdescription"), "The Beta days");
+    EXPECT_EQ(state("showoncalendar"), 1);
+    EXPECT_EQ(state("showinnewdaygreeting"), 1);
     // Nothing but the message's own button answers meanwhile.
     const skinelement &add = skinelements[findskinelement("addaventfile")];
     eventselectorformimageMouseDown(mousebutton::left, add.x + 5, add.y + 5);
@@ -221,6 +242,15 @@ TEST_F(eventselector, ANewerPackIsRefusedWithTheUpdateMessage)
     EXPECT_EQ(rows("installedevents"), (strings{"Gamma"}));
     click("eventselectorgeneralmessageok");
     EXPECT_EQ(openmywindow, noid);
+
+    // Update on the refused pack: the message again; neither pack is written.
+    click("updateeventdisplayoptions");
+    EXPECT_EQ(openmywindow, mywindowid::eventselectormessage);
+    EXPECT_EQ(read("Events", "Newer"), newer);
+    EXPECT_FALSE(std::filesystem::exists(root / "Data" / "Events" / "Newer.sep"));
+    EXPECT_FALSE(std::filesystem::exists(root / "Data" / "Events" / "Beta.sep"));
+    click("eventselectorgeneralmessageok");
+
     eventselectorformimageDblClick(listboxes[findlistbox("availableevents")].x + 10,
                                    listboxes[findlistbox("availableevents")].y + 5 + 2 * 15 + 2);
     EXPECT_EQ(rows("installedevents"), (strings{"Gamma"}));
