@@ -40,7 +40,8 @@ constexpr std::uint16_t keyarrowup = 38;
 constexpr std::uint16_t keyarrowdown = 40;
 
 // Checks the text in the field's window's edit box against the field's
-// bounds (minimum -1: unbounded). A typed "-1" counts as no number.
+// bounds (minimum -1: unbounded). A typed "-1" counts as no number, except in
+// a field whose range holds -1.
 std::int16_t validatetextfieldvalue(std::uint16_t field);
 
 // Stores the edit box text into the edited field: a number out of bounds is

@@ -108,6 +108,9 @@ TEST_F(textentry, CommittedValuesAreCheckedAgainstTheFieldsBounds)
     const std::int16_t month = field("month", 10, 10, "5", 1, 12);
     const std::int16_t percent = field("percent", 10, 40, "50", 0, 100, 1);
     const std::int16_t free = field("free", 10, 70, "text", -1, 0, 1);
+    // Ranges below zero: -1 is a number there, and both bounds hold.
+    const std::int16_t amount = field("amount", 10, 100, "5", -999, 999, 1);
+    const std::int16_t offset = field("offset", 10, 130, "0", -5, 5);
     struct {
         std::int16_t field;
         const char *typed;
@@ -127,6 +130,19 @@ TEST_F(textentry, CommittedValuesAreCheckedAgainstTheFieldsBounds)
         {percent, "1,5", valueacceptable, "1,5"},
         {percent, "many", valuenotanumber, "50"},
         {free, "any text", valueacceptable, "any text"},
+        {amount, "-1", valueacceptable, "-1"},
+        {amount, "-40.5", valueacceptable, "-40.5"},
+        {amount, "-999", valueacceptable, "-999"},
+        {amount, "-999.5", valuebelowminimum, "-999"},
+        {amount, "-1E308", valuebelowminimum, "-999"},
+        {amount, "999.5", valueabovemaximum, "999"},
+        {amount, "-", valuenotanumber, "5"},
+        {amount, "--1", valuenotanumber, "5"},
+        {amount, "-1x", valuenotanumber, "5"},
+        {offset, "-1", valueacceptable, "-1"},
+        {offset, "-6", valuebelowminimum, "-5"},
+        {offset, "6", valueabovemaximum, "5"},
+        {offset, "-1.5", valuenotanumber, "0"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << textfields[c.field].name << " '" << c.typed << "'");
@@ -528,3 +544,4 @@ TEST_F(textentry, ALongPasteKeepsWhatFitsAndSaysSo)
     parkeditbox(form::mainwindow);
     editedtextfield = noid;
 }
+
