@@ -52,7 +52,9 @@ std::int16_t validatetextfieldvalue(std::uint16_t field);
 std::int16_t commitedittextfield(std::uint8_t followups);
 // Moves the window's edit box over the field (inside its mywindow when it
 // has one), narrower than the field by the given pixels, with the field's
-// text and length, shown and focused; with followups 1 (main window only)
+// text and length, shown and focused. The length bounds what typing adds: a
+// text longer than it (a reminder added where more was allowed) is shown and
+// stored whole unless the user shortens it; with followups 1 (main window only)
 // the field's focus action runs.
 void placeeditboxoverfield(std::uint16_t field, std::int16_t narrower, std::uint8_t followups);
 // Hides the form's edit box at (-1, -1); a box not made yet is not made for it.
