@@ -338,13 +338,14 @@ std::uint8_t readconverteramount(std::string_view text, calcnumber &amount)
 {
     // What the field's own check takes, and read as it reads it: one "." or
     // "," is the decimal point. The value is read again in full precision.
-    if (safestrtofloat(text) == -1.0)
+    if (double checked = 0; !wholetextnumber(text, checked))
         return converteramountnotanumber;
     std::string typed(text);
     std::replace(typed.begin(), typed.end(), ',', '.');
     if (!readcalcnumber(typed, amount))
         return converteramountnotanumber;
-    if (calccompare(amount, calcfrominteger(0)) < 0 || calccompare(amount, calcfrominteger(converterlargestamount)) > 0)
+    if (calccompare(amount, calcfrominteger(convertersmallestamount)) < 0 ||
+        calccompare(amount, calcfrominteger(converterlargestamount)) > 0)
         return converteramountoutofrange;
     return converteramountacceptable;
 }

@@ -72,8 +72,10 @@ std::string formatconverternumber(std::string_view text, int decimals);
 // is 1000 or more, unless the text has an exponent.
 std::string insertthousandseparators(std::string_view text);
 
-// The largest amount the converter takes; the smallest is 0.
+// The largest amount the converter takes, and the smallest: below zero too,
+// for temperatures.
 constexpr std::int32_t converterlargestamount = 999999999;
+constexpr std::int32_t convertersmallestamount = -converterlargestamount;
 // What readconverteramount finds.
 constexpr std::uint8_t converteramountacceptable = 0;
 constexpr std::uint8_t converteramountnotanumber = 1;
@@ -88,9 +90,10 @@ std::string converterresulttext(const calcnumber &result);
 
 // "Go!" and Enter in "converteramount": converts the amount from the unit on
 // "convertfrom" to the one on "convertto" and shows it in "converterresult".
-// The field holds only an amount from 0 to converterlargestamount (its commit
-// puts back the previous text or the bound); any other text, or units of
-// different groups, convert nothing and change nothing.
+// The field holds only an amount from convertersmallestamount to
+// converterlargestamount (its commit puts back the previous text or the
+// bound); any other text, or units of different groups, convert nothing and
+// change nothing.
 void runconverterconversion();
 // The group of the group menu's selected row (0 before any choice).
 int convertercurrentgroup();

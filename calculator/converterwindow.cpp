@@ -171,7 +171,9 @@ void defineconverterarea()
     area.push("categoryselect", "Group", 0, 0);
     area.text("categoryname", "Time", 1, 0, itemcolour);
     area.caption("Amount", 0, 1);
-    area.field("converteramount", "1", 1, 1, decimalfield(115, 12, converterlargestamount));
+    fieldlimits amount = decimalfield(115, 12, converterlargestamount);
+    amount.minimum = convertersmallestamount;
+    area.field("converteramount", "1", 1, 1, amount);
     area.push("convertfrom", "hours", 1, 1);
     area.caption("to", 1, 1);
     area.push("convertto", "mins", 1, 1);

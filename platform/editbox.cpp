@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QToolTip>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -75,6 +76,15 @@ class hiddeneditbox : public QLineEdit
 
   public:
     bool shortened = false; // the last paste did not fit whole
+    int limit = 32767;      // the characters typing may bring the box to
+
+    // The room typing has: the limit, or the text the program put in when
+    // that is longer, which shows whole and is stored whole unless the user
+    // shortens it. Typing then never makes it longer than it was put in.
+    void makeroomfor(const QString &text)
+    {
+        setMaxLength(std::max<qsizetype>(limit, text.size()));
+    }
 
     // A paste keeps what fits in the field (the box's own rule) and says
     // when it left some out, where the user is looking.
@@ -208,14 +218,19 @@ void seteditboxtext(form::id form, const std::string &text)
     // A box not made yet is empty already: emptying it does not make it.
     if (text.empty() && pendingof(form))
         return;
-    if (hiddeneditbox *box = boxof(form))
-        box->setText(QString::fromStdString(text));
+    if (hiddeneditbox *box = boxof(form)) {
+        const QString shown = QString::fromStdString(text);
+        box->makeroomfor(shown);
+        box->setText(shown);
+    }
 }
 
 void seteditboxmaxlength(form::id form, int maxlength)
 {
-    if (hiddeneditbox *box = boxof(form))
-        box->setMaxLength(maxlength > 0 ? maxlength : 32767);
+    if (hiddeneditbox *box = boxof(form)) {
+        box->limit = maxlength > 0 ? maxlength : 32767;
+        box->makeroomfor(box->text());
+    }
 }
 
 void seteditboxpassword(form::id form, bool password)

@@ -22,9 +22,13 @@ void putawayeditbox(form::id form, int x, int y, int width, int height);
 bool editboxshown(form::id form);
 void focuseditbox(form::id form);
 std::string editboxtext(form::id form);
+// The text is put in whole, even when longer than the box's length: typing
+// then never makes it longer than it was put in (deleting and typing in its
+// place are the user's), and it is read back whole unless the user shortened it.
 void seteditboxtext(form::id form, const std::string &text);
-void seteditboxmaxlength(form::id form, int maxlength); // 0 = no limit
-void seteditboxpassword(form::id form, bool password);  // shows "*" per character
+// The most characters typing brings a text to; 0 = no limit.
+void seteditboxmaxlength(form::id form, int maxlength);
+void seteditboxpassword(form::id form, bool password); // shows "*" per character
 // The box draws its text as a canvas draws this font (cellheight as a canvas
 // font's positive height: the text's whole height), so what is typed looks as
 // the field shows it, digits and descenders whole.

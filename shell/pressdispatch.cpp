@@ -174,8 +174,6 @@ void editoptions(std::int16_t)
     mywindow &menu = mywindows[mywindowid::editoptions];
     menu.items[0] = "Undo " + undoname;
     menu.items[1] = "Redo " + redoname;
-    // With nothing to take back or put back the item says so by its look.
-    menu.disableditems = (undoavailable != 1 ? 1u : 0u) | (redoavailable != 1 ? 2u : 0u);
     const std::string &longer = menu.items[0].size() > menu.items[1].size() ? menu.items[0] : menu.items[1];
     menu.width = std::int16_t(std::max(140, programformimage.textwidth(longer) + 40));
     buildmywindowbitmaps(mywindowid::editoptions);

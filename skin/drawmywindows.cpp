@@ -78,12 +78,6 @@ void drawitems(canvas &picture, const mywindow &box)
         } else {
             picture.font.colour = skinsettings[skinline::itemcolour].colour;
         }
-        // An item that cannot be chosen now is drawn halfway to the menu's own background.
-        if (box.disableditems >> i & 1) {
-            const std::uint32_t background = picture.pixel(x - 1, top);
-            if (background != invalidcolour)
-                picture.font.colour = ((picture.font.colour & 0xFEFEFE) >> 1) + ((background & 0xFEFEFE) >> 1);
-        }
         const std::string &item = box.items[i];
         std::string shown = item;
         if (box.formid == form::mainwindow) {

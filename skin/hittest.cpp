@@ -116,7 +116,7 @@ std::uint16_t mywindowitemat(std::uint16_t id, std::int16_t x, std::int16_t y)
     for (int item = 0; item < box.itemcount && item < mywindowitemcount; ++item) {
         const int top = box.y + box.firstitemy + (height + gap) * item;
         if (y > top && y < top + height)
-            return box.items[item] == "-" || (box.disableditems >> item & 1) ? noid : std::uint16_t(item);
+            return box.items[item] == "-" ? noid : std::uint16_t(item);
     }
     return noid;
 }

@@ -72,8 +72,7 @@ struct mywindow {
     canvas icon;
     canvas frame;
     canvas highlightbar;
-    std::uint8_t bitmapsstale = 0;   // 1: frame and bar are built again before they are drawn
-    std::uint64_t disableditems = 0; // bit i: item i is drawn dimmed and cannot be chosen
+    std::uint8_t bitmapsstale = 0; // 1: frame and bar are built again before they are drawn
     // The button Esc presses, the box's own way out (Cancel, Close or OK);
     // empty for a box that Esc simply hides.
     std::string escapebutton;

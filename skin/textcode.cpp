@@ -238,7 +238,13 @@ bool wholetextinteger(std::string_view text, std::int32_t &value)
 
 double safestrtofloat(std::string_view text)
 {
-    constexpr double failed = -1.0;
+    double value = 0;
+    return wholetextnumber(text, value) ? value : -1.0;
+}
+
+bool wholetextnumber(std::string_view text, double &value)
+{
+    constexpr bool failed = false;
     std::size_t first = 0, last = text.size();
     while (first < last && isblank(text[first]))
         ++first;
@@ -273,12 +279,13 @@ double safestrtofloat(std::string_view text)
     }
     if (point && comma)
         return failed;
-    double value = 0;
+    double read = 0;
     const char *end = buffer + number.size();
-    const auto [stop, error] = std::from_chars(buffer, end, value, std::chars_format::general);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
+    const auto [stop, error] = std::from_chars(buffer, end, read, std::chars_format::general);
+    if (error != std::errc() || stop != end || !std::isfinite(read))
         return failed;
-    return value;
+    value = read;
+    return true;
 }
 
 std::optional<std::string_view> nextfileline(std::string_view text, std::size_t &at)

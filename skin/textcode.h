@@ -51,6 +51,9 @@ bool wholetextinteger(std::string_view text, std::int32_t &value);
 // (C locale) and blanks allowed around it; -1.0 for anything else, an
 // out-of-range value included.
 double safestrtofloat(std::string_view text);
+// The same conversion telling a failure apart from a real -1: false, and
+// value untouched, for a text that is no such number.
+bool wholetextnumber(std::string_view text, double &value);
 
 // The lines of a file: ended by CR LF, LF or a lone CR. A file ended by CR
 // LF has no empty line after its last one.

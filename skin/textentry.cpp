@@ -146,9 +146,12 @@ std::int16_t validatetextfieldvalue(std::uint16_t field)
     if (record.minimum == -1)
         return valueacceptable;
     const std::string typed = editboxtext(record.formid);
+    // The readers answer -1 for a text that is no number, so a typed -1 is
+    // none either, except in a field whose range holds it (negative amounts).
+    const bool takesminusone = record.minimum <= -1 && record.maximum >= -1;
     if (record.decimal == 0) {
-        const std::int32_t number = safestrtoint(typed);
-        if (number == -1)
+        std::int32_t number = 0;
+        if (!wholetextinteger(typed, number) || (number == -1 && !takesminusone))
             return valuenotanumber;
         if (number > record.maximum)
             return valueabovemaximum;
@@ -156,8 +159,8 @@ std::int16_t validatetextfieldvalue(std::uint16_t field)
             return valuebelowminimum;
         return valueacceptable;
     }
-    const double number = safestrtofloat(typed);
-    if (number == -1.0)
+    double number = 0;
+    if (!wholetextnumber(typed, number) || (number == -1.0 && !takesminusone))
         return valuenotanumber;
     if (number > double(record.maximum))
         return valueabovemaximum;

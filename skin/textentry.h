@@ -40,7 +40,8 @@ constexpr std::uint16_t keyarrowup = 38;
 constexpr std::uint16_t keyarrowdown = 40;
 
 // Checks the text in the field's window's edit box against the field's
-// bounds (minimum -1: unbounded). A typed "-1" counts as no number.
+// bounds (minimum -1: unbounded). A typed "-1" counts as no number, except in
+// a field whose range holds -1.
 std::int16_t validatetextfieldvalue(std::uint16_t field);
 
 // Stores the edit box text into the edited field: a number out of bounds is
@@ -51,7 +52,9 @@ std::int16_t validatetextfieldvalue(std::uint16_t field);
 std::int16_t commitedittextfield(std::uint8_t followups);
 // Moves the window's edit box over the field (inside its mywindow when it
 // has one), narrower than the field by the given pixels, with the field's
-// text and length, shown and focused; with followups 1 (main window only)
+// text and length, shown and focused. The length bounds what typing adds: a
+// text longer than it (a reminder added where more was allowed) is shown and
+// stored whole unless the user shortens it; with followups 1 (main window only)
 // the field's focus action runs.
 void placeeditboxoverfield(std::uint16_t field, std::int16_t narrower, std::uint8_t followups);
 // Hides the form's edit box at (-1, -1); a box not made yet is not made for it.

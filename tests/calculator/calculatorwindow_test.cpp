@@ -514,32 +514,44 @@ TEST_F(calculatorwindow, converterconvertsfromitsmenusandinserts)
     ASSERT_TRUE(actions && actions->enter);
     actions->enter(std::uint16_t(findtextfield("converteramount")));
     EXPECT_EQ(itemtext("converterresult"), "212");
-    // Enter on a text the field does not take puts the previous text or the
-    // bound broken back in the box and converts nothing; Enter again then
-    // converts what the box shows.
+    // The amounts as Enter takes them: one from -999,999,999 to 999,999,999
+    // converts at once. A text the field does not take puts the previous text
+    // or the bound broken back in the box and converts nothing; Enter again
+    // then converts what the box shows.
     const struct {
         const char *typed;
-        const char *corrected;
-        const char *result;
-    } refused[] = {
-        {"12abc", "100", "212"},
-        {"-40", "0", "32"},
-        {"1E308", "999999999", "1,800,000,030.2"},
-        {"5000000000", "999999999", "1,800,000,030.2"},
+        const char *shown;
+        const char *result;      // after the first Enter
+        const char *resultagain; // after the second
+    } amounts[] = {
+        {"-40", "-40", "-40", "-40"},
+        {"-1", "-1", "30.2", "30.2"},
+        {"-17.5", "-17.5", "0.5", "0.5"},
+        {"-999999999", "-999999999", "-1,799,999,966.2", "-1,799,999,966.2"},
+        {"999999999", "999999999", "1,800,000,030.2", "1,800,000,030.2"},
+        {"-1000000000", "-999999999", "212", "-1,799,999,966.2"},
+        {"-5000000000", "-999999999", "212", "-1,799,999,966.2"},
+        {"-1E308", "-999999999", "212", "-1,799,999,966.2"},
+        {"5000000000", "999999999", "212", "1,800,000,030.2"},
+        {"1E308", "999999999", "212", "1,800,000,030.2"},
+        {"12abc", "100", "212", "212"},
+        {"-", "100", "212", "212"},
+        {"--1", "100", "212", "212"},
+        {"", "100", "212", "212"},
     };
     createeditbox(form::mainwindow, maineditboxhandlers());
     const std::uint16_t amount = std::uint16_t(findtextfield("converteramount"));
-    for (const auto &c : refused) {
+    for (const auto &c : amounts) {
         textfields[amount].text = "100";
         actions->enter(amount);
         placeeditboxoverfield(amount, 0, 1);
         seteditboxtext(form::mainwindow, c.typed);
         actions->enter(amount);
-        EXPECT_EQ(editboxtext(form::mainwindow), c.corrected) << c.typed;
-        EXPECT_EQ(textfields[amount].text, c.corrected) << c.typed;
-        EXPECT_EQ(itemtext("converterresult"), "212") << c.typed;
-        actions->enter(amount);
+        EXPECT_EQ(editboxtext(form::mainwindow), c.shown) << c.typed;
+        EXPECT_EQ(textfields[amount].text, c.shown) << c.typed;
         EXPECT_EQ(itemtext("converterresult"), c.result) << c.typed;
+        actions->enter(amount);
+        EXPECT_EQ(itemtext("converterresult"), c.resultagain) << c.typed;
     }
     parkeditbox(form::mainwindow);
     textfields[amount].text = "100";

@@ -246,8 +246,8 @@ class calcconvertertest : public ::testing::Test
         }
         addtextitem(form::mainwindow, mywindowid::converter, "categoryname", "Time", 0, 0, 0, 0, 0, 0, 12);
         addtextitem(form::mainwindow, mywindowid::converter, "converterresult", "0.00", 0, 0, 0, 0, 0, 1, 12);
-        addtextfield(form::mainwindow, mywindowid::converter, "converteramount", 0, 0, 115, "1", 12, 0, 999999999, 6, 1,
-                     1, 1);
+        addtextfield(form::mainwindow, mywindowid::converter, "converteramount", 0, 0, 115, "1", 12,
+                     convertersmallestamount, converterlargestamount, 6, 1, 1, 1);
         addskinelement(form::mainwindow, mywindowid::converter, "convertfrom", anchorplain, 0, 0,
                        imageslot::largerectangle, imageslot::largerectangle, 0, 1, togglepush, "hours");
         addskinelement(form::mainwindow, mywindowid::converter, "convertto", anchorplain, 0, 0,
@@ -305,6 +305,14 @@ TEST_F(calcconvertertest, conversionsshowfourdecimalsandseparators)
         {"0", "secs", "mins", "0"},
         // Negative results of an amount in range.
         {"1", "deg. F", "deg. C", "-17.2222"},
+        // Amounts below zero down to the smallest.
+        {"-40", "deg. C", "deg. F", "-40"},
+        {"-1", "deg. C", "deg. F", "30.2"},
+        {"-273.15", "deg. C", "deg. F", "-459.67"},
+        {"-1234567", "secs", "secs", "-1,234,567"},
+        {"-0.00004", "secs", "secs", "-4x10-5"},
+        {"-999999999", "secs", "secs", "-999,999,999"},
+        {"-1,5", "m", "cm", "-150"},
         // The defined values show.
         // The conventional millimetre of mercury is defined by itself, not
         // as a 760th of an atmosphere (that is the torr).
@@ -327,14 +335,14 @@ TEST_F(calcconvertertest, conversionsshowfourdecimalsandseparators)
         EXPECT_EQ(convert(c.amount, c.from, c.to), c.shown) << c.amount << " " << c.from << " to " << c.to;
 }
 
-// The field's commit holds it to a number from 0 to 999,999,999; any other
-// text that reaches the conversion converts nothing.
+// The field's commit holds it to a number from -999,999,999 to 999,999,999;
+// any other text that reaches the conversion converts nothing.
 TEST_F(calcconvertertest, anamountoutsidethefieldsrangeconvertsnothing)
 {
     const char *refused[] = {
-        "12abc",    "abc",      "",      ".",          "1,2,3",       "1,234,567",
-        "-1,000.5", "1.5,2",    "1E308", "1000000000", "999999999.5", "-1000000000",
-        "-1234567", "-0.00004", "-1",    "inf",        "0x10",
+        "12abc", "abc",   "",       ".",          "1,2,3",       "1,234,567",   "-1,000.5",
+        "1.5,2", "1E308", "-1E308", "1000000000", "999999999.5", "-1000000000", "-999999999.5",
+        "inf",   "-inf",  "0x10",   "--1",        "-",           "1-",
     };
     for (const char *amount : refused) {
         EXPECT_EQ(convert("2", "hours", "mins"), "120");

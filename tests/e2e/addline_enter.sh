@@ -3,7 +3,9 @@
 # (the day, the hour, the minutes), and Esc in one, store what was typed and
 # end the typing: the edit box goes, and the line looks as it did before the
 # field was pressed. A changed hour is stored and kept when the line's text
-# is then added.
+# is then added. A text of 69 characters, longer than the daily editor's
+# field holds (53), is added by the line, opened in its row's editor and
+# stored by Enter whole: typing at its end adds nothing.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -45,5 +47,25 @@ clickat 190 238
 xdotool type --delay 50 "Call the plumber"
 xdotool key Return
 waitchange "$win" emptylist added "$list" || fail "Enter in the text added nothing"
+
+# The long text at 10:00, typed over the line's text.
+long="Renew passport online: photo, old passport number, card payment ready"
+keyinfield 195 Return 10
+grab "$win" beforelong "$list"
+typeover 190 238 "$long"
+xdotool key Return
+waitchange "$win" beforelong longadded "$list" || fail "Enter added nothing at 10:00"
+# Its row (10:00) opens the editor on the whole text; an X typed at its end
+# finds no room, and Enter stores the text and closes the editor.
+body=460x480+0+110
+grab "$win" beforeeditor "$body"
+clickat 200 474
+waitchange "$win" beforeeditor longeditor "$body" || fail "the 10:00 row did not open its editor"
+xdotool key End
+xdotool type --delay 50 X
+xdotool key Return
+waitsame "$win" beforeeditor longstored "$body" || fail "Enter did not store the long text and close the editor"
 leave
 expect 1 d26 "Call the plumber" "the reminder added"
+expect 1 d26 "$long" "the long reminder, stored by its editor"
+expect 0 d26 "${long}X" "the X typed past the long reminder's end"

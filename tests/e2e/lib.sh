@@ -369,11 +369,12 @@ expect() {
 
 # clickat X Y [BUTTON]: a click at that point of the main window $win.
 clickat() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; }
-# typeover X Y TEXT: the field at that point of $win takes TEXT for its own.
+# typeover X Y TEXT: the field at that point of $win takes TEXT for its own
+# (a TEXT starting with "-" too).
 typeover() {
   clickat "$1" "$2"
   xdotool key ctrl+a
-  xdotool type --delay 50 "$3"
+  xdotool type --delay 50 -- "$3"
 }
 # leave: the exit button of $win and Yes to saving; waits until the
 # organiser and its pop-up program have ended.

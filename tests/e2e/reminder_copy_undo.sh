@@ -2,7 +2,8 @@
 # A reminder copied to another day and the paste undone, through the real
 # option menu and Edit menu with clicks: tomorrow's 9:30 reminder is copied,
 # pasted on the day after, which then shows it; Undo names the paste and takes
-# it back, and that day's list is as it was.
+# it back, and that day's list is as it was. Before anything is done, the Edit
+# menu's "Undo " is chosen all the same and says there is nothing to undo.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -15,6 +16,19 @@ clickat() {
 }
 list=400x300+30+265
 heading=400x20+30+157
+body=460x480+0+110
+
+# Nothing to undo yet: "Undo " answers with a message, whose OK leaves the
+# window as it was.
+grab "$win" start
+grab "$win" startbody "$body"
+clickat 88 13
+waitchange "$win" start nothingmenu || fail "the Edit menu did not open"
+clickat 150 61 # "Undo "
+waitchange "$win" nothingmenu nothingtoundo "$body" || fail "Undo with nothing to undo answered nothing"
+! samepicture nothingtoundo startbody || fail "Undo with nothing to undo showed no message"
+xdotool key --window "$win" Return
+waitsame "$win" startbody afternothing "$body" || fail "the message's OK did not leave the window as it was"
 
 # Tuesday: a reminder at 9:30 through the add line.
 grab "$win" mondayheading "$heading"

@@ -186,41 +186,48 @@ TEST_F(dispatch, aseparatorisnevertheitemunderthepointer)
     EXPECT_EQ(openmywindow, mywindowid::fileoptions) << "a separator chooses nothing and the menu stays";
 }
 
-// Undo and Redo with nothing to take back or put back are drawn dimmed and
-// cannot be chosen; each becomes choosable once it has something to do.
-TEST_F(dispatch, theeditmenusundoandredolookdisabledwithnothingtodo)
+// Undo and Redo are always there to choose: with nothing to take back or put
+// back the menu reads "Undo " and "Redo ", and the choice says so in a
+// message and changes nothing; with a point, Undo takes the change back.
+TEST_F(dispatch, theeditmenusundoandredowithnothingtodosaysoandchangenothing)
 {
-    const auto dimmed = [](int item) { return (mywindows[mywindowid::editoptions].disableditems >> item & 1) != 0; };
-    clickon("edit");
-    ASSERT_EQ(openmywindow, mywindowid::editoptions);
-    EXPECT_TRUE(dimmed(0));
-    EXPECT_TRUE(dimmed(1));
-    const point redo = itempoint(mywindowid::editoptions, 1);
-    programformimageMouseMove(redo.x, redo.y);
-    EXPECT_EQ(highlightedmywindowitem, noid);
-    // A dimmed item is drawn in neither the item colour nor the highlighted one.
-    refreshmainwindow();
-    const mywindow &menu = mywindows[mywindowid::editoptions];
-    bool itemcoloured = false;
-    for (int y = redo.y - 6; y < redo.y + 6; ++y)
-        for (int x = menu.x + menu.itemx; x < menu.x + menu.itemx + 40; ++x)
-            itemcoloured = itemcoloured || programformimage.pixel(x, y) == skinsettings[skinline::itemcolour].colour;
-    EXPECT_FALSE(itemcoloured);
-    FormKeyDown(27);
+    clearundopoints();
+    dailyreminder &slot = daytable[0].daily[0];
+    slot.text = "Dentist";
+    const struct {
+        int item;
+        const char *caption;
+        const char *message;
+    } nothing[] = {{0, "Undo ", "There is nothing to undo"}, {1, "Redo ", "There is nothing to redo"}};
+    for (const auto &c : nothing) {
+        clickon("edit");
+        ASSERT_EQ(openmywindow, mywindowid::editoptions);
+        EXPECT_EQ(mywindows[mywindowid::editoptions].items[c.item], c.caption);
+        const point at = itempoint(mywindowid::editoptions, c.item);
+        programformimageMouseMove(at.x, at.y);
+        EXPECT_EQ(highlightedmywindowitem, c.item) << c.caption;
+        click(at);
+        ASSERT_EQ(openmywindow, mywindowid::generalmessage) << c.caption;
+        EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Attention!");
+        EXPECT_EQ(textitemtext("generalmessage"), c.message);
+        clickon("generalmessagewindowok");
+        EXPECT_EQ(openmywindow, noid);
+        EXPECT_EQ(slot.text, "Dentist") << c.caption;
+        EXPECT_EQ(undoavailable, 0);
+        EXPECT_EQ(redoavailable, 0);
+    }
 
     saveundosnapshot("add daily reminder");
+    slot.text = "Dentist at 10";
     clickon("edit");
-    EXPECT_FALSE(dimmed(0));
-    EXPECT_TRUE(dimmed(1));
+    EXPECT_EQ(mywindows[mywindowid::editoptions].items[0], "Undo add daily reminder");
     const point undo = itempoint(mywindowid::editoptions, 0);
     programformimageMouseMove(undo.x, undo.y);
-    EXPECT_EQ(highlightedmywindowitem, 0);
     click(undo);
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(daytable[0].daily[0].text, "Dentist");
     EXPECT_EQ(redoavailable, 1);
-    clickon("edit");
-    EXPECT_TRUE(dimmed(0));
-    EXPECT_FALSE(dimmed(1));
-    FormKeyDown(27);
+    daytable[0].daily[0].text = "";
 }
 
 TEST_F(dispatch, escapeclosestheexitquestionunanswered)

@@ -11,7 +11,10 @@
 #include "organiser/search.h"
 #include "organiser/todos.h"
 #include "organiser/undopoints.h"
+#include "platform/editbox.h"
+#include "platform/forms.h"
 #include "profiles/profileprefs.h"
+#include "shell/keyboard.h"
 #include "shell/listrefill.h"
 #include "shell/pointermove.h"
 #include "shell/pressdispatch.h"
@@ -442,4 +445,59 @@ TEST_F(mainlists, billtransactionandtodocolumnsarmtheirrelease)
     click(iconpoint(findlistbox("todos"), 0));
     EXPECT_EQ(todotable[0].crossedoff, 1);
     EXPECT_EQ(undoname, "crossoff todo item");
+}
+
+// A stored text longer than the field it is opened in (a reminder added where
+// 70 characters were allowed, in the daily editor's 53; a to-do of 80 in the
+// editor's 70; a folder name of 70 in the folder field's 25) goes back into
+// its record whole when the editor's Enter or a press elsewhere stores it.
+TEST_F(mainlists, atextlongerthanitsfieldisstoredwhole)
+{
+    if (!formexists(form::mainwindow))
+        createform(form::mainwindow, "Orvane", {});
+    createeditbox(form::mainwindow, maineditboxhandlers());
+    const std::string reminder = "Renew passport online: photo, old passport number, card payment ready";
+    const std::string todo(78, 't');
+    const std::string folder(60, 'f');
+    ASSERT_GT(reminder.size(), std::size_t(textfields[findtextfield("dailyremindertext")].maxlength));
+    ASSERT_GT(todo.size(), std::size_t(textfields[findtextfield("generalremindertext")].maxlength));
+    ASSERT_GT(folder.size(), std::size_t(textfields[findtextfield("todofolder")].maxlength));
+
+    // Rows in time order: 0:00 .. 10:00, then 10:15 at row 11.
+    setdaily(30, 1015, reminder.c_str());
+    const point row = rowpoint(daily, 11);
+    click(row);
+    ASSERT_EQ(openmywindow, mywindowid::dailyeditor);
+    EXPECT_EQ(editboxtext(form::mainwindow), reminder);
+    maineditboxKeyDown(keyenter);
+    EXPECT_EQ(openmywindow, noid);
+    std::string stored;
+    for (const dailyreminder &slot : daytable[selectedday].daily)
+        if (slot.time == 1015)
+            stored = slot.text.str();
+    EXPECT_EQ(stored, reminder);
+
+    ASSERT_EQ(storetodofolder(0, folder, false), todochange::stored);
+    ASSERT_EQ(storetodoitem(-1, todo, folder), todochange::stored);
+    showview(view::todos);
+    refreshlist("todos");
+    ASSERT_GE(findtodofolder(todo), 0);
+    click(rowpoint(findlistbox("todos"), 1));
+    ASSERT_EQ(openmywindow, mywindowid::generaleditor);
+    EXPECT_EQ(editboxtext(form::mainwindow), todo);
+    maineditboxKeyDown(keyenter);
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(todotable[findtodofolder(todo)].text, todo);
+    EXPECT_EQ(todotable[findtodofolder(todo)].folder, folder);
+
+    // The folder field took the item's folder; pressed and left, it keeps it.
+    const textfield &field = textfields[findtextfield("todofolder")];
+    ASSERT_EQ(field.text, folder);
+    click({std::int16_t(field.x + 5), std::int16_t(field.y + 5)});
+    ASSERT_EQ(editedtextfield, findtextfield("todofolder"));
+    EXPECT_EQ(editboxtext(form::mainwindow), folder);
+    click({std::int16_t(field.x + 5), std::int16_t(field.y + 5)});
+    EXPECT_EQ(field.text, folder);
+    parkeditbox(form::mainwindow);
+    editedtextfield = noid;
 }

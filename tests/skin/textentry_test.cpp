@@ -108,6 +108,9 @@ TEST_F(textentry, CommittedValuesAreCheckedAgainstTheFieldsBounds)
     const std::int16_t month = field("month", 10, 10, "5", 1, 12);
     const std::int16_t percent = field("percent", 10, 40, "50", 0, 100, 1);
     const std::int16_t free = field("free", 10, 70, "text", -1, 0, 1);
+    // Ranges below zero: -1 is a number there, and both bounds hold.
+    const std::int16_t amount = field("amount", 10, 100, "5", -999, 999, 1);
+    const std::int16_t offset = field("offset", 10, 130, "0", -5, 5);
     struct {
         std::int16_t field;
         const char *typed;
@@ -127,6 +130,19 @@ TEST_F(textentry, CommittedValuesAreCheckedAgainstTheFieldsBounds)
         {percent, "1,5", valueacceptable, "1,5"},
         {percent, "many", valuenotanumber, "50"},
         {free, "any text", valueacceptable, "any text"},
+        {amount, "-1", valueacceptable, "-1"},
+        {amount, "-40.5", valueacceptable, "-40.5"},
+        {amount, "-999", valueacceptable, "-999"},
+        {amount, "-999.5", valuebelowminimum, "-999"},
+        {amount, "-1E308", valuebelowminimum, "-999"},
+        {amount, "999.5", valueabovemaximum, "999"},
+        {amount, "-", valuenotanumber, "5"},
+        {amount, "--1", valuenotanumber, "5"},
+        {amount, "-1x", valuenotanumber, "5"},
+        {offset, "-1", valueacceptable, "-1"},
+        {offset, "-6", valuebelowminimum, "-5"},
+        {offset, "6", valueabovemaximum, "5"},
+        {offset, "-1.5", valuenotanumber, "0"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << textfields[c.field].name << " '" << c.typed << "'");
@@ -525,6 +541,67 @@ TEST_F(textentry, ALongPasteKeepsWhatFitsAndSaysSo)
     pasteintoeditbox(form::mainwindow);
     EXPECT_EQ(boxtext(), "Dentist");
     EXPECT_FALSE(editboxpasteshortened(form::mainwindow));
+    parkeditbox(form::mainwindow);
+    editedtextfield = noid;
+}
+
+// A stored text longer than its field's length (a reminder added where 70
+// characters were allowed, opened in an editor of 53) is shown and stored
+// whole: the length bounds what typing adds, deleting works, and typing in
+// the place of what was deleted never makes the text longer than it was.
+TEST_F(textentry, AStoredTextLongerThanTheFieldIsKeptUnlessShortened)
+{
+    const std::string stored = "Renew passport online: photo, old passport number, card payment ready";
+    const std::int16_t note = field("testnote", 10, 40, "", -1, 0); // 12 characters
+    const std::int16_t other = field("testother", 10, 70, "", -1, 0);
+    QLineEdit *box = editboxwidget(0);
+    const auto press = [box](Qt::Key key, const QString &text = {}) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(box, &down);
+    };
+
+    // Opened and stored as it is.
+    textfields[note].text = stored;
+    placeeditboxoverfield(std::uint16_t(note), 7, 0);
+    EXPECT_EQ(boxtext(), stored);
+    EXPECT_EQ(commitedittextfield(0), valueacceptable);
+    EXPECT_EQ(textfields[note].text, stored);
+
+    // Typing at the end or in the middle adds nothing.
+    placeeditboxoverfield(std::uint16_t(note), 7, 0);
+    press(Qt::Key_X, QStringLiteral("X"));
+    box->setCursorPosition(5);
+    press(Qt::Key_X, QStringLiteral("X"));
+    EXPECT_EQ(boxtext(), stored);
+    // Deleting shortens it; a character typed in the place of one deleted is
+    // kept, one more is not.
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(boxtext(), "Rene" + stored.substr(5));
+    press(Qt::Key_W, QStringLiteral("W"));
+    press(Qt::Key_W, QStringLiteral("W"));
+    EXPECT_EQ(boxtext(), "ReneW" + stored.substr(5));
+    box->selectAll();
+    press(Qt::Key_Delete);
+    press(Qt::Key_A, QStringLiteral("A"));
+    EXPECT_EQ(boxtext(), "A");
+    EXPECT_EQ(commitedittextfield(0), valueacceptable);
+    EXPECT_EQ(textfields[note].text, "A");
+
+    // A paste takes only the room the text had.
+    textfields[note].text = stored;
+    placeeditboxoverfield(std::uint16_t(note), 7, 0);
+    box->setCursorPosition(0);
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Delete);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Please renew"));
+    pasteintoeditbox(form::mainwindow);
+    EXPECT_EQ(boxtext(), "Ple" + stored.substr(3));
+    EXPECT_TRUE(editboxpasteshortened(form::mainwindow));
+
+    // The next field, of an ordinary text, has the field's own length again.
+    placeeditboxoverfield(std::uint16_t(other), 7, 0);
+    box->insert(QString::fromStdString(stored));
+    EXPECT_EQ(boxtext(), stored.substr(0, 12));
     parkeditbox(form::mainwindow);
     editedtextfield = noid;
 }
