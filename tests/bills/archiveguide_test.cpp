@@ -163,10 +163,12 @@ TEST_F(archiveguide, theLimitRuleAndF1EachArchiveIntoANewFile)
     selectedrecord = noid;
     FormKeyDown(keyf1);
     EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(archivedlogentries(), 1);
+    EXPECT_EQ(archives().size(), 1u);
+    // On the selected bill F1 archives at once, asking nothing.
     selectedrecord = 0;
     FormKeyDown(keyf1);
-    ASSERT_EQ(openmywindow, mywindowid::prompt);
-    findpromptanswers(prompt::purgetransactions)->yes();
+    EXPECT_EQ(openmywindow, noid);
     EXPECT_EQ(archivedlogentries(), 2);
     EXPECT_EQ(archives().size(), 2u);
     EXPECT_EQ(power.transactions[0].date.day, 11);
@@ -175,7 +177,6 @@ TEST_F(archiveguide, theLimitRuleAndF1EachArchiveIntoANewFile)
 
     // Nothing older than today's entry is left: the user is told, nothing logged.
     FormKeyDown(keyf1);
-    findpromptanswers(prompt::purgetransactions)->yes();
     EXPECT_EQ(text("generalmessage"), nothingtoarchivetext);
     EXPECT_EQ(archivedlogentries(), 2);
     EXPECT_EQ(archives().size(), 2u);
@@ -189,7 +190,6 @@ TEST_F(archiveguide, aDiskThatTakesNothingKeepsEveryEntryAndSaysSo)
     selectedrecord = 0;
     setfilewritesfail(true);
     FormKeyDown(keyf1);
-    findpromptanswers(prompt::purgetransactions)->yes();
     setfilewritesfail(false);
     EXPECT_EQ(text("generalmessage"), archivefailedtext);
     EXPECT_EQ(transactioncount - countfreetransactionslots(power), used);
@@ -206,7 +206,6 @@ TEST_F(archiveguide, theTutorialArchivesNothing)
     currentview = view::bills;
     selectedrecord = 0;
     FormKeyDown(keyf1);
-    findpromptanswers(prompt::purgetransactions)->yes();
     EXPECT_EQ(text("generalmessage"), tutorialarchivetext);
     EXPECT_EQ(transactioncount - countfreetransactionslots(power), used);
     EXPECT_EQ(archivedlogentries(), 0);
