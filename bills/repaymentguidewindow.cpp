@@ -136,7 +136,9 @@ billdate tomorrow()
             adddaystodate(today.day, today.month, today.year, 1, 2)};
 }
 
-void writestart(int mode, billdate date)
+} // namespace
+
+void writeguidestart(int mode, billdate date)
 {
     const billdate today = billshost.today();
     if (datetominutes(date.year, date.month, date.day, 0) <= datetominutes(today.year, today.month, today.day, 0))
@@ -149,6 +151,9 @@ void writestart(int mode, billdate date)
     settext(modes[mode].startlabel, std::to_string(date.day) + ordinalsuffix(date.day) + " " + month);
     settextfieldtext(modes[mode].startyear, std::to_string(date.year));
 }
+
+namespace
+{
 
 billdate startdate(int mode)
 {
@@ -237,7 +242,7 @@ void showrepaymentguide(mywindowid::id returnto)
         settextfieldtext(modes[mode].field, "0.00");
         for (const char *result : modes[mode].results)
             settext(result, "0.00");
-        writestart(mode, tomorrow());
+        writeguidestart(mode, tomorrow());
     }
     openmywindow = mywindowid::repaymentguide;
     showmywindow(mywindowid::repaymentguide);
@@ -255,7 +260,7 @@ void setrepaymentguidestartdates()
             // 29 February in a year without one falls on the 28th.
             date.day = std::int16_t(std::min<int>(date.day, daysinmonth(date.month, year)));
         }
-        writestart(mode, date);
+        writeguidestart(mode, date);
     }
 }
 
