@@ -9,6 +9,7 @@
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
+#include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textentry.h"
@@ -169,6 +170,9 @@ void writeresults(int mode, const guidetexts &texts)
     settext(m.results[2], texts.date);
     settext(m.results[3], texts.interest);
     settext(m.results[4], texts.fees);
+    // Figures past what money holds: the results say nothing, and the box why.
+    if (texts.overflow)
+        showgeneralmessage("Attention!", guideoverflowtext, 1);
 }
 
 void go(int mode)

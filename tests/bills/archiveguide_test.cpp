@@ -5,6 +5,7 @@
 // apart, and answers.
 #include "bills/billengine.h"
 #include "bills/billwindows.h"
+#include "bills/repaymentguide.h"
 #include "bills/repaymentguidewindow.h"
 #include "bills/transactionarchive.h"
 #include "organiser/reminderlog.h"
@@ -270,6 +271,38 @@ TEST_F(archiveguide, theGuideAnswersForAPayAsYouGoBill)
 
     release("repaymentguideok");
     EXPECT_EQ(openmywindow, noid);
+}
+
+// A card read from a file at the edge of what money holds, 900,000,000,000,000.00
+// at 10 %: every amount that clears it within a year repays more than money
+// holds. The guide says why it has no answer, and its OK goes back to it.
+TEST_F(archiveguide, theGuideSaysWhenItsSumsGoBeyondWhatMoneyHolds)
+{
+    powerbill(0);
+    bill &card = billtable[0];
+    card.billtype = regularpaymentsbill;
+    card.simpleinterest = 0;
+    card.paymentfrequency = 31;
+    card.receiveddate = card.snapBdate = {10, 5, 2026};
+    card.snapBpaymentdate = {25, 6, 2026};
+    card.snapBbalance = card.currentbalance = 9000000000000000000;
+    card.snapBinterestrate = card.interestrate = 10 * moneyscale;
+    card.snapBpayinginterest = 1;
+    selectedrecord = 0;
+    optionmenucontext = menucontext::bill;
+    processmenuitem(mywindowid::optionsmenu, menucontext::bill, "Repayment Guide");
+    ASSERT_EQ(openmywindow, mywindowid::repaymentguide);
+    release("repaymentguideperiodselect");
+    settextfieldtext("repaymentguideperiod", "1");
+    release("repaymentguideperiodgo");
+    ASSERT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(text("generalmessage"), guideoverflowtext);
+    for (const char *result :
+         {"repaymentguideperiodrepayments", "repaymentguideperiodtotalrepayments", "repaymentguideperiodrepaymentdate",
+          "repaymentguideperiodtotalinterest", "repaymentguideperiodfeesandcharges"})
+        EXPECT_EQ(text(result), "N/A") << result;
+    release("generalmessagewindowok");
+    EXPECT_EQ(openmywindow, mywindowid::repaymentguide);
 }
 
 TEST_F(archiveguide, theGuideOpensFromTheDetailsAndGoesBackThere)
