@@ -13,71 +13,30 @@ source "$(dirname "$0")/lib.sh"
 startx
 
 body=460x480+0+110
-profiles="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles"
-# newcard NAME AMOUNT: a card of regular payments at 0 %, the minimum 2 % of
-# its balance, its credit limit 2,000.00, first paid on Thursday 9 April.
-newcard() {
-  newbilleditor "$1" "$2"
-  clickat 52 184 # Regular Payments
-  typeover 70 303 0 # the interest rate
-  typeover 195 406 2000
-  grab "$win" beforepick "$body"
-  clickat 257 426 # the first payment's Select
-  waitchange "$win" beforepick calendar "$body" || fail "the calendar did not open"
-  clickat 257 124 # the next month
-  waitchange "$win" calendar month "$body" || fail "April did not show"
-  clickat 228 298 # the 9th
-  waitchange "$win" month picked "$body" || fail "the day was not picked"
-  clickat 305 567 # OK
-  boxclosed "the New Bill editor"
-}
-
 # Monday 9 March 2026. The first start's welcome is left behind first.
 export ORVANE_CLOCK=2026-03-09T09:00:00
 startwelcomed
 billsview
-newcard Edge 500.00
-newcard Cent 100.00
+newcard Edge 500.00 0
+newcard Cent 100.00 0
 leave
 
-# The entries, in each card's part of the file, as the program writes them:
-# slot, details, amount, running balance, generated, then day, month (0-11),
-# year, the second date and the type (0 payment, 1 charge, 2 flat charge, 3
-# credit). Of one day, the entry of the highest slot is replayed first.
-data="$profiles/myprofile.d26"
-[ -f "$data" ] || fail "no profile data file was saved"
-entry() { # entry SLOT DETAILS AMOUNT TYPE DAY MONTH
-  printf '%d\r\n%s\r\n%s\r\n%s\r\nFALSE\r\n%d %d 2026 -1 -1 -1 %d\r\n' "$1" "$(code "$2")" "$(code "$3")" \
-    "$(code -1)" "$5" "$6" "$4"
-}
-# addentries NAME FILE: the entries of FILE at the end of the card's list.
-addentries() {
-  awk -v entries="$2" -v name="$(code "$1")"$'\r' '
-    $0 == name { card = 1 }
-    card && /^END TRANSACTIONS/ {
-      while ((getline extra < entries) > 0) print extra
-      card = 0
-      placed = 1
-    }
-    { print }
-    END { if (!placed) exit 1 }' "$data" >"$data.new" || fail "$1's part of the file was not found"
-  mv "$data.new" "$data"
-}
+# The entries, in each card's part of the file, as the program writes them.
 # Edge: on 9 March a charge and the payment due (2 % of 500.00), so that its
 # first statement closes at 900 million million; on 10 April the payment
 # and the flat charge.
 {
-  entry 0 Charges 30000000000000 2 10 3
-  entry 1 Paid 100000000000000 0 10 3
-  entry 2 Minimum 10 0 9 2
-  entry 3 Up 899999999999510 1 9 2
+  billentry 0 Charges 30000000000000 2 10 3 2026
+  billentry 1 Paid 100000000000000 0 10 3 2026
+  billentry 2 Minimum 10 0 9 2 2026
+  billentry 3 Up 899999999999510 1 9 2 2026
 } >"$work/edge"
-addentries Edge "$work/edge"
+addbillentries Edge "$work/edge"
 {
-  entry 0 Refund 150 3 9 2
-  entry 1 Paid 49.995 0 9 2
+  billentry 0 Refund 150 3 9 2 2026
+  billentry 1 Paid 49.995 0 9 2 2026
 } >"$work/cent"
-addentries Cent "$work/cent"
+addbillentries Cent "$work/cent"
 
 # Saturday 11 April: the first period's statements, and Edge owing what is
 # left after the second period's payment and charge.
