@@ -1,7 +1,8 @@
 // The repayment guide and the archive: a compound-interest projection that
 // runs thirty years with 390 entries to replay (budget 10 ms); the solver
-// where no payment clears the bill in thirty years, so that every amount it
-// tries runs the whole span (budget 100 ms); an archive of 400 entries
+// where only payments of more than a million million a month clear the bill
+// in thirty years, so that nearly every amount it tries runs the whole span
+// (budget 100 ms); an archive of 400 entries
 // written to its file (budget 20 ms); and an archive of one entry and 4 MB of
 // empty lines after it opened in the viewer (budget 100 ms).
 #include "bills/billengine.h"
@@ -62,19 +63,20 @@ void projectionoverthirtyyears(benchmark::State &state)
 }
 BENCHMARK(projectionoverthirtyyears)->Unit(benchmark::kMillisecond);
 
-void solverwhennothingclears(benchmark::State &state)
+void solverwhenonlythelargestclear(benchmark::State &state)
 {
-    // A balance no amount the solver tries can clear in thirty years, and
-    // without interest it never grows: every amount tried runs the whole span.
+    // 450 million million without interest, which never grows: every amount
+    // below 1,250,000,000,000 a month runs the whole thirty years, and the
+    // solver doubles up to it from 1 and halves back.
     const std::unique_ptr<bill> record = card(4500000000000000000, 0, 390);
     for (auto _ : state) {
         const guidesolution solution = solverepaymentamount(*record, 30 * moneyscale, 31, {1, 0, 2027}, today);
-        if (solution.found)
-            state.SkipWithError("a payment cleared it");
+        if (!solution.found)
+            state.SkipWithError("no payment cleared it");
         benchmark::DoNotOptimize(solution);
     }
 }
-BENCHMARK(solverwhennothingclears)->Unit(benchmark::kMillisecond);
+BENCHMARK(solverwhenonlythelargestclear)->Unit(benchmark::kMillisecond);
 
 void archiveof400entries(benchmark::State &state)
 {

@@ -39,12 +39,11 @@ struct guidetarget {
     billpickdate date;
     int mode; // 0 amount, 1 period
     const char *yearfield;
-    const char *label;
 };
 
 const guidetarget guidetargets[] = {
-    {billpickdate::guideamountstart, 0, "repaymentguideamountstartyear", "repaymentguideamountstartdate"},
-    {billpickdate::guideperiodstart, 1, "repaymentguideperiodstartyear", "repaymentguideperiodstartdate"},
+    {billpickdate::guideamountstart, 0, "repaymentguideamountstartyear"},
+    {billpickdate::guideperiodstart, 1, "repaymentguideperiodstartyear"},
 };
 
 void settextitem(const char *name, const std::string &text)
@@ -78,23 +77,13 @@ int guideyear(const char *field, int thisyear)
     return year;
 }
 
-// A guide starts tomorrow at the earliest.
-void pickguidestart(const guidetarget &target, int day, int month)
+// A day of the calendar starts the guide in the year typed beside it; "today"
+// in this year, which makes it tomorrow.
+void pickguidestart(const guidetarget &target, int day, int month, bool today)
 {
-    const billdate now = billshost.today();
-    const int today = now.day, thismonth = now.month, thisyear = now.year;
-    int year = guideyear(target.yearfield, thisyear);
-    if (datetominutes(year, month, day, 0) <= datetominutes(thisyear, thismonth, today, 0)) {
-        day = adddaystodate(std::int16_t(today), std::int16_t(thismonth), std::int16_t(thisyear), 1, 0);
-        month = adddaystodate(std::int16_t(today), std::int16_t(thismonth), std::int16_t(thisyear), 1, 1);
-        year = adddaystodate(std::int16_t(today), std::int16_t(thismonth), std::int16_t(thisyear), 1, 2);
-    }
-    std::uint16_t *date = guidestartdates[target.mode];
-    date[0] = std::uint16_t(day);
-    date[1] = std::uint16_t(month);
-    date[2] = std::uint16_t(year);
-    settextitem(target.label, datepicklabel(day, month, 0));
-    setfieldtext(target.yearfield, std::to_string(year));
+    const int thisyear = billshost.today().year;
+    const int year = today ? thisyear : guideyear(target.yearfield, thisyear);
+    writeguidestart(target.mode, {std::int16_t(day), std::int16_t(month), std::int16_t(year)});
 }
 
 } // namespace
@@ -103,7 +92,7 @@ mywindowid::id writebillpickeddate(billpickdate date, int day, int month, bool t
 {
     for (const guidetarget &target : guidetargets)
         if (target.date == date) {
-            pickguidestart(target, day, month);
+            pickguidestart(target, day, month, today);
             return mywindowid::repaymentguide;
         }
     for (const datetarget &target : datetargets) {

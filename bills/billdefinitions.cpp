@@ -238,7 +238,7 @@ void definebillinfoareas()
     defineinfoarea(mywindowid::billinfogeneral, "billinfodetails", 30, 170, "Details", details, 9);
     defineinfoarea(mywindowid::billinfogeneral, "billinfointerest", stacked(), 170, "Interest", interest, 8);
     defineinfoarea(mywindowid::billinfogeneral, "billinfofeesandcharges", stacked(), 170, "Fees & Charges", fees, 2);
-    defineinfoarea(mywindowid::billinforepayments, "billinforepayments", 30, 220, "Repayments", repayments, 14);
+    defineinfoarea(mywindowid::billinforepayments, "billinforepayments", 30, 200, "Repayments", repayments, 14);
 }
 
 // One half of the repayment guide: the mode's heading with its amount field,

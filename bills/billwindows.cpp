@@ -404,10 +404,7 @@ void deletebillno()
 void purgeyes()
 {
     hidemywindow(openmywindow);
-    const std::int16_t slot = findbill(purgebill, purgebillhint);
-    if (slot >= 0 && billshost.archiveoldtransactions(slot))
-        billshost.logarchived(slot);
-    refreshbilllists();
+    archivebilltransactionsnow(findbill(purgebill, purgebillhint));
 }
 
 void deletebillrelease()
@@ -553,16 +550,11 @@ void askdeletebill(std::uint16_t bill)
     showpromptmessage("Delete", "Delete this bill?", prompt::deletebill);
 }
 
-void askpurgetransactions(std::uint16_t bill)
+void archivebilltransactionsnow(std::int16_t bill)
 {
-    if (bill >= billcount || !billtable[bill].inuse)
-        return;
-    purgebill = identifybill(billtable[bill]);
-    purgebillhint = std::int16_t(bill);
-    showpromptmessage("Old Transactions (" +
-                          std::to_string(transactioncount - countfreetransactionslots(billtable[bill])) + "/" +
-                          std::to_string(transactioncount) + ")",
-                      transactionlimitquestion, prompt::purgetransactions);
+    if (bill >= 0 && bill < billcount && billtable[bill].inuse && billshost.archiveoldtransactions(bill))
+        billshost.logarchived(bill);
+    refreshbilllists();
 }
 
 void sortbills()

@@ -29,8 +29,9 @@ void openquickpayment(std::uint16_t bill, std::string (*amounttext)(money) = mon
 // on the one chosen, wherever it has moved meanwhile.
 void askdeletetransaction(std::uint16_t bill, std::uint16_t slot);
 void askdeletebill(std::uint16_t bill);
-// Whether to archive the bill's old transactions now (F1); Yes archives them.
-void askpurgetransactions(std::uint16_t bill);
+// Archives the bill's old transactions now (F1, the purge question's Yes)
+// and notes it in the reminder log; nothing for a slot without a bill.
+void archivebilltransactionsnow(std::int16_t bill);
 // The table in the profile's sort order, what names bills following them.
 void sortbills();
 // The first minute of a new day: every regular-payment bill replayed once

@@ -24,25 +24,30 @@ wide cents(money amount)
 
 bool moneysum(money a, money b, money &result)
 {
-    const wide sum = wide(a) + wide(b);
-    if (!fits(sum))
-        return false;
-    result = money(sum);
-    return true;
+    return moneyofwide(wide(a) + wide(b), result);
 }
 
 bool moneydifference(money a, money b, money &result)
 {
-    const wide difference = wide(a) - wide(b);
-    if (!fits(difference))
-        return false;
-    result = money(difference);
-    return true;
+    return moneyofwide(wide(a) - wide(b), result);
 }
 
 bool moneymuldiv(money a, money b, money divisor, money &result)
 {
     return moneyquotient(wide(a) * wide(b), divisor, result);
+}
+
+bool moneyofwide(widemoney value, money &result)
+{
+    if (!fits(value))
+        return false;
+    result = money(value);
+    return true;
+}
+
+widemoney moneytocent(money amount)
+{
+    return cents(amount) * (moneyscale / 100);
 }
 
 bool moneyquotient(widemoney numerator, widemoney denominator, money &result)
@@ -60,11 +65,7 @@ bool moneyquotient(widemoney numerator, widemoney denominator, money &result)
     // Half to even.
     if (remainder * 2 > denominator || (remainder * 2 == denominator && quotient % 2 == 1))
         ++quotient;
-    const wide value = negative ? -quotient : quotient;
-    if (!fits(value))
-        return false;
-    result = money(value);
-    return true;
+    return moneyofwide(negative ? -quotient : quotient, result);
 }
 
 std::string moneyfieldtext(money amount)

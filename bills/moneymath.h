@@ -18,6 +18,12 @@ bool moneydifference(money a, money b, money &result);
 bool moneymuldiv(money a, money b, money divisor, money &result);
 // The wide integer the products are worked in before they are rounded back.
 __extension__ typedef __int128 widemoney;
+// A sum of several amounts worked in the wide integer is kept as money:
+// false when the whole, not some part of it, is beyond what money holds.
+bool moneyofwide(widemoney value, money &result);
+// The amount to the cent, as it is shown (halves away from zero), in
+// money's units: wide, as it may pass what money holds by less than a cent.
+widemoney moneytocent(money amount);
 // numerator / denominator rounded half to even; false when the denominator
 // is 0 or the result is beyond what money holds.
 bool moneyquotient(widemoney numerator, widemoney denominator, money &result);

@@ -59,11 +59,55 @@ std::string dollars(money amount)
 // The amount as it is shown, to the cent, halves away from zero.
 money centsof(money amount)
 {
-    const wide magnitude = amount < 0 ? -wide(amount) : wide(amount);
-    const wide rounded = (magnitude + 50) / 100 * 100;
-    if (rounded > std::numeric_limits<money>::max())
-        return amount;
-    return money(amount < 0 ? -rounded : rounded);
+    money shown = amount;
+    return moneyofwide(moneytocent(amount), shown) ? shown : amount;
+}
+
+// A line of a statement between its opening and closing balances: what it
+// adds to the balance (or takes off it), exactly, and as shown.
+struct statementline {
+    std::string head;
+    money amount = 0;
+    bool subtracted = false;
+    wide shown = 0;
+    bool moved = false;
+};
+
+// Each line is shown to the cent by itself; where the lines so shown do not
+// add up from the opening to the closing balance shown, a line with a
+// fraction of a cent moves by a cent, the one it takes least far from its
+// exact amount first, each once, and with none left the payments line takes
+// what is still missing. Worked wide: lines whose sum fits never overflow.
+void fitstatementlines(std::vector<statementline> &lines, money opening, money closing, std::size_t paymentsline)
+{
+    constexpr wide cent = moneyscale / 100;
+    const auto effect = [](const statementline &line) { return line.subtracted ? -line.shown : line.shown; };
+    wide total = moneytocent(opening);
+    for (statementline &line : lines) {
+        line.shown = moneytocent(line.amount);
+        total += effect(line);
+    }
+    wide gap = (moneytocent(closing) - total) / cent;
+    while (gap != 0) {
+        const int step = gap > 0 ? 1 : -1;
+        std::size_t chosen = paymentsline;
+        wide nearest = -1;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const statementline &line = lines[k];
+            if (line.moved || line.amount % cent == 0)
+                continue;
+            const wide moved = line.shown + (line.subtracted ? -step : step) * cent;
+            const wide distance = moved > line.amount ? moved - line.amount : line.amount - moved;
+            if (nearest < 0 || distance < nearest) {
+                nearest = distance;
+                chosen = k;
+            }
+        }
+        statementline &line = lines[chosen];
+        line.shown += (line.subtracted ? -step : step) * cent;
+        line.moved = true;
+        gap -= step;
+    }
 }
 
 // A row the replay writes, placed among the kept entries by its date:
@@ -147,11 +191,16 @@ class regularreplayer
     {
         return checked([&](money &value) { return moneyquotient(numerator, denominator, value); });
     }
+    // A sum of several amounts, worked whole.
+    money whole(wide value)
+    {
+        return checked([&](money &result) { return moneyofwide(value, result); });
+    }
     // What is owed as the period stands: compound payments and flat charges
     // reach the balance only at the statement.
     money owed()
     {
-        return compound ? subtract(add(balance, flatcharges), payments) : balance;
+        return compound ? whole(wide(balance) + flatcharges - payments) : balance;
     }
 
     void restore();
@@ -447,11 +496,10 @@ void regularreplayer::statement()
 {
     billheader &b = work;
     const money opening = b.openingbalance;
-    if (compound) {
+    if (compound)
         b.interestpaid = add(b.interestpaid, interest);
-        balance = subtract(add(balance, flatcharges), payments);
-    }
-    balance = add(balance, b.regularfeesandcharges);
+    balance = compound ? whole(wide(balance) + flatcharges - payments + b.regularfeesandcharges)
+                       : add(balance, b.regularfeesandcharges);
     b.feesandchargestodate = add(b.feesandchargestodate, b.regularfeesandcharges);
     // A bill in credit owes no minimum.
     b.paymentdue = b.minpaymentaspercent ? muldiv(std::max<money>(balance, 0), b.minpaymentpercent, 100 * moneyscale)
@@ -466,35 +514,30 @@ void regularreplayer::statement()
         addrow(periodend, std::string(statementheadtext) + longdate(start) + "-" + longdate(end) + "#",
                statementtransaction);
         const bool headed = generated.size() > rowsbefore;
-        // Each line shows what it adds to the running total, rounded to the
-        // cent as the total is, so that the lines shown add up to the
-        // closing balance shown; the balances keep their four decimals.
-        money total = opening;
-        money shownbefore = centsof(opening);
-        const auto shown = [&](money amount, bool subtracted) {
-            total = subtracted ? subtract(total, amount) : add(total, amount);
-            const money shownnow = centsof(total);
-            const money line = subtracted ? subtract(shownbefore, shownnow) : subtract(shownnow, shownbefore);
-            shownbefore = shownnow;
-            return dollars(line);
-        };
-        addrow(periodend, "#Opening Balance:# " + dollars(centsof(opening)), statementtransaction);
+        std::vector<statementline> lines;
         if (compound) {
             if (interest > 0)
-                addrow(periodend,
-                       "#Interest from " + shortdate(datefromnumber(interestfrom)) + " to " +
-                           shortdate(datefromnumber(interestto)) + ":# " + shown(interest, false),
-                       statementtransaction);
+                lines.push_back({"#Interest from " + shortdate(datefromnumber(interestfrom)) + " to " +
+                                     shortdate(datefromnumber(interestto)) + ":# ",
+                                 interest});
             else
-                addrow(periodend, "#Interest Charges:# $0.00", statementtransaction);
+                lines.push_back({"#Interest Charges:# ", 0});
         } else if (addedinterest != 0) {
-            addrow(periodend, "#Interest Charges:# " + shown(addedinterest, false), statementtransaction);
+            lines.push_back({"#Interest Charges:# ", addedinterest});
         }
-        addrow(periodend, "#User Charges:# " + shown(usercharges, false), statementtransaction);
-        addrow(periodend, "#User Payments:# " + shown(payments, true), statementtransaction);
+        lines.push_back({"#User Charges:# ", usercharges});
+        const std::size_t paymentsline = lines.size();
+        lines.push_back({"#User Payments:# ", payments, true});
         if (credits != 0)
-            addrow(periodend, "#User Credits:# " + shown(credits, true), statementtransaction);
-        addrow(periodend, "#Fees & Charges:# " + shown(b.regularfeesandcharges, false), statementtransaction);
+            lines.push_back({"#User Credits:# ", credits, true});
+        lines.push_back({"#Fees & Charges:# ", b.regularfeesandcharges});
+        fitstatementlines(lines, opening, balance, paymentsline);
+        addrow(periodend, "#Opening Balance:# " + dollars(centsof(opening)), statementtransaction);
+        for (const statementline &line : lines) {
+            money shown = line.amount;
+            moneyofwide(line.shown, shown);
+            addrow(periodend, line.head + dollars(shown), statementtransaction);
+        }
         addrow(periodend, "#Closing Balance:# " + dollars(centsof(balance)) + " Due by " + shortdate(b.paymentdate),
                statementtransaction);
         if (headed)
@@ -541,7 +584,8 @@ void regularreplayer::processday(int day)
         endinterestfreeperiod(day);
     if (compound && paying) {
         // Charged only on what is left after the period's payments so far.
-        const money base = std::max<money>(subtract(balance, payments), 0);
+        const wide left = wide(balance) - payments;
+        const money base = left > 0 ? money(left) : 0;
         const money accrued = quotient(wide(base) * dailyrate, dailyrateunits);
         if (accrued != 0) {
             interest = add(interest, accrued);

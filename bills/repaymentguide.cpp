@@ -6,6 +6,7 @@
 #include "skin/dates.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace
@@ -13,8 +14,9 @@ namespace
 
 __extension__ typedef __int128 wide;
 
-constexpr money dailyratescale = 100000000;                   // a day's rate in hundred-millionths
-constexpr std::int64_t largestamount = std::int64_t(1) << 40; // whole units the solver tries at most
+constexpr money dailyratescale = 100000000; // a day's rate in hundred-millionths
+// The largest whole amount the solver tries: the most money holds.
+constexpr std::int64_t largestamount = std::numeric_limits<money>::max() / moneyscale;
 
 bool realdate(const billdate &date)
 {
@@ -141,6 +143,14 @@ struct tally {
     {
         if (!moneydifference(from, amount, from))
             overflow = true;
+    }
+    // A sum of several amounts, worked whole.
+    money whole(wide value)
+    {
+        money result = 0;
+        if (!moneyofwide(value, result))
+            overflow = true;
+        return result;
     }
     money share(money amount, money numerator, money denominator)
     {
@@ -295,8 +305,10 @@ guideprojection projectsimple(const bill &record, money payment, std::int16_t fr
         if (balance > 0)
             ++day;
     }
-    if (sums.overflow)
+    if (sums.overflow) {
         result.paidoff = false;
+        result.overflow = true;
+    }
     return result;
 }
 
@@ -338,7 +350,7 @@ guideprojection projectcompound(const bill &record, money payment, std::int16_t 
         if (ifp && day > ifpend)
             ifp = false;
         if (paying) {
-            const money interest = sums.share(positive(balance - paid), daily, dailyratescale);
+            const money interest = sums.share(positive(sums.whole(wide(balance) - paid)), daily, dailyratescale);
             sums.add(result.totalinterest, interest);
             sums.add(balance, interest);
         }
@@ -357,7 +369,7 @@ guideprojection projectcompound(const bill &record, money payment, std::int16_t 
             case paymenttransaction:
                 sums.add(paid, entry.amount);
                 sums.add(result.totalrepaid, entry.amount);
-                if (balance - paid <= 0)
+                if (wide(balance) - paid <= 0)
                     paying = false;
                 break;
             case interestratetransaction:
@@ -370,9 +382,7 @@ guideprojection projectcompound(const bill &record, money payment, std::int16_t 
         if (day >= paydate.day) {
             // The last payment is what is left once this period's payments
             // are taken off.
-            money owed = 0;
-            if (!moneysum(balance, flat, owed) || !moneydifference(owed, paid, owed))
-                sums.overflow = true;
+            const money owed = sums.whole(wide(balance) + flat - paid);
             if (!sums.overflow && owed <= payment) {
                 sums.add(result.totalrepaid, positive(owed));
                 result.paidoff = !sums.overflow;
@@ -386,12 +396,11 @@ guideprojection projectcompound(const bill &record, money payment, std::int16_t 
                 paydate.advance();
         }
         if (day == due.day) {
-            paying = balance - paid > 0 && !ifp;
+            paying = wide(balance) - paid > 0 && !ifp;
             due.advance();
         }
         if (day == statement.day) {
-            sums.add(balance, flat);
-            sums.take(balance, paid);
+            balance = sums.whole(wide(balance) + flat - paid);
             if (balance > 0) {
                 sums.add(balance, fee);
                 sums.add(result.totalfees, fee);
@@ -410,8 +419,10 @@ guideprojection projectcompound(const bill &record, money payment, std::int16_t 
         if (balance > 0)
             ++day;
     }
-    if (sums.overflow)
+    if (sums.overflow) {
         result.paidoff = false;
+        result.overflow = true;
+    }
     return result;
 }
 
@@ -436,27 +447,39 @@ std::string dollars(money amount)
     return "$" + formatmoney(amount);
 }
 
-std::string withprevious(money previous, money projected)
+// The whole and, in brackets, the projection's part; overflow set where the
+// whole is beyond what money holds.
+std::string withprevious(money previous, money projected, bool &overflow)
 {
     money whole = projected;
-    moneysum(positive(previous), projected, whole);
+    if (!moneysum(positive(previous), projected, whole))
+        overflow = true;
     return dollars(whole) + " (" + dollars(projected) + ")";
 }
 
 constexpr const char *notapplicable = "N/A";
 constexpr const char *infinite = "Infinite";
 
+guidetexts overflowtexts()
+{
+    guidetexts texts{notapplicable, notapplicable, notapplicable, notapplicable, notapplicable};
+    texts.overflow = true;
+    return texts;
+}
+
 guidetexts totals(const bill &record, const guideprojection &projection)
 {
     const bool regular = record.billtype == regularpaymentsbill;
     guidetexts texts;
-    texts.totalpaid =
-        withprevious(regular ? record.snapBrepaymentstodate : record.repaymentstodate, projection.totalrepaid);
+    bool overflow = false;
+    texts.totalpaid = withprevious(regular ? record.snapBrepaymentstodate : record.repaymentstodate,
+                                   projection.totalrepaid, overflow);
     texts.date = formatordinaldate(projection.payoff.day, projection.payoff.month, projection.payoff.year, false);
-    texts.interest = withprevious(regular ? record.snapBinterestpaid : record.interestpaid, projection.totalinterest);
-    texts.fees =
-        withprevious(regular ? record.snapBfeesandchargestodate : record.feesandchargestodate, projection.totalfees);
-    return texts;
+    texts.interest =
+        withprevious(regular ? record.snapBinterestpaid : record.interestpaid, projection.totalinterest, overflow);
+    texts.fees = withprevious(regular ? record.snapBfeesandchargestodate : record.feesandchargestodate,
+                              projection.totalfees, overflow);
+    return overflow ? overflowtexts() : texts;
 }
 
 // A projection that never ends repays and pays interest for ever; its fees
@@ -465,8 +488,10 @@ guidetexts nevertexts(const bill &record)
 {
     guidetexts texts{infinite, infinite, notapplicable, infinite, infinite};
     const bool regular = record.billtype == regularpaymentsbill;
+    bool overflow = false;
     if (!regular || record.snapBregularfeesandcharges <= 0)
-        texts.fees = withprevious(regular ? record.snapBfeesandchargestodate : record.feesandchargestodate, 0);
+        texts.fees =
+            withprevious(regular ? record.snapBfeesandchargestodate : record.feesandchargestodate, 0, overflow);
     return texts;
 }
 
@@ -487,14 +512,18 @@ guidesolution solverepaymentamount(const bill &record, money years, std::int16_t
     const std::int32_t limit = yearslater(firstday(record, start), guideyearlimit);
     const std::int32_t lastday = deadline < 0 ? -1 : std::int32_t(std::min<wide>(deadline / moneyscale, limit));
 
+    // An amount whose sums go beyond what money holds does not clear the
+    // bill, and the least that does is then not known: smaller amounts
+    // repay more.
     const auto clears = [&](std::int64_t amount, guideprojection &projection) {
         projection = project(record, money(amount) * moneyscale, frequency, start, lastday);
+        solution.overflow = solution.overflow || projection.overflow;
         return projection.paidoff;
     };
     guideprojection projection;
     // Nothing left to pay: no repayment is needed.
     if (clears(0, projection)) {
-        solution = {projection, true, 0};
+        solution = {projection, true, false, 0};
         return solution;
     }
     if (daynumber(start) > lastday)
@@ -506,7 +535,7 @@ guidesolution solverepaymentamount(const bill &record, money years, std::int16_t
         if (high >= largestamount)
             return solution;
         low = high;
-        high *= 2;
+        high = std::min(high * 2, largestamount);
     }
     guideprojection best = projection;
     while (high - low > 1) {
@@ -518,7 +547,9 @@ guidesolution solverepaymentamount(const bill &record, money years, std::int16_t
             low = middle;
         }
     }
-    solution = {best, true, high};
+    if (solution.overflow)
+        return solution;
+    solution = {best, true, false, high};
     return solution;
 }
 
@@ -529,18 +560,24 @@ guidetexts notapplicabletexts()
 
 guidetexts amounttexts(const bill &record, const guideprojection &projection, const billdate &today)
 {
+    if (projection.overflow)
+        return overflowtexts();
     if (!projection.paidoff)
         return nevertexts(record);
     guidetexts texts = totals(record, projection);
-    texts.first = formatduration(today, projection.payoff);
+    if (!texts.overflow)
+        texts.first = formatduration(today, projection.payoff);
     return texts;
 }
 
 guidetexts periodtexts(const bill &record, const guidesolution &solution)
 {
+    if (solution.overflow)
+        return overflowtexts();
     if (!solution.found)
         return nevertexts(record);
     guidetexts texts = totals(record, solution.projection);
-    texts.first = "$" + std::to_string(solution.amount);
+    if (!texts.overflow)
+        texts.first = "$" + std::to_string(solution.amount);
     return texts;
 }

@@ -22,8 +22,9 @@ struct guideprojection {
     money totalrepaid = 0;
     money totalinterest = 0;
     money totalfees = 0;
-    bool paidoff = false; // false: never, within the limit
-    billdate payoff;      // the day the bill is cleared
+    bool paidoff = false;  // false: never, within the limit, or past what money holds
+    bool overflow = false; // a sum on the way went beyond what money holds
+    billdate payoff;       // the day the bill is cleared
 };
 
 // The projection of the bill's kind (pay-as-you-go, simple or compound
@@ -34,6 +35,7 @@ guideprojection projectrepayments(const bill &record, money payment, std::int16_
 struct guidesolution {
     guideprojection projection;
     bool found = false;
+    bool overflow = false;   // not found: an amount tried went beyond what money holds
     std::int64_t amount = 0; // whole currency units
 };
 // The least whole amount whose projection clears the bill by today + years
@@ -43,10 +45,14 @@ guidesolution solverepaymentamount(const bill &record, money years, std::int16_t
                                    const billdate &today);
 
 // The guide's five result lines of one mode: the first is the time it takes
-// (amount mode) or the amount required (period mode).
+// (amount mode) or the amount required (period mode). With overflow set the
+// figures went beyond what money holds: the five say "N/A" and the window
+// tells why.
 struct guidetexts {
     std::string first, totalpaid, date, interest, fees;
+    bool overflow = false;
 };
+constexpr const char *guideoverflowtext = "The guide's sums for this bill go beyond what can be kept";
 // "N/A" in all five: a zero amount or period.
 guidetexts notapplicabletexts();
 // What a projection says, against the totals the bill had before it: the

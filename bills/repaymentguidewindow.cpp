@@ -9,6 +9,7 @@
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
+#include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textentry.h"
@@ -136,7 +137,9 @@ billdate tomorrow()
             adddaystodate(today.day, today.month, today.year, 1, 2)};
 }
 
-void writestart(int mode, billdate date)
+} // namespace
+
+void writeguidestart(int mode, billdate date)
 {
     const billdate today = billshost.today();
     if (datetominutes(date.year, date.month, date.day, 0) <= datetominutes(today.year, today.month, today.day, 0))
@@ -149,6 +152,9 @@ void writestart(int mode, billdate date)
     settext(modes[mode].startlabel, std::to_string(date.day) + ordinalsuffix(date.day) + " " + month);
     settextfieldtext(modes[mode].startyear, std::to_string(date.year));
 }
+
+namespace
+{
 
 billdate startdate(int mode)
 {
@@ -164,6 +170,9 @@ void writeresults(int mode, const guidetexts &texts)
     settext(m.results[2], texts.date);
     settext(m.results[3], texts.interest);
     settext(m.results[4], texts.fees);
+    // Figures past what money holds: the results say nothing, and the box why.
+    if (texts.overflow)
+        showgeneralmessage("Attention!", guideoverflowtext, 1);
 }
 
 void go(int mode)
@@ -237,7 +246,7 @@ void showrepaymentguide(mywindowid::id returnto)
         settextfieldtext(modes[mode].field, "0.00");
         for (const char *result : modes[mode].results)
             settext(result, "0.00");
-        writestart(mode, tomorrow());
+        writeguidestart(mode, tomorrow());
     }
     openmywindow = mywindowid::repaymentguide;
     showmywindow(mywindowid::repaymentguide);
@@ -255,7 +264,7 @@ void setrepaymentguidestartdates()
             // 29 February in a year without one falls on the 28th.
             date.day = std::int16_t(std::min<int>(date.day, daysinmonth(date.month, year)));
         }
-        writestart(mode, date);
+        writeguidestart(mode, date);
     }
 }
 

@@ -395,7 +395,7 @@ void archiveselectedbill(std::uint16_t view)
     if ((view != view::bills && view != view::transactions) || openmywindow != noid || selectedrecord >= billcount ||
         !billtable[selectedrecord].inuse)
         return;
-    askpurgetransactions(selectedrecord);
+    archivebilltransactionsnow(std::int16_t(selectedrecord));
 }
 
 transactionfileowner transactionfileownerof(const std::string &filename, std::string_view profilefile)

@@ -114,8 +114,8 @@ const char *archivefailuretext(int error);
 // too). True when entries were archived; the caller notes it in the
 // reminder log.
 bool archiveoldtransactions(std::int16_t bill);
-// F1: the question whether to archive the old transactions of the bill
-// selected in the bills views; nothing for no bill or elsewhere.
+// F1: archives the old transactions of the bill selected in the bills views
+// at once; nothing for no bill, with a box open, or elsewhere.
 void archiveselectedbill(std::uint16_t view);
 
 // The viewer's "OK".

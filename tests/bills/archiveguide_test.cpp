@@ -5,6 +5,7 @@
 // apart, and answers.
 #include "bills/billengine.h"
 #include "bills/billwindows.h"
+#include "bills/repaymentguide.h"
 #include "bills/repaymentguidewindow.h"
 #include "bills/transactionarchive.h"
 #include "organiser/reminderlog.h"
@@ -163,10 +164,12 @@ TEST_F(archiveguide, theLimitRuleAndF1EachArchiveIntoANewFile)
     selectedrecord = noid;
     FormKeyDown(keyf1);
     EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(archivedlogentries(), 1);
+    EXPECT_EQ(archives().size(), 1u);
+    // On the selected bill F1 archives at once, asking nothing.
     selectedrecord = 0;
     FormKeyDown(keyf1);
-    ASSERT_EQ(openmywindow, mywindowid::prompt);
-    findpromptanswers(prompt::purgetransactions)->yes();
+    EXPECT_EQ(openmywindow, noid);
     EXPECT_EQ(archivedlogentries(), 2);
     EXPECT_EQ(archives().size(), 2u);
     EXPECT_EQ(power.transactions[0].date.day, 11);
@@ -175,7 +178,6 @@ TEST_F(archiveguide, theLimitRuleAndF1EachArchiveIntoANewFile)
 
     // Nothing older than today's entry is left: the user is told, nothing logged.
     FormKeyDown(keyf1);
-    findpromptanswers(prompt::purgetransactions)->yes();
     EXPECT_EQ(text("generalmessage"), nothingtoarchivetext);
     EXPECT_EQ(archivedlogentries(), 2);
     EXPECT_EQ(archives().size(), 2u);
@@ -189,7 +191,6 @@ TEST_F(archiveguide, aDiskThatTakesNothingKeepsEveryEntryAndSaysSo)
     selectedrecord = 0;
     setfilewritesfail(true);
     FormKeyDown(keyf1);
-    findpromptanswers(prompt::purgetransactions)->yes();
     setfilewritesfail(false);
     EXPECT_EQ(text("generalmessage"), archivefailedtext);
     EXPECT_EQ(transactioncount - countfreetransactionslots(power), used);
@@ -206,7 +207,6 @@ TEST_F(archiveguide, theTutorialArchivesNothing)
     currentview = view::bills;
     selectedrecord = 0;
     FormKeyDown(keyf1);
-    findpromptanswers(prompt::purgetransactions)->yes();
     EXPECT_EQ(text("generalmessage"), tutorialarchivetext);
     EXPECT_EQ(transactioncount - countfreetransactionslots(power), used);
     EXPECT_EQ(archivedlogentries(), 0);
@@ -271,6 +271,38 @@ TEST_F(archiveguide, theGuideAnswersForAPayAsYouGoBill)
 
     release("repaymentguideok");
     EXPECT_EQ(openmywindow, noid);
+}
+
+// A card read from a file at the edge of what money holds, 900,000,000,000,000.00
+// at 10 %: every amount that clears it within a year repays more than money
+// holds. The guide says why it has no answer, and its OK goes back to it.
+TEST_F(archiveguide, theGuideSaysWhenItsSumsGoBeyondWhatMoneyHolds)
+{
+    powerbill(0);
+    bill &card = billtable[0];
+    card.billtype = regularpaymentsbill;
+    card.simpleinterest = 0;
+    card.paymentfrequency = 31;
+    card.receiveddate = card.snapBdate = {10, 5, 2026};
+    card.snapBpaymentdate = {25, 6, 2026};
+    card.snapBbalance = card.currentbalance = 9000000000000000000;
+    card.snapBinterestrate = card.interestrate = 10 * moneyscale;
+    card.snapBpayinginterest = 1;
+    selectedrecord = 0;
+    optionmenucontext = menucontext::bill;
+    processmenuitem(mywindowid::optionsmenu, menucontext::bill, "Repayment Guide");
+    ASSERT_EQ(openmywindow, mywindowid::repaymentguide);
+    release("repaymentguideperiodselect");
+    settextfieldtext("repaymentguideperiod", "1");
+    release("repaymentguideperiodgo");
+    ASSERT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(text("generalmessage"), guideoverflowtext);
+    for (const char *result :
+         {"repaymentguideperiodrepayments", "repaymentguideperiodtotalrepayments", "repaymentguideperiodrepaymentdate",
+          "repaymentguideperiodtotalinterest", "repaymentguideperiodfeesandcharges"})
+        EXPECT_EQ(text(result), "N/A") << result;
+    release("generalmessagewindowok");
+    EXPECT_EQ(openmywindow, mywindowid::repaymentguide);
 }
 
 TEST_F(archiveguide, theGuideOpensFromTheDetailsAndGoesBackThere)

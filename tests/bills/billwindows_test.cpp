@@ -24,6 +24,7 @@
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
+#include "skin/textareas.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
 #include "skin/viewids.h"
@@ -593,39 +594,67 @@ TEST_F(billwindows, ALoansInterestFreeEndIsToldOnce)
 namespace
 {
 
-// The right end of each caption and text item of the mywindow, as drawn in
-// the skin's font, against the box's inside (its border a pixel or two).
-void expecttextsinside(mywindowid::id id)
+// The right end of each text item of the mywindow, as drawn in the skin's
+// font, against the frame of its area drawn round it: the frame keeps the
+// same distance from both sides of the box as from the left one.
+void expecttextsinsideframe(mywindowid::id id, std::string_view areaname)
 {
     const mywindow &box = mywindows[id];
+    const textarea &area = textareas[findtextarea(areaname)];
+    ASSERT_EQ(area.mywindowid, id);
+    const int frameleft = area.x - 5;
+    const int frameright = box.x + box.width - (frameleft - box.x) - 1;
     canvas picture(1, 1);
     picture.font.name = skinsettings[skinline::fontname].text;
-    const int inside = box.x + box.width - 3;
     for (const textitem &item : textitems) {
         if (item.name.empty() || item.mywindowid != id || item.text.empty() || item.centre)
             continue;
         picture.font.height = item.fontheight;
         picture.font.style = item.fontstyle;
-        EXPECT_LE(box.x + item.x + measuredtextwidth(picture, item.text), inside) << item.name << ": " << item.text;
+        // A pixel clear of the frame's line.
+        EXPECT_LT(box.x + item.x + measuredtextwidth(picture, item.text), frameright) << item.name << ": " << item.text;
     }
 }
 
 } // namespace
 
-TEST_F(billwindows, TheRepaymentDetailsFitTheirBox)
+// The remaining period of a loan as the Repayments page shows it, and the
+// longest it can show, of a loan of a hundred years (the most its editor
+// takes) with two digits each for its years, months and days, end inside the
+// frame round the page's rows.
+TEST_F(billwindows, TheRepaymentDetailsFitTheirFrame)
 {
-    startloan("Car", "1200.00", "2");
-    press("newbillpaymentfixedamount");
-    newbilldates[4] = 25;
-    release("acceptnewbill");
-    ASSERT_EQ(openmywindow, noid) << messagetext();
-    // A long period as the box shows it.
-    clock.day += 2;
-    readcurrentdate();
-    selectedrecord = 0;
-    release("billinfo");
-    release("billinfogeneralrepayments");
-    ASSERT_EQ(openmywindow, mywindowid::billinforepayments);
-    EXPECT_EQ(textitems[findtextitem("billinforemainingperiod")].text, "1 year  11 months  27 days");
-    expecttextsinside(mywindowid::billinforepayments);
+    const struct {
+        const char *years;
+        datetime today;
+        const char *remaining;
+    } loans[] = {
+        {"2", {2026, 7, 12, 9, 30, 0, 0}, "1 year  11 months  27 days"},
+        {"100", {2027, 7, 17, 9, 30, 0, 0}, "98 years  10 months  30 days"},
+    };
+    for (const auto &loan : loans) {
+        SCOPED_TRACE(loan.years);
+        clock = {2026, 7, 10, 9, 30, 0, 0};
+        readcurrentdate();
+        clearbills();
+        startloan("Car", "1200.00", loan.years);
+        press("newbillpaymentfixedamount");
+        newbilldates[4] = 25;
+        release("acceptnewbill");
+        ASSERT_EQ(openmywindow, noid) << messagetext();
+        clock = loan.today;
+        readcurrentdate();
+        selectedrecord = 0;
+        release("billinfo");
+        release("billinfogeneralrepayments");
+        ASSERT_EQ(openmywindow, mywindowid::billinforepayments);
+        EXPECT_EQ(textitems[findtextitem("billinforemainingperiod")].text, loan.remaining);
+        expecttextsinsideframe(mywindowid::billinforepayments, "billinforepayments");
+        hidemywindow(openmywindow);
+        openmywindow = noid;
+    }
+    // Of the same width with any two digits (the skin's figures are all of
+    // one width): the widest the field shows.
+    textitems[findtextitem("billinforemainingperiod")].text = "99 years  11 months  30 days";
+    expecttextsinsideframe(mywindowid::billinforepayments, "billinforepayments");
 }

@@ -4,7 +4,7 @@
 # and its due entry; the payment that makes 390 entries archives the old
 # ones at once into a file of the profile folder, which Load Transactions
 # lists and shows; the reminder log says so. A day later F1 on the selected
-# bill, answered Yes, archives again into a second file, the first one
+# bill archives again, at once, into a second file, the first one
 # untouched. The repayment guide from the bill's option menu answers for
 # 30.00 a month, and answers the same after a restart.
 source "$(dirname "$0")/lib.sh"
@@ -126,8 +126,8 @@ clickat 229 448 # its OK
 waitsame "$win" bills closed "$body" || fail "the viewer's OK did not close it"
 
 # The next day (its greeting answered), a payment of 2.00; then F1 on the
-# bill selected in its transactions, answered Yes, archives the day before
-# into a second file and leaves the first as it was.
+# bill selected in its transactions archives the day before into a second
+# file at once and leaves the first as it was.
 stepclock 86400
 pressok "New Day"
 grab "$win" newday "$body"
@@ -144,11 +144,9 @@ closed "the payment's editor"
 grab "$win" bills "$body"
 clickat 100 229 # the bill's transactions, the bill selected
 waitchange "$win" bills transactions "$body" || fail "the bill's transactions did not open"
-prompt=400x40+30+150
-grab "$win" noprompt "$prompt"
+# F1 archives at once: no question is answered here, and one left open
+# would hold every press that follows.
 xdotool key --window "$win" F1
-waitchange "$win" noprompt question "$prompt" || fail "F1 asked nothing"
-clickat 265 203 # Yes
 waituntil archived 2 || fail "F1 archived nothing"
 cmp -s "$first" "$firstcopy" || fail "the second archive changed the first"
 second=$(archives | grep -vxF "$first")

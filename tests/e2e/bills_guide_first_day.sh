@@ -8,23 +8,6 @@ source "$(dirname "$0")/lib.sh"
 startx
 
 body=460x480+0+110
-profiles="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles"
-# newcard NAME AMOUNT: a card of regular payments at 22 %, its credit limit
-# 2,000.00, first paid on Thursday 9 April.
-newcard() {
-  newbilleditor "$1" "$2"
-  clickat 52 184 # Regular Payments
-  typeover 195 406 2000
-  grab "$win" beforepick "$body"
-  clickat 257 426 # the first payment's Select
-  waitchange "$win" beforepick calendar "$body" || fail "the calendar did not open"
-  clickat 257 124 # the next month
-  waitchange "$win" calendar month "$body" || fail "April did not show"
-  clickat 228 298 # the 9th
-  waitchange "$win" month picked "$body" || fail "the day was not picked"
-  clickat 305 567 # OK
-  boxclosed "the New Bill editor"
-}
 optionmenu() { # optionmenu ROW ITEM: the item of the bill's option menu, counted from Delete
   grab "$win" beforemenu "$body"
   clickat 100 "$1" 3
@@ -56,23 +39,11 @@ leave
 
 # The charge and the credit of 9 March, in Store's part of the file, as the
 # program writes its entries.
-data="$profiles/myprofile.d26"
-[ -f "$data" ] || fail "no profile data file was saved"
-entries=$work/entries
 {
-  printf '0\r\n%s\r\n%s\r\n%s\r\nFALSE\r\n9 2 2026 -1 -1 -1 1\r\n' "$(code CHRG:)" "$(code 120)" "$(code -1)"
-  printf '1\r\n%s\r\n%s\r\n%s\r\nFALSE\r\n9 2 2026 -1 -1 -1 3\r\n' "$(code Credit)" "$(code 30)" "$(code -1)"
-} >"$entries"
-awk -v entries="$entries" -v name="$(code Store)"$'\r' '
-  $0 == name { store = 1 }
-  store && /^END TRANSACTIONS/ {
-    while ((getline extra < entries) > 0) print extra
-    store = 0
-    placed = 1
-  }
-  { print }
-  END { if (!placed) exit 1 }' "$data" >"$data.new" || fail "Store's part of the file was not found"
-mv "$data.new" "$data"
+  billentry 0 CHRG: 120 1 9 2 2026
+  billentry 1 Credit 30 3 9 2 2026
+} >"$work/entries"
+addbillentries Store "$work/entries"
 
 startorganiser "with the first day's entries"
 billsview

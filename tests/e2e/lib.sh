@@ -336,6 +336,49 @@ newbilleditor() {
   typeover 100 68 "$1"
   typeover 230 108 "$2"
 }
+# newcard NAME AMOUNT [RATE]: from the bills view in March 2026, a card of
+# regular payments (at RATE % a year, else the editor's 22 %), its credit
+# limit 2,000.00, first paid on Thursday 9 April.
+newcard() {
+  local body=460x480+0+110
+  newbilleditor "$1" "$2"
+  clickat 52 184 # Regular Payments
+  [ -z "${3:-}" ] || typeover 70 303 "$3" # the interest rate
+  typeover 195 406 2000
+  grab "$win" beforepick "$body"
+  clickat 257 426 # the first payment's Select
+  waitchange "$win" beforepick calendar "$body" || fail "the calendar did not open"
+  clickat 257 124 # the next month
+  waitchange "$win" calendar month "$body" || fail "April did not show"
+  clickat 228 298 # the 9th
+  waitchange "$win" month picked "$body" || fail "the day was not picked"
+  clickat 305 567 # OK
+  boxclosed "the New Bill editor"
+}
+# billentry SLOT DETAILS AMOUNT TYPE DAY MONTH YEAR: a bill's entry as the
+# profile's data file holds it (MONTH 0-11; TYPE 0 payment, 1 charge, 2 flat
+# charge, 3 credit). Of one day, the entry of the highest slot is replayed
+# first.
+billentry() {
+  printf '%d\r\n%s\r\n%s\r\n%s\r\nFALSE\r\n%d %d %d -1 -1 -1 %d\r\n' "$1" "$(code "$2")" "$(code "$3")" \
+    "$(code -1)" "$5" "$6" "$7" "$4"
+}
+# addbillentries NAME FILE: the entries of FILE put at the end of the named
+# bill's list in the saved profile's data file, the program not running.
+addbillentries() {
+  local data="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles/myprofile.d26"
+  [ -f "$data" ] || fail "no profile data file was saved"
+  awk -v entries="$2" -v name="$(code "$1")"$'\r' '
+    $0 == name { bill = 1 }
+    bill && /^END TRANSACTIONS/ {
+      while ((getline extra < entries) > 0) print extra
+      bill = 0
+      placed = 1
+    }
+    { print }
+    END { if (!placed) exit 1 }' "$data" >"$data.new" || fail "$1's part of the file was not found"
+  mv "$data.new" "$data"
+}
 # boxclosed WHAT: the box over the bills views (WHAT in a failure) has closed.
 boxclosed() { waitsame "$win" strip stripnow "$billstrip" || fail "$1 did not close"; }
 # startwelcomed: the organiser's first start, its welcome left behind, then

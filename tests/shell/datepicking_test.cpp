@@ -166,6 +166,7 @@ TEST_F(datepicking, aguidestartsnoearlierthantomorrow)
         const char *year;
         std::uint16_t expected[3];
         const char *expectedlabel;
+        bool today = false; // completed by "today"
     };
     const guidecase cases[] = {
         {datepick::guideamountstart,
@@ -192,18 +193,29 @@ TEST_F(datepicking, aguidestartsnoearlierthantomorrow)
          "2027",
          {20, 8, 2027},
          "20th Sep"},
+        // "today" is this year's today, whatever year is typed: tomorrow.
+        {datepick::guideperiodstart,
+         "repaymentguideperiodstartyear",
+         "repaymentguideperiodstartdate",
+         15,
+         5,
+         "2028",
+         {16, 5, 2026},
+         "16th Jun",
+         true},
     };
     for (const guidecase &c : cases) {
         openeditor(view::bills, mywindowid::repaymentguide);
         textfields[findtextfield(c.yearfield)].text = c.year;
         startdatepick(c.purpose, openmywindow);
         selectedmonth = std::uint16_t(c.month);
-        completedatepick(std::int16_t(c.day), false);
+        completedatepick(std::int16_t(c.day), c.today);
         const std::uint16_t *date = guidestartdates[c.purpose == datepick::guideamountstart ? 0 : 1];
         EXPECT_EQ(date[0], c.expected[0]);
         EXPECT_EQ(date[1], c.expected[1]);
         EXPECT_EQ(date[2], c.expected[2]);
         EXPECT_EQ(textitemtext(c.label), c.expectedlabel);
+        EXPECT_EQ(textfields[findtextfield(c.yearfield)].text, std::to_string(c.expected[2]));
         EXPECT_EQ(openmywindow, mywindowid::repaymentguide);
         hidemywindow(openmywindow);
     }

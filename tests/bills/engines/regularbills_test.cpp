@@ -42,6 +42,46 @@ int countrows(const bill &record, std::int16_t type, std::string_view start)
     return count;
 }
 
+// An amount as a statement line shows it ("$1,234.56", "$-5.00"), in money.
+money shownamount(std::string_view line)
+{
+    const std::size_t dollar = line.find("$");
+    if (dollar == std::string_view::npos)
+        return moneyunset;
+    bool negative = false;
+    money cents = 0;
+    for (std::size_t at = dollar + 1; at < line.size() && line[at] != ' '; ++at) {
+        if (line[at] == '-')
+            negative = true;
+        else if (line[at] >= '0' && line[at] <= '9')
+            cents = cents * 10 + (line[at] - '0');
+    }
+    return (negative ? -cents : cents) * 100;
+}
+
+// What the reference keeps of the statements shown: over every line between
+// a statement's opening and closing balances, its place in the statement
+// times the cents it shows.
+long long shownlines(const bill &record)
+{
+    long long sum = 0;
+    for (int slot = 0; slot < transactioncount; ++slot) {
+        const transaction &head = record.transactions[slot];
+        if (head.details.empty() || head.transactiontype != statementtransaction ||
+            !head.details.starts_with("#Statement for Period "))
+            continue;
+        for (int line = slot + 2, place = 1; line < transactioncount; ++line, ++place) {
+            const transaction &row = record.transactions[line];
+            const std::string_view text = row.details;
+            if (row.transactiontype != statementtransaction || !samedate(row.date, head.date) ||
+                text.starts_with("#Statement for Period ") || text.starts_with("#Closing Balance:#"))
+                break;
+            sum += place * (shownamount(text) / 100);
+        }
+    }
+    return sum;
+}
+
 void expectreference(const bill &record, const regularreplay &replay, const referencecase &c)
 {
     const referenceresult &r = c.expected;
@@ -64,11 +104,12 @@ void expectreference(const bill &record, const regularreplay &replay, const refe
     EXPECT_EQ(record.snapBbalance, r.snapBbalance);
     EXPECT_EQ(countrows(record, statementtransaction, "#Statement for Period "), r.statements);
     EXPECT_EQ(countrows(record, noticetransaction, c.simple ? "Payment Failure" : "Missed Payment"), r.missedrows);
-    money runningsum = 0;
+    std::uint64_t runningsum = 0;
     for (const transaction &entry : record.transactions)
         if (!entry.details.empty() && !entry.generated)
-            runningsum += entry.runningbalance;
-    EXPECT_EQ(runningsum, r.runningsum);
+            runningsum += std::uint64_t(entry.runningbalance);
+    EXPECT_EQ(money(runningsum), r.runningsum);
+    EXPECT_EQ(shownlines(record), r.shownlines);
     EXPECT_EQ(record.ifpactive, c.ifpend.year > 0 && !r.ifpended);
     EXPECT_EQ(int(replay.events.size()), r.events);
 }
@@ -132,7 +173,7 @@ bool readsoakcase(std::istream &in, soakcase &soak)
         r.repaymentstodate >> r.interestpaid >> r.fees >> r.paymentdue >> r.fixedpayment;
     date(r.paymentdate);
     date(r.snapBdate);
-    in >> r.snapBbalance >> r.statements >> r.missedrows >> r.runningsum >> r.ifpended >> r.events;
+    in >> r.snapBbalance >> r.statements >> r.missedrows >> r.runningsum >> r.ifpended >> r.events >> r.shownlines;
     c.name = soak.name.c_str();
     return bool(in);
 }
@@ -553,26 +594,13 @@ TEST(regularbillreplay, aclocksetbackbeforethebillleavesit)
 namespace
 {
 
-// An amount as a statement line shows it ("$1,234.56", "$-5.00"), in money.
-money shownamount(std::string_view line)
-{
-    const std::size_t dollar = line.find("$");
-    if (dollar == std::string_view::npos)
-        return moneyunset;
-    bool negative = false;
-    money cents = 0;
-    for (std::size_t at = dollar + 1; at < line.size() && line[at] != ' '; ++at) {
-        if (line[at] == '-')
-            negative = true;
-        else if (line[at] >= '0' && line[at] <= '9')
-            cents = cents * 10 + (line[at] - '0');
-    }
-    return (negative ? -cents : cents) * 100;
-}
-
 struct shownstatement {
     billdate date;
-    money opening = 0, closing = 0, lines = 0; // lines: opening and each line with its sign
+    money opening = 0, closing = 0;
+    // The opening and each line with its sign, in 64-bit two's complement:
+    // at money's edge a sum on the way may pass what money holds, and the
+    // whole is still exact where the closing balance is.
+    std::uint64_t lines = 0;
     std::vector<std::string> texts;
 };
 
@@ -597,13 +625,13 @@ std::vector<shownstatement> shownstatements(const bill &record)
             const money amount = shownamount(text);
             if (text.starts_with("#Opening Balance:#")) {
                 statement.opening = amount;
-                statement.lines += amount;
+                statement.lines += std::uint64_t(amount);
             } else if (text.starts_with("#Closing Balance:#")) {
                 statement.closing = amount;
             } else if (text.starts_with("#User Payments:#") || text.starts_with("#User Credits:#")) {
-                statement.lines -= amount;
+                statement.lines -= std::uint64_t(amount);
             } else {
-                statement.lines += amount;
+                statement.lines += std::uint64_t(amount);
             }
         }
         statements.push_back(std::move(statement));
@@ -631,7 +659,7 @@ TEST(regularbillreplay, everystatementaddsupasshown)
             const bool whole = !s.texts.empty() && s.texts.front().starts_with("#Opening Balance:#") &&
                                s.texts.back().starts_with("#Closing Balance:#");
             if (whole) {
-                ASSERT_EQ(s.lines, s.closing) << datetext(s.date) << ": " << s.texts.back();
+                ASSERT_EQ(money(s.lines), s.closing) << datetext(s.date) << ": " << s.texts.back();
                 if (wholebefore)
                     EXPECT_EQ(s.opening, closedbefore) << datetext(s.date);
                 closedbefore = s.closing;
@@ -714,9 +742,101 @@ TEST(regularbillreplay, astatementlistsitscreditsandchargesnointerestonaflatchar
     const std::vector<std::string> &lines = shown[1].texts;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "#User Credits:# $20.00"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "#User Charges:# $30.00"), lines.end());
-    EXPECT_EQ(shown[1].lines, shown[1].closing);
+    EXPECT_EQ(money(shown[1].lines), shown[1].closing);
     // The first period had no credit: no credits line.
     EXPECT_EQ(shown[0].texts.size(), 6u);
+}
+
+// A card of 100.00 at 0 %, 49.995 paid and 150.00 credited: the lines shown
+// each to the cent lead from 100.00 to -100.00 as they stand; where they
+// would not, the payment's line, which has a fraction of a cent, would take
+// the cent before the exact credit.
+TEST(regularbillreplay, astatementslinewithafractionofacenttakesthecent)
+{
+    const referencecase &c = namedcase("card a fraction of a cent");
+    bill &record = billtable[0];
+    makebill(record, c);
+    (void)replayregularbill(record, c.today);
+    const std::vector<shownstatement> shown = shownstatements(record);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::vector<std::string> expected = {
+        "#Opening Balance:# $100.00",
+        "#Interest Charges:# $0.00",
+        "#User Charges:# $0.00",
+        "#User Payments:# $50.00",
+        "#User Credits:# $150.00",
+        "#Fees & Charges:# $0.00",
+        "#Closing Balance:# $-100.00 Due by 1st Mar",
+    };
+    EXPECT_EQ(shown[0].texts, expected);
+
+    // A charge of 0.003 and a payment of 0.006 on 100.00: alone they show
+    // $0.00 and $0.01, but 100.00 + 0.003 - 0.006 shows $100.00: of the two
+    // lines with a fraction the one a cent moves least far gives way, the
+    // payment's, down to $0.00.
+    makebill(record, c);
+    for (int k = 0; k < c.entrycount; ++k)
+        clearbilltransaction(record.transactions[k]);
+    addentry(record, {5, 0, 2025}, flatchargetransaction, 30);
+    addentry(record, {6, 0, 2025}, paymenttransaction, 60);
+    (void)replayregularbill(record, c.today);
+    const std::vector<shownstatement> small = shownstatements(record);
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_EQ(small[0].texts[2], "#User Charges:# $0.00");
+    EXPECT_EQ(small[0].texts[3], "#User Payments:# $0.00");
+    EXPECT_EQ(small[0].texts.back(), "#Closing Balance:# $100.00 Due by 1st Mar");
+}
+
+// At the edge of what money holds (922,337,203,685,477.5807) a bill whose
+// balance fits replays on every day: a card of 900,000,000,000,000.00 at 0 %
+// owes 830,000,000,000,000.00 after a payment of 100 and a flat charge of 30
+// million million, and a loan of the same with a charge of 50 after its
+// payment shows each statement, whatever the order of the sums on the way.
+TEST(regularbillreplay, sumsthatfitatmoneysedgeneveroverflow)
+{
+    constexpr money million = 1000000 * moneyscale;
+    const referencecase &card = namedcase("card at the edge of money");
+    bill &record = billtable[0];
+    makebill(record, card);
+    for (int day = 1; day <= 31; ++day) {
+        const regularreplay replay = replayregularbill(record, {std::int16_t(day), 0, 2025});
+        ASSERT_FALSE(replay.overflow) << day;
+        EXPECT_EQ(replay.balance, day < 5   ? 900000000 * million
+                                  : day < 6 ? 800000000 * million
+                                            : 830000000 * million)
+            << day;
+    }
+    (void)replayregularbill(record, {2, 1, 2025});
+    std::vector<shownstatement> shown = shownstatements(record);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::vector<std::string> cardlines = {
+        "#Opening Balance:# $900,000,000,000,000.00",
+        "#Interest Charges:# $0.00",
+        "#User Charges:# $30,000,000,000,000.00",
+        "#User Payments:# $100,000,000,000,000.00",
+        "#Fees & Charges:# $0.00",
+        "#Closing Balance:# $830,000,000,000,000.00 Due by 1st Mar",
+    };
+    EXPECT_EQ(shown[0].texts, cardlines);
+
+    const referencecase &loan = namedcase("loan at the edge of money");
+    makebill(record, loan);
+    regularreplay replay;
+    for (billdate day = {1, 1, 2025}; day.month < 3; day = datefromnumber(daynumber(day) + 1)) {
+        replay = replayregularbill(record, day);
+        ASSERT_FALSE(replay.overflow) << datetext(day);
+    }
+    EXPECT_EQ(replay.balance, 850000000 * million);
+    shown = shownstatements(record);
+    ASSERT_EQ(shown.size(), 2u);
+    const std::vector<std::string> loanlines = {
+        "#Opening Balance:# $900,000,000,000,000.00",
+        "#User Charges:# $50,000,000,000,000.00",
+        "#User Payments:# $100,000,000,000,000.00",
+        "#Fees & Charges:# $0.00",
+        "#Closing Balance:# $850,000,000,000,000.00 Due by 1st Mar",
+    };
+    EXPECT_EQ(shown[0].texts, loanlines);
 }
 
 // After any entry every place that shows the bill shows what is owed: a

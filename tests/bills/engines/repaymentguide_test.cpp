@@ -265,11 +265,18 @@ TEST(repaymentguide, SolverTextsAndTheirEdges)
     EXPECT_EQ(texts.date, "10th Feb 2028");
     EXPECT_EQ(texts.totalpaid, "$1,200.00 ($1,200.00)");
 
-    // A balance beyond any payment the solver tries is never cleared: it
-    // says so and ends.
-    record->currentbalance = 500000000000000000; // 50 million million
-    const guidesolution never = solverepaymentamount(*record, moneyscale, 31, {10, 2, 2027}, {9, 2, 2027});
+    // The solver tries amounts up to the most money holds: 50 million
+    // million in a year takes twelve payments of 4,166,666,666,667.
+    record->currentbalance = 500000000000000000;
+    const guidesolution large = solverepaymentamount(*record, moneyscale, 31, {10, 2, 2027}, {9, 2, 2027});
+    ASSERT_TRUE(large.found);
+    EXPECT_EQ(periodtexts(*record, large).first, "$4166666666667");
+
+    // A start after the period's end clears nothing in time: it says so and
+    // ends.
+    const guidesolution never = solverepaymentamount(*record, moneyscale, 31, {10, 2, 2028}, {9, 2, 2027});
     EXPECT_FALSE(never.found);
+    EXPECT_FALSE(never.overflow);
     EXPECT_EQ(periodtexts(*record, never).first, "Infinite");
     EXPECT_EQ(periodtexts(*record, never).date, "N/A");
     EXPECT_EQ(periodtexts(*record, never).fees, "$0.00 ($0.00)") << "a pay-as-you-go bill has no fees";
@@ -278,6 +285,53 @@ TEST(repaymentguide, SolverTextsAndTheirEdges)
     const guidesolution nothing = solverepaymentamount(*record, moneyscale, 31, {10, 2, 2027}, {9, 2, 2027});
     ASSERT_TRUE(nothing.found);
     EXPECT_EQ(periodtexts(*record, nothing).first, "$0");
+}
+
+// At the edge of what money holds (922,337,203,685,477.5807): a card of
+// 900,000,000,000,000.00 at 10 % repaid 100,000,000,000,000.00 a month would
+// be paid off, but what it repays passes what money holds; the guide says
+// that, not "never", in both modes. Near the edge, sums that fit are exact:
+// 800 million million owed, a flat charge and a payment of 100 since the
+// statement, 900 repaid.
+TEST(repaymentguide, SumsPastWhatMoneyHoldsAreSaidSo)
+{
+    constexpr money million = 1000000 * moneyscale;
+    const struct {
+        const char *bill;
+        money payment;
+        bool overflow;
+        const char *totalpaid, *date;
+    } cases[] = {
+        {"kind=compound|balance=900000000000000|snapdate=2027-02-28|paymentdate=2027-03-15|frequency=31|rate=10|"
+         "paying=1",
+         100000000 * million, true, "N/A", "N/A"},
+        {"kind=compound|balance=800000000000000|snapdate=2027-02-28|paymentdate=2027-03-15|frequency=31|rate=0|"
+         "paying=0|entries=2027-03-02,2,100000000000000;2027-03-03,0,100000000000000",
+         400000000 * million, false, "$900,000,000,000,000.00 ($900,000,000,000,000.00)", "15th Apr 2027"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bill);
+        std::map<std::string, std::string> fields = fieldsof(c.bill);
+        const std::unique_ptr<bill> record = billof(fields);
+        const guideprojection projection = projectrepayments(*record, c.payment, 31, {15, 2, 2027});
+        EXPECT_EQ(projection.overflow, c.overflow);
+        EXPECT_EQ(projection.paidoff, !c.overflow);
+        const guidetexts texts = amounttexts(*record, projection, {4, 2, 2027});
+        EXPECT_EQ(texts.overflow, c.overflow);
+        EXPECT_EQ(texts.totalpaid, c.totalpaid);
+        EXPECT_EQ(texts.date, c.date);
+        if (c.overflow) {
+            for (const std::string &text : {texts.first, texts.interest, texts.fees})
+                EXPECT_EQ(text, "N/A");
+            // No amount whose sums fit clears it within the year.
+            const guidesolution solution = solverepaymentamount(*record, moneyscale, 31, {15, 2, 2027}, {4, 2, 2027});
+            EXPECT_FALSE(solution.found);
+            EXPECT_TRUE(solution.overflow);
+            EXPECT_TRUE(periodtexts(*record, solution).overflow);
+        } else {
+            EXPECT_EQ(projection.totalrepaid, 900000000 * million);
+        }
+    }
 }
 
 // The guide's payments fall as a bill's own dates do. A compound bill's

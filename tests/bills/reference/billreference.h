@@ -25,8 +25,12 @@ struct referenceresult {
     billdate paymentdate, snapBdate;
     money snapBbalance;
     int statements, missedrows;
-    money runningsum;
+    money runningsum; // 64-bit two's complement: at money's edge the sum passes it
     int ifpended, events;
+    // Over every statement line but the opening and closing balances: its
+    // place in its statement (the first line after the opening is 1) times
+    // the cents it shows.
+    long long shownlines;
 };
 
 struct referencecase {

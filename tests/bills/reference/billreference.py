@@ -20,7 +20,13 @@ the real calendar (datetime), independently of the program's code:
   day is today), a simple one's once its last day has passed; a paid-off
   period with nothing in it gets none;
 - a statement has an interest line (a simple bill's only in the period its
-  interest was added) and a credits line only when there were credits;
+  interest was added) and a credits line only when there were credits; each
+  line is shown to the cent by itself (halves away from zero), and where the
+  lines shown do not lead from the opening shown to the closing shown, lines
+  with a fraction of a cent give way by a cent each, the one left nearest
+  its exact amount first (the earlier line of two alike), then the payments
+  line takes what is missing; the figure kept is the sum over every line
+  that has a row of its place in the statement times its cents;
 - the minimum payment is a percentage of the balance, none while in credit;
 - a payment date is checked once its day is over (not on the replay's last
   day, today), counting the payments since the one before, a payment on the
@@ -31,7 +37,9 @@ the real calendar (datetime), independently of the program's code:
   later payment carries interest / (principal + interest) of it as interest;
 - the balance a replay leaves is what is owed: a compound bill's payments
   and flat charges of the open period count at once;
-- a list has 400 slots: rows that do not fit are left out.
+- a list has 400 slots: rows that do not fit are left out;
+- sums of running balances are kept as 64-bit two's complement, as a bill at
+  the edge of what money holds has running balances whose sum passes it.
 
 Run from this folder; the seeds keep the cases the same. With --soak N
 --out FILE it writes N more random cases of each engine and frequency, as
@@ -65,6 +73,38 @@ def shown(units):
     cents = (abs(units) + 50) // 100
     whole, fraction = divmod(cents, 100)
     return ("-" if negative else "") + "{:,}".format(whole) + ".%02d" % fraction
+
+
+def cents(units):
+    """Whole cents, halves away from zero."""
+    return (1 if units >= 0 else -1) * ((abs(units) + 50) // 100)
+
+
+def statementlines(opening, closing, lines):
+    """lines: (amount, sign, payments?) in their order; the cents each shows."""
+    shown = [cents(amount) for amount, _, _ in lines]
+    gap = cents(closing) - cents(opening) - sum(sign * c for c, (_, sign, _) in zip(shown, lines))
+    given = set()
+    while gap != 0:
+        step = 1 if gap > 0 else -1
+        candidates = []
+        for k, (amount, sign, _) in enumerate(lines):
+            if k in given or amount % 100 == 0:
+                continue
+            moved = shown[k] + sign * step
+            candidates.append((abs(Fraction(moved) - Fraction(amount, 100)), k))
+        if candidates:
+            k = min(candidates)[1]
+            given.add(k)
+        else:
+            k = [i for i, line in enumerate(lines) if line[2]][0]
+        shown[k] += lines[k][1] * step
+        gap -= step
+    return shown
+
+
+def wrap64(value):
+    return (value + 2 ** 63) % 2 ** 64 - 2 ** 63
 
 
 def addmonths(date, months, anchor):
@@ -155,7 +195,7 @@ def replay(bill):
                  percent=bill["percent"] if bill["percent"] is not None else 0,
                  period=bill["period"], rate=bill["rate"], paymentdate=bill["payment"],
                  snapbdate=received, snapbbalance=bill["amount"], statements=0, missedrows=0, runningsum=0,
-                 ifpended=0, events=0)
+                 ifpended=0, events=0, shownlines=0)
     s = state
     percentbill = bill["fixed"] is None
     fee = bill["fee"]
@@ -186,6 +226,7 @@ def replay(bill):
 
     def statement():
         nonlocal periodstart, periodend, P, C, U, I, A, R, active, opening
+        start = s["balance"]
         if not simple:
             s["interestpaid"] += I
             s["balance"] += C - P
@@ -197,10 +238,18 @@ def replay(bill):
             s["paymentdue"] = s["fixed"]
         quiet = not active and I == 0 and s["balance"] == opening and s["balance"] <= 0
         if not quiet:
-            lines = (6 + (A != 0) if simple else 7) + (R != 0)
+            # Between the opening and closing rows: interest, charges,
+            # payments, credits, fees.
+            amounts = [] if simple and A == 0 else [(A if simple else I, 1, False)]
+            amounts += [(U, 1, False), (P, -1, True)] + ([(R, -1, False)] if R != 0 else []) + [(fee, 1, False)]
+            assert opening + sum(sign * amount for amount, sign, _ in amounts) == s["balance"], start
+            shown = statementlines(opening, s["balance"], amounts)
             head = addrow()
-            for _ in range(lines - 1):
-                addrow()
+            addrow()  # the opening balance
+            for place, value in enumerate(shown, 1):
+                if addrow():
+                    s["shownlines"] += place * value
+            addrow()  # the closing balance
             if head:
                 s["statements"] += 1
                 s["events"] += 1
@@ -290,7 +339,7 @@ def replay(bill):
                     if simple:
                         s["paymentdue"] = halfeven(Fraction(max(s["balance"], 0) * amount, 100 * SCALE))
             running = owed()
-            s["runningsum"] += running
+            s["runningsum"] = wrap64(s["runningsum"] + running)
             if not simple and kind == 0 and running <= 0:
                 if paying:
                     addrow()
@@ -420,6 +469,19 @@ def worked():
         # A card paid on its payment date, the day itself.
         case("card paid on the day", False, 31, "1 Mar 2026", "25 Mar 2026", "25 Mar 2026", "500", "22",
              percent="5", entries=[("25 Mar 2026", 0, "30")]),
+        # A payment with a fraction of a cent and an exact credit: the
+        # payment's line takes the cent (50.00 and 150.00, closing -100.00).
+        case("card a fraction of a cent", False, 31, "1 Jan 2025", "1 Feb 2025", "2 Feb 2025", "100", "0",
+             percent="2", entries=[("5 Jan 2025", 0, "49.995"), ("6 Jan 2025", 3, "150")]),
+        # At the edge of what money holds (922,337,203,685,477.5807): what is
+        # owed fits, whatever the order of the sums that make it.
+        case("card at the edge of money", False, 31, "1 Jan 2025", "1 Feb 2025", "20 Mar 2025", "900000000000000",
+             "0", percent="2", entries=[("5 Jan 2025", 0, "100000000000000"), ("6 Jan 2025", 2, "30000000000000"),
+                                        ("5 Feb 2025", 0, "100000000000000"),
+                                        ("6 Feb 2025", 2, "30000000000000")]),
+        case("loan at the edge of money", True, 31, "1 Jan 2025", "1 Feb 2025", "20 Mar 2025", "900000000000000",
+             "0", fixed="100000000000000", period="1", entries=[("5 Jan 2025", 0, "100000000000000"),
+                                                             ("6 Jan 2025", 2, "50000000000000")]),
     ]
 
 
@@ -494,12 +556,12 @@ def main():
             cmoney(c["amount"]), cmoney(c["rate"]), cmoney(c["percent"]), cmoney(c["fixed"]), cmoney(c["fee"]),
             cmoney(c["period"]), cmoney(c["paymentdue"]), cmoney(c["principal"]),
             cmoney(c["principalinterest"]), c["remaining"], c["first"], len(c["entries"])))
-        out.append("     {%s, %s, %d, %d, %d, %d, %d, %s, %s, %s, %s, %s, %s, %s, %s, %d, %d, %s, %d, %d}}," % (
+        out.append("     {%s, %s, %d, %d, %d, %d, %d, %s, %s, %s, %s, %s, %s, %s, %s, %d, %d, %s, %d, %d, %d}}," % (
             cmoney(r["balance"]), cmoney(r["arrears"]), r["missed"], r["partial"], r["shouldhave"], r["remaining"],
             r["made"], cmoney(r["paidtodate"]), cmoney(r["interestpaid"]), cmoney(r["fees"]),
             cmoney(r["paymentdue"]), cmoney(r["fixed"]), cdate(r["paymentdate"]), cdate(r["snapbdate"]),
             cmoney(r["snapbbalance"]), r["statements"], r["missedrows"], cmoney(r["runningsum"]), r["ifpended"],
-            r["events"]))
+            r["events"], r["shownlines"]))
     out.append("};")
     # The daily rates the description names.
     out += ["", "const referencerate referencerates[] = {"]
@@ -536,7 +598,7 @@ def soakfile(count, path):
                                r["remaining"], r["made"], amount(r["paidtodate"]), amount(r["interestpaid"]),
                                amount(r["fees"]), amount(r["paymentdue"]), amount(r["fixed"]), date(r["paymentdate"]),
                                date(r["snapbdate"]), amount(r["snapbbalance"]), r["statements"], r["missedrows"],
-                               amount(r["runningsum"]), r["ifpended"], r["events"]]
+                               amount(r["runningsum"]), r["ifpended"], r["events"], r["shownlines"]]
                     f.write(" ".join(str(x) for x in fields) + "\n")
 
 
