@@ -30,7 +30,7 @@ startorganiser
 body=460x480+0+110
 folder=$(realpath "$programdir")
 # openings N: the opener has been run N times.
-openings() { [ "$(grep -cx 1 "$given" 2>/dev/null)" -ge "$1" ]; }
+openings() { [ -e "$given" ] && [ "$(grep -cx 1 "$given")" -ge "$1" ]; }
 
 # Help, the sixteenth item of the File menu: the manual, then its folder.
 filemenu 330

@@ -56,7 +56,7 @@ lookuntilover() {
   grep -qxF "$over" "$work/session.err"
 }
 waituntil lookuntilover || fail "the wait never ended"
-[ -z "$(sed -n '/^wait$/,$p' "$work/whilewaiting" | grep -vx wait)" ] ||
+! sed -n '/^wait$/,$p' "$work/whilewaiting" | grep -vx wait >/dev/null ||
   fail "the pointer stopped saying busy during the wait: $(said whilewaiting)"
 # startorganiser's own look for the main window, which sets $win.
 waituntil maindrawn || fail "main window never drawn after the wait"
