@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
+#include <memory>
 #include <utility>
 
 systemstate systemkept;
@@ -37,9 +40,47 @@ bool opendesktopaddress(const std::string &url)
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
-bool opendesktopfile(const std::string &path)
+void opendesktopfile(const std::string &path, std::function<void()> whennoprogram)
 {
-    return opendesktopaddress(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString());
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+    if (desktopopener) {
+        if (!desktopopener(url.toString().toStdString()) && whennoprogram)
+            whennoprogram();
+        return;
+    }
+    // Qt's own opening starts the opener and forgets it, so a desktop with no
+    // program for the file would leave the user with nothing to see.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        if (whennoprogram)
+            whennoprogram();
+        return;
+    }
+    // Without a parent: a viewer the opener waits for may outlive the
+    // organiser, which must not end it on the way out.
+    auto *process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({QString::fromLatin1(url.toEncoded())});
+    // What the opener or the viewer says goes to the organiser's own
+    // terminal, as a program started from the desktop would; none of it is kept.
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    const auto failed = std::make_shared<std::function<void()>>(std::move(whennoprogram));
+    QObject::connect(process, &QProcess::finished, process, [process, failed](int status, QProcess::ExitStatus how) {
+        // A failing opener says so by its status (no method, the
+        // file missing, the program failed); one killed says nothing.
+        if (how == QProcess::NormalExit && status != 0 && *failed)
+            (*failed)();
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        if (*failed)
+            (*failed)();
+        process->deleteLater();
+    });
+    process->start();
 }
 
 void setdesktopopener(std::function<bool(const std::string &url)> opener)

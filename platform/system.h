@@ -19,11 +19,16 @@ extern std::string &programfolder;
 // Full path of the running program file.
 std::string programfilepath();
 
-// Hands a URL (a file URL for a local file or folder, or an https page) to
-// the desktop's handler for it; false when the desktop has none. Nothing is
-// ever run as a command line. Tests install their own opener, which receives
-// the URL; an empty function restores the desktop's.
+// Hands an https page to the desktop's browser; false when the desktop has
+// none. Nothing is ever run as a command line. Tests install their own
+// opener, which receives the URL and answers whether a program took it; an
+// empty function restores the desktop's.
 bool opendesktopaddress(const std::string &url);
-// A local file or folder, as a file URL.
-bool opendesktopfile(const std::string &path);
 void setdesktopopener(std::function<bool(const std::string &url)> opener);
+
+// Hands a local file or folder, as a file URL, to the desktop's opener
+// ("xdg-open", found on the PATH and given the URL as its one argument).
+// The opener says only when it ends whether it found a program for the file:
+// whennoprogram runs then, from the event loop, when it found none or could
+// not be started; meanwhile the program goes on. A test's opener answers at once.
+void opendesktopfile(const std::string &path, std::function<void()> whennoprogram = {});

@@ -221,7 +221,7 @@ void releaseselectspecialevents()
 // "Locate" beside the start-up profile: its folder in the file manager.
 void releaselocatestartupprofile()
 {
-    opendesktopfile(startupprofilefolder);
+    locatefolder(startupprofilefolder);
 }
 
 void releaseaccept()

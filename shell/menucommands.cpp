@@ -31,17 +31,17 @@ namespace
 
 void locateprofile()
 {
-    opendesktopfile(profilefolder);
+    locatefolder(profilefolder);
 }
 
 void locateskins()
 {
-    opendesktopfile(programfolder + "/Skins");
+    locatefolder(programfolder + "/Skins");
 }
 
 void locateevents()
 {
-    opendesktopfile(programfolder + "/Events");
+    locatefolder(programfolder + "/Events");
 }
 
 void openupdatepage()
@@ -54,15 +54,16 @@ void opendonatepage()
     openwebpage(programwebpage("donate.htm"));
 }
 
-// Without a PDF viewer the user is told so and gets the folder, from which
-// the manual can still be copied or opened another way.
+// Without a PDF viewer the user is told so (once the desktop has answered)
+// and gets the folder, from which the manual can still be copied or opened
+// another way.
 void openmanual()
 {
-    if (opendesktopfile(programfolder + "/Manual/Manual.pdf"))
-        return;
-    showgeneralmessage(helperrortitle, helperrortext, 1);
-    refreshmainwindow();
-    opendesktopfile(programfolder + "/Manual/");
+    opendesktopfile(programfolder + "/Manual/Manual.pdf", [] {
+        showgeneralmessage(helperrortitle, helperrortext, 1);
+        refreshmainwindow();
+        opendesktopfile(programfolder + "/Manual/");
+    });
 }
 
 } // namespace

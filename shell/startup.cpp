@@ -103,7 +103,7 @@ void scanskinfolders()
 
 void programstartup()
 {
-    // The busy cursor waits for the splash (finishfirstshow): loading the
+    // The busy cursor waits for the splash's first paint: loading the
     // cursor theme's watch costs several milliseconds the splash need not wait.
     const datetime now = currentdatetime();
     std::srand(unsigned(std::time(nullptr)) ^ unsigned(now.millisecond * 7919));
@@ -152,7 +152,15 @@ void programstartup()
     paintingsuspended = 1;
     enabletimer(programtimer::timeupdater, false);
     enabletimer(programtimer::countdown, false);
-    if (startedbystartup) {
+    // The splash is seen before the skin load takes the thread; from its
+    // first paint to the main window the pointer over it says the program
+    // is busy, the wait at session start included.
+    whenformpainted(form::splash, [] {
+        setbusycursor(true);
+        if (!startedbystartup) {
+            finishfirstshow();
+            return;
+        }
         // At session start the desktop is still settling: wait, but keep the
         // event loop (and the splash) alive meanwhile. The wait is told on
         // the standard error, where a session keeps its programs' words.
@@ -164,10 +172,7 @@ void programstartup()
                 finishfirstshow();
             },
             startupwaitms);
-        return;
-    }
-    // The splash is seen before the skin load takes the thread.
-    whenformpainted(form::splash, finishfirstshow);
+    });
 }
 
 namespace
@@ -227,9 +232,6 @@ namespace
 
 void finishfirstshow()
 {
-    // The splash is up; the skin, the profile and the first view take the rest
-    // of the start, over which the pointer says the program is busy.
-    setbusycursor(true);
     // Nothing is seen until the window is shown: one repaint at the end does.
     holdmainrepaints();
     // Nor does the window wait on the disk: what the load and the first

@@ -1,7 +1,9 @@
 #include "skin/messageboxes.h"
 
+#include "platform/system.h"
 #include "skin/elementactions.h"
 #include "skin/formids.h"
+#include "skin/hooks.h"
 #include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/mywindowids.h"
@@ -92,6 +94,15 @@ void showgeneralmessage(std::string_view title, std::string_view message, std::u
     const std::int16_t ok = findskinelement("generalmessagewindowok");
     if (ok >= 0)
         skinelements[ok].shown = showok;
+}
+
+void locatefolder(const std::string &folder)
+{
+    opendesktopfile(folder, [] {
+        showgeneralmessage(locateerrortitle, nofolderprogramtext, 1);
+        if (skinhooks.repaintmainwindow)
+            skinhooks.repaintmainwindow();
+    });
 }
 
 void keepgeneralmessagelook()

@@ -38,6 +38,12 @@ void restoregeneralmessagelook();
 // The message with its text in that colour and bold; its OK puts the text's
 // own look back (the one the skin load took). The caller repaints.
 void showhighlightedmessage(std::string_view title, std::string_view message, std::uint32_t colour);
+// Shows a folder in the desktop's file manager. A desktop with no program for
+// folders is said in the message box (once the desktop has answered), and
+// the main window repainted.
+void locatefolder(const std::string &folder);
+inline constexpr const char *locateerrortitle = "Locate Error";
+inline constexpr const char *nofolderprogramtext = "No program capable of displaying folders found";
 // Opens the prompt box with a question; the caller repaints.
 void showpromptmessage(std::string_view title, std::string_view message, prompt::id id);
 

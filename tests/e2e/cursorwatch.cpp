@@ -2,6 +2,12 @@
 // change, for the end-to-end steps that ask what the pointer said while the
 // program worked (the busy cursor of a start). Cursors loaded from a theme
 // carry their names ("wait", "left_ptr"); one without a name prints "-".
+// An animated cursor (a theme's "wait" often is) names only itself, not the
+// frames the server then shows in turn: an unnamed picture that was not seen
+// before the first named cursor is taken for a frame of the last named one,
+// so a busy pointer reads "wait" for as long as it turns. The watch starts
+// with the pointer over no program's window, where the server's own unnamed
+// cursor shows.
 //
 //   cursorwatch STOPFILE > names    one name a line, until STOPFILE exists
 //
@@ -12,9 +18,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 int main(int argc, char **argv)
 {
@@ -30,11 +38,23 @@ int main(int argc, char **argv)
     }
     std::string last;
     bool first = true;
+    bool namedseen = false;
+    // The unnamed cursors' pictures seen before any named one: the server's own.
+    std::set<std::vector<unsigned long>> unnamedpictures;
     struct stat stopped {
     };
     while (stat(argv[1], &stopped) != 0) {
         XFixesCursorImage *image = XFixesGetCursorImage(display);
-        const std::string name = image && image->name && *image->name ? image->name : "-";
+        std::string name = image && image->name && *image->name ? image->name : "-";
+        if (image && name == "-") {
+            std::vector<unsigned long> picture{image->width, image->height};
+            picture.insert(picture.end(), image->pixels, image->pixels + image->width * image->height);
+            if (!namedseen)
+                unnamedpictures.insert(std::move(picture));
+            else if (!unnamedpictures.contains(picture))
+                name = last;
+        }
+        namedseen = namedseen || name != "-";
         if (image)
             XFree(image);
         if (first || name != last) {

@@ -61,6 +61,12 @@ class menucommands : public realskin
         });
         skinelements[findskinelement("showgeneralreminderlogs")].state = 1;
     }
+
+    void TearDown() override
+    {
+        setdesktopopener({});
+        realskin::TearDown();
+    }
 };
 
 TEST_F(menucommands, TheFileMenuOpensFoldersPagesAndTheManualThroughTheDesktop)
@@ -114,6 +120,23 @@ TEST_F(menucommands, HelpWithoutAPdfViewerSaysSoAndOpensTheManualFolder)
     EXPECT_EQ(openmywindow, mywindowid::generalmessage);
     EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Help Error");
     EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "No program capable of displaying PDF files found");
+}
+
+// The folders' items on a desktop with no program for folders: each says so,
+// and nothing else is opened in its place.
+TEST_F(menucommands, LocatingAFolderWithoutAFolderProgramSaysSo)
+{
+    desktophandles = false;
+    for (const char *caption : {"Locate Profile", "Locate Skins", "Locate Events"}) {
+        opened.clear();
+        openmywindow = noid;
+        processmenuitem(mywindowid::fileoptions, view::daily, caption);
+        EXPECT_EQ(opened.size(), 1u) << caption;
+        EXPECT_EQ(openmywindow, mywindowid::generalmessage) << caption;
+        EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Locate Error") << caption;
+        EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "No program capable of displaying folders found")
+            << caption;
+    }
 }
 
 TEST_F(menucommands, TheManualIsBuiltIntoTheProgramFolder)

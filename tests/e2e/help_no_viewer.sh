@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# On a desktop where no program opens a PDF or a folder, the desktop's opener
+# ("xdg-open", here a stand-in first on the PATH that answers as the real one
+# does there) says "no method available" and ends with status 3. File > Help
+# then shows its message in the main window and opens the Manual folder
+# instead; File > Locate Profile shows the folders' message. Where the opener
+# finds a program, Help shows nothing.
+source "$(dirname "$0")/lib.sh"
+startx
+
+programs=$work/programs
+given=$work/given
+mkdir -p "$programs"
+# opener STATUS: the stand-in notes its arguments (their count, then each)
+# and ends with that status.
+opener() {
+  cat >"$programs/xdg-open" <<SCRIPT
+#!/bin/sh
+{ echo "\$#"; printf '%s\n' "\$@"; } >>"$given"
+[ $1 -eq 0 ] || echo "xdg-open: no method available for opening '\$1'" >&2
+exit $1
+SCRIPT
+  chmod 700 "$programs/xdg-open"
+}
+opener 3
+export PATH=$programs:$PATH
+
+export ORVANE_CLOCK=2026-06-15T08:00:00
+startorganiser
+body=460x480+0+110
+folder=$(realpath "$programdir")
+# openings N: the opener has been run N times.
+openings() { [ -e "$given" ] && [ "$(grep -cx 1 "$given")" -ge "$1" ]; }
+
+# Help, the sixteenth item of the File menu: the manual, then its folder.
+filemenu 330
+waituntil openings 2 || fail "Help did not open the Manual folder after the opener found no program: $(cat "$given" 2>/dev/null)"
+[ "$(cat "$given")" = "1
+file://$folder/Manual/Manual.pdf
+1
+file://$folder/Manual/" ] || fail "the opener was given: $(cat "$given")"
+waitsteady "$win" helpmessage "$body" || fail "the main window never stood still after Help"
+! samepicture plain helpmessage || fail "Help showed no message"
+clickat 230 203 # the message's OK
+waitsame "$win" plain afterhelp "$body" || fail "the message's OK did not close it"
+
+# Locate Profile, the fifth item: the profile folder, and a message of its own.
+filemenu 132
+waituntil openings 3 || fail "Locate Profile did not run the opener"
+tail -1 "$given" | grep -q "^file://$HOME/Documents/.*/Profiles$" || fail "Locate Profile opened $(tail -1 "$given")"
+waitsteady "$win" locatemessage "$body" || fail "the main window never stood still after Locate Profile"
+! samepicture plain locatemessage || fail "Locate Profile showed no message"
+! samepicture helpmessage locatemessage || fail "Locate Profile showed Help's message"
+clickat 230 203
+waitsame "$win" plain afterlocate "$body" || fail "the message's OK did not close it"
+[ "$(grep -cx 1 "$given")" -eq 3 ] || fail "Locate Profile opened something else too: $(cat "$given")"
+
+# A desktop that has a PDF viewer: Help opens the manual and says nothing.
+opener 0
+filemenu 330
+waituntil openings 4 || fail "Help did not run the opener"
+waitsteady "$win" helpopened "$body" || fail "the main window never stood still after Help"
+samepicture plain helpopened || fail "Help showed something though the manual opened"
+[ "$(grep -cx 1 "$given")" -eq 4 ] || fail "Help opened the folder though the manual opened: $(cat "$given")"
+leave
