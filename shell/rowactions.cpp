@@ -160,7 +160,7 @@ void logentryopen()
         jumptorow(view::todos, "todos", rowofrecord(findlistbox("todos"), std::uint16_t(entry.item)), true);
         return;
     }
-    jumptologentry(pressedrow);
+    jumptologentry(entry, pressedrow);
 }
 
 } // namespace
@@ -242,11 +242,8 @@ void jumptologitem(std::int16_t kind, std::int16_t record, std::int16_t dayofmon
     jumptoitem(kind, record, dayofmonth, month);
 }
 
-void jumptologentry(std::uint16_t index)
+void jumptologentry(const reminderpopup &entry, std::uint16_t index)
 {
-    if (index >= reminderlogcount)
-        return;
-    const reminderpopup &entry = reminderlog[index];
     if (!keptovernewyear(entry)) {
         jumptoitem(entry.kind, entry.item, entry.day, entry.month);
         return;

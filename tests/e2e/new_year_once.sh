@@ -39,13 +39,17 @@ pressok "New Year"
 waituntil mainheight 600 || fail "the main window did not open whole again after the new year's setup"
 newfile() { [ -f "$profiles/myprofile.d27" ] && [ ! -e "$profiles/myprofile.d26" ]; }
 waituntil newfile || fail "the new year's data file did not replace last year's: $(ls "$profiles")"
-# The new year's notices and the kept reminder pop up one after another; the
-# kept one is the one with a Show button.
+# The new year's notices and the kept reminder pop up one after another (OK
+# on one may bring the next into the same window); the kept one is the one
+# with a Show button.
 showbutton() { grab "$popup" showbutton 40x14+338+86 && [ "$(identify -format %k "$work/showbutton.ppm")" -gt 2 ]; }
 for notice in 1 2 3; do
   waitpopup
   showbutton && break
-  answerpopup "the new year's notice $notice"
+  grab "$popup" noticeasked || fail "no picture of the new year's notice $notice"
+  xdotool mousemove --window "$popup" 413 93 click 1 # OK
+  answered() { popupclosed || { grab "$popup" noticenext && ! samepicture noticeasked noticenext; }; }
+  waituntil answered || fail "OK on the new year's notice $notice answered nothing"
 done
 showbutton || fail "the reminder kept over the New Year did not pop up"
 body=460x480+0+110
