@@ -37,7 +37,6 @@ constexpr int buttonbottomgap = 30;
 constexpr int buttongap = 20;
 constexpr const char *windowtitle = "Orvane Standard Edition";
 constexpr int enterkey = 13;
-constexpr int escapekey = 27;
 
 constexpr const char *textitemnames[] = {"newdaydate",
                                          "newdaynumurgentreminders",
@@ -364,13 +363,13 @@ formhandlers newdaygreetinghandlers()
     handlers.press = newdaygreetingformimageMouseDown;
     handlers.move = newdaygreetingformimageMouseMove;
     handlers.release = newdaygreetingformimageMouseUp;
-    // Enter and Escape answer as OK does: the day is acknowledged either way.
+    // Only OK acknowledges the day, and Enter is OK as in every box whose one
+    // button is OK. Esc and the window manager's close leave the greeting up:
+    // no closerequest handler, so the close is refused.
     handlers.keydown = [](int key, bool, bool) {
-        const int code = virtualkeycode(key);
-        if (code == enterkey || code == escapekey)
+        if (virtualkeycode(key) == enterkey)
             newdaygreetingok();
     };
-    handlers.closerequest = newdaygreetingok;
     return handlers;
 }
 

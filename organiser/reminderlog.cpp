@@ -60,7 +60,7 @@ countdate reminderentrydate(const reminderpopup &entry, int todayyear, int today
 {
     if (entry.kind == dailyreminderkind || entry.kind == generalreminderkind) {
         const int tableyear = daytableyear > 0 ? daytableyear : todayyear;
-        return dateofminutes(datetominutes(tableyear - (entry.item < 0 ? 1 : 0), entry.month, entry.day, 0));
+        return dateofminutes(datetominutes(tableyear - (keptovernewyear(entry) ? 1 : 0), entry.month, entry.day, 0));
     }
     const double today = datetominutes(todayyear, todaymonth, todayday, 0);
     double nearest = datetominutes(todayyear, entry.month, entry.day, 0);
@@ -194,6 +194,11 @@ void keepwaitingentriesovernewyear()
         entry.item = -1;
     }
     compactreminderlog();
+}
+
+bool keptovernewyear(const reminderpopup &entry)
+{
+    return (entry.kind == dailyreminderkind || entry.kind == generalreminderkind) && entry.item < 0;
 }
 
 void compactreminderlog()

@@ -101,6 +101,9 @@ std::uint64_t reminderlogfingerprint();
 // names no slot, or a reminder's own entry, which loses its slot with the
 // old year's table) stays, and comes as urgent; everything else leaves.
 void keepwaitingentriesovernewyear();
+// A daily or general reminder kept over the turn of the year: it names no
+// slot, its day gone with the old year's table.
+bool keptovernewyear(const reminderpopup &entry);
 // Takes the first free entry: queued, active, with a clean snooze state. When
 // every entry is in use the oldest done entry makes room, else the oldest one
 // already answered; when every entry still waits to be shown nothing is added.

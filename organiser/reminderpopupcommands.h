@@ -9,7 +9,8 @@
 #include <string_view>
 
 struct reminderpopuphostset {
-    // Show: the main window comes to the front at the entry's day, its row flashed.
+    // Show: the main window comes to the front at the entry's day, its row
+    // flashed (an entry kept over the New Year: the log, its row selected).
     void (*showentry)(const reminderpopup &entry) = [](const reminderpopup &) {};
     // Restart: the countdown runs again from its preset.
     void (*restartcountdown)() = [] {};

@@ -246,18 +246,21 @@ void updatepasswordrelease()
     profileshost.refreshmainwindow();
 }
 
-// The locked File menu's items that open the file selector: once the
-// profile is open, and never over a locked one.
+// The locked File menu's items that open the file selector: the unlock is
+// asked for, and the selector opens whatever its answer, so that a person
+// sharing the computer reaches their own profile without the other's
+// password. The unlock window comes over the selector; the profile left is
+// saved first and the one loaded or made is locked by its own password.
 void lockednewprofile()
 {
-    if (unlockbeforecommand(lockednewprofile))
-        openfileselector(newprofiletitle);
+    requestunlock();
+    openfileselector(newprofiletitle);
 }
 
 void lockedloadprofile()
 {
-    if (unlockbeforecommand(lockedloadprofile))
-        openfileselector(loadprofiletitle);
+    requestunlock();
+    openfileselector(loadprofiletitle);
 }
 
 } // namespace
@@ -467,6 +470,10 @@ void drawunlockprogramwindow()
 
 void openunlockwindow()
 {
+    // Asked for under a lock that ended before the window's turn came (a
+    // profile without a password loaded meanwhile): there is nothing to unlock.
+    if (!programlocked)
+        return;
     settextfieldtext("unlockprogrampasswordhint", profileoptions.hint);
     setfieldshown("unlockprogrampasswordhint", 1);
     setfieldshown("unlockprogrampassword", 1);

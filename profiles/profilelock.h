@@ -38,7 +38,8 @@ void leavelockedstate();
 // unlocked at once. Not locked: nothing.
 void requestunlock();
 // The unlock request of a command that goes on into the profile (the locked
-// File menu's "New Profile", "Load Profile" and "Exit", the exit button).
+// File menu's "Exit", the exit button: their question could drop the locked
+// profile's unsaved work).
 // True when the command may go on now: not locked, or unlocked at once for
 // want of a password. False when the unlock window was asked for: the
 // command then runs again once that window has opened the profile, and not
@@ -92,5 +93,6 @@ void openpasswordupdate();
 void resetlockstate();
 
 // The lock button's press, the password window's releases, the locked File
-// menu's "New Profile" and "Load Profile".
+// menu's "New Profile" and "Load Profile" (the unlock asked for, the file
+// selector opened whatever its answer).
 void registerlockactions();

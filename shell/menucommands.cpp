@@ -83,8 +83,8 @@ namespace
 {
 
 // The File Options menu's commands, and those of its locked form that are
-// the same ("New Profile" and "Load Profile" of the locked menu wait for the
-// unlock: the profiles register them).
+// the same ("New Profile" and "Load Profile" of the locked menu ask for the
+// unlock first: the profiles register them).
 constexpr menucommand filecommands[] = {
     {mywindowid::fileoptions, anymenucontext, "Save Profile", filemenusaveprofile},
     {mywindowid::fileoptions, anymenucontext, "Locate Profile", locateprofile},

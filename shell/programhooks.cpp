@@ -197,6 +197,10 @@ void registerprogramhooks()
         showformmodallater(form::unlock, [] {
             showprogramwindow();
             bringmainwindowtofront();
+            // Opened over the file selector (the locked File menu's New and
+            // Load), it hands the front back to the selector, still modal.
+            if (formvisible(form::fileselector))
+                bringformtofront(form::fileselector);
             unlockwindowended();
         });
     };

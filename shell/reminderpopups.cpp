@@ -164,9 +164,9 @@ void showreminderpopupprogram(std::uint16_t entry)
 // Show and Paid lead to their item whatever the lock: a locked profile then
 // asks for its password (without one it is unlocked at once), and the user
 // lands where the button led.
-void showentrynow(const reminderpopup &entry)
+void showentrynow(const reminderpopup &entry, std::uint16_t index)
 {
-    jumptologitem(entry.kind, entry.item, entry.day, entry.month);
+    jumptologentry(entry, index);
     requestunlock();
 }
 
@@ -207,7 +207,7 @@ void showentryinmainwindow(const reminderpopup &entry)
     reminderpopupskept.entry = entry;
     reminderpopupskept.entryhint = currentpopupentry;
     if (!waitforedit(popuppress::show))
-        showentrynow(entry);
+        showentrynow(entry, findsamelogentry(entry, currentpopupentry));
     comeforward();
 }
 
@@ -308,7 +308,7 @@ void runwaitingpopuppress()
         const std::uint16_t index = findsamelogentry(kept.entry, kept.entryhint);
         if (index == nopopupentry)
             return;
-        showentrynow(reminderlog[index]);
+        showentrynow(reminderlog[index], index);
     } else {
         const std::int16_t bill = findbill(kept.bill, kept.billhint);
         if (bill < 0)

@@ -160,7 +160,7 @@ void logentryopen()
         jumptorow(view::todos, "todos", rowofrecord(findlistbox("todos"), std::uint16_t(entry.item)), true);
         return;
     }
-    jumptoitem(entry.kind, entry.item, entry.day, entry.month);
+    jumptologentry(entry, pressedrow);
 }
 
 } // namespace
@@ -240,4 +240,20 @@ void jumptorecord(view::id view, std::string_view name, std::uint16_t record, bo
 void jumptologitem(std::int16_t kind, std::int16_t record, std::int16_t dayofmonth, std::int16_t month)
 {
     jumptoitem(kind, record, dayofmonth, month);
+}
+
+void jumptologentry(const reminderpopup &entry, std::uint16_t index)
+{
+    if (!keptovernewyear(entry)) {
+        jumptoitem(entry.kind, entry.item, entry.day, entry.month);
+        return;
+    }
+    // Its day went with last year's table: the log is all that shows it.
+    contactsubview = noid;
+    returnview = view::reminderlog;
+    jumptorecord(view::reminderlog, "reminderlogs", index, false);
+    if (const std::int16_t list = findlistbox("reminderlogs"); list >= 0) {
+        const std::int16_t row = rowofrecord(list, index);
+        listboxes[list].selected = row >= 0 ? std::uint16_t(row) : noid;
+    }
 }

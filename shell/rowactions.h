@@ -3,6 +3,7 @@
 // opening a pressed row: its bill's transactions, its contact, or the item a
 // search result or log entry names, jumped to and flashed.
 #pragma once
+#include "organiser/reminderlog.h"
 #include "skin/viewids.h"
 
 #include <cstdint>
@@ -19,4 +20,8 @@ void runpendingopenaction();
 // Shows the item a log entry or search result names (kind 1, 3 or 11) at its
 // day, its row flashed.
 void jumptologitem(std::int16_t kind, std::int16_t record, std::int16_t dayofmonth, std::int16_t month);
+// The same for a log entry; one kept over the New Year, which has no day
+// left, shows in the reminder log with the row of the entry at index
+// selected.
+void jumptologentry(const reminderpopup &entry, std::uint16_t index);
 void jumptorecord(view::id view, std::string_view name, std::uint16_t record, bool flash);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Locked, the File menu hangs below the locked band: the window grows to the
 # menu's foot while it is open, showing nothing else below the band, and goes
-# back to the band once Esc closes it; "Exit", the last item, below the band,
-# answers its press: the profile (which has no password) opens and the exit
-# question shows.
+# back to the band once Esc closes it. Its items answer their press: "Load
+# Profile" opens the profile (which has no password) and the file selector
+# at once; "Exit", the last item, below the band, opens the profile and asks
+# the exit question.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -35,9 +36,21 @@ waituntil height 110 || fail "Esc did not close the locked File menu"
 
 clickat 33 13
 waituntil taller || fail "the locked File menu did not open again"
+clickat 80 78 # "Load Profile"
+selector=$(waitwindow "Select File") || fail "\"Load Profile\" opened no file selector"
+waituntil height 600 || fail "\"Load Profile\" left the profile without a password locked"
+waitdrawn "$selector" || fail "the file selector was never drawn"
+xdotool mousemove --window "$selector" 140 262 click 1 # Cancel
+selectorgone() { ! xdotool search --onlyvisible --name '^Select File$' >/dev/null 2>&1; }
+waituntil selectorgone || fail "the file selector's Cancel did not close it"
+
+clickat 437 50 # the padlock
+waituntil height 110 || fail "the padlock did not lock the profile again"
+clickat 33 13
+waituntil taller || fail "the locked File menu did not open again"
 clickat 80 115 # "Exit"
 waituntil height 600 || fail "\"Exit\" below the band did not answer"
 clickat 265 203 # Yes: save
 waitexit "$pid" || fail "the program did not end"
 [ "$exitstatus" -eq 0 ] || fail "ended with status $exitstatus"
-echo "the locked File menu showed whole and its last item answered"
+echo "the locked File menu showed whole and its items answered"

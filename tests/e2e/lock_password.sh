@@ -2,13 +2,15 @@
 # A password set through the preferences' "Update Profile Password", the
 # padlock locks the profile (the window shrinks to its title and tool bars),
 # two wrong passwords are refused with "Incorrect Password" and the right one
-# opens the profile again. Then the locked File menu's items that go into the
-# profile wait for the unlock window: "Exit" cancelled there asks nothing,
-# not even at the next unlock, and with the password it asks its question
-# (put away by Esc); "Load Profile" opens the file selector once
-# the right password (after a wrong one) has opened the profile; "New
-# Profile" cancelled opens nothing, and with the password it makes the new
-# profile from the name typed.
+# opens the profile again. Then the locked File menu: "Exit" waits for the
+# unlock window, cancelled there it asks nothing, not even at the next unlock,
+# and with the password it asks its question (put away by Esc). "New Profile"
+# and "Load Profile" open the file selector at once, the unlock window over
+# it: "New Profile" cancelled there still makes the new profile from the name
+# typed, the locked one saved first (a reminder added before the lock is in
+# its file), so whoever shares the computer reaches a profile of their own;
+# loaded again, the profile is locked by its password; "Load Profile" with
+# the password (after a wrong one) opens it, the selector staying open.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -111,37 +113,58 @@ xdotool key --window "$win" Escape # the question's Cancel: the program goes on
 waitsame "$win" open reopened "$body" || fail "Esc did not put the exit question away"
 kill -0 "$pid" 2>/dev/null || fail "the exit question's Esc ended the program"
 
-lockedmenu 78 # Load Profile
+# A reminder added and not saved: the switch below saves it first.
+addreminder 10 30 "Water the ferns"
+expect 0 'd[0-9][0-9]' "Water the ferns" "the reminder was saved before any switch"
+
+lockedmenu 60 # New Profile
+selector=$(waitwindow "Select File") || fail "New Profile opened no file selector under the lock"
+cancelunlock
+selectorshown || fail "Cancel at the unlock window closed the file selector"
+waitdrawn "$selector" || fail "the file selector was never drawn"
+typeselectorname "$selector" fresh
+waituntil selectorgone || fail "Enter did not make the new profile"
+made() { [ -f "$profiles/fresh.pro" ]; }
+waituntil made || fail "New Profile from the locked profile wrote no fresh.pro"
+expect 1 'd[0-9][0-9]' "Water the ferns" "the locked profile left was not saved first"
+waituntil height 600 || fail "the new profile, without a password, did not open"
+
+# Loaded again, the profile is locked by its own password.
+grab "$win" plain "$body"
+clickat 32 13
+waitchange "$win" plain menu "$body" || fail "the File menu did not open"
+clickat 50 78 # Load Profile
+selector=$(waitwindow "Select File") || fail "Load Profile opened no file selector"
+waitdrawn "$selector" || fail "the file selector was never drawn"
+# The rows in order of their bytes: "fresh.pro", "myprofile.pro", "tutorial.pro".
+xdotool mousemove --window "$selector" 235 88 click 1
+eval "$(xdotool getwindowgeometry --shell "$selector")"
+xdotool mousemove --window "$selector" $((WIDTH / 2 + 65)) $((HEIGHT - 30)) click 1 # OK
+waituntil selectorgone || fail "OK did not load myprofile.pro"
+waituntil height 110 || fail "the profile with a password was loaded unlocked"
+unlock=$(waitwindow Unlock) || fail "the profile loaded did not ask for its password"
+cancelunlock
+
+clickat 33 13
+waituntil taller || fail "the locked File menu did not open"
+clickat 80 78 # Load Profile
+selector=$(waitwindow "Select File") || fail "Load Profile opened no file selector under the lock"
+unlock=$(waitwindow Unlock) || fail "Load Profile did not ask for the password"
+waitdrawn "$unlock" || fail "the unlock window was never drawn"
 grab "$unlock" asking
 xdotool type --delay 30 "wrong"
 xdotool key Return
 waitchange "$unlock" asking refused || fail "the wrong password was not refused"
-selectorshown && fail "a wrong password opened the file selector"
+height 110 || fail "a wrong password opened the profile"
 xdotool mousemove --window "$unlock" 162 78 click 1 # Ok of "Incorrect Password"
 waitsame "$unlock" asking again || fail "the message did not close"
 xdotool type --delay 30 "s3cret"
 xdotool key Return
 waituntil height 600 || fail "the right password did not open the profile"
-selector=$(waitwindow "Select File") || fail "Load Profile did not go on to the file selector after the unlock"
+waituntil gone || fail "the unlock window stayed"
+selectorshown || fail "the file selector closed with the unlock window"
 waitdrawn "$selector" || fail "the file selector was never drawn"
 xdotool mousemove --window "$selector" 140 262 click 1 # Cancel
 waituntil selectorgone || fail "the file selector's Cancel did not close it"
-
-lockedmenu 60 # New Profile
-cancelunlock
-selectorshown && fail "New Profile opened the file selector over the locked profile"
-clickat 33 13
-waituntil taller || fail "the locked File menu did not open again"
-clickat 80 60 # New Profile
-unlock=$(waitwindow Unlock) || fail "New Profile did not ask for the password again"
-xdotool type --delay 30 "s3cret"
-xdotool key Return
-waituntil height 600 || fail "the right password did not open the profile"
-selector=$(waitwindow "Select File") || fail "New Profile did not go on to the file selector after the unlock"
-waitdrawn "$selector" || fail "the file selector was never drawn"
-typeselectorname "$selector" fresh
-waituntil selectorgone || fail "Enter did not make the new profile"
-made() { [ -f "$profiles/fresh.pro" ]; }
-waituntil made || fail "New Profile after the unlock wrote no fresh.pro"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
-echo "password set, locked, two wrong tries refused, unlocked; the locked menu's items went on after the unlock only"
+echo "password set, locked, two wrong tries refused, unlocked; Exit waited for the unlock; New and Load reached the file selector under the lock"

@@ -6,6 +6,10 @@
 # before midnight on 31 December, that day is greeted, and the midnight that
 # follows is a new day only: the new-year setup is not asked again, and the
 # new year's file stays the profile's.
+# A reminder of 31 December still waiting at midnight is kept over the New
+# Year, its day gone with the old year's table: it pops up urgent in January,
+# and its Show opens the reminder log with its row selected, as a press on
+# that row leaves it.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -15,11 +19,13 @@ stampyear() { sed -n '49{s/\r//;p}' "$profiles/myprofile.pro"; }
 newyearshown() { xdotool search --onlyvisible --name '^New Year$' >/dev/null 2>&1; }
 
 ORVANE_CLOCK=2026-12-31T12:00:00 startorganiser "first start"
+addreminder 9 00 "See the year out" # 9 PM
 leave
 [ -f "$profiles/myprofile.d26" ] || fail "no data file for 2026"
 
 export ORVANE_CLOCK=2026-12-31T23:59:30
 startorganiser "running"
+waitpopup # the reminder of 9 PM, overdue
 stepclock 40
 # The setup locks the profile as any lock does: the main window is its top
 # bar while the setup shows, and opens whole again after its OK.
@@ -33,7 +39,32 @@ pressok "New Year"
 waituntil mainheight 600 || fail "the main window did not open whole again after the new year's setup"
 newfile() { [ -f "$profiles/myprofile.d27" ] && [ ! -e "$profiles/myprofile.d26" ]; }
 waituntil newfile || fail "the new year's data file did not replace last year's: $(ls "$profiles")"
-answerpopup "the event packs' reminder"
+# The new year's notices and the kept reminder pop up one after another (OK
+# on one may bring the next into the same window); the kept one is the one
+# with a Show button.
+showbutton() { grab "$popup" showbutton 40x14+338+86 && [ "$(identify -format %k "$work/showbutton.ppm")" -gt 2 ]; }
+for notice in 1 2 3; do
+  waitpopup
+  showbutton && break
+  grab "$popup" noticeasked || fail "no picture of the new year's notice $notice"
+  xdotool mousemove --window "$popup" 413 93 click 1 # OK
+  answered() { popupclosed || { grab "$popup" noticenext && ! samepicture noticeasked noticenext; }; }
+  waituntil answered || fail "OK on the new year's notice $notice answered nothing"
+done
+showbutton || fail "the reminder kept over the New Year did not pop up"
+body=460x480+0+110
+grab "$win" beforeshow "$body"
+xdotool mousemove --window "$popup" 358 93 click 1 # Show
+waitchange "$win" beforeshow shown "$body" || fail "Show of the kept reminder changed nothing in the main window"
+# The log, its rows urgent first: the kept reminder's row is selected. A press
+# on the next row (a notice, which leads nowhere) takes the selection away,
+# and a press on the kept reminder's row gives the same log as Show gave.
+clickat 200 293
+waitchange "$win" shown otherrow "$body" || fail "Show did not open the log at the kept reminder's row"
+clickat 200 274
+waitsame "$win" shown pressedrow "$body" || fail "Show did not open the log as a press on the kept reminder's row does"
+xdotool mousemove --window "$popup" 413 93 click 1 # OK
+waituntil popupclosed || fail "OK did not close the kept reminder's pop-up"
 
 # Half an hour into the new year the clock is put back to 23:50 on 31 December.
 stepclock $((27 * 60))

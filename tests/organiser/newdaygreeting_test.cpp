@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -248,4 +250,36 @@ TEST_F(newdaygreeting, LeftOpenItFollowsTheClockAndTheUrgentReminders)
         EXPECT_EQ(skinelements[findskinelement("newdaygreetingok")].state, 1) << second.hhmm;
     }
     pressedelementname.clear();
+}
+
+// Only OK acknowledges the day: Enter answers as OK, while Esc and the window
+// manager's close leave the greeting up and the day waiting.
+TEST_F(newdaygreeting, OnlyOkAndEnterAcknowledgeTheDay)
+{
+    newdaygreetingsituation situation;
+    situation.day = 21;
+    buildnewdaygreetingwindow(situation);
+    static int acknowledgements = 0;
+    acknowledgements = 0;
+    newdaygreetinghost.acknowledged = [](bool) { ++acknowledgements; };
+    const formhandlers handlers = newdaygreetinghandlers();
+    const struct {
+        const char *what;
+        std::function<void()> act;
+        int acknowledged;
+    } cases[] = {
+        {"Esc", [&] { handlers.keydown(Qt::Key_Escape, false, false); }, 0},
+        {"the close",
+         [&] {
+             if (handlers.closerequest)
+                 handlers.closerequest();
+         },
+         0},
+        {"Enter", [&] { handlers.keydown(Qt::Key_Return, false, false); }, 1},
+    };
+    for (const auto &answer : cases) {
+        acknowledgements = 0;
+        answer.act();
+        EXPECT_EQ(acknowledgements, answer.acknowledged) << answer.what;
+    }
 }

@@ -6,6 +6,10 @@
 #include "bills/bills.h"
 #include "organiser/daytable.h"
 #include "organiser/listrowpresses.h"
+#include "organiser/popupstate.h"
+#include "organiser/reminderdispatch.h"
+#include "organiser/reminderlog.h"
+#include "organiser/reminderpopupcommands.h"
 #include "organiser/reminderslots.h"
 #include "organiser/rowreleases.h"
 #include "organiser/search.h"
@@ -34,6 +38,7 @@
 #include "skin/viewids.h"
 #include "skinload.h"
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -500,4 +505,76 @@ TEST_F(mainlists, atextlongerthanitsfieldisstoredwhole)
     EXPECT_EQ(field.text, folder);
     parkeditbox(form::mainwindow);
     editedtextfield = noid;
+}
+
+// A reminder kept over the New Year names no slot: its day went with last
+// year's table. Its pop-up's Show and a press on its log row open the
+// reminder log with its row selected; a reminder that still has its day
+// leads there.
+TEST_F(mainlists, areminderkeptoverthenewyearopensthelogatitsrow)
+{
+    const std::int16_t today = finddayrecord(currentdate.todayday, currentdate.todaymonth);
+    daytable[today].daily[4].time = 1100;
+    daytable[today].daily[4].text = "Standup";
+    for (int k = 0; k < 3; ++k)
+        addreminderlogentry(generalreminderkind, std::int16_t(k), 0, 2, 0, 0, "Older " + std::to_string(k), 0, 0);
+    const std::uint16_t kept = addreminderlogentry(dailyreminderkind, -1, 3, 31, 11, 2330, "See the year out", 0, 0);
+    reminderlog[kept].state = reminderurgent;
+    const std::uint16_t dated = addreminderlogentry(dailyreminderkind, 4, 1, std::int16_t(currentdate.todayday),
+                                                    std::int16_t(currentdate.todaymonth), 1100, "Standup", 0, 0);
+    ASSERT_TRUE(keptovernewyear(reminderlog[kept]));
+    ASSERT_FALSE(keptovernewyear(reminderlog[dated]));
+    const std::int16_t log = findlistbox("reminderlogs");
+    const auto rowof = [log](std::uint16_t entry) {
+        refreshlist("reminderlogs");
+        for (int row = 0; row < listboxes[log].count; ++row)
+            if (listboxes[log].rows[row].sourceindex == entry)
+                return row;
+        return -1;
+    };
+    const auto show = [](std::uint16_t entry) {
+        choosepopupentry(entry);
+        currentpopupcopy = reminderlog[entry];
+        popupstarted();
+        reminderpopupcommand("reminderpopupshoworvane");
+    };
+    const auto pressrow = [&](std::uint16_t entry) {
+        showview(view::reminderlog);
+        const int row = rowof(entry);
+        ASSERT_GE(row, 0);
+        click(rowpoint(log, row));
+    };
+    const struct {
+        const char *what;
+        std::function<void(std::uint16_t)> act;
+        std::uint16_t entry;
+        view::id view;
+    } cases[] = {
+        {"Show of the kept reminder", show, kept, view::reminderlog},
+        {"a press on the kept reminder's row", pressrow, kept, view::reminderlog},
+        {"Show of a reminder with its day", show, dated, view::daily},
+        {"a press on the row of a reminder with its day", pressrow, dated, view::daily},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        showview(view::todos);
+        listboxes[log].selected = noid;
+        selectedday = finddayrecord(2, 0);
+        // Popped up urgent, it is marked in the log; a press in the log or
+        // Show takes the mark away, which fills the log anew.
+        reminderlog[c.entry].urgentmark = 1;
+        c.act(c.entry);
+        EXPECT_EQ(currentview, c.view);
+        if (c.view == view::reminderlog) {
+            const listbox &box = listboxes[log];
+            ASSERT_NE(box.selected, noid) << "no row selected";
+            EXPECT_EQ(box.rows[box.selected].sourceindex, c.entry);
+            EXPECT_TRUE(box.toprow <= box.selected && box.selected < box.toprow + box.visiblerows)
+                << "the row is in view";
+        } else {
+            EXPECT_EQ(selectedday, today);
+        }
+        if (popuprunning)
+            popupstopped();
+    }
 }

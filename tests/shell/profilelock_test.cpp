@@ -11,12 +11,16 @@
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderpopupcommands.h"
+#include "organiser/reminderslots.h"
 #include "platform/editbox.h"
+#include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/system.h"
 #include "profiles/fileselectorwindow.h"
 #include "profiles/password.h"
 #include "profiles/profilelock.h"
+#include "profiles/profilesaving.h"
+#include "profiles/profileshost.h"
 #include "shell/maininput.h"
 #include "shell/menucommands.h"
 #include "shell/pressdispatch.h"
@@ -29,6 +33,7 @@
 #include "skin/promptids.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
+#include "skin/textcode.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
 #include "skin/viewids.h"
@@ -66,6 +71,110 @@ std::string textitemtext(const char *name)
 {
     const std::int16_t item = findtextitem(name);
     return item >= 0 ? textitems[item].text : std::string();
+}
+
+// The windows the lock's commands show modally, made as the program makes them.
+void makelockwindows()
+{
+    for (const form::id window : {form::mainwindow, form::unlock, form::fileselector})
+        if (!formexists(window)) {
+            createform(window, "test",
+                       window == form::unlock         ? unlockformhandlers()
+                       : window == form::fileselector ? fileselectorhandlers()
+                                                      : formhandlers{});
+            if (window != form::mainwindow)
+                createeditbox(window, {});
+        }
+}
+
+// The file selector as a press opens it: once it shows, in its modal run,
+// its mode is noted, `inside` answers what comes over it, and its Cancel
+// closes it (unless `inside` already did).
+struct selectorwatch {
+    bool watching = false;
+    std::string mode;
+    std::function<void()> inside;
+};
+selectorwatch watchedselector;
+
+void watchselector()
+{
+    if (!watchedselector.watching)
+        return;
+    if (!formvisible(form::fileselector)) {
+        runlater(watchselector, 10);
+        return;
+    }
+    watchedselector.watching = false;
+    watchedselector.mode = textitemtext("fileselectortitle");
+    if (watchedselector.inside)
+        watchedselector.inside();
+    if (formvisible(form::fileselector))
+        closefileselector();
+}
+
+// The selector's mode that the press opened, "" when it opened none.
+std::string selectoropenedby(const std::function<void()> &press, std::function<void()> inside = {})
+{
+    watchedselector = {true, "", std::move(inside)};
+    runlater(watchselector, 10);
+    press();
+    watchedselector.watching = false;
+    return watchedselector.mode;
+}
+
+// Deferred action 5 as the 100 ms timer runs it, and the unlock window
+// answered inside its modal run: a wrong password first when asked, then the
+// password, or Cancel when none is given.
+void answerunlock(bool wrongfirst, const char *password)
+{
+    ASSERT_EQ(deferredactions[deferredaction::unlockwindow].active, 1) << "the unlock window is asked for";
+    deferredactions[deferredaction::unlockwindow].active = 0;
+    openunlockwindow();
+    bool answered = false;
+    runlater([&] {
+        answered = true;
+        ASSERT_TRUE(formvisible(form::unlock));
+        if (wrongfirst) {
+            unlockwith("wrong");
+            ASSERT_EQ(mywindows[mywindowid::unlockmessage].visible, 1);
+            pressedelementname = "unlockprogramgeneralmessageok";
+            unlockprogramformimageMouseUp(mousebutton::left, 0, 0);
+            EXPECT_EQ(programlocked, 1) << "a wrong password leaves the profile locked";
+            EXPECT_EQ(promptid, prompt::none) << "and asks no exit question";
+        }
+        if (password) {
+            unlockwith(password);
+        } else {
+            pressedelementname = "unlockprogramcancel";
+            unlockprogramformimageMouseUp(mousebutton::left, 0, 0);
+        }
+    });
+    ASSERT_TRUE(waitwhileeventsrun([&] { return answered && !formvisible(form::unlock); }));
+}
+
+// The locked File menu opened by a press on "file", and its item with that
+// caption pressed.
+void chooselockeditem(const char *caption)
+{
+    const formhandlers handlers = mainformhandlers();
+    const auto press = [&](int x, int y) {
+        handlers.move(x, y);
+        handlers.press(mousebutton::left, x, y);
+        handlers.release(mousebutton::left, x, y);
+    };
+    const mywindow &menu = mywindows[mywindowid::lockedfileoptions];
+    const auto file = pixelofelement("file");
+    ASSERT_TRUE(file);
+    press(file->x, file->y);
+    ASSERT_EQ(openmywindow, mywindowid::lockedfileoptions);
+    int index = 0;
+    while (index < menu.itemcount && menu.items[index] != caption)
+        ++index;
+    ASSERT_LT(index, menu.itemcount);
+    const int height = skinsettings[skinline::menuitemheight].number;
+    const int gap = skinsettings[skinline::menuitemgap].number;
+    press(menu.x + menu.width / 2, menu.y + menu.firstitemy + (height + gap) * index + height / 2);
 }
 
 } // namespace
@@ -129,12 +238,12 @@ TEST_F(profilelock, alockedwindowtakesnopressbelowitsband)
 
 // Locked, the File menu hangs below the locked band: the window grows to
 // its foot while it is open, so that each item shows and answers its press
-// (with a password the unlock request, the item's own step waiting for the
-// unlock), and goes back once it closes.
+// (with a password the unlock request: "New Profile" and "Load Profile" open
+// the file selector at once, "Exit" waits for the unlock), and goes back once
+// it closes.
 TEST_F(profilelock, eachitemofthelockedfilemenushowsandanswersitspress)
 {
-    if (!formexists(form::mainwindow))
-        createform(form::mainwindow, "Orvane", {});
+    makelockwindows();
     std::vector<std::string> opened;
     setdesktopopener([&opened](const std::string &url) {
         opened.push_back(url);
@@ -149,14 +258,15 @@ TEST_F(profilelock, eachitemofthelockedfilemenushowsandanswersitspress)
     };
     const struct {
         const char *caption;
-        bool unlockasked; // the unlock window is asked for before the item's own step
+        bool unlockasked;
+        const char *mode; // the file selector opened by the press, "" for none
         std::size_t pagesopened;
         prompt::id prompted;
     } items[] = {
-        {"New Profile", true, 0, prompt::none},
-        {"Load Profile", true, 0, prompt::none},
-        {"Donate", false, 1, prompt::none},
-        {"Exit", true, 0, prompt::none},
+        {"New Profile", true, newprofiletitle, 0, prompt::none},
+        {"Load Profile", true, loadprofiletitle, 0, prompt::none},
+        {"Donate", false, "", 1, prompt::none},
+        {"Exit", true, "", 0, prompt::none},
     };
     const mywindow &menu = mywindows[mywindowid::lockedfileoptions];
     for (const auto &item : items) {
@@ -180,7 +290,7 @@ TEST_F(profilelock, eachitemofthelockedfilemenushowsandanswersitspress)
         const int height = skinsettings[skinline::menuitemheight].number;
         const int gap = skinsettings[skinline::menuitemgap].number;
         const int y = menu.y + menu.firstitemy + (height + gap) * index + height / 2;
-        press(menu.x + menu.width / 2, y);
+        EXPECT_EQ(selectoropenedby([&] { press(menu.x + menu.width / 2, y); }), item.mode);
         EXPECT_EQ(menu.visible, 0);
         EXPECT_EQ(formheight(form::mainwindow), band) << "the window goes back to the bars";
         EXPECT_EQ(programlocked, 1);
@@ -189,102 +299,35 @@ TEST_F(profilelock, eachitemofthelockedfilemenushowsandanswersitspress)
         EXPECT_EQ(promptid, item.prompted);
     }
     setdesktopopener(nullptr);
+    clearprofilepassword();
 }
 
-// Locked, "New Profile", "Load Profile" and "Exit" of the File menu go on
-// once the unlock window has opened the profile: the file selector in the
-// item's mode, or the exit question. Cancel, after a wrong password or not,
-// leaves the profile locked and the item not done, and a later unlock by the
-// padlock does not do it either. Without a password the item goes on at once.
-// The windows run modally, as in the program.
-TEST_F(profilelock, alockedfilemenuitemgoesononcetheunlockwindowhasopenedtheprofile)
+// Locked, "New Profile" and "Load Profile" of the File menu ask for the
+// unlock and open the file selector at once, the unlock window over it: its
+// password opens the profile, its Cancel (after a wrong password or not)
+// leaves it locked, and either way the selector stays open to load or make a
+// profile. "Exit" waits for the unlock: with the password it asks its
+// question, and Cancel drops it, also at a later unlock by the padlock.
+// Without a password every item goes on at once, the profile opened. The
+// windows run modally, as in the program.
+TEST_F(profilelock, thelockedmenusnewandloadgoontotheselectorandexitwaitsfortheunlock)
 {
-    for (const form::id window : {form::mainwindow, form::unlock, form::fileselector})
-        if (!formexists(window)) {
-            createform(window, "test",
-                       window == form::unlock         ? unlockformhandlers()
-                       : window == form::fileselector ? fileselectorhandlers()
-                                                      : formhandlers{});
-            if (window != form::mainwindow)
-                createeditbox(window, {});
-        }
+    makelockwindows();
     const std::filesystem::path folder = maketestfolder("lockedfilemenu");
     profilefolder = folder.string();
-    const formhandlers handlers = mainformhandlers();
-    const auto press = [&](int x, int y) {
-        handlers.move(x, y);
-        handlers.press(mousebutton::left, x, y);
-        handlers.release(mousebutton::left, x, y);
-    };
-    const mywindow &menu = mywindows[mywindowid::lockedfileoptions];
-    const auto chooseitem = [&](const char *caption) {
-        const auto file = pixelofelement("file");
-        ASSERT_TRUE(file);
-        press(file->x, file->y);
-        ASSERT_EQ(openmywindow, mywindowid::lockedfileoptions);
-        int index = 0;
-        while (index < menu.itemcount && menu.items[index] != caption)
-            ++index;
-        ASSERT_LT(index, menu.itemcount);
-        const int height = skinsettings[skinline::menuitemheight].number;
-        const int gap = skinsettings[skinline::menuitemgap].number;
-        press(menu.x + menu.width / 2, menu.y + menu.firstitemy + (height + gap) * index + height / 2);
-    };
-    // The selector's mode as it stood open; then its Cancel.
-    std::string selectormode;
-    std::function<void()> answerselector = [&] {
-        if (!formvisible(form::fileselector)) {
-            runlater(answerselector, 10);
-            return;
-        }
-        selectormode = textitemtext("fileselectortitle");
-        closefileselector();
-    };
-    // Deferred action 5 as the 100 ms timer runs it, and the unlock window
-    // answered inside its modal run: a wrong password first when asked, then
-    // the password, or Cancel when none is given.
-    const auto answerunlock = [&](bool wrongfirst, const char *password, bool selectorfollows) {
-        ASSERT_EQ(deferredactions[deferredaction::unlockwindow].active, 1) << "the unlock window is asked for";
-        deferredactions[deferredaction::unlockwindow].active = 0;
-        openunlockwindow();
-        bool answered = false;
-        runlater([&] {
-            answered = true;
-            ASSERT_TRUE(formvisible(form::unlock));
-            if (wrongfirst) {
-                unlockwith("wrong");
-                ASSERT_EQ(mywindows[mywindowid::unlockmessage].visible, 1);
-                pressedelementname = "unlockprogramgeneralmessageok";
-                unlockprogramformimageMouseUp(mousebutton::left, 0, 0);
-                EXPECT_EQ(selectormode, "") << "a wrong password does not open the selector";
-                EXPECT_EQ(promptid, prompt::none) << "nor ask the exit question";
-            }
-            if (password) {
-                if (selectorfollows)
-                    runlater(answerselector);
-                unlockwith(password);
-            } else {
-                pressedelementname = "unlockprogramcancel";
-                unlockprogramformimageMouseUp(mousebutton::left, 0, 0);
-            }
-        });
-        ASSERT_TRUE(waitwhileeventsrun(
-            [&] { return answered && !formvisible(form::unlock) && (!selectorfollows || !selectormode.empty()); }));
-        EXPECT_FALSE(formvisible(form::fileselector));
-    };
     const struct {
         const char *caption;
         bool password;
         bool wrongfirst;
         bool cancel;      // the unlock window's Cancel in place of the password
-        const char *mode; // the selector's mode once the item goes on, "" for none
+        const char *mode; // the selector's mode, "" for none
         prompt::id prompted;
     } items[] = {
         {"New Profile", true, false, false, newprofiletitle, prompt::none},
         {"Load Profile", true, true, false, loadprofiletitle, prompt::none},
         {"Exit", true, true, false, "", prompt::saveprofile},
-        {"New Profile", true, true, true, "", prompt::none},
-        {"Load Profile", true, false, true, "", prompt::none},
+        {"New Profile", true, true, true, newprofiletitle, prompt::none},
+        {"Load Profile", true, false, true, loadprofiletitle, prompt::none},
         {"Exit", true, false, true, "", prompt::none},
         {"New Profile", false, false, false, newprofiletitle, prompt::none},
         {"Load Profile", false, false, false, loadprofiletitle, prompt::none},
@@ -300,36 +343,40 @@ TEST_F(profilelock, alockedfilemenuitemgoesononcetheunlockwindowhasopenedtheprof
         enterlockedstate();
         disarmalldeferredactions();
         promptid = prompt::none;
-        selectormode.clear();
-        const bool selector = *item.mode != '\0';
-        if (!item.password) {
-            // Unlocked at once: the selector opens within the press.
-            if (selector)
-                runlater(answerselector);
-            chooseitem(item.caption);
-            EXPECT_EQ(programlocked, 0);
+        const bool opens = item.password && !item.cancel;
+        if (*item.mode != '\0') {
+            const auto overselector = [&] {
+                if (item.password) {
+                    EXPECT_EQ(programlocked, 1) << "the selector opens before the unlock";
+                    answerunlock(item.wrongfirst, item.cancel ? nullptr : "pw");
+                } else {
+                    EXPECT_EQ(deferredactions[deferredaction::unlockwindow].active, 0);
+                }
+                EXPECT_TRUE(formvisible(form::fileselector)) << "the selector stays for a profile to load or make";
+                EXPECT_EQ(programlocked, opens || !item.password ? 0 : 1);
+            };
+            EXPECT_EQ(selectoropenedby([&] { chooselockeditem(item.caption); }, overselector), item.mode);
+        } else if (!item.password) {
+            chooselockeditem(item.caption);
             EXPECT_EQ(deferredactions[deferredaction::unlockwindow].active, 0);
         } else {
-            chooseitem(item.caption);
+            chooselockeditem(item.caption);
             EXPECT_EQ(programlocked, 1);
             EXPECT_EQ(promptid, prompt::none) << "the question waits for the unlock";
-            answerunlock(item.wrongfirst, item.cancel ? nullptr : "pw", selector && !item.cancel);
+            answerunlock(item.wrongfirst, item.cancel ? nullptr : "pw");
             if (item.cancel) {
-                EXPECT_EQ(programlocked, 1);
-                EXPECT_EQ(selectormode, "");
                 EXPECT_EQ(promptid, prompt::none);
                 // Unlocked later by the padlock, the profile opens with nothing chosen before.
                 clickon("lockprogram");
-                answerunlock(false, "pw", false);
+                answerunlock(false, "pw");
                 EXPECT_EQ(programlocked, 0);
-                EXPECT_EQ(selectormode, "");
                 EXPECT_EQ(promptid, prompt::none);
                 continue;
             }
         }
-        EXPECT_EQ(programlocked, 0);
-        EXPECT_EQ(selectormode, item.mode);
+        EXPECT_EQ(programlocked, opens || !item.password ? 0 : 1);
         EXPECT_EQ(promptid, item.prompted);
+        EXPECT_FALSE(formvisible(form::fileselector));
         if (openmywindow != noid)
             hidemywindow(openmywindow);
         openmywindow = noid;
@@ -338,6 +385,62 @@ TEST_F(profilelock, alockedfilemenuitemgoesononcetheunlockwindowhasopenedtheprof
     EXPECT_EQ(mywindows[mywindowid::lockedfileoptions].visible, 0);
     for (const form::id window : {form::unlock, form::fileselector})
         hideform(window);
+    clearprofilepassword();
+    std::filesystem::remove_all(folder);
+}
+
+// A person who shares the computer reaches their own profile from the other's
+// locked one: "Load Profile", Cancel at the unlock window, their profile
+// chosen in the selector. The locked profile is saved first, with what it
+// held unsaved, and the profile loaded is locked by its own password.
+TEST_F(profilelock, fromalockedprofilethesharerloadstheirownlockedbytheirownpassword)
+{
+    makelockwindows();
+    const std::filesystem::path folder = maketestfolder("lockedswitch");
+    profilefolder = folder.string();
+    datafolder = folder.string();
+    tempprofileactive = 0;
+    void (*const savedreload)() = profileshost.reloadprofile;
+    profileshost.reloadprofile = [] { reloadskinandprofile(); };
+    lastcheckstamp = {2026, 5, 15, 930};
+
+    activeprofilefile = "theirs.pro";
+    activedatafile = "theirs.d26";
+    ASSERT_TRUE(setprofilepassword("their own"));
+    ASSERT_TRUE(saveactiveprofilefiles());
+    activeprofilefile = "mine.pro";
+    activedatafile = "mine.d26";
+    ASSERT_TRUE(setprofilepassword("mine"));
+    ASSERT_TRUE(saveactiveprofilefiles());
+    // Typed before the lock and not yet saved.
+    const std::int16_t today = finddayrecord(15, 5);
+    ASSERT_TRUE(setreminderattime(0, today, 1000, "Standup"));
+    const auto saved = [&] {
+        return readwholefile((folder / "mine.d26").string()).value_or("").find(encodefiletext("Standup")) !=
+               std::string::npos;
+    };
+    ASSERT_FALSE(saved());
+    enterlockedstate();
+    disarmalldeferredactions();
+
+    const std::string mode = selectoropenedby([] { chooselockeditem("Load Profile"); },
+                                              [] {
+                                                  answerunlock(false, nullptr);
+                                                  settextfieldtext("filename", "theirs.pro");
+                                                  pressedelementname = "acceptfileselector";
+                                                  fileselectorformimageMouseUp(mousebutton::left, 0, 0);
+                                              });
+    EXPECT_EQ(mode, loadprofiletitle);
+    EXPECT_TRUE(saved()) << "the locked profile was saved before the switch";
+    EXPECT_EQ(activeprofilefile, "theirs.pro");
+    EXPECT_EQ(programlocked, 1) << "locked by its own password";
+    EXPECT_EQ(deferredactions[deferredaction::unlockwindow].active, 1);
+    EXPECT_FALSE(checkprofilepassword("mine"));
+    EXPECT_TRUE(checkprofilepassword("their own"));
+    answerunlock(false, "their own");
+    EXPECT_EQ(programlocked, 0);
+
+    profileshost.reloadprofile = savedreload;
     clearprofilepassword();
     std::filesystem::remove_all(folder);
 }
