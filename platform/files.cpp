@@ -840,10 +840,12 @@ std::optional<std::vector<std::string>> listsubfolders(const std::string &path)
     if (!dir.exists() || !dir.isReadable())
         return std::nullopt;
     std::vector<std::string> names;
-    const QStringList entries = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     names.reserve(std::size_t(entries.size()));
-    for (const QString &entry : entries)
-        names.push_back(entry.toStdString());
+    // Qt lists a link to a device among the folders too: only a folder is one.
+    for (const QFileInfo &entry : entries)
+        if (entry.isDir())
+            names.push_back(entry.fileName().toStdString());
     return names;
 }
 

@@ -832,6 +832,9 @@ TEST_F(Files, SubfoldersAreListedDirectOnly)
     ASSERT_TRUE(makefolder((folder / "RUrov" / "Buttons").string()));
     ASSERT_TRUE(makefolder((folder / "Azure").string()));
     ASSERT_TRUE(writefileatomic((folder / "readme.txt").string(), ""));
+    // A link to a device, or to nothing, is no folder to open.
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.pro");
+    std::filesystem::create_symlink("/nowhere/at/all", folder / "nowhere");
     const auto names = listsubfolders(folder.string());
     ASSERT_TRUE(names.has_value());
     EXPECT_EQ(*names, (std::vector<std::string>{"Azure", "RUrov"}));
