@@ -15,7 +15,13 @@
 #include <deque>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <optional>
+#include <pwd.h>
+#include <string_view>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace
@@ -30,21 +36,107 @@ QString qpath(const std::string &path)
 
 constexpr mode_t otherwriters = S_IWGRP | S_IWOTH;
 
-// A folder on the way to a file reached through a link: only its owner, the
-// user or root, can change what it holds; or it is a shared folder with the
-// sticky bit (as /tmp), where no one may move what belongs to someone else,
-// and the next folder down is checked as the user's or root's in its turn.
+// The user's own private group: the group of the user's name with no other
+// member, neither listed nor by their own account's group. A umask of 002
+// makes every folder the user makes writable by it, and no one else is in it.
+bool userprivategroup(gid_t group, uid_t user)
+{
+    std::vector<char> buffer(1u << 16);
+    passwd account{}, *accountfound = nullptr;
+    if (::getpwuid_r(user, &account, buffer.data(), buffer.size(), &accountfound) != 0 || !accountfound)
+        return false;
+    const std::string username = account.pw_name;
+    ::group entry{}, *entryfound = nullptr;
+    if (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &entryfound) != 0 || !entryfound ||
+        username != entry.gr_name)
+        return false;
+    for (char **member = entry.gr_mem; member && *member; ++member)
+        if (username != *member)
+            return false;
+    bool alone = true;
+    ::setpwent();
+    passwd other{}, *otherfound = nullptr;
+    while (alone && ::getpwent_r(&other, buffer.data(), buffer.size(), &otherfound) == 0 && otherfound)
+        alone = other.pw_gid != group || other.pw_uid == user;
+    ::endpwent();
+    return alone;
+}
+
+// Someone besides a folder's owner (and root) can change what it holds:
+// anyone at all, or a group with someone other than the user in it.
+bool otherscanwrite(const struct stat &status, uid_t user)
+{
+    if ((status.st_mode & S_IWOTH) != 0)
+        return true;
+    return (status.st_mode & S_IWGRP) != 0 && !userprivategroup(status.st_gid, user);
+}
+
+// Whether the file system of that device is mounted as a FUSE file system
+// of a block device ("fuseblk", as a drive's NTFS or exFAT is), by the
+// kernel's mount table: "id parent major:minor root point options [tags] -
+// type source options".
+bool fuseblockdevice(dev_t device)
+{
+    const std::string table = mounttable();
+    const std::string number = std::to_string(major(device)) + ":" + std::to_string(minor(device));
+    std::size_t start = 0;
+    while (start < table.size()) {
+        const std::size_t end = std::min(table.find('\n', start), table.size());
+        const std::string_view line(table.data() + start, end - start);
+        start = end + 1;
+        const std::size_t first = line.find(' ');
+        const std::size_t second = first == line.npos ? line.npos : line.find(' ', first + 1);
+        const std::size_t third = second == line.npos ? line.npos : line.find(' ', second + 1);
+        const std::size_t separator = line.find(" - ");
+        if (third == line.npos || separator == line.npos || line.substr(second + 1, third - second - 1) != number)
+            continue;
+        const std::string_view rest = line.substr(separator + 3);
+        const std::string_view type = rest.substr(0, rest.find(' '));
+        return type == "fuseblk" || type.rfind("fuseblk.", 0) == 0;
+    }
+    return false;
+}
+
+// A file system that keeps no owners (a drive's FAT, exFAT or NTFS): every
+// file on it shows the owner and permissions the mount gave them all, which
+// tell nothing of who else may change it. The portable edition lives there.
+bool ownerlessfilesystem(int folder, const struct stat &status)
+{
+    constexpr unsigned long msdos = 0x4d44, exfat = 0x2011bab0, ntfs = 0x5346544e, ntfs3 = 0x7366746e,
+                            fuse = 0x65735546;
+    struct statfs system {
+    };
+    if (::fstatfs(folder, &system) != 0)
+        return false;
+    switch (static_cast<unsigned long>(system.f_type)) {
+    case msdos:
+    case exfat:
+    case ntfs:
+    case ntfs3:
+        return true;
+    case fuse:
+        // Of FUSE's file systems only a drive's, as NTFS and exFAT are mounted.
+        return fuseblockdevice(status.st_dev);
+    default:
+        return false;
+    }
+}
+
+// A folder on the way to a file: only its owner, the user or root, can
+// change what it holds; or it is a shared folder with the sticky bit (as
+// /tmp), where no one may move what belongs to someone else, and the next
+// folder down is checked as the user's or root's in its turn.
 bool trustedpassage(const struct stat &status, uid_t user)
 {
     return S_ISDIR(status.st_mode) && (status.st_uid == user || status.st_uid == 0) &&
-           ((status.st_mode & otherwriters) == 0 || (status.st_mode & S_ISVTX) != 0);
+           ((status.st_mode & S_ISVTX) != 0 || !otherscanwrite(status, user));
 }
 
 // The folder that holds a file reached through a link: the user's, and no
 // one else may write there.
 bool ownfolder(const struct stat &status, uid_t user)
 {
-    return S_ISDIR(status.st_mode) && status.st_uid == user && (status.st_mode & otherwriters) == 0;
+    return S_ISDIR(status.st_mode) && status.st_uid == user && !otherscanwrite(status, user);
 }
 
 // A link that is followed: the user's or root's, in a folder of the user's
@@ -54,7 +146,7 @@ bool ownfolder(const struct stat &status, uid_t user)
 bool trustedlink(const struct stat &link, const struct stat &holder, uid_t user)
 {
     return (link.st_uid == user || link.st_uid == 0) && S_ISDIR(holder.st_mode) &&
-           (holder.st_uid == user || holder.st_uid == 0) && (holder.st_mode & otherwriters) == 0;
+           (holder.st_uid == user || holder.st_uid == 0) && !otherscanwrite(holder, user);
 }
 
 // A file the user may write through a link: a plain file of the user's that
@@ -72,13 +164,16 @@ constexpr int longestlinkchain = 40;
 // each link on the way is read from the handle that was checked, and each
 // folder is checked on the handle the next step is taken from, so that
 // what was checked is where the write lands, whatever another user renames
-// meanwhile. A way without a link (or only with the system's) is taken as
-// it is. A way with one, in its folders or at its end, is safe only when every link on it is the
-// user's or root's in a folder no one else may write to, every folder it
-// passes is a trusted passage (those that hold a link too, since renaming
-// one would swap the link), the folder it ends in is the user's alone and a
-// file reached through a link is a plain file of the user's that no one
-// else can write. A link that leads nowhere is refused.
+// meanwhile. Every folder of every way, the one it ends in too, is a
+// trusted passage: whoever else could write one could put a folder of
+// theirs in place of the next. Only a file system that keeps no owners
+// (a drive's) tells nothing, and its folders pass. A way with a link (other
+// than the system's), in its folders or at its end, is safe only when every
+// link on it is the user's or root's in a folder no one else may write to,
+// the folder it ends in is the user's alone and a file reached through a
+// link is a plain file of the user's that no one else can write. A link
+// that leads nowhere is refused. The name a file's way ends in holds a
+// plain file or nothing.
 struct checkedway {
     linkedfile verdict = linkedfile::notalink;
     int folder = -1;  // the folder reached, a handle to name in (the caller closes it)
@@ -131,11 +226,14 @@ checkedway walkway(const std::string &path, wayend end)
     std::vector<std::string> resolved;
     bool linked = false, trusted = true, throughlink = false;
     int links = 0;
+    const auto verdict = [&] {
+        return linked ? linkedfile::refused : trusted ? linkedfile::notalink : linkedfile::openfolder;
+    };
     const auto fail = [&](int number) {
         closedescriptor(here);
         way.folder = -1;
         way.error = number;
-        way.verdict = linked ? linkedfile::refused : linkedfile::notalink;
+        way.verdict = verdict();
         return way;
     };
     // Steps into a folder opened from here: 0, or the errno of the step.
@@ -149,7 +247,7 @@ checkedway walkway(const std::string &path, wayend end)
             return errno;
         if (!S_ISDIR(herestatus.st_mode))
             return ENOTDIR;
-        trusted = trusted && trustedpassage(herestatus, user);
+        trusted = trusted && (trustedpassage(herestatus, user) || ownerlessfilesystem(here, herestatus));
         return 0;
     };
     const auto root = [] { return ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC); };
@@ -214,6 +312,9 @@ checkedway walkway(const std::string &path, wayend end)
             way.name = name;
             if (throughlink && !ownlinkedfile(status, user))
                 return fail(EACCES);
+            // A device, a pipe or a folder under the name is no file of ours to replace.
+            if (!S_ISREG(status.st_mode))
+                return fail(S_ISDIR(status.st_mode) ? EISDIR : EEXIST);
             break;
         }
         if (const int number = enter(next))
@@ -223,7 +324,7 @@ checkedway walkway(const std::string &path, wayend end)
     // A link at the end of a file's way that leads to a folder above.
     if (end != wayend::folder && way.name.empty())
         return fail(EISDIR);
-    if (linked && !(trusted && ownfolder(herestatus, user)))
+    if (!trusted || (linked && !ownfolder(herestatus, user)))
         return fail(EACCES);
     way.verdict = linked ? linkedfile::safe : linkedfile::notalink;
     way.folder = here;
@@ -359,8 +460,18 @@ newfileoutcome writeinfolder(int folder, const std::string &name, const std::str
         dropcopy();
         return newfileoutcome::written;
     }
-    if (number == EINVAL)
+    if (number == EINVAL) {
         number = errno;
+        // Nor a second name (a drive's exFAT or NTFS through FUSE has
+        // neither): the copy takes the name only while nothing is under it.
+        struct stat status;
+        if (number != EEXIST) {
+            if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+                number = EEXIST;
+            else if (errno == ENOENT && ::renameat(folder, copy.c_str(), folder, name.c_str()) == 0)
+                return newfileoutcome::written;
+        }
+    }
     dropcopy();
     return number == EEXIST ? newfileoutcome::taken : fail(number);
 }
@@ -585,6 +696,20 @@ std::optional<std::string> readwholefile(const std::string &path, std::uint64_t 
     return readregularfile(path, limit);
 }
 
+std::string mounttable()
+{
+    std::string table;
+    const int file = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return table;
+    char block[4096];
+    std::optional<std::size_t> got;
+    while ((got = readfilepiece(file, block, sizeof block)) && *got > 0)
+        table.append(block, *got);
+    closedescriptor(file);
+    return got ? table : std::string();
+}
+
 bool makefolder(const std::string &path)
 {
     QDir dir(qpath(path));
@@ -715,10 +840,12 @@ std::optional<std::vector<std::string>> listsubfolders(const std::string &path)
     if (!dir.exists() || !dir.isReadable())
         return std::nullopt;
     std::vector<std::string> names;
-    const QStringList entries = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     names.reserve(std::size_t(entries.size()));
-    for (const QString &entry : entries)
-        names.push_back(entry.toStdString());
+    // Qt lists a link to a device among the folders too: only a folder is one.
+    for (const QFileInfo &entry : entries)
+        if (entry.isDir())
+            names.push_back(entry.fileName().toStdString());
     return names;
 }
 

@@ -9,11 +9,12 @@
 
 // Writes the whole file through a temporary and replaces the old one only when
 // every byte is on disk; on failure the old file is left as it was. The new
-// file is readable by the user only from the moment it is made. A way to the
-// file that takes a symbolic link anywhere (the file itself, the folder it is
-// in, a folder above) is written along only when checklinkedfile finds it
-// safe, and then through the very folders it checked, at the last link's
-// target (the links kept); otherwise nothing is written and the answer is false.
+// file is readable by the user only from the moment it is made. The way to
+// the file is written along only when checklinkedfile finds it no link or a
+// safe one, and then through the very folders it checked, at the last link's
+// target (the links kept); otherwise nothing is written and the answer is
+// false. Only a plain file under the name is replaced: a device, a pipe or a
+// folder there stays, and nothing is written.
 bool writefileatomic(const std::string &path, const std::string &contents);
 
 // Writes a file that is not there yet, whole or not at all, user-only, and
@@ -23,19 +24,26 @@ bool writefileatomic(const std::string &path, const std::string &contents);
 enum class newfileoutcome { written, taken, failed };
 newfileoutcome writenewfileatomic(const std::string &path, const std::string &contents, int *error = nullptr);
 
-// Whether the way to a file takes a symbolic link, and whether writing along
-// it is safe: every link on it (the file's, its folder's, a folder's above)
-// is the user's or root's, in a folder of the user's or root's that no one
-// else can write to (not even a shared folder like /tmp, where another
-// user's link could lead anywhere); every folder it passes is the user's or
-// root's and only its owner can move what it holds (or, like /tmp, it keeps
-// others from moving what is not theirs); the folder it ends in is the
-// user's, and no one else may write to it; a file reached through a link is
-// a plain file of the user's that no one else can write. A link that leads
-// nowhere is refused. A link of root's, for another user, on a way only root
-// can change so far (as /home to /var/home) is the system's layout, not a
-// link in this sense. For a safe way, target gets the resolved path.
-enum class linkedfile { notalink, safe, refused };
+// Whether writing along the way to a file is safe, and whether it takes a
+// symbolic link. Every folder it passes, the one it ends in too, is the
+// user's or root's and only its owner can change what it holds (or, like
+// /tmp, it keeps others from moving what is not theirs). "Only its owner"
+// allows the group's write where the group is the user's own private group
+// (the group of the user's name, with no other member), as a umask of 002
+// makes every folder. A file system that keeps no owners (FAT, exFAT, NTFS,
+// as a drive is mounted) says nothing of who may write, and its folders pass.
+// A way without a link that passes another folder is openfolder. A way with
+// a link is safe only when, besides, every link on it (the file's, its
+// folder's, a folder's above) is the user's or root's, in a folder of the
+// user's or root's that no one else can write to (not even a shared folder
+// like /tmp, where another user's link could lead anywhere); the folder it
+// ends in is the user's, and no one else may write to it; a file reached
+// through a link is a plain file of the user's that no one else can write.
+// Otherwise, and for a link that leads nowhere, it is refused. A link of
+// root's, for another user, on a way only root can change so far (as /home
+// to /var/home) is the system's layout, not a link in this sense. For a safe
+// way, target gets the resolved path.
+enum class linkedfile { notalink, safe, refused, openfolder };
 linkedfile checklinkedfile(const std::string &path, std::string *target = nullptr);
 
 // Appends to a file, creating it user-only; false on any failure.
@@ -85,6 +93,11 @@ std::optional<std::string> readregularfile(const std::string &path, std::uint64_
 // that no one can have put it there or hold it elsewhere.
 std::optional<std::string> readownfile(const std::string &path, std::uint64_t limit);
 
+// The kernel's table of what is mounted where (/proc/self/mountinfo), read
+// with the system's calls (a file stream would set up the C++ locales, some
+// hundreds of kB that nothing else touches); empty when it cannot be read.
+std::string mounttable();
+
 // Creates the folder and its parents, user-only; true when it exists afterwards.
 bool makefolder(const std::string &path);
 
@@ -111,8 +124,8 @@ std::string savecopyname(const std::string &name);
 std::string savecopytarget(const std::string &filename);
 // Removes every copy in the folder whose name the predicate accepts and that
 // our writer made: a plain file of the user's with no other name.
-// Nothing is removed in a folder reached through a link that no save may
-// take. Answers how many were removed.
+// Nothing is removed in a folder no save may reach (checklinkedfile).
+// Answers how many were removed.
 int removestalesavecopies(const std::string &folder, bool (*ours)(const std::string &name));
 bool folderexists(const std::string &path);
 

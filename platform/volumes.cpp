@@ -6,11 +6,6 @@
 #include <QFile>
 #include <QStorageInfo>
 
-#include <optional>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace
 {
 
@@ -26,22 +21,6 @@ struct mounttablememo {
     bool known = false;
 };
 mounttablememo memo;
-
-// Read with the system's calls: a file stream would set up the C++ locales,
-// some hundreds of kB that nothing else in the program touches.
-std::string mounttable()
-{
-    std::string table;
-    const int file = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        return table;
-    char block[4096];
-    std::optional<std::size_t> got;
-    while ((got = readfilepiece(file, block, sizeof block)) && *got > 0)
-        table.append(block, *got);
-    ::close(file);
-    return got ? table : std::string();
-}
 
 // /sys/block/<disk>/removable for the device /dev/<disk><partition>.
 bool blockdeviceremovable(const QByteArray &device)

@@ -908,6 +908,8 @@ void revertprofiledata(bool damagedfile)
     // The data file's year stays the profile's, so its preferences name it again.
     const std::string yeardigits = twoyeardigits(lastcheckstamp.year);
     const std::string stem = profilestem(activedatafile);
+    if (!istutorialprofile(activeprofilefile))
+        activeprofileunread = 1;
     if (!istutorialprofile(activeprofilefile) && (damagedfile || !folderexists(profilefolder))) {
         const std::string recovered = recoveredprofilefile(stem, yeardigits);
         if (recovered.empty()) {
@@ -1188,7 +1190,8 @@ profiledataload readprofiledata()
             readable = read.readable;
             if (readable)
                 logprofiledatatrouble(read.skipped, read.defaulted);
-            damagedfile = !readable && (read.opened || fileexists(path));
+            // Anything under the name that could not be read stays as it is.
+            damagedfile = !readable && (read.opened || nameinuse(path));
         }
     }
     if (!readable && tutorial) {

@@ -533,7 +533,11 @@ void revertpreferences(preferencesread &read)
     setdefaultpreferences();
 
     const std::string path = joinpath(profilefolder, activeprofilefile);
-    if (!istutorialprofile(activeprofilefile) && (fileexists(path) || !folderexists(profilefolder))) {
+    if (!istutorialprofile(activeprofilefile))
+        activeprofileunread = 1;
+    // Whatever is under the name and could not be read (a damaged file, a
+    // device, a pipe, a link to either) stays as it is.
+    if (!istutorialprofile(activeprofilefile) && (nameinuse(path) || !folderexists(profilefolder))) {
         const std::string recovered = recoveredprofilefile(stem, yeardigits);
         if (recovered.empty()) {
             // Nowhere safe to save: run on without writing the preferences.
@@ -579,8 +583,8 @@ std::string recoveredprofilefile(const std::string &stem, const std::string &yea
 {
     for (int n = 1; n < 1000; ++n) {
         const std::string candidate = stem + "-recovered" + (n > 1 ? std::to_string(n) : std::string());
-        if (!fileexists(joinpath(profilefolder, candidate + ".pro")) &&
-            !fileexists(joinpath(profilefolder, candidate + ".d" + yeardigits)))
+        if (!nameinuse(joinpath(profilefolder, candidate + ".pro")) &&
+            !nameinuse(joinpath(profilefolder, candidate + ".d" + yeardigits)))
             return candidate + ".pro";
     }
     return {};

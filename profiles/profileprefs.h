@@ -178,6 +178,7 @@ std::string profilestem(std::string_view filename);
 // A name for a profile whose files could not be read, so that what it saves
 // goes beside the unreadable files and never over them: "<stem>-recovered.pro",
 // then "-recovered2" and on, the first whose preferences and data file (with
-// these year digits) are both absent from the profile folder. Empty when
+// these year digits) are both free names in the profile folder (nothing at
+// all under them, not even a link that leads nowhere). Empty when
 // none of 999 is free.
 std::string recoveredprofilefile(const std::string &stem, const std::string &yeardigits);

@@ -24,6 +24,7 @@
 profilesavingstate profilesavingkept;
 std::uint8_t &activeprofileunwritten = profilesavingkept.activeprofileunwritten;
 std::uint8_t &activeprofilereadonly = profilesavingkept.activeprofilereadonly;
+std::uint8_t &activeprofileunread = profilesavingkept.activeprofileunread;
 
 void resetprofilesavingstate()
 {
@@ -86,9 +87,18 @@ void repaint()
         skinhooks.repaintmainwindow();
 }
 
-bool refusedlink(const std::string &filename)
+// Why the ways to the open profile's files may not be written: a link, or a
+// folder on the way that others can write; notalink when neither.
+linkedfile refusedway()
 {
-    return !filename.empty() && checklinkedfile(joinpath(profilefolder, filename)) == linkedfile::refused;
+    for (const std::string *filename : {&activeprofilefile, &activedatafile}) {
+        if (filename->empty())
+            continue;
+        const linkedfile way = checklinkedfile(joinpath(profilefolder, *filename));
+        if (way == linkedfile::refused || way == linkedfile::openfolder)
+            return way;
+    }
+    return linkedfile::notalink;
 }
 
 // The files of our own that a killed save can leave a copy of: preferences,
@@ -125,22 +135,36 @@ const char *savepathlogline(savepath path)
 
 std::string savefailuretext(savepath path)
 {
-    if (refusedlink(activeprofilefile) || refusedlink(activedatafile))
+    switch (refusedway()) {
+    case linkedfile::refused:
         return refusedlinktext;
+    case linkedfile::openfolder:
+        return openfoldertext;
+    default:
+        break;
+    }
     if (path == savepath::passwordupdate)
         return passwordnotsavedtext;
     return savefailedtext;
 }
 
-void logrefusedlink()
+void logrefusedway()
 {
-    if (refusedlink(activeprofilefile) || refusedlink(activedatafile))
+    switch (refusedway()) {
+    case linkedfile::refused:
         writeerrorlog("Profile file is a link to a place others can write to - " + activeprofilefile + " not saved");
+        break;
+    case linkedfile::openfolder:
+        writeerrorlog("Profile folder is in a place others can write to - " + activeprofilefile + " not saved");
+        break;
+    default:
+        break;
+    }
 }
 
 void reportsavefailure(savepath path)
 {
-    logrefusedlink();
+    logrefusedway();
     if (!tellsuser(path))
         return;
     if (openmywindow != noid)
@@ -347,7 +371,7 @@ bool saveprofilebeforeswitch()
         keepreminderstate();
         return true;
     }
-    return saveprofileby(savepath::profileswitch);
+    return saveprofileby(savepath::profileswitch) || activeprofileunread;
 }
 
 void leavetemporaryprofile()

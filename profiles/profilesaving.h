@@ -37,6 +37,10 @@ struct profilesavingstate {
     // 1 while the open profile's files could not be read and no free name was
     // left beside them: the program runs on without ever writing them.
     std::uint8_t activeprofilereadonly = 0;
+    // 1 while the open profile's files could not be read (it went on with
+    // defaults or empty tables): another profile may replace it whether or
+    // not its save before the switch succeeds.
+    std::uint8_t activeprofileunread = 0;
 };
 extern profilesavingstate profilesavingkept;
 void resetprofilesavingstate();
@@ -44,6 +48,7 @@ void resetprofilesavingstate();
 // The names the program uses, into profilesavingkept.
 extern std::uint8_t &activeprofileunwritten;
 extern std::uint8_t &activeprofilereadonly;
+extern std::uint8_t &activeprofileunread;
 
 // The start-up profile's preferences file can be opened for reading now.
 bool startupprofileaccessible();
@@ -107,7 +112,9 @@ bool saveprofileby(savepath path);
 // removable drive): saved as the Save button would, except the tutorial,
 // which is never written, and the temporary profile, which is written only
 // when the user asks for it. False when the save was needed and failed (the
-// user is told); the switch must not go on then.
+// user is told); the switch must not go on then. A profile whose files could
+// not be read is left all the same: its failed save is told, and nothing of
+// its own files was touched.
 bool saveprofilebeforeswitch();
 // The open profile gives way to another (loaded, new, saved under a new
 // name): the temporary profile, or a profile run on without its files, ends,
@@ -129,14 +136,17 @@ constexpr const char *savefailedtitle = "Save Failed";
 constexpr const char *savefailedtext = "The profile could not be saved; its files on disk are unchanged";
 constexpr const char *passwordnotsavedtext = "The new password could not be saved; the old password still holds";
 constexpr const char *refusedlinktext = "A profile file is a link to a place others can write to; nothing was saved";
+constexpr const char *openfoldertext = "The profile's folder is in a place others can write to; nothing was saved";
 
 // A save path whose write failed (the writers have logged it): the user is
 // told in the message box, on every path but the two ways out that end the
 // program regardless (log-off, No to the exit question). A profile file that
-// is a link to a place others can write to is named as the reason.
+// is a link to a place others can write to, or a folder on the way that
+// others can write to, is named as the reason.
 void reportsavefailure(savepath path);
 // The log's line for a save refused because a profile file is reached
-// through a link into a place others can write to; nothing otherwise.
-void logrefusedlink();
+// through a link into a place others can write to, or through a folder
+// others can write to; nothing otherwise.
+void logrefusedway();
 // The message's text for the path.
 std::string savefailuretext(savepath path);

@@ -9,6 +9,7 @@ packages=(
   libgl1-mesa-dev libxkbcommon-dev libxcb1-dev
   libsodium-dev libgtest-dev googletest libbenchmark-dev
   xvfb xdotool x11-utils imagemagick dbus-daemon dbus-bin openbox
+  dosfstools exfatprogs exfat-fuse
   fonts-dejavu-core fonts-liberation
 )
 

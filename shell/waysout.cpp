@@ -152,7 +152,7 @@ void quitsavingprofile()
         saved = saveactiveprofilefiles();
     }
     if (!saved) {
-        logrefusedlink();
+        logrefusedway();
         writeerrorlog("Unable to save profile on program exit");
         resumeafterfailedsave();
         return;

@@ -439,11 +439,12 @@ TEST_F(transactionarchive, whateverstandsatthenameisleftaloneandthenextnametaken
         text = readwholefile((elsewhere / firstname).string()).value_or("");
         ASSERT_FALSE(text.empty());
     }
+    // Written before its folder is opened to all: no save goes into such a folder.
     const fs::path open = folder / "open";
     fs::create_directory(open);
-    fs::permissions(open, fs::perms::all);
     const fs::path copy = open / "copy.trn";
     ASSERT_TRUE(writefileatomic(copy.string(), text));
+    fs::permissions(open, fs::perms::all);
 
     struct plantedcase {
         const char *what;

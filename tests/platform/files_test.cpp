@@ -2,11 +2,16 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -35,6 +40,36 @@ mode_t permissionsof(const std::filesystem::path &path)
     };
     ::stat(path.c_str(), &info);
     return info.st_mode & 0777;
+}
+
+// A group with others in it that the test can give a folder of the user's:
+// "users" where the test runs as root; else the user's own group when it is
+// not named after the user (a user's private group has no one else in it).
+std::optional<gid_t> sharedgroup()
+{
+    if (::getuid() == 0) {
+        const group *users = ::getgrnam("users");
+        return users ? users->gr_gid : gid_t(100);
+    }
+    const passwd *account = ::getpwuid(::getuid());
+    const group *own = ::getgrgid(::getgid());
+    if (!account || !own || std::string(account->pw_name) == own->gr_name)
+        return std::nullopt;
+    return ::getgid();
+}
+
+// The user's own private group, when the user has one: the group of the
+// user's name, no one else listed in it (root's is "root").
+std::optional<gid_t> privategroup()
+{
+    const passwd *account = ::getpwuid(::getuid());
+    const group *own = account ? ::getgrgid(account->pw_gid) : nullptr;
+    if (!own || std::string(account->pw_name) != own->gr_name)
+        return std::nullopt;
+    for (char **member = own->gr_mem; *member; ++member)
+        if (std::string(*member) != account->pw_name)
+            return std::nullopt;
+    return own->gr_gid;
 }
 
 TEST_F(Files, FoldersAndFilesAreUserOnly)
@@ -95,12 +130,16 @@ TEST_F(Files, ALinkIsWrittenThroughOnlyIntoAPlaceOfTheUsersAlone)
         const char *what;
         std::filesystem::path target;
     };
-    const std::vector<refusedcase> refused = {
+    std::vector<refusedcase> refused = {
         {"a folder others can write to", place("shared", 0777, 0600)},
-        {"a folder its group can write to", place("group", 0770, 0600)},
         {"a file others can write", place("open", 0700, 0666)},
         {"a target that is not there", folder / "nowhere" / "target.pro"},
     };
+    if (const std::optional<gid_t> others = sharedgroup()) {
+        const std::filesystem::path target = place("group", 0770, 0600);
+        EXPECT_EQ(::chown(target.parent_path().c_str(), uid_t(-1), *others), 0);
+        refused.push_back({"a folder a group of others can write to", target});
+    }
     for (const refusedcase &c : refused) {
         const std::string link = linkto(c.target);
         EXPECT_EQ(checklinkedfile(link), linkedfile::refused) << c.what;
@@ -144,13 +183,19 @@ TEST_F(Files, ALinkIsWrittenThroughOnlyWhereNoOneElseCanMoveAFolderAboveIt)
         mode_t above;
         bool otheruser;
         linkedfile expected;
+        std::optional<gid_t> group = std::nullopt; // the folder above's, where given
     };
     std::vector<chaincase> cases = {
         {"a folder above that others can write to", 0777, false, linkedfile::refused},
-        {"a folder above that its group can write to", 0770, false, linkedfile::refused},
         {"a shared folder above that keeps others from moving what is not theirs", 01777, false, linkedfile::safe},
         {"folders above that only their owner can change", 0755, false, linkedfile::safe},
     };
+    if (const std::optional<gid_t> others = sharedgroup())
+        cases.push_back(
+            {"a folder above that a group of others can write to", 0770, false, linkedfile::refused, others});
+    if (const std::optional<gid_t> own = privategroup())
+        cases.push_back(
+            {"a folder above that the user's own private group can write to", 0770, false, linkedfile::safe, own});
     // Only root can give a folder away.
     if (::getuid() == 0)
         cases.push_back({"a folder above of another user's", 0755, true, linkedfile::refused});
@@ -164,6 +209,8 @@ TEST_F(Files, ALinkIsWrittenThroughOnlyWhereNoOneElseCanMoveAFolderAboveIt)
         ASSERT_EQ(::chmod(above.c_str(), c.above), 0) << c.what;
         if (c.otheruser)
             ASSERT_EQ(::chown(above.c_str(), 65534, 65534), 0) << c.what;
+        if (c.group)
+            ASSERT_EQ(::chown(above.c_str(), uid_t(-1), *c.group), 0) << c.what;
         const std::filesystem::path link = above.string() + ".pro";
         std::filesystem::create_symlink(target, link);
 
@@ -288,47 +335,89 @@ TEST_F(Files, EveryHopOfTheWayIsHeldToTheRuleOfALinksEnd)
     }
 }
 
+// An account of the system's whose own group is private (named after it,
+// no one else in it, no one else's account group), to save as.
+struct account {
+    uid_t user;
+    gid_t group;
+};
+std::optional<account> accountwithprivategroup()
+{
+    for (const char *name : {"daemon", "bin", "sys"}) {
+        const passwd *entry = ::getpwnam(name);
+        const group *own = entry ? ::getgrgid(entry->pw_gid) : nullptr;
+        if (!own || std::string(own->gr_name) != name || own->gr_mem[0] != nullptr)
+            continue;
+        bool alone = true;
+        ::setpwent();
+        while (const passwd *other = ::getpwent())
+            alone = alone && (other->pw_gid != entry->pw_gid || other->pw_uid == entry->pw_uid);
+        ::endpwent();
+        if (alone)
+            return account{entry->pw_uid, entry->pw_gid};
+    }
+    return std::nullopt;
+}
+
 // For a user other than root, a link of root's on a way only root can
 // change (as a system's /home leading to /var/home) leaves the way a plain
 // one: their home's folders, group-writable as a private group's umask
 // makes them, are written as they would be without the link. A link of
-// their own on the same way puts the whole way to the test. The test runs
-// as root and saves as "nobody".
+// their own on the same way puts the whole way to the test: in their home
+// it is followed, in a folder of theirs that a group of others can write
+// it is not. The test runs as root and saves as an account of the system's
+// with a private group.
 TEST_F(Files, ALinkOfTheSystemsLeavesTheWayAsPlainAsItWas)
 {
     if (::getuid() != 0)
         GTEST_SKIP() << "saving as another user needs root";
-    const std::filesystem::path home = folder / "var" / "home", someone = home / "someone";
-    ASSERT_TRUE(makefolder(someone.string()));
+    const std::optional<account> saver = accountwithprivategroup();
+    if (!saver)
+        GTEST_SKIP() << "no account of the system has a private group to save as";
+    const std::optional<gid_t> others = sharedgroup();
+    ASSERT_TRUE(others.has_value());
+    const std::filesystem::path home = folder / "var" / "home", someone = home / "someone", team = someone / "team";
+    ASSERT_TRUE(makefolder(team.string()));
     for (const std::filesystem::path &level : {folder, folder / "var", home})
         ASSERT_EQ(::chmod(level.c_str(), 0755), 0);
-    ASSERT_EQ(::chown(someone.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::chown(someone.c_str(), saver->user, saver->group), 0);
     ASSERT_EQ(::chmod(someone.c_str(), 0775), 0);
+    ASSERT_EQ(::chown(team.c_str(), saver->user, *others), 0);
+    ASSERT_EQ(::chmod(team.c_str(), 0775), 0);
     std::filesystem::create_directory_symlink("var/home", folder / "home");
-    const std::string plain = (folder / "home" / "someone" / "notes.pro").string();
-    const std::string real = (someone / "real").string(), linked = (someone / "linked").string();
-    const std::string throughown = (folder / "home" / "someone" / "linked" / "notes.pro").string();
+    const std::filesystem::path through = folder / "home" / "someone";
+    const std::string plain = (through / "notes.pro").string();
+    const std::string real = (someone / "real").string(), linked = (someone / "linked").string(),
+                      teamlinked = (team / "linked").string();
+    const std::string throughown = (through / "linked" / "notes.pro").string();
+    const std::string throughteam = (through / "team" / "linked" / "notes.pro").string();
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+        if (::setgroups(0, nullptr) != 0 || ::setgid(saver->group) != 0 || ::setuid(saver->user) != 0)
             ::_exit(100);
         int held = 0;
         if (checklinkedfile(plain) == linkedfile::notalink && writefileatomic(plain, "plain"))
             held |= 1;
-        if (::mkdir(real.c_str(), 0700) == 0 && ::symlink("real", linked.c_str()) == 0 &&
-            checklinkedfile(throughown) == linkedfile::refused && !writefileatomic(throughown, "through their link"))
+        if (::mkdir(real.c_str(), 0700) != 0 || ::symlink("real", linked.c_str()) != 0 ||
+            ::symlink("../real", teamlinked.c_str()) != 0)
+            ::_exit(101);
+        if (checklinkedfile(throughteam) == linkedfile::refused && !writefileatomic(throughteam, "through the team"))
             held |= 2;
+        if (checklinkedfile(throughown) == linkedfile::safe && writefileatomic(throughown, "through their own link"))
+            held |= 4;
         ::_exit(held);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_LT(WEXITSTATUS(status), 100) << "the child could not set up as " << saver->user;
     EXPECT_TRUE(WEXITSTATUS(status) & 1) << "the way through root's link was not taken as a plain one";
-    EXPECT_TRUE(WEXITSTATUS(status) & 2) << "a link of the user's own in a folder their group can write was followed";
+    EXPECT_TRUE(WEXITSTATUS(status) & 2) << "a link in a folder a group of others can write was followed";
+    EXPECT_TRUE(WEXITSTATUS(status) & 4) << "a link of the user's own in their private group's folder was refused";
     EXPECT_EQ(readwholefile((someone / "notes.pro").string()).value_or(""), "plain");
-    EXPECT_FALSE(std::filesystem::exists(someone / "real" / "notes.pro"));
+    EXPECT_EQ(readwholefile((someone / "real" / "notes.pro").string()).value_or(""), "through their own link");
 }
 
 // Another user who can write a folder on the way swaps a folder of theirs in
@@ -339,15 +428,19 @@ TEST_F(Files, AFolderSwappedInByAnotherUserNeverReceivesTheSave)
 {
     if (::getuid() != 0)
         GTEST_SKIP() << "another user's swap needs root to act as that user";
+    enum class shape { filelink, folderlink, plain };
     struct swapcase {
         const char *what;
         mode_t shared;
-        // The profile file links to mine/target.pro; else the profile folder links to mine.
-        bool filelink;
+        uid_t sharedowner;
+        // The profile file links to mine/target.pro, the profile folder links
+        // to mine, or mine is the profile folder, no link on the way.
+        shape way;
     };
     const swapcase cases[] = {
-        {"a link to a file below a folder of another user's", 0755, true},
-        {"the profile folder a link into a folder others can write to", 0777, false},
+        {"a link to a file below a folder of another user's", 0755, nobody, shape::filelink},
+        {"the profile folder a link into a folder others can write to", 0777, nobody, shape::folderlink},
+        {"a profile folder of the user's in a folder others can write to", 0777, 0, shape::plain},
     };
     int number = 0;
     for (const swapcase &c : cases) {
@@ -360,15 +453,15 @@ TEST_F(Files, AFolderSwappedInByAnotherUserNeverReceivesTheSave)
         ASSERT_TRUE(makefolder(mine.string()));
         ASSERT_TRUE(makefolder(theirs.string()));
         ASSERT_TRUE(writefileatomic((mine / "target.pro").string(), "before"));
-        ASSERT_EQ(::chown(shared.c_str(), nobody, nobody), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.sharedowner, c.sharedowner), 0);
         ASSERT_EQ(::chmod(shared.c_str(), c.shared), 0);
         ASSERT_EQ(::chown(theirs.c_str(), nobody, nobody), 0);
         ASSERT_EQ(::chmod(theirs.c_str(), 0777), 0);
-        std::string path;
-        if (c.filelink) {
+        std::string path = (mine / "target.pro").string();
+        if (c.way == shape::filelink) {
             std::filesystem::create_symlink(mine / "target.pro", at / "profile.pro");
             path = (at / "profile.pro").string();
-        } else {
+        } else if (c.way == shape::folderlink) {
             std::filesystem::create_directory_symlink(mine, at / "profiles");
             path = (at / "profiles" / "target.pro").string();
         }
@@ -404,6 +497,202 @@ TEST_F(Files, AFolderSwappedInByAnotherUserNeverReceivesTheSave)
         EXPECT_EQ(saved, 0) << c.what << ": a folder on the way is another user's to move: no save goes through it";
     }
 }
+
+// Runs a command line of the system's tools: its first line of output, and
+// whether it succeeded.
+bool runtool(const std::string &command, std::string *output = nullptr)
+{
+    FILE *pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return false;
+    char line[512] = {};
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    const int status = ::pclose(pipe);
+    if (output) {
+        *output = read ? line : "";
+        while (!output->empty() && output->back() == '\n')
+            output->pop_back();
+    }
+    return status == 0;
+}
+
+// One way of a save: the profile folder "profiles" in "parent", holding
+// notes.pro, as a row sets it up.
+struct waysetup {
+    std::filesystem::path parent, profiles, file;
+    std::vector<std::string> undo; // commands that take the row's mounts down again
+    std::string skip;              // why this machine cannot set the row up
+};
+struct wayrow {
+    const char *name;
+    const char *what;
+    // Shapes the way (the profile folder and notes.pro made, with "before" in it).
+    void (*make)(waysetup &way);
+    linkedfile verdict;
+    bool written;
+    bool archive; // a new file may be made in the profile folder
+};
+
+void profilefolderin(waysetup &way)
+{
+    ASSERT_TRUE(makefolder(way.profiles.string()));
+    ASSERT_TRUE(writefileatomic(way.file.string(), "before"));
+}
+
+// The profile folder in a parent of that owner and group (-1 keeps the
+// user's) and mode; where either is none, the row is skipped for the reason.
+void parentof(waysetup &way, std::optional<uid_t> owner, std::optional<gid_t> group, mode_t mode, const char *why)
+{
+    if (!owner || !group) {
+        way.skip = why;
+        return;
+    }
+    profilefolderin(way);
+    ASSERT_EQ(::chown(way.parent.c_str(), *owner, *group), 0);
+    ASSERT_EQ(::chmod(way.parent.c_str(), mode), 0);
+}
+
+// Mounts an owner-less file system made by the tool at the parent, as a
+// drive is mounted: every folder shows 0777.
+void mountownerless(waysetup &way, const std::string &maker, const std::string &mount)
+{
+    if (::getuid() != 0) {
+        way.skip = "mounting a file system needs root";
+        return;
+    }
+    const std::string image = way.parent.string() + ".img";
+    if (!runtool("command -v " + maker)) {
+        way.skip = maker + " is not installed (scripts/setup.sh installs it)";
+        return;
+    }
+    std::filesystem::create_directory(way.parent);
+    std::string device;
+    if (!runtool("truncate -s 8M '" + image + "' && " + maker + " '" + image + "'") ||
+        !runtool("losetup -f --show '" + image + "'", &device) || device.empty()) {
+        way.skip = "no loop device can be had";
+        return;
+    }
+    way.undo.push_back("losetup -d " + device);
+    if (!runtool(mount + " " + device + " '" + way.parent.string() + "'")) {
+        way.skip = "this kernel cannot mount it (" + mount + ")";
+        return;
+    }
+    way.undo.push_back("umount '" + way.parent.string() + "'");
+    EXPECT_EQ(permissionsof(way.parent), 0777u) << "a drive's folders show no owner's permissions";
+    profilefolderin(way);
+}
+
+const wayrow wayrows[] = {
+    {"PlainFolderInAParentOthersCanWrite", "a profile folder of the user's in a folder others can write to",
+     [](waysetup &way) { parentof(way, uid_t(-1), gid_t(-1), 0777, ""); }, linkedfile::openfolder, false, false},
+    {"PlainFolderInAStickyParent", "a profile folder in a shared folder that keeps others from moving it",
+     [](waysetup &way) { parentof(way, uid_t(-1), gid_t(-1), 01777, ""); }, linkedfile::notalink, true, true},
+    {"HomeOfAPrivateGroup", "folders of a umask of 002, writable by the user's own private group",
+     [](waysetup &way) {
+         const std::optional<gid_t> own = privategroup();
+         if (!own) {
+             way.skip = "the user has no private group";
+             return;
+         }
+         profilefolderin(way);
+         for (const std::filesystem::path &level : {way.parent, way.profiles}) {
+             ASSERT_EQ(::chown(level.c_str(), uid_t(-1), *own), 0);
+             ASSERT_EQ(::chmod(level.c_str(), 0775), 0);
+         }
+     },
+     linkedfile::notalink, true, true},
+    {"ParentOfASharedGroup", "a profile folder in a folder a group of others can write to",
+     [](waysetup &way) { parentof(way, uid_t(-1), sharedgroup(), 0775, "the user's only group is their own"); },
+     linkedfile::openfolder, false, false},
+    {"ParentOfAnotherUser", "a profile folder in a folder of another user's",
+     [](waysetup &way) {
+         parentof(way, ::getuid() == 0 ? std::optional<uid_t>(nobody) : std::nullopt, nobody, 0755,
+                  "only root can give a folder away");
+     },
+     linkedfile::openfolder, false, false},
+    {"VfatDrive", "a drive's FAT file system, which keeps no owners",
+     [](waysetup &way) { mountownerless(way, "mkfs.vfat", "mount -t vfat -o umask=0"); }, linkedfile::notalink, true,
+     true},
+    {"ExfatDriveThroughFuse", "a drive's exFAT file system mounted through FUSE (fuseblk)",
+     [](waysetup &way) { mountownerless(way, "mkfs.exfat", "mount.exfat-fuse -o umask=0"); }, linkedfile::notalink,
+     true, true},
+    {"LinkToADevice", "the profile file a link to /dev/zero",
+     [](waysetup &way) {
+         ASSERT_TRUE(makefolder(way.profiles.string()));
+         std::filesystem::create_symlink("/dev/zero", way.file);
+     },
+     linkedfile::refused, false, true},
+    {"DeviceAtTheName", "a device under the profile file's name",
+     [](waysetup &way) {
+         if (::getuid() != 0) {
+             way.skip = "making a device needs root";
+             return;
+         }
+         ASSERT_TRUE(makefolder(way.profiles.string()));
+         ASSERT_EQ(::mknod(way.file.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+     },
+     linkedfile::notalink, false, true},
+    {"PipeAtTheName", "a pipe under the profile file's name",
+     [](waysetup &way) {
+         ASSERT_TRUE(makefolder(way.profiles.string()));
+         ASSERT_EQ(::mkfifo(way.file.c_str(), 0600), 0);
+     },
+     linkedfile::notalink, false, true},
+};
+
+class WaysOfASave : public ::testing::TestWithParam<wayrow>
+{
+  protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("orvane-ways-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        ASSERT_TRUE(makefolder(folder.string()));
+        way.parent = folder / "parent";
+        way.profiles = way.parent / "profiles";
+        way.file = way.profiles / "notes.pro";
+    }
+    void TearDown() override
+    {
+        for (auto undo = way.undo.rbegin(); undo != way.undo.rend(); ++undo)
+            runtool(*undo);
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+    waysetup way;
+};
+
+// Every folder on the way to a profile file, link or not, is the user's or
+// root's and no one else can change what it holds, where the file system
+// keeps owners at all; only a plain file under the name is replaced. A way
+// refused writes nothing, anywhere, and leaves what is under the name as it
+// was; a new file (an archive) goes only into a folder a save may use.
+TEST_P(WaysOfASave, OnlyAWayNoOneElseCanChangeIsWritten)
+{
+    const wayrow &row = GetParam();
+    row.make(way);
+    if (!way.skip.empty())
+        GTEST_SKIP() << row.what << ": " << way.skip;
+    ASSERT_FALSE(HasFatalFailure());
+    const std::filesystem::file_type before = std::filesystem::symlink_status(way.file).type();
+    const std::string path = way.file.string();
+
+    EXPECT_EQ(checklinkedfile(path), row.verdict) << row.what;
+    EXPECT_EQ(writefileatomic(path, "password hash"), row.written) << row.what;
+    EXPECT_EQ(std::filesystem::symlink_status(way.file).type(), before) << row.what;
+    if (before == std::filesystem::file_type::regular)
+        EXPECT_EQ(readwholefile(path).value_or(""), row.written ? "password hash" : "before") << row.what;
+    EXPECT_EQ(writenewfileatomic((way.profiles / "archive.trn").string(), "entries"),
+              row.archive ? newfileoutcome::written : newfileoutcome::failed)
+        << row.what;
+    for (const auto &entry : std::filesystem::directory_iterator(way.profiles))
+        EXPECT_EQ(savecopytarget(entry.path().filename().string()), "") << row.what << ": a copy was left";
+    for (const auto &entry : std::filesystem::directory_iterator(way.parent))
+        EXPECT_EQ(entry.path().filename(), "profiles") << row.what << ": " << entry.path() << " landed there";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WaysOfASave, ::testing::ValuesIn(wayrows),
+                         [](const ::testing::TestParamInfo<wayrow> &row) { return std::string(row.param.name); });
 
 // A file of the longest name saved again: the write's copy beside it must
 // fit a name too.
@@ -543,6 +832,9 @@ TEST_F(Files, SubfoldersAreListedDirectOnly)
     ASSERT_TRUE(makefolder((folder / "RUrov" / "Buttons").string()));
     ASSERT_TRUE(makefolder((folder / "Azure").string()));
     ASSERT_TRUE(writefileatomic((folder / "readme.txt").string(), ""));
+    // A link to a device, or to nothing, is no folder to open.
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.pro");
+    std::filesystem::create_symlink("/nowhere/at/all", folder / "nowhere");
     const auto names = listsubfolders(folder.string());
     ASSERT_TRUE(names.has_value());
     EXPECT_EQ(*names, (std::vector<std::string>{"Azure", "RUrov"}));

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -661,6 +662,45 @@ TEST_F(ProfileData, WhatTheFileLeavesOutIsNotWritten)
     EXPECT_NE(text.find("CATEGORY=GENERAL REMINDERS\r\nEND\r\n"), std::string::npos);
     EXPECT_NE(text.find("CATEGORY=BILLS\r\nEND\r\n"), std::string::npos);
     EXPECT_EQ(text.find("\r\n4\r\n5\r\n"), std::string::npos);
+}
+
+// A data file's name that holds no plain file (a link to an endless device,
+// a pipe) is unreadable: it stays as it is, and the profile goes on under a
+// name beside it, whose save leaves it alone.
+TEST_F(ProfileData, WhatIsNoPlainFileUnderTheNameIsKeptAsItIs)
+{
+    const struct {
+        const char *what;
+        void (*make)(const std::string &at);
+        std::filesystem::file_type kind;
+    } cases[] = {
+        {"a link to /dev/zero", [](const std::string &at) { std::filesystem::create_symlink("/dev/zero", at); },
+         std::filesystem::file_type::symlink},
+        {"a pipe", [](const std::string &at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         std::filesystem::file_type::fifo},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        resetprofilesavingstate();
+        for (const auto &entry : std::filesystem::directory_iterator(root / "Profiles"))
+            std::filesystem::remove(entry.path());
+        activeprofilefile = "work.pro";
+        activedatafile = "work.d26";
+        writebytes(path("work.pro"), "preferences");
+        c.make(path("work.d26"));
+        clearlastsystemmessage();
+        clearprofiledata();
+        loadprofiledata();
+
+        EXPECT_EQ(lastsystemmessage(), unreadabletext);
+        EXPECT_EQ(activeprofilefile, "work-recovered.pro");
+        EXPECT_EQ(activedatafile, "work-recovered.d26");
+        EXPECT_EQ(activeprofileunread, 1);
+        daytable[0].general[0].text = "new";
+        ASSERT_TRUE(saveprofiledata(activedatafile));
+        EXPECT_EQ(std::filesystem::symlink_status(path("work.d26")).type(), c.kind);
+        EXPECT_NE(contents("work-recovered.d26").find(enc("new")), std::string::npos);
+    }
 }
 
 // Every way a file can be unreadable: it is kept as it was, nothing of it

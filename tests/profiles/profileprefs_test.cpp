@@ -8,6 +8,7 @@
 #include "profiles/editions.h"
 #include "profiles/password.h"
 #include "profiles/profilelock.h"
+#include "profiles/profilesaving.h"
 #include "shell/startup.h"
 #include "shell/timeprocessing.h"
 #include "skin/dates.h"
@@ -26,6 +27,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -737,6 +740,52 @@ TEST_F(ProfilePrefs, anunreadablefilerevertstodefaultsandisneveroverwritten)
     activeprofilefile = "damaged.pro";
     loadprofilepreferences();
     EXPECT_EQ(activeprofilefile, "damaged-recovered2.pro");
+}
+
+// Under the profile's name a link to an endless device, a pipe, a folder or
+// a link that leads nowhere is as unreadable as a damaged file: the defaults
+// go on under a free name beside it, passing over a recovered name that
+// anything at all holds, and what is under the name stays as it was.
+TEST_F(ProfilePrefs, whatisnoplainfileunderthenameisunreadableandstaysasitis)
+{
+    struct shapecase {
+        const char *what;
+        void (*make)(const std::string &at);
+        std::filesystem::file_type kind;
+    };
+    const shapecase cases[] = {
+        {"a link to /dev/zero", [](const std::string &at) { std::filesystem::create_symlink("/dev/zero", at); },
+         std::filesystem::file_type::symlink},
+        {"a pipe", [](const std::string &at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         std::filesystem::file_type::fifo},
+        {"a folder", [](const std::string &at) { std::filesystem::create_directory(at); },
+         std::filesystem::file_type::directory},
+        {"a link that leads nowhere",
+         [](const std::string &at) { std::filesystem::create_symlink("/nowhere/at/all", at); },
+         std::filesystem::file_type::symlink},
+    };
+    for (const shapecase &c : cases) {
+        SCOPED_TRACE(c.what);
+        resetprofile();
+        resetprofilesavingstate();
+        std::filesystem::remove_all(root / "Profiles");
+        std::filesystem::create_directory(root / "Profiles");
+        c.make(path("odd.pro"));
+        std::filesystem::create_symlink("/nowhere/at/all", path("odd-recovered.pro"));
+        activeprofilefile = "odd.pro";
+        loadprofilepreferences();
+
+        EXPECT_EQ(profileloaderrortext,
+                  "Error loading Profile Preferences. Orvane will now revert to default settings");
+        expectdefaults();
+        EXPECT_EQ(activeprofilefile, "odd-recovered2.pro");
+        EXPECT_EQ(activedatafile, "odd.d26");
+        EXPECT_EQ(activeprofileunread, 1);
+        ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
+        EXPECT_EQ(std::filesystem::symlink_status(path("odd.pro")).type(), c.kind);
+        EXPECT_TRUE(std::filesystem::is_symlink(path("odd-recovered.pro")));
+        EXPECT_EQ(splitcrlf(contents("odd-recovered2.pro")).size(), 56u);
+    }
 }
 
 // A damaged file of a password-protected profile: the recovered profile keeps

@@ -18,6 +18,7 @@
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
+#include "skin/textfields.h"
 #include "testfolder.h"
 
 #include <filesystem>
@@ -146,6 +147,37 @@ TEST_F(fileselectoraccept, aloadsavestheopenprofilefirst)
     profilefolder = (folder / "gone").string();
     EXPECT_EQ(acceptloadprofile(folder.string(), "other.pro"), selectoroutcome::failed);
     EXPECT_EQ(activeprofilefile, "home.pro");
+    EXPECT_EQ(reloads, 1);
+}
+
+// A profile whose files could not be read never keeps the user in it: when
+// its save before a load fails, the user is told and the load goes on; what
+// is under its own names stays as it was. A profile that was read whole is
+// still held back by a failed save.
+TEST_F(fileselectoraccept, aprofilewhosefilescouldnotbereadisleftevenwhenitssavefails)
+{
+    ASSERT_TRUE(writefileatomic((folder / "other.pro").string(), "x"));
+    fs::remove(folder / "home.pro");
+    fs::create_symlink("/dev/zero", folder / "home.pro");
+    activeprofilefile = "home.pro";
+    loadprofilepreferences();
+    ASSERT_EQ(activeprofilefile, "home-recovered.pro");
+
+    setfilewritesfail(true);
+    EXPECT_EQ(acceptloadprofile(folder.string(), "other.pro"), selectoroutcome::done);
+    setfilewritesfail(false);
+    const std::int16_t message = findtextitem("generalmessage");
+    ASSERT_GE(message, 0);
+    EXPECT_EQ(textitems[message].text, savefailedtext);
+    EXPECT_EQ(activeprofilefile, "other.pro");
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(fs::read_symlink(folder / "home.pro"), "/dev/zero");
+    EXPECT_FALSE(fs::exists(folder / "home-recovered.pro"));
+
+    setfilewritesfail(true);
+    EXPECT_EQ(acceptloadprofile(folder.string(), "home.pro"), selectoroutcome::failed);
+    setfilewritesfail(false);
+    EXPECT_EQ(activeprofilefile, "other.pro");
     EXPECT_EQ(reloads, 1);
 }
 

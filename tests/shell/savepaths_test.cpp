@@ -210,8 +210,9 @@ TEST_F(savepaths, EveryPathThatGoesOnTellsAFailedWrite)
 }
 
 // A way to the profile that takes a link into a folder others can write to
-// is not written along, wherever on the way the link is: the save is
-// refused in words, and nothing lands in the shared folder.
+// is not written along, wherever on the way the link is, and neither is a
+// way without a link through such a folder: the save is refused in words,
+// and nothing lands in the shared folder.
 TEST_F(savepaths, AProfileReachedThroughALinkIntoAPlaceOthersCanWriteIsNotWritten)
 {
     struct linkcase {
@@ -219,6 +220,8 @@ TEST_F(savepaths, AProfileReachedThroughALinkIntoAPlaceOthersCanWriteIsNotWritte
         mode_t shared;
         // Makes the shape over shared/, and answers the profile's folder.
         fs::path (*make)(const fs::path &at);
+        const char *told = refusedlinktext;
+        const char *logged = "is a link to a place others can write to";
     };
     const linkcase cases[] = {
         {"the profile file a link into a folder others can write to", 0777,
@@ -239,6 +242,14 @@ TEST_F(savepaths, AProfileReachedThroughALinkIntoAPlaceOthersCanWriteIsNotWritte
              fs::create_directory_symlink(at / "shared", at / "profiles");
              return at / "profiles";
          }},
+        {"the profile folder, no link, in a folder others can write to", 0777,
+         [](const fs::path &at) {
+             fs::create_directory(at / "shared" / "profiles");
+             ::chmod((at / "shared" / "profiles").c_str(), 0700);
+             fs::rename(at / "shared" / "home.pro", at / "shared" / "profiles" / "home.pro");
+             return at / "shared" / "profiles";
+         },
+         openfoldertext, "Profile folder is in a place others can write to - home.pro not saved"},
     };
     int number = 0;
     for (const linkcase &c : cases) {
@@ -257,13 +268,13 @@ TEST_F(savepaths, AProfileReachedThroughALinkIntoAPlaceOthersCanWriteIsNotWritte
         profileoptions.hint = "the usual";
         savebuttonrelease();
         EXPECT_EQ(messagetitle(), "Save Failed") << c.what;
-        EXPECT_EQ(textitemtext("generalmessage"), refusedlinktext) << c.what;
+        EXPECT_EQ(textitemtext("generalmessage"), c.told) << c.what;
         // The profile's own folder holds its data file now; the shared one, and
         // the file its hop leads to, hold only what was there.
         for (const auto &entry : fs::recursive_directory_iterator(at))
             if (entry.path().parent_path() != at && entry.is_regular_file() && !entry.is_symlink())
                 EXPECT_EQ(readtext(entry.path()), "theirs\r\n") << c.what << ": " << entry.path() << " was written";
-        EXPECT_NE(errorlog().find("link"), std::string::npos) << c.what << ": " << errorlog();
+        EXPECT_NE(errorlog().find(c.logged), std::string::npos) << c.what << ": " << errorlog();
     }
 }
 
