@@ -210,6 +210,10 @@ TEST_F(popupprocess, aprogramslowtostartiskeptthroughthepopupsthatfail)
     EXPECT_EQ(readies, 0);
     EXPECT_EQ(popup.state(), QLocalSocket::ConnectedState);
 
+    // The pop-up now goes to the program that is there; its time to answer
+    // is a normal one, so that a loaded machine cannot fail it before the
+    // answer below is even sent.
+    setpopupreadytimeout(10000);
     startpopupprogram(program);
     std::string received;
     EXPECT_EQ(popupcommandword(nextmessage(popup, received).value_or("")),
