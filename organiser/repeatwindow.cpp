@@ -205,12 +205,15 @@ void periodallrules(std::string_view own, const std::string &word)
     }
 }
 
+// The words the two tabs' element names begin with.
+constexpr std::string_view copytabword = "repeat", ignoretabword = "ignore";
+
 // The copy tab's rules: what the press ticked unticks what it excludes (own
 // is the pressed name without the tab's word). A box the press unticked
 // changes nothing else.
 void copytabrules(std::string_view own)
 {
-    const std::string word = "repeat";
+    const std::string word(copytabword);
     if (memberof(patternoptions, own))
         untickothers(word, patternoptions, own);
     if (own == "specificdatesselect")
@@ -230,7 +233,7 @@ void copytabrules(std::string_view own)
 // a choice of days with neither Every nor Only chosen means Every.
 void ignoretabrules(std::string_view own)
 {
-    const std::string word = "ignore";
+    const std::string word(ignoretabword);
     if (own == "forthisweek")
         untick(word + "forthisfortnight");
     if (own == "forthisfortnight")
@@ -263,16 +266,16 @@ void ignoretabrules(std::string_view own)
 
 void rulespress(std::string_view name)
 {
-    if (name.starts_with("ignore")) {
-        ignoretabrules(name.substr(6));
+    if (name.starts_with(ignoretabword)) {
+        ignoretabrules(name.substr(ignoretabword.size()));
         return;
     }
     if (!ticked(name))
         return;
     if (memberof(usingoptions, name))
         untickothers("", usingoptions, name);
-    if (name.starts_with("repeat"))
-        copytabrules(name.substr(6));
+    if (name.starts_with(copytabword))
+        copytabrules(name.substr(copytabword.size()));
 }
 
 // "This Week" and "This Fortnight" name days of their own, which specific

@@ -251,9 +251,10 @@ void jumptologentry(const reminderpopup &entry, std::uint16_t index)
     // Its day went with last year's table: the log is all that shows it.
     contactsubview = noid;
     returnview = view::reminderlog;
-    jumptorecord(view::reminderlog, "reminderlogs", index, false);
-    if (const std::int16_t list = findlistbox("reminderlogs"); list >= 0) {
-        const std::int16_t row = rowofrecord(list, index);
+    refreshlist("reminderlogs");
+    const std::int16_t list = findlistbox("reminderlogs");
+    const std::int16_t row = rowofrecord(list, index);
+    jumptorow(view::reminderlog, "reminderlogs", row, false);
+    if (list >= 0)
         listboxes[list].selected = row >= 0 ? std::uint16_t(row) : noid;
-    }
 }

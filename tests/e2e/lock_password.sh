@@ -55,13 +55,19 @@ unlock=$(waitwindow Unlock) || fail "the unlock window did not open"
 waitdrawn "$unlock" || fail "the unlock window was never drawn"
 grab "$unlock" asking
 
-for try in first second; do
+# wrongpassword [WHICH]: a wrong password typed into the unlock window
+# $unlock (showing $work/asking.ppm) is refused, the profile stays locked, and
+# the Ok of "Incorrect Password" leaves the window asking again.
+wrongpassword() {
   xdotool type --delay 30 "wrong"
   xdotool key Return
-  waitchange "$unlock" asking refused || fail "the $try wrong password was not refused"
-  height 110 || fail "the $try wrong password opened the profile"
+  waitchange "$unlock" asking refused || fail "the ${1:+$1 }wrong password was not refused"
+  height 110 || fail "the ${1:+$1 }wrong password opened the profile"
   xdotool mousemove --window "$unlock" 162 78 click 1 # Ok of "Incorrect Password"
-  waitsame "$unlock" asking again || fail "the message did not close after the $try try"
+  waitsame "$unlock" asking again || fail "the message did not close${1:+ after the $1 try}"
+}
+for try in first second; do
+  wrongpassword "$try"
 done
 
 xdotool type --delay 30 "s3cret"
@@ -152,12 +158,7 @@ selector=$(waitwindow "Select File") || fail "Load Profile opened no file select
 unlock=$(waitwindow Unlock) || fail "Load Profile did not ask for the password"
 waitdrawn "$unlock" || fail "the unlock window was never drawn"
 grab "$unlock" asking
-xdotool type --delay 30 "wrong"
-xdotool key Return
-waitchange "$unlock" asking refused || fail "the wrong password was not refused"
-height 110 || fail "a wrong password opened the profile"
-xdotool mousemove --window "$unlock" 162 78 click 1 # Ok of "Incorrect Password"
-waitsame "$unlock" asking again || fail "the message did not close"
+wrongpassword
 xdotool type --delay 30 "s3cret"
 xdotool key Return
 waituntil height 600 || fail "the right password did not open the profile"
