@@ -44,18 +44,18 @@ adddaily 03 "Call the bank"
 programdir=$realprogramdir leave
 
 # Started 20 seconds before the first is due, with the slow program: the
-# program started ahead of the first pop-up is the slow one.
+# program started ahead of the first pop-up is the slow one. Both reminders
+# are within a daily reminder's quarter of an hour ahead, so both are due at
+# once: the first pops up when the program is there, the second on its OK.
 touch "$work/slowonce"
 ORVANE_CLOCK=2027-06-15T08:00:40 startorganiser "slow pop-up program"
-answerpopup "the reminder the slow program was late for"
+answerpopup "the reminder the slow program was late for" next
 cp "$work/popupasked.ppm" "$work/first.ppm"
 slept() { [ ! -e "$work/slowonce" ]; }
 slept || fail "the slow stand-in was never started"
 grep -q "Popup program did not answer" "$datafolder/ErrorLog.txt" ||
   fail "the pop-up did not wait for the slow program: $(cat "$datafolder/ErrorLog.txt" 2>/dev/null)"
 
-# The second at its minute.
-stepclock 120
 answerpopup "the second reminder"
 cp "$work/popupasked.ppm" "$work/second.ppm"
 samepicture first second && fail "the second pop-up showed the first reminder again"
