@@ -8,6 +8,10 @@
 # alone again, Exit with Yes saves and ends the program.
 source "$(dirname "$0")/lib.sh"
 startx
+# Every start at the same minute: a profile opened at another minute than the
+# one it was last saved at is saved at once, and that save's refusal, told
+# over the main window, would stand before the exit button.
+export ORVANE_CLOCK=2026-06-15T10:00:00
 
 data="$XDG_DATA_HOME/Quillory/Orvane Standard Edition"
 profiles="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles"

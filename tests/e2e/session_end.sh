@@ -26,7 +26,9 @@ addreminder 9 00 "Water the plants"
 stepclock 40
 greeted "past midnight"
 termends "past midnight"
-tr -d '\r' <"$profiles/myprofile.d26" | grep -q '^2100 ' || fail "the reminder added was not saved by SIGTERM"
+# Read from the file itself: a pipe into "grep -q" may end the writer early,
+# and under pipefail that reads as a failure.
+grep -q '^2100 ' "$profiles/myprofile.d26" || fail "the reminder added was not saved by SIGTERM"
 
 # Started again past midnight, the clock is put back an hour over it.
 startorganiser "past midnight again"

@@ -577,7 +577,11 @@ void mountownerless(waysetup &way, const std::string &maker, const std::string &
         way.skip = "this kernel cannot mount it (" + mount + ")";
         return;
     }
-    way.undo.push_back("umount '" + way.parent.string() + "'");
+    // A FUSE file system may still be busy with the last file's release for a
+    // moment after its close: tried again for a while, then let go lazily, so
+    // that the folder is free for the next row.
+    way.undo.push_back("for try in $(seq 100); do umount '" + way.parent.string() +
+                       "' && exit 0; sleep 0.05; done; umount -l '" + way.parent.string() + "'");
     EXPECT_EQ(permissionsof(way.parent), 0777u) << "a drive's folders show no owner's permissions";
     profilefolderin(way);
 }
