@@ -87,18 +87,47 @@ void repaint()
         skinhooks.repaintmainwindow();
 }
 
-// Why the ways to the open profile's files may not be written: a link, or a
-// folder on the way that others can write; notalink when neither.
-linkedfile refusedway()
+// A way to the profile's files that no save may take: the message box's
+// text for it, and the error log's line before the profile's name.
+struct refusaltexts {
+    linkedfile way;
+    const char *message;
+    const char *logline;
+};
+constexpr refusaltexts refusals[] = {
+    {linkedfile::refused, refusedlinktext, "Profile file is a link to a place others can write to - "},
+    {linkedfile::openfolder, openfoldertext, "Profile folder is in a place others can write to - "},
+};
+
+// Why the ways to the open profile's files may not be written (a link, or a
+// folder on the way that others can write); nothing when neither.
+const refusaltexts *refusal()
 {
     for (const std::string *filename : {&activeprofilefile, &activedatafile}) {
         if (filename->empty())
             continue;
         const linkedfile way = checklinkedfile(joinpath(profilefolder, *filename));
-        if (way == linkedfile::refused || way == linkedfile::openfolder)
-            return way;
+        for (const refusaltexts &texts : refusals)
+            if (texts.way == way)
+                return &texts;
     }
-    return linkedfile::notalink;
+    return nullptr;
+}
+
+void logrefusal(const refusaltexts *texts)
+{
+    if (texts)
+        writeerrorlog(texts->logline + activeprofilefile + " not saved");
+}
+
+// The message's text for the path.
+std::string savefailuretext(savepath path, const refusaltexts *texts)
+{
+    if (texts)
+        return texts->message;
+    if (path == savepath::passwordupdate)
+        return passwordnotsavedtext;
+    return savefailedtext;
 }
 
 // The files of our own that a killed save can leave a copy of: preferences,
@@ -133,43 +162,21 @@ const char *savepathlogline(savepath path)
     return entryof(path).logline;
 }
 
-std::string savefailuretext(savepath path)
-{
-    switch (refusedway()) {
-    case linkedfile::refused:
-        return refusedlinktext;
-    case linkedfile::openfolder:
-        return openfoldertext;
-    default:
-        break;
-    }
-    if (path == savepath::passwordupdate)
-        return passwordnotsavedtext;
-    return savefailedtext;
-}
-
 void logrefusedway()
 {
-    switch (refusedway()) {
-    case linkedfile::refused:
-        writeerrorlog("Profile file is a link to a place others can write to - " + activeprofilefile + " not saved");
-        break;
-    case linkedfile::openfolder:
-        writeerrorlog("Profile folder is in a place others can write to - " + activeprofilefile + " not saved");
-        break;
-    default:
-        break;
-    }
+    logrefusal(refusal());
 }
 
 void reportsavefailure(savepath path)
 {
-    logrefusedway();
+    // The ways are walked once: the log and the message name the same reason.
+    const refusaltexts *texts = refusal();
+    logrefusal(texts);
     if (!tellsuser(path))
         return;
     if (openmywindow != noid)
         hidemywindow(openmywindow);
-    showgeneralmessage(savefailedtitle, savefailuretext(path), 1);
+    showgeneralmessage(savefailedtitle, savefailuretext(path, texts), 1);
     repaint();
 }
 

@@ -148,5 +148,3 @@ void reportsavefailure(savepath path);
 // through a link into a place others can write to, or through a folder
 // others can write to; nothing otherwise.
 void logrefusedway();
-// The message's text for the path.
-std::string savefailuretext(savepath path);
