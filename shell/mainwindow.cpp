@@ -59,12 +59,13 @@ namespace
 // resetmainwindowstate: a repaint held there is dropped, not drawn.
 struct mainwindowstate {
     std::uint16_t selectedmonth = 0;
-    bool repaintsheld = false;
+    // Holds nest: a view shown while the start holds its repaints stays unseen.
+    std::uint8_t repaintholds = 0;
     bool repaintwanted = false;
 };
 mainwindowstate mainwindowkept;
 
-bool &repaintsheld = mainwindowkept.repaintsheld;
+std::uint8_t &repaintholds = mainwindowkept.repaintholds;
 bool &repaintwanted = mainwindowkept.repaintwanted;
 
 } // namespace
@@ -409,12 +410,13 @@ void createprogramwindows()
 
 void holdmainrepaints()
 {
-    repaintsheld = true;
+    ++repaintholds;
 }
 
 void releasemainrepaints()
 {
-    repaintsheld = false;
+    if (repaintholds > 0 && --repaintholds > 0)
+        return;
     if (std::exchange(repaintwanted, false))
         refreshmainwindow();
 }
@@ -425,7 +427,7 @@ void refreshmainwindow()
     fitlockedwindow();
     if (paintingsuspended)
         return;
-    if (repaintsheld) {
+    if (repaintholds > 0) {
         repaintwanted = true;
         return;
     }

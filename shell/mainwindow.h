@@ -28,7 +28,7 @@ void createprogramwindows();
 // suspended. Never processes pending events.
 void refreshmainwindow();
 // While the window is put together before anyone can see it, whole repaints are
-// put off; the release does the one repaint that was asked for, if any.
+// put off; the last release does the one repaint that was asked for, if any.
 void holdmainrepaints();
 void releasemainrepaints();
 // The title bar alone, for the once-a-second readouts: the title bar with the

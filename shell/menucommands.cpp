@@ -74,9 +74,8 @@ void showreminderlogs()
     hidemainviewelements(currentview);
     currentview = view::reminderlog;
     returnview = view::reminderlog;
-    refreshlist("reminderlogs");
     showmainview(view::reminderlog);
-    refreshmainwindow();
+    refreshlist("reminderlogs");
 }
 
 namespace

@@ -61,8 +61,10 @@ void jumptorow(view::id view, std::string_view name, std::int16_t row, bool flas
     }
     hidemainviewelements(currentview);
     currentview = view;
+    holdmainrepaints();
     refreshlist(name);
     showmainview(view);
+    releasemainrepaints();
     if (list < 0 || row < 0)
         return;
     scrolllisttorow(list, row);

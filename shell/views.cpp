@@ -211,6 +211,9 @@ void followselectedday(bool daily)
 
 void showmainview(view::id view)
 {
+    // The parts are shown one after another and a list's refill repaints:
+    // the view reaches the screen once, whole.
+    holdmainrepaints();
     showtoolbar();
     showpartsofview(view);
     switch (view) {
@@ -247,6 +250,7 @@ void showmainview(view::id view)
     default:
         break;
     }
+    releasemainrepaints();
 }
 
 bool editinprogress()

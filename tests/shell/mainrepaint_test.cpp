@@ -6,15 +6,18 @@
 // With ORVANE_VIEW_PICTURES set to a folder, every view is also written there
 // as a PNG picture to look at.
 #include "bills/bills.h"
+#include "eventloopwait.h"
 #include "organiser/contacts.h"
 #include "organiser/countdown.h"
 #include "organiser/reminderlog.h"
 #include "organiser/search.h"
 #include "organiser/todos.h"
+#include "platform/forms.h"
 #include "realskin.h"
 #include "shell/drawviewheading.h"
 #include "shell/listrefill.h"
 #include "shell/mainwindowdefinition.h"
+#include "shell/menucommands.h"
 #include "shell/skinchooser.h"
 #include "shell/splash.h"
 #include "shell/viewheadings.h"
@@ -826,6 +829,49 @@ TEST_F(mainrepaint, ViewChangesShowTheirOwnButtons)
     EXPECT_TRUE(shown("sortreminderlogs"));
     EXPECT_TRUE(shown("clearreminderlogs"));
     EXPECT_FALSE(shown("searchmax"));
+}
+
+// A view is put together part by part, and a list's refill repaints on the
+// way: what reaches the screen is the view whole, never a picture with half
+// its parts (a week strip or an entry date still missing).
+TEST_F(mainrepaint, AViewReachesTheScreenWhole)
+{
+    if (!formexists(form::mainwindow))
+        createform(form::mainwindow, "Orvane", {});
+    std::vector<canvas> frames;
+    setformpicture(form::mainwindow, [&frames] {
+        frames.push_back(programformimage);
+        return &programformimage.image();
+    });
+    showform(form::mainwindow);
+    // Until the window is first on screen, a repaint waits for it.
+    ASSERT_TRUE(waitwhileeventsrun([&frames] { return !frames.empty(); }));
+    // Every picture the way put on screen is the one a repaint afterwards draws.
+    const auto onlywholeframes = [&frames](const char *way) {
+        const std::vector<canvas> shown = std::exchange(frames, {});
+        refreshmainwindow();
+        EXPECT_FALSE(shown.empty()) << way;
+        for (const canvas &frame : shown)
+            EXPECT_TRUE(frame.image() == programformimage.image()) << way << ": a picture of half the view was shown";
+    };
+    for (const viewcase &c : everyview) {
+        switchview(view::monthlycalendar);
+        frames.clear();
+        contactsubview = c.subview;
+        billlistmode = c.billmode;
+        hidemainviewelements(currentview);
+        currentview = c.view;
+        showmainview(c.view);
+        refreshmainwindow();
+        onlywholeframes(c.name);
+    }
+    switchview(view::daily);
+    frames.clear();
+    showreminderlogs();
+    onlywholeframes("the File menu's Reminder Logs");
+
+    hideform(form::mainwindow);
+    setformpicture(form::mainwindow, [] { return &programformimage.image(); });
 }
 
 TEST_F(mainrepaint, DailyListOpensAtNoonFromNoonOn)
