@@ -66,13 +66,15 @@ std::string formatduration(const billdate &from, const billdate &to)
     const int days = int(std::lround((minutesof(to) - minutesof(reached)) / minutesperday));
     const int years = months / 12;
     months %= 12;
+    // Only a month or a day counted once leads with a blank, so the two
+    // blanks of "1 year  1 month 4 days" are meant.
     std::string text;
     if (years > 0)
         text += years == 1 ? "1 year " : std::to_string(years) + " years ";
     if (months > 0)
-        text += months == 1 ? " 1 month " : " " + std::to_string(months) + " months ";
+        text += months == 1 ? " 1 month " : std::to_string(months) + " months ";
     if (days > 0)
-        text += days == 1 ? " 1 day" : " " + std::to_string(days) + " days";
+        text += days == 1 ? " 1 day" : std::to_string(days) + " days";
     return text;
 }
 

@@ -12,7 +12,7 @@
 // a blank and the year.
 std::string formatordinaldate(int day, int month, int year, bool longmonth);
 // The span from one date to the other in calendar years, months and days
-// ("1 year ", " 2 months ", " 3 days"); empty when the span is not forward.
+// ("1 year ", "2 months ", " 1 day", "3 days"); empty when the span is not forward.
 std::string formatduration(const billdate &from, const billdate &to);
 // The value, or its next whole number when it falls short of that by no
 // more than the tolerance: a quotient of 0.99999 is taken as 1.

@@ -317,9 +317,9 @@ std::string formatconverternumber(std::string_view text, int decimals)
 std::string insertthousandseparators(std::string_view text)
 {
     calcnumber value;
-    if (converterexponentflag || !readcalcnumber(text, value))
+    if (converterexponentflag || !readcalcnumber(text, value) || calccompare(value, calcfrominteger(1)) < 0)
         return std::string(text);
-    const std::size_t start = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const std::size_t start = !text.empty() && text[0] == '+' ? 1 : 0;
     std::size_t wholeend = text.find('.');
     if (wholeend == std::string_view::npos)
         wholeend = text.size();

@@ -68,8 +68,9 @@ calcnumber convertfrombaseunit(std::string_view code, const calcnumber &value);
 // becomes "x10" before it ("1.5E-5" gives "1.5x10-5") and sets
 // converterexponentflag.
 std::string formatconverternumber(std::string_view text, int decimals);
-// "," before every third digit of the whole part of a number whose magnitude
-// is 1000 or more, unless the text has an exponent.
+// "," before every third digit of the whole part of a number of 1000 or
+// more, unless the text has an exponent: a negative result, however large,
+// has none ("-300000").
 std::string insertthousandseparators(std::string_view text);
 
 // The largest amount the converter takes, and the smallest: below zero too,

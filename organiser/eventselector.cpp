@@ -15,6 +15,7 @@
 #include "skin/imageslots.h"
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
+#include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinimages.h"
@@ -274,6 +275,20 @@ void closeselector(bool accepted)
     hideform(form::eventselector);
 }
 
+// The desktop answers once its opener has ended, by when the user may have
+// left the window: the message then shows in the main window.
+void morepackspagenotopened()
+{
+    if (formvisible(form::eventselector)) {
+        // Said over the window the user looks at, which stays in front of the main one.
+        showpackmessage(interneterrortitle, nowebbrowsertext);
+        draweventselectorwindow();
+        return;
+    }
+    showgeneralmessage(interneterrortitle, nowebbrowsertext, 1);
+    eventselectorhost.refreshmainwindow();
+}
+
 // A press on a scroll arrow of either list: the list moves a row.
 bool scrollarrow(std::string_view name)
 {
@@ -521,9 +536,7 @@ void eventselectorformimageMouseUp(mousebutton button, int, int)
     } else if (openmywindow == mywindowid::eventselectormessage) {
         // Nothing else answers while the message is open.
     } else if (released == "downloadseps") {
-        // Said over the window the user looks at, which stays in front of the main one.
-        if (!eventselectorhost.openmorepackspage())
-            showpackmessage(interneterrortitle, nowebbrowsertext);
+        eventselectorhost.openmorepackspage(morepackspagenotopened);
     } else if (released == "canceleventselector") {
         closeselector(false);
         return;

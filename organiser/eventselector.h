@@ -17,8 +17,8 @@
 // What the selector asks of the program that hosts it; the shell fills it in.
 struct eventselectorhostset {
     // Opens the page of more packs on the program's web site in the browser;
-    // false when no browser opened it.
-    bool (*openmorepackspage)() = [] { return false; };
+    // nobrowser runs once the desktop has said it has no browser for it.
+    void (*openmorepackspage)(void (*nobrowser)()) = [](void (*nobrowser)()) { nobrowser(); };
     // The profile's own skin counts again at the next load (the window's
     // opening clears the choice to ignore it).
     void (*clearignoreprofileskin)() = [] {};

@@ -3,6 +3,7 @@
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/organiserhost.h"
+#include "organiser/reminderlog.h"
 #include "organiser/repeatignore.h"
 #include "organiser/repeatwindow.h"
 #include "organiser/search.h"
@@ -333,6 +334,18 @@ void searchchoicepress(std::string_view name)
                 reminderlogfilters[kind] = filter->state != 0;
         organiserhost.refreshlist("reminderlogs");
     }
+}
+
+void includelogkind(std::int16_t kind)
+{
+    // In the order of logfilternames.
+    constexpr std::int16_t filteredkinds[4] = {dailyreminderkind, generalreminderkind, todoreminderkind,
+                                               billreminderkind};
+    for (int filter = 0; filter < 4; ++filter)
+        if (filteredkinds[filter] == kind) {
+            reminderlogfilters[filter] = true;
+            setstate(logfilternames[filter], 1);
+        }
 }
 
 void showsearchchoices()

@@ -74,6 +74,10 @@ void ticksearchscope(std::string_view name);
 // result-count buttons and the log view's filters, after the press ticked them.
 void searchchoicepress(std::string_view name);
 
+// The log's Include filter of a reminder kind ticked (daily, general, to-do
+// or bill; the other kinds always show), so that its entries are listed.
+void includelogkind(std::int16_t kind);
+
 // The stored choices written onto the freshly defined main window: the log's
 // filters, the search month (the current month until one is chosen) and the
 // range's dates ("Today" until one is picked); the chosen scope option

@@ -1,7 +1,6 @@
 #include "platform/system.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -31,25 +30,15 @@ namespace
 
 std::function<bool(const std::string &)> desktopopener;
 
-} // namespace
-
-bool opendesktopaddress(const std::string &url)
+void opendesktopurl(const QUrl &url, std::function<void()> whennoprogram)
 {
-    if (desktopopener)
-        return desktopopener(url);
-    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
-}
-
-void opendesktopfile(const std::string &path, std::function<void()> whennoprogram)
-{
-    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
     if (desktopopener) {
         if (!desktopopener(url.toString().toStdString()) && whennoprogram)
             whennoprogram();
         return;
     }
     // Qt's own opening starts the opener and forgets it, so a desktop with no
-    // program for the file would leave the user with nothing to see.
+    // program for the file or page would leave the user with nothing to see.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
         if (whennoprogram)
@@ -81,6 +70,22 @@ void opendesktopfile(const std::string &path, std::function<void()> whennoprogra
         process->deleteLater();
     });
     process->start();
+}
+
+} // namespace
+
+void opendesktopfile(const std::string &path, std::function<void()> whennoprogram)
+{
+    opendesktopurl(QUrl::fromLocalFile(QString::fromStdString(path)), std::move(whennoprogram));
+}
+
+bool openwebpage(const std::string &address, std::function<void()> whennobrowser)
+{
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != "https" || url.host().isEmpty())
+        return false;
+    opendesktopurl(url, std::move(whennobrowser));
+    return true;
 }
 
 void setdesktopopener(std::function<bool(const std::string &url)> opener)

@@ -19,16 +19,18 @@ extern std::string &programfolder;
 // Full path of the running program file.
 std::string programfilepath();
 
-// Hands an https page to the desktop's browser; false when the desktop has
-// none. Nothing is ever run as a command line. Tests install their own
-// opener, which receives the URL and answers whether a program took it; an
-// empty function restores the desktop's.
-bool opendesktopaddress(const std::string &url);
+// Tests install their own opener, which receives the URL and answers whether
+// a program took it; an empty function restores the desktop's.
 void setdesktopopener(std::function<bool(const std::string &url)> opener);
 
 // Hands a local file or folder, as a file URL, to the desktop's opener
-// ("xdg-open", found on the PATH and given the URL as its one argument).
-// The opener says only when it ends whether it found a program for the file:
-// whennoprogram runs then, from the event loop, when it found none or could
-// not be started; meanwhile the program goes on. A test's opener answers at once.
+// ("xdg-open", found on the PATH and given the URL as its one argument;
+// nothing is ever run as a command line). The opener says only when it ends
+// whether it found a program for the file: whennoprogram runs then, from the
+// event loop, when it found none or could not be started; meanwhile the
+// program goes on. A test's opener answers at once.
 void opendesktopfile(const std::string &path, std::function<void()> whennoprogram = {});
+// Hands an https address to the desktop's browser through the same opener:
+// whennobrowser runs as whennoprogram does. False, and nothing opened, for
+// any other kind of address.
+bool openwebpage(const std::string &address, std::function<void()> whennobrowser = {});

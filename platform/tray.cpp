@@ -1,7 +1,5 @@
 #include "platform/tray.h"
 
-#include "platform/system.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -11,7 +9,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSystemTrayIcon>
-#include <QUrl>
 
 namespace
 {
@@ -98,12 +95,4 @@ std::string traytip()
 bool trayiconshown()
 {
     return trayicon && trayicon->isVisible();
-}
-
-bool openwebpage(const std::string &address)
-{
-    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != "https" || url.host().isEmpty())
-        return false;
-    return opendesktopaddress(url.toString().toStdString());
 }

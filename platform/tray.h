@@ -1,5 +1,5 @@
 // The program's icon in the desktop's notification area, with its tip and its
-// pop-up menu, and opening a web page in the user's browser.
+// pop-up menu.
 #pragma once
 
 #include <functional>
@@ -23,7 +23,3 @@ std::string traymenucaption(int item);
 std::string traytip();
 bool trayiconshown();
 void removetrayicon();
-
-// Hands an https address to the desktop's browser; never a command line.
-// False for any other kind of address or when the desktop refuses it.
-bool openwebpage(const std::string &address);

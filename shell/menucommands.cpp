@@ -5,7 +5,6 @@
 #include "organiser/reminderlogview.h"
 #include "organiser/undopoints.h"
 #include "platform/system.h"
-#include "platform/tray.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
@@ -46,12 +45,12 @@ void locateevents()
 
 void openupdatepage()
 {
-    openwebpage(programwebpage("download.htm"));
+    openprogramwebpage("download.htm");
 }
 
 void opendonatepage()
 {
-    openwebpage(programwebpage("donate.htm"));
+    openprogramwebpage("donate.htm");
 }
 
 // Without a PDF viewer the user is told so (once the desktop has answered)

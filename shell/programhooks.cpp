@@ -28,7 +28,6 @@
 #include "organiser/repeatwindow.h"
 #include "organiser/undopoints.h"
 #include "platform/forms.h"
-#include "platform/tray.h"
 #include "profiles/editions.h"
 #include "profiles/profilehooks.h"
 #include "profiles/profilelock.h"
@@ -164,7 +163,7 @@ void registerprogramhooks()
         inactivityseconds = 0;
         autosaveseconds = 0;
     };
-    eventselectorhost.openmorepackspage = [] { return openwebpage(programwebpage("eventpacks.htm")); };
+    eventselectorhost.openmorepackspage = [](void (*nobrowser)()) { openprogramwebpage("eventpacks.htm", nobrowser); };
     eventselectorhost.clearignoreprofileskin = [] { ignoreprofileskin = 0; };
     profileshost.refreshmainwindow = refreshmainwindow;
     profileshost.scheduleunlockwindow = scheduleunlockwindow;

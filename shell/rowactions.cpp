@@ -4,6 +4,7 @@
 #include "bills/bills.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
+#include "organiser/monthselector.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderslots.h"
 #include "organiser/rowreleases.h"
@@ -250,9 +251,11 @@ void jumptologentry(const reminderpopup &entry, std::uint16_t index)
         jumptoitem(entry.kind, entry.item, entry.day, entry.month);
         return;
     }
-    // Its day went with last year's table: the log is all that shows it.
+    // Its day went with last year's table: the log is all that shows it,
+    // whatever the user chose to leave out of it.
     contactsubview = noid;
     returnview = view::reminderlog;
+    includelogkind(entry.kind);
     refreshlist("reminderlogs");
     const std::int16_t list = findlistbox("reminderlogs");
     const std::int16_t row = rowofrecord(list, index);

@@ -103,8 +103,9 @@ void scanskinfolders()
 
 void programstartup()
 {
-    // The busy cursor waits for the splash's first paint: loading the
-    // cursor theme's watch costs several milliseconds the splash need not wait.
+    // Busy from the first moment the splash shows, the wait at session start
+    // included, until the main window is up.
+    setbusycursor(true);
     const datetime now = currentdatetime();
     std::srand(unsigned(std::time(nullptr)) ^ unsigned(now.millisecond * 7919));
 
@@ -152,11 +153,8 @@ void programstartup()
     paintingsuspended = 1;
     enabletimer(programtimer::timeupdater, false);
     enabletimer(programtimer::countdown, false);
-    // The splash is seen before the skin load takes the thread; from its
-    // first paint to the main window the pointer over it says the program
-    // is busy, the wait at session start included.
+    // The splash is seen before the skin load takes the thread.
     whenformpainted(form::splash, [] {
-        setbusycursor(true);
         if (!startedbystartup) {
             finishfirstshow();
             return;

@@ -100,7 +100,7 @@ void minimiseprogram()
 
 void DownloadLatestVersion1Click()
 {
-    openwebpage(programwebpage("download.htm"));
+    openprogramwebpage("download.htm");
 }
 
 void EnableQuietMode1Click()

@@ -2,7 +2,11 @@
 // download page, ...) is an https address on this one host.
 #pragma once
 
+#include "platform/system.h"
+
+#include <functional>
 #include <string>
+#include <utility>
 
 inline constexpr const char *programwebhost = "orvane.quillory.com";
 
@@ -10,4 +14,11 @@ inline constexpr const char *programwebhost = "orvane.quillory.com";
 inline std::string programwebpage(const std::string &page)
 {
     return std::string("https://") + programwebhost + "/" + page;
+}
+
+// Opens a page of the program's web host in the browser, through the
+// desktop's opener; whennobrowser runs once the desktop has said it has none.
+inline void openprogramwebpage(const std::string &page, std::function<void()> whennobrowser = {})
+{
+    openwebpage(programwebpage(page), std::move(whennobrowser));
 }

@@ -228,8 +228,10 @@ void drawtilebuttons(picturebook &book)
             fillglyph(art, glyph::padlock(box, open), colour);
         };
     };
-    addbutton(book, "butlockprogram", 30, 30, face, tileface, lockpainter(false));
-    addbutton(book, "butunlockprogram", 30, 30, face, tileface, lockpainter(true));
+    // The button that locks shows the open padlock, the one that unlocks a
+    // locked profile the closed one: the picture says the profile's state.
+    addbutton(book, "butlockprogram", 30, 30, face, tileface, lockpainter(true));
+    addbutton(book, "butunlockprogram", 30, 30, face, tileface, lockpainter(false));
     // Window controls of the title bar and the close button of every box.
     addbutton(book, "butexitprogram", 20, 20, QRect(0, 0, 20, 20), tileface, strokepainter(glyph::cross, 6, 6, 1.6),
               palette::slate800);

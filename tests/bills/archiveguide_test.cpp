@@ -229,7 +229,7 @@ TEST_F(archiveguide, theGuideAnswersForAPayAsYouGoBill)
 
     settextfieldtext("repaymentguideamount", "30");
     release("repaymentguideamountgo");
-    EXPECT_EQ(text("repaymentguideamountperiod"), " 3 months  1 day");
+    EXPECT_EQ(text("repaymentguideamountperiod"), "3 months  1 day");
     EXPECT_EQ(text("repaymentguideamounttotalrepayments"), "$100.00 ($100.00)");
     EXPECT_EQ(text("repaymentguideamountrepaymentdate"), "11th Oct 2026");
 

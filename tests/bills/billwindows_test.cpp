@@ -629,8 +629,8 @@ TEST_F(billwindows, TheRepaymentDetailsFitTheirFrame)
         datetime today;
         const char *remaining;
     } loans[] = {
-        {"2", {2026, 7, 12, 9, 30, 0, 0}, "1 year  11 months  27 days"},
-        {"100", {2027, 7, 17, 9, 30, 0, 0}, "98 years  10 months  30 days"},
+        {"2", {2026, 7, 12, 9, 30, 0, 0}, "1 year 11 months 27 days"},
+        {"100", {2027, 7, 17, 9, 30, 0, 0}, "98 years 10 months 30 days"},
     };
     for (const auto &loan : loans) {
         SCOPED_TRACE(loan.years);
@@ -655,6 +655,6 @@ TEST_F(billwindows, TheRepaymentDetailsFitTheirFrame)
     }
     // Of the same width with any two digits (the skin's figures are all of
     // one width): the widest the field shows.
-    textitems[findtextitem("billinforemainingperiod")].text = "99 years  11 months  30 days";
+    textitems[findtextitem("billinforemainingperiod")].text = "99 years 11 months 30 days";
     expecttextsinsideframe(mywindowid::billinforepayments, "billinforepayments");
 }

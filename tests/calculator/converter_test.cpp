@@ -215,7 +215,7 @@ TEST(calcconverter, resultformatting)
         {"-17.7777777777777778", "-17.7778", "-17.7778"},
         {"3.28083989501312336", "3.2808", "3.2808"},
         {"999.99995", "1000.0000", "1,000.0000"},
-        {"-1234567", "-1234567", "-1,234,567"},
+        {"-1234567", "-1234567", "-1234567"},
         {"-0.00001", "0.0000", "0.0000"},
         {"-9.99999", "-10.0000", "-10.0000"},
         {"0.5", "0.5", "0.5"},
@@ -305,13 +305,15 @@ TEST_F(calcconvertertest, conversionsshowfourdecimalsandseparators)
         {"0", "secs", "mins", "0"},
         // Negative results of an amount in range.
         {"1", "deg. F", "deg. C", "-17.2222"},
-        // Amounts below zero down to the smallest.
+        // Amounts below zero down to the smallest; a result below 1 has
+        // no separators, however large its digits.
+        {"-5000", "hours", "mins", "-300000"},
         {"-40", "deg. C", "deg. F", "-40"},
         {"-1", "deg. C", "deg. F", "30.2"},
         {"-273.15", "deg. C", "deg. F", "-459.67"},
-        {"-1234567", "secs", "secs", "-1,234,567"},
+        {"-1234567", "secs", "secs", "-1234567"},
         {"-0.00004", "secs", "secs", "-4x10-5"},
-        {"-999999999", "secs", "secs", "-999,999,999"},
+        {"-999999999", "secs", "secs", "-999999999"},
         {"-1,5", "m", "cm", "-150"},
         // The defined values show.
         // The conventional millimetre of mercury is defined by itself, not

@@ -8,29 +8,12 @@
 source "$(dirname "$0")/lib.sh"
 startx
 
-programs=$work/programs
-given=$work/given
-mkdir -p "$programs"
-# opener STATUS: the stand-in notes its arguments (their count, then each)
-# and ends with that status.
-opener() {
-  cat >"$programs/xdg-open" <<SCRIPT
-#!/bin/sh
-{ echo "\$#"; printf '%s\n' "\$@"; } >>"$given"
-[ $1 -eq 0 ] || echo "xdg-open: no method available for opening '\$1'" >&2
-exit $1
-SCRIPT
-  chmod 700 "$programs/xdg-open"
-}
 opener 3
-export PATH=$programs:$PATH
 
 export ORVANE_CLOCK=2026-06-15T08:00:00
 startorganiser
 body=460x480+0+110
 folder=$(realpath "$programdir")
-# openings N: the opener has been run N times.
-openings() { [ -e "$given" ] && [ "$(grep -cx 1 "$given")" -ge "$1" ]; }
 
 # Help, the sixteenth item of the File menu: the manual, then its folder.
 filemenu 330

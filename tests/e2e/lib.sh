@@ -454,6 +454,26 @@ SCRIPT
   chmod 700 "$programdir/Popup/Soundplayer"
 }
 
+# opener STATUS: a stand-in for the desktop's opener ("xdg-open"), first on
+# the PATH of the programs started after it, notes its arguments (their
+# count, then each, a line each) in $given and ends with STATUS, saying
+# "no method available" as the real one does where it finds no program.
+# Called again, it answers with the new status from then on.
+given=$work/given
+opener() {
+  mkdir -p "$work/programs"
+  cat >"$work/programs/xdg-open" <<SCRIPT
+#!/bin/sh
+{ echo "\$#"; printf '%s\n' "\$@"; } >>"$given"
+[ $1 -eq 0 ] || echo "xdg-open: no method available for opening '\$1'" >&2
+exit $1
+SCRIPT
+  chmod 700 "$work/programs/xdg-open"
+  case ":$PATH:" in *":$work/programs:"*) ;; *) export PATH=$work/programs:$PATH ;; esac
+}
+# openings N: the stand-in opener has been run N times, each with one argument.
+openings() { [ -e "$given" ] && [ "$(grep -cx 1 "$given")" -ge "$1" ]; }
+
 # filemenu Y: the File menu of $win opened, and its item at that height chosen.
 filemenu() {
   local body=460x480+0+110

@@ -9,7 +9,8 @@
 # A reminder of 31 December still waiting at midnight is kept over the New
 # Year, its day gone with the old year's table: it pops up urgent in January,
 # and its Show opens the reminder log with its row selected, as a press on
-# that row leaves it.
+# that row leaves it, though the user had left daily reminders out of the
+# log: Show ticks their Include filter again.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -53,9 +54,19 @@ for notice in 1 2 3; do
 done
 showbutton || fail "the reminder kept over the New Year did not pop up"
 body=460x480+0+110
+# The log (File, Reminder Logs) without its daily reminders: their Include
+# filter, the first of the four, unticked.
+filemenu 204
+dailyfilter=24x24+77+217
+waitsteady "$win" dailyincluded "$dailyfilter" || fail "the log's daily filter never stood still"
+clickat 89 229
+waitchange "$win" dailyincluded dailyleftout "$dailyfilter" || fail "the log's daily filter did not untick"
 grab "$win" beforeshow "$body"
 xdotool mousemove --window "$popup" 358 93 click 1 # Show
 waitchange "$win" beforeshow shown "$body" || fail "Show of the kept reminder changed nothing in the main window"
+waitsteady "$win" shown "$body" || fail "the log never stood still after Show"
+grab "$win" dailyaftershow "$dailyfilter"
+samepicture dailyincluded dailyaftershow || fail "Show left the kept reminder's kind out of the log"
 # The log, its rows urgent first: the kept reminder's row is selected. A press
 # on the next row (a notice, which leads nowhere) takes the selection away,
 # and a press on the kept reminder's row gives the same log as Show gave.

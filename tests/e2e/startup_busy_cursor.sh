@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# While the program starts, the pointer over its splash says it is busy; once
-# the main window is up (and the first start's welcome left) it is the plain
-# pointer again. Started with the session ("/runbywinstartup"), it says busy
-# from the splash's first paint through the five seconds' wait, not only once
-# the wait is over. The pointer stands in the middle of the screen, where the
+# While the program starts, the pointer over its splash says it is busy from
+# the moment the splash shows: the first cursor of the program's the pointer
+# takes is the busy one, never the plain pointer first. Once the main window
+# is up (and the first start's welcome left) it is the plain pointer again.
+# Started with the session ("/runbywinstartup"), it says busy from the
+# splash's first moment through the five seconds' wait, not only once the
+# wait is over. The pointer stands in the middle of the screen, where the
 # splash shows, and the cursor's names are watched throughout.
 source "$(dirname "$0")/lib.sh"
 startx
@@ -21,6 +23,8 @@ watchcursors() {
 }
 watchcursors cursors
 said() { tr '\n' ' ' <"$work/$1"; }
+# firstnamed NAME: the first cursor in $work/NAME that is not the server's own.
+firstnamed() { awk '$0 != "-" { print; exit }' "$work/$1"; }
 
 export ORVANE_CLOCK=2026-06-15T08:00:00
 startorganiser
@@ -31,6 +35,7 @@ waituntil plainpointer || fail "the pointer still says busy after the start: $(s
 touch "$work/cursors.stop"
 waitexit "$watcher" || fail "the cursor watch did not stop"
 grep -qx wait "$work/cursors" || fail "the pointer never said busy during the start: $(said cursors)"
+[ "$(firstnamed cursors)" = wait ] || fail "the splash showed another pointer before the busy one: $(said cursors)"
 leave
 
 waiting="Orvane: started with the session: waiting 5000 ms before the main window shows"
@@ -49,11 +54,16 @@ waituntil grep -qxF "$waiting" "$work/session.err" || fail "it never said it wai
 busyorover() { [ "$(tail -1 "$work/sessioncursors")" = wait ] || grep -qxF "$over" "$work/session.err"; }
 waituntil busyorover || fail "the pointer never said busy at the start with the session: $(said sessioncursors)"
 ! grep -qxF "$over" "$work/session.err" || fail "the pointer did not say busy during the wait: $(said sessioncursors)"
-# What the pointer said is looked at until the program says the wait is over:
-# the last look was taken before it said so.
+[ "$(firstnamed sessioncursors)" = wait ] ||
+  fail "the splash showed another pointer before the busy one at the start with the session: $(said sessioncursors)"
+# What the pointer said is looked at until the program says the wait is over.
+# A look kept is one taken before it said so: the look taken as it says so
+# may already hold the plain pointer of the start that follows.
 lookuntilover() {
-  cp "$work/sessioncursors" "$work/whilewaiting"
-  grep -qxF "$over" "$work/session.err"
+  cp "$work/sessioncursors" "$work/look"
+  grep -qxF "$over" "$work/session.err" && return 0
+  mv "$work/look" "$work/whilewaiting"
+  return 1
 }
 waituntil lookuntilover || fail "the wait never ended"
 ! sed -n '/^wait$/,$p' "$work/whilewaiting" | grep -vx wait >/dev/null ||

@@ -24,6 +24,9 @@ namespace
 
 int pagesopened = 0;
 bool browserthere = false;
+// The desktop's answer held back until the test gives it.
+bool answerlater = false;
+void (*desktopanswer)() = nullptr;
 int skinchoicescleared = 0;
 
 class eventselector : public ::testing::Test
@@ -50,10 +53,15 @@ class eventselector : public ::testing::Test
         ship("Nowhere", "Gardening");
         pagesopened = 0;
         browserthere = false;
+        answerlater = false;
         skinchoicescleared = 0;
-        eventselectorhost.openmorepackspage = [] {
+        desktopanswer = nullptr;
+        eventselectorhost.openmorepackspage = [](void (*nobrowser)()) {
             ++pagesopened;
-            return browserthere;
+            if (answerlater)
+                desktopanswer = nobrowser;
+            else if (!browserthere)
+                nobrowser();
         };
         eventselectorhost.clearignoreprofileskin = [] { ++skinchoicescleared; };
         installedeventpacks[0] = "Gamma";
@@ -351,6 +359,25 @@ TEST_F(eventselector, GetMoreOpensThePageOrSaysNoBrowserAndAPackOfNoKnownCategor
         for (const std::string &name : rows("availableevents"))
             EXPECT_NE(name, "Nowhere") << category;
     }
+}
+
+// The desktop says it has no browser only once its opener has ended: a window
+// left meanwhile leaves the message to the main window.
+TEST_F(eventselector, GetMoreAnsweredAfterTheWindowClosedSaysSoInTheMainWindow)
+{
+    answerlater = true;
+    click("downloadseps");
+    ASSERT_NE(desktopanswer, nullptr);
+    EXPECT_EQ(openmywindow, noid) << "nothing is said before the desktop answers";
+    click("accepteventselector");
+    ASSERT_FALSE(formvisible(form::eventselector));
+    desktopanswer();
+    ASSERT_EQ(openmywindow, mywindowid::generalmessage);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Internet Error");
+    EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "No web browser found");
+    EXPECT_FALSE(mywindows[mywindowid::eventselectormessage].visible);
+    hidemywindow(mywindowid::generalmessage);
+    openmywindow = noid;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The desktop's opener for local files and folders, run for real: a stand-in
-// "xdg-open" on the PATH notes what it was given and answers as the real one
-// does on a desktop that has, or has not, a program for the file.
+// The desktop's opener for local files, folders and web pages, run for real: a
+// stand-in "xdg-open" on the PATH notes what it was given and answers as the
+// real one does on a desktop that has, or has not, a program for the file.
 #include "eventloopwait.h"
 #include "platform/system.h"
 #include "qtapp.h"
@@ -111,6 +111,28 @@ TEST_F(desktopopener, thepathisoneargumentthatnoshellreads)
         EXPECT_FALSE(std::filesystem::exists(folder / made)) << made;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / made)) << made;
     }
+}
+
+// A web page goes to the same opener, its https address the one argument, and
+// a desktop without a browser is said as for a file; any other kind of
+// address is refused before the opener sees it.
+TEST_F(desktopopener, awebpagegoestotheopenerandnobrowserissaid)
+{
+    installopener();
+    const std::string page = "https://orvane.quillory.com/eventpacks.htm";
+    const std::string refused = "https://orvane.quillory.com/refused";
+    int openedtold = 0;
+    int refusedtold = 0;
+    ASSERT_TRUE(openwebpage(page, [&] { ++openedtold; }));
+    ASSERT_TRUE(waitwhileeventsrun([&] { return !given().empty(); })) << "the opener was never run";
+    ASSERT_TRUE(openwebpage(refused, [&] { ++refusedtold; }));
+    ASSERT_TRUE(waitwhileeventsrun([&] { return refusedtold > 0; })) << "no browser was never said";
+    EXPECT_EQ(openedtold, 0);
+    EXPECT_EQ(refusedtold, 1);
+    for (const char *address : {"http://orvane.quillory.com/download.htm", "file:///etc/passwd"})
+        EXPECT_FALSE(openwebpage(address, [&] { ++refusedtold; })) << address;
+    EXPECT_EQ(refusedtold, 1);
+    EXPECT_EQ(given(), "1\n" + page + "\n1\n" + refused + "\n");
 }
 
 // Without an opener nothing can show the file: that is said at once.

@@ -3,6 +3,7 @@
 // order decides what happens.
 #include "realskin.h"
 
+#include "platform/system.h"
 #include "platform/tray.h"
 #include "skin/deferredactionids.h"
 #include "skin/formids.h"

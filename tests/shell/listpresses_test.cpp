@@ -6,6 +6,7 @@
 #include "bills/bills.h"
 #include "organiser/daytable.h"
 #include "organiser/listrowpresses.h"
+#include "organiser/monthselector.h"
 #include "organiser/popupstate.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
@@ -509,7 +510,8 @@ TEST_F(mainlists, atextlongerthanitsfieldisstoredwhole)
 
 // A reminder kept over the New Year names no slot: its day went with last
 // year's table. Its pop-up's Show and a press on its log row open the
-// reminder log with its row selected; a reminder that still has its day
+// reminder log with its row selected, its kind's Include filter ticked again
+// when the user had left that kind out; a reminder that still has its day
 // leads there.
 TEST_F(mainlists, areminderkeptoverthenewyearopensthelogatitsrow)
 {
@@ -520,10 +522,21 @@ TEST_F(mainlists, areminderkeptoverthenewyearopensthelogatitsrow)
         addreminderlogentry(generalreminderkind, std::int16_t(k), 0, 2, 0, 0, "Older " + std::to_string(k), 0, 0);
     const std::uint16_t kept = addreminderlogentry(dailyreminderkind, -1, 3, 31, 11, 2330, "See the year out", 0, 0);
     reminderlog[kept].state = reminderurgent;
+    const std::uint16_t keptgeneral =
+        addreminderlogentry(generalreminderkind, -1, 2, 30, 11, 0, "Renew the permit", 0, 0);
     const std::uint16_t dated = addreminderlogentry(dailyreminderkind, 4, 1, std::int16_t(currentdate.todayday),
                                                     std::int16_t(currentdate.todaymonth), 1100, "Standup", 0, 0);
     ASSERT_TRUE(keptovernewyear(reminderlog[kept]));
+    ASSERT_TRUE(keptovernewyear(reminderlog[keptgeneral]));
     ASSERT_FALSE(keptovernewyear(reminderlog[dated]));
+    constexpr const char *filters[] = {"showdailyreminderlogs", "showgeneralreminderlogs", "showtodoreminderlogs",
+                                       "showbillreminderlogs"};
+    // Every filter ticked or unticked, as the user's presses leave them.
+    const auto tickfilters = [&](bool ticked) {
+        for (const char *filter : filters)
+            skinelements[findskinelement(filter)].state = ticked ? 1 : 0;
+        searchchoicepress(filters[0]);
+    };
     const std::int16_t log = findlistbox("reminderlogs");
     const auto rowof = [log](std::uint16_t entry) {
         refreshlist("reminderlogs");
@@ -549,14 +562,20 @@ TEST_F(mainlists, areminderkeptoverthenewyearopensthelogatitsrow)
         std::function<void(std::uint16_t)> act;
         std::uint16_t entry;
         view::id view;
+        const char *leftout; // the filter of the entry's kind, all four unticked first; or none
     } cases[] = {
-        {"Show of the kept reminder", show, kept, view::reminderlog},
-        {"a press on the kept reminder's row", pressrow, kept, view::reminderlog},
-        {"Show of a reminder with its day", show, dated, view::daily},
-        {"a press on the row of a reminder with its day", pressrow, dated, view::daily},
+        {"Show of the kept reminder", show, kept, view::reminderlog, nullptr},
+        {"a press on the kept reminder's row", pressrow, kept, view::reminderlog, nullptr},
+        {"Show of the kept reminder, every kind left out of the log", show, kept, view::reminderlog,
+         "showdailyreminderlogs"},
+        {"Show of the kept general reminder, every kind left out of the log", show, keptgeneral, view::reminderlog,
+         "showgeneralreminderlogs"},
+        {"Show of a reminder with its day", show, dated, view::daily, nullptr},
+        {"a press on the row of a reminder with its day", pressrow, dated, view::daily, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        tickfilters(c.leftout == nullptr);
         showview(view::todos);
         listboxes[log].selected = noid;
         selectedday = finddayrecord(2, 0);
@@ -571,6 +590,15 @@ TEST_F(mainlists, areminderkeptoverthenewyearopensthelogatitsrow)
             EXPECT_EQ(box.rows[box.selected].sourceindex, c.entry);
             EXPECT_TRUE(box.toprow <= box.selected && box.selected < box.toprow + box.visiblerows)
                 << "the row is in view";
+            // Its kind's filter ticked, as a press on it would; the kinds
+            // left out besides stay out.
+            if (c.leftout)
+                for (int filter = 0; filter < 4; ++filter) {
+                    const bool included = filters[filter] == std::string_view(c.leftout);
+                    EXPECT_EQ(skinelements[findskinelement(filters[filter])].state, included ? 1 : 0)
+                        << filters[filter];
+                    EXPECT_EQ(reminderlogfilters[filter], included) << filters[filter];
+                }
         } else {
             EXPECT_EQ(selectedday, today);
         }

@@ -16,7 +16,9 @@
 #include "profiles/editions.h"
 #include "shell/listrefill.h"
 #include "shell/menucommands.h"
+#include "shell/tray.h"
 #include "shell/webhost.h"
+#include "skin/hittest.h"
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
 #include "skin/mywindowids.h"
@@ -69,7 +71,7 @@ class menucommands : public realskin
     }
 };
 
-TEST_F(menucommands, TheFileMenuOpensFoldersPagesAndTheManualThroughTheDesktop)
+TEST_F(menucommands, TheFileMenuOpensFoldersAndTheManualThroughTheDesktop)
 {
     struct opencase {
         mywindowid::id menu;
@@ -81,9 +83,6 @@ TEST_F(menucommands, TheFileMenuOpensFoldersPagesAndTheManualThroughTheDesktop)
         {mywindowid::fileoptions, "Locate Profile", "file:///home/someone/Orvane Profiles"},
         {mywindowid::fileoptions, "Locate Skins", fileurl(program + "/Skins")},
         {mywindowid::fileoptions, "Locate Events", fileurl(program + "/Events")},
-        {mywindowid::fileoptions, "Update", "https://" + std::string(programwebhost) + "/download.htm"},
-        {mywindowid::fileoptions, "Donate", "https://" + std::string(programwebhost) + "/donate.htm"},
-        {mywindowid::lockedfileoptions, "Donate", "https://" + std::string(programwebhost) + "/donate.htm"},
         {mywindowid::fileoptions, "Help", fileurl(program + "/Manual/Manual.pdf")},
     };
     for (const opencase &c : cases) {
@@ -97,15 +96,55 @@ TEST_F(menucommands, TheFileMenuOpensFoldersPagesAndTheManualThroughTheDesktop)
     }
 }
 
-// The event selector's "Get More" opens its page on the same web host.
-TEST_F(menucommands, TheEventSelectorsMorePacksPageIsOnTheProgramsWebHost)
+// Every web page goes to the desktop's opener as an https address on the
+// program's web host. Where the desktop has no browser, the Event Manager's
+// "Get More" says so; the download and donation pages say nothing, as
+// before, and leave the window as it was.
+TEST_F(menucommands, EachWebPageGoesToTheDesktopAndGetMoreTellsOfNoBrowser)
 {
-    EXPECT_TRUE(eventselectorhost.openmorepackspage());
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], "https://" + std::string(programwebhost) + "/eventpacks.htm");
-    desktophandles = false;
-    EXPECT_FALSE(eventselectorhost.openmorepackspage());
+    struct pagecase {
+        const char *what;
+        void (*choose)();
+        const char *page;
+        const char *title; // the message's title where the item says so, else none
+    };
+    const pagecase cases[] = {
+        {"File > Update", [] { processmenuitem(mywindowid::fileoptions, view::daily, "Update"); }, "download.htm",
+         nullptr},
+        {"File > Donate", [] { processmenuitem(mywindowid::fileoptions, view::daily, "Donate"); }, "donate.htm",
+         nullptr},
+        {"the locked File menu's Donate", [] { processmenuitem(mywindowid::lockedfileoptions, view::daily, "Donate"); },
+         "donate.htm", nullptr},
+        {"the tray's Download Latest Version", DownloadLatestVersion1Click, "download.htm", nullptr},
+        {"the Event Manager's Get More",
+         [] {
+             pressedelementname = "downloadseps";
+             eventselectorformimageMouseUp(mousebutton::left, 0, 0);
+         },
+         "eventpacks.htm", "Internet Error"},
+    };
+    for (const bool browser : {true, false})
+        for (const pagecase &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (browser ? " with a browser" : " without a browser"));
+            desktophandles = browser;
+            opened.clear();
+            c.choose();
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened[0], "https://" + std::string(programwebhost) + "/" + c.page);
+            if (browser || !c.title) {
+                EXPECT_EQ(openmywindow, noid);
+                continue;
+            }
+            ASSERT_EQ(openmywindow, mywindowid::generalmessage);
+            EXPECT_EQ(mywindows[mywindowid::generalmessage].title, c.title);
+            EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "No web browser found");
+            hidemywindow(openmywindow);
+            openmywindow = noid;
+        }
+}
 
+TEST_F(menucommands, OpeningTheEventManagerLetsTheProfilesSkinCountAgain)
+{
     ignoreprofileskin = 1;
     eventselectorhost.clearignoreprofileskin();
     EXPECT_EQ(ignoreprofileskin, 0);

@@ -1,11 +1,12 @@
 // The default skin the build draws: every picture the loader reads is there at
 // the size the layout assumes, its value file is complete and decodable, it
 // passes the official-skin test, and magenta stands only where nothing is meant
-// to be drawn.
+// to be drawn. The padlock of both shipped skins shows the profile's state.
 #include "assets/officialskin.h"
 #include "platform/bmpfile.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
+#include "skin/imageslots.h"
 #include "skin/skinimages.h"
 #include "skin/textcode.h"
 
@@ -13,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -21,9 +26,9 @@ namespace
 
 const std::string rurovfolder = std::string(ORVANE_PROGRAM_DIR) + "/Skins/RUrov";
 
-std::optional<canvas> readskinpicture(const std::string &relativepath)
+std::optional<canvas> readskinpicture(const std::string &relativepath, const std::string &folder = rurovfolder)
 {
-    const auto path = findincasepath(rurovfolder, relativepath);
+    const auto path = findincasepath(folder, relativepath);
     if (!path)
         return std::nullopt;
     return readbmpfile(*path);
@@ -111,7 +116,92 @@ std::string expectedsignature(std::string name)
     return signature;
 }
 
+// How far apart two colours are: the sum of their channels' differences.
+int colourdistance(std::uint32_t a, std::uint32_t b)
+{
+    int distance = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        distance += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+    return distance;
+}
+
+// The spaces a button's drawing closes in on its face. The face is the
+// button's commonest colour; a pixel belongs to the drawing when it stands
+// further from the face than half the furthest pixel does, so that the
+// drawing's softened edges count as far as they are covered. A space is a
+// run of the other pixels (side by side, not corner to corner) that does not
+// reach the picture's edge.
+int enclosedspaces(const canvas &picture)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    std::map<std::uint32_t, int> counts;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (picture.pixel(x, y) != transparentcolour)
+                ++counts[picture.pixel(x, y)];
+    const std::uint32_t face =
+        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+    int furthest = 0;
+    for (const auto &[colour, count] : counts)
+        furthest = std::max(furthest, colourdistance(colour, face));
+    std::vector<char> drawn(std::size_t(width * height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            drawn[std::size_t(y * width + x)] =
+                picture.pixel(x, y) != transparentcolour && 2 * colourdistance(picture.pixel(x, y), face) > furthest;
+    std::vector<char> seen(drawn.size());
+    int spaces = 0;
+    for (int start = 0; start < width * height; ++start) {
+        if (drawn[std::size_t(start)] || seen[std::size_t(start)])
+            continue;
+        bool open = false;
+        std::vector<int> todo{start};
+        seen[std::size_t(start)] = 1;
+        while (!todo.empty()) {
+            const int at = todo.back();
+            todo.pop_back();
+            const int x = at % width;
+            const int y = at / width;
+            open = open || x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            for (const auto &[dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                const int next = ny * width + nx;
+                if (nx < 0 || ny < 0 || nx >= width || ny >= height || drawn[std::size_t(next)] ||
+                    seen[std::size_t(next)])
+                    continue;
+                seen[std::size_t(next)] = 1;
+                todo.push_back(next);
+            }
+        }
+        spaces += open ? 0 : 1;
+    }
+    return spaces;
+}
+
 } // namespace
+
+// The lock button shows the open padlock while the profile is open and the
+// locked padlock while it is locked, up and pressed, in both shipped skins:
+// the locked padlock's shackle comes down into its body and closes in a space
+// the open one, its shackle raised on one side, leaves open.
+TEST(rurovskin, thelockedpadlockisshutandtheopenoneopen)
+{
+    for (const char *skin : {"RUrov", "Nocturne"})
+        for (const int pressed : {0, 1}) {
+            const skinimagefile &open = skinimagefiles[imageslot::lockprogram + pressed];
+            const skinimagefile &locked = skinimagefiles[imageslot::unlockprogram + pressed];
+            const std::string folder = std::string(ORVANE_PROGRAM_DIR) + "/Skins/" + skin;
+            const auto openpicture = readskinpicture(open.path, folder);
+            const auto lockedpicture = readskinpicture(locked.path, folder);
+            ASSERT_TRUE(openpicture && lockedpicture) << skin << " " << open.path << " " << locked.path;
+            // Each closes in its keyhole; the locked one the space under its shackle besides.
+            EXPECT_GE(enclosedspaces(*openpicture), 1) << skin << " " << open.path;
+            EXPECT_GT(enclosedspaces(*lockedpicture), enclosedspaces(*openpicture))
+                << skin << ": " << locked.path << " against " << open.path;
+        }
+}
 
 TEST(rurovskin, everybuttonhasthesizethelayoutassumes)
 {

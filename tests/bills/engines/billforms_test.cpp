@@ -329,12 +329,34 @@ TEST(billdetails, APayAsYouGoBillShowsNotApplicableForTheRest)
     EXPECT_EQ(text("billinfoduedate"), "30th Jun 2026");
     EXPECT_EQ(text("billinfocreditlimit"), "N/A");
     EXPECT_EQ(formatordinaldate(23, 11, 2009, true), "23rd December 2009");
-    EXPECT_EQ(formatduration({1, 0, 2025}, {1, 0, 2026}), "1 year ");
-    EXPECT_EQ(formatduration({1, 0, 2026}, {2, 0, 2026}), " 1 day");
-    EXPECT_EQ(formatduration({1, 0, 2026}, {5, 2, 2027}), "1 year  2 months  4 days");
-    EXPECT_EQ(formatduration({2, 0, 2026}, {1, 0, 2026}), "");
     EXPECT_DOUBLE_EQ(roundupperiod(0.9995, 0.001), 1.0);
     EXPECT_DOUBLE_EQ(roundupperiod(0.998, 0.001), 0.998);
+}
+
+// A span counts calendar years, months and days; a count of one alone
+// leads with a blank, so the parts join with one blank or two.
+TEST(billdetails, ASpanIsWrittenInYearsMonthsAndDays)
+{
+    struct spancase {
+        const char *name;
+        billdate from;
+        billdate to;
+        const char *text;
+    };
+    const spancase cases[] = {
+        {"a year of 365 days", {1, 0, 2025}, {1, 0, 2026}, "1 year "},
+        {"400 days", {1, 0, 2026}, {5, 1, 2027}, "1 year  1 month 4 days"},
+        {"62 days, two months of 31", {1, 6, 2026}, {1, 8, 2026}, "2 months "},
+        {"a day", {1, 0, 2026}, {2, 0, 2026}, " 1 day"},
+        {"a year, two months and four days", {1, 0, 2026}, {5, 2, 2027}, "1 year 2 months 4 days"},
+        {"years, a month and a day", {1, 0, 2026}, {2, 1, 2029}, "3 years  1 month  1 day"},
+        {"two years and a day", {1, 0, 2026}, {2, 0, 2028}, "2 years  1 day"},
+        {"days", {1, 0, 2026}, {4, 0, 2026}, "3 days"},
+        {"the same day", {1, 0, 2026}, {1, 0, 2026}, ""},
+        {"a day in the past", {2, 0, 2026}, {1, 0, 2026}, ""},
+    };
+    for (const spancase &c : cases)
+        EXPECT_EQ(formatduration(c.from, c.to), c.text) << c.name;
 }
 
 } // namespace

@@ -216,7 +216,7 @@ TEST(repaymentguide, PayAsYouGoTextsCountFromThePaymentsBefore)
     const guideprojection projection = projectrepayments(*record, 30 * moneyscale, 31, {10, 2, 2027});
     ASSERT_TRUE(projection.paidoff);
     const guidetexts texts = amounttexts(*record, projection, today);
-    EXPECT_EQ(texts.first, " 3 months  1 day");
+    EXPECT_EQ(texts.first, "3 months  1 day");
     EXPECT_EQ(texts.totalpaid, "$125.00 ($100.00)");
     EXPECT_EQ(texts.date, "10th Jun 2027");
     EXPECT_EQ(texts.interest, "$0.00 ($0.00)");
