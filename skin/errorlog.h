@@ -31,8 +31,6 @@ void reseterrorlogstate();
 // error, the first time it is asked after a refusal; nullptr before one and
 // once told. The caller shows it.
 const char *untolderrorlogrefusal();
-inline constexpr const char *errorlogrefusedtitle = "Error Log";
-inline constexpr const char *errorloglinktext =
-    "The error log is a link to a place others can write to; its lines go to the standard error";
-inline constexpr const char *errorlogfoldertext =
-    "The error log's folder is in a place others can write to; its lines go to the standard error";
+inline constexpr const char *errorlogrefusedtitle = "Error Log Not Written";
+inline constexpr const char *errorloglinktext = "It is a link to a place others can write to; see the standard error";
+inline constexpr const char *errorlogfoldertext = "Its folder is in a place others can write to; see the standard error";

@@ -780,6 +780,16 @@ const wayoperation wayoperations[] = {
      [](const waysetup &way, bool done, bool) { EXPECT_EQ(std::filesystem::exists(startmark(way)), done); }},
 };
 
+// A failure names the row and the operation.
+void PrintTo(const wayrow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+void PrintTo(const wayoperation &operation, std::ostream *out)
+{
+    *out << operation.name;
+}
+
 class WaysOfASave : public ::testing::TestWithParam<std::tuple<wayrow, wayoperation>>
 {
   protected:
