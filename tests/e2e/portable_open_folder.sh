@@ -2,17 +2,17 @@
 # The portable edition run from a folder others can write to. Another user
 # (nobody) puts a link at ErrorLog.txt to a private file of the user's and a
 # pop-up program and sound player of their own in place of the program's:
-# the start, a reminder falling due (its picture refused) and two refused
-# saves write nothing through the link, each log line goes to the standard
-# error instead, the user is told of it once, and the other user's programs
-# never run. Then
-# the same folder, the user's alone, in a folder open to all: renamed away
-# while the program runs and another user's folder with such a link put in
-# its place, it receives nothing either.
+# the start, a reminder falling due (its picture refused), a refused save
+# and the end of the session write nothing through the link, each log line
+# goes to the standard error instead, the user is told of it once, and the
+# other user's programs never run. Then the same folder, the user's alone,
+# in a folder open to all: renamed away while the program runs and another
+# user's folder with such a link put in its place, it receives nothing
+# either.
 source "$(dirname "$0")/lib.sh"
 startx
-# Every start at the same minute: a profile opened at another minute than the
-# one it was last saved at is saved at once.
+# The first two starts at the same minute: a profile opened at another
+# minute than the one it was last saved at is saved at once.
 export ORVANE_CLOCK=2026-06-15T10:00:00
 
 # The other user reaches the scenario's folders.
@@ -102,7 +102,6 @@ unchanged "the save"
 kill -TERM "$pid"
 waitexit "$pid" || fail "the program did not end after SIGTERM"
 unchanged "the end of the session"
-lines=$(grep -c "not saved\|not started" "$programerrors" || true)
 
 # The user's own folder in a folder open to all: the other user renames it
 # away while the program runs and puts their own folder with a link in its place.
@@ -111,13 +110,16 @@ rm -r "$portable/Popup"
 mv "$portable/Popup.program" "$portable/Popup"
 chmod 0755 "$portable"
 chmod 0777 "$shared"
+# At the minute the profile was last saved (the test clock has been stepped
+# on two minutes): it is not saved at once, and no box stands over the window.
+export ORVANE_CLOCK=2026-06-15T09:58:00
 startorganiser "start below the open folder"
 waitsteady "$win" second "$body" || fail "the main window never stood still"
 asnobody mv "$portable" "$shared/away"
 asnobody mkdir "$portable"
 plant "$portable"
 refusals=$(wc -l <"$programerrors")
-# The save finds no profile where it was, and logs so.
+# The save finds no profile where it was, and says so.
 clickat 143 13 # "Save"
 morelogged() { [ "$(wc -l <"$programerrors")" -gt "$refusals" ]; }
 waituntil morelogged || fail "the save into the swapped folder logged nothing to the standard error"
@@ -127,4 +129,4 @@ unchanged "the swapped folder"
 kill -TERM "$pid"
 waitexit "$pid" || fail "the program did not end after SIGTERM"
 unchanged "the end of the second session"
-echo "another user's log link and programs in the portable folder: $lines refusals on the standard error, none written through, no program of theirs ran"
+echo "another user's log link and programs in the portable folder: $(wc -l <"$programerrors") log lines went to the standard error, none through the link; no program of theirs ran"
