@@ -70,7 +70,7 @@ waitsteady "$win" started "$body" || fail "the main window never stood still"
 # picture has no place of the user's to go (the pop-up program's folder is
 # the other user's), and that is logged.
 addreminder 10 10 "Water the plants"
-grab "$win" added "$body"
+waitsteady "$win" added "$body" || fail "the main window never stood still after the reminder was added"
 stepclock 60
 waituntil logged "Popup picture could not be saved" ||
   fail "the pop-up's failure was not logged to the standard error"
