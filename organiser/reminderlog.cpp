@@ -698,7 +698,7 @@ bool loadreminderlog(const std::string &path)
         return false;
     if (!readreminderlog(*text))
         return false;
-    std::remove(path.c_str());
+    removefile(path);
     return true;
 }
 

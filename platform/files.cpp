@@ -15,6 +15,7 @@
 #include <deque>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <grp.h>
 #include <optional>
 #include <pwd.h>
@@ -22,6 +23,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace
@@ -36,30 +38,63 @@ QString qpath(const std::string &path)
 
 constexpr mode_t otherwriters = S_IWGRP | S_IWOTH;
 
-// The user's own private group: the group of the user's name with no other
-// member, neither listed nor by their own account's group. A umask of 002
-// makes every folder the user makes writable by it, and no one else is in it.
+std::function<accountlist()> accountsource;
+
+// Reads the next entry of the system's enumeration (getpwent_r, getgrent_r)
+// into the buffer, made larger for an entry that does not fit; nullptr at
+// the end.
+template <typename entrytype, typename reader>
+entrytype *nextentry(reader read, entrytype &entry, std::vector<char> &buffer)
+{
+    entrytype *found = nullptr;
+    int failure = 0;
+    while ((failure = read(&entry, buffer.data(), buffer.size(), &found)) == ERANGE && buffer.size() < (16u << 20))
+        buffer.resize(buffer.size() * 2);
+    return failure == 0 ? found : nullptr;
+}
+
+accountlist systemaccounts()
+{
+    accountlist known;
+    std::vector<char> buffer(1u << 16);
+    passwd account{};
+    ::setpwent();
+    while (const passwd *found = nextentry(::getpwent_r, account, buffer))
+        known.accounts.push_back({found->pw_name, found->pw_uid, found->pw_gid});
+    ::endpwent();
+    ::group entry{};
+    ::setgrent();
+    while (const ::group *found = nextentry(::getgrent_r, entry, buffer)) {
+        groupentry &listed = known.groups.emplace_back(groupentry{found->gr_name, found->gr_gid, {}});
+        for (char **member = found->gr_mem; member && *member; ++member)
+            listed.members.emplace_back(*member);
+    }
+    ::endgrent();
+    return known;
+}
+
+// The user's own private group: the group of the user's name, with no one
+// else in it by any entry of the group's number or name (the system makes a
+// member of every entry of the number one of its members), nor by another
+// account's own group. A umask of 002 makes every folder the user makes
+// writable by it, and no one else is in it.
 bool userprivategroup(gid_t group, uid_t user)
 {
-    std::vector<char> buffer(1u << 16);
-    passwd account{}, *accountfound = nullptr;
-    if (::getpwuid_r(user, &account, buffer.data(), buffer.size(), &accountfound) != 0 || !accountfound)
+    const accountlist known = accountsource ? accountsource() : systemaccounts();
+    const auto own = std::find_if(known.accounts.begin(), known.accounts.end(),
+                                  [user](const accountentry &account) { return account.user == user; });
+    const auto named = std::find_if(known.groups.begin(), known.groups.end(),
+                                    [group](const groupentry &entry) { return entry.group == group; });
+    if (own == known.accounts.end() || named == known.groups.end() || named->name != own->name)
         return false;
-    const std::string username = account.pw_name;
-    ::group entry{}, *entryfound = nullptr;
-    if (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &entryfound) != 0 || !entryfound ||
-        username != entry.gr_name)
-        return false;
-    for (char **member = entry.gr_mem; member && *member; ++member)
-        if (username != *member)
-            return false;
-    bool alone = true;
-    ::setpwent();
-    passwd other{}, *otherfound = nullptr;
-    while (alone && ::getpwent_r(&other, buffer.data(), buffer.size(), &otherfound) == 0 && otherfound)
-        alone = other.pw_gid != group || other.pw_uid == user;
-    ::endpwent();
-    return alone;
+    for (const groupentry &entry : known.groups)
+        if (entry.group == group || entry.name == own->name)
+            for (const std::string &member : entry.members)
+                if (member != own->name)
+                    return false;
+    return std::none_of(known.accounts.begin(), known.accounts.end(), [group, user](const accountentry &other) {
+        return other.group == group && other.user != user;
+    });
 }
 
 // Someone besides a folder's owner (and root) can change what it holds:
@@ -173,16 +208,32 @@ constexpr int longestlinkchain = 40;
 // the folder it ends in is the user's alone and a file reached through a
 // link is a plain file of the user's that no one else can write. A link
 // that leads nowhere is refused. The name a file's way ends in holds a
-// plain file or nothing.
+// plain file or nothing. Every write, removal, rename and folder made, and
+// every program started, goes along such a way.
 struct checkedway {
     linkedfile verdict = linkedfile::notalink;
     int folder = -1;  // the folder reached, a handle to name in (the caller closes it)
     std::string name; // the file's name in that folder; empty for a way to a folder
     std::string path; // the folder and the name, resolved
     int error = 0;    // errno of a way that cannot be walked (folder -1)
+    int program = -1; // a program's way: the program checked, held (the caller closes it)
 };
 
-enum class wayend { file, folder, freename };
+enum class wayend {
+    file,       // a file to write: a plain file or nothing under its name
+    freename,   // a name in the folder, not followed even when it is a link
+    folder,     // a folder: every name is one
+    newfolders, // the same, each folder missing on the way made, user-only
+    program,    // a program to start, held open
+};
+
+// A program that may be started: one only its owner, the user or root, can
+// change. A drive without owners tells nothing of who can.
+bool trustedprogram(int program, const struct stat &status, uid_t user)
+{
+    return ((status.st_uid == user || status.st_uid == 0) && !otherscanwrite(status, user)) ||
+           ownerlessfilesystem(program, status);
+}
 
 // The names of a path after the root, "." left out; a relative path is read
 // from the current folder.
@@ -213,7 +264,8 @@ checkedway walkway(const std::string &path, wayend end)
     checkedway way;
     const uid_t user = ::getuid();
     std::deque<std::string> pending = namesofpath(path);
-    if (end != wayend::folder) {
+    const bool tofolder = end == wayend::folder || end == wayend::newfolders;
+    if (!tofolder) {
         const std::string last = splitpath(path).name;
         if (last.empty() || last == "." || last == ".." || pending.empty()) {
             way.error = EINVAL;
@@ -231,6 +283,8 @@ checkedway walkway(const std::string &path, wayend end)
     };
     const auto fail = [&](int number) {
         closedescriptor(here);
+        closedescriptor(way.program);
+        way.program = -1;
         way.folder = -1;
         way.error = number;
         way.verdict = verdict();
@@ -256,7 +310,7 @@ checkedway walkway(const std::string &path, wayend end)
     while (!pending.empty()) {
         const std::string name = std::move(pending.front());
         pending.pop_front();
-        const bool last = pending.empty() && end != wayend::folder;
+        const bool last = pending.empty() && !tofolder;
         if (name == "..") {
             if (const int number = enter(::openat(here, "..", O_PATH | O_DIRECTORY | O_CLOEXEC)))
                 return fail(number);
@@ -268,14 +322,29 @@ checkedway walkway(const std::string &path, wayend end)
             way.name = name;
             break;
         }
-        const int next = ::openat(here, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        int next = ::openat(here, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && end == wayend::newfolders) {
+            // Nothing is made where others could change it.
+            if (!trusted)
+                return fail(EACCES);
+            if (::mkdirat(here, name.c_str(), S_IRWXU) == 0) {
+                next = ::openat(here, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                // Exactly user-only, whatever the umask took away.
+                if (next >= 0)
+                    ::fchmod(next, S_IRWXU);
+            } else if (errno == EEXIST) {
+                next = ::openat(here, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+            } else {
+                return fail(errno);
+            }
+        }
         struct stat status {
         };
         if (next < 0 || ::fstat(next, &status) != 0) {
             const int number = errno;
             closedescriptor(next);
             // A file that is not there yet is written anew, unless a link led to it.
-            if (last && number == ENOENT && !throughlink) {
+            if (last && number == ENOENT && !throughlink && end != wayend::program) {
                 way.name = name;
                 break;
             }
@@ -307,6 +376,15 @@ checkedway walkway(const std::string &path, wayend end)
             pending.insert(pending.begin(), names.begin(), names.end());
             continue;
         }
+        if (last && end == wayend::program) {
+            way.name = name;
+            way.program = next;
+            if (!S_ISREG(status.st_mode) || (status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0)
+                return fail(ENOEXEC);
+            // Another's program, or one others can write, is as open as a folder others can write.
+            trusted = trusted && trustedprogram(next, status, user);
+            break;
+        }
         if (last) {
             closedescriptor(next);
             way.name = name;
@@ -322,9 +400,10 @@ checkedway walkway(const std::string &path, wayend end)
         resolved.push_back(name);
     }
     // A link at the end of a file's way that leads to a folder above.
-    if (end != wayend::folder && way.name.empty())
+    if (!tofolder && way.name.empty())
         return fail(EISDIR);
-    if (!trusted || (linked && !ownfolder(herestatus, user)))
+    // A program is only started, never written: its folder need not be the user's alone.
+    if (!trusted || (linked && end != wayend::program && !ownfolder(herestatus, user)))
         return fail(EACCES);
     way.verdict = linked ? linkedfile::safe : linkedfile::notalink;
     way.folder = here;
@@ -380,6 +459,35 @@ std::string descriptorpath(int fd)
 }
 
 enum class placement { replace, newonly };
+
+// Gives a file of the folder another name there only while nothing is under
+// that name, and never in its place: 0, or the errno (EEXIST: the name is
+// taken).
+int renamewithoutreplacing(int folder, const std::string &from, const std::string &to)
+{
+    if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    int number = errno;
+    // A file system without a rename that keeps the target: a second name
+    // does the same, then the first name goes.
+    if (number == EINVAL && ::linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0) {
+        ::unlinkat(folder, from.c_str(), 0);
+        return 0;
+    }
+    if (number == EINVAL) {
+        number = errno;
+        // Nor a second name (a drive's exFAT or NTFS through FUSE has
+        // neither): the file takes the name only while nothing is under it.
+        struct stat status;
+        if (number != EEXIST) {
+            if (::fstatat(folder, to.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+                return EEXIST;
+            if (errno == ENOENT && ::renameat(folder, from.c_str(), folder, to.c_str()) == 0)
+                return 0;
+        }
+    }
+    return number;
+}
 
 // Writes the contents into a new file of the folder and puts it under the
 // name: in place of the file there (replace), or only where nothing is
@@ -451,27 +559,9 @@ newfileoutcome writeinfolder(int folder, const std::string &name, const std::str
         dropcopy();
         return fail(number);
     }
-    if (::renameat2(folder, copy.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0)
+    const int number = renamewithoutreplacing(folder, copy, name);
+    if (number == 0)
         return newfileoutcome::written;
-    int number = errno;
-    // A file system without a rename that keeps the target: a second name
-    // for the copy does the same, then the copy's own name goes.
-    if (number == EINVAL && ::linkat(folder, copy.c_str(), folder, name.c_str(), 0) == 0) {
-        dropcopy();
-        return newfileoutcome::written;
-    }
-    if (number == EINVAL) {
-        number = errno;
-        // Nor a second name (a drive's exFAT or NTFS through FUSE has
-        // neither): the copy takes the name only while nothing is under it.
-        struct stat status;
-        if (number != EEXIST) {
-            if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
-                number = EEXIST;
-            else if (errno == ENOENT && ::renameat(folder, copy.c_str(), folder, name.c_str()) == 0)
-                return newfileoutcome::written;
-        }
-    }
     dropcopy();
     return number == EEXIST ? newfileoutcome::taken : fail(number);
 }
@@ -524,21 +614,54 @@ newfileoutcome writenewfileatomic(const std::string &path, const std::string &co
     return writealongway(path, contents, placement::newonly, error);
 }
 
-bool appendtofile(const std::string &path, const std::string &contents)
+bool appendtofile(const std::string &path, const std::string &contents, linkedfile *way)
 {
+    if (way)
+        *way = linkedfile::notalink;
     if (writesfail)
         return false;
-    // Made user-only as it is made: not a moment readable by others.
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const checkedway checked = walkway(path, wayend::file);
+    if (way)
+        *way = checked.verdict;
+    if (checked.folder < 0)
+        return false;
+    // Made user-only as it is made: not a moment readable by others. One
+    // there already is opened without waiting (a pipe put there meanwhile
+    // does not hold the program) and written only when it is a plain file.
+    const char *name = checked.name.c_str();
+    int fd = ::openat(checked.folder, name, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      S_IRUSR | S_IWUSR);
     if (fd >= 0)
         ::fchmod(fd, S_IRUSR | S_IWUSR);
     else if (errno == EEXIST)
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0)
+        fd = ::openat(checked.folder, name, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    closedescriptor(checked.folder);
+    struct stat status {
+    };
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        closedescriptor(fd);
         return false;
+    }
     const bool written = writebytes(fd, contents);
+    // Part of a line on a full disk is no line: the file is put back as it was.
+    if (!written)
+        std::ignore = ::ftruncate(fd, status.st_size);
     closedescriptor(fd);
     return written;
+}
+
+int openprogramfile(const std::string &path, linkedfile *way)
+{
+    const checkedway checked = walkway(path, wayend::program);
+    closedescriptor(checked.folder);
+    if (way)
+        *way = checked.verdict;
+    return checked.program;
+}
+
+void setaccountsource(std::function<accountlist()> source)
+{
+    accountsource = std::move(source);
 }
 
 namespace
@@ -712,27 +835,9 @@ std::string mounttable()
 
 bool makefolder(const std::string &path)
 {
-    QDir dir(qpath(path));
-    if (dir.exists())
-        return true;
-    // Create each missing level ourselves so every folder we make is user-only.
-    QStringList missing;
-    for (QString level = dir.absolutePath(); !QFileInfo::exists(level); level = QFileInfo(level).path()) {
-        missing.prepend(level);
-        if (level == QFileInfo(level).path())
-            break;
-    }
-    for (const QString &folder : missing) {
-        // Made user-only as it is made.
-        const QByteArray native = QFile::encodeName(folder);
-        if (::mkdir(native.constData(), S_IRWXU) != 0) {
-            if (!QDir(folder).exists())
-                return false;
-            continue;
-        }
-        ::chmod(native.constData(), S_IRWXU);
-    }
-    return dir.exists();
+    const checkedway way = walkway(path, wayend::newfolders);
+    closedescriptor(way.folder);
+    return way.folder >= 0;
 }
 
 bool fileexists(const std::string &path)
@@ -751,8 +856,17 @@ bool removefile(const std::string &path)
 {
     if (writesfail)
         return false;
-    QFile file(qpath(path));
-    return !file.exists() || file.remove();
+    const checkedway way = walkway(path, wayend::freename);
+    if (way.folder < 0)
+        return false;
+    struct stat status {
+    };
+    const char *name = way.name.c_str();
+    bool gone = ::fstatat(way.folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+    if (!gone && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
+        gone = ::unlinkat(way.folder, name, 0) == 0 || errno == ENOENT;
+    closedescriptor(way.folder);
+    return gone;
 }
 
 bool fileopensforreading(const std::string &path)
@@ -765,9 +879,19 @@ bool fileopensforreading(const std::string &path)
 
 bool renamefilekeepingtarget(const std::string &from, const std::string &to)
 {
-    if (writesfail || QFileInfo::exists(qpath(to)))
+    const folderandname target = splitpath(to);
+    if (writesfail || splitpath(from).folder != target.folder || target.name.empty() || target.name == "." ||
+        target.name == "..")
         return false;
-    return QFile::rename(qpath(from), qpath(to));
+    const checkedway way = walkway(from, wayend::freename);
+    struct stat status {
+    };
+    // Only a plain file under the name itself: a link is not followed to rename what it leads to.
+    const bool renamed = way.folder >= 0 &&
+                         ::fstatat(way.folder, way.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                         S_ISREG(status.st_mode) && renamewithoutreplacing(way.folder, way.name, target.name) == 0;
+    closedescriptor(way.folder);
+    return renamed;
 }
 
 std::string savecopyname(const std::string &name)

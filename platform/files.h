@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ newfileoutcome writenewfileatomic(const std::string &path, const std::string &co
 // user's or root's and only its owner can change what it holds (or, like
 // /tmp, it keeps others from moving what is not theirs). "Only its owner"
 // allows the group's write where the group is the user's own private group
-// (the group of the user's name, with no other member), as a umask of 002
+// (the group of the user's name, no entry of whose number or name lists
+// another member, and no other account's main group), as a umask of 002
 // makes every folder. A file system that keeps no owners (FAT, exFAT, NTFS,
 // as a drive is mounted) says nothing of who may write, and its folders pass.
 // A way without a link that passes another folder is openfolder. A way with
@@ -46,8 +48,44 @@ newfileoutcome writenewfileatomic(const std::string &path, const std::string &co
 enum class linkedfile { notalink, safe, refused, openfolder };
 linkedfile checklinkedfile(const std::string &path, std::string *target = nullptr);
 
-// Appends to a file, creating it user-only; false on any failure.
-bool appendtofile(const std::string &path, const std::string &contents);
+// Appends to a file, creating it user-only, along a way reached and held as
+// writefileatomic's (a plain file of the user's at its end, or none yet);
+// false on any failure, and a refused way writes nothing: way gets why
+// (refused, openfolder; notalink for any other failure or none). What
+// cannot be written whole (a full disk) is taken back: the file ends as it
+// was.
+bool appendtofile(const std::string &path, const std::string &contents, linkedfile *way = nullptr);
+
+// Opens a program to start only where it and its way are the user's or
+// root's and no one else can change them: every folder and link on the way
+// as checklinkedfile holds them (a link's folder need not be the user's), and
+// the program a plain file of the user's or root's that no one else can
+// write (on a drive without owners, any). Answers a handle to the very file
+// checked, to start it by whatever is put under its name meanwhile (the
+// caller closes it), or -1: way then says refused or openfolder where the
+// way is at fault, notalink where no program is there to start.
+int openprogramfile(const std::string &path, linkedfile *way = nullptr);
+
+// The machine's accounts and groups, every entry as the system lists it
+// (the system counts a member of any entry of a group's number as one of
+// its members), as the owner rule reads them to tell the user's own
+// private group.
+struct accountentry {
+    std::string name;
+    std::uint32_t user = 0;
+    std::uint32_t group = 0; // the account's main group
+};
+struct groupentry {
+    std::string name;
+    std::uint32_t group = 0;
+    std::vector<std::string> members;
+};
+struct accountlist {
+    std::vector<accountentry> accounts;
+    std::vector<groupentry> groups;
+};
+// For tests: another source of them; an empty function puts the system's back.
+void setaccountsource(std::function<accountlist()> source);
 
 // Reads a whole file; nothing when it is missing, unreadable, not a regular
 // file or larger than the limit. Paths starting ":/" name the program's own
@@ -98,19 +136,27 @@ std::optional<std::string> readownfile(const std::string &path, std::uint64_t li
 // hundreds of kB that nothing else touches); empty when it cannot be read.
 std::string mounttable();
 
-// Creates the folder and its parents, user-only; true when it exists afterwards.
+// Creates the folder and its parents, user-only; true when it exists
+// afterwards. The way is walked and held as writefileatomic's: nothing is
+// made in a folder others could change, nor through a link no save may take,
+// and then false (a folder already there on such a way too).
 bool makefolder(const std::string &path);
 
 bool fileexists(const std::string &path);
 // Whether anything at all is under the name: a file, a folder, a pipe, a
 // link (even one that leads nowhere).
 bool nameinuse(const std::string &path);
-// Removes a file; true when it is gone (also when it was never there).
+// Removes a file, or a link under the name (never what it leads to), along
+// a way a save may take; true when it is gone (also when it was never
+// there). A folder, a pipe or a device under the name stays, and so does
+// anything on a way refused: then false.
 bool removefile(const std::string &path);
 // The file can be opened for reading now (it is opened and closed at once).
 bool fileopensforreading(const std::string &path);
-// Renames a file inside its folder; false when the target exists already or
-// the rename fails. Never replaces a file.
+// Renames a plain file inside its folder, reached as a save reaches it;
+// false when anything is under the target's name already, when the two
+// names are not of one folder, on a way refused or when the rename fails.
+// Never replaces anything.
 bool renamefilekeepingtarget(const std::string &from, const std::string &to);
 
 // The atomic write's temporary copy of a file is named by savecopyname
@@ -151,5 +197,5 @@ struct folderandname {
 };
 folderandname splitpath(const std::string &path);
 
-// For tests: every atomic write, append and removal fails while set.
+// For tests: every atomic write, append, rename and removal fails while set.
 void setfilewritesfail(bool fail);

@@ -275,22 +275,18 @@ bool programalive()
 }
 
 // Starts the program with the given token to present; what went wrong, with
-// nothing started, when it is missing or the socket cannot listen.
+// nothing started, when it is missing, in a place others could change, or
+// the socket cannot listen.
 const char *launchprogram(const std::string &program, const std::string &token)
 {
     popuplink &state = link();
     endprogram();
-    const QFileInfo file(QString::fromStdString(program));
-    if (!file.isFile() || !file.isExecutable())
-        return "Popup program not found";
     if (!listening())
         return "Popup link could not listen";
     state.programtoken = token;
     state.startedat = std::chrono::steady_clock::now();
     state.process = new QProcess();
     QProcess *process = state.process;
-    std::erase_if(state.processes, [](const QPointer<QProcess> &known) { return known.isNull(); });
-    state.processes.emplace_back(process);
     // The socket's name is no secret; the token is. Any process of the user
     // can read another's environment and command line, so the token goes down
     // the standard input, a pipe only this child holds, and nowhere else.
@@ -302,10 +298,7 @@ const char *launchprogram(const std::string &program, const std::string &token)
         process->write(line.data(), qint64(line.size()));
         process->closeWriteChannel();
     });
-    // Killed before the program connected, the organiser would leave it
-    // nothing to hear the end by.
-    endwithorganiser(*process);
-    process->setProgram(file.absoluteFilePath());
+    process->setProgram(QFileInfo(QString::fromStdString(program)).absoluteFilePath());
     process->setArguments({QStringLiteral("runbyorvane")});
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
@@ -314,7 +307,17 @@ const char *launchprogram(const std::string &program, const std::string &token)
     });
     QObject::connect(process, &QProcess::finished, process,
                      [process] { programgone(process, "Popup program ended without an answer"); });
-    process->start();
+    // Killed before the program connected, the organiser would leave it
+    // nothing to hear the end by: the program ends with the organiser.
+    const programlaunch launched = startownprogram(*process);
+    if (launched != programlaunch::started) {
+        state.process = nullptr;
+        state.programtoken.clear();
+        delete process;
+        return launched == programlaunch::missing ? "Popup program not found" : popupprogramrefused;
+    }
+    std::erase_if(state.processes, [](const QPointer<QProcess> &known) { return known.isNull(); });
+    state.processes.emplace_back(process);
     return nullptr;
 }
 

@@ -30,7 +30,11 @@ void setpopuplinkhandlers(popuplinkhandlers handlers);
 // connected yet when its time is up, is kept through the pop-ups that fail
 // meanwhile: it reports waiting when it connects, and is ended only by a
 // pop-up whose time is up when it has not connected within the start limit.
+// A program that is there but in a place others could change (it, or a
+// folder or link on its way: openprogramfile, platform/files.h) is never
+// started: the pop-up fails with popupprogramrefused.
 void startpopupprogram(const std::string &program);
+inline constexpr const char *popupprogramrefused = "Popup program is in a place others can write to - not started";
 // Starts the program hidden, with a token of its own, ahead of the first
 // pop-up, so that the pop-up finds it running; nothing when a pop-up is current
 // or the program is there already. Nothing is reported: a program that is

@@ -141,13 +141,16 @@ void startplayer(const std::string &path)
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    endwithorganiser(*process);
     QObject::connect(process, &QProcess::finished, process, [process] { playergone(process); });
     QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             playergone(process);
     });
-    process->start();
+    // A player in a place others could change is never started: no sound, quietly.
+    if (startownprogram(*process) != programlaunch::started) {
+        sound.player = nullptr;
+        delete process;
+    }
 }
 
 } // namespace

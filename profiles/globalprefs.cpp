@@ -153,10 +153,13 @@ bool firstruninstall()
 {
     firstrunpending = 1;
     // Each level user-only; folders that exist already are kept as they are.
+    // A folder that cannot be made, or only where others could change it, ends the start.
     for (const std::string &folder :
          {datafolder, joinpath(datafolder, "Popup"), documentsfolder, defaultprofilefolder()})
-        if (!makefolder(folder))
+        if (!makefolder(folder)) {
+            writeerrorlog("First run - unable to make the folder " + folder);
             return false;
+        }
     copytutorialfile(shippedtutorialdatafile, shippedtutorialdatafile);
     copytutorialfile(tutorialprofilefile, tutorialprofilefile);
     const std::string folder = defaultprofilefolder();

@@ -33,6 +33,7 @@ assets/eventpackgenerator                  platform skin bills organiser assets
 tests                                      platform skin bills organiser profiles calculator shell assets tests
 tests/bills/engines                        platform skin bills tests/bills/engines
 tests/reliability/eventpackkill.cpp        platform skin bills organiser tests/testfolder.h
+tests/reliability/errorlogkill.cpp         platform skin
 tests/reliability                          platform skin bills organiser profiles tests/testfolder.h
 bench                                      platform skin bills organiser profiles calculator shell assets bench
 bench/fullprofilewriter.cpp                platform skin bills organiser profiles bench/fullprofilewriter.cpp

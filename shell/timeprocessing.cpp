@@ -347,6 +347,23 @@ void setweekdays()
             }
 }
 
+namespace
+{
+
+// An error log whose lines went to the standard error is told once, over
+// no box, edit or window the user is busy with.
+void tellrefusederrorlog()
+{
+    if (openmywindow != noid || editinprogress() || programlocked || formvisible(form::splash))
+        return;
+    if (const char *text = untolderrorlogrefusal()) {
+        showgeneralmessage(errorlogrefusedtitle, text, 1);
+        refreshmainwindow();
+    }
+}
+
+} // namespace
+
 void timeupdatertimerTimer()
 {
     checkremovablemedia();
@@ -364,6 +381,7 @@ void timeupdatertimerTimer()
         countsecond(soundrepeatseconds);
     followprofilelock();
     runwaitingpopuppress();
+    tellrefusederrorlog();
 
     bool changed = false;
     if (nowhhmm != lastprocessedtime.hhmm) {

@@ -4,6 +4,16 @@
 #include "platform/files.h"
 #include "skin/hooks.h"
 
+#include <cstdio>
+#include <utility>
+
+errorlogstate errorlogkept;
+
+void reseterrorlogstate()
+{
+    errorlogkept = errorlogstate{};
+}
+
 void formattimestamp(std::string &text)
 {
     const datetime now = currentdatetime();
@@ -32,6 +42,19 @@ void writeerrorlog(std::string_view message)
     formattimestamp(line);
     line += ": ";
     line += message;
-    line += "\r\n";
-    appendtofile(joinpath(datafolder, "ErrorLog.txt"), line);
+    linkedfile way = linkedfile::notalink;
+    if (appendtofile(joinpath(datafolder, "ErrorLog.txt"), line + "\r\n", &way) ||
+        (way != linkedfile::refused && way != linkedfile::openfolder))
+        return;
+    // Never where another user could read it or lead it: the user reads it here.
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (errorlogkept.refusal == linkedfile::notalink)
+        errorlogkept.refusal = way;
+}
+
+const char *untolderrorlogrefusal()
+{
+    if (errorlogkept.refusal == linkedfile::notalink || std::exchange(errorlogkept.told, true))
+        return nullptr;
+    return errorlogkept.refusal == linkedfile::refused ? errorloglinktext : errorlogfoldertext;
 }

@@ -1,5 +1,6 @@
 #include "skin/skinstate.h"
 
+#include "skin/errorlog.h"
 #include "skin/formpictures.h"
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
@@ -38,4 +39,5 @@ void resetskinstate()
 
     resetskinloaderstate();
     resethitteststate();
+    reseterrorlogstate();
 }

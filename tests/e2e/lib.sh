@@ -133,9 +133,16 @@ waituntil() {
 # Environment for the start goes before the call: ORVANE_CLOCK=... startorganiser.
 # A first start's welcome window stands over the main window: it is left
 # (leavewelcome) unless keepwelcome=1 is given before the call, as a scenario
-# about the welcome itself does.
+# about the welcome itself does. The program is $programdir's "Orvane", or
+# the file $programfile names there (another name is the portable edition);
+# with $programerrors set, what it writes to its standard error is added to
+# that file.
 startorganiser() {
-  "$programdir/Orvane" &
+  if [ -n "${programerrors:-}" ]; then
+    "$programdir/${programfile:-Orvane}" 2>>"$programerrors" &
+  else
+    "$programdir/${programfile:-Orvane}" &
+  fi
   pid=$!
   pids+=("$pid")
   win=$(waitwindow Orvane) || fail "${1:+$1: }main window never mapped"

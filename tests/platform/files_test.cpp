@@ -1,10 +1,16 @@
 #include "platform/files.h"
 
+#include "platform/childprocess.h"
+#include "qtapp.h"
+
+#include <QProcess>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -13,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -529,8 +536,9 @@ struct wayrow {
     // Shapes the way (the profile folder and notes.pro made, with "before" in it).
     void (*make)(waysetup &way);
     linkedfile verdict;
-    bool written;
-    bool archive; // a new file may be made in the profile folder
+    bool written; // notes.pro is written, appended to, renamed, started
+    bool archive; // a new file or folder may be made in the profile folder
+    bool removed; // what is under notes.pro's name may go: a plain file, or a link itself
 };
 
 void profilefolderin(waysetup &way)
@@ -550,6 +558,39 @@ void parentof(waysetup &way, std::optional<uid_t> owner, std::optional<gid_t> gr
     profilefolderin(way);
     ASSERT_EQ(::chown(way.parent.c_str(), *owner, *group), 0);
     ASSERT_EQ(::chmod(way.parent.c_str(), mode), 0);
+}
+
+// A group number no account of the machine has, for the accounts and groups
+// a row makes up.
+constexpr gid_t madeupgroup = 42424;
+
+// The parent and the profile folder writable by the made-up group, named
+// after the user, with the machine's accounts and groups as the row lists
+// them beside the user's own account: the entries the group has besides
+// its first (by number or by name), and whether another account has it as
+// its main group.
+void madeupgroupof(waysetup &way, std::vector<groupentry> seconds, bool othersmaingroup)
+{
+    const passwd *account = ::getpwuid(::getuid());
+    if (::getuid() != 0 || !account) {
+        way.skip = "only root can give a folder a group the user is not in";
+        return;
+    }
+    profilefolderin(way);
+    for (const std::filesystem::path &level : {way.parent, way.profiles}) {
+        ASSERT_EQ(::chown(level.c_str(), uid_t(-1), madeupgroup), 0);
+        ASSERT_EQ(::chmod(level.c_str(), 0775), 0);
+    }
+    accountlist known;
+    known.accounts = {{account->pw_name, ::getuid(), madeupgroup},
+                      {"someoneelse", 4243, othersmaingroup ? madeupgroup : 4243}};
+    known.groups = {{account->pw_name, madeupgroup, {}}, {"someoneelse", 4243, {}}};
+    for (groupentry &second : seconds) {
+        if (second.name.empty())
+            second.name = account->pw_name;
+        known.groups.push_back(second);
+    }
+    setaccountsource([known] { return known; });
 }
 
 // Mounts an owner-less file system made by the tool at the parent, as a
@@ -588,9 +629,9 @@ void mountownerless(waysetup &way, const std::string &maker, const std::string &
 
 const wayrow wayrows[] = {
     {"PlainFolderInAParentOthersCanWrite", "a profile folder of the user's in a folder others can write to",
-     [](waysetup &way) { parentof(way, uid_t(-1), gid_t(-1), 0777, ""); }, linkedfile::openfolder, false, false},
+     [](waysetup &way) { parentof(way, uid_t(-1), gid_t(-1), 0777, ""); }, linkedfile::openfolder, false, false, false},
     {"PlainFolderInAStickyParent", "a profile folder in a shared folder that keeps others from moving it",
-     [](waysetup &way) { parentof(way, uid_t(-1), gid_t(-1), 01777, ""); }, linkedfile::notalink, true, true},
+     [](waysetup &way) { parentof(way, uid_t(-1), gid_t(-1), 01777, ""); }, linkedfile::notalink, true, true, true},
     {"HomeOfAPrivateGroup", "folders of a umask of 002, writable by the user's own private group",
      [](waysetup &way) {
          const std::optional<gid_t> own = privategroup();
@@ -604,28 +645,45 @@ const wayrow wayrows[] = {
              ASSERT_EQ(::chmod(level.c_str(), 0775), 0);
          }
      },
-     linkedfile::notalink, true, true},
+     linkedfile::notalink, true, true, true},
     {"ParentOfASharedGroup", "a profile folder in a folder a group of others can write to",
      [](waysetup &way) { parentof(way, uid_t(-1), sharedgroup(), 0775, "the user's only group is their own"); },
-     linkedfile::openfolder, false, false},
+     linkedfile::openfolder, false, false, false},
     {"ParentOfAnotherUser", "a profile folder in a folder of another user's",
      [](waysetup &way) {
          parentof(way, ::getuid() == 0 ? std::optional<uid_t>(nobody) : std::nullopt, nobody, 0755,
                   "only root can give a folder away");
      },
-     linkedfile::openfolder, false, false},
+     linkedfile::openfolder, false, false, false},
+    {"GroupOfTheUsersNameAlone", "folders writable by a group of the user's name with no one else in it",
+     [](waysetup &way) { madeupgroupof(way, {}, false); }, linkedfile::notalink, true, true, true},
+    {"GroupWithAMemberInASecondEntryOfItsNumber",
+     "folders writable by a group of the user's name whose second entry of its number lists another",
+     [](waysetup &way) {
+         madeupgroupof(way, {{"", madeupgroup, {"someoneelse"}}}, false);
+     },
+     linkedfile::openfolder, false, false, false},
+    {"GroupWithAMemberInASecondEntryOfItsName",
+     "folders writable by a group of the user's name whose second entry of its name lists another",
+     [](waysetup &way) {
+         madeupgroupof(way, {{"", madeupgroup + 1, {"someoneelse"}}}, false);
+     },
+     linkedfile::openfolder, false, false, false},
+    {"GroupThatIsAnotherAccountsMainGroup",
+     "folders writable by a group of the user's name that another account has as its own",
+     [](waysetup &way) { madeupgroupof(way, {}, true); }, linkedfile::openfolder, false, false, false},
     {"VfatDrive", "a drive's FAT file system, which keeps no owners",
      [](waysetup &way) { mountownerless(way, "mkfs.vfat", "mount -t vfat -o umask=0"); }, linkedfile::notalink, true,
-     true},
+     true, true},
     {"ExfatDriveThroughFuse", "a drive's exFAT file system mounted through FUSE (fuseblk)",
      [](waysetup &way) { mountownerless(way, "mkfs.exfat", "mount.exfat-fuse -o umask=0"); }, linkedfile::notalink,
-     true, true},
+     true, true, true},
     {"LinkToADevice", "the profile file a link to /dev/zero",
      [](waysetup &way) {
          ASSERT_TRUE(makefolder(way.profiles.string()));
          std::filesystem::create_symlink("/dev/zero", way.file);
      },
-     linkedfile::refused, false, true},
+     linkedfile::refused, false, true, true},
     {"DeviceAtTheName", "a device under the profile file's name",
      [](waysetup &way) {
          if (::getuid() != 0) {
@@ -635,16 +693,104 @@ const wayrow wayrows[] = {
          ASSERT_TRUE(makefolder(way.profiles.string()));
          ASSERT_EQ(::mknod(way.file.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
      },
-     linkedfile::notalink, false, true},
+     linkedfile::notalink, false, true, false},
     {"PipeAtTheName", "a pipe under the profile file's name",
      [](waysetup &way) {
          ASSERT_TRUE(makefolder(way.profiles.string()));
          ASSERT_EQ(::mkfifo(way.file.c_str(), 0600), 0);
      },
-     linkedfile::notalink, false, true},
+     linkedfile::notalink, false, true, false},
 };
 
-class WaysOfASave : public ::testing::TestWithParam<wayrow>
+// Where a started program leaves its mark, outside the way.
+std::filesystem::path startmark(const waysetup &way)
+{
+    return way.parent.parent_path() / "started";
+}
+
+// What is done along a way: a save (and an archive beside it), an append, a
+// folder made, a rename, a removal and a program started. Each says whether
+// it did it, and checks what it leaves under the names it touched.
+struct wayoperation {
+    const char *name;
+    bool (*run)(const waysetup &way, const wayrow &row);
+    bool wayrow::*allowed; // whether the row's way lets it
+    bool takesthename;     // done, it leaves nothing under notes.pro's name
+    // What it leaves, done or not, notes.pro being a plain file before or not.
+    void (*after)(const waysetup &way, bool done, bool plain);
+};
+
+// The contents of notes.pro now, where it was a plain file before.
+void contentsare(const waysetup &way, bool plain, const std::string &expected)
+{
+    if (plain)
+        EXPECT_EQ(readwholefile(way.file.string()).value_or("<unreadable>"), expected);
+}
+
+const wayoperation wayoperations[] = {
+    {"Save",
+     [](const waysetup &way, const wayrow &row) {
+         EXPECT_EQ(checklinkedfile(way.file.string()), row.verdict);
+         // A new file (an archive) goes only into a folder a save may use.
+         EXPECT_EQ(writenewfileatomic((way.profiles / "archive.trn").string(), "entries"),
+                   row.archive ? newfileoutcome::written : newfileoutcome::failed);
+         return writefileatomic(way.file.string(), "password hash");
+     },
+     &wayrow::written, false,
+     [](const waysetup &way, bool done, bool plain) { contentsare(way, plain, done ? "password hash" : "before"); }},
+    {"Append", [](const waysetup &way, const wayrow &) { return appendtofile(way.file.string(), " and more"); },
+     &wayrow::written, false,
+     [](const waysetup &way, bool done, bool plain) { contentsare(way, plain, done ? "before and more" : "before"); }},
+    {"MakeAFolder",
+     [](const waysetup &way, const wayrow &) { return makefolder((way.profiles / "made" / "inside").string()); },
+     &wayrow::archive, false,
+     [](const waysetup &way, bool done, bool plain) {
+         EXPECT_EQ(std::filesystem::is_directory(way.profiles / "made" / "inside"), done);
+         EXPECT_EQ(std::filesystem::exists(way.profiles / "made"), done) << "a folder was made on a refused way";
+         contentsare(way, plain, "before");
+     }},
+    {"Rename",
+     [](const waysetup &way, const wayrow &) {
+         return renamefilekeepingtarget(way.file.string(), (way.profiles / "renamed.pro").string());
+     },
+     &wayrow::written, true,
+     [](const waysetup &way, bool done, bool plain) {
+         EXPECT_EQ(readwholefile((way.profiles / "renamed.pro").string()).value_or("<none>"),
+                   done ? "before" : "<none>");
+         contentsare(way, plain && !done, "before");
+     }},
+    {"Remove", [](const waysetup &way, const wayrow &) { return removefile(way.file.string()); }, &wayrow::removed,
+     true, [](const waysetup &way, bool done, bool plain) { contentsare(way, plain && !done, "before"); }},
+    {"StartAProgram",
+     [](const waysetup &way, const wayrow &) {
+         // notes.pro made a program that leaves its mark.
+         if (std::filesystem::symlink_status(way.file).type() == std::filesystem::file_type::regular) {
+             std::ofstream(way.file) << "#!/bin/sh\n: > '" << startmark(way).string() << "'\n";
+             ::chmod(way.file.c_str(), 0755);
+         }
+         ensureqtapplication();
+         QProcess program;
+         program.setProgram(QString::fromStdString(way.file.string()));
+         const programlaunch launched = startownprogram(program);
+         if (launched == programlaunch::started)
+             EXPECT_TRUE(program.waitForFinished(60000));
+         return launched == programlaunch::started;
+     },
+     &wayrow::written, false,
+     [](const waysetup &way, bool done, bool) { EXPECT_EQ(std::filesystem::exists(startmark(way)), done); }},
+};
+
+// A failure names the row and the operation.
+void PrintTo(const wayrow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+void PrintTo(const wayoperation &operation, std::ostream *out)
+{
+    *out << operation.name;
+}
+
+class WaysOfASave : public ::testing::TestWithParam<std::tuple<wayrow, wayoperation>>
 {
   protected:
     void SetUp() override
@@ -660,6 +806,7 @@ class WaysOfASave : public ::testing::TestWithParam<wayrow>
     {
         for (auto undo = way.undo.rbegin(); undo != way.undo.rend(); ++undo)
             runtool(*undo);
+        setaccountsource({});
         std::filesystem::remove_all(folder);
     }
     std::filesystem::path folder;
@@ -669,34 +816,35 @@ class WaysOfASave : public ::testing::TestWithParam<wayrow>
 // Every folder on the way to a profile file, link or not, is the user's or
 // root's and no one else can change what it holds, where the file system
 // keeps owners at all; only a plain file under the name is replaced. A way
-// refused writes nothing, anywhere, and leaves what is under the name as it
-// was; a new file (an archive) goes only into a folder a save may use.
+// refused writes, makes, renames, removes and starts nothing, anywhere, and
+// leaves what is under the name as it was; a new file (an archive) or a
+// folder goes only into a folder a save may use.
 TEST_P(WaysOfASave, OnlyAWayNoOneElseCanChangeIsWritten)
 {
-    const wayrow &row = GetParam();
+    const auto &[row, operation] = GetParam();
     row.make(way);
     if (!way.skip.empty())
         GTEST_SKIP() << row.what << ": " << way.skip;
     ASSERT_FALSE(HasFatalFailure());
+    SCOPED_TRACE(std::string(row.what) + ", " + operation.name);
     const std::filesystem::file_type before = std::filesystem::symlink_status(way.file).type();
-    const std::string path = way.file.string();
 
-    EXPECT_EQ(checklinkedfile(path), row.verdict) << row.what;
-    EXPECT_EQ(writefileatomic(path, "password hash"), row.written) << row.what;
-    EXPECT_EQ(std::filesystem::symlink_status(way.file).type(), before) << row.what;
-    if (before == std::filesystem::file_type::regular)
-        EXPECT_EQ(readwholefile(path).value_or(""), row.written ? "password hash" : "before") << row.what;
-    EXPECT_EQ(writenewfileatomic((way.profiles / "archive.trn").string(), "entries"),
-              row.archive ? newfileoutcome::written : newfileoutcome::failed)
-        << row.what;
+    const bool done = operation.run(way, row);
+    EXPECT_EQ(done, row.*operation.allowed);
+    EXPECT_EQ(std::filesystem::symlink_status(way.file).type(),
+              done && operation.takesthename ? std::filesystem::file_type::not_found : before);
+    operation.after(way, done, before == std::filesystem::file_type::regular);
     for (const auto &entry : std::filesystem::directory_iterator(way.profiles))
-        EXPECT_EQ(savecopytarget(entry.path().filename().string()), "") << row.what << ": a copy was left";
+        EXPECT_EQ(savecopytarget(entry.path().filename().string()), "") << "a copy was left";
     for (const auto &entry : std::filesystem::directory_iterator(way.parent))
-        EXPECT_EQ(entry.path().filename(), "profiles") << row.what << ": " << entry.path() << " landed there";
+        EXPECT_EQ(entry.path().filename(), "profiles") << entry.path() << " landed there";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, WaysOfASave, ::testing::ValuesIn(wayrows),
-                         [](const ::testing::TestParamInfo<wayrow> &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, WaysOfASave,
+                         ::testing::Combine(::testing::ValuesIn(wayrows), ::testing::ValuesIn(wayoperations)),
+                         [](const ::testing::TestParamInfo<std::tuple<wayrow, wayoperation>> &param) {
+                             return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name;
+                         });
 
 // A file of the longest name saved again: the write's copy beside it must
 // fit a name too.
@@ -747,7 +895,8 @@ TEST_F(Files, ANewFileTakesOnlyAFreeName)
 
 // A small file system filled to the last byte: a save that cannot be written
 // must fail and leave the old file as it was, however small the save is (a
-// small write is buffered and only fails when the buffer is flushed).
+// small write is buffered and only fails when the buffer is flushed). A log
+// line that does not fit whole is not appended in part either.
 TEST_F(Files, SaveOntoAFullFileSystemFailsAndKeepsTheOldFile)
 {
     ASSERT_TRUE(makefolder(folder.string()));
@@ -756,6 +905,8 @@ TEST_F(Files, SaveOntoAFullFileSystemFailsAndKeepsTheOldFile)
     const std::string path = (folder / "profile.pro").string();
     const std::string old = "old contents\r\n";
     bool saved = writefileatomic(path, old);
+    const std::string log = (folder / "ErrorLog.txt").string();
+    saved = saved && appendtofile(log, old);
     // Pages first, then single bytes, until nothing more fits.
     const int filler = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
     for (const std::size_t size : {std::size_t(4096), std::size_t(1)}) {
@@ -771,6 +922,16 @@ TEST_F(Files, SaveOntoAFullFileSystemFailsAndKeepsTheOldFile)
     std::vector<result> results;
     for (const std::string &contents : {std::string("new"), std::string(3000, 'n'), std::string(40000, 'n')})
         results.push_back({writefileatomic(path, contents), readwholefile(path).value_or("<unreadable>")});
+    // The log's last block has room for a short line; a longer one finds the disk full.
+    std::string logged = old;
+    bool refused = false;
+    for (const std::string &contents : {std::string("new"), std::string(40000, 'n')}) {
+        const bool appended = appendtofile(log, contents);
+        refused = refused || !appended;
+        if (appended)
+            logged += contents;
+        EXPECT_EQ(readwholefile(log).value_or("<unreadable>"), logged) << contents.size() << " bytes appended";
+    }
     const auto leftovers = std::distance(std::filesystem::directory_iterator(folder), {});
     ::umount(folder.c_str());
 
@@ -779,7 +940,8 @@ TEST_F(Files, SaveOntoAFullFileSystemFailsAndKeepsTheOldFile)
         EXPECT_FALSE(each.written);
         EXPECT_TRUE(each.contents == old) << each.contents.size() << " bytes where the old file was";
     }
-    EXPECT_EQ(leftovers, 2) << "only the profile and the filler: no temporary copy is left behind";
+    EXPECT_TRUE(refused) << "a line larger than the disk was appended";
+    EXPECT_EQ(leftovers, 3) << "only the profile, the log and the filler: no temporary copy is left behind";
 }
 
 TEST_F(Files, WriteIntoMissingFolderFails)

@@ -163,6 +163,40 @@ TEST_F(popupprocess, apopupheldduringthestartstartsitsprogramonlywhenthestartcom
     EXPECT_TRUE(failures.empty());
 }
 
+// A program in a place others could change is never started: not ahead of
+// the first pop-up, nor for it. The pop-up fails saying why, as for one
+// missing; the same program in a place of the user's alone starts.
+TEST_F(popupprocess, aprograminaplaceotherscanchangeisneverstarted)
+{
+    const std::string ran = folder.path().toStdString() + "/ran";
+    const std::string program = standin("Popup", "echo ran > '" + ran + "'; exec sleep 600");
+    struct placecase {
+        const char *what;
+        mode_t folder;
+        mode_t program;
+    };
+    for (const placecase &c :
+         {placecase{"a folder others can write", 0777, 0700}, placecase{"a program others can write", 0700, 0777}}) {
+        SCOPED_TRACE(c.what);
+        failures.clear();
+        ASSERT_EQ(::chmod(folder.path().toStdString().c_str(), c.folder), 0);
+        ASSERT_EQ(::chmod(program.c_str(), c.program), 0);
+        preparepopupprogram(program);
+        startpopupprogram(program);
+        ASSERT_TRUE(waitwhileeventsrun([this] { return !failures.empty(); }));
+        EXPECT_EQ(failures, std::vector<std::string>{popupprogramrefused});
+        EXPECT_FALSE(popupprogramcurrent());
+        EXPECT_FALSE(std::ifstream(ran).good()) << "it ran";
+    }
+    failures.clear();
+    ASSERT_EQ(::chmod(folder.path().toStdString().c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(program.c_str(), 0700), 0);
+    startpopupprogram(program);
+    EXPECT_TRUE(waitwhileeventsrun([&] { return std::ifstream(ran).good(); }))
+        << "the program of the user's did not run";
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(popupprocess, aprogramthatcrashesisreportedandletgo)
 {
     startpopupprogram(standin("crash", "kill -SEGV $$"));

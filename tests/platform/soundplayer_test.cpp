@@ -373,6 +373,19 @@ TEST_F(SoundProgram, amissingplayerisnosound)
     EXPECT_EQ(soundplayerprocessid(), 0);
 }
 
+// A player in a place others could change is never started: no sound, quietly.
+TEST_F(SoundProgram, aplayerinaplaceotherscanchangeisnosound)
+{
+    ASSERT_TRUE(opensoundfile(wave));
+    ASSERT_EQ(::chmod(folder.path().toStdString().c_str(), 0777), 0);
+    playsoundfile();
+    EXPECT_EQ(soundplayerprocessid(), 0);
+    ASSERT_EQ(::chmod(folder.path().toStdString().c_str(), 0700), 0);
+    playsoundfile();
+    EXPECT_TRUE(startedplayers(1)) << "the player of the user's did not play";
+    EXPECT_EQ(starts().size(), 1u) << "the refused player ran";
+}
+
 // An organiser killed while its sound plays leaves no player behind.
 TEST_F(SoundProgram, theplayerendswiththeorganiserthatstartedit)
 {

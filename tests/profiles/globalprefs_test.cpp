@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -218,6 +219,44 @@ TEST_F(GlobalPrefs, AFirstRunWhoseAutostartEntryCannotBeWrittenLeavesTheOptionOf
     EXPECT_EQ(firstrunsavefailed, 0) << "the profile and the preferences are saved";
     EXPECT_EQ(readtext(data / "Globalprefs.dat"), "FALSE\r\nTRUE\r\n" + profiles.string() + "\r\nmyprofile.pro\r\n");
     EXPECT_NE(errorlog().find(autostartfailedtext), std::string::npos) << errorlog();
+}
+
+// A Documents folder others can write to: another user could put a link
+// there to a folder of the user's, where the first run would make folders
+// and rename the user's file as the tutorial's. The first run makes,
+// writes and renames nothing there, says why in the error log, and the
+// start ends as for a folder that cannot be made.
+TEST_F(GlobalPrefs, AFirstRunWhoseDocumentsOthersCanWriteMakesAndRenamesNothingThere)
+{
+    const fs::path documents = root / "home/Documents";
+    const fs::path mine = root / "mine", minefile = mine / "Orvane Standard Edition/Profiles/tutorial.dxx";
+    struct documentscase {
+        const char *what;
+        bool link; // another user's link at Documents/Quillory to the user's own folder
+    };
+    for (const documentscase &c :
+         {documentscase{"Documents open to all", false}, documentscase{"and another user's link in it", true}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "home");
+        fs::remove_all(mine);
+        fs::create_directories(documents);
+        fs::permissions(documents, fs::perms::all);
+        fs::create_directories(minefile.parent_path());
+        writetext(minefile, "the user's own\r\n");
+        if (c.link) {
+            fs::create_directory_symlink(mine, documents / "Quillory");
+            if (::getuid() == 0)
+                ASSERT_EQ(::lchown((documents / "Quillory").c_str(), 65534, 65534), 0);
+        }
+
+        EXPECT_FALSE(loadglobalpreferences());
+        EXPECT_EQ(std::distance(fs::directory_iterator(documents), {}), c.link ? 1 : 0) << "made in Documents";
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(mine), {}), 3)
+            << "made or renamed in the user's folder";
+        EXPECT_EQ(readtext(minefile), "the user's own\r\n");
+        EXPECT_NE(errorlog().find("First run - unable to make the folder " + documentsfolder), std::string::npos)
+            << errorlog();
+    }
 }
 
 TEST_F(GlobalPrefs, ALaterStartOpensTheStartupProfile)

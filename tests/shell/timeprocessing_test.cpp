@@ -20,8 +20,11 @@
 #include "shell/views.h"
 #include "skin/dates.h"
 #include "skin/deferredactionids.h"
+#include "skin/errorlog.h"
 #include "skin/formids.h"
 #include "skin/imageslots.h"
+#include "skin/messageboxes.h"
+#include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/skinloader.h"
 #include "skin/textfields.h"
@@ -539,6 +542,42 @@ TEST_F(timeprocessing, PendingRequestRunsTheMinuteProcessingWithinTheMinute)
     tickat({2026, 6, 15, 9, 0}, 11);
     EXPECT_EQ(sevendaycounter, 1);
     EXPECT_EQ(timeupdatepending, 0);
+}
+
+// An error log that went to the standard error (its folder open to all) is
+// told once, by the tick, when no box stands over the window nor the lock:
+// not over the box the user reads, not again after its OK.
+TEST_F(timeprocessing, AnErrorLogOnARefusedWayIsToldOnceOverNoBox)
+{
+    startat({2026, 6, 15, 9, 0});
+    std::random_device random;
+    const fs::path open = fs::temp_directory_path() / ("orvane-openlog-" + std::to_string(random()));
+    fs::create_directories(open / "data");
+    fs::permissions(open, fs::perms::all);
+    datafolder = (open / "data").string();
+    ::testing::internal::CaptureStderr();
+    writeerrorlog("Save profile data failed");
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    fs::remove_all(open);
+    EXPECT_EQ(written, "15/6/2026 9:00 AM: Save profile data failed\n");
+
+    const auto told = [] {
+        return openmywindow == mywindowid::generalmessage &&
+               mywindows[mywindowid::generalmessage].title == errorlogrefusedtitle;
+    };
+    showgeneralmessage("Save Failed", "The profile could not be saved", 1);
+    tickat({2026, 6, 15, 9, 0}, 1);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Save Failed") << "told over the box the user reads";
+    hidemywindow(openmywindow);
+    programlocked = 1;
+    tickat({2026, 6, 15, 9, 0}, 2);
+    EXPECT_FALSE(told()) << "told over the lock";
+    programlocked = 0;
+    tickat({2026, 6, 15, 9, 0}, 3);
+    EXPECT_TRUE(told());
+    hidemywindow(openmywindow);
+    tickat({2026, 6, 15, 9, 0}, 4);
+    EXPECT_EQ(openmywindow, noid) << "told twice";
 }
 
 class autosave : public timeprocessing

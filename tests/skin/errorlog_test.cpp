@@ -9,7 +9,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -93,9 +95,70 @@ TEST_F(skinerrorlog, afailingwriteisignored)
 
     datafolder = folder.string();
     setfilewritesfail(true);
+    ::testing::internal::CaptureStderr();
     writeerrorlog("Popup window not found");
     setfilewritesfail(false);
     EXPECT_FALSE(fileexists(logpath()));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a failure is not a refusal";
+    EXPECT_EQ(untolderrorlogrefusal(), nullptr);
+}
+
+// A data folder whose way others could change, or a log that is a link of
+// another user's, gets nothing: each line goes to the standard error
+// instead, and the user is to be told once why. A private file the link
+// leads to stays as it was.
+TEST_F(skinerrorlog, alogwhosewayothersmaychangegoestothestandarderrorandistoldonce)
+{
+    struct refusedcase {
+        const char *what;
+        // Shapes the data folder in the test's folder; answers the folder.
+        std::filesystem::path (*make)(const std::filesystem::path &at);
+        const char *told;
+    };
+    const refusedcase cases[] = {
+        {"a data folder in a folder others can write to",
+         [](const std::filesystem::path &at) {
+             std::filesystem::create_directories(at / "open" / "data");
+             std::filesystem::permissions(at / "open", std::filesystem::perms::all);
+             return at / "open" / "data";
+         },
+         errorlogfoldertext},
+        {"the log a link of another user's to a private file",
+         [](const std::filesystem::path &at) {
+             std::filesystem::create_directories(at / "data");
+             std::filesystem::create_symlink(at / "private.txt", at / "data" / "ErrorLog.txt");
+             if (::getuid() == 0)
+                 EXPECT_EQ(::lchown((at / "data" / "ErrorLog.txt").c_str(), 65534, 65534), 0);
+             else
+                 std::filesystem::permissions(at / "data", std::filesystem::perms::all);
+             return at / "data";
+         },
+         errorloglinktext},
+    };
+    int number = 0;
+    for (const refusedcase &c : cases) {
+        SCOPED_TRACE(c.what);
+        reseterrorlogstate();
+        const std::filesystem::path at = folder / std::to_string(++number);
+        std::filesystem::create_directories(at);
+        std::ofstream(at / "private.txt") << "the user's own\n";
+        datafolder = c.make(at).string();
+        ::testing::internal::CaptureStderr();
+        writeerrorlog("Save profile preferences failed");
+        writeerrorlog("Save profile data failed");
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "12/1/2009 3:05 PM: Save profile preferences failed\n"
+                                                            "12/1/2009 3:05 PM: Save profile data failed\n");
+        EXPECT_EQ(readwholefile((at / "private.txt").string()).value_or(""), "the user's own\n");
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(at))
+            EXPECT_TRUE(entry.path().filename() != "ErrorLog.txt" || entry.is_symlink())
+                << entry.path() << " was written";
+        EXPECT_STREQ(untolderrorlogrefusal(), c.told);
+        EXPECT_EQ(untolderrorlogrefusal(), nullptr) << "told twice";
+        ::testing::internal::CaptureStderr();
+        writeerrorlog("Save profile data failed");
+        EXPECT_NE(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(untolderrorlogrefusal(), nullptr) << "told again after a later refusal";
+    }
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+// The error log appended to by a process killed at any moment keeps every
+// line it held whole and in order: a kill can cut at most the line being
+// written. A child process logs numbered lines in a loop and is killed with
+// SIGKILL at a random moment; then the log must be what it was, followed by
+// that child's lines in order, the last one perhaps cut short. Exits 0 when
+// every round held.
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "skin/errorlog.h"
+#include "skin/hooks.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::string logfolder;
+
+// The line the log holds for the numbered message of a round.
+std::string lineof(int round, int number)
+{
+    return "1/1/2026 9:00 AM: round " + std::to_string(round) + " line " + std::to_string(number) + "\r\n";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 300;
+    char pattern[64];
+    std::snprintf(pattern, sizeof pattern, "%s/orvane-logkill-XXXXXX",
+                  fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
+    if (!mkdtemp(pattern))
+        return 2;
+    logfolder = pattern;
+    skinhooks.errorlogfolder = []() -> const std::string & { return logfolder; };
+    setclocksource([] { return datetime{2026, 1, 1, 9, 0, 0, 0}; });
+    const std::string path = logfolder + "/ErrorLog.txt";
+
+    std::mt19937 random(std::random_device{}());
+    std::string held;
+    int broken = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const pid_t child = fork();
+        if (child < 0)
+            return 2;
+        if (child == 0)
+            for (int number = 0;; ++number)
+                writeerrorlog("round " + std::to_string(round) + " line " + std::to_string(number));
+        usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const std::string now = readwholefile(path).value_or("");
+        bool whole = now.compare(0, held.size(), held) == 0;
+        std::size_t at = held.size();
+        for (int number = 0; whole && at < now.size(); ++number) {
+            const std::string line = lineof(round, number);
+            const std::size_t length = std::min(line.size(), now.size() - at);
+            whole = now.compare(at, length, line, 0, length) == 0;
+            at += length;
+        }
+        if (!whole && broken++ < 10)
+            std::fprintf(stderr, "round %d: the log is no longer its old lines and this round's\n", round);
+        // A line the kill cut short is taken off, as no later line may follow it.
+        const std::size_t end = now.rfind("\r\n");
+        held = now.substr(0, end == std::string::npos ? 0 : end + 2);
+        if (fs::exists(path))
+            fs::resize_file(path, held.size());
+    }
+    fs::remove_all(logfolder);
+    std::printf("%d appends killed: %d logs broken\n", rounds, broken);
+    return broken == 0 ? 0 : 1;
+}
