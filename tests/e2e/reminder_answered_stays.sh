@@ -33,6 +33,17 @@ leavesnoozing() {
   waituntil popupgone || fail "the pop-up program outlived the organiser"
 }
 
+# snoozeandleave: the next minute brings the reminder's early pop-up; its
+# first snooze-for button ("1" day for a general reminder, "5" minutes for a
+# daily one) snoozes it, and the program is left with it snoozing.
+snoozeandleave() {
+  stepclock 60
+  waitpopup
+  xdotool mousemove --window "$popup" 79 93 click 1
+  waituntil popupclosed || fail "the snooze did not close the pop-up"
+  leavesnoozing
+}
+
 # Tuesday 15 June 2027: "Send a card to Ann" on Friday 18th, from the
 # general view's add line.
 startat 2027-06-15T09:00:40 "the first start"
@@ -45,12 +56,8 @@ typeover 190 238 "Send a card to Ann"
 xdotool key Return
 waitchange "$win" nogeneral addedgeneral "$list" || fail "Enter added no general reminder"
 
-# Its early pop-up comes at the next minute; "1" snoozes it a day.
-stepclock 60
-waitpopup
-xdotool mousemove --window "$popup" 79 93 click 1 # "1"
-waituntil popupclosed || fail "1 did not close the pop-up"
-leavesnoozing
+# Its early pop-up comes at the next minute: snoozed a day.
+snoozeandleave
 
 # Sunday 20th: the greeting, then the reminder, urgent; OK answers it.
 startat 2027-06-20T09:00:40
@@ -62,18 +69,13 @@ leave
 startat 2027-06-20T09:05:40
 nomorepopups "the general reminder answered with OK"
 
-# A daily reminder at 9:20 falls due in its early minutes: "5" snoozes it
-# five minutes, and the program is left with it snoozing. The day has a
-# special event, so the general view shows first.
+# A daily reminder at 9:20 falls due in its early minutes: snoozed five
+# minutes. The day has a special event, so the general view shows first.
 grab "$win" general "$body"
 clickat 23 91
 waitchange "$win" general daily "$body" || fail "the daily view did not open"
 addreminder 9 20 "Call the plumber"
-stepclock 60
-waitpopup
-xdotool mousemove --window "$popup" 79 93 click 1 # "5"
-waituntil popupclosed || fail "5 did not close the pop-up"
-leavesnoozing
+snoozeandleave
 
 # 9:30: the snooze is over and the reminder overdue: it comes urgent. Stop
 # is written as it is pressed: the program killed then keeps it answered.
