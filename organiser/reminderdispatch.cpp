@@ -137,7 +137,7 @@ void completeentry(reminderpopup &entry, bool keepgeneralqueued)
         markitemreminded(entry);
     if (!(keepgeneralqueued && entry.kind == generalreminderkind))
         entry.state = reminderdone;
-    entry.snoozestate = -1;
+    endsnooze(entry);
     entry.active = 0;
     entry.urgentmark = 0;
 }
@@ -370,6 +370,7 @@ void answerreminderpopup(popupanswer answer, int snoozeminutes)
             snoozeentry(entry, snoozeminutes);
             break;
         case popupanswer::later:
+            endsnooze(entry);
             entry.active = 0;
             break;
         }

@@ -23,6 +23,7 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -206,6 +207,36 @@ void dailyremindertext2enter(std::uint16_t)
     organiserhost.refreshmainwindow();
 }
 
+namespace
+{
+
+// The hour fields of a reminder's time, each with its AM/PM button.
+struct hourfield {
+    std::string_view name;
+    std::string_view ampm;
+};
+constexpr hourfield hourfields[] = {{"dailyreminderhour", "dailyreminderampm"}};
+
+// An hour typed on a 24-hour clock is put as the field's hour and its half of
+// the day, before the field's bounds are applied.
+void readtypedhour(std::uint16_t field)
+{
+    const form::id form = textfields[field].formid;
+    std::int32_t typed = 0;
+    if (!wholetextinteger(editboxtext(form), typed))
+        return;
+    const std::optional<twelvehour> hour = twelvehourofclockhour(typed);
+    if (!hour)
+        return;
+    seteditboxtext(form, std::to_string(hour->hour));
+    for (const hourfield &entry : hourfields)
+        if (entry.name == textfields[field].name)
+            if (const std::int16_t button = findskinelement(entry.ampm); button >= 0)
+                skinelements[button].caption = hour->pm ? "PM" : "AM";
+}
+
+} // namespace
+
 void reminderfieldescape(std::uint16_t)
 {
     commitedittextfield(0);
@@ -303,6 +334,8 @@ void registerreminderentry()
         {.fieldname = "generalremindertext2", .enter = generalremindertext2enter, .escape = reminderfieldescape});
     settextfieldactions(
         {.fieldname = "dailyremindertext2", .enter = dailyremindertext2enter, .escape = reminderfieldescape});
+    for (const hourfield &entry : hourfields)
+        settextfieldactions({.fieldname = entry.name, .read = readtypedhour});
     setpromptanswers({.promptid = prompt::deletegeneralreminder,
                       .yes = deletegeneralreminderconfirmed,
                       .no = deletegeneralreminderdeclined});

@@ -30,6 +30,12 @@ void resetreminderlogstate()
     reminderlogkept = reminderlogstate{};
 }
 
+void endsnooze(reminderpopup &entry)
+{
+    entry.snoozestate = -1;
+    entry.snoozeuntil = 0;
+}
+
 void clearreminderlog()
 {
     // A free entry is a default one; a log not built yet is left unbuilt.
@@ -635,7 +641,9 @@ bool readreminderlog(std::string_view text)
         read.snoozeuntil = std::isfinite(until) && until > 0 ? until : 0;
         // The file has no line for the snooze state: an entry that waits for
         // its snooze to end (not done, no longer active, a wake-up time set)
-        // is snoozed again, so a skin change neither loses nor repeats it.
+        // is snoozed again, so a skin change neither loses nor repeats it. An
+        // answer clears the wake-up time (endsnooze): what the user answered
+        // stays answered.
         if (read.state != reminderdone && !read.active && read.snoozeuntil > 0)
             read.snoozestate = remindersnoozing;
         if (std::int16_t *counter = kindcounter(read.kind))

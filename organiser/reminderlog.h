@@ -58,6 +58,11 @@ struct reminderpopup {
     double snoozeuntil = 0;      // minute count (year included) at which a snooze ends
 };
 
+// The entry's snooze is over for good: it was answered. Neither its snooze
+// state nor its wake time is kept, for the log's file reads an entry that is
+// not done, no longer active and has a wake time as a snooze still to come.
+void endsnooze(reminderpopup &entry);
+
 // One advance warning raised today; free when item is -1.
 struct alertedentry {
     std::int16_t kind = -1;
@@ -186,7 +191,9 @@ void clearalertedlist();
 bool nextfileline(std::string_view &text, std::string_view &line);
 
 // "Reminderlog.tmp", which carries the log across a skin change: seven lines
-// per in-use entry. A snoozed entry comes back snoozed.
+// per in-use entry. A snoozed entry comes back snoozed: one that is not done,
+// no longer active and has a wake time, which only a snooze not yet answered
+// keeps (endsnooze).
 void formatreminderlog(std::string &text);
 // Clears the log, then reads the entries of the text in order. Values out of
 // their range fall back to an entry's defaults; an entry of an unknown kind is

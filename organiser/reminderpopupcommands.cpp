@@ -41,14 +41,21 @@ void stopurgentreminders()
     const std::uint16_t index = locatecurrentpopup();
     popupstopped();
     for (reminderpopup &entry : reminderlog)
-        if (entry.inuse && entry.active && entry.state == reminderurgent && !entry.weeklyoverdue)
+        if (entry.inuse && entry.active && entry.state == reminderurgent && !entry.weeklyoverdue) {
             entry.active = 0;
+            endsnooze(entry);
+        }
     hideskinelement(popupbuttonnames[popupstop]);
-    if (index != nopopupentry)
+    // The entry shown is answered too, also when it was no longer active (a
+    // snooze that woke for this pop-up).
+    if (index != nopopupentry) {
         reminderlog[index].urgentmark = 0;
+        endsnooze(reminderlog[index]);
+    }
     // The next due entry shows at the next minute, not at once.
     forgetpopupentry();
     currentpopupcopy = reminderpopup{};
+    reminderdispatchhost.answered();
     organiserhost.refreshlist("reminderlogs");
 }
 
@@ -67,6 +74,7 @@ void reminderpopupcommand(std::string_view word)
             return;
         reminderlog[index].urgentmark = 0;
         reminderpopuphost.showentry(reminderlog[index]);
+        reminderdispatchhost.answered();
         return;
     }
     if (word == popupbuttonnames[popupok]) {

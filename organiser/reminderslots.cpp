@@ -286,6 +286,15 @@ std::int16_t dailytimeofclock(std::int32_t hour, std::int32_t minute, bool pm)
     return std::int16_t(hour == 12 ? noon + minute : (hour + 12) * 100 + minute);
 }
 
+std::optional<twelvehour> twelvehourofclockhour(std::int32_t typed)
+{
+    if (typed == 0)
+        return twelvehour{12, false};
+    if (typed >= 13 && typed <= 23)
+        return twelvehour{typed - 12, true};
+    return std::nullopt;
+}
+
 reminderchange dailyreminderroom(std::int16_t day, std::int16_t time)
 {
     if (!validday(day) || time < 0 || time >= freeslottime || time % 100 > 59)

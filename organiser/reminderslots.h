@@ -10,6 +10,7 @@
 #include "skin/viewids.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,14 @@ enum class reminderchange : std::uint8_t {
 
 // HHMM of a time given as hour 1-12, minute 0-59, AM or PM; -1 when that is no time.
 std::int16_t dailytimeofclock(std::int32_t hour, std::int32_t minute, bool pm);
+// An hour typed into the 12-hour field of a reminder's time read as a
+// 24-hour clock's: 13 to 23 are 1 to 11 PM, 0 is 12 AM. Nothing for any
+// other number, which the field's bounds take as it is.
+struct twelvehour {
+    std::int32_t hour = 12;
+    bool pm = false;
+};
+std::optional<twelvehour> twelvehourofclockhour(std::int32_t typed);
 // Whether a new reminder at that time would be stored (stored), or why not
 // (clash, full, invalid); nothing changes.
 reminderchange dailyreminderroom(std::int16_t day, std::int16_t time);

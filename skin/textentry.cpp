@@ -181,6 +181,9 @@ std::int16_t commitedittextfield(std::uint8_t followups)
         return valueacceptable;
     textfield &record = textfields[field];
     const form::id form = record.formid;
+    const textfieldactions *actions = findtextfieldactions(record.name);
+    if (actions && actions->read)
+        actions->read(field);
     const std::int16_t result = validatetextfieldvalue(field);
     if (result == valueabovemaximum)
         seteditboxtext(form, std::to_string(record.maximum));
@@ -195,7 +198,6 @@ std::int16_t commitedittextfield(std::uint8_t followups)
         editedtextfield = noid;
     }
     if (followups == 1 && form == form::mainwindow) {
-        const textfieldactions *actions = findtextfieldactions(record.name);
         if (actions && actions->commit && (result == valueacceptable || actions->commitaftercorrection))
             actions->commit(field);
     }

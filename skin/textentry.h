@@ -44,7 +44,8 @@ constexpr std::uint16_t keyarrowdown = 40;
 // a field whose range holds -1.
 std::int16_t validatetextfieldvalue(std::uint16_t field);
 
-// Stores the edit box text into the edited field: a number out of bounds is
+// Stores the edit box text into the edited field: the field's read action
+// first says what the typing stands for, then a number out of bounds is
 // replaced by the bound it broke, a text that is no number by the field's
 // previous text. An accepted text hides the box and ends the edit; with
 // followups 1 (main window only) the field's commit action runs. Returns the
@@ -83,9 +84,12 @@ editboxhandlers maineditboxhandlers();
 
 // What the features do with their fields, by field name: after an accepted
 // text is stored (commit; commitaftercorrection 1 also after a corrected
-// one), after the edit box was placed over the field (focus), and on Enter
-// and Esc. The toolkit's own entries are there from the start; a feature adds
-// its own with settextfieldactions. Empty slots have no field name.
+// one), after the edit box was placed over the field (focus), on Enter and
+// Esc, and at every store before the typed text is checked against the
+// field's bounds (read: it may put what the typing stands for into the box,
+// as an hour typed on a 24-hour clock into a 12-hour field). The toolkit's
+// own entries are there from the start; a feature adds its own with
+// settextfieldactions. Empty slots have no field name.
 using textfieldaction = void (*)(std::uint16_t field);
 struct textfieldactions {
     std::string_view fieldname;
@@ -94,6 +98,7 @@ struct textfieldactions {
     textfieldaction focus = nullptr;
     textfieldaction enter = nullptr;
     textfieldaction escape = nullptr;
+    textfieldaction read = nullptr;
 };
 constexpr int textfieldactioncount = 64;
 extern textfieldactions textfieldactiontable[textfieldactioncount];

@@ -134,6 +134,41 @@ TEST_F(reminderentry, TheDailyAddLineChecksItsDate)
     EXPECT_EQ(text("dailyremindertext2"), newdailyremindertext);
 }
 
+TEST_F(reminderentry, AnHourTypedOnATwentyFourHourClockIsThatHourOfTheDay)
+{
+    struct hourcase {
+        const char *typed;
+        const char *ampmbefore;
+        const char *shown; // the hour field once stored
+        const char *ampm;  // the AM/PM button then
+        std::int16_t time; // the reminder added at minute 05
+    };
+    const hourcase cases[] = {
+        {"0", "PM", "12", "AM", 5},    {"1", "AM", "1", "AM", 105},    {"1", "PM", "1", "PM", 1305},
+        {"12", "AM", "12", "AM", 5},   {"12", "PM", "12", "PM", 1205}, {"13", "AM", "1", "PM", 1305},
+        {"14", "AM", "2", "PM", 1405}, {"14", "PM", "2", "PM", 1405},  {"23", "AM", "11", "PM", 2305},
+        {"24", "AM", "12", "AM", 5},   {"99", "PM", "12", "PM", 1205}, {"00", "AM", "12", "AM", 5},
+    };
+    skinelements[findskinelement("dailyremindermonth")].caption = "Jul";
+    std::string &ampm = skinelements[findskinelement("dailyreminderampm")].caption;
+    int dayofmonth = 0;
+    for (const hourcase &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + c.ampmbefore);
+        // Each on a day of its own, so that no two clash.
+        text("dailyreminderdate") = std::to_string(++dayofmonth);
+        ampm = c.ampmbefore;
+        type("dailyreminderhour", c.typed);
+        EXPECT_EQ(text("dailyreminderhour"), c.shown);
+        EXPECT_EQ(ampm, c.ampm);
+        type("dailyremindermin", "05");
+        type("dailyremindertext2", "Lunch with Sam");
+        const std::int16_t day = finddayrecord(std::int16_t(dayofmonth), 6);
+        const std::int16_t slot = findreminderslotbytime(day, c.time);
+        ASSERT_GE(slot, 0);
+        EXPECT_EQ(daytable[day].daily[slot].text, "Lunch with Sam");
+    }
+}
+
 TEST_F(reminderentry, AGeneralTextTwiceOnADayIsRefusedWhateverTheCase)
 {
     skinelements[findskinelement("generalremindermonth")].caption = "Jun";

@@ -18,6 +18,7 @@ namespace
 struct popuphostrecord {
     std::vector<std::string> calls;
     int timeupdates = 0;
+    int kept = 0; // the reminder state written
 };
 popuphostrecord record;
 
@@ -42,6 +43,7 @@ class reminderpopupcommands : public ::testing::Test
             return situation;
         };
         reminderdispatchhost.requesttimeupdate = [] { ++record.timeupdates; };
+        reminderdispatchhost.answered = [] { ++record.kept; };
         reminderdispatchhost.closepopup = [] { record.calls.push_back("close"); };
         reminderpopuphost.showentry = [](const reminderpopup &entry) { record.calls.push_back("show " + entry.text); };
         reminderpopuphost.restartcountdown = [] { record.calls.push_back("restart"); };
@@ -225,12 +227,52 @@ TEST_F(reminderpopupcommands, stopquietenseveryurgentreminderbutweeklyoverduebil
     EXPECT_EQ(record.timeupdates, before); // the next one shows at the next minute
 }
 
+// A snooze that woke for this pop-up: an answer ends it for good, and what
+// the reminders did is written as the button is pressed, so that neither a
+// crash nor the next read of the log brings the reminder back.
+TEST_F(reminderpopupcommands, everyanswerwritesthereminderstateandendsthesnoozeitanswers)
+{
+    struct testcase {
+        const char *word;
+        std::int16_t kind;
+        double wakes; // the wake time after the press, from now; < 0: none
+    };
+    const testcase cases[] = {
+        {"reminderpopupok", dailyreminderkind, -1},
+        {"reminderpopupok", generalreminderkind, -1},
+        {"reminderpopupstop", dailyreminderkind, -1},
+        {"reminderpopupstop", generalreminderkind, -1},
+        {"reminderpopuppaidbill", billreminderkind, -1},
+        {"reminderpopuprestarttimer", timerexpiredkind, -1},
+        {"reminderpopupsnoozefor5", dailyreminderkind, 5},
+        // Show leaves the pop-up up: the snooze it shows is not answered yet.
+        {"reminderpopupshoworvane", generalreminderkind, -90},
+    };
+    for (const testcase &c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " " + std::to_string(c.kind));
+        reminderpopup &entry = showing(c.kind, 0, reminderurgent);
+        entry.active = 0;
+        entry.snoozeuntil = now - 90;
+        currentpopupcopy = entry;
+        const int before = record.kept;
+        reminderpopupcommand(c.word);
+        EXPECT_EQ(record.kept, before + 1);
+        if (c.wakes == -1) {
+            EXPECT_EQ(entry.snoozeuntil, 0);
+            EXPECT_NE(entry.snoozestate, remindersnoozing);
+        } else {
+            EXPECT_DOUBLE_EQ(entry.snoozeuntil, now + c.wakes);
+        }
+    }
+}
+
 TEST_F(reminderpopupcommands, idlereportsandunknownwordschangenothing)
 {
     reminderpopup &entry = showing(dailyreminderkind);
     for (const char *word : {"resetinactivitytimer", "", "ready", "reminderpopupfoo", "REMINDERPOPUPOK"})
         reminderpopupcommand(word);
     EXPECT_EQ(record.calls, (std::vector<std::string>{"idle"}));
+    EXPECT_EQ(record.kept, 0);
     EXPECT_EQ(popuprunning, 1);
     EXPECT_EQ(currentpopupentry, 3);
     EXPECT_EQ(entry.active, 1);

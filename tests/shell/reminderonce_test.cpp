@@ -2,26 +2,33 @@
 // all, each driven minute by minute through the real minute processing and
 // dispatch with a stand-in for the pop-up. The clock set back, the autumn's
 // repeated hour and the spring's missing one (Europe/Berlin), a crash after
-// an answer and a snooze, and an unanswered pop-up at the turn of the year.
+// an answer and a snooze, an unanswered pop-up at the turn of the year, and a
+// reminder once snoozed, then answered, across a restart, a profile load and
+// a skin change.
 #include "bills/bills.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderpopupcommands.h"
 #include "organiser/reminderslots.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
+#include "platform/popupmessages.h"
 #include "platform/system.h"
 #include "profiles/editions.h"
+#include "profiles/fileselector.h"
 #include "profiles/newyearsetup.h"
 #include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
+#include "profiles/profileshost.h"
 #include "programstart.h"
 #include "qtapp.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/newdaywindows.h"
+#include "shell/skinchooser.h"
 #include "shell/timeprocessing.h"
 #include "skin/dates.h"
 #include "skin/skinloader.h"
@@ -408,6 +415,195 @@ TEST_F(reminderonce, ACrashKeepsWhatWasAnsweredAndSnoozed)
     const std::vector<shownpopup> expected = {{"Coffee", 807}, {"Lunch", 820}};
     EXPECT_EQ(shown, expected);
     fs::remove_all(folder);
+}
+
+// The ways the profile is read back from its files while the program runs
+// on: killed and started again (nothing saved on the way out), loaded again
+// from the File menu, and reloaded under another skin.
+enum class readback { restart, profileload, skinapply };
+// What the user does with a reminder's pop-up once it was snoozed: OK or
+// Stop on the pop-up of the snooze that woke, or the snooze read back before
+// it wakes and then OK.
+enum class afteranswer { ok, stop, snoozethenok };
+
+const char *nameof(readback way)
+{
+    switch (way) {
+    case readback::restart:
+        return "restart";
+    case readback::profileload:
+        return "profile load";
+    case readback::skinapply:
+        return "skin apply";
+    }
+    return "";
+}
+
+const char *nameof(afteranswer answer)
+{
+    switch (answer) {
+    case afteranswer::ok:
+        return "OK";
+    case afteranswer::stop:
+        return "Stop";
+    case afteranswer::snoozethenok:
+        return "Snooze then OK";
+    }
+    return "";
+}
+
+class reminderanswered : public reminderonce
+{
+  protected:
+    fs::path folder;
+    void (*programreload)() = nullptr;
+
+    void SetUp() override
+    {
+        reminderonce::SetUp();
+        folder = maketestfolder("answered");
+        programreload = profileshost.reloadprofile;
+        profileshost.reloadprofile = readprofileback;
+    }
+    void TearDown() override
+    {
+        profileshost.reloadprofile = programreload;
+        fs::remove_all(folder);
+        reminderonce::TearDown();
+    }
+
+    // The program's memory of the profile gone and the profile read back
+    // from its files, as a start and a load read it.
+    static void readprofileback()
+    {
+        clearprofiledata();
+        popupstopped();
+        forgetpopupentry();
+        resetreminderdispatchstate();
+        showing = false;
+        loadprofilepreferences();
+        loadprofiledata();
+        EXPECT_TRUE(restorereminderstate());
+    }
+
+    void goby(readback way) const
+    {
+        switch (way) {
+        case readback::restart:
+            readprofileback();
+            break;
+        case readback::profileload:
+            ASSERT_EQ(acceptloadprofile(folder.string(), "home.pro"), selectoroutcome::done);
+            break;
+        case readback::skinapply:
+            // As the skin chooser's Apply: the profile saved, the log carried
+            // in its own file, the profile read back, then the log.
+            ASSERT_TRUE(saveprofileby(savepath::applyskin));
+            reminderlogcarried = savereminderlog(reminderlogfilepath()) ? 1 : 0;
+            readprofileback();
+            restorecarriedreminderlog();
+            break;
+        }
+        startat(clocknow);
+    }
+
+    // The clock at that moment; a new day's greeting is answered first.
+    static void reach(const datetime &moment)
+    {
+        tickat(moment);
+        if (newdaygreetingpending) {
+            acknowledgenewday(false);
+            // Its modal window has returned (no event loop runs it here).
+            newdaygreetingopening = 0;
+            tickat(moment);
+        }
+    }
+
+    // A button of the pop-up showing.
+    static void press(int button)
+    {
+        ASSERT_TRUE(showing);
+        showing = false;
+        reminderpopupcommand(popupbuttonnames[button]);
+        settle();
+    }
+};
+
+// A reminder snoozed and then answered stays answered wherever the profile
+// is read back from; a snooze still running when it is read back wakes once.
+TEST_F(reminderanswered, ASnoozedReminderComesOnceAndWhatWasAnsweredStays)
+{
+    struct kindcase {
+        bool daily;
+        const char *text;
+        datetime firstpopup;
+        int snoozebutton;
+        datetime wakes; // the snooze's pop-up, urgent: its reminder is overdue then
+        std::vector<datetime> later;
+    };
+    const kindcase kinds[] = {
+        // 09:20, announced at 09:05; snoozed half an hour.
+        {true,
+         "Pay the window cleaner",
+         at(2027, 6, 15, 9, 5),
+         popupsnoozefor30,
+         at(2027, 6, 15, 9, 35),
+         {at(2027, 6, 15, 9, 36), at(2027, 6, 15, 10, 30), at(2027, 6, 16, 9, 0)}},
+        // 16 June, announced at once; snoozed three days.
+        {false,
+         "Send a card to Ann",
+         at(2027, 6, 15, 9, 1),
+         popupsnoozefor10,
+         at(2027, 6, 18, 9, 5),
+         {at(2027, 6, 18, 9, 6), at(2027, 6, 18, 14, 0), at(2027, 6, 19, 9, 0), at(2027, 6, 25, 9, 0)}},
+    };
+    for (const kindcase &kind : kinds)
+        for (const afteranswer answer : {afteranswer::ok, afteranswer::stop, afteranswer::snoozethenok})
+            for (const readback way : {readback::restart, readback::profileload, readback::skinapply}) {
+                SCOPED_TRACE(std::string(kind.daily ? "daily" : "general") + ", " + nameof(answer) + ", " +
+                             nameof(way));
+                for (const fs::directory_entry &file : fs::directory_iterator(folder))
+                    fs::remove_all(file.path());
+                profilein(folder, "home.d27");
+                profileoptions.dailypreevent = 15;
+                profileoptions.generalpreevent = 7;
+                lastprocessedminute = 0;
+                clocknow = at(2027, 6, 15, 9, 0);
+                clearprofiledata();
+                popupstopped();
+                forgetpopupentry();
+                resetreminderdispatchstate();
+                shown.clear();
+                showing = false;
+                startat(clocknow);
+                if (kind.daily)
+                    adddaily(15, 5, 920, kind.text);
+                else
+                    ASSERT_EQ(storegeneraltext(finddayrecord(16, 5), 0, kind.text), reminderchange::stored);
+                ASSERT_TRUE(saveactiveprofilefiles());
+
+                tickat(kind.firstpopup);
+                press(kind.snoozebutton);
+                if (answer == afteranswer::snoozethenok)
+                    goby(way);
+                reach(kind.wakes);
+                ASSERT_TRUE(showing) << "the snooze wakes";
+                const std::uint16_t woken = locatecurrentpopup();
+                ASSERT_NE(woken, nopopupentry);
+                EXPECT_EQ(reminderlog[woken].state, reminderurgent);
+                press(answer == afteranswer::stop ? popupstop : popupok);
+                goby(way);
+                for (const datetime &moment : kind.later) {
+                    reach(moment);
+                    while (showing)
+                        press(popupok);
+                }
+
+                const int hhmm = kind.wakes.hour * 100 + kind.wakes.minute;
+                const std::vector<shownpopup> expected = {
+                    {kind.text, kind.firstpopup.hour * 100 + kind.firstpopup.minute}, {kind.text, hhmm}};
+                EXPECT_EQ(shown, expected);
+            }
 }
 
 // The clock put back over the turn of the year, while the program runs and
