@@ -6,9 +6,12 @@ std::int16_t purgetargetbill = -1;
 
 void resetbillrecord(std::int16_t index)
 {
-    if (index < 0 || index >= billcount)
-        return;
-    bill &record = billtable[index];
+    if (index >= 0 && index < billcount)
+        resetbill(billtable[index]);
+}
+
+void resetbill(bill &record)
+{
     for (std::uint8_t *flag : {&record.inuse, &record.reserved1, &record.reserved2, &record.reminded,
                                &record.advancewarning, &record.simpleinterest, &record.minpaymentaspercent, &record.ifp,
                                &record.ifpendlogged, &record.keepinfolines})

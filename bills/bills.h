@@ -176,10 +176,12 @@ extern fixedtable<transaction, transactioncount> purgedtransactiontable;
 // The bill a "transaction list nearly full" question is about.
 extern std::int16_t purgetargetbill;
 
-// Makes one bill slot free. The snapshots, the last missed date, the original
-// balance, the initial rate, the period copy, the reserved amount and the
-// interest state flags keep their values, as a new bill overwrites them.
+// Makes one bill slot free (resetbill: any bill record, in the table or
+// not). The snapshots, the last missed date, the original balance, the
+// initial rate, the period copy, the reserved amount and the interest state
+// flags keep their values, as a new bill overwrites them.
 void resetbillrecord(std::int16_t index);
+void resetbill(bill &record);
 // Every bill slot free and no archive loaded.
 void clearbills();
 

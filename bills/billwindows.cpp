@@ -261,13 +261,17 @@ void acceptnewbillrelease()
         showgeneralmessage(attentiontitle, billtablefulltext, 1);
         return;
     }
-    hidemywindow(mywindowid::newbill);
-    billshost.saveundosnapshot("add new bill");
+    // Made apart from the table: a bill refused takes no undo point, and the
+    // message's OK comes back to the form as it was typed.
+    bill made;
     billengineresult result;
-    if (!addnewbill(form, slot, today, result)) {
+    if (!addnewbill(form, made, today, result)) {
         showgeneralmessage(attentiontitle, moneyoverflowtext, 1);
         return;
     }
+    hidemywindow(mywindowid::newbill);
+    billshost.saveundosnapshot("add new bill");
+    movebill(billtable[slot], made);
     logbillevents(slot, result.events);
     sortbills();
     resetnewbillform();
@@ -327,23 +331,26 @@ void accepttransactionrelease()
         message = transactionlistfulltext;
     if (message.empty() && entry.transactiontype == paymenttransaction && record.currentbalance <= 0)
         message = nopaymenttext;
+    // Stored first in a copy of the bill: an entry that takes its balance past
+    // what money holds is refused before anything changes, without an undo
+    // point, and the message's OK comes back to the editor.
+    bill stored = record;
+    billengineresult result;
+    if (message.empty() && storebilltransaction(stored, entry, today, result) != storeoutcome::stored)
+        message = moneyoverflowtext;
     if (!message.empty()) {
         showgeneralmessage(attentiontitle, message, 1);
         return;
     }
     hidemywindow(mywindowid::transactioneditor);
     billshost.saveundosnapshot("bill transaction");
-    billengineresult result;
-    if (storebilltransaction(record, entry, today, result) != storeoutcome::stored) {
-        showgeneralmessage(attentiontitle, moneyoverflowtext, 1);
-        return;
-    }
+    movebill(record, stored);
     record.minpaymentaspercent = minpaymentaspercent;
     logbillevents(slot, result.events);
-    const billidentity stored = identifybill(record);
+    const billidentity kept = identifybill(record);
     sortbillsfollowingselection();
     refreshbilllists();
-    applylimit(result, findbill(stored, slot));
+    applylimit(result, findbill(kept, slot));
 }
 
 // The delete questions.
@@ -359,13 +366,17 @@ void deletetransactionyes()
         refreshbilllists();
         return;
     }
+    // Deleted first from a copy of the bill: a delete that the replay refuses
+    // changes nothing and takes no undo point.
     bill &record = billtable[slot];
-    billshost.saveundosnapshot("delete bill payment");
+    bill remaining = record;
     billengineresult result;
-    if (!deletebilltransaction(record, entry, billshost.today(), result)) {
+    if (!deletebilltransaction(remaining, entry, billshost.today(), result)) {
         showgeneralmessage(attentiontitle, moneyoverflowtext, 1);
         return;
     }
+    billshost.saveundosnapshot("delete bill payment");
+    movebill(record, remaining);
     logbillevents(slot, result.events);
     const billidentity kept = identifybill(record);
     sortbills();
