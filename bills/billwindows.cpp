@@ -10,6 +10,7 @@
 #include "bills/billsort.h"
 #include "bills/moneymath.h"
 #include "skin/elementactions.h"
+#include "skin/errorlog.h"
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
 #include "skin/messageboxes.h"
@@ -155,6 +156,19 @@ void sortbillsfollowingselection()
         if (found >= 0)
             selectedrecord = std::uint16_t(found);
     }
+}
+
+// What the user is told of the bills that a new day's replay would take past
+// what money holds: the bill (or how many) in the title, the text short
+// enough for the box whatever the name.
+void tellnewdayoverflow(const std::vector<std::string> &names)
+{
+    if (names.size() == 1)
+        showgeneralmessage("\"" + names.front() + "\" stays as it was",
+                           "A new day would take its balance beyond what can be kept", 1);
+    else
+        showgeneralmessage(std::to_string(names.size()) + " bills stay as they were",
+                           "A new day would take their balances beyond what can be kept", 1);
 }
 
 // What the list's fill asks for once an engine has run for the bill in the slot.
@@ -581,9 +595,22 @@ int runnewdaybillreplays()
         return 0;
     const std::vector<newdaybillreplay> replays = replaybillsfornewday(billshost.today());
     bool asked = false;
+    std::vector<std::string> refused;
     for (const newdaybillreplay &done : replays) {
-        if (done.replay.overflow)
+        bill &record = billtable[done.bill];
+        if (done.replay.overflow) {
+            // The bill stays as its last replay that fitted left it. The
+            // next days' replays stop at the same sum: the user hears of it
+            // once, not every day.
+            if (!record.overflowtold) {
+                record.overflowtold = 1;
+                writeerrorlog("Bill \"" + record.name + "\" not brought up to today: its balance would go " +
+                              "beyond what can be kept");
+                refused.push_back(record.name.str());
+            }
             continue;
+        }
+        record.overflowtold = 0;
         logbillevents(done.bill, done.replay.events);
         // One question at a time: a second full list asks at its next change.
         if (done.limit == transactionlimit::askpurge && asked)
@@ -593,6 +620,9 @@ int runnewdaybillreplays()
         applylimit(result, done.bill);
         asked = asked || done.limit == transactionlimit::askpurge;
     }
+    // After any question of a list nearly full: the message's OK comes back to it.
+    if (!refused.empty())
+        tellnewdayoverflow(refused);
     if (replays.empty())
         return 0;
     sortbillsfollowingselection();

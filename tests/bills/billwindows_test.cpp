@@ -10,7 +10,9 @@
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/editbox.h"
+#include "platform/files.h"
 #include "platform/forms.h"
+#include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "qtapp.h"
 #include "shell/menucommands.h"
@@ -29,9 +31,11 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 #include "skinload.h"
+#include "testfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace
@@ -610,6 +614,99 @@ TEST_F(billwindows, ALoansInterestFreeEndIsToldOnce)
     }
     EXPECT_EQ(billtable[0].ifpendlogged, 1);
     EXPECT_GT(billtable[0].currentbalance, 1200 * moneyscale) << "the interest of the year left is added";
+}
+
+namespace
+{
+
+std::string errorlogof(const std::filesystem::path &folder)
+{
+    return readwholefile((folder / "ErrorLog.txt").string()).value_or("");
+}
+
+int countlines(const std::string &text, std::string_view part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+// The cards' replays pass what money holds on 1 February: each bill stays as
+// the day before left it, and the user is told once, in the message box and
+// the error log; the next days say nothing more. Once a card's replay fits
+// again, a later one that does not is told again.
+TEST_F(billwindows, ANewDayPastWhatMoneyHoldsIsToldOnceAndTheBillKept)
+{
+    const std::filesystem::path folder = maketestfolder("billoverflow");
+    datafolder = folder.string();
+    const auto newday = [this](int month, int day) {
+        clock = {2025, month, day, 0, 0, 0, 0};
+        readcurrentdate();
+        runnewdaybillreplays();
+    };
+    const auto logged = [&folder](const char *name) {
+        return countlines(errorlogof(folder), "Bill \"" + std::string(name) + "\" not brought up to today");
+    };
+    const auto told = [](const char *title, const char *text) {
+        EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+        EXPECT_EQ(mywindows[mywindowid::generalmessage].title, title);
+        EXPECT_EQ(messagetext(), text);
+        hidemywindow(openmywindow);
+        openmywindow = noid;
+    };
+    clock = {2025, 1, 1, 9, 0, 0, 0};
+    readcurrentdate();
+    ASSERT_NO_FATAL_FAILURE(cardatmoneysedge("Edge"));
+    ASSERT_NO_FATAL_FAILURE(cardatmoneysedge("Rim"));
+    newday(1, 31);
+    EXPECT_EQ(openmywindow, noid) << messagetext();
+    const std::int16_t edge = billnamed("Edge");
+    ASSERT_GE(edge, 0);
+    EXPECT_GT(billtable[edge].currentbalance, 900000000000000 * moneyscale) << "interest since the 2nd";
+    const bill lastgood = billtable[edge];
+
+    for (int day : {1, 2, 3}) {
+        SCOPED_TRACE(day);
+        newday(2, day);
+        if (day == 1)
+            told("2 bills stay as they were", "A new day would take their balances beyond what can be kept");
+        EXPECT_EQ(openmywindow, noid) << messagetext();
+        EXPECT_EQ(logged("Edge"), 1);
+        EXPECT_EQ(logged("Rim"), 1);
+        const bill &card = billtable[billnamed("Edge")];
+        EXPECT_EQ(card.currentbalance, lastgood.currentbalance);
+        EXPECT_EQ(card.snapBbalance, lastgood.snapBbalance);
+        EXPECT_EQ(card.paymentdate.day, lastgood.paymentdate.day);
+        EXPECT_EQ(card.paymentdate.month, lastgood.paymentdate.month);
+        EXPECT_EQ(countfreetransactionslots(card), countfreetransactionslots(lastgood));
+        for (int slot = 0; slot < transactioncount; ++slot)
+            ASSERT_TRUE(sametransaction(card.transactions[slot], lastgood.transactions[slot])) << slot;
+    }
+
+    // Edge's charge taken away, it fits again; brought back as a file would
+    // bring it, the next day's replay is told again, of Edge alone.
+    bill &card = billtable[billnamed("Edge")];
+    int up = -1;
+    for (int slot = 0; slot < transactioncount; ++slot)
+        if (card.transactions[slot].details == "Up")
+            up = slot;
+    ASSERT_GE(up, 0);
+    const transaction kept = card.transactions[up];
+    billengineresult result;
+    ASSERT_TRUE(deletebilltransaction(card, up, {3, 1, 2025}, result));
+    newday(2, 4);
+    EXPECT_EQ(openmywindow, noid) << messagetext();
+    bill &again = billtable[billnamed("Edge")];
+    again.transactions[firstfreetransactionslot(again)] = kept;
+    newday(2, 5);
+    told("\"Edge\" stays as it was", "A new day would take its balance beyond what can be kept");
+    EXPECT_EQ(logged("Edge"), 2);
+    EXPECT_EQ(logged("Rim"), 1);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 // An entry or a delete that the replay refuses, and a new bill that would
