@@ -645,20 +645,13 @@ bool buildnewbill(const newbillform &form, bill &record)
     return true;
 }
 
-bool addnewbill(const newbillform &form, std::int16_t slot, const billdate &today, billengineresult &result)
+bool addnewbill(const newbillform &form, bill &record, const billdate &today, billengineresult &result)
 {
-    if (slot < 0 || slot >= billcount)
-        return false;
-    bill &record = billtable[slot];
-    resetbillrecord(slot);
-    if (!buildnewbill(form, record)) {
-        resetbillrecord(slot);
-        return false;
+    if (buildnewbill(form, record)) {
+        result = runbillengine(record, today);
+        if (!result.overflow)
+            return true;
     }
-    result = runbillengine(record, today);
-    if (result.overflow) {
-        resetbillrecord(slot);
-        return false;
-    }
-    return true;
+    resetbill(record);
+    return false;
 }

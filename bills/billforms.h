@@ -126,5 +126,8 @@ bool buildtransaction(const transactionform &form, const bill &record, transacti
 constexpr const char *billtablefulltext = "Can't create - max limit reached";
 // The first slot of billtable not in use; -1 when every one is.
 std::int16_t firstfreebillslot();
-// Makes the bill in the slot from a valid form and runs its engine.
-bool addnewbill(const newbillform &form, std::int16_t slot, const billdate &today, billengineresult &result);
+// Makes the bill from a valid form in the record (a free slot, or a record
+// of the caller's that takes a slot once the bill is sure) and runs its
+// engine; false, the record left free, when the form does not convert or
+// the replay would not fit.
+bool addnewbill(const newbillform &form, bill &record, const billdate &today, billengineresult &result);

@@ -6,12 +6,15 @@ std::int16_t purgetargetbill = -1;
 
 void resetbillrecord(std::int16_t index)
 {
-    if (index < 0 || index >= billcount)
-        return;
-    bill &record = billtable[index];
+    if (index >= 0 && index < billcount)
+        resetbill(billtable[index]);
+}
+
+void resetbill(bill &record)
+{
     for (std::uint8_t *flag : {&record.inuse, &record.reserved1, &record.reserved2, &record.reminded,
                                &record.advancewarning, &record.simpleinterest, &record.minpaymentaspercent, &record.ifp,
-                               &record.ifpendlogged, &record.keepinfolines})
+                               &record.ifpendlogged, &record.keepinfolines, &record.overflowtold})
         *flag = 0;
     for (money *amount : {&record.amount, &record.currentbalance, &record.originalprinciple, &record.interestratio,
                           &record.interestonprinciple, &record.interestrate, &record.repaymentstodate,

@@ -76,6 +76,9 @@ struct billheader {
     std::uint8_t snapBpayinginterest = 0;
     std::uint8_t snapBifpactive = 0;
     std::uint8_t keepinfolines = 0; // not saved
+    // 1 once the user was told that a new day's replay would go beyond what
+    // money holds; told again only after a replay that fits. Not saved.
+    std::uint8_t overflowtold = 0;
     std::uint8_t snapAifpendlogged = 0;
     std::uint8_t snapBifpendlogged = 0;
 
@@ -176,10 +179,12 @@ extern fixedtable<transaction, transactioncount> purgedtransactiontable;
 // The bill a "transaction list nearly full" question is about.
 extern std::int16_t purgetargetbill;
 
-// Makes one bill slot free. The snapshots, the last missed date, the original
-// balance, the initial rate, the period copy, the reserved amount and the
-// interest state flags keep their values, as a new bill overwrites them.
+// Makes one bill slot free (resetbill: any bill record, in the table or
+// not). The snapshots, the last missed date, the original balance, the
+// initial rate, the period copy, the reserved amount and the interest state
+// flags keep their values, as a new bill overwrites them.
 void resetbillrecord(std::int16_t index);
+void resetbill(bill &record);
 // Every bill slot free and no archive loaded.
 void clearbills();
 

@@ -10,6 +10,7 @@
 #include "bills/billsort.h"
 #include "bills/moneymath.h"
 #include "skin/elementactions.h"
+#include "skin/errorlog.h"
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
 #include "skin/messageboxes.h"
@@ -157,6 +158,19 @@ void sortbillsfollowingselection()
     }
 }
 
+// What the user is told of the bills that a new day's replay would take past
+// what money holds: the bill (or how many) in the title, the text short
+// enough for the box whatever the name.
+void tellnewdayoverflow(const std::vector<std::string> &names)
+{
+    if (names.size() == 1)
+        showgeneralmessage("\"" + names.front() + "\" stays as it was",
+                           "A new day would take its balance beyond what can be kept", 1);
+    else
+        showgeneralmessage(std::to_string(names.size()) + " bills stay as they were",
+                           "A new day would take their balances beyond what can be kept", 1);
+}
+
 // What the list's fill asks for once an engine has run for the bill in the slot.
 void applylimit(const billengineresult &result, std::int16_t slot)
 {
@@ -261,13 +275,17 @@ void acceptnewbillrelease()
         showgeneralmessage(attentiontitle, billtablefulltext, 1);
         return;
     }
-    hidemywindow(mywindowid::newbill);
-    billshost.saveundosnapshot("add new bill");
+    // Made apart from the table: a bill refused takes no undo point, and the
+    // message's OK comes back to the form as it was typed.
+    bill made;
     billengineresult result;
-    if (!addnewbill(form, slot, today, result)) {
+    if (!addnewbill(form, made, today, result)) {
         showgeneralmessage(attentiontitle, moneyoverflowtext, 1);
         return;
     }
+    hidemywindow(mywindowid::newbill);
+    billshost.saveundosnapshot("add new bill");
+    movebill(billtable[slot], made);
     logbillevents(slot, result.events);
     sortbills();
     resetnewbillform();
@@ -327,23 +345,26 @@ void accepttransactionrelease()
         message = transactionlistfulltext;
     if (message.empty() && entry.transactiontype == paymenttransaction && record.currentbalance <= 0)
         message = nopaymenttext;
+    // Stored first in a copy of the bill: an entry that takes its balance past
+    // what money holds is refused before anything changes, without an undo
+    // point, and the message's OK comes back to the editor.
+    bill stored = record;
+    billengineresult result;
+    if (message.empty() && storebilltransaction(stored, entry, today, result) != storeoutcome::stored)
+        message = moneyoverflowtext;
     if (!message.empty()) {
         showgeneralmessage(attentiontitle, message, 1);
         return;
     }
     hidemywindow(mywindowid::transactioneditor);
     billshost.saveundosnapshot("bill transaction");
-    billengineresult result;
-    if (storebilltransaction(record, entry, today, result) != storeoutcome::stored) {
-        showgeneralmessage(attentiontitle, moneyoverflowtext, 1);
-        return;
-    }
+    movebill(record, stored);
     record.minpaymentaspercent = minpaymentaspercent;
     logbillevents(slot, result.events);
-    const billidentity stored = identifybill(record);
+    const billidentity kept = identifybill(record);
     sortbillsfollowingselection();
     refreshbilllists();
-    applylimit(result, findbill(stored, slot));
+    applylimit(result, findbill(kept, slot));
 }
 
 // The delete questions.
@@ -359,13 +380,17 @@ void deletetransactionyes()
         refreshbilllists();
         return;
     }
+    // Deleted first from a copy of the bill: a delete that the replay refuses
+    // changes nothing and takes no undo point.
     bill &record = billtable[slot];
-    billshost.saveundosnapshot("delete bill payment");
+    bill remaining = record;
     billengineresult result;
-    if (!deletebilltransaction(record, entry, billshost.today(), result)) {
+    if (!deletebilltransaction(remaining, entry, billshost.today(), result)) {
         showgeneralmessage(attentiontitle, moneyoverflowtext, 1);
         return;
     }
+    billshost.saveundosnapshot("delete bill payment");
+    movebill(record, remaining);
     logbillevents(slot, result.events);
     const billidentity kept = identifybill(record);
     sortbills();
@@ -570,9 +595,22 @@ int runnewdaybillreplays()
         return 0;
     const std::vector<newdaybillreplay> replays = replaybillsfornewday(billshost.today());
     bool asked = false;
+    std::vector<std::string> refused;
     for (const newdaybillreplay &done : replays) {
-        if (done.replay.overflow)
+        bill &record = billtable[done.bill];
+        if (done.replay.overflow) {
+            // The bill stays as its last replay that fitted left it. The
+            // next days' replays stop at the same sum: the user hears of it
+            // once, not every day.
+            if (!record.overflowtold) {
+                record.overflowtold = 1;
+                writeerrorlog("Bill \"" + record.name + "\" not brought up to today: its balance would go " +
+                              "beyond what can be kept");
+                refused.push_back(record.name.str());
+            }
             continue;
+        }
+        record.overflowtold = 0;
         logbillevents(done.bill, done.replay.events);
         // One question at a time: a second full list asks at its next change.
         if (done.limit == transactionlimit::askpurge && asked)
@@ -582,6 +620,9 @@ int runnewdaybillreplays()
         applylimit(result, done.bill);
         asked = asked || done.limit == transactionlimit::askpurge;
     }
+    // After any question of a list nearly full: the message's OK comes back to it.
+    if (!refused.empty())
+        tellnewdayoverflow(refused);
     if (replays.empty())
         return 0;
     sortbillsfollowingselection();

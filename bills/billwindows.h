@@ -37,6 +37,8 @@ void sortbills();
 // The first minute of a new day: every regular-payment bill replayed once
 // up to today, however many days were missed; what the replays found goes
 // into the reminder log, the table is sorted again and the lists refilled.
+// A bill whose replay would go beyond what money holds stays as it was; the
+// message box and the error log say so once, until a later replay fits.
 // Answers how many bills were replayed.
 int runnewdaybillreplays();
 // Buttons, option presses, menus and questions of the bills' windows.

@@ -79,23 +79,31 @@ view 162 bills
 keep "$win" bills
 view 23 dailyagain
 
-# The calculator opens beside the main window; the converter opens over the main window.
+# The calculator opens over the main window's top left corner: the screen is
+# taken where the main window stands, as it shows the two.
 clickat "$win" 234 88
 calc=$(waitwindow Calculator) || fail "the calculator never opened"
 waitdrawn "$calc" || fail "the calculator shows nothing"
-# A2B opens the converter over the main window; the two are taken together.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/calculator.png"
+# Dragged aside by its title band, as a user makes room for the converter,
+# which A2B opens in the main window; the converter is taken once it has
+# converted.
+calcleft() { xdotool getwindowgeometry "$calc" | sed -n 's/.*Position: \([0-9]*\),.*/\1/p'; }
+leftbefore=$(calcleft)
+xdotool mousemove --window "$calc" 100 8 mousedown 1 mousemove_relative 480 0 mouseup 1
+moved() { [ "$(calcleft)" -gt $((leftbefore + 400)) ]; }
+waituntil moved || fail "the calculator was not dragged aside"
 grab "$win" noconverter "$body"
 xdotool mousemove --window "$calc" 88 232 click 1
 waitchange "$win" noconverter converter "$body" || fail "A2B did not open the converter"
-clickat "$win" 200 186 # the amount: two and a half hours in minutes
+clickat "$win" 200 126 # the amount: two and a half hours in minutes
 xdotool key --window "$win" ctrl+a
 xdotool type --window "$win" 2.5
-clickat "$win" 416 186 # Go!
+clickat "$win" 416 126 # Go!
 waitchange "$win" converter converted "$body" || fail "Go! converted nothing"
-import -window "$win" "$work/main.png"
-import -window "$calc" "$work/calc.png"
-convert "$work/main.png" "$work/calc.png" -background white -gravity north +append "$out/calculator.png"
-clickat "$win" 229 238 # Close
+keep "$win" converter 454x149+3+50
+clickat "$win" 229 178 # Close
 waitchange "$win" converted noconverteragain "$body" || fail "Close did not close the converter"
 
 # The lock: the window shrinks to its bars until the padlock opens it again.

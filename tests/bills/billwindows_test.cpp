@@ -10,7 +10,9 @@
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/editbox.h"
+#include "platform/files.h"
 #include "platform/forms.h"
+#include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "qtapp.h"
 #include "shell/menucommands.h"
@@ -29,13 +31,24 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 #include "skinload.h"
+#include "testfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace
 {
+
+// The slot of the bill of that name; -1 when there is none.
+std::int16_t billnamed(std::string_view name)
+{
+    for (std::int16_t index = 0; index < billcount; ++index)
+        if (billtable[index].inuse && billtable[index].name == name)
+            return index;
+    return -1;
+}
 
 class billwindows : public ::testing::Test
 {
@@ -84,8 +97,9 @@ class billwindows : public ::testing::Test
         return textitems[findtextitem("generalmessage")].text;
     }
 
-    // "name", pay-as-you-go, amount, due on the 31st of this month, received today.
-    static void newbill(const char *name, const char *amount)
+    // The New Bill editor opened, the bill's name and amount typed, regular
+    // payments ticked when asked: the caller adds what is its own.
+    static void startbill(const char *name, const char *amount, bool regular = false)
     {
         release("newbill");
         ASSERT_EQ(openmywindow, mywindowid::newbill);
@@ -93,6 +107,13 @@ class billwindows : public ::testing::Test
         editedtextfield = noid;
         settextfieldtext("newbillname", name);
         settextfieldtext("newbillamount", amount);
+        if (regular)
+            press("newbillregularpayments");
+    }
+    // "name", pay-as-you-go, amount, due on the 31st of this month, received today.
+    static void newbill(const char *name, const char *amount)
+    {
+        startbill(name, amount);
         newbilldates[2] = 31; // the due day; the month is this one
         release("acceptnewbill");
     }
@@ -101,12 +122,7 @@ class billwindows : public ::testing::Test
     // paid on the 25th of this month.
     static void newcard(const char *percent, const char *fees)
     {
-        release("newbill");
-        parkeditbox(form::mainwindow);
-        editedtextfield = noid;
-        settextfieldtext("newbillname", "Card");
-        settextfieldtext("newbillamount", "500.00");
-        press("newbillregularpayments");
+        startbill("Card", "500.00", true);
         settextfieldtext("newbillcreditlimit", "2000");
         settextfieldtext("newbillpaymentpercent", percent);
         settextfieldtext("newbillregularfeesandcharges", fees);
@@ -118,12 +134,7 @@ class billwindows : public ::testing::Test
     // presses OK.
     static void startloan(const char *name, const char *amount, const char *years)
     {
-        release("newbill");
-        parkeditbox(form::mainwindow);
-        editedtextfield = noid;
-        settextfieldtext("newbillname", name);
-        settextfieldtext("newbillamount", amount);
-        press("newbillregularpayments");
+        startbill(name, amount, true);
         press("newbillsimpleinterest");
         settextfieldtext("newbillrepaymentperiod", years);
     }
@@ -135,6 +146,28 @@ class billwindows : public ::testing::Test
         editedtextfield = noid;
         settextfieldtext("transactionpaymentamount", amount);
         release("accepttransaction");
+    }
+    // A card at 30 % owing 900,000,000,000,000.00 from 1 January 2025, first
+    // paid on the 2nd: made in the editor on that day, the rest of its balance
+    // a charge of that day, as a file brings one (the editor takes less).
+    static void cardatmoneysedge(const char *name = "Edge")
+    {
+        ASSERT_NO_FATAL_FAILURE(startbill(name, "500.00", true));
+        settextfieldtext("newbillinterestrate", "30");
+        settextfieldtext("newbillcreditlimit", "2000");
+        for (const char *year : {"newbillreceivedyear", "newbillpaymentyear"})
+            settextfieldtext(year, "2025");
+        newbilldates[4] = 2;
+        release("acceptnewbill");
+        ASSERT_EQ(openmywindow, noid) << messagetext();
+        ASSERT_GE(billnamed(name), 0);
+        transaction charge;
+        charge.date = {1, 0, 2025};
+        charge.transactiontype = interestchargetransaction;
+        charge.amount = 899999999999500 * moneyscale;
+        charge.details = "Up";
+        billengineresult result;
+        ASSERT_EQ(storebilltransaction(billtable[billnamed(name)], charge, {1, 0, 2025}, result), storeoutcome::stored);
     }
 };
 
@@ -210,13 +243,7 @@ TEST_F(billwindows, QuickPaymentOpensOnlyWhereThereIsSomethingToPay)
     newcard("2.00", "0.00");
     ASSERT_EQ(openmywindow, noid) << messagetext();
     // The table keeps its bills sorted: each is found by its name.
-    const auto named = [](std::string_view name) {
-        for (std::int16_t index = 0; index < billcount; ++index)
-            if (billtable[index].inuse && billtable[index].name == name)
-                return index;
-        return std::int16_t(-1);
-    };
-    const std::int16_t power = named("Power"), card = named("Card");
+    const std::int16_t power = billnamed("Power"), card = billnamed("Card");
     ASSERT_GE(power, 0);
     ASSERT_GE(card, 0);
     const struct {
@@ -587,6 +614,180 @@ TEST_F(billwindows, ALoansInterestFreeEndIsToldOnce)
     }
     EXPECT_EQ(billtable[0].ifpendlogged, 1);
     EXPECT_GT(billtable[0].currentbalance, 1200 * moneyscale) << "the interest of the year left is added";
+}
+
+namespace
+{
+
+std::string errorlogof(const std::filesystem::path &folder)
+{
+    return readwholefile((folder / "ErrorLog.txt").string()).value_or("");
+}
+
+int countlines(const std::string &text, std::string_view part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+// The cards' replays pass what money holds on 1 February: each bill stays as
+// the day before left it, and the user is told once, in the message box and
+// the error log; the next days say nothing more. Once a card's replay fits
+// again, a later one that does not is told again.
+TEST_F(billwindows, ANewDayPastWhatMoneyHoldsIsToldOnceAndTheBillKept)
+{
+    const std::filesystem::path folder = maketestfolder("billoverflow");
+    datafolder = folder.string();
+    const auto newday = [this](int month, int day) {
+        clock = {2025, month, day, 0, 0, 0, 0};
+        readcurrentdate();
+        runnewdaybillreplays();
+    };
+    const auto logged = [&folder](const char *name) {
+        return countlines(errorlogof(folder), "Bill \"" + std::string(name) + "\" not brought up to today");
+    };
+    const auto told = [](const char *title, const char *text) {
+        EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+        EXPECT_EQ(mywindows[mywindowid::generalmessage].title, title);
+        EXPECT_EQ(messagetext(), text);
+        hidemywindow(openmywindow);
+        openmywindow = noid;
+    };
+    clock = {2025, 1, 1, 9, 0, 0, 0};
+    readcurrentdate();
+    ASSERT_NO_FATAL_FAILURE(cardatmoneysedge("Edge"));
+    ASSERT_NO_FATAL_FAILURE(cardatmoneysedge("Rim"));
+    newday(1, 31);
+    EXPECT_EQ(openmywindow, noid) << messagetext();
+    const std::int16_t edge = billnamed("Edge");
+    ASSERT_GE(edge, 0);
+    EXPECT_GT(billtable[edge].currentbalance, 900000000000000 * moneyscale) << "interest since the 2nd";
+    const bill lastgood = billtable[edge];
+
+    for (int day : {1, 2, 3}) {
+        SCOPED_TRACE(day);
+        newday(2, day);
+        if (day == 1)
+            told("2 bills stay as they were", "A new day would take their balances beyond what can be kept");
+        EXPECT_EQ(openmywindow, noid) << messagetext();
+        EXPECT_EQ(logged("Edge"), 1);
+        EXPECT_EQ(logged("Rim"), 1);
+        const bill &card = billtable[billnamed("Edge")];
+        EXPECT_EQ(card.currentbalance, lastgood.currentbalance);
+        EXPECT_EQ(card.snapBbalance, lastgood.snapBbalance);
+        EXPECT_EQ(card.paymentdate.day, lastgood.paymentdate.day);
+        EXPECT_EQ(card.paymentdate.month, lastgood.paymentdate.month);
+        EXPECT_EQ(countfreetransactionslots(card), countfreetransactionslots(lastgood));
+        for (int slot = 0; slot < transactioncount; ++slot)
+            ASSERT_TRUE(sametransaction(card.transactions[slot], lastgood.transactions[slot])) << slot;
+    }
+
+    // Edge's charge taken away, it fits again; brought back as a file would
+    // bring it, the next day's replay is told again, of Edge alone.
+    bill &card = billtable[billnamed("Edge")];
+    int up = -1;
+    for (int slot = 0; slot < transactioncount; ++slot)
+        if (card.transactions[slot].details == "Up")
+            up = slot;
+    ASSERT_GE(up, 0);
+    const transaction kept = card.transactions[up];
+    billengineresult result;
+    ASSERT_TRUE(deletebilltransaction(card, up, {3, 1, 2025}, result));
+    newday(2, 4);
+    EXPECT_EQ(openmywindow, noid) << messagetext();
+    bill &again = billtable[billnamed("Edge")];
+    again.transactions[firstfreetransactionslot(again)] = kept;
+    newday(2, 5);
+    told("\"Edge\" stays as it was", "A new day would take its balance beyond what can be kept");
+    EXPECT_EQ(logged("Edge"), 2);
+    EXPECT_EQ(logged("Rim"), 1);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// An entry or a delete that the replay refuses, and a new bill that would
+// pass what money holds, change nothing and take no undo point: Undo still
+// takes back the change before them.
+TEST_F(billwindows, ARefusedEntryPastWhatMoneyHoldsTakesNoUndoPoint)
+{
+    clock = {2025, 1, 1, 9, 0, 0, 0};
+    readcurrentdate();
+    ASSERT_NO_FATAL_FAILURE(cardatmoneysedge());
+    // On 1 February the card stays as 31 January left it; a payment stored
+    // that day stands among its entries.
+    clock = {2025, 1, 31, 9, 0, 0, 0};
+    readcurrentdate();
+    pay(std::uint16_t(billnamed("Edge")), "100");
+    ASSERT_EQ(openmywindow, noid) << messagetext();
+    clock = {2025, 2, 1, 9, 0, 0, 0};
+    readcurrentdate();
+    runnewdaybillreplays();
+    hidemywindow(openmywindow);
+    openmywindow = noid;
+    // The change Undo is to take back: a new bill, due on the 28th.
+    startbill("Power", "120.00");
+    for (const char *year : {"newbillreceivedyear", "newbilldueyear"})
+        settextfieldtext(year, "2025");
+    newbilldates[2] = 28;
+    release("acceptnewbill");
+    ASSERT_EQ(openmywindow, noid) << messagetext();
+    ASSERT_EQ(undoname, "add new bill");
+
+    const struct {
+        const char *what;
+        void (*refused)();
+        mywindowid::id boxafter; // the box the message's OK goes back to
+    } cases[] = {
+        {"a payment", [] { pay(std::uint16_t(billnamed("Edge")), "100"); }, mywindowid::transactioneditor},
+        {"a delete",
+         [] {
+             const std::int16_t edge = billnamed("Edge");
+             int paid = -1;
+             for (int slot = 0; slot < transactioncount; ++slot)
+                 if (billtable[edge].transactions[slot].transactiontype == paymenttransaction)
+                     paid = slot;
+             ASSERT_GE(paid, 0);
+             askdeletetransaction(std::uint16_t(edge), std::uint16_t(paid));
+             findpromptanswers(prompt::deletetransaction)->yes();
+         },
+         noid},
+        {"a new bill of 99,999.00 at 100 % since 1990",
+         [] {
+             startbill("Old", "99999", true);
+             settextfieldtext("newbillinterestrate", "100");
+             settextfieldtext("newbillcreditlimit", "99999");
+             for (const char *year : {"newbillreceivedyear", "newbillpaymentyear"})
+                 settextfieldtext(year, "1990");
+             newbilldates[4] = 2;
+             release("acceptnewbill");
+         },
+         mywindowid::newbill},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const bill before = billtable[billnamed("Edge")];
+        c.refused();
+        EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+        EXPECT_EQ(messagetext(), moneyoverflowtext);
+        EXPECT_EQ(undoname, "add new bill");
+        EXPECT_EQ(billnamed("Old"), -1);
+        const bill &after = billtable[billnamed("Edge")];
+        EXPECT_EQ(after.currentbalance, before.currentbalance);
+        for (int slot = 0; slot < transactioncount; ++slot)
+            ASSERT_TRUE(sametransaction(after.transactions[slot], before.transactions[slot])) << slot;
+        // The message's OK goes back to the box as it was; its Cancel leaves it.
+        release("generalmessagewindowok");
+        EXPECT_EQ(openmywindow, c.boxafter);
+        release(openmywindow == mywindowid::newbill ? "cancelnewbill" : "canceltransaction");
+        ASSERT_EQ(openmywindow, noid);
+    }
+    ASSERT_EQ(undotables(), undochange::swapped);
+    EXPECT_EQ(billnamed("Power"), -1) << "Undo took back the new bill";
+    EXPECT_GE(billnamed("Edge"), 0);
 }
 
 } // namespace

@@ -343,9 +343,10 @@ newbilleditor() {
   typeover 100 68 "$1"
   typeover 230 108 "$2"
 }
-# newcard NAME AMOUNT [RATE]: from the bills view in March 2026, a card of
-# regular payments (at RATE % a year, else the editor's 22 %), its credit
-# limit 2,000.00, first paid on Thursday 9 April.
+# newcard NAME AMOUNT [RATE [X Y]]: from the bills view, a card of regular
+# payments (at RATE % a year, else the editor's 22 %), its credit limit
+# 2,000.00, first paid on the day at X Y of the calendar as it opens on
+# today's month; without X Y, from March 2026, on Thursday 9 April.
 newcard() {
   local body=460x480+0+110
   newbilleditor "$1" "$2"
@@ -355,10 +356,14 @@ newcard() {
   grab "$win" beforepick "$body"
   clickat 257 426 # the first payment's Select
   waitchange "$win" beforepick calendar "$body" || fail "the calendar did not open"
-  clickat 257 124 # the next month
-  waitchange "$win" calendar month "$body" || fail "April did not show"
-  clickat 228 298 # the 9th
-  waitchange "$win" month picked "$body" || fail "the day was not picked"
+  if [ -n "${4:-}" ]; then
+    clickat "$4" "$5"
+  else
+    clickat 257 124 # the next month
+    waitchange "$win" calendar month "$body" || fail "April did not show"
+    clickat 228 298 # the 9th
+  fi
+  waitchange "$win" calendar picked "$body" || fail "the day was not picked"
   clickat 305 567 # OK
   boxclosed "the New Bill editor"
 }
@@ -370,10 +375,11 @@ billentry() {
   printf '%d\r\n%s\r\n%s\r\n%s\r\nFALSE\r\n%d %d %d -1 -1 -1 %d\r\n' "$1" "$(code "$2")" "$(code "$3")" \
     "$(code -1)" "$5" "$6" "$7" "$4"
 }
-# addbillentries NAME FILE: the entries of FILE put at the end of the named
-# bill's list in the saved profile's data file, the program not running.
+# addbillentries NAME FILE [YY]: the entries of FILE put at the end of the
+# named bill's list in the saved profile's data file of the year YY (26 when
+# none is given), the program not running.
 addbillentries() {
-  local data="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles/myprofile.d26"
+  local data="$HOME/Documents/Quillory/Orvane Standard Edition/Profiles/myprofile.d${3:-26}"
   [ -f "$data" ] || fail "no profile data file was saved"
   awk -v entries="$2" -v name="$(code "$1")"$'\r' '
     $0 == name { bill = 1 }

@@ -141,7 +141,7 @@ TEST(newbillform, ARegularBillIsStoredWithItsStartingState)
     form.payment = {15, 6};
     ASSERT_EQ(validatenewbill(form, today), "");
     billengineresult result;
-    ASSERT_TRUE(addnewbill(form, 0, today, result));
+    ASSERT_TRUE(addnewbill(form, billtable[0], today, result));
     const bill &card = billtable[0];
     EXPECT_EQ(card.billtype, regularpaymentsbill);
     EXPECT_EQ(card.paymentdue, 10 * moneyscale); // 2 % of 500
@@ -151,7 +151,7 @@ TEST(newbillform, ARegularBillIsStoredWithItsStartingState)
     EXPECT_TRUE(card.transactions[0].details.empty());
     // A fixed amount typed while "% of Balance" is ticked: the percentage rules.
     form.fixedamount = "40";
-    ASSERT_TRUE(addnewbill(form, 1, today, result));
+    ASSERT_TRUE(addnewbill(form, billtable[1], today, result));
     EXPECT_EQ(billtable[1].paymentdue, 10 * moneyscale);
 }
 

@@ -39,7 +39,7 @@ bill &powerbill(std::int16_t slot = 0, billdate due = {30, 5, 2026})
     form.dueyear = std::to_string(due.year);
     EXPECT_EQ(validatenewbill(form, today), "");
     billengineresult result;
-    EXPECT_TRUE(addnewbill(form, slot, today, result));
+    EXPECT_TRUE(addnewbill(form, billtable[slot], today, result));
     return billtable[slot];
 }
 
