@@ -107,8 +107,13 @@ bool fileexists(const std::string &path);
 bool nameinuse(const std::string &path);
 // Removes a file; true when it is gone (also when it was never there).
 bool removefile(const std::string &path);
-// The file can be opened for reading now (it is opened and closed at once).
-bool fileopensforreading(const std::string &path);
+// What a reader finds under a name now, told without waiting: a plain file
+// that opens for reading; something else that is there (a pipe, a device, a
+// folder, a socket, a link to one or a link that leads nowhere), which is
+// never opened, so that no pipe waits for a writer and no device is touched;
+// or nothing to read (no such name, no permission).
+enum class readablename { plainfile, noplainfile, unreadable };
+readablename lookforreading(const std::string &path);
 // Renames a file inside its folder; false when the target exists already or
 // the rename fails. Never replaces a file.
 bool renamefilekeepingtarget(const std::string &from, const std::string &to);
