@@ -249,7 +249,7 @@ std::optional<canvas> readbmpfile(const std::string &path, bmpfailure *failure)
         const QByteArray bytes = resource.readAll();
         return decodebmp(std::string_view(bytes.constData(), std::size_t(bytes.size())), failure);
     }
-    // A skin load reads a hundred pictures: one open, one status and the reads each.
+    // A skin load reads a hundred pictures: a look at the name, one open, one status and the reads each.
     filereadfailure readfailure = filereadfailure::none;
     const std::optional<std::string> bytes = readregularfile(path, std::uint64_t(bmpfilelimit), &readfailure);
     if (!bytes)

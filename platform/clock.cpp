@@ -1,10 +1,11 @@
 #include "platform/clock.h"
 
+#include "platform/files.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -30,10 +31,10 @@ qint64 clockstep(const std::string &file)
 {
     if (file.empty())
         return 0;
-    std::ifstream in(file);
-    std::string line;
-    if (!std::getline(in, line))
+    const std::optional<std::string> text = readregularfile(file, 64);
+    if (!text)
         return 0;
+    const std::string line = text->substr(0, text->find('\n'));
     qint64 seconds = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), seconds);
     return error == std::errc() && end == line.data() + line.size() ? seconds : 0;

@@ -669,8 +669,9 @@ namespace
 
 // Opens a file to read without blocking, so that a pipe or a device under
 // its name cannot hold the program in open(); then only a regular file
-// within the limit is read. An own file must also be the user's, with no
-// other name (one link), and its name no link.
+// within the limit is read. What is no regular file is not even opened,
+// which would let a writer waiting on a pipe through. An own file must also
+// be the user's, with no other name (one link), and its name no link.
 int openforreading(const std::string &path, std::uint64_t limit, bool own, std::uint64_t *size,
                    filereadfailure *failure)
 {
@@ -679,7 +680,10 @@ int openforreading(const std::string &path, std::uint64_t limit, bool own, std::
             *failure = reason;
         return -1;
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (own ? O_NOFOLLOW : 0));
+    struct stat named;
+    if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode))
+        return refuse(filereadfailure::unreadable);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (own ? O_NOFOLLOW : 0));
     if (fd < 0)
         return refuse(filereadfailure::unreadable);
     struct stat status;
@@ -869,12 +873,20 @@ bool removefile(const std::string &path)
     return gone;
 }
 
-bool fileopensforreading(const std::string &path)
+readablename lookforreading(const std::string &path)
 {
-    QFile file(qpath(path));
-    const bool opened = file.open(QIODevice::ReadOnly);
-    file.close();
-    return opened;
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return ::lstat(path.c_str(), &status) == 0 ? readablename::noplainfile : readablename::unreadable;
+    if (!S_ISREG(status.st_mode))
+        return readablename::noplainfile;
+    // Without waiting all the same: a pipe may have taken the name since.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return readablename::unreadable;
+    const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    closedescriptor(fd);
+    return plain ? readablename::plainfile : readablename::noplainfile;
 }
 
 bool renamefilekeepingtarget(const std::string &from, const std::string &to)

@@ -151,8 +151,13 @@ bool nameinuse(const std::string &path);
 // there). A folder, a pipe or a device under the name stays, and so does
 // anything on a way refused: then false.
 bool removefile(const std::string &path);
-// The file can be opened for reading now (it is opened and closed at once).
-bool fileopensforreading(const std::string &path);
+// What a reader finds under a name now, told without waiting: a plain file
+// that opens for reading; something else that is there (a pipe, a device, a
+// folder, a socket, a link to one or a link that leads nowhere), which is
+// never opened, so that no pipe waits for a writer and no device is touched;
+// or nothing to read (no such name, no permission).
+enum class readablename { plainfile, noplainfile, unreadable };
+readablename lookforreading(const std::string &path);
 // Renames a plain file inside its folder, reached as a save reaches it;
 // false when anything is under the target's name already, when the two
 // names are not of one folder, on a way refused or when the rename fails.

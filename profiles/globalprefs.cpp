@@ -219,7 +219,10 @@ bool loadglobalpreferences()
     removestalesavecopies(datafolder, [](const std::string &name) {
         return name == globalpreferencesfile || name == reminderlogfilename;
     });
-    if (!fileexists(path) && !folderexists(path)) {
+    // Anything under the name (a pipe, a folder, a link that leads nowhere)
+    // is preferences that cannot be read, told as such: a first run would
+    // only fail to write over it at every start.
+    if (!nameinuse(path)) {
         removestaleprofilecopies(defaultprofilefolder());
         const bool created = isdesktopedition() ? firstruninstall() : firstrunportablesetup();
         firstruntip = 1;

@@ -349,6 +349,7 @@ void drawnewyearsetupwindow()
 void newyearsetupok()
 {
     setbusycursor(true);
+    leavenoplainfiles(savepath::newyearsetup);
     const newyearpurgeresult result = purgefornewyear(newyearchoicesfromwindow(), currentdatetime());
     // The storage away or a write failed: nothing was lost, and the setup is
     // offered again.

@@ -911,16 +911,11 @@ void revertprofiledata(bool damagedfile)
     if (!istutorialprofile(activeprofilefile))
         activeprofileunread = 1;
     if (!istutorialprofile(activeprofilefile) && (damagedfile || !folderexists(profilefolder))) {
-        const std::string recovered = recoveredprofilefile(stem, yeardigits);
-        if (recovered.empty()) {
-            // Nowhere safe to save: run on without writing.
-            activeprofilereadonly = 1;
+        const std::string recovered = goonunderrecoveredname(stem, yeardigits);
+        if (recovered.empty())
             writeerrorlog("Profile data unreadable - " + activedatafile + " will not be saved");
-        } else {
+        else
             writeerrorlog("Profile data unreadable - " + activedatafile + " kept, the profile goes on as " + recovered);
-            activeprofilefile = recovered;
-            activeprofileunwritten = 1;
-        }
     }
     activedatafile = profilestem(activeprofilefile) + ".d" + yeardigits;
     startupprofilefolder = profilefolder;

@@ -538,17 +538,12 @@ void revertpreferences(preferencesread &read)
     // Whatever is under the name and could not be read (a damaged file, a
     // device, a pipe, a link to either) stays as it is.
     if (!istutorialprofile(activeprofilefile) && (nameinuse(path) || !folderexists(profilefolder))) {
-        const std::string recovered = recoveredprofilefile(stem, yeardigits);
-        if (recovered.empty()) {
-            // Nowhere safe to save: run on without writing the preferences.
-            activeprofilereadonly = 1;
-            writeerrorlog("Profile preferences unreadable - " + activeprofilefile + " will not be saved");
-        } else {
-            writeerrorlog("Profile preferences unreadable - " + activeprofilefile + " kept, defaults saved as " +
-                          recovered);
-            activeprofilefile = recovered;
-            activeprofileunwritten = 1;
-        }
+        const std::string unreadable = activeprofilefile;
+        const std::string recovered = goonunderrecoveredname(stem, yeardigits);
+        if (recovered.empty())
+            writeerrorlog("Profile preferences unreadable - " + unreadable + " will not be saved");
+        else
+            writeerrorlog("Profile preferences unreadable - " + unreadable + " kept, defaults saved as " + recovered);
     }
 
     if (!openprofilesounds()) {
@@ -584,10 +579,29 @@ std::string recoveredprofilefile(const std::string &stem, const std::string &yea
     for (int n = 1; n < 1000; ++n) {
         const std::string candidate = stem + "-recovered" + (n > 1 ? std::to_string(n) : std::string());
         if (!nameinuse(joinpath(profilefolder, candidate + ".pro")) &&
-            !nameinuse(joinpath(profilefolder, candidate + ".d" + yeardigits)))
+            !nameinuse(joinpath(profilefolder, candidate + ".d" + yeardigits)) &&
+            !nameinuse(joinpath(profilefolder, candidate + reminderstateextension)))
             return candidate + ".pro";
     }
     return {};
+}
+
+std::string goonunderrecoveredname(const std::string &stem, const std::string &yeardigits)
+{
+    const std::string recovered = recoveredprofilefile(stem, yeardigits);
+    if (recovered.empty()) {
+        activeprofilereadonly = 1;
+        return recovered;
+    }
+    // Its first save names it in the global preferences, so that the next
+    // start opens what was saved, not the files left behind.
+    if (profilefolder == startupprofilefolder && activeprofilefile == startupprofilefile) {
+        startupprofilefile = recovered;
+        startupprofilerenamed = 1;
+    }
+    activeprofilefile = recovered;
+    activeprofileunwritten = 1;
+    return recovered;
 }
 
 std::string profilebasename(std::string_view filename)

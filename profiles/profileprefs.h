@@ -177,8 +177,14 @@ std::string twoyeardigits(int year);
 std::string profilestem(std::string_view filename);
 // A name for a profile whose files could not be read, so that what it saves
 // goes beside the unreadable files and never over them: "<stem>-recovered.pro",
-// then "-recovered2" and on, the first whose preferences and data file (with
-// these year digits) are both free names in the profile folder (nothing at
-// all under them, not even a link that leads nowhere). Empty when
-// none of 999 is free.
+// then "-recovered2" and on, the first whose preferences, data file (with
+// these year digits) and reminder state are all free names in the profile
+// folder (nothing at all under them, not even a link that leads nowhere).
+// Empty when none of 999 is free.
 std::string recoveredprofilefile(const std::string &stem, const std::string &yeardigits);
+// The open profile goes on under that name beside its files that cannot be
+// used, which stay as they are: it answers the new preferences file's name
+// (the data file's is the caller's to follow), and the start-up profile
+// follows where it was this one. Empty when no name is free: the profile then
+// runs on without ever writing. The caller logs which.
+std::string goonunderrecoveredname(const std::string &stem, const std::string &yeardigits);

@@ -25,6 +25,7 @@ profilesavingstate profilesavingkept;
 std::uint8_t &activeprofileunwritten = profilesavingkept.activeprofileunwritten;
 std::uint8_t &activeprofilereadonly = profilesavingkept.activeprofilereadonly;
 std::uint8_t &activeprofileunread = profilesavingkept.activeprofileunread;
+std::uint8_t &startupprofilerenamed = profilesavingkept.startupprofilerenamed;
 
 void resetprofilesavingstate()
 {
@@ -148,6 +149,52 @@ bool isprofilefilename(const std::string &name)
     return (kind == 'd' || kind == 'b') && std::isdigit((unsigned char)first) && std::isdigit((unsigned char)second);
 }
 
+// A file of the open profile that is no plain file, left behind: its name,
+// and the name the profile goes on under (empty when none was free).
+struct leftbehind {
+    std::string file;
+    std::string recovered;
+};
+
+// Something that is no plain file under a name of the open profile's files
+// (a pipe, a device, a folder, a link to one or to nothing) is neither read
+// nor written, and stays as it is: the profile goes on under a recovered
+// name beside it. Nothing when nothing was in the way. The tutorial is never
+// renamed (its files are never written).
+std::optional<leftbehind> leavenoplainprofilefiles()
+{
+    if (tempprofileactive || activeprofilereadonly || profilefolder.empty() || !isplainfilename(activeprofilefile) ||
+        istutorialprofile(activeprofilefile) || activedatafile.size() < 4)
+        return std::nullopt;
+    const std::string stem = profilestem(activeprofilefile);
+    for (const std::string &name : {activeprofilefile, activedatafile, stem + reminderstateextension}) {
+        if (lookforreading(joinpath(profilefolder, name)) != readablename::noplainfile)
+            continue;
+        const std::string datasuffix = activedatafile.substr(activedatafile.size() - 4); // ".d" and the year's digits
+        leftbehind left{name, goonunderrecoveredname(stem, datasuffix.substr(2))};
+        if (left.recovered.empty()) {
+            writeerrorlog("Profile file is no plain file - " + name + " kept, the profile will not be saved");
+        } else {
+            activedatafile = profilestem(left.recovered) + datasuffix;
+            writeerrorlog("Profile file is no plain file - " + name + " kept, the profile goes on as " +
+                          left.recovered);
+        }
+        return left;
+    }
+    return std::nullopt;
+}
+
+// Told in the main window, over whatever box is open, which its OK brings
+// back; the title bar names the profile as it goes on.
+void tellleftbehind(const leftbehind &left)
+{
+    if (left.recovered.empty())
+        showgeneralmessage(savefailedtitle, noplainfileunsavedtext, 1);
+    else
+        showgeneralmessage(profilemovedtitle, noplainfiletext, 1);
+    repaint();
+}
+
 std::string savingmessagetext()
 {
     const std::string name =
@@ -182,18 +229,20 @@ void reportsavefailure(savepath path)
 
 bool startupprofileaccessible()
 {
+    // Something there that is no plain file counts as there: the load leaves
+    // it as it is, and the profile goes on under a recovered name beside it.
     return isplainfilename(startupprofilefile) &&
-           fileopensforreading(joinpath(startupprofilefolder, startupprofilefile));
+           lookforreading(joinpath(startupprofilefolder, startupprofilefile)) != readablename::unreadable;
 }
 
 bool activeprofileaccessible()
 {
     if (!isplainfilename(activeprofilefile))
         return false;
-    if (fileopensforreading(joinpath(profilefolder, activeprofilefile)))
+    const std::string path = joinpath(profilefolder, activeprofilefile);
+    if (lookforreading(path) == readablename::plainfile)
         return true;
-    return activeprofileunwritten && folderexists(profilefolder) &&
-           !fileexists(joinpath(profilefolder, activeprofilefile));
+    return activeprofileunwritten && folderexists(profilefolder) && !nameinuse(path);
 }
 
 bool filecompatible(const std::string &folder, const std::string &filename)
@@ -212,8 +261,15 @@ bool filecompatible(const std::string &folder, const std::string &filename)
     return !versionisnewer(version);
 }
 
+void leavenoplainfiles(savepath path)
+{
+    if (const std::optional<leftbehind> left = leavenoplainprofilefiles(); left && tellsuser(path))
+        tellleftbehind(*left);
+}
+
 bool profilestorageready(savepath path)
 {
+    leavenoplainfiles(path);
     // The temporary profile has no files to look for until its first save,
     // whose failure is told as any failed write.
     if (tempprofileactive || activeprofileaccessible())
@@ -254,6 +310,8 @@ bool keepreminderstate()
 {
     if (tempprofileactive || activeprofilereadonly || profilefolder.empty() || !isplainfilename(activeprofilefile))
         return true;
+    if (const std::optional<leftbehind> left = leavenoplainprofilefiles())
+        tellleftbehind(*left);
     std::string text;
     formatreminderstate(text);
     if (writefileatomic(reminderstatefilepath(), text))
@@ -274,6 +332,13 @@ bool readprofilereminderstate()
 {
     if (tempprofileactive || profilefolder.empty() || !isplainfilename(activeprofilefile))
         return true;
+    if (const std::optional<leftbehind> left = leavenoplainprofilefiles()) {
+        profileloaderrortext =
+            "\"" + left->file + "\" is no plain file and is left as it is; " +
+            (left->recovered.empty() ? "the profile will not be saved"
+                                     : "the profile goes on as \"" + profilestem(left->recovered) + "\"");
+        return false;
+    }
     const std::string path = reminderstatefilepath();
     bool read = true;
     if (fileexists(path)) {
@@ -305,6 +370,9 @@ bool saveactiveprofilefiles()
     if (preferences && !tempprofileactive)
         activeprofileunwritten = 0;
     const bool data = writeprofiledata(activedatafile) == profilewrite::written;
+    // The start-up profile's new name is named only once its files are there.
+    if (preferences && data && startupprofilerenamed && saveglobalpreferences())
+        startupprofilerenamed = 0;
     // The data file now holds every reminded mark.
     if (data)
         clearansweredmarks();
@@ -341,6 +409,8 @@ void savebuttonrelease()
 {
     if (refusetutorialsave())
         return;
+    // Told once the saving message, which would cover it, has closed.
+    const std::optional<leftbehind> left = leavenoplainprofilefiles();
     if (!profilestorageready(savepath::savebutton))
         return;
     applyprofilenamingrule();
@@ -350,6 +420,8 @@ void savebuttonrelease()
     hidemywindow(openmywindow);
     if (!saved)
         reportsavefailure(savepath::savebutton);
+    else if (left)
+        tellleftbehind(*left);
     repaint();
 }
 

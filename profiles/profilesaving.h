@@ -41,6 +41,9 @@ struct profilesavingstate {
     // defaults or empty tables): another profile may replace it whether or
     // not its save before the switch succeeds.
     std::uint8_t activeprofileunread = 0;
+    // 1 while the start-up profile goes on under a recovered name that the
+    // global preferences do not name yet: its first save writes them.
+    std::uint8_t startupprofilerenamed = 0;
 };
 extern profilesavingstate profilesavingkept;
 void resetprofilesavingstate();
@@ -49,11 +52,15 @@ void resetprofilesavingstate();
 extern std::uint8_t &activeprofileunwritten;
 extern std::uint8_t &activeprofilereadonly;
 extern std::uint8_t &activeprofileunread;
+extern std::uint8_t &startupprofilerenamed;
 
-// The start-up profile's preferences file can be opened for reading now.
+// The start-up profile's preferences file can be opened for reading now, or
+// something that is no plain file stands under its name (which the load
+// leaves as it is). Told without waiting on a pipe.
 bool startupprofileaccessible();
-// The same for the active profile's preferences file (or, while it has never
-// been written, its folder is there).
+// The active profile's preferences file is a plain file that can be opened
+// for reading now (or, while it has never been written, its folder is there
+// and nothing stands under its name).
 bool activeprofileaccessible();
 
 // The version test of a profile's preferences file in the folder: false only
@@ -62,11 +69,18 @@ bool activeprofileaccessible();
 // version, counts as compatible.
 bool filecompatible(const std::string &folder, const std::string &filename);
 
+// Something that is no plain file under a name of the profile's files (a
+// pipe, a device, a folder, a link to one or to nothing) takes no save and is
+// left as it is: the profile goes on under a recovered name beside it, which
+// the user is told (where the path tells the user) and the error log notes.
+void leavenoplainfiles(savepath path);
+
 // The storage check of a save path: true when the profile can be saved (the
 // temporary profile always can: a write that fails is told as such).
 // Otherwise nothing is saved: the open mywindow closes and the storage
 // message shows where the path tells the user, and the path's error-log line
-// is appended.
+// is appended. Files of the profile that are no plain file are first left
+// behind (leavenoplainfiles), and the profile is saved under its new name.
 bool profilestorageready(savepath path);
 
 // "myprofile.pro" whose data file carries another name takes that name.
@@ -93,11 +107,15 @@ constexpr std::uint64_t reminderstatereadlimit = 16u << 20;
 std::string reminderlogfilepath();
 std::string reminderstatefilepath();
 // Nothing for the temporary profile. False (and an error-log line) when the
-// file could not be written.
+// file could not be written. A file of the profile that is no plain file
+// moves the profile to a recovered name first, as profilestorageready does.
 bool keepreminderstate();
 // Nothing (true) when there is no kept state or the profile is the temporary
 // one; false when the file could not be read: it then stays on disk, and
-// what was read before the fault stays. Shows nothing.
+// what was read before the fault stays. Something that is no plain file
+// under its name (or another of the profile's) is not read at all: the
+// profile goes on under a recovered name beside it, and the answer is false
+// with the words that tell so in profileloaderrortext. Shows nothing.
 bool readprofilereminderstate();
 // The restore the program runs: readprofilereminderstate, and a file that
 // could not be read told in a box titled criticalerrortitle.
@@ -137,6 +155,9 @@ constexpr const char *savefailedtext = "The profile could not be saved; its file
 constexpr const char *passwordnotsavedtext = "The new password could not be saved; the old password still holds";
 constexpr const char *refusedlinktext = "A profile file is a link to a place others can write to; nothing was saved";
 constexpr const char *openfoldertext = "The profile's folder is in a place others can write to; nothing was saved";
+constexpr const char *profilemovedtitle = "Profile Saved Under A New Name";
+constexpr const char *noplainfiletext = "A profile file is no plain file and is left as it is";
+constexpr const char *noplainfileunsavedtext = "A profile file is no plain file; the profile cannot be saved";
 
 // A save path whose write failed (the writers have logged it): the user is
 // told in the message box, on every path but the two ways out that end the

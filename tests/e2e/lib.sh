@@ -261,18 +261,51 @@ waitsame() {
 # addreminder HOUR MINUTES TEXT: types a reminder into the add line of the
 # daily view of the main window $win and presses Enter; waits until today's
 # list shows it (kept as $work/empty.png before and $work/added.png after).
+# The hour and minutes keep the last reminder's: each is emptied first.
 addreminder() {
   local list=400x300+30+265
   grab "$win" empty "$list" || fail "no picture of the main window"
   xdotool mousemove --window "$win" 195 218 click 1 # the hour
+  xdotool key --delay 30 End BackSpace BackSpace BackSpace
   xdotool type --delay 50 "$1"
   xdotool mousemove --window "$win" 244 218 click 1 # the minutes
+  xdotool key --delay 30 End BackSpace BackSpace BackSpace
   xdotool type --delay 50 "$2"
   xdotool mousemove --window "$win" 190 238 click 1 # the text
   xdotool type --delay 50 "$3"
   xdotool key Return
   waitchange "$win" empty added "$list" || fail "Enter added nothing to today's list"
 }
+
+# startpastcriticalbox WHAT: starts the organiser, whose start tells WHAT in
+# the "Orvane Critical Error" box before its main window shows: the box's OK
+# (at its foot on the right), then the main window mapped and drawn; sets
+# $pid (also kept for the clean-up) and $win.
+startpastcriticalbox() {
+  local box WINDOW X Y WIDTH HEIGHT SCREEN
+  "$programdir/Orvane" &
+  pid=$!
+  pids+=("$pid")
+  box=$(waitwindow "Orvane Critical Error") || fail "$1 was not told"
+  waitdrawn "$box" || fail "the box telling $1 was never drawn"
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  xdotool mousemove --window "$box" $((WIDTH - 50)) $((HEIGHT - 25)) click 1
+  criticalboxgone() { ! xdotool search --onlyvisible --name "^Orvane Critical Error\$" >/dev/null 2>&1; }
+  waituntil criticalboxgone || fail "OK did not close the box telling $1"
+  win=$(waitwindow Orvane) || fail "the main window never mapped after $1"
+  waitdrawn "$win" || fail "the main window was never drawn after $1"
+}
+
+# pipewithwriter PATH: a named pipe made in place of PATH, and a writer
+# waiting on it that anyone opening it to read would let through;
+# pipeleftalone PATH: it is still a pipe, and no one did.
+pipewithwriter() {
+  rm -f "$1"
+  mkfifo "$1"
+  { echo through >"$1" && echo through >"$work/pipe.through"; } &
+  pids+=($!)
+}
+pipeleftalone() { [ -p "$1" ] && ! grep -qs through "$work/pipe.through"; }
 
 # waitpopup: waits for the pop-up to map by itself and draw (up to two
 # minutes: a reminder is queued by the first minute after it was added);

@@ -17,18 +17,7 @@ cp "$profiles/myprofile.d26" "$profiles/other.d26"
 rm "$profiles/myprofile.pro"
 ln -s /dev/zero "$profiles/myprofile.pro"
 
-"$programdir/Orvane" &
-pid=$!
-pids+=("$pid")
-box=$(waitwindow "Orvane Critical Error") || fail "the unreadable preferences were not told"
-waitdrawn "$box" || fail "the box was never drawn"
-eval "$(xdotool getwindowgeometry --shell "$box")"
-# Its one button, OK, at the foot on the right.
-xdotool mousemove --window "$box" $((WIDTH - 50)) $((HEIGHT - 25)) click 1
-boxgone() { ! xdotool search --onlyvisible --name "^Orvane Critical Error\$" >/dev/null 2>&1; }
-waituntil boxgone || fail "OK did not close the box"
-win=$(waitwindow Orvane) || fail "the main window never mapped"
-waitdrawn "$win" || fail "the main window was never drawn"
+startpastcriticalbox "the unreadable preferences"
 
 name=100x20+300+2 # the open profile's name in the title bar
 selectorgone() { ! xdotool search --onlyvisible --name "^Select File\$" >/dev/null 2>&1; }

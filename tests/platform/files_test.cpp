@@ -975,9 +975,16 @@ TEST_F(Files, ReadRefusesWhatIsNoRegularFileWithoutWaiting)
         EXPECT_FALSE(readregularfile(path, 1u << 20, &failure).has_value());
         EXPECT_EQ(failure, filereadfailure::unreadable);
         EXPECT_EQ(openregularfile(path, 1u << 20), -1);
+        EXPECT_EQ(lookforreading(path), readablename::noplainfile);
     }
+    const std::string nowhere = (folder / "nowhere").string();
+    std::filesystem::create_symlink("/nowhere/at/all", nowhere);
+    EXPECT_EQ(lookforreading(nowhere), readablename::noplainfile) << "a link that leads nowhere is there";
+    EXPECT_EQ(lookforreading((folder / "absent").string()), readablename::unreadable);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << "the pipe was changed";
     const std::string plain = (folder / "plain").string();
     ASSERT_TRUE(writefileatomic(plain, "twelve bytes"));
+    EXPECT_EQ(lookforreading(plain), readablename::plainfile);
     filereadfailure failure = filereadfailure::unreadable;
     EXPECT_EQ(readregularfile(plain, 12, &failure).value_or(""), "twelve bytes");
     EXPECT_EQ(failure, filereadfailure::none);
