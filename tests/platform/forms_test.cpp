@@ -31,6 +31,9 @@ TEST(Forms, ComingBackFromMinimisedReportsARestore)
     QCoreApplication::processEvents();
     EXPECT_EQ(restores, 1);
     hideform(form::id(0));
+    // Without a window manager the native window may keep its minimised
+    // state and refuse later sizes: a later test's show makes a new one.
+    releaseformwindow(form::id(0));
 }
 
 // A window asked for past an edge of the area is moved back whole inside it,

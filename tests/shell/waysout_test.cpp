@@ -329,4 +329,8 @@ TEST_F(waysout, minimisingwithouttraynevertakesthewindowaway)
     showprogramwindow();
     EXPECT_FALSE(formminimised(form::mainwindow));
     hideform(form::mainwindow);
+    // Without a window manager the native window can stay minimised behind
+    // the restored widget and then refuse every later size (the locked
+    // bars' of a test that follows): it goes, and a show makes a new one.
+    releaseformwindow(form::mainwindow);
 }
