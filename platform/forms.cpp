@@ -99,11 +99,13 @@ class formwindow : public QWidget
     // last heard. The window is then larger on the display than Qt paints it,
     // and shows there what the display last held (an unlocked list below the
     // locked band). The area's exposure tells: the window takes the size it
-    // has on the display, as if the resize had been heard.
+    // has on the display, as if the resize had been heard. A hidden window's
+    // size is the program's alone: the display's is of its last showing (an
+    // exposure still on its way then must not undo a size set since).
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if ((event->type() == QEvent::Expose || event->type() == QEvent::Paint) && watched == watchednative &&
-            watchednative->size() != size()) {
+            isVisible() && watchednative->size() != size()) {
             QResizeEvent resize(watchednative->size(), size());
             QCoreApplication::sendEvent(watchednative, &resize);
         }
