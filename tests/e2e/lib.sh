@@ -476,6 +476,19 @@ leave() {
   waitexit "$pid" || fail "the program did not end"
   waituntil popupgone || fail "the pop-up program outlived the organiser"
 }
+# leavesnoozing: the same with a reminder snoozing: the exit button asks
+# first whether to show it, No keeps it snoozing, then Yes to saving.
+leavesnoozing() {
+  local body=460x480+0+110
+  grab "$win" beforeexit "$body"
+  clickat 442 14
+  waitchange "$win" beforeexit snoozingquestion "$body" || fail "the exit button asked nothing"
+  clickat 195 203 # No
+  waitchange "$win" snoozingquestion savequestion "$body" || fail "No to showing the snoozing reminder asked nothing"
+  clickat 265 203 # Yes: save
+  waitexit "$pid" || fail "the program did not end"
+  waituntil popupgone || fail "the pop-up program outlived the organiser"
+}
 
 # notingplayer: $programdir becomes a folder of its own on this build's
 # program, whose sound player notes its arguments in $notes.started and its

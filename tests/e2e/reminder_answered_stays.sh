@@ -20,18 +20,6 @@ startat() {
   ORVANE_CLOCK=$1 startorganiser "${2:-the start at $1}"
   waituntil popupthere || fail "the pop-up program was not started"
 }
-# leavesnoozing: the exit button asks about the snoozing reminder; No keeps it
-# snoozing, and Yes to saving ends the program.
-leavesnoozing() {
-  grab "$win" beforeexit "$body"
-  clickat 442 14
-  waitchange "$win" beforeexit snoozingquestion "$body" || fail "the exit button asked nothing"
-  clickat 195 203 # No
-  waitchange "$win" snoozingquestion savequestion "$body" || fail "No to showing the snoozing reminder asked nothing"
-  clickat 265 203 # Yes: save
-  waitexit "$pid" || fail "the program did not end"
-  waituntil popupgone || fail "the pop-up program outlived the organiser"
-}
 
 # snoozeandleave: the next minute brings the reminder's early pop-up; its
 # first snooze-for button ("1" day for a general reminder, "5" minutes for a

@@ -47,15 +47,7 @@ waituntil popupclosed || fail "Snooze did not close the second pop-up"
 changed() { [ "$(md5sum <"$state")" != "$before" ]; }
 waituntil changed || fail "the snooze was not kept beside the pipe"
 # The exit asks first whether to show the snoozing reminder: No, then Yes to saving.
-body=460x480+0+110
-grab "$win" beforeexit "$body"
-clickat 442 14
-waitchange "$win" beforeexit snoozingquestion "$body" || fail "the exit button asked nothing"
-clickat 195 203 # No
-waitchange "$win" snoozingquestion savequestion "$body" || fail "No to the snoozing question asked nothing more"
-clickat 265 203 # Yes: save
-waitexit "$pid" || fail "the program did not end"
-waituntil popupgone || fail "the pop-up program outlived the organiser"
+leavesnoozing
 told=$(grep -c "is no plain file" "$data/ErrorLog.txt" || true)
 [ "$told" -eq 1 ] || fail "the pipe was met $told times, not once"
 grep -qx "myprofile-recovered.pro"$'\r' "$data/Globalprefs.dat" || fail "the start-up profile is not the recovered one"
