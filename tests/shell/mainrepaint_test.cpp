@@ -838,14 +838,28 @@ TEST_F(mainrepaint, AViewReachesTheScreenWhole)
 {
     if (!formexists(form::mainwindow))
         createform(form::mainwindow, "Orvane", {});
+    // A native window of its own, whatever the tests before did with theirs.
+    hideform(form::mainwindow);
+    releaseformwindow(form::mainwindow);
     std::vector<canvas> frames;
+    // Whichever way the test ends, no later paint reaches its frames.
+    struct windowput {
+        ~windowput()
+        {
+            hideform(form::mainwindow);
+            setformpicture(form::mainwindow, [] { return &programformimage.image(); });
+        }
+    } putaway;
     setformpicture(form::mainwindow, [&frames] {
         frames.push_back(programformimage);
         return &programformimage.image();
     });
     showform(form::mainwindow);
     // Until the window is first on screen, a repaint waits for it.
-    ASSERT_TRUE(waitwhileeventsrun([&frames] { return !frames.empty(); }));
+    ASSERT_TRUE(waitwhileeventsrun([&frames] {
+        refreshmainwindow();
+        return !frames.empty();
+    }));
     // Every picture the way put on screen is the one a repaint afterwards draws.
     const auto onlywholeframes = [&frames](const char *way) {
         const std::vector<canvas> shown = std::exchange(frames, {});
@@ -869,9 +883,6 @@ TEST_F(mainrepaint, AViewReachesTheScreenWhole)
     frames.clear();
     showreminderlogs();
     onlywholeframes("the File menu's Reminder Logs");
-
-    hideform(form::mainwindow);
-    setformpicture(form::mainwindow, [] { return &programformimage.image(); });
 }
 
 TEST_F(mainrepaint, DailyListOpensAtNoonFromNoonOn)
