@@ -28,15 +28,11 @@ pipewithwriter "$profiles/myprofile.rlg"
 ORVANE_CLOCK=2026-06-15T08:39:40 startpastcriticalbox "the reminders' state that is no file"
 
 # The first pop-up is answered with OK, the second snoozed for the daily five minutes.
-hangseconds=120
-popup=$(waitwindow popup) || fail "the first pop-up never mapped"
-hangseconds=60
-waitdrawn "$popup" || fail "the first pop-up never drew its picture"
+waitpopup
 grab "$popup" answered
 xdotool mousemove --window "$popup" 413 93 click 1 # OK
 waituntil popupclosed || fail "OK did not close the first pop-up"
-popup=$(waitwindow popup) || fail "the second pop-up never mapped"
-waitdrawn "$popup" || fail "the second pop-up never drew its picture"
+waitpopup
 grab "$popup" snoozed
 samepicture answered snoozed && fail "the second pop-up showed the first reminder again"
 state="$profiles/myprofile-recovered.rlg"
@@ -55,8 +51,7 @@ grep -qx "myprofile-recovered.pro"$'\r' "$data/Globalprefs.dat" || fail "the sta
 # 8:46: the snooze is over. The recovered profile opens with nothing to
 # tell, and the snoozed reminder pops up; the answered one stays answered.
 ORVANE_CLOCK=2026-06-15T08:46:00 startorganiser "the next start"
-popup=$(waitwindow popup) || fail "the snoozed reminder never came back"
-waitdrawn "$popup" || fail "the pop-up never drew its picture"
+waitpopup
 grab "$popup" after
 samepicture answered after && fail "the reminder answered with OK popped up again"
 samepicture snoozed after || fail "the pop-up after the snooze is not the snoozed reminder"
