@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
+#include "platform/startuptimeline.h"
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
@@ -1256,6 +1257,7 @@ profiledataload readprofiledata()
     sortbillrecords(profileoptions.billsort, billslots);
     sortpersonalcontacts(profileoptions.personalsort);
     sortbusinesscontacts(profileoptions.businesssort);
+    markstartup("contacts sorted");
     // The generated general reminders (the packs' and the birthdays) are
     // rebuilt around the installed packs by the caller once the profile is in
     // (rebuildgeneratedreminders).
