@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <limits>
 #include <optional>
 #include <pwd.h>
 #include <string_view>
@@ -767,6 +768,16 @@ std::optional<fileversion> fileversionof(const std::string &path)
     if (::stat(path.c_str(), &status) != 0)
         return std::nullopt;
     return versionofstatus(status);
+}
+
+std::optional<fileversion> ownfileversion(const std::string &path)
+{
+    const int fd = openforreading(path, std::numeric_limits<std::uint64_t>::max(), true, nullptr, nullptr);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<fileversion> version = openfileversion(fd);
+    closedescriptor(fd);
+    return version;
 }
 
 std::int64_t filetimenow()

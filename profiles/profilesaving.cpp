@@ -26,6 +26,7 @@ std::uint8_t &activeprofileunwritten = profilesavingkept.activeprofileunwritten;
 std::uint8_t &activeprofilereadonly = profilesavingkept.activeprofilereadonly;
 std::uint8_t &activeprofileunread = profilesavingkept.activeprofileunread;
 std::uint8_t &startupprofilerenamed = profilesavingkept.startupprofilerenamed;
+std::uint8_t &recoveredprofileunsaved = profilesavingkept.recoveredprofileunsaved;
 
 void resetprofilesavingstate()
 {
@@ -229,10 +230,22 @@ void reportsavefailure(savepath path)
 
 bool startupprofileaccessible()
 {
+    if (!isplainfilename(startupprofilefile))
+        return false;
+    const std::string path = joinpath(startupprofilefolder, startupprofilefile);
+    switch (lookforreading(path)) {
+    case readablename::plainfile:
+        return true;
+    case readablename::unreadable:
+        return false;
+    case readablename::noplainfile:
+        break;
+    }
     // Something there that is no plain file counts as there: the load leaves
     // it as it is, and the profile goes on under a recovered name beside it.
-    return isplainfilename(startupprofilefile) &&
-           lookforreading(joinpath(startupprofilefolder, startupprofilefile)) != readablename::unreadable;
+    // A link that leads nowhere is a profile whose drive is not plugged in:
+    // not found, and the user's own again once the drive is back.
+    return fileversionof(path).has_value();
 }
 
 bool activeprofileaccessible()
@@ -312,12 +325,27 @@ bool keepreminderstate()
         return true;
     if (const std::optional<leftbehind> left = leavenoplainprofilefiles())
         tellleftbehind(*left);
+    if (recoveredprofileunsaved)
+        return true;
     std::string text;
     formatreminderstate(text);
     if (writefileatomic(reminderstatefilepath(), text))
         return true;
     writeerrorlog("Unable to save the reminder log");
     return false;
+}
+
+bool keepanswers()
+{
+    if (!tempprofileactive && !activeprofilereadonly && !profilefolder.empty() && isplainfilename(activeprofilefile) &&
+        !istutorialprofile(activeprofilefile)) {
+        if (const std::optional<leftbehind> left = leavenoplainprofilefiles())
+            tellleftbehind(*left);
+        // The state alone under a name no start opens would be found by none.
+        if (recoveredprofileunsaved)
+            return saveactiveprofilefiles();
+    }
+    return keepreminderstate();
 }
 
 bool restorereminderstate()
@@ -365,14 +393,23 @@ bool saveactiveprofilefiles()
         keepreminderstate();
         return true;
     }
-    // The temporary profile's preferences are not written (its data file is).
-    const bool preferences = saveprofilepreferences(activeprofilefile);
+    bool preferences = false;
+    bool data = false;
+    if (recoveredprofileunsaved) {
+        // A recovered profile's first save writes its data file first: its
+        // preferences never stand alone under its name.
+        data = writeprofiledata(activedatafile) == profilewrite::written;
+        preferences = data && saveprofilepreferences(activeprofilefile);
+    } else {
+        // The temporary profile's preferences are not written (its data file is).
+        preferences = saveprofilepreferences(activeprofilefile);
+        data = writeprofiledata(activedatafile) == profilewrite::written;
+    }
     if (preferences && !tempprofileactive)
         activeprofileunwritten = 0;
-    const bool data = writeprofiledata(activedatafile) == profilewrite::written;
     // The start-up profile's new name is named only once its files are there.
-    if (preferences && data && startupprofilerenamed && saveglobalpreferences())
-        startupprofilerenamed = 0;
+    if (preferences && data && startupprofilerenamed)
+        namestartupprofile();
     // The data file now holds every reminded mark.
     if (data)
         clearansweredmarks();
