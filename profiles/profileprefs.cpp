@@ -823,6 +823,11 @@ void holdpreferencessaves()
     held.holding = true;
 }
 
+bool preferencessavesheld()
+{
+    return held.holding;
+}
+
 void writeheldpreferences()
 {
     held.holding = false;

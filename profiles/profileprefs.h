@@ -113,6 +113,8 @@ bool saveprofilepreferences(const std::string &filename);
 // waits for the held write first, so that its newer text lands after it.
 void holdpreferencessaves();
 void writeheldpreferences();
+// Whether saves of the preferences are held now.
+bool preferencessavesheld();
 // Whether the held write is still going. Once it has ended, a failure is
 // logged as a failed save is, and heldpreferencesfailed answers true, once.
 bool heldpreferenceswriting();

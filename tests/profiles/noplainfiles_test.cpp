@@ -343,6 +343,9 @@ TEST_F(NoPlainFiles, PutThereWhileItRunsItIsLeftAndTheProfileIsSavedBesideIt)
         {"home.d26", [] { return saveprofileby(savepath::autosave); }},
         {"home.rlg", [] { return saveprofileby(savepath::filemenusave); }},
         {"home.rlg", keepreminderstate},
+        // A path that saves the preferences alone: the greeting's OK.
+        {"home.pro",
+         [] { return profilestorageready(savepath::newdaygreeting) && saveprofilepreferences(activeprofilefile); }},
     };
     for (const filerow &row : rows)
         for (const shape &thing : shapes) {
@@ -356,6 +359,8 @@ TEST_F(NoPlainFiles, PutThereWhileItRunsItIsLeftAndTheProfileIsSavedBesideIt)
             EXPECT_EQ(activeprofilefile, "home-recovered.pro");
             EXPECT_EQ(activedatafile, "home-recovered.d26");
             EXPECT_TRUE(movetold());
+            for (const char *saved : {"home-recovered.pro", "home-recovered.d26"})
+                EXPECT_TRUE(fs::is_regular_file(at(saved))) << saved << " not saved, as told";
             EXPECT_NE(errorlog().find(std::string(row.file) + " kept, the profile goes on as home-recovered.pro"),
                       std::string::npos)
                 << errorlog();
