@@ -831,6 +831,16 @@ std::optional<fileversion> fileversionof(const std::string &path)
     return versionofstatus(status);
 }
 
+std::optional<fileversion> ownfileversion(const std::string &path)
+{
+    const int fd = openforreading(path, std::numeric_limits<std::uint64_t>::max(), true, nullptr, nullptr);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<fileversion> version = openfileversion(fd);
+    closedescriptor(fd);
+    return version;
+}
+
 std::int64_t filetimenow()
 {
     timespec now{};

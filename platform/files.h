@@ -139,6 +139,10 @@ struct fileversion {
 // The version of an open file; of the file a path names now (a link followed).
 std::optional<fileversion> openfileversion(int fd);
 std::optional<fileversion> fileversionof(const std::string &path);
+// The version of a file the program wrote itself, looked at as readownfile
+// takes it (no link under the name, a plain file of the user's with no other
+// name), without waiting; nothing for anything else.
+std::optional<fileversion> ownfileversion(const std::string &path);
 // Now, as the file system counts its files' times.
 std::int64_t filetimenow();
 // Reads a whole regular file as openregularfile opens it; a file that grows

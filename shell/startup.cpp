@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/popupprocess.h"
+#include "platform/sessionend.h"
 #include "platform/singleinstance.h"
 #include "platform/soundplayer.h"
 #include "platform/system.h"
@@ -136,7 +137,10 @@ void programstartup()
         // Empties the profile's tables too: the empty year is built once.
         resetskintables();
         createskinbitmaps();
+        // A first run writes files that belong together: a signal waits for them.
+        setsessionendwait(sessionendwait::writes, true);
         const bool preferencesread = loadglobalpreferences();
+        setsessionendwait(sessionendwait::writes, false);
         loadskinresources();
         centreformonscreen(form::splash);
         showform(form::splash);

@@ -8,6 +8,7 @@
 #include "organiser/reminderlog.h"
 #include "platform/clock.h"
 #include "platform/forms.h"
+#include "profiles/globalprefs.h"
 #include "profiles/preferenceswindow.h"
 #include "profiles/profiledata.h"
 #include "profiles/profilelock.h"
@@ -350,14 +351,18 @@ void setweekdays()
 namespace
 {
 
-// An error log whose lines went to the standard error is told once, over
-// no box, edit or window the user is busy with.
-void tellrefusederrorlog()
+// An error log whose lines went to the standard error, and global
+// preferences that could not name a recovered start-up profile, are told
+// once each, over no box, edit or window the user is busy with.
+void tellrefusals()
 {
     if (openmywindow != noid || editinprogress() || programlocked || formvisible(form::splash))
         return;
     if (const char *text = untolderrorlogrefusal()) {
         showgeneralmessage(errorlogrefusedtitle, text, 1);
+        refreshmainwindow();
+    } else if (const char *naming = untoldnamingrefusal()) {
+        showgeneralmessage(namingrefusedtitle, naming, 1);
         refreshmainwindow();
     }
 }
@@ -381,7 +386,7 @@ void timeupdatertimerTimer()
         countsecond(soundrepeatseconds);
     followprofilelock();
     runwaitingpopuppress();
-    tellrefusederrorlog();
+    tellrefusals();
 
     bool changed = false;
     if (nowhhmm != lastprocessedtime.hhmm) {
