@@ -350,16 +350,30 @@ void setweekdays()
 namespace
 {
 
-// An error log whose lines went to the standard error is told once, over
-// no box, edit or window the user is busy with.
+// What the program tells by itself waits for the open profile and for no
+// box, edit or window the user is busy with.
+bool freetotell()
+{
+    return openmywindow == noid && !editinprogress() && !programlocked && !formvisible(form::splash);
+}
+
+// An error log whose lines went to the standard error is told once.
 void tellrefusederrorlog()
 {
-    if (openmywindow != noid || editinprogress() || programlocked || formvisible(form::splash))
+    if (!freetotell())
         return;
     if (const char *text = untolderrorlogrefusal()) {
         showgeneralmessage(errorlogrefusedtitle, text, 1);
         refreshmainwindow();
     }
+}
+
+// The boxes raised while the profile was locked open once it is unlocked,
+// one at a time, each once the one before is answered.
+void tellwaitingboxes()
+{
+    if (boxeswaiting() && freetotell() && openwaitingbox())
+        refreshmainwindow();
 }
 
 } // namespace
@@ -381,6 +395,7 @@ void timeupdatertimerTimer()
         countsecond(soundrepeatseconds);
     followprofilelock();
     runwaitingpopuppress();
+    tellwaitingboxes();
     tellrefusederrorlog();
 
     bool changed = false;
