@@ -938,3 +938,51 @@ TEST_F(profilelock, aboxraisedbyitselfwhilelockedwaitsfortheunlock)
     setvolumesource(nullptr);
     std::filesystem::remove_all(folder);
 }
+
+// A message or question standing alone in the main window when the lock
+// comes (the new year's setup locks over a new day's message, a profile
+// loaded locks by its password) waits with the boxes raised under the lock:
+// once unlocked, the question comes first, as it was raised, then the
+// message that stood over it. A skin applied keeps what waits; another
+// profile loaded forgets it, which was the last profile's to read.
+TEST_F(profilelock, aboxstandingwhenthelockcomeswaitstooandaloadedprofileforgetsit)
+{
+    startminuteprocessing();
+    const auto tick = [this](int second) {
+        clock.second = second;
+        timeupdatertimerTimer();
+    };
+    showpromptmessage("Transaction Limit Almost Reached (377/400)", "Save & Purge old transactions now?",
+                      prompt::purgetransactions);
+    showgeneralmessage("\"Edge\" stays as it was", "A new day would take its balance beyond what can be kept", 1);
+    enterlockedstate();
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(mywindows[mywindowid::prompt].visible, 0);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].visible, 0);
+    EXPECT_TRUE(barsanswer());
+    tick(1);
+    EXPECT_EQ(openmywindow, noid);
+    leavelockedstate();
+    tick(2);
+    EXPECT_EQ(openboxtitle(), "Transaction Limit Almost Reached (377/400)");
+    EXPECT_EQ(promptid, prompt::purgetransactions);
+    clickon("promptwindowno");
+    tick(3);
+    EXPECT_EQ(openboxtitle(), "\"Edge\" stays as it was");
+    FormKeyDown(keyenter);
+    tick(4);
+    EXPECT_EQ(openmywindow, noid);
+
+    enterlockedstate();
+    showgeneralmessage(savefailedtitle, "The profile could not be saved", 1);
+    ASSERT_TRUE(boxeswaiting());
+    lockonload = 0; // as a skin applied leaves it
+    reloadskinandprofile();
+    EXPECT_TRUE(boxeswaiting()) << "a skin applied drops what waits";
+    enterlockedstate();
+    lockonload = 1;
+    reloadskinandprofile();
+    EXPECT_FALSE(boxeswaiting()) << "another profile was told the last one's message";
+    tick(5);
+    EXPECT_EQ(openmywindow, noid);
+}
