@@ -161,11 +161,17 @@ class billwindows : public ::testing::Test
         release("acceptnewbill");
         ASSERT_EQ(openmywindow, noid) << messagetext();
         ASSERT_GE(billnamed(name), 0);
+        ASSERT_NO_FATAL_FAILURE(chargeasafile(name, "Up", {1, 0, 2025}, 899999999999500 * moneyscale));
+    }
+    // A charge with interest stored in the named bill on 1 January 2025, as
+    // a file brings one, of any amount (the editor takes less).
+    static void chargeasafile(const char *name, const char *details, billdate date, money amount)
+    {
         transaction charge;
-        charge.date = {1, 0, 2025};
+        charge.date = date;
         charge.transactiontype = interestchargetransaction;
-        charge.amount = 899999999999500 * moneyscale;
-        charge.details = "Up";
+        charge.amount = amount;
+        charge.details = details;
         billengineresult result;
         ASSERT_EQ(storebilltransaction(billtable[billnamed(name)], charge, {1, 0, 2025}, result), storeoutcome::stored);
     }
@@ -781,16 +787,8 @@ TEST_F(billwindows, AnEntryThatFitsAfterAToldOverflowLetsTheNextOneBeTold)
         clock = {2025, 1, 1, 9, 0, 0, 0};
         readcurrentdate();
         ASSERT_NO_FATAL_FAILURE(cardatmoneysedge("Edge"));
-        if (c.charged) {
-            transaction extra;
-            extra.date = {20, 0, 2025};
-            extra.transactiontype = interestchargetransaction;
-            extra.amount = 30000000000000 * moneyscale;
-            extra.details = "Extra";
-            billengineresult result;
-            ASSERT_EQ(storebilltransaction(billtable[billnamed("Edge")], extra, {1, 0, 2025}, result),
-                      storeoutcome::stored);
-        }
+        if (c.charged)
+            ASSERT_NO_FATAL_FAILURE(chargeasafile("Edge", "Extra", {20, 0, 2025}, 30000000000000 * moneyscale));
         newday(c.firsttold);
         EXPECT_TRUE(told());
         newday(c.change);

@@ -14,9 +14,6 @@ startx
 body=460x480+0+110
 # Where the message box stands, above any list.
 message=400x60+30+150
-errorlog="$HOME/.local/share/Quillory/Orvane Standard Edition/ErrorLog.txt"
-toldline='Bill "Edge" not brought up to today'
-logged() { { grep -o "$toldline" "$errorlog" 2>/dev/null || true; } | wc -l; }
 height() {
   eval "$(xdotool getwindowgeometry --shell "$win")"
   [ "$HEIGHT" = "$1" ]
@@ -26,18 +23,7 @@ taller() {
   [ "$HEIGHT" -gt 110 ]
 }
 
-# The card made on Wednesday 1 January 2025, its first start's welcome left
-# behind first; its charge and first payment put into its file.
-export ORVANE_CLOCK=2025-01-01T09:00:00
-startwelcomed
-billsview
-newcard Edge 500.00 30 228 238 # first paid on Thursday the 2nd
-leave
-{
-  billentry 0 Paid 10 0 2 0 2025
-  billentry 1 Up 899999999999500 1 1 0 2025
-} >"$work/edge"
-addbillentries Edge "$work/edge" 25
+edgecard
 
 # A desktop's window manager, which iconifies a minimised window.
 startwindowmanager --config-file /dev/null
@@ -56,8 +42,8 @@ waituntil height 110 || fail "the padlock did not lock the profile"
 # Midnight: the replay does not fit, and says so in the error log; nothing
 # stands under the locked band.
 stepclock 120
-toldonce() { [ "$(logged)" -eq 1 ]; }
-waituntil toldonce || fail "the new day's replay ran not, or told the error log $(logged) times"
+toldonce() { [ "$(edgetold)" -eq 1 ]; }
+waituntil toldonce || fail "the new day's replay did not run, or told the error log $(edgetold) times"
 height 110 || fail "the locked window grew at midnight"
 
 # File: the locked menu hangs below the bars while it is open; Esc closes it.
@@ -82,7 +68,7 @@ waitsteady "$win" "$message"
 grab "$win" told "$message"
 xdotool key --window "$win" Return
 waitchange "$win" told answered "$message" || fail "no message came once the profile was opened, or Enter did not answer it"
-[ "$(logged)" -eq 1 ] || fail "the error log told of the card $(logged) times"
+[ "$(edgetold)" -eq 1 ] || fail "the error log told of the card $(edgetold) times"
 
 # Locked again over the next midnight (the band's date turns): nothing more is
 # told. The exit button answers under the lock (no password: it opens the
@@ -99,6 +85,6 @@ waitchange "$win" answered question "$message" || fail "the exit button asked no
 xdotool key --window "$win" Escape
 waitsame "$win" answered kept "$message" || fail "Esc did not put the question away, or the card was told again"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
-[ "$(logged)" -eq 1 ] || fail "the error log told of the card again"
+[ "$(edgetold)" -eq 1 ] || fail "the error log told of the card again"
 leave
 echo "a new day's message waited under the lock, the locked window answered, and it came once the profile was opened"
