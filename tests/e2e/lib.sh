@@ -277,6 +277,21 @@ addreminder() {
   waitchange "$win" empty added "$list" || fail "Enter added nothing to today's list"
 }
 
+# addgeneralreminder DAY TEXT: from the daily view of $win, the general view
+# opened and a general reminder typed into its add line for that day of the
+# month; waits until the list shows it.
+addgeneralreminder() {
+  local body=460x480+0+110 list=400x300+30+265
+  grab "$win" daily "$body"
+  clickat 58 91
+  waitchange "$win" daily general "$body" || fail "the general view did not open"
+  grab "$win" nogeneral "$list"
+  typeover 57 218 "$1"
+  typeover 190 238 "$2"
+  xdotool key Return
+  waitchange "$win" nogeneral addedgeneral "$list" || fail "Enter added no general reminder"
+}
+
 # startpastcriticalbox WHAT: starts the organiser, whose start tells WHAT in
 # the "Orvane Critical Error" box before its main window shows: the box's OK
 # (at its foot on the right), then the main window mapped and drawn; sets
@@ -458,6 +473,13 @@ startwelcomed() {
   startorganiser "first start"
   leave
   startorganiser
+  waituntil popupthere || fail "the pop-up program was not started"
+}
+# startwithclock MOMENT [WHAT]: the organiser started with its test clock at
+# that moment (the steps taken so far undone), and its pop-up program with it.
+startwithclock() {
+  stepclock $((-clocksteps))
+  ORVANE_CLOCK=$1 startorganiser "${2:-the start at $1}"
   waituntil popupthere || fail "the pop-up program was not started"
 }
 # greeting [X]: the day's greeting, its OK alone in the middle, or at 134
