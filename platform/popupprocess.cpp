@@ -314,7 +314,9 @@ const char *launchprogram(const std::string &program, const std::string &token)
         state.process = nullptr;
         state.programtoken.clear();
         delete process;
-        return launched == programlaunch::missing ? "Popup program not found" : popupprogramrefused;
+        return launched == programlaunch::missing       ? "Popup program not found"
+               : launched == programlaunch::uncheckable ? popupprogramuncheckable
+                                                        : popupprogramrefused;
     }
     std::erase_if(state.processes, [](const QPointer<QProcess> &known) { return known.isNull(); });
     state.processes.emplace_back(process);

@@ -339,11 +339,15 @@ bool readprofilereminderstate()
                                      : "the profile goes on as \"" + profilestem(left->recovered) + "\"");
         return false;
     }
-    const std::string path = reminderstatefilepath();
+    // Looked at and read through one handle: a file put under the name
+    // meanwhile is either read or told, never taken for no file at all.
     bool read = true;
-    if (fileexists(path)) {
-        const std::optional<std::string> text = readwholefile(path, reminderstatereadlimit);
-        read = text && readreminderstate(*text);
+    filereadfailure failure = filereadfailure::none;
+    if (const std::optional<std::string> text =
+            readregularfile(reminderstatefilepath(), reminderstatereadlimit, &failure)) {
+        read = readreminderstate(*text);
+    } else if (failure != filereadfailure::missing) {
+        read = false;
     } else if (fileexists(reminderlogfilepath())) {
         // The one log an earlier version kept for whichever profile was open
         // last: read once, and from now on kept beside this profile.
