@@ -351,12 +351,19 @@ void setweekdays()
 namespace
 {
 
+// What the program tells by itself waits for the open profile and for no
+// box, edit or window the user is busy with.
+bool freetotell()
+{
+    return openmywindow == noid && !editinprogress() && !programlocked && !formvisible(form::splash);
+}
+
 // An error log whose lines went to the standard error, and global
 // preferences that could not name a recovered start-up profile, are told
-// once each, over no box, edit or window the user is busy with.
+// once each.
 void tellrefusals()
 {
-    if (openmywindow != noid || editinprogress() || programlocked || formvisible(form::splash))
+    if (!freetotell())
         return;
     if (const char *text = untolderrorlogrefusal()) {
         showgeneralmessage(errorlogrefusedtitle, text, 1);
@@ -365,6 +372,14 @@ void tellrefusals()
         showgeneralmessage(namingrefusedtitle, naming, 1);
         refreshmainwindow();
     }
+}
+
+// The boxes raised while the profile was locked open once it is unlocked,
+// one at a time, each once the one before is answered.
+void tellwaitingboxes()
+{
+    if (boxeswaiting() && freetotell() && openwaitingbox())
+        refreshmainwindow();
 }
 
 } // namespace
@@ -386,6 +401,7 @@ void timeupdatertimerTimer()
         countsecond(soundrepeatseconds);
     followprofilelock();
     runwaitingpopuppress();
+    tellwaitingboxes();
     tellrefusals();
 
     bool changed = false;

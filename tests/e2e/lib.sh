@@ -440,6 +440,31 @@ addbillentries() {
     END { if (!placed) exit 1 }' "$data" >"$data.new" || fail "$1's part of the file was not found"
   mv "$data.new" "$data"
 }
+# edgecard: the card "Edge" at the edge of what money holds
+# (922,337,203,685,477.5807), made on the first start, Wednesday 1 January
+# 2025 (its welcome left behind first): 500.00 at 30 % a year, first paid on
+# Thursday the 2nd; in its file the charge that brings it to
+# 900,000,000,000,000.00 on the 1st and the first payment (2 % of 500.00) on
+# the 2nd. Its replay fits up to 31 January and no further. The organiser
+# is left; the caller exports the clock of its next start.
+edgecard() {
+  export ORVANE_CLOCK=2025-01-01T09:00:00
+  startwelcomed
+  billsview
+  newcard Edge 500.00 30 228 238
+  leave
+  {
+    billentry 0 Paid 10 0 2 0 2025
+    billentry 1 Up 899999999999500 1 1 0 2025
+  } >"$work/edge"
+  addbillentries Edge "$work/edge" 25
+}
+# edgetold: how many lines of the error log tell that Edge was not brought
+# up to today.
+edgetold() {
+  { grep -o 'Bill "Edge" not brought up to today' \
+    "$HOME/.local/share/Quillory/Orvane Standard Edition/ErrorLog.txt" 2>/dev/null || true; } | wc -l
+}
 # boxclosed WHAT: the box over the bills views (WHAT in a failure) has closed.
 boxclosed() { waitsame "$win" strip stripnow "$billstrip" || fail "$1 did not close"; }
 # startwelcomed: the organiser's first start, its welcome left behind, then
