@@ -28,6 +28,8 @@ billengineresult runbillengine(bill &record, const billdate &today)
         result.events = std::move(replay.events);
     }
     record.currentbalance = result.balance;
+    // Brought up to today: a later day's replay that does not fit is news again.
+    record.overflowtold = 0;
     result.limit = transactionlimitrule(record);
     return result;
 }

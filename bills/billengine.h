@@ -22,7 +22,9 @@ struct billengineresult {
 };
 
 // Replays the bill with the engine of its kind and stores the balance as its
-// current balance; then the list's limit rule.
+// current balance; then the list's limit rule. A replay that fits (the
+// user's entry stored or deleted, a new bill, an archive) ends the told
+// overflow: a later day's that does not fit is told again.
 billengineresult runbillengine(bill &record, const billdate &today);
 
 enum class storeoutcome : std::uint8_t {

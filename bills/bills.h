@@ -77,7 +77,8 @@ struct billheader {
     std::uint8_t snapBifpactive = 0;
     std::uint8_t keepinfolines = 0; // not saved
     // 1 once the user was told that a new day's replay would go beyond what
-    // money holds; told again only after a replay that fits. Not saved.
+    // money holds; told again only after a replay that fits (a new day's, or
+    // one of an entry stored or deleted). Not saved.
     std::uint8_t overflowtold = 0;
     std::uint8_t snapAifpendlogged = 0;
     std::uint8_t snapBifpendlogged = 0;

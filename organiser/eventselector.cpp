@@ -23,6 +23,7 @@
 #include "skin/skinloader.h"
 #include "skin/skinvalues.h"
 #include "skin/textareas.h"
+#include "skin/textentry.h"
 #include "skin/textfields.h"
 #include "skin/windowlayout.h"
 
@@ -575,12 +576,13 @@ void eventselectorformimageDblClick(int x, int y)
 
 void eventselectorFormKeyDown(std::uint16_t key)
 {
-    constexpr std::uint16_t escapekey = 27;
-    if (key != escapekey)
+    // Its message's OK while it is up (Enter or Esc), else Esc is the window's Cancel.
+    if (const std::string_view ok = okanswerofkey(mywindowid::eventselectormessage, key); !ok.empty())
+        pressedelementname = ok;
+    else if (key == keyescape)
+        pressedelementname = "canceleventselector";
+    else
         return;
-    // Its message's OK while it is up, else the window's Cancel.
-    pressedelementname =
-        openmywindow == mywindowid::eventselectormessage ? "eventselectorgeneralmessageok" : "canceleventselector";
     eventselectorformimageMouseUp(mousebutton::left, 0, 0);
 }
 

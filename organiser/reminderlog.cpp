@@ -132,6 +132,14 @@ void freereminderlogentry(int index)
     emptyreminderlogentry(entry);
 }
 
+// The entry still has to be shown: not yet popped up, or snoozed, or its
+// pop-up closed by the program.
+bool entrywaits(const reminderpopup &entry)
+{
+    return entry.state != reminderdone &&
+           (entry.active || entry.snoozestate == remindersnoozing || entry.snoozestate == reminderclosedbyprogram);
+}
+
 } // namespace
 
 void removereminderlogentry(std::int16_t kind, std::int16_t dayindex, std::int16_t item)
@@ -188,11 +196,10 @@ void keepwaitingentriesovernewyear()
         if (!entry.inuse)
             continue;
         const bool reminder = entry.kind == dailyreminderkind || entry.kind == generalreminderkind;
-        // Still to pop up, snoozed, closed by the program, or seen and left
-        // highlighted: an answered general reminder kept for its day is not.
-        const bool waiting = entry.active || entry.snoozestate == remindersnoozing ||
-                             entry.snoozestate == reminderclosedbyprogram || entry.urgentmark;
-        if (entry.state == reminderdone || !waiting || entry.advancewarning || (!reminder && entry.item >= 0)) {
+        // Only what still has to be shown stays. An answered general reminder
+        // kept for its day is highlighted once its day has passed, and a
+        // reminder Stop quietened stays highlighted: neither waits for anything.
+        if (!entrywaits(entry) || entry.advancewarning || (!reminder && entry.item >= 0)) {
             freereminderlogentry(index);
             continue;
         }
@@ -299,14 +306,6 @@ double entrydatekey(const reminderpopup &entry)
     if (entry.month < 0 || entry.day < 0)
         return -1;
     return datetominutes(0, entry.month, entry.day, entry.time < 0 ? 0 : entry.time);
-}
-
-// The entry still has to be shown: not yet popped up, or snoozed, or its
-// pop-up closed by the program.
-bool entrywaits(const reminderpopup &entry)
-{
-    return entry.state != reminderdone &&
-           (entry.active || entry.snoozestate == remindersnoozing || entry.snoozestate == reminderclosedbyprogram);
 }
 
 // The free entry to fill: the first one not in use, else the done entry of

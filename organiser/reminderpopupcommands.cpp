@@ -39,12 +39,23 @@ void okcurrent(bool keepurgentmark)
 void stopurgentreminders()
 {
     const std::uint16_t index = locatecurrentpopup();
+    const double now = situationminutes(reminderdispatchhost.situation());
     popupstopped();
-    for (reminderpopup &entry : reminderlog)
-        if (entry.inuse && entry.active && entry.state == reminderurgent && !entry.weeklyoverdue) {
-            entry.active = 0;
+    for (reminderpopup &entry : reminderlog) {
+        if (!entry.inuse || !entry.active || entry.state != reminderurgent || entry.weeklyoverdue)
+            continue;
+        entry.active = 0;
+        if (entry.snoozestate != reminderclosedbyprogram) {
             endsnooze(entry);
+            continue;
         }
+        // A pop-up the program closed for later (the greeting, the lock) is
+        // still owed: it shows again at the next minute whatever its active
+        // flag. Inactive now, it keeps a wake time, so that the kept log
+        // reads it back after a restart as a snooze already over: once.
+        if (entry.snoozeuntil <= 0)
+            entry.snoozeuntil = now;
+    }
     hideskinelement(popupbuttonnames[popupstop]);
     // The entry shown is answered too, also when it was no longer active (a
     // snooze that woke for this pop-up).

@@ -9,8 +9,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -26,6 +29,11 @@ struct execution {
     std::vector<std::string> texts;
     std::vector<char *> arguments;
     std::vector<char *> environment; // empty: the organiser's own
+    int program = -1;                // the file checked, executed by its handle
+    // The scripts on the way to it, which their interpreters read by their
+    // handle's name: kept open across the exec.
+    std::vector<int> scripts;
+    int standardinput = -1;
 };
 
 std::vector<char *> pointersto(std::vector<std::string> &texts, std::size_t from, std::size_t to)
@@ -37,12 +45,173 @@ std::vector<char *> pointersto(std::vector<std::string> &texts, std::size_t from
     return pointers;
 }
 
-std::shared_ptr<execution> executionof(const QProcess &process)
+// How much of a script's beginning the system reads for its "#!" line, and
+// how many interpreters it lets one program go through.
+constexpr std::size_t scriptlinelimit = 256;
+constexpr int longestinterpreterchain = 4;
+
+// A program's "#!" line as the system reads it: the interpreter's path up to
+// the first blank, then the rest, its blanks at both ends left out, as one
+// argument. Not valid where the system would not run it (no interpreter
+// named, or a name that the first bytes cut short).
+struct interpreterline {
+    bool script = false;
+    bool valid = false;
+    std::string interpreter;
+    std::optional<std::string> argument;
+};
+
+interpreterline interpreterof(std::string_view beginning)
+{
+    interpreterline line;
+    if (beginning.substr(0, 2) != "#!")
+        return line;
+    line.script = true;
+    constexpr std::string_view blanks = " \t";
+    constexpr std::string_view nameends(" \t\0", 3);
+    std::string_view text = beginning.substr(2);
+    if (const std::size_t newline = text.find('\n'); newline != text.npos)
+        text = text.substr(0, newline);
+    else if (const std::size_t name = text.find_first_not_of(blanks);
+             name == text.npos || text.find_first_of(nameends, name) == text.npos)
+        return line;
+    while (!text.empty() && blanks.find(text.back()) != blanks.npos)
+        text.remove_suffix(1);
+    const std::size_t start = text.find_first_not_of(blanks);
+    if (start == text.npos)
+        return line;
+    text = text.substr(start);
+    const std::size_t end = text.find_first_of(nameends);
+    line.interpreter = std::string(text.substr(0, end));
+    if (end != text.npos && text[end] != '\0') {
+        const std::string_view rest = text.substr(end);
+        if (const std::size_t argument = rest.find_first_not_of(blanks); argument != rest.npos)
+            line.argument = std::string(rest.substr(argument, rest.find('\0', argument) - argument));
+    }
+    line.valid = true;
+    return line;
+}
+
+programlaunch launchof(linkedfile way)
+{
+    return way == linkedfile::refused || way == linkedfile::openfolder ? programlaunch::refused
+                                                                       : programlaunch::missing;
+}
+
+// A path as the child reads it: a relative one from its working folder.
+std::string inchildfolder(const std::string &path, const std::string &here)
+{
+    return here.empty() || path.empty() || path.front() == '/' ? path : joinpath(here, path);
+}
+
+// The folders a program's name is looked for in, as the child's PATH gives
+// them (the system's default without one).
+std::string searchpathof(const QProcess &process)
+{
+    const QProcessEnvironment environment = process.processEnvironment();
+    if (!environment.inheritsFromParent())
+        return environment.value(QStringLiteral("PATH"), QStringLiteral("/bin:/usr/bin")).toStdString();
+    const char *path = std::getenv("PATH");
+    return path ? path : "/bin:/usr/bin";
+}
+
+// The program env would start by that name: the first file of the name in
+// the PATH's folders that may be executed, held to the rule. A folder where
+// none is found is passed over, as env passes it; what then starts is the
+// file held, whatever appears there afterwards. A file found in a place
+// others could change refuses the start: env would have started it.
+int findonpath(const std::string &name, const std::string &searchpath, const std::string &here, programlaunch *outcome)
+{
+    for (std::size_t start = 0; start <= searchpath.size();) {
+        const std::size_t end = std::min(searchpath.find(':', start), searchpath.size());
+        const std::string folder = searchpath.substr(start, end - start);
+        start = end + 1;
+        linkedfile way = linkedfile::notalink;
+        int error = 0;
+        const int program =
+            openprogramfile(inchildfolder(joinpath(folder.empty() ? "." : folder, name), here), &way, &error);
+        if (program >= 0)
+            return program;
+        const bool none =
+            error == ENOENT || error == ENOTDIR || error == ENOEXEC || (error == EACCES && way == linkedfile::notalink);
+        if (!none) {
+            *outcome = launchof(way);
+            return -1;
+        }
+    }
+    *outcome = programlaunch::missing;
+    return -1;
+}
+
+// What is executed for a program, worked out before the start: the program
+// checked and held; where it is a script, each interpreter in turn, held to
+// the same rule, with the arguments the system would give it (the
+// interpreter's path, the line's argument, the script by its handle's name,
+// then the arguments after the first).
+struct startplan {
+    programlaunch outcome = programlaunch::started;
+    std::vector<int> held; // every file checked (the caller closes them)
+    std::vector<int> scripts;
+    int run = -1;
+    std::vector<std::string> arguments;
+};
+
+startplan planstart(const QProcess &process)
+{
+    startplan plan;
+    const std::string here = process.workingDirectory().toStdString();
+    plan.arguments.push_back(process.program().toStdString());
+    for (const QString &argument : process.arguments())
+        plan.arguments.push_back(argument.toStdString());
+    linkedfile way = linkedfile::notalink;
+    int current = openprogramfile(plan.arguments.front(), &way);
+    for (int depth = 0; current >= 0; ++depth) {
+        plan.held.push_back(current);
+        const std::optional<std::string> beginning = readprogrambeginning(current, scriptlinelimit);
+        const interpreterline line = beginning ? interpreterof(*beginning) : interpreterline{true, false, {}, {}};
+        if (!line.script) {
+            plan.run = current;
+            return plan;
+        }
+        if (!line.valid || depth == longestinterpreterchain) {
+            plan.outcome = programlaunch::uncheckable;
+            return plan;
+        }
+        plan.scripts.push_back(current);
+        std::vector<std::string> arguments{line.interpreter};
+        if (line.argument)
+            arguments.push_back(*line.argument);
+        current = openprogramfile(inchildfolder(line.interpreter, here), &way);
+        if (current >= 0 && (line.interpreter == "/usr/bin/env" || line.interpreter == "/bin/env")) {
+            // env is checked as the script names it, and not run: the
+            // program it would find is, held to the rule in its turn. Its
+            // options (-S, -u, -C and the rest) and assignments would change
+            // what it runs or how: the line is not judged.
+            closedescriptor(current);
+            const std::string name = line.argument.value_or("");
+            if (name.empty() || name.front() == '-' || name.find('=') != name.npos) {
+                plan.outcome = programlaunch::uncheckable;
+                return plan;
+            }
+            arguments = {name};
+            if (name.find('/') != name.npos) {
+                current = openprogramfile(inchildfolder(name, here), &way);
+            } else if ((current = findonpath(name, searchpathof(process), here, &plan.outcome)) < 0) {
+                return plan;
+            }
+        }
+        arguments.push_back("/dev/fd/" + std::to_string(plan.scripts.back()));
+        arguments.insert(arguments.end(), plan.arguments.begin() + 1, plan.arguments.end());
+        plan.arguments = std::move(arguments);
+    }
+    plan.outcome = launchof(way);
+    return plan;
+}
+
+std::shared_ptr<execution> executionof(const QProcess &process, const startplan &plan, int standardinput)
 {
     auto run = std::make_shared<execution>();
-    run->texts.push_back(process.program().toStdString());
-    for (const QString &argument : process.arguments())
-        run->texts.push_back(argument.toStdString());
+    run->texts = plan.arguments;
     const std::size_t arguments = run->texts.size();
     const QProcessEnvironment environment = process.processEnvironment();
     if (!environment.inheritsFromParent())
@@ -51,39 +220,45 @@ std::shared_ptr<execution> executionof(const QProcess &process)
     run->arguments = pointersto(run->texts, 0, arguments);
     if (!environment.inheritsFromParent())
         run->environment = pointersto(run->texts, arguments, run->texts.size());
+    run->program = plan.run;
+    run->scripts = plan.scripts;
+    run->standardinput = standardinput;
     return run;
 }
 
 // Runs in the child, between the fork and the exec, on memory the organiser
 // may share (a vfork): it only reads, and it never returns. The sanitizer's
 // marks for its frames would stay behind in the organiser's memory.
-[[noreturn]] __attribute__((no_sanitize("address"))) void runprogram(const execution &run, int program, pid_t organiser)
+[[noreturn]] __attribute__((no_sanitize("address"))) void runprogram(const execution &run, pid_t organiser)
 {
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (::getppid() != organiser)
         ::_exit(1);
+    if (run.standardinput >= 0 && ::dup2(run.standardinput, STDIN_FILENO) < 0)
+        ::_exit(127);
+    for (const int script : run.scripts)
+        ::fcntl(script, F_SETFD, 0);
     char *const *environment = run.environment.empty() ? environ : run.environment.data();
-    ::fexecve(program, run.arguments.data(), environment);
-    // A script's interpreter opens it by the handle's name, which must then
-    // stay open in the program.
-    if (errno == ENOENT && ::fcntl(program, F_SETFD, 0) == 0)
-        ::fexecve(program, run.arguments.data(), environment);
+    ::fexecve(run.program, run.arguments.data(), environment);
+    // A program the system hands to a registered interpreter of its own
+    // opens it by the handle's name, which must then stay open in it.
+    if (errno == ENOENT && ::fcntl(run.program, F_SETFD, 0) == 0)
+        ::fexecve(run.program, run.arguments.data(), environment);
     // Never the name instead: another file may be under it by now.
     ::_exit(127);
 }
 
 } // namespace
 
-programlaunch startownprogram(QProcess &process)
+programlaunch startownprogram(QProcess &process, int standardinput)
 {
-    linkedfile way = linkedfile::notalink;
-    const int program = openprogramfile(process.program().toStdString(), &way);
-    if (program < 0)
-        return way == linkedfile::refused || way == linkedfile::openfolder ? programlaunch::refused
-                                                                           : programlaunch::missing;
-    process.setChildProcessModifier(
-        [run = executionof(process), program, organiser = ::getpid()] { runprogram(*run, program, organiser); });
-    process.start();
-    closedescriptor(program);
-    return programlaunch::started;
+    const startplan plan = planstart(process);
+    if (plan.outcome == programlaunch::started) {
+        process.setChildProcessModifier(
+            [run = executionof(process, plan, standardinput), organiser = ::getpid()] { runprogram(*run, organiser); });
+        process.start();
+    }
+    for (const int held : plan.held)
+        closedescriptor(held);
+    return plan.outcome;
 }

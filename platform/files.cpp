@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <limits>
 #include <optional>
 #include <pwd.h>
 #include <string_view>
@@ -40,58 +41,98 @@ constexpr mode_t otherwriters = S_IWGRP | S_IWOTH;
 
 std::function<accountlist()> accountsource;
 
-// Reads the next entry of the system's enumeration (getpwent_r, getgrent_r)
-// into the buffer, made larger for an entry that does not fit; nullptr at
-// the end.
-template <typename entrytype, typename reader>
-entrytype *nextentry(reader read, entrytype &entry, std::vector<char> &buffer)
+// Reads an entry of the system's into the buffer, made larger for an entry
+// that does not fit: the next of its enumeration (getpwent_r, getgrent_r),
+// or the one a key looks up (getpwuid_r, getgrgid_r, getgrnam_r); nullptr
+// at the end, or when there is none.
+template <typename entrytype, typename reader, typename... keys>
+entrytype *readentry(reader read, entrytype &entry, std::vector<char> &buffer, keys... key)
 {
     entrytype *found = nullptr;
     int failure = 0;
-    while ((failure = read(&entry, buffer.data(), buffer.size(), &found)) == ERANGE && buffer.size() < (16u << 20))
+    while ((failure = read(key..., &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+           buffer.size() < (16u << 20))
         buffer.resize(buffer.size() * 2);
     return failure == 0 ? found : nullptr;
 }
 
-accountlist systemaccounts()
+groupentry groupentryof(const ::group &found)
+{
+    groupentry entry{found.gr_name, found.gr_gid, {}};
+    for (char **member = found.gr_mem; member && *member; ++member)
+        entry.members.emplace_back(*member);
+    return entry;
+}
+
+// Every entry the system lists, and what it answers when asked for the
+// user's account, the folder's group by its number, the group of the user's
+// name and the user's groups: a name service may answer lookups without
+// listing its entries, or list a group with fewer members than a lookup
+// tells.
+accountlist systemaccounts(gid_t group, uid_t user)
 {
     accountlist known;
     std::vector<char> buffer(1u << 16);
     passwd account{};
     ::setpwent();
-    while (const passwd *found = nextentry(::getpwent_r, account, buffer))
+    while (const passwd *found = readentry(::getpwent_r, account, buffer))
         known.accounts.push_back({found->pw_name, found->pw_uid, found->pw_gid});
     ::endpwent();
     ::group entry{};
     ::setgrent();
-    while (const ::group *found = nextentry(::getgrent_r, entry, buffer)) {
-        groupentry &listed = known.groups.emplace_back(groupentry{found->gr_name, found->gr_gid, {}});
-        for (char **member = found->gr_mem; member && *member; ++member)
-            listed.members.emplace_back(*member);
-    }
+    while (const ::group *found = readentry(::getgrent_r, entry, buffer))
+        known.groups.push_back(groupentryof(*found));
     ::endgrent();
+    if (const ::group *found = readentry(::getgrgid_r, entry, buffer, group))
+        known.answeredgroups.push_back(groupentryof(*found));
+    const passwd *own = readentry(::getpwuid_r, account, buffer, user);
+    if (!own)
+        return known;
+    const accountentry owner{own->pw_name, own->pw_uid, own->pw_gid};
+    known.answeredaccounts.push_back(owner);
+    if (const ::group *found = readentry(::getgrnam_r, entry, buffer, owner.name.c_str()))
+        known.answeredgroups.push_back(groupentryof(*found));
+    std::vector<gid_t> groups(64);
+    int count = int(groups.size());
+    while (::getgrouplist(owner.name.c_str(), owner.group, groups.data(), &count) < 0 &&
+           std::size_t(count) > groups.size() && groups.size() < 65536) {
+        groups.resize(std::size_t(count));
+        count = int(groups.size());
+    }
+    known.usergroups.assign(groups.begin(), groups.begin() + std::min<std::ptrdiff_t>(count, groups.size()));
     return known;
 }
 
 // The user's own private group: the group of the user's name, with no one
-// else in it by any entry of the group's number or name (the system makes a
-// member of every entry of the number one of its members), nor by another
-// account's own group. A umask of 002 makes every folder the user makes
-// writable by it, and no one else is in it.
+// else in it by any entry of the group's number or name that the system
+// lists or answers when asked (the system makes a member of every entry of
+// the number one of its members), nor by another account's own group; and
+// one of the user's groups as the system gives them. A umask of 002 makes
+// every folder the user makes writable by it, and no one else is in it.
 bool userprivategroup(gid_t group, uid_t user)
 {
-    const accountlist known = accountsource ? accountsource() : systemaccounts();
-    const auto own = std::find_if(known.accounts.begin(), known.accounts.end(),
-                                  [user](const accountentry &account) { return account.user == user; });
-    const auto named = std::find_if(known.groups.begin(), known.groups.end(),
-                                    [group](const groupentry &entry) { return entry.group == group; });
-    if (own == known.accounts.end() || named == known.groups.end() || named->name != own->name)
+    const accountlist known = accountsource ? accountsource() : systemaccounts(group, user);
+    // A lookup finds what the name service answers first, then what it lists.
+    const auto lookup = [](const auto &answered, const auto &listed, auto matches) {
+        const auto found = std::find_if(answered.begin(), answered.end(), matches);
+        if (found != answered.end())
+            return &*found;
+        const auto inlist = std::find_if(listed.begin(), listed.end(), matches);
+        return inlist == listed.end() ? nullptr : &*inlist;
+    };
+    const accountentry *own = lookup(known.answeredaccounts, known.accounts,
+                                     [user](const accountentry &account) { return account.user == user; });
+    const groupentry *named =
+        lookup(known.answeredgroups, known.groups, [group](const groupentry &entry) { return entry.group == group; });
+    if (!own || !named || named->name != own->name ||
+        std::find(known.usergroups.begin(), known.usergroups.end(), group) == known.usergroups.end())
         return false;
-    for (const groupentry &entry : known.groups)
-        if (entry.group == group || entry.name == own->name)
-            for (const std::string &member : entry.members)
-                if (member != own->name)
-                    return false;
+    for (const std::vector<groupentry> *entries : {&known.answeredgroups, &known.groups})
+        for (const groupentry &entry : *entries)
+            if (entry.group == group || entry.name == own->name)
+                for (const std::string &member : entry.members)
+                    if (member != own->name)
+                        return false;
     return std::none_of(known.accounts.begin(), known.accounts.end(), [group, user](const accountentry &other) {
         return other.group == group && other.user != user;
     });
@@ -650,12 +691,14 @@ bool appendtofile(const std::string &path, const std::string &contents, linkedfi
     return written;
 }
 
-int openprogramfile(const std::string &path, linkedfile *way)
+int openprogramfile(const std::string &path, linkedfile *way, int *error)
 {
     const checkedway checked = walkway(path, wayend::program);
     closedescriptor(checked.folder);
     if (way)
         *way = checked.verdict;
+    if (error)
+        *error = checked.error;
     return checked.program;
 }
 
@@ -667,39 +710,58 @@ void setaccountsource(std::function<accountlist()> source)
 namespace
 {
 
-// Opens a file to read without blocking, so that a pipe or a device under
-// its name cannot hold the program in open(); then only a regular file
-// within the limit is read. What is no regular file is not even opened,
-// which would let a writer waiting on a pipe through. An own file must also
-// be the user's, with no other name (one link), and its name no link.
+// Opens for reading the very file a handle that opens nothing (O_PATH)
+// looked at: through the handle's own name in /proc, which leads to that
+// file whatever is under its path by now. Only a plain file is opened, so no
+// pipe's writer is let through and no device touched; an own file must
+// also be the user's, with no other name (one link). -1 and why otherwise;
+// seen gets the file's status as it was looked at.
+int openheldforreading(int looked, bool own, filereadfailure *failure, struct stat *seen)
+{
+    *failure = filereadfailure::unreadable;
+    if (::fstat(looked, seen) != 0)
+        return -1;
+    if (!S_ISREG(seen->st_mode)) {
+        *failure = filereadfailure::noplainfile;
+        return -1;
+    }
+    if (own && (seen->st_uid != ::getuid() || seen->st_nlink != 1))
+        return -1;
+    const int fd = ::open(descriptorpath(looked).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd >= 0)
+        *failure = filereadfailure::none;
+    return fd;
+}
+
+// Opens a file to read, looked at and opened through one handle (see
+// openregularfile); an own file's name is no link.
 int openforreading(const std::string &path, std::uint64_t limit, bool own, std::uint64_t *size,
                    filereadfailure *failure)
 {
-    auto refuse = [failure](filereadfailure reason) {
-        if (failure)
-            *failure = reason;
-        return -1;
+    filereadfailure reason = filereadfailure::none;
+    const int looked = ::open(path.c_str(), O_PATH | O_CLOEXEC | (own ? O_NOFOLLOW : 0));
+    int fd = -1;
+    struct stat status {
     };
-    struct stat named;
-    if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode))
-        return refuse(filereadfailure::unreadable);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (own ? O_NOFOLLOW : 0));
-    if (fd < 0)
-        return refuse(filereadfailure::unreadable);
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        (own && (status.st_uid != ::getuid() || status.st_nlink != 1))) {
-        ::close(fd);
-        return refuse(filereadfailure::unreadable);
+    if (looked < 0) {
+        const int number = errno;
+        // A link that leads nowhere, or round in a loop, is something there all the same.
+        reason = ::lstat(path.c_str(), &status) == 0     ? filereadfailure::noplainfile
+                 : number == ENOENT || number == ENOTDIR ? filereadfailure::missing
+                                                         : filereadfailure::unreadable;
+    } else {
+        fd = openheldforreading(looked, own, &reason, &status);
+        closedescriptor(looked);
     }
-    if (std::uint64_t(status.st_size) > limit) {
-        ::close(fd);
-        return refuse(filereadfailure::toolarge);
+    if (fd >= 0 && std::uint64_t(status.st_size) > limit) {
+        reason = filereadfailure::toolarge;
+        closedescriptor(fd);
+        fd = -1;
     }
-    if (size)
-        *size = std::uint64_t(status.st_size);
     if (failure)
-        *failure = filereadfailure::none;
+        *failure = reason;
+    if (fd >= 0 && size)
+        *size = std::uint64_t(status.st_size);
     return fd;
 }
 
@@ -769,6 +831,16 @@ std::optional<fileversion> fileversionof(const std::string &path)
     return versionofstatus(status);
 }
 
+std::optional<fileversion> ownfileversion(const std::string &path)
+{
+    const int fd = openforreading(path, std::numeric_limits<std::uint64_t>::max(), true, nullptr, nullptr);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<fileversion> version = openfileversion(fd);
+    closedescriptor(fd);
+    return version;
+}
+
 std::int64_t filetimenow()
 {
     timespec now{};
@@ -789,7 +861,7 @@ std::optional<std::size_t> readfilepiece(int fd, char *into, std::size_t room)
 
 void closeregularfile(int fd)
 {
-    ::close(fd);
+    closedescriptor(fd);
 }
 
 std::optional<std::string> readregularfile(const std::string &path, std::uint64_t limit, filereadfailure *failure)
@@ -875,18 +947,39 @@ bool removefile(const std::string &path)
 
 readablename lookforreading(const std::string &path)
 {
-    struct stat status;
-    if (::stat(path.c_str(), &status) != 0)
-        return ::lstat(path.c_str(), &status) == 0 ? readablename::noplainfile : readablename::unreadable;
-    if (!S_ISREG(status.st_mode))
+    filereadfailure failure = filereadfailure::none;
+    closedescriptor(openforreading(path, std::numeric_limits<std::uint64_t>::max(), false, nullptr, &failure));
+    switch (failure) {
+    case filereadfailure::none:
+    case filereadfailure::toolarge:
+        return readablename::plainfile;
+    case filereadfailure::noplainfile:
         return readablename::noplainfile;
-    // Without waiting all the same: a pipe may have taken the name since.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    case filereadfailure::missing:
+    case filereadfailure::unreadable:
+        break;
+    }
+    return readablename::unreadable;
+}
+
+std::optional<std::string> readprogrambeginning(int program, std::size_t bytes)
+{
+    filereadfailure failure = filereadfailure::none;
+    struct stat status {
+    };
+    const int fd = openheldforreading(program, false, &failure, &status);
     if (fd < 0)
-        return readablename::unreadable;
-    const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+        return std::nullopt;
+    std::string beginning(bytes, '\0');
+    std::size_t filled = 0;
+    std::optional<std::size_t> got;
+    while (filled < bytes && (got = readfilepiece(fd, beginning.data() + filled, bytes - filled)) && *got > 0)
+        filled += *got;
     closedescriptor(fd);
-    return plain ? readablename::plainfile : readablename::noplainfile;
+    if (!got)
+        return std::nullopt;
+    beginning.resize(filled);
+    return beginning;
 }
 
 bool renamefilekeepingtarget(const std::string &from, const std::string &to)

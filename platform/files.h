@@ -63,13 +63,20 @@ bool appendtofile(const std::string &path, const std::string &contents, linkedfi
 // write (on a drive without owners, any). Answers a handle to the very file
 // checked, to start it by whatever is put under its name meanwhile (the
 // caller closes it), or -1: way then says refused or openfolder where the
-// way is at fault, notalink where no program is there to start.
-int openprogramfile(const std::string &path, linkedfile *way = nullptr);
+// way is at fault, notalink where no program is there to start; error gets
+// the errno (ENOENT: nothing under the name, ENOEXEC: no plain file that
+// may be executed, EACCES: refused).
+int openprogramfile(const std::string &path, linkedfile *way = nullptr, int *error = nullptr);
+// The first bytes of a program openprogramfile holds, at most that many,
+// read through its handle; nothing when it cannot be read.
+std::optional<std::string> readprogrambeginning(int program, std::size_t bytes);
 
-// The machine's accounts and groups, every entry as the system lists it
-// (the system counts a member of any entry of a group's number as one of
-// its members), as the owner rule reads them to tell the user's own
-// private group.
+// The machine's accounts and groups, as the owner rule reads them to tell
+// the user's own private group: every entry as the system lists it (the
+// system counts a member of any entry of a group's number as one of its
+// members), and what it answers when asked by number or name, which a
+// name service that answers lookups without listing its entries (or lists
+// them with fewer members) tells only then.
 struct accountentry {
     std::string name;
     std::uint32_t user = 0;
@@ -81,8 +88,14 @@ struct groupentry {
     std::vector<std::string> members;
 };
 struct accountlist {
-    std::vector<accountentry> accounts;
-    std::vector<groupentry> groups;
+    std::vector<accountentry> accounts; // as listed
+    std::vector<groupentry> groups;     // as listed
+    // What a lookup of the user's account by its number, and of a group by
+    // its number or name, answers: found before the listed entries.
+    std::vector<accountentry> answeredaccounts;
+    std::vector<groupentry> answeredgroups;
+    // The user's groups, as the system gives them at log-in.
+    std::vector<std::uint32_t> usergroups;
 };
 // For tests: another source of them; an empty function puts the system's back.
 void setaccountsource(std::function<accountlist()> source);
@@ -92,11 +105,17 @@ void setaccountsource(std::function<accountlist()> source);
 // compiled-in files.
 std::optional<std::string> readwholefile(const std::string &path, std::uint64_t limit = 64u << 20);
 
-enum class filereadfailure { none, unreadable, toolarge };
-// Opens a file of the disk for reading without ever blocking: a named pipe,
-// a device or a folder under the name is refused (unreadable), and so is a
-// file over the limit. Answers the open descriptor (the caller closes it) and
-// the file's size, or -1.
+// Why a file was not read: nothing under its name (missing); something
+// there that is no plain file, a pipe, a device, a folder, a socket, a link
+// to one or a link that leads nowhere (noplainfile); a plain file that
+// cannot be read (unreadable); one over the limit (toolarge).
+enum class filereadfailure { none, missing, noplainfile, unreadable, toolarge };
+// Opens a file of the disk for reading without ever blocking, and what is
+// read is what was looked at: the name is looked at through a handle that
+// opens nothing (a pipe's writer waiting is not let through, no device is
+// touched), and only a plain file within the limit is opened, through that
+// very handle, whatever is put under the name meanwhile. Answers the open
+// descriptor (the caller closes it) and the file's size, or -1 and why.
 int openregularfile(const std::string &path, std::uint64_t limit, std::uint64_t *size = nullptr,
                     filereadfailure *failure = nullptr);
 // The next bytes of a file openregularfile opened, at most room of them:
@@ -120,6 +139,10 @@ struct fileversion {
 // The version of an open file; of the file a path names now (a link followed).
 std::optional<fileversion> openfileversion(int fd);
 std::optional<fileversion> fileversionof(const std::string &path);
+// The version of a file the program wrote itself, looked at as readownfile
+// takes it (no link under the name, a plain file of the user's with no other
+// name), without waiting; nothing for anything else.
+std::optional<fileversion> ownfileversion(const std::string &path);
 // Now, as the file system counts its files' times.
 std::int64_t filetimenow();
 // Reads a whole regular file as openregularfile opens it; a file that grows
@@ -151,11 +174,13 @@ bool nameinuse(const std::string &path);
 // there). A folder, a pipe or a device under the name stays, and so does
 // anything on a way refused: then false.
 bool removefile(const std::string &path);
-// What a reader finds under a name now, told without waiting: a plain file
-// that opens for reading; something else that is there (a pipe, a device, a
-// folder, a socket, a link to one or a link that leads nowhere), which is
-// never opened, so that no pipe waits for a writer and no device is touched;
-// or nothing to read (no such name, no permission).
+// What a reader finds under a name now, as openregularfile finds it: a
+// plain file that opens for reading; something else that is there (a pipe,
+// a device, a folder, a socket, a link to one or a link that leads
+// nowhere), which is never opened; or nothing to read (no such name, no
+// permission). A reader that acts on the answer reads with openregularfile
+// or readregularfile, whose failure tells the same apart for the very file
+// it opened.
 enum class readablename { plainfile, noplainfile, unreadable };
 readablename lookforreading(const std::string &path);
 // Renames a plain file inside its folder, reached as a save reaches it;

@@ -3,6 +3,7 @@
 #include "platform/childprocess.h"
 #include "platform/localsockets.h"
 #include "platform/popupmessages.h"
+#include "platform/sessionend.h"
 #include "platform/userfolders.h"
 
 #include <QFileInfo>
@@ -263,7 +264,11 @@ bool listening()
         state.server = new localserver();
         state.server->onconnection = accept;
     }
-    return state.server->listen(userruntimefolder() + "/orvane-popup-" + std::to_string(::getpid()) + ".socket");
+    const std::string path = userruntimefolder() + "/orvane-popup-" + std::to_string(::getpid()) + ".socket";
+    if (!state.server->listen(path))
+        return false;
+    removeatsuddenend(path);
+    return true;
 }
 
 // Whether the program is there: started (QProcess may not have noticed yet
@@ -314,7 +319,9 @@ const char *launchprogram(const std::string &program, const std::string &token)
         state.process = nullptr;
         state.programtoken.clear();
         delete process;
-        return launched == programlaunch::missing ? "Popup program not found" : popupprogramrefused;
+        return launched == programlaunch::missing       ? "Popup program not found"
+               : launched == programlaunch::uncheckable ? popupprogramuncheckable
+                                                        : popupprogramrefused;
     }
     std::erase_if(state.processes, [](const QPointer<QProcess> &known) { return known.isNull(); });
     state.processes.emplace_back(process);

@@ -31,10 +31,14 @@ void setpopuplinkhandlers(popuplinkhandlers handlers);
 // meanwhile: it reports waiting when it connects, and is ended only by a
 // pop-up whose time is up when it has not connected within the start limit.
 // A program that is there but in a place others could change (it, or a
-// folder or link on its way: openprogramfile, platform/files.h) is never
-// started: the pop-up fails with popupprogramrefused.
+// folder or link on its way: openprogramfile, platform/files.h; or, for a
+// script, an interpreter it names) is never started: the pop-up fails with
+// popupprogramrefused; a script whose interpreter cannot be told before the
+// start (startownprogram, platform/childprocess.h) with
+// popupprogramuncheckable.
 void startpopupprogram(const std::string &program);
 inline constexpr const char *popupprogramrefused = "Popup program is in a place others can write to - not started";
+inline constexpr const char *popupprogramuncheckable = "Popup program's interpreter cannot be checked - not started";
 // Starts the program hidden, with a token of its own, ahead of the first
 // pop-up, so that the pop-up finds it running; nothing when a pop-up is current
 // or the program is there already. Nothing is reported: a program that is

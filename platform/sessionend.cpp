@@ -7,8 +7,11 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 
+#include <atomic>
+#include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -22,14 +25,37 @@ QSocketNotifier *signalnotifier = nullptr;
 bool sessionending = false;
 unsigned endlimit = sessionendlimitseconds;
 volatile sig_atomic_t endlimitarmed = 0;
+volatile sig_atomic_t signalled = 0;
+// What a signal waits for (sessionendwait's bits): the save until told otherwise.
+std::atomic<unsigned> waitsfor{unsigned(sessionendwait::save)};
+static_assert(std::atomic<unsigned>::is_always_lock_free, "read in signal context");
 
-// Runs in signal context: only the write of one byte and the alarm are
-// allowed here. The save runs on the GUI thread, when it reads the byte; a
-// GUI thread held up outside its loop (waiting for another thread, or in a
-// call that does not return) never reads it, and the alarm's own action
-// ends the process then.
+// The paths a sudden end removes, kept where the signal can read them
+// without taking memory: each written whole before it is counted.
+constexpr int suddenendpathcount = 4;
+char suddenendpaths[suddenendpathcount][PATH_MAX];
+std::atomic<int> suddenendpathsnamed{0};
+
+// Nothing to save: the process ends here and now, as its way out would,
+// with the calls a signal may make.
+[[noreturn]] void endatonce()
+{
+    const int named = suddenendpathsnamed.load();
+    for (int path = 0; path < named; ++path)
+        ::unlink(suddenendpaths[path]);
+    ::_exit(0);
+}
+
+// Runs in signal context: only the write of one byte, the alarm and the end
+// at once are allowed here. The save runs on the GUI thread, when it reads
+// the byte; a GUI thread held up outside its loop (waiting for another
+// thread, or in a call that does not return) never reads it, and the
+// alarm's own action ends the process then.
 void onsignal(int)
 {
+    if (waitsfor.load() == 0)
+        endatonce();
+    signalled = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalpipe[1], &byte, 1);
     if (!endlimitarmed) {
@@ -122,4 +148,28 @@ void raisesessionend()
 void setsessionendlimit(unsigned seconds)
 {
     endlimit = seconds;
+}
+
+void setsessionendwait(sessionendwait what, bool waits)
+{
+    if (waits) {
+        waitsfor.fetch_or(unsigned(what));
+        return;
+    }
+    // A signal that came while the writes ran ends the process once they are
+    // done, unless its save has begun.
+    if (waitsfor.fetch_and(~unsigned(what)) == unsigned(what) && signalled && !sessionending)
+        endatonce();
+}
+
+void removeatsuddenend(const std::string &path)
+{
+    const int named = suddenendpathsnamed.load();
+    if (named >= suddenendpathcount || path.size() >= PATH_MAX)
+        return;
+    for (int kept = 0; kept < named; ++kept)
+        if (path == suddenendpaths[kept])
+            return;
+    std::memcpy(suddenendpaths[named], path.c_str(), path.size() + 1);
+    suddenendpathsnamed.store(named + 1);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/descriptors.h"
 #include "platform/localsockets.h"
+#include "platform/sessionend.h"
 #include "platform/userfolders.h"
 
 #include <QLockFile>
@@ -18,8 +19,8 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -193,8 +194,11 @@ instanceclaim claimsingleinstance(const std::string &name)
     // Only the holder of the lock may replace the socket. Failing that we
     // still run; only the hand-over is lost.
     instance.listener = listenatlocalpath(socketpath, listenbacklog);
-    if (instance.listener >= 0)
+    if (instance.listener >= 0) {
         instance.socketpath = socketpath;
+        removeatsuddenend(socketpath);
+    }
+    removeatsuddenend(base + ".lock");
     return instanceclaim::first;
 }
 

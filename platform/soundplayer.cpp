@@ -24,6 +24,9 @@ struct soundplayerstate {
     bool outputdisabled = false;
     std::string playerfolder; // empty: the program folder's own
     std::string openedpath;   // UTF-8; empty while none is open
+    // The sound checked, held open: each player plays it from its standard
+    // input, whatever is under its name by then.
+    int openedfile = -1;
     bool held = false;
     bool playwaiting = false;
     // A player ended saying the machine has no audio output.
@@ -147,26 +150,19 @@ void startplayer(const std::string &path)
             playergone(process);
     });
     // A player in a place others could change is never started: no sound, quietly.
-    if (startownprogram(*process) != programlaunch::started) {
+    if (startownprogram(*process, sound.openedfile) != programlaunch::started) {
         sound.player = nullptr;
         delete process;
     }
 }
 
-} // namespace
-
-bool iswavepcmfile(const std::string &path)
+// Whether the open file holds PCM samples in a RIFF/WAVE container; the
+// file stays open.
+bool iswavepcm(int fd)
 {
-    // Sounds are named in profiles and packs: a pipe or a device under a
-    // sound's name is no sound, and must not hold the program.
-    const int fd = openregularfile(path, std::numeric_limits<std::uint64_t>::max());
-    if (fd < 0)
-        return false;
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return false;
-    }
     const qint64 filesize = file.size();
     unsigned char header[12];
     if (file.read(reinterpret_cast<char *>(header), 12) != 12 || std::memcmp(header, "RIFF", 4) != 0 ||
@@ -198,6 +194,18 @@ bool iswavepcmfile(const std::string &path)
     return false;
 }
 
+} // namespace
+
+bool iswavepcmfile(const std::string &path)
+{
+    // Sounds are named in profiles and packs: a pipe or a device under a
+    // sound's name is no sound, and must not hold the program.
+    const int fd = openregularfile(path, std::numeric_limits<std::uint64_t>::max());
+    const bool wave = fd >= 0 && iswavepcm(fd);
+    closeregularfile(fd);
+    return wave;
+}
+
 bool audiooutputavailable()
 {
     return !sound.outputdisabled && !sound.nooutput && playerprogramthere();
@@ -205,9 +213,13 @@ bool audiooutputavailable()
 
 bool opensoundfile(const std::string &path)
 {
-    if (!iswavepcmfile(path))
+    const int fd = openregularfile(path, std::numeric_limits<std::uint64_t>::max());
+    if (fd < 0 || !iswavepcm(fd)) {
+        closeregularfile(fd);
         return false;
-    // Only remembered here: the player starts when the sound must play.
+    }
+    // Only held here: the player starts when the sound must play.
+    closeregularfile(std::exchange(sound.openedfile, fd));
     sound.openedpath = path;
     sound.playwaiting = false;
     endplayer();
@@ -266,5 +278,6 @@ void resetsoundplayerstate()
         process->waitForFinished(2000);
         delete process;
     }
+    closeregularfile(sound.openedfile);
     sound = soundplayerstate{};
 }

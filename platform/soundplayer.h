@@ -14,7 +14,9 @@
 bool iswavepcmfile(const std::string &path);
 
 // Gives the player the file; false (and nothing opened) when the file is
-// missing or not a PCM wave file.
+// missing or not a PCM wave file. The file checked is held open and each
+// player plays it from its standard input: what plays is what was checked,
+// whatever is put under its name afterwards.
 bool opensoundfile(const std::string &path);
 // Plays the opened file from its start: a sound still playing is ended first,
 // and the player for this one starts once that one has gone, so that one

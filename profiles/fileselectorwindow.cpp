@@ -234,6 +234,10 @@ void showselectorprompt(const std::string &title, const std::string &text, bool 
     }
     if (!question)
         hideskinelement("fileselectorpromptwindowno");
+    // Telling, the box's one button is its OK, which Enter and Esc answer;
+    // asking, Esc is its No.
+    mainparts::setescapebutton(mywindowid::fileselectorprompt,
+                               question ? "fileselectorpromptwindowno" : "fileselectorpromptwindowyes");
 }
 
 void askoverwrite()
@@ -844,22 +848,36 @@ void fileselectorformimageMouseMove(int x, int y)
 namespace
 {
 
-// Esc leaves the open box as its No or OK does, else the window as its Cancel.
+// Esc leaves the open question as its No does, else the window as its Cancel.
 void leavefileselectorbykey()
 {
     if (mywindows[mywindowid::fileselectorprompt].visible)
         pressedelementname = "fileselectorpromptwindowno";
-    else if (mywindows[mywindowid::fileselectormessage].visible)
-        pressedelementname = "fileselectorgeneralmessageok";
     else
         pressedelementname = "cancelfileselector";
     fileselectorformimageMouseUp(mousebutton::left, 0, 0);
+}
+
+// Enter and Esc answer the window's message as its OK does, and its prompt
+// box when that only tells. True when they did.
+bool keyanswersselectormessage(std::uint16_t key)
+{
+    std::string_view ok = okanswerofkey(mywindowid::fileselectormessage, key);
+    if (ok.empty())
+        ok = okanswerofkey(mywindowid::fileselectorprompt, key);
+    if (ok.empty())
+        return false;
+    pressedelementname = ok;
+    fileselectorformimageMouseUp(mousebutton::left, 0, 0);
+    return true;
 }
 
 } // namespace
 
 void fileselectorFormKeyDown(std::uint16_t key)
 {
+    if (keyanswersselectormessage(key))
+        return;
     if (key == keyescape && driveselectoropen()) {
         closedriveselector();
     } else if (key == keyescape) {

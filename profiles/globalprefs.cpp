@@ -101,6 +101,25 @@ bool createfirstprofile()
     return true;
 }
 
+// A start-up profile that is no plain file goes on under a recovered name,
+// which its first whole save names in the global preferences. Where they
+// could not be written, the start goes on with the recovered profile saved
+// last, not a new copy of the files it was recovered from; it is named at
+// its first save.
+void followsavedrecovery()
+{
+    const std::string path = joinpath(startupprofilefolder, startupprofilefile);
+    if (istutorialprofile(startupprofilefile) || lookforreading(path) != readablename::noplainfile)
+        return;
+    const std::string saved = lastsavedrecoveredprofile(startupprofilefolder, profilestem(startupprofilefile));
+    if (saved.empty())
+        return;
+    writeerrorlog("Startup profile " + startupprofilefile + " is no plain file - the profile goes on as " + saved +
+                  ", which an earlier run saved");
+    startupprofilefile = saved;
+    startupprofilerenamed = 1;
+}
+
 } // namespace
 
 void centrefirstrunwindow()
@@ -131,6 +150,26 @@ bool saveglobalpreferences()
     text += startupprofilefolder + "\r\n";
     text += startupprofilefile + "\r\n";
     return writefileatomic(joinpath(datafolder, globalpreferencesfile), text);
+}
+
+void namestartupprofile()
+{
+    if (saveglobalpreferences()) {
+        startupprofilerenamed = 0;
+        return;
+    }
+    writeerrorlog("Unable to save the global preferences - " + startupprofilefile +
+                  " was saved but is not named as the startup profile");
+    if (globalprefskept.namingrefusal == 0)
+        globalprefskept.namingrefusal = 1;
+}
+
+const char *untoldnamingrefusal()
+{
+    if (globalprefskept.namingrefusal != 1)
+        return nullptr;
+    globalprefskept.namingrefusal = 2;
+    return namingrefusedtext;
 }
 
 void starttemporaryprofile()
@@ -241,9 +280,12 @@ bool loadglobalpreferences()
 
     removestaleprofilecopies(startupprofilefolder);
     if (startupprofileaccessible()) {
+        followsavedrecovery();
         activeprofilefile = startupprofilefile;
         profilefolder = startupprofilefolder;
     } else {
+        // "Globalprefs.dat" keeps naming the start-up profile, which opens
+        // again once its drive is back.
         starttemporaryprofile();
     }
     return readable;

@@ -21,6 +21,9 @@ struct globalprefsstate {
     // 1 from the first run until the main window, sized by the skin's load,
     // is centred on the screen.
     std::uint8_t firstruncentring = 0;
+    // The global preferences could not be written to name a recovered
+    // start-up profile: 1 until told, 2 once told (once a run).
+    std::uint8_t namingrefusal = 0;
 };
 extern globalprefsstate globalprefskept;
 void resetglobalprefsstate();
@@ -41,8 +44,12 @@ constexpr const char *shippedtutorialdatafile = "tutorial.dxx";
 
 // The start-up step: the first run when "Globalprefs.dat" is missing, else
 // the file read and the start-up profile opened, or the temporary profile
-// when it cannot be. False when the start-up must end with the terminal error
-// `globalpreferencesunreadable`.
+// when it is missing or a link that leads nowhere. A start-up profile that is
+// no plain file goes on under a recovered name beside it (the load sees to
+// that); where an earlier run saved such a profile whole, which the global
+// preferences could not name, the start opens the one saved last instead of
+// a new copy of the old files. False when the start-up must end with the
+// terminal error `globalpreferencesunreadable`.
 bool loadglobalpreferences();
 
 // What "Globalprefs.dat" holds; lines past the end of a short file read as empty.
@@ -59,6 +66,16 @@ std::optional<globalpreferenceslines> readglobalpreferencesfile(const std::strin
 // Rewrites "Globalprefs.dat" from the globals, atomically and user-only;
 // false on failure (nothing is reported).
 bool saveglobalpreferences();
+
+// Once the recovered start-up profile's files are saved whole, the global
+// preferences name it. A refused write is logged, and told once a run
+// (untoldnamingrefusal): the next start goes on with the recovered profile
+// all the same (loadglobalpreferences), and its next save tries again.
+void namestartupprofile();
+// The text to tell the user of a refused naming, once; nothing otherwise.
+const char *untoldnamingrefusal();
+constexpr const char *namingrefusedtitle = "Global Preferences Not Saved";
+constexpr const char *namingrefusedtext = "The profile was saved, but Globalprefs.dat could not be written";
 
 // The first runs of the two editions: folders (desktop), the tutorial's
 // copies, the first profile "myprofile.pro" (or the first free

@@ -355,9 +355,14 @@ void acceptpreferences()
     previousmywindow = noid;
     applypreferencesfromwindow();
     applyprofilenamingrule();
-    bool saved = saveprofilepreferences(activeprofilefile);
+    // A recovered profile's first save writes its data file first, so that
+    // its preferences, and the global preferences naming it, never stand alone.
+    bool saved = !recoveredprofileunsaved || saveprofiledata(activedatafile);
+    saved = !recoveredprofileunsaved && saveprofilepreferences(activeprofilefile) && saved;
     startupprofilefile = textfieldtext("startupprofile");
-    if (!saveglobalpreferences()) {
+    // Nor is a recovered profile whose files could not be written named.
+    const bool unnamed = recoveredprofileunsaved && startupprofilefile == activeprofilefile;
+    if (!unnamed && !saveglobalpreferences()) {
         writeerrorlog("Unable to save the global preferences");
         saved = false;
     }

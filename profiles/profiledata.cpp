@@ -1182,6 +1182,9 @@ profilewrite writeprofiledata(const std::string &filename)
         writeerrorlog(savefailed);
         return profilewrite::failed;
     }
+    // A recovered profile's data file is there: its preferences may follow.
+    if (filename == activedatafile)
+        recoveredprofileunsaved = 0;
     return profilewrite::written;
 }
 

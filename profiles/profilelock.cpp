@@ -289,6 +289,8 @@ void fitlockedwindow()
 
 void enterlockedstate()
 {
+    // What the program told stands no more under the locked bars: it waits.
+    waitstandingboxes();
     profileshost.closepopupforlock();
     profileshost.closecalculator();
     // A command chosen before this lock does not run at the next unlock.
@@ -572,7 +574,7 @@ void unlockFormKeyDown(std::uint16_t key)
     profileshost.resetidle();
     if (mywindows[mywindowid::unlockmessage].visible) {
         // Enter and Esc answer the message as its OK does.
-        if (key == keyenter || key == keyescape) {
+        if (!okanswerofkey(mywindowid::unlockmessage, key).empty()) {
             dismissunlockmessage();
             drawunlockprogramwindow();
         }

@@ -543,7 +543,8 @@ void revertpreferences(preferencesread &read)
         if (recovered.empty())
             writeerrorlog("Profile preferences unreadable - " + unreadable + " will not be saved");
         else
-            writeerrorlog("Profile preferences unreadable - " + unreadable + " kept, defaults saved as " + recovered);
+            writeerrorlog("Profile preferences unreadable - " + unreadable + " kept, the profile goes on as " +
+                          recovered);
     }
 
     if (!openprofilesounds()) {
@@ -586,6 +587,44 @@ std::string recoveredprofilefile(const std::string &stem, const std::string &yea
     return {};
 }
 
+std::string lastsavedrecoveredprofile(const std::string &folder, const std::string &stem)
+{
+    const std::optional<std::vector<std::string>> names = listfiles(folder, ".pro");
+    if (!names)
+        return {};
+    const std::string recovered = stem + "-recovered";
+    std::string found;
+    std::int64_t foundsaved = 0;
+    int foundnumber = 0;
+    for (const std::string &name : *names) {
+        // "<stem>-recovered.pro", or with a number from 2 on.
+        if (name.size() < recovered.size() + 4 || name.compare(0, recovered.size(), recovered) != 0 ||
+            !name.ends_with(".pro"))
+            continue;
+        const std::string digits = name.substr(recovered.size(), name.size() - recovered.size() - 4);
+        if (digits.size() > 3 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+            (!digits.empty() && (digits.front() == '0' || digits == "1")))
+            continue;
+        const int number = digits.empty() ? 1 : std::stoi(digits);
+        // Saved whole, in files of the user's own: the preferences, and the
+        // data file they name, whose time says when it was saved.
+        if (!ownfileversion(joinpath(folder, name)))
+            continue;
+        const std::optional<std::string> datafile = stampeddatafile(folder, name);
+        const std::optional<fileversion> data =
+            datafile ? ownfileversion(joinpath(folder, *datafile)) : std::optional<fileversion>();
+        if (!data)
+            continue;
+        if (found.empty() || data->modified > foundsaved || (data->modified == foundsaved && number > foundnumber)) {
+            found = name;
+            foundsaved = data->modified;
+            foundnumber = number;
+        }
+    }
+    return found;
+}
+
 std::string goonunderrecoveredname(const std::string &stem, const std::string &yeardigits)
 {
     const std::string recovered = recoveredprofilefile(stem, yeardigits);
@@ -593,6 +632,11 @@ std::string goonunderrecoveredname(const std::string &stem, const std::string &y
         activeprofilereadonly = 1;
         return recovered;
     }
+    // Nothing is written under the new name until the whole profile is: a
+    // name already recovered from keeps the name it came from.
+    if (!recoveredprofileunsaved)
+        profilesavingkept.recoveredfrom = activeprofilefile;
+    recoveredprofileunsaved = 1;
     // Its first save names it in the global preferences, so that the next
     // start opens what was saved, not the files left behind.
     if (profilefolder == startupprofilefolder && activeprofilefile == startupprofilefile) {
@@ -742,6 +786,10 @@ bool saveprofilepreferences(const std::string &filename)
         writeerrorlog(savefailed);
         return false;
     }
+    // A recovered profile's preferences wait for its data file: alone under
+    // its name they would be a profile no start opens.
+    if (recoveredprofileunsaved && filename == activeprofilefile)
+        return true;
     std::string text;
     bool written = formatprofilepreferences(false, text);
     const std::string path = joinpath(profilefolder, filename);
@@ -764,12 +812,20 @@ bool saveprofilepreferences(const std::string &filename)
     wipetext(text);
     if (!written)
         writeerrorlog(savefailed);
+    else if (filename == activeprofilefile && !profilesavingkept.recoveredfrom.empty())
+        writeerrorlog("Recovered profile saved - " + filename + " beside " +
+                      std::exchange(profilesavingkept.recoveredfrom, std::string()) + ", which is kept as it was");
     return written;
 }
 
 void holdpreferencessaves()
 {
     held.holding = true;
+}
+
+bool preferencessavesheld()
+{
+    return held.holding;
 }
 
 void writeheldpreferences()
@@ -873,9 +929,14 @@ preferencesread readprofilepreferences()
     if (contents)
         wipetext(*contents);
 
-    // Line 4 takes effect whatever follows it; the revert keeps the skin.
+    // Line 4 takes effect whatever follows it; the revert keeps the skin. A
+    // file cut before its skin line, or not read at all, is shown in the skin
+    // the load took (the default), and names it from its next save on.
     if (read.skinread && !ignoreprofileskin)
         applyskinline(read.skinname);
+    else if (!read.skinread && currentskinindex >= 0 && currentskinindex < std::int16_t(skincount) &&
+             currentskinindex < maxskinnames)
+        applyskinline(skinnames[currentskinindex]);
     if (!readable) {
         // A password hash still readable in the damaged file stays the
         // profile's: the recovered profile opens locked by it, as before. Any
@@ -893,11 +954,6 @@ preferencesread readprofilepreferences()
     profileoptions = read.record;
     profileoptions.skinname = skinname;
     profileoptions.skinindex = skinindex;
-    // A file cut before its skin line is shown in the skin the load took (the
-    // default), and names it from its next save on.
-    if (!read.skinread && currentskinindex >= 0 && currentskinindex < std::int16_t(skincount) &&
-        currentskinindex < maxskinnames)
-        applyskinline(skinnames[currentskinindex]);
     takestoredpassword(read.storedpassword);
 
     const datetime now = currentdatetime();

@@ -113,6 +113,8 @@ bool saveprofilepreferences(const std::string &filename);
 // waits for the held write first, so that its newer text lands after it.
 void holdpreferencessaves();
 void writeheldpreferences();
+// Whether saves of the preferences are held now.
+bool preferencessavesheld();
 // Whether the held write is still going. Once it has ended, a failure is
 // logged as a failed save is, and heldpreferencesfailed answers true, once.
 bool heldpreferenceswriting();
@@ -188,3 +190,8 @@ std::string recoveredprofilefile(const std::string &stem, const std::string &yea
 // follows where it was this one. Empty when no name is free: the profile then
 // runs on without ever writing. The caller logs which.
 std::string goonunderrecoveredname(const std::string &stem, const std::string &yeardigits);
+// Of the profiles recovered from "<stem>.pro" in the folder, the one saved
+// last: saved whole (its preferences and the data file they name both plain
+// files of the user's own, never a link), the latest data file first, then
+// the highest number. Empty when none is.
+std::string lastsavedrecoveredprofile(const std::string &folder, const std::string &stem);

@@ -26,6 +26,7 @@ std::uint8_t &activeprofileunwritten = profilesavingkept.activeprofileunwritten;
 std::uint8_t &activeprofilereadonly = profilesavingkept.activeprofilereadonly;
 std::uint8_t &activeprofileunread = profilesavingkept.activeprofileunread;
 std::uint8_t &startupprofilerenamed = profilesavingkept.startupprofilerenamed;
+std::uint8_t &recoveredprofileunsaved = profilesavingkept.recoveredprofileunsaved;
 
 void resetprofilesavingstate()
 {
@@ -40,32 +41,37 @@ constexpr const char *storagemessagetext = "If stored on a flashdrive, ensure it
 
 struct savepathentry {
     savepath path;
-    bool namingrule;     // "myprofile.pro" takes the data file's name first
-    bool storagemessage; // a missing storage is shown, not only logged
-    const char *logline; // appended when the storage is missing
+    bool namingrule;      // "myprofile.pro" takes the data file's name first
+    bool storagemessage;  // a missing storage is shown, not only logged
+    bool preferencesonly; // it saves the preferences file alone
+    const char *logline;  // appended when the storage is missing
 };
 
 constexpr savepathentry savepaths[] = {
-    {savepath::exitsave, true, true, "Unable to access profile storage device on program exit"},
-    {savepath::exitpreferences, false, false, "Unable to save profile preferences on program exit"},
-    {savepath::sessionend, true, false, "Active profile storage device not found - shutdown save failed"},
-    {savepath::filemenusave, true, true, "Unable to access profile storage device - file menu save profile failed"},
-    {savepath::savebutton, true, true, "Unable to access profile storage device - control panel save failed"},
-    {savepath::autosave, true, false, "Active profile storage device not found - autosave failed"},
-    {savepath::acceptpreferences, true, true,
+    {savepath::exitsave, true, true, false, "Unable to access profile storage device on program exit"},
+    {savepath::exitpreferences, false, false, true, "Unable to save profile preferences on program exit"},
+    {savepath::sessionend, true, false, false, "Active profile storage device not found - shutdown save failed"},
+    {savepath::filemenusave, true, true, false,
+     "Unable to access profile storage device - file menu save profile failed"},
+    {savepath::savebutton, true, true, false, "Unable to access profile storage device - control panel save failed"},
+    {savepath::autosave, true, false, false, "Active profile storage device not found - autosave failed"},
+    {savepath::acceptpreferences, true, true, false,
      "Unable to access profile storage device - accept preferences save failed"},
-    {savepath::passwordupdate, true, true, "Unable to access profile storage device - password update save failed"},
-    {savepath::applyskin, true, true, "Unable to access profile storage device - apply skin save failed"},
-    {savepath::profileload, false, false, "Active profile storage device not found - save on loadskin() failed"},
-    {savepath::overduebillcounter, true, false,
+    {savepath::passwordupdate, true, true, true,
+     "Unable to access profile storage device - password update save failed"},
+    {savepath::applyskin, true, true, false, "Unable to access profile storage device - apply skin save failed"},
+    {savepath::profileload, false, false, true, "Active profile storage device not found - save on loadskin() failed"},
+    {savepath::overduebillcounter, true, false, true,
      "Active profile storage device not found - overduebilldaycounter save failed"},
-    {savepath::newdaygreeting, false, true, "Active profile storage device not found - new day greeting save failed"},
-    {savepath::newyearsetup, true, true, "Active profile storage device not found - new year setup save failed"},
-    {savepath::fileselectoroverwrite, false, false,
+    {savepath::newdaygreeting, false, true, true,
+     "Active profile storage device not found - new day greeting save failed"},
+    {savepath::newyearsetup, true, true, false, "Active profile storage device not found - new year setup save failed"},
+    {savepath::fileselectoroverwrite, false, false, false,
      "Active profile storage device not found - file selector prompt window save failed"},
-    {savepath::fileselectorsaveas, false, false,
+    {savepath::fileselectorsaveas, false, false, false,
      "Active profile storage device not found - file selector \"save as\" failed"},
-    {savepath::profileswitch, true, true, "Unable to access profile storage device - profile switch save failed"},
+    {savepath::profileswitch, true, true, false,
+     "Unable to access profile storage device - profile switch save failed"},
 };
 static_assert(std::size(savepaths) == std::size_t(savepath::count));
 
@@ -229,10 +235,22 @@ void reportsavefailure(savepath path)
 
 bool startupprofileaccessible()
 {
+    if (!isplainfilename(startupprofilefile))
+        return false;
+    const std::string path = joinpath(startupprofilefolder, startupprofilefile);
+    switch (lookforreading(path)) {
+    case readablename::plainfile:
+        return true;
+    case readablename::unreadable:
+        return false;
+    case readablename::noplainfile:
+        break;
+    }
     // Something there that is no plain file counts as there: the load leaves
     // it as it is, and the profile goes on under a recovered name beside it.
-    return isplainfilename(startupprofilefile) &&
-           lookforreading(joinpath(startupprofilefolder, startupprofilefile)) != readablename::unreadable;
+    // A link that leads nowhere is a profile whose drive is not plugged in:
+    // not found, and the user's own again once the drive is back.
+    return fileversionof(path).has_value();
 }
 
 bool activeprofileaccessible()
@@ -263,7 +281,17 @@ bool filecompatible(const std::string &folder, const std::string &filename)
 
 void leavenoplainfiles(savepath path)
 {
-    if (const std::optional<leftbehind> left = leavenoplainprofilefiles(); left && tellsuser(path))
+    const std::optional<leftbehind> left = leavenoplainprofilefiles();
+    if (!left)
+        return;
+    // A path that saves the preferences alone would write nothing under the
+    // new name (nothing stands alone there): the whole profile is saved there
+    // now, as the user is told. No to saving at the exit saves nothing more,
+    // nor does the start, whose preferences are held until its window is up.
+    if (!left->recovered.empty() && entryof(path).preferencesonly && path != savepath::exitpreferences &&
+        !preferencessavesheld())
+        saveactiveprofilefiles();
+    if (tellsuser(path))
         tellleftbehind(*left);
 }
 
@@ -310,14 +338,30 @@ bool keepreminderstate()
 {
     if (tempprofileactive || activeprofilereadonly || profilefolder.empty() || !isplainfilename(activeprofilefile))
         return true;
-    if (const std::optional<leftbehind> left = leavenoplainprofilefiles())
+    if (const std::optional<leftbehind> left = leavenoplainprofilefiles()) {
+        // Moved now: the whole profile is saved under the new name, as the
+        // user is told, its state with it.
+        const bool saved = left->recovered.empty() || saveactiveprofilefiles();
         tellleftbehind(*left);
+        return saved;
+    }
+    // Nothing stands alone under a name no start opens.
+    if (recoveredprofileunsaved)
+        return true;
     std::string text;
     formatreminderstate(text);
     if (writefileatomic(reminderstatefilepath(), text))
         return true;
     writeerrorlog("Unable to save the reminder log");
     return false;
+}
+
+bool keepanswers()
+{
+    // The state alone under a recovered name would be found by no start.
+    if (recoveredprofileunsaved && !tempprofileactive && !activeprofilereadonly)
+        return saveactiveprofilefiles();
+    return keepreminderstate();
 }
 
 bool restorereminderstate()
@@ -339,11 +383,15 @@ bool readprofilereminderstate()
                                      : "the profile goes on as \"" + profilestem(left->recovered) + "\"");
         return false;
     }
-    const std::string path = reminderstatefilepath();
+    // Looked at and read through one handle: a file put under the name
+    // meanwhile is either read or told, never taken for no file at all.
     bool read = true;
-    if (fileexists(path)) {
-        const std::optional<std::string> text = readwholefile(path, reminderstatereadlimit);
-        read = text && readreminderstate(*text);
+    filereadfailure failure = filereadfailure::none;
+    if (const std::optional<std::string> text =
+            readregularfile(reminderstatefilepath(), reminderstatereadlimit, &failure)) {
+        read = readreminderstate(*text);
+    } else if (failure != filereadfailure::missing) {
+        read = false;
     } else if (fileexists(reminderlogfilepath())) {
         // The one log an earlier version kept for whichever profile was open
         // last: read once, and from now on kept beside this profile.
@@ -365,14 +413,23 @@ bool saveactiveprofilefiles()
         keepreminderstate();
         return true;
     }
-    // The temporary profile's preferences are not written (its data file is).
-    const bool preferences = saveprofilepreferences(activeprofilefile);
+    bool preferences = false;
+    bool data = false;
+    if (recoveredprofileunsaved) {
+        // A recovered profile's first save writes its data file first: its
+        // preferences never stand alone under its name.
+        data = writeprofiledata(activedatafile) == profilewrite::written;
+        preferences = data && saveprofilepreferences(activeprofilefile);
+    } else {
+        // The temporary profile's preferences are not written (its data file is).
+        preferences = saveprofilepreferences(activeprofilefile);
+        data = writeprofiledata(activedatafile) == profilewrite::written;
+    }
     if (preferences && !tempprofileactive)
         activeprofileunwritten = 0;
-    const bool data = writeprofiledata(activedatafile) == profilewrite::written;
     // The start-up profile's new name is named only once its files are there.
-    if (preferences && data && startupprofilerenamed && saveglobalpreferences())
-        startupprofilerenamed = 0;
+    if (preferences && data && startupprofilerenamed)
+        namestartupprofile();
     // The data file now holds every reminded mark.
     if (data)
         clearansweredmarks();

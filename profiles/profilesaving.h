@@ -44,6 +44,14 @@ struct profilesavingstate {
     // 1 while the start-up profile goes on under a recovered name that the
     // global preferences do not name yet: its first save writes them.
     std::uint8_t startupprofilerenamed = 0;
+    // 1 while the open profile goes on under a recovered name none of whose
+    // files is written yet: nothing stands alone under that name (neither
+    // preferences nor the reminders' state, which no start would find) until
+    // its data file is written, by a save of the whole profile, which an
+    // answer to a reminder makes too. A crash then leaves no half-made profile.
+    std::uint8_t recoveredprofileunsaved = 0;
+    // The name the recovered profile went on from, until its first save is logged.
+    std::string recoveredfrom;
 };
 extern profilesavingstate profilesavingkept;
 void resetprofilesavingstate();
@@ -53,10 +61,12 @@ extern std::uint8_t &activeprofileunwritten;
 extern std::uint8_t &activeprofilereadonly;
 extern std::uint8_t &activeprofileunread;
 extern std::uint8_t &startupprofilerenamed;
+extern std::uint8_t &recoveredprofileunsaved;
 
 // The start-up profile's preferences file can be opened for reading now, or
 // something that is no plain file stands under its name (which the load
-// leaves as it is). Told without waiting on a pipe.
+// leaves as it is). A name that is missing, or a link that leads nowhere (a
+// drive or folder not there), is not. Told without waiting on a pipe.
 bool startupprofileaccessible();
 // The active profile's preferences file is a plain file that can be opened
 // for reading now (or, while it has never been written, its folder is there
@@ -106,10 +116,15 @@ constexpr const char *reminderstateextension = ".rlg";
 constexpr std::uint64_t reminderstatereadlimit = 16u << 20;
 std::string reminderlogfilepath();
 std::string reminderstatefilepath();
-// Nothing for the temporary profile. False (and an error-log line) when the
-// file could not be written. A file of the profile that is no plain file
-// moves the profile to a recovered name first, as profilestorageready does.
+// Nothing for the temporary profile, nor for a recovered profile not yet
+// saved. False (and an error-log line) when the file could not be written. A
+// file of the profile that is no plain file moves the profile to a recovered
+// name first, as profilestorageready does.
 bool keepreminderstate();
+// What the user answered (a reminder, the day's greeting, the log cleared),
+// kept at once: the reminders' state, and a recovered profile not yet saved
+// saved whole, so that the next start finds the answer with it.
+bool keepanswers();
 // Nothing (true) when there is no kept state or the profile is the temporary
 // one; false when the file could not be read: it then stays on disk, and
 // what was read before the fault stays. Something that is no plain file

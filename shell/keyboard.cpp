@@ -11,6 +11,7 @@
 #include "skin/elementactions.h"
 #include "skin/formids.h"
 #include "skin/listboxes.h"
+#include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
 #include "skin/textentry.h"
@@ -89,16 +90,16 @@ void leavebybutton(mywindowid::id id)
         hidemywindow(id);
 }
 
-// Enter on a box whose one button is its OK ("Attention!", "Tip!") answers
-// it as the OK does. True when it did.
-bool enteranswersmessage(std::uint16_t key)
+// Enter or Esc on a box whose one button is its OK ("Attention!", "Tip!",
+// the purged transactions) answers it as the OK does. True when it did.
+bool keyanswersmessage(std::uint16_t key)
 {
-    if (key != keyenter || openmywindow != mywindowid::generalmessage)
+    if (openmywindow == noid)
         return false;
-    const std::int16_t ok = findskinelement("generalmessagewindowok");
-    if (ok < 0 || skinelements[ok].shown != 1)
+    const std::string_view ok = okanswerofkey(openmywindow, key);
+    if (ok.empty())
         return false;
-    releasebuttonbykey("generalmessagewindowok");
+    releasebuttonbykey(ok);
     return true;
 }
 
@@ -106,7 +107,7 @@ bool enteranswersmessage(std::uint16_t key)
 
 void FormKeyDown(std::uint16_t key)
 {
-    if (enteranswersmessage(key))
+    if (keyanswersmessage(key))
         return;
     if (key == keyf1) {
         // The old transactions of the bill selected in the bills views.
@@ -140,7 +141,7 @@ void maineditboxKeyDown(std::uint16_t key)
 {
     // Typing left in a box the message covers: Enter answers the message,
     // not the field.
-    if (enteranswersmessage(key))
+    if (keyanswersmessage(key))
         return;
     // A field of the open box: Esc leaves the typing unstored and the box
     // closes as its Cancel would. Other fields (the add lines, search) do

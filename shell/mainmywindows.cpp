@@ -157,6 +157,10 @@ void definemywindowbuttons()
     addcentredpush(mywindowid::unlockmessage, "unlockprogramgeneralmessageok", "Ok", 45);
     addcentredpush(mywindowid::fileselectormessage, "fileselectorgeneralmessageok", "Ok", 45);
     addcentredpush(mywindowid::eventselectormessage, "eventselectorgeneralmessageok", "Ok", 45);
+    // Each window's message is left by its OK, as Enter and Esc leave it.
+    setescapebutton(mywindowid::unlockmessage, "unlockprogramgeneralmessageok");
+    setescapebutton(mywindowid::fileselectormessage, "fileselectorgeneralmessageok");
+    setescapebutton(mywindowid::eventselectormessage, "eventselectorgeneralmessageok");
 }
 
 void defineloosefields()

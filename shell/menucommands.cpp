@@ -67,14 +67,19 @@ void openmanual()
 
 } // namespace
 
-void showreminderlogs()
+void openreminderlogview()
 {
     contactsubview = noid;
     hidemainviewelements(currentview);
     currentview = view::reminderlog;
-    returnview = view::reminderlog;
     showmainview(view::reminderlog);
     refreshlist("reminderlogs");
+}
+
+void showreminderlogs()
+{
+    returnview = view::reminderlog;
+    openreminderlogview();
 }
 
 namespace

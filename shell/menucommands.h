@@ -11,8 +11,12 @@
 // the option menu of list rows goes by the list it was opened on.
 void processmenuitem(mywindowid::id mywindowid, std::uint16_t context, std::string_view caption);
 
-// The File Options menu's "Reminder Logs": the log view, its list refilled.
+// The File Options menu's "Reminder Logs": the log view, its list refilled,
+// and the view to go back to.
 void showreminderlogs();
+// The log view shown the same way, the view to go back to left as it was
+// (Yes to the exit's snoozing question): Today still leads back there.
+void openreminderlogview();
 
 // The File Options, Timer Settings and sort menus' commands, the shell's part
 // of the menu command table.

@@ -134,7 +134,7 @@ void acknowledgenewday(bool showlog)
         if (!saveprofilepreferences(activeprofilefile))
             reportsavefailure(savepath::newdaygreeting);
         // The OK acknowledged today's general reminders: they stay answered.
-        keepreminderstate();
+        keepanswers();
     }
     showprogramwindow();
     if (programlocked) {

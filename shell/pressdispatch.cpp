@@ -227,7 +227,7 @@ void clearreminderlogs(std::int16_t)
 {
     clearreminderlog();
     // Cleared for good: a crash does not bring the entries back.
-    keepreminderstate();
+    keepanswers();
     refreshlist("reminderlogs");
 }
 

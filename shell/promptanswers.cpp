@@ -59,12 +59,13 @@ void saveandleave()
 }
 
 // Yes to the snoozing reminders: they are answered and shown in the log
-// view, and the program stays open.
+// view, and the program stays open. The view to go back to stays the one the
+// user left.
 void showsnoozingreminders()
 {
     settlesnoozedreminders();
     hidemywindow(openmywindow);
-    showreminderlogs();
+    openreminderlogview();
 }
 
 // The shell's own questions; a feature's (the delete questions 1, 2, 3 and

@@ -352,7 +352,7 @@ void registerreminderdispatchhost()
     reminderdispatchhost.requesttimeupdate = [] { timeupdatepending = 1; };
     reminderdispatchhost.showreminderpopup = showreminderpopupprogram;
     reminderdispatchhost.closepopup = closereminderpopupprogram;
-    reminderdispatchhost.answered = [] { keepreminderstate(); };
+    reminderdispatchhost.answered = [] { keepanswers(); };
     setpopuplinkhandlers({popupready, popupcommand, popupfailed, retryfailedpopup});
 
     reminderpopuphost.showentry = showentryinmainwindow;

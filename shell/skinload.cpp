@@ -449,6 +449,10 @@ void loadskin()
 
 void resetskintables()
 {
+    // A profile loaded (not the same one under a new skin): what waited for
+    // the last one's unlock was the last one's to read.
+    if (lockonload)
+        forgetwaitingboxes();
     profileloadbegins();
     clearprofiledata();
     clearparttables();

@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/popupprocess.h"
+#include "platform/sessionend.h"
 #include "platform/singleinstance.h"
 #include "platform/soundplayer.h"
 #include "platform/startuptimeline.h"
@@ -140,7 +141,10 @@ void programstartup()
         // Empties the profile's tables too: the empty year is built once.
         resetskintables();
         createskinbitmaps();
+        // A first run writes files that belong together: a signal waits for them.
+        setsessionendwait(sessionendwait::writes, true);
         const bool preferencesread = loadglobalpreferences();
+        setsessionendwait(sessionendwait::writes, false);
         markstartup("global preferences read");
         loadskinresources();
         markstartup("skin resources read");

@@ -8,6 +8,7 @@
 #include "organiser/reminderlog.h"
 #include "platform/clock.h"
 #include "platform/forms.h"
+#include "profiles/globalprefs.h"
 #include "profiles/preferenceswindow.h"
 #include "profiles/profiledata.h"
 #include "profiles/profilelock.h"
@@ -363,16 +364,35 @@ void setweekdays()
 namespace
 {
 
-// An error log whose lines went to the standard error is told once, over
-// no box, edit or window the user is busy with.
-void tellrefusederrorlog()
+// What the program tells by itself waits for the open profile and for no
+// box, edit or window the user is busy with.
+bool freetotell()
 {
-    if (openmywindow != noid || editinprogress() || programlocked || formvisible(form::splash))
+    return openmywindow == noid && !editinprogress() && !programlocked && !formvisible(form::splash);
+}
+
+// An error log whose lines went to the standard error, and global
+// preferences that could not name a recovered start-up profile, are told
+// once each.
+void tellrefusals()
+{
+    if (!freetotell())
         return;
     if (const char *text = untolderrorlogrefusal()) {
         showgeneralmessage(errorlogrefusedtitle, text, 1);
         refreshmainwindow();
+    } else if (const char *naming = untoldnamingrefusal()) {
+        showgeneralmessage(namingrefusedtitle, naming, 1);
+        refreshmainwindow();
     }
+}
+
+// The boxes raised while the profile was locked open once it is unlocked,
+// one at a time, each once the one before is answered.
+void tellwaitingboxes()
+{
+    if (boxeswaiting() && freetotell() && openwaitingbox())
+        refreshmainwindow();
 }
 
 } // namespace
@@ -394,7 +414,8 @@ void timeupdatertimerTimer()
         countsecond(soundrepeatseconds);
     followprofilelock();
     runwaitingpopuppress();
-    tellrefusederrorlog();
+    tellwaitingboxes();
+    tellrefusals();
 
     bool changed = false;
     if (nowhhmm != lastprocessedtime.hhmm) {

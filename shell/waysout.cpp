@@ -2,6 +2,7 @@
 
 #include "organiser/reminderlog.h"
 #include "platform/forms.h"
+#include "platform/sessionend.h"
 #include "platform/timers.h"
 #include "profiles/profiledata.h"
 #include "profiles/profilelock.h"
@@ -169,6 +170,9 @@ void profileloadbegins()
     waysoutkept.profileloaded = false;
     waysoutkept.firstminuteprocessed = false;
     waysoutkept.inhand = false;
+    // Until its first minute nothing of the profile would be saved: a signal
+    // ends the program at once, however long the load or a box of it takes.
+    setsessionendwait(sessionendwait::save, false);
 }
 
 void profileloadended()
@@ -179,6 +183,10 @@ void profileloadended()
 void profileminuteprocessed()
 {
     waysoutkept.firstminuteprocessed = waysoutkept.profileloaded;
+    // From here an unlock or the year's answer may make it the user's at any
+    // moment: a signal is left to the handler, which looks.
+    if (waysoutkept.firstminuteprocessed)
+        setsessionendwait(sessionendwait::save, true);
     noteprofileinhand();
 }
 

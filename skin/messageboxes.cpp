@@ -11,6 +11,7 @@
 #include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
+#include "skin/textentry.h"
 #include "skin/textfields.h"
 
 #include <string>
@@ -81,8 +82,54 @@ const promptanswerset *findpromptanswers(prompt::id id)
     return nullptr;
 }
 
+namespace
+{
+
+bool profilelocked()
+{
+    return skinhooks.profilelocked && skinhooks.profilelocked();
+}
+
+// Kept to open once the profile is unlocked. A message already waiting is
+// not kept twice (an autosave that fails every few minutes while the user is
+// away is told once); a question of the same id stands in for the one before.
+void keepwaiting(const waitingbox &box)
+{
+    std::vector<waitingbox> &waiting = messageboxeskept.waitingboxes;
+    for (waitingbox &kept : waiting) {
+        if (kept.question != box.question)
+            continue;
+        if (box.question != prompt::none) {
+            kept = box;
+            return;
+        }
+        if (kept.title == box.title && kept.text == box.text)
+            return;
+    }
+    if (waiting.size() < maxwaitingboxes)
+        waiting.push_back(box);
+}
+
+std::string textitemtext(std::string_view name)
+{
+    const std::int16_t item = findtextitem(name);
+    return item >= 0 ? textitems[item].text : std::string();
+}
+
+bool okshown()
+{
+    const std::int16_t ok = findskinelement("generalmessagewindowok");
+    return ok >= 0 && skinelements[ok].shown == 1;
+}
+
+} // namespace
+
 void showgeneralmessage(std::string_view title, std::string_view message, std::uint8_t showok)
 {
+    if (showok && profilelocked()) {
+        keepwaiting({prompt::none, std::string(title), std::string(message)});
+        return;
+    }
     // A message over a message keeps the box to come back to; remembering the
     // message itself would make its OK reopen it for ever.
     if (openmywindow != mywindowid::generalmessage)
@@ -125,6 +172,10 @@ void restoregeneralmessagelook()
 
 void showhighlightedmessage(std::string_view title, std::string_view message, std::uint32_t colour)
 {
+    if (profilelocked()) {
+        keepwaiting({prompt::none, std::string(title), std::string(message), true, colour});
+        return;
+    }
     // The text's own look was taken by the skin load: a highlighted message
     // over another keeps the plain look to go back to.
     const std::int16_t item = findtextitem("generalmessage");
@@ -137,11 +188,92 @@ void showhighlightedmessage(std::string_view title, std::string_view message, st
 
 void showpromptmessage(std::string_view title, std::string_view message, prompt::id id)
 {
+    if (profilelocked()) {
+        keepwaiting({id, std::string(title), std::string(message)});
+        return;
+    }
     promptid = id;
     openmywindow = mywindowid::prompt;
     mywindows[mywindowid::prompt].title = title;
     settextitem("promptmessage", message);
     showmywindow(mywindowid::prompt);
+}
+
+bool boxeswaiting()
+{
+    return !messageboxeskept.waitingboxes.empty();
+}
+
+bool openwaitingbox()
+{
+    std::vector<waitingbox> &waiting = messageboxeskept.waitingboxes;
+    if (waiting.empty() || profilelocked())
+        return false;
+    const waitingbox box = waiting.front();
+    waiting.erase(waiting.begin());
+    if (box.question != prompt::none)
+        showpromptmessage(box.title, box.text, box.question);
+    else if (box.highlighted)
+        showhighlightedmessage(box.title, box.text, box.colour);
+    else
+        showgeneralmessage(box.title, box.text, 1);
+    return true;
+}
+
+void waitstandingboxes()
+{
+    const bool message = openmywindow == mywindowid::generalmessage && okshown();
+    const bool question = openmywindow == mywindowid::prompt || (message && previousmywindow == mywindowid::prompt);
+    // A message over an editor or another box stays with it, to come back to.
+    if (message && !question && previousmywindow != noid)
+        return;
+    if (!message && !question)
+        return;
+    // In the order they were raised: the question, then the message over it.
+    if (question)
+        keepwaiting({promptid, mywindows[mywindowid::prompt].title, textitemtext("promptmessage")});
+    if (message) {
+        const std::int16_t item = findtextitem("generalmessage");
+        const bool highlighted = item >= 0 && (textitems[item].colour != generalmessagecolour ||
+                                               textitems[item].fontstyle != generalmessagestyle);
+        keepwaiting({prompt::none, mywindows[mywindowid::generalmessage].title, textitemtext("generalmessage"),
+                     highlighted, item >= 0 ? textitems[item].colour : 0});
+        restoregeneralmessagelook();
+    }
+    hidemywindow(mywindowid::prompt);
+    hidemywindow(mywindowid::generalmessage);
+    previousmywindow = noid;
+}
+
+void forgetwaitingboxes()
+{
+    messageboxeskept.waitingboxes.clear();
+}
+
+std::string_view okanswerofkey(mywindowid::id box, std::uint16_t key)
+{
+    if ((key != keyenter && key != keyescape) || box >= mywindowcount || !mywindows[box].visible ||
+        mywindows[box].escapebutton.empty())
+        return {};
+    const std::string &ok = mywindows[box].escapebutton;
+    bool okfound = false;
+    if (!skinelements.built())
+        return {};
+    for (const skinelement &element : skinelements) {
+        if (element.inuse != 1 || element.mywindowid != box || element.shown != 1 || element.disabled != 0)
+            continue;
+        if (element.name != ok)
+            return {};
+        okfound = true;
+    }
+    if (!okfound)
+        return {};
+    // A box one types into takes Enter for its field.
+    if (textfields.built())
+        for (const textfield &field : textfields)
+            if (!field.name.empty() && field.mywindowid == box && field.shown)
+                return {};
+    return ok;
 }
 
 void setupoptionsmenu()

@@ -10,6 +10,19 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// A message or question raised while the profile is locked, kept until it
+// can open: a question keeps its prompt id, a message prompt::none.
+struct waitingbox {
+    prompt::id question = prompt::none;
+    std::string title;
+    std::string text;
+    bool highlighted = false;
+    std::uint32_t colour = 0; // a highlighted message's text colour (0x00BBGGRR)
+};
+// No more wait than this: a further box's reason is in the error log.
+constexpr std::size_t maxwaitingboxes = 8;
 
 // What the message boxes keep, given up whole by resetmessageboxesstate.
 struct messageboxesstate {
@@ -19,6 +32,8 @@ struct messageboxesstate {
     // puts back after a highlighted message.
     std::uint32_t generalmessagecolour = 0;
     std::uint8_t generalmessagestyle = 0;
+    // The boxes that wait for the profile to be unlocked, in the order raised.
+    std::vector<waitingbox> waitingboxes;
 };
 extern messageboxesstate messageboxeskept;
 void resetmessageboxesstate();
@@ -30,6 +45,13 @@ extern std::uint8_t &generalmessagestyle;
 
 // Opens the message box over whatever is open; its OK reopens that box. With
 // showok 0 the message shows without its button. The caller repaints.
+// While the profile is locked the main window is cut down to its bars: a
+// message with its OK, or a question, would stand under them unseen and take
+// every press (the padlock, File, minimise and close with it). Raised then,
+// by the program itself (a new day's bills, the autosave, a drive put in, a
+// late answer from the desktop), it waits instead, and opens once the
+// profile is unlocked (openwaitingbox). A message without its OK ("Please
+// Wait") is its caller's to close, and shows as ever.
 void showgeneralmessage(std::string_view title, std::string_view message, std::uint8_t showok);
 // Takes the message text's colour and style as they are now (each skin load
 // does, after the windows are defined); restoregeneralmessagelook puts them back.
@@ -44,8 +66,30 @@ void showhighlightedmessage(std::string_view title, std::string_view message, st
 void locatefolder(const std::string &folder);
 inline constexpr const char *locateerrortitle = "Locate Error";
 inline constexpr const char *nofolderprogramtext = "No program capable of displaying folders found";
-// Opens the prompt box with a question; the caller repaints.
+// Opens the prompt box with a question; the caller repaints. Locked, it
+// waits as a message does; a question of the same id raised meanwhile takes
+// its place, since its answer acts on what its caller chose last.
 void showpromptmessage(std::string_view title, std::string_view message, prompt::id id);
+
+// The boxes that wait for the unlock: whether any does, and the first of
+// them opened (in the order raised, one at a time, so that none covers
+// another), false when none waits. The caller opens one only where nothing
+// else stands in the main window, and repaints.
+bool boxeswaiting();
+bool openwaitingbox();
+// The lock comes: a message with its OK, or a question, standing alone in the
+// main window (a message over a question with its question) is taken down
+// and waits with the boxes raised under the lock.
+void waitstandingboxes();
+// Another profile is loaded: what waited was the last one's to read.
+void forgetwaitingboxes();
+
+// A box whose one button is its OK (a message: the main window's, the
+// unlock window's, the file and event selectors'; the purged transactions'
+// history) is answered
+// by Enter and by Esc as by a press of its OK: the OK's name when the key is
+// one of them and the box, shown, is such a box; empty otherwise.
+std::string_view okanswerofkey(mywindowid::id box, std::uint16_t key);
 
 // What a feature does when its own question is answered: Yes and No by
 // prompt id (the box is already closed for No). Added once from the

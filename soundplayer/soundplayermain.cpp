@@ -2,7 +2,9 @@
 // organiser starts it for each sound it plays and ends it early to stop the
 // sound or to play another, so the audio libraries live in this short-lived
 // process and never in the organiser. Started by the organiser only, with the
-// file's path as its argument; it never outlives the organiser (the organiser
+// file it opened and checked as its standard input (what plays is that file,
+// whatever is under its name by now) and the file's path, for its messages,
+// as its argument; it never outlives the organiser (the organiser
 // asks, before this program runs, for a signal when it goes). It ends at once
 // when the machine has no audio output, when the file cannot be played, and
 // once the sound has played; its status says which (platform/soundprogram.h).
@@ -18,6 +20,9 @@
 
 #include <cstdio>
 #include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -45,6 +50,14 @@ int main(int argc, char **argv)
 
     if (QMediaDevices::audioOutputs().isEmpty())
         return soundnooutput;
+    // The sound is the plain file on the standard input, read afresh from
+    // its start through the input's own name.
+    struct stat input {
+    };
+    if (::fstat(STDIN_FILENO, &input) != 0 || !S_ISREG(input.st_mode)) {
+        say("has no sound on its standard input for", path);
+        return soundfilefailed;
+    }
 
     QSoundEffect sound;
     bool started = false;
@@ -68,7 +81,7 @@ int main(int argc, char **argv)
             QCoreApplication::exit(soundfilefailed);
         }
     });
-    sound.setSource(QUrl::fromLocalFile(path));
+    sound.setSource(QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/0")));
     // The status may have changed before the loop runs.
     QTimer::singleShot(0, &application, playwhenready);
     return QCoreApplication::exec();

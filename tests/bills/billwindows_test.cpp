@@ -161,11 +161,17 @@ class billwindows : public ::testing::Test
         release("acceptnewbill");
         ASSERT_EQ(openmywindow, noid) << messagetext();
         ASSERT_GE(billnamed(name), 0);
+        ASSERT_NO_FATAL_FAILURE(chargeasafile(name, "Up", {1, 0, 2025}, 899999999999500 * moneyscale));
+    }
+    // A charge with interest stored in the named bill on 1 January 2025, as
+    // a file brings one, of any amount (the editor takes less).
+    static void chargeasafile(const char *name, const char *details, billdate date, money amount)
+    {
         transaction charge;
-        charge.date = {1, 0, 2025};
+        charge.date = date;
         charge.transactiontype = interestchargetransaction;
-        charge.amount = 899999999999500 * moneyscale;
-        charge.details = "Up";
+        charge.amount = amount;
+        charge.details = details;
         billengineresult result;
         ASSERT_EQ(storebilltransaction(billtable[billnamed(name)], charge, {1, 0, 2025}, result), storeoutcome::stored);
     }
@@ -705,6 +711,95 @@ TEST_F(billwindows, ANewDayPastWhatMoneyHoldsIsToldOnceAndTheBillKept)
     told("\"Edge\" stays as it was", "A new day would take its balance beyond what can be kept");
     EXPECT_EQ(logged("Edge"), 2);
     EXPECT_EQ(logged("Rim"), 1);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// A card told that its new day would pass what money holds is brought up to
+// today by an entry that fits: on 15 April its rate from 20 January lowered
+// to 4 % in the editor (told on 1 February), or on 31 January a charge of
+// 30,000,000,000,000.00 deleted that a file brought for 20 January (told
+// that day). The next day's replay passes what money holds again, and that
+// is told again, once, as after a new day's replay that fits.
+TEST_F(billwindows, AnEntryThatFitsAfterAToldOverflowLetsTheNextOneBeTold)
+{
+    const std::filesystem::path folder = maketestfolder("billoverflowentry");
+    datafolder = folder.string();
+    struct day {
+        int month, day;
+    };
+    const auto newday = [this](day at) {
+        clock = {2025, at.month, at.day, 0, 0, 0, 0};
+        readcurrentdate();
+        runnewdaybillreplays();
+    };
+    const auto told = [] {
+        const bool shown = openmywindow == mywindowid::generalmessage &&
+                           mywindows[mywindowid::generalmessage].title == "\"Edge\" stays as it was";
+        hidemywindow(openmywindow);
+        openmywindow = noid;
+        return shown;
+    };
+    const struct {
+        const char *what;
+        bool charged; // the card holds the charge of 20 January
+        day firsttold, change, toldagain, after;
+        void (*make)();
+    } cases[] = {
+        {"a rate change stored",
+         false,
+         {2, 1},
+         {4, 15},
+         {4, 16},
+         {4, 17},
+         [] {
+             openquickpayment(std::uint16_t(billnamed("Edge")));
+             ASSERT_EQ(openmywindow, mywindowid::transactioneditor);
+             parkeditbox(form::mainwindow);
+             editedtextfield = noid;
+             press("transactioninterestchange");
+             settextfieldtext("transactioninterestrate", "4");
+             settextfieldtext("transactionyear", "2025");
+             transactiondates[0] = 20;
+             transactiondates[1] = 0;
+             release("accepttransaction");
+         }},
+        {"a charge deleted",
+         true,
+         {1, 20},
+         {1, 31},
+         {2, 1},
+         {2, 2},
+         [] {
+             const std::int16_t edge = billnamed("Edge");
+             int extra = -1;
+             for (int slot = 0; slot < transactioncount; ++slot)
+                 if (billtable[edge].transactions[slot].details == "Extra")
+                     extra = slot;
+             ASSERT_GE(extra, 0);
+             askdeletetransaction(std::uint16_t(edge), std::uint16_t(extra));
+             findpromptanswers(prompt::deletetransaction)->yes();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        clearbills();
+        clock = {2025, 1, 1, 9, 0, 0, 0};
+        readcurrentdate();
+        ASSERT_NO_FATAL_FAILURE(cardatmoneysedge("Edge"));
+        if (c.charged)
+            ASSERT_NO_FATAL_FAILURE(chargeasafile("Edge", "Extra", {20, 0, 2025}, 30000000000000 * moneyscale));
+        newday(c.firsttold);
+        EXPECT_TRUE(told());
+        newday(c.change);
+        EXPECT_EQ(openmywindow, noid) << "told once: " << messagetext();
+        c.make();
+        ASSERT_EQ(openmywindow, noid) << "the change fits: " << messagetext();
+        newday(c.toldagain);
+        EXPECT_TRUE(told()) << "the overflow after the change is told";
+        newday(c.after);
+        EXPECT_EQ(openmywindow, noid) << "and once: " << messagetext();
+    }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }

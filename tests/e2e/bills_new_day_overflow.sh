@@ -18,24 +18,8 @@ list=400x250+30+210
 cardrow=290x30+30+210
 # Where the message box stands, above any list.
 message=400x60+30+150
-errorlog="$HOME/.local/share/Quillory/Orvane Standard Edition/ErrorLog.txt"
-toldline='Bill "Edge" not brought up to today'
-logged() { { grep -o "$toldline" "$errorlog" 2>/dev/null || true; } | wc -l; }
 
-# Wednesday 1 January 2025. The first start's welcome is left behind first.
-export ORVANE_CLOCK=2025-01-01T09:00:00
-startwelcomed
-billsview
-newcard Edge 500.00 30 228 238 # first paid on Thursday the 2nd
-leave
-
-# In its file: the charge that brings it to 900 million million on the 1st,
-# and the first payment (2 % of 500.00) on the 2nd.
-{
-  billentry 0 Paid 10 0 2 0 2025
-  billentry 1 Up 899999999999500 1 1 0 2025
-} >"$work/edge"
-addbillentries Edge "$work/edge" 25
+edgecard
 
 # Friday 31 January, two minutes before midnight: the replay fits; the
 # notice of the payment due on 2 February pops up.
@@ -46,7 +30,7 @@ answerpopup "the notice of the payment due"
 billsview
 grab "$win" fits "$list"
 grab "$win" fitsrow "$cardrow"
-[ "$(logged)" -eq 0 ] || fail "the error log told of the card before its replay failed"
+[ "$(edgetold)" -eq 0 ] || fail "the error log told of the card before its replay failed"
 
 # Midnight: the day's greeting, then the message, over the general view the
 # new day opens; Enter is its OK.
@@ -54,7 +38,7 @@ stepclock 120
 greeting
 waitsteady "$win" "$message"
 grab "$win" told "$message"
-[ "$(logged)" -eq 1 ] || fail "the error log holds $(logged) lines of the card where 1 was expected"
+[ "$(edgetold)" -eq 1 ] || fail "the error log holds $(edgetold) lines of the card where 1 was expected"
 xdotool key --window "$win" Return
 waitchange "$win" told cleared "$message" || fail "the new day told nothing"
 billsview
@@ -66,7 +50,7 @@ greeting
 waitsteady "$win" "$message"
 grab "$win" quiet "$message"
 samepicture cleared quiet || fail "the next day told of the card again"
-[ "$(logged)" -eq 1 ] || fail "the error log told of the card again"
+[ "$(edgetold)" -eq 1 ] || fail "the error log told of the card again"
 billsview
 waitsame "$win" fitsrow stillkept "$cardrow" || fail "the card did not stay as it was the next day"
 grab "$win" frozen "$list"

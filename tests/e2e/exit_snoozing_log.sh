@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Leaving with a reminder snoozing: the exit button asks "There is 1 reminder
 # snoozing. Show it?"; Yes leaves the program running in the reminder log
-# view, the same view File > Reminder Logs opens. The next exit asks about
-# saving, and Yes ends the program.
+# view, the same view File > Reminder Logs opens, and Today leads back to the
+# view left before the exit. The next exit asks about saving, and Yes ends
+# the program.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -26,9 +27,10 @@ waitsteady "$win" afteryes "$body" || fail "the window never stood still after Y
 kill -0 "$pid" 2>/dev/null || fail "Yes ended the program"
 samepicture afteryes beforeexit && fail "Yes left the daily view as it was"
 
-# The daily view, then File > Reminder Logs: the view Yes showed.
-clickat 23 91
-waitsame "$win" beforeexit dailyagain "$body" || fail "the daily view did not come back"
+# Today: the daily view, left for the exit, comes back; then File > Reminder
+# Logs: the view Yes showed.
+clickat 155 58 # Today
+waitsame "$win" beforeexit dailyagain "$body" || fail "Today did not lead back to the daily view"
 clickat 33 13
 waitchange "$win" dailyagain filemenu "$body" || fail "the File menu did not open"
 clickat 80 $((61 + 18 * 8)) # "Reminder Logs"

@@ -277,6 +277,21 @@ addreminder() {
   waitchange "$win" empty added "$list" || fail "Enter added nothing to today's list"
 }
 
+# addgeneralreminder DAY TEXT: from the daily view of $win, the general view
+# opened and a general reminder typed into its add line for that day of the
+# month; waits until the list shows it.
+addgeneralreminder() {
+  local body=460x480+0+110 list=400x300+30+265
+  grab "$win" daily "$body"
+  clickat 58 91
+  waitchange "$win" daily general "$body" || fail "the general view did not open"
+  grab "$win" nogeneral "$list"
+  typeover 57 218 "$1"
+  typeover 190 238 "$2"
+  xdotool key Return
+  waitchange "$win" nogeneral addedgeneral "$list" || fail "Enter added no general reminder"
+}
+
 # startpastcriticalbox WHAT: starts the organiser, whose start tells WHAT in
 # the "Orvane Critical Error" box before its main window shows: the box's OK
 # (at its foot on the right), then the main window mapped and drawn; sets
@@ -425,6 +440,31 @@ addbillentries() {
     END { if (!placed) exit 1 }' "$data" >"$data.new" || fail "$1's part of the file was not found"
   mv "$data.new" "$data"
 }
+# edgecard: the card "Edge" at the edge of what money holds
+# (922,337,203,685,477.5807), made on the first start, Wednesday 1 January
+# 2025 (its welcome left behind first): 500.00 at 30 % a year, first paid on
+# Thursday the 2nd; in its file the charge that brings it to
+# 900,000,000,000,000.00 on the 1st and the first payment (2 % of 500.00) on
+# the 2nd. Its replay fits up to 31 January and no further. The organiser
+# is left; the caller exports the clock of its next start.
+edgecard() {
+  export ORVANE_CLOCK=2025-01-01T09:00:00
+  startwelcomed
+  billsview
+  newcard Edge 500.00 30 228 238
+  leave
+  {
+    billentry 0 Paid 10 0 2 0 2025
+    billentry 1 Up 899999999999500 1 1 0 2025
+  } >"$work/edge"
+  addbillentries Edge "$work/edge" 25
+}
+# edgetold: how many lines of the error log tell that Edge was not brought
+# up to today.
+edgetold() {
+  { grep -o 'Bill "Edge" not brought up to today' \
+    "$HOME/.local/share/Quillory/Orvane Standard Edition/ErrorLog.txt" 2>/dev/null || true; } | wc -l
+}
 # boxclosed WHAT: the box over the bills views (WHAT in a failure) has closed.
 boxclosed() { waitsame "$win" strip stripnow "$billstrip" || fail "$1 did not close"; }
 # startwelcomed: the organiser's first start, its welcome left behind, then
@@ -433,6 +473,13 @@ startwelcomed() {
   startorganiser "first start"
   leave
   startorganiser
+  waituntil popupthere || fail "the pop-up program was not started"
+}
+# startwithclock MOMENT [WHAT]: the organiser started with its test clock at
+# that moment (the steps taken so far undone), and its pop-up program with it.
+startwithclock() {
+  stepclock $((-clocksteps))
+  ORVANE_CLOCK=$1 startorganiser "${2:-the start at $1}"
   waituntil popupthere || fail "the pop-up program was not started"
 }
 # greeting [X]: the day's greeting, its OK alone in the middle, or at 134

@@ -4,7 +4,9 @@
 # place of the program's: neither runs, not at the start nor when a reminder
 # falls due; the pop-up's failure is logged and its reminder waits. Once the
 # folder is the user's alone again, with the program's own pop-up program,
-# the reminder pops up at the next minute.
+# the reminder pops up at the next minute. A pop-up program of the user's
+# that is a script naming another user's interpreter, in a folder anyone
+# can write, does not run that interpreter either.
 source "$(dirname "$0")/lib.sh"
 startx
 export ORVANE_CLOCK=2026-06-15T10:00:00
@@ -55,4 +57,24 @@ stepclock 60
 answerpopup "the waiting reminder"
 noneran "the program's own pop-up"
 leave
-echo "another user's pop-up program and sound player in an open program folder never ran; the program's own showed the reminder once the folder was the user's"
+
+# The user's own pop-up program in the user's folder, but a script whose
+# interpreter is another user's, in a folder anyone can write: the
+# interpreter never runs, and the refusal is logged again.
+shared=$work/shared
+mkdir -m 1777 "$shared"
+asnobody sh -c "printf '#!/bin/sh\necho ran >\"$marks/interpreter\"\nexec sleep 600\n' >'$shared/interpreter' && chmod 755 '$shared/interpreter'"
+mv "$programdir/Popup/Popup" "$programdir/Popup/Popup.program"
+printf '#!%s\n' "$shared/interpreter" >"$programdir/Popup/Popup"
+chmod 755 "$programdir/Popup/Popup"
+refusals=$(grep -cF "Popup program is in a place others can write to - not started" "$data/ErrorLog.txt")
+refusedagain() { [ "$(grep -cF "Popup program is in a place others can write to - not started" "$data/ErrorLog.txt")" -gt "$refusals" ]; }
+startorganiser "start with the user's script of another user's interpreter"
+waitsteady "$win" scripted "$body" || fail "the main window never stood still"
+addreminder 10 15 "Feed the cat"
+stepclock 60
+waituntil refusedagain || fail "the script of another user's interpreter was not refused"
+noneran "the script's pop-up"
+! xdotool search --onlyvisible --name '^popup$' >/dev/null 2>&1 || fail "a pop-up showed"
+leave
+echo "another user's pop-up program and sound player in an open program folder never ran; the program's own showed the reminder once the folder was the user's; a script of the user's naming another user's interpreter never ran it"

@@ -11,15 +11,7 @@ source "$(dirname "$0")/lib.sh"
 startx
 
 body=460x480+0+110
-list=400x300+30+265
 rlg=$HOME/Documents/Quillory/Orvane\ Standard\ Edition/Profiles/myprofile.rlg
-
-# startat MOMENT [WHAT]: the organiser started with its clock at that moment.
-startat() {
-  stepclock $((-clocksteps))
-  ORVANE_CLOCK=$1 startorganiser "${2:-the start at $1}"
-  waituntil popupthere || fail "the pop-up program was not started"
-}
 
 # snoozeandleave: the next minute brings the reminder's early pop-up; its
 # first snooze-for button ("1" day for a general reminder, "5" minutes for a
@@ -34,27 +26,20 @@ snoozeandleave() {
 
 # Tuesday 15 June 2027: "Send a card to Ann" on Friday 18th, from the
 # general view's add line.
-startat 2027-06-15T09:00:40 "the first start"
-grab "$win" daily "$body"
-clickat 58 91
-waitchange "$win" daily general "$body" || fail "the general view did not open"
-grab "$win" nogeneral "$list"
-typeover 57 218 18
-typeover 190 238 "Send a card to Ann"
-xdotool key Return
-waitchange "$win" nogeneral addedgeneral "$list" || fail "Enter added no general reminder"
+startwithclock 2027-06-15T09:00:40 "the first start"
+addgeneralreminder 18 "Send a card to Ann"
 
 # Its early pop-up comes at the next minute: snoozed a day.
 snoozeandleave
 
 # Sunday 20th: the greeting, then the reminder, urgent; OK answers it.
-startat 2027-06-20T09:00:40
+startwithclock 2027-06-20T09:00:40
 greeting
 waitpopup
 xdotool mousemove --window "$popup" 413 93 click 1 # OK
 waituntil popupclosed || fail "OK did not close the general reminder's pop-up"
 leave
-startat 2027-06-20T09:05:40
+startwithclock 2027-06-20T09:05:40
 nomorepopups "the general reminder answered with OK"
 
 # A daily reminder at 9:20 falls due in its early minutes: snoozed five
@@ -67,7 +52,7 @@ snoozeandleave
 
 # 9:30: the snooze is over and the reminder overdue: it comes urgent. Stop
 # is written as it is pressed: the program killed then keeps it answered.
-startat 2027-06-20T09:30:40
+startwithclock 2027-06-20T09:30:40
 waitpopup
 kept=$(cksum <"$rlg")
 xdotool mousemove --window "$popup" 37 93 click 1 # Stop
@@ -77,10 +62,10 @@ waituntil stopwritten || fail "Stop wrote nothing of the reminders"
 kill -KILL "$pid"
 waitexit "$pid" || fail "the killed program did not end"
 waituntil popupgone || fail "the pop-up program outlived the killed organiser"
-startat 2027-06-20T09:35:40
+startwithclock 2027-06-20T09:35:40
 nomorepopups "the daily reminder stopped, then the program killed"
 leave
-startat 2027-06-20T09:40:40
+startwithclock 2027-06-20T09:40:40
 nomorepopups "the daily reminder stopped, then the program left"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 echo "reminders answered after a snooze stayed answered across restarts and a kill"

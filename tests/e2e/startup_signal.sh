@@ -65,8 +65,13 @@ signalled() {
   diff "$work/before" "$work/after" >&2 || fail "$what: a file changed"
 }
 
+log="$HOME/.local/share/Quillory/Orvane Standard Edition/ErrorLog.txt"
 for signals in 1 2; do
   signalled damagepreferences 2026-06-15T09:00:00 "Orvane Critical Error" "$signals"
+  # The log tells where the profile goes on, and claims no save that was not made.
+  grep -q "myprofile.pro kept, the profile goes on as myprofile-recovered.pro" "$log" ||
+    fail "the log does not say where the profile goes on"
+  ! grep -q "saved" "$log" || fail "the log claims a save that was not made: $(cat "$log")"
   signalled damagedata 2026-06-15T09:00:00 "Orvane Critical Error" "$signals"
   signalled unusableskin 2026-06-15T09:00:00 "Orvane Critical Error" "$signals"
   signalled unusableskinandpassword 2026-06-15T09:00:00 "Orvane Critical Error" "$signals"

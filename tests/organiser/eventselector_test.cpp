@@ -11,6 +11,7 @@
 #include "skin/listboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
+#include "skin/textentry.h"
 #include "skin/textfields.h"
 #include "skinload.h"
 
@@ -318,15 +319,37 @@ TEST_F(eventselector, CancelBringsTheListBackAndOkKeepsIt)
     EXPECT_FALSE(formvisible(form::eventselector));
 }
 
-TEST_F(eventselector, EscAnswersTheMessageThenCancelsTheWindow)
+// Each of the window's messages, the browser missing and the pack too new,
+// is answered by Enter or Esc as by its OK; then Enter does nothing, and Esc
+// is the window's Cancel.
+TEST_F(eventselector, EnterOrEscAnswersTheMessageThenEscCancelsTheWindow)
 {
-    click("downloadseps");
-    ASSERT_EQ(openmywindow, mywindowid::eventselectormessage);
-    eventselectorFormKeyDown(27);
-    EXPECT_EQ(openmywindow, noid);
-    EXPECT_TRUE(formvisible(form::eventselector));
+    const struct {
+        const char *title;
+        void (*raise)();
+    } messages[] = {
+        {interneterrortitle, [] { click("downloadseps"); }},
+        {incompatiblepacktitle,
+         [] {
+             click("categoryholidays");
+             clickrow("availableevents", 2);
+         }},
+    };
+    for (const auto &message : messages)
+        for (const std::uint16_t key : {keyenter, keyescape}) {
+            SCOPED_TRACE(testing::Message() << message.title << ", key " << key);
+            message.raise();
+            ASSERT_EQ(openmywindow, mywindowid::eventselectormessage);
+            ASSERT_EQ(mywindows[mywindowid::eventselectormessage].title, message.title);
+            eventselectorFormKeyDown(key);
+            EXPECT_EQ(openmywindow, noid);
+            EXPECT_FALSE(mywindows[mywindowid::eventselectormessage].visible);
+            EXPECT_TRUE(formvisible(form::eventselector));
+        }
     click("cleareventlist");
-    eventselectorFormKeyDown(27);
+    eventselectorFormKeyDown(keyenter);
+    EXPECT_TRUE(formvisible(form::eventselector));
+    eventselectorFormKeyDown(keyescape);
     EXPECT_FALSE(formvisible(form::eventselector));
     EXPECT_EQ(installedeventpacks[0], "Gamma") << "as Cancel: the list as it was";
 }

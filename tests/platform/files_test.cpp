@@ -4,7 +4,9 @@
 #include "qtapp.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -564,12 +567,23 @@ void parentof(waysetup &way, std::optional<uid_t> owner, std::optional<gid_t> gr
 // a row makes up.
 constexpr gid_t madeupgroup = 42424;
 
+// What the machine's accounts and groups say of the made-up group, beside
+// the user's own account: the entries the group has besides its first (by
+// number or by name), whether another account has it as its main group,
+// what a lookup answers besides, whether the user's account and group are
+// listed at all, and whether the system counts it among the user's groups.
+struct madeupgroupsays {
+    std::vector<groupentry> seconds;
+    bool othersmaingroup = false;
+    std::vector<groupentry> answered;
+    bool listed = true;
+    bool usersown = true;
+};
+
 // The parent and the profile folder writable by the made-up group, named
-// after the user, with the machine's accounts and groups as the row lists
-// them beside the user's own account: the entries the group has besides
-// its first (by number or by name), and whether another account has it as
-// its main group.
-void madeupgroupof(waysetup &way, std::vector<groupentry> seconds, bool othersmaingroup)
+// after the user, with the machine's accounts and groups as the row has
+// them (an entry named "" is named after the user).
+void madeupgroupof(waysetup &way, madeupgroupsays says)
 {
     const passwd *account = ::getpwuid(::getuid());
     if (::getuid() != 0 || !account) {
@@ -581,15 +595,25 @@ void madeupgroupof(waysetup &way, std::vector<groupentry> seconds, bool othersma
         ASSERT_EQ(::chown(level.c_str(), uid_t(-1), madeupgroup), 0);
         ASSERT_EQ(::chmod(level.c_str(), 0775), 0);
     }
+    const accountentry own{account->pw_name, ::getuid(), madeupgroup};
     accountlist known;
-    known.accounts = {{account->pw_name, ::getuid(), madeupgroup},
-                      {"someoneelse", 4243, othersmaingroup ? madeupgroup : 4243}};
-    known.groups = {{account->pw_name, madeupgroup, {}}, {"someoneelse", 4243, {}}};
-    for (groupentry &second : seconds) {
-        if (second.name.empty())
-            second.name = account->pw_name;
-        known.groups.push_back(second);
+    known.accounts = {{"someoneelse", 4243, says.othersmaingroup ? madeupgroup : 4243}};
+    known.groups = {{"someoneelse", 4243, {}}};
+    if (says.listed) {
+        known.accounts.insert(known.accounts.begin(), own);
+        known.groups.insert(known.groups.begin(), {own.name, madeupgroup, {}});
+    } else {
+        known.answeredaccounts = {own};
+        known.answeredgroups = {{own.name, madeupgroup, {}}};
     }
+    for (std::vector<groupentry> *entries : {&says.seconds, &says.answered})
+        for (groupentry &entry : *entries)
+            if (entry.name.empty())
+                entry.name = own.name;
+    known.groups.insert(known.groups.end(), says.seconds.begin(), says.seconds.end());
+    known.answeredgroups.insert(known.answeredgroups.begin(), says.answered.begin(), says.answered.end());
+    if (says.usersown)
+        known.usergroups = {madeupgroup};
     setaccountsource([known] { return known; });
 }
 
@@ -656,22 +680,40 @@ const wayrow wayrows[] = {
      },
      linkedfile::openfolder, false, false, false},
     {"GroupOfTheUsersNameAlone", "folders writable by a group of the user's name with no one else in it",
-     [](waysetup &way) { madeupgroupof(way, {}, false); }, linkedfile::notalink, true, true, true},
+     [](waysetup &way) { madeupgroupof(way, {}); }, linkedfile::notalink, true, true, true},
     {"GroupWithAMemberInASecondEntryOfItsNumber",
      "folders writable by a group of the user's name whose second entry of its number lists another",
      [](waysetup &way) {
-         madeupgroupof(way, {{"", madeupgroup, {"someoneelse"}}}, false);
+         madeupgroupof(way, {.seconds = {{"", madeupgroup, {"someoneelse"}}}});
      },
      linkedfile::openfolder, false, false, false},
     {"GroupWithAMemberInASecondEntryOfItsName",
      "folders writable by a group of the user's name whose second entry of its name lists another",
      [](waysetup &way) {
-         madeupgroupof(way, {{"", madeupgroup + 1, {"someoneelse"}}}, false);
+         madeupgroupof(way, {.seconds = {{"", madeupgroup + 1, {"someoneelse"}}}});
      },
      linkedfile::openfolder, false, false, false},
     {"GroupThatIsAnotherAccountsMainGroup",
      "folders writable by a group of the user's name that another account has as its own",
-     [](waysetup &way) { madeupgroupof(way, {}, true); }, linkedfile::openfolder, false, false, false},
+     [](waysetup &way) { madeupgroupof(way, {.othersmaingroup = true}); }, linkedfile::openfolder, false, false, false},
+    {"GroupWithAMemberOnlyALookupOfItsNumberTells",
+     "folders writable by a group of the user's name listed alone, whose lookup by number names another",
+     [](waysetup &way) {
+         madeupgroupof(way, {.answered = {{"", madeupgroup, {"someoneelse"}}}});
+     },
+     linkedfile::openfolder, false, false, false},
+    {"GroupWithAMemberOnlyALookupOfItsNameTells",
+     "folders writable by a group of the user's name listed alone, whose lookup by name names another",
+     [](waysetup &way) {
+         madeupgroupof(way, {.answered = {{"", madeupgroup + 1, {"someoneelse"}}}});
+     },
+     linkedfile::openfolder, false, false, false},
+    {"GroupOfTheUsersNameOnlyLookupsFind",
+     "folders writable by the user's private group, which a name service answers by lookups and never lists",
+     [](waysetup &way) { madeupgroupof(way, {.listed = false}); }, linkedfile::notalink, true, true, true},
+    {"GroupOfTheUsersNameTheUserIsNotIn",
+     "folders writable by a group of the user's name that is none of the user's groups",
+     [](waysetup &way) { madeupgroupof(way, {.usersown = false}); }, linkedfile::openfolder, false, false, false},
     {"VfatDrive", "a drive's FAT file system, which keeps no owners",
      [](waysetup &way) { mountownerless(way, "mkfs.vfat", "mount -t vfat -o umask=0"); }, linkedfile::notalink, true,
      true, true},
@@ -708,8 +750,41 @@ std::filesystem::path startmark(const waysetup &way)
     return way.parent.parent_path() / "started";
 }
 
+// Makes notes.pro, where it is a plain file, a program that leaves its mark,
+// and starts the program (with that PATH, where one is given): whether it
+// started, having waited for it to end.
+bool startsmarking(const waysetup &way, const std::filesystem::path &program, const std::string &searchpath)
+{
+    if (std::filesystem::symlink_status(way.file).type() == std::filesystem::file_type::regular) {
+        std::ofstream(way.file) << "#!/bin/sh\n: > '" << startmark(way).string() << "'\n";
+        ::chmod(way.file.c_str(), 0755);
+    }
+    ensureqtapplication();
+    QProcess process;
+    process.setProgram(QString::fromStdString(program.string()));
+    if (!searchpath.empty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), QString::fromStdString(searchpath));
+        process.setProcessEnvironment(environment);
+    }
+    const programlaunch launched = startownprogram(process);
+    if (launched == programlaunch::started)
+        EXPECT_TRUE(process.waitForFinished(60000));
+    return launched == programlaunch::started;
+}
+
+// A script of the user's, outside the way, whose first line is the one given.
+std::filesystem::path scriptof(const waysetup &way, const std::string &firstline)
+{
+    const std::filesystem::path script = way.parent.parent_path() / "popup";
+    std::ofstream(script) << firstline << "\n";
+    ::chmod(script.c_str(), 0700);
+    return script;
+}
+
 // What is done along a way: a save (and an archive beside it), an append, a
-// folder made, a rename, a removal and a program started. Each says whether
+// folder made, a rename, a removal and a program started, by itself and as
+// the interpreter of a script, named by its path or found on the PATH. Each says whether
 // it did it, and checks what it leaves under the names it touched.
 struct wayoperation {
     const char *name;
@@ -761,20 +836,18 @@ const wayoperation wayoperations[] = {
      }},
     {"Remove", [](const waysetup &way, const wayrow &) { return removefile(way.file.string()); }, &wayrow::removed,
      true, [](const waysetup &way, bool done, bool plain) { contentsare(way, plain && !done, "before"); }},
-    {"StartAProgram",
+    {"StartAProgram", [](const waysetup &way, const wayrow &) { return startsmarking(way, way.file, {}); },
+     &wayrow::written, false,
+     [](const waysetup &way, bool done, bool) { EXPECT_EQ(std::filesystem::exists(startmark(way)), done); }},
+    {"StartAScriptItInterprets",
      [](const waysetup &way, const wayrow &) {
-         // notes.pro made a program that leaves its mark.
-         if (std::filesystem::symlink_status(way.file).type() == std::filesystem::file_type::regular) {
-             std::ofstream(way.file) << "#!/bin/sh\n: > '" << startmark(way).string() << "'\n";
-             ::chmod(way.file.c_str(), 0755);
-         }
-         ensureqtapplication();
-         QProcess program;
-         program.setProgram(QString::fromStdString(way.file.string()));
-         const programlaunch launched = startownprogram(program);
-         if (launched == programlaunch::started)
-             EXPECT_TRUE(program.waitForFinished(60000));
-         return launched == programlaunch::started;
+         return startsmarking(way, scriptof(way, "#!" + way.file.string()), {});
+     },
+     &wayrow::written, false,
+     [](const waysetup &way, bool done, bool) { EXPECT_EQ(std::filesystem::exists(startmark(way)), done); }},
+    {"StartAScriptThatFindsItOnThePath",
+     [](const waysetup &way, const wayrow &) {
+         return startsmarking(way, scriptof(way, "#!/usr/bin/env notes.pro"), way.profiles.string() + ":/usr/bin:/bin");
      },
      &wayrow::written, false,
      [](const waysetup &way, bool done, bool) { EXPECT_EQ(std::filesystem::exists(startmark(way)), done); }},
@@ -845,6 +918,146 @@ INSTANTIATE_TEST_SUITE_P(Files, WaysOfASave,
                          [](const ::testing::TestParamInfo<std::tuple<wayrow, wayoperation>> &param) {
                              return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name;
                          });
+
+// A script starts only through interpreters held to the owner rule, each
+// run from the very file checked, with the arguments the system would give
+// it: one of another user's in a folder anyone can write never runs, and
+// "#!/usr/bin/env name" runs the program env would find on the PATH, held to
+// the rule, or nothing when env's options would decide what runs.
+TEST_F(Files, AScriptRunsOnlyThroughAnInterpreterHeldToTheRule)
+{
+    ASSERT_TRUE(makefolder(folder.string()));
+    const std::filesystem::path own = folder / "own", open = folder / "open", bare = folder / "bare",
+                                shared = folder / "shared", ran = folder / "ran", script = folder / "popup";
+    // An interpreter that writes down the arguments it got.
+    const auto interpreter = [&](const std::filesystem::path &path) {
+        std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << ran.string() << "'\n";
+        ASSERT_EQ(::chmod(path.c_str(), 0755), 0);
+    };
+    for (const auto &[made, mode] : {std::pair{own, 0700}, std::pair{open, 0777}, std::pair{bare, 0777}}) {
+        ASSERT_TRUE(makefolder(made.string()));
+        ASSERT_EQ(::chmod(made.c_str(), mode_t(mode)), 0);
+    }
+    interpreter(own / "tell");
+    interpreter(open / "tell");
+    const bool root = ::getuid() == 0;
+    if (root) {
+        ASSERT_TRUE(makefolder(shared.string()));
+        ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+        interpreter(shared / "theirs");
+        ASSERT_EQ(::chown((shared / "theirs").c_str(), nobody, nobody), 0);
+    }
+    const std::string searchbare = bare.string() + ":" + own.string(), searchopen = open.string() + ":" + own.string();
+    struct scriptcase {
+        const char *what;
+        std::string firstline;
+        std::string searchpath;
+        programlaunch launched;
+        std::vector<std::string> arguments; // "script": the script by its handle's name
+    };
+    const scriptcase cases[] = {
+        {"an interpreter of the user's, with an argument",
+         "#!" + (own / "tell").string() + "  -x  ",
+         "",
+         programlaunch::started,
+         {"-x", "script", "first"}},
+        {"an interpreter of the user's in a folder others can write",
+         "#!" + (open / "tell").string(),
+         "",
+         programlaunch::refused,
+         {}},
+        {"an interpreter of another user's in a folder anyone can write",
+         "#!" + (shared / "theirs").string(),
+         "",
+         root ? programlaunch::refused : programlaunch::missing,
+         {}},
+        {"a missing interpreter", "#!" + (own / "missing").string(), "", programlaunch::missing, {}},
+        {"env, passing a folder others can write without the name",
+         "#!/usr/bin/env tell",
+         searchbare,
+         programlaunch::started,
+         {"script", "first"}},
+        {"env, finding the name first in a folder others can write",
+         "#!/usr/bin/env tell",
+         searchopen,
+         programlaunch::refused,
+         {}},
+        {"env, the name nowhere on the PATH", "#!/usr/bin/env tell", bare.string(), programlaunch::missing, {}},
+        {"env with an option", "#!/usr/bin/env -S tell -x", searchbare, programlaunch::uncheckable, {}},
+        {"env with nothing to find", "#!/usr/bin/env", searchbare, programlaunch::uncheckable, {}},
+        {"a line cut short", "#!/" + std::string(300, 'x'), "", programlaunch::uncheckable, {}},
+        {"a script that is its own interpreter", "#!" + script.string(), "", programlaunch::uncheckable, {}},
+    };
+    ensureqtapplication();
+    for (const scriptcase &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(ran);
+        std::ofstream(script) << c.firstline << "\n";
+        ASSERT_EQ(::chmod(script.c_str(), 0700), 0);
+        QProcess process;
+        process.setProgram(QString::fromStdString(script.string()));
+        process.setArguments({QStringLiteral("first")});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!c.searchpath.empty())
+            environment.insert(QStringLiteral("PATH"), QString::fromStdString(c.searchpath));
+        process.setProcessEnvironment(environment);
+        const programlaunch launched = startownprogram(process);
+        EXPECT_EQ(launched, c.launched);
+        if (launched == programlaunch::started)
+            EXPECT_TRUE(process.waitForFinished(60000));
+        std::vector<std::string> arguments;
+        std::ifstream written(ran);
+        for (std::string line; std::getline(written, line);)
+            arguments.push_back(line.rfind("/dev/fd/", 0) == 0 ? "script" : line);
+        EXPECT_EQ(arguments, c.arguments);
+    }
+}
+
+// Another process swaps a pipe and a plain file at a name, as fast as it
+// can, while the name is looked at and read: what is read is the plain
+// file's contents or nothing, told as no plain file, and the pipe is never
+// opened, so that a writer waiting on it is never let through and nothing
+// waits.
+TEST_F(Files, WhatIsReadIsWhatWasLookedAt)
+{
+    ASSERT_TRUE(makefolder(folder.string()));
+    const std::string name = (folder / "notes.pro").string(), aside = (folder / "aside").string(),
+                      writerside = (folder / "pipe").string();
+    ASSERT_TRUE(writefileatomic(name, "plain contents"));
+    ASSERT_EQ(::mkfifo(aside.c_str(), 0600), 0);
+    ASSERT_EQ(::link(aside.c_str(), writerside.c_str()), 0);
+    std::atomic<bool> through = false, swapping = true;
+    std::thread writer([&] {
+        // Waits until the pipe is opened to read.
+        const int fd = ::open(writerside.c_str(), O_WRONLY | O_CLOEXEC);
+        through = true;
+        ::close(fd);
+    });
+    std::thread swapper([&] {
+        while (swapping)
+            ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, aside.c_str(), RENAME_EXCHANGE);
+    });
+    int plain = 0, pipe = 0;
+    for (int read = 0; (plain < 500 || pipe < 500) && !through; ++read) {
+        filereadfailure failure = filereadfailure::none;
+        const std::optional<std::string> contents =
+            read % 2 ? readownfile(name, 100) : readregularfile(name, 100, &failure);
+        if (contents) {
+            EXPECT_EQ(*contents, "plain contents");
+            ++plain;
+        } else if (read % 2 == 0) {
+            EXPECT_EQ(failure, filereadfailure::noplainfile);
+            ++pipe;
+        }
+        EXPECT_NE(lookforreading(name), readablename::unreadable);
+    }
+    swapping = false;
+    swapper.join();
+    EXPECT_FALSE(through) << "the pipe was opened to read";
+    const int release = ::open(writerside.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer.join();
+    ::close(release);
+}
 
 // A file of the longest name saved again: the write's copy beside it must
 // fit a name too.
@@ -973,7 +1186,7 @@ TEST_F(Files, ReadRefusesWhatIsNoRegularFileWithoutWaiting)
         filereadfailure failure = filereadfailure::none;
         EXPECT_FALSE(readwholefile(path).has_value());
         EXPECT_FALSE(readregularfile(path, 1u << 20, &failure).has_value());
-        EXPECT_EQ(failure, filereadfailure::unreadable);
+        EXPECT_EQ(failure, filereadfailure::noplainfile);
         EXPECT_EQ(openregularfile(path, 1u << 20), -1);
         EXPECT_EQ(lookforreading(path), readablename::noplainfile);
     }
@@ -981,6 +1194,9 @@ TEST_F(Files, ReadRefusesWhatIsNoRegularFileWithoutWaiting)
     std::filesystem::create_symlink("/nowhere/at/all", nowhere);
     EXPECT_EQ(lookforreading(nowhere), readablename::noplainfile) << "a link that leads nowhere is there";
     EXPECT_EQ(lookforreading((folder / "absent").string()), readablename::unreadable);
+    filereadfailure absent = filereadfailure::none;
+    EXPECT_FALSE(readregularfile((folder / "absent").string(), 1u << 20, &absent).has_value());
+    EXPECT_EQ(absent, filereadfailure::missing);
     EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << "the pipe was changed";
     const std::string plain = (folder / "plain").string();
     ASSERT_TRUE(writefileatomic(plain, "twelve bytes"));

@@ -71,4 +71,30 @@ TEST_F(sessionend, asignalendstheprocesswhenthesavecannotrun)
     EXPECT_FALSE(std::filesystem::exists(saved));
 }
 
+// With nothing to save the signal does not wait for the thread: the process
+// ends at once, as its way out would, and removes what it named. Writes that
+// belong together hold it until they are done; held for good, the limit ends
+// the process as it would a save that cannot run.
+TEST_F(sessionend, withnothingtosaveasignalendstheprocessatonceunlesswritesrun)
+{
+    struct modecase {
+        const char *mode;
+        bool atonce;
+    };
+    const modecase cases[] = {{"idle", true}, {"written", true}, {"writing", false}};
+    for (const modecase &c : cases) {
+        SCOPED_TRACE(c.mode);
+        std::filesystem::remove(saved + ".lock");
+        signalled(c.mode, SIGTERM);
+        EXPECT_FALSE(std::filesystem::exists(saved)) << "nothing to save";
+        if (c.atonce) {
+            EXPECT_EQ(organiser.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(organiser.exitCode(), 0);
+            EXPECT_FALSE(std::filesystem::exists(saved + ".lock")) << "what it named stayed";
+        } else {
+            EXPECT_EQ(organiser.exitStatus(), QProcess::CrashExit) << "the signal did not wait for the writes";
+        }
+    }
+}
+
 } // namespace

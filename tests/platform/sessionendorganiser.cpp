@@ -1,14 +1,19 @@
 // A stand-in organiser for the session end's tests. It installs the session
 // end as the organiser does, with a handler that saves (writes the file named
 // by its first argument) and asks its loop to end, as the organiser's does;
-// says "ready" on its standard output; and then, by its second argument,
-// either runs its event loop with a handler at exit that never returns (as
-// code on a normal way out may hang: "loop"), or keeps its thread from the
-// loop for good, as a thread waiting on something that never comes ("held").
+// says "ready" on its standard output; and then, by its second argument:
+// "loop" runs its event loop with a handler at exit that never returns (as
+// code on a normal way out may hang); "held" keeps its thread from the loop
+// for good, as a thread waiting on something that never comes; "idle" is held
+// too but has nothing to save, as the start has, with a file beside the saved
+// one (".lock") to remove at a sudden end; "writing" is held while writes
+// that belong together run; "written" ends those writes once the signal has
+// come.
 #include "platform/sessionend.h"
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,9 +37,28 @@ int main(int argc, char **argv)
         for (;;)
             ::pause();
     });
+    if (mode != "loop" && mode != "held") {
+        setsessionendwait(sessionendwait::save, false);
+        std::ofstream(saved + ".lock") << "held\n";
+        removeatsuddenend(saved + ".lock");
+    }
+    if (mode == "writing" || mode == "written")
+        setsessionendwait(sessionendwait::writes, true);
+    // Held back until the wait for it, so that it cannot come before.
+    sigset_t term, none;
+    sigemptyset(&term);
+    sigemptyset(&none);
+    sigaddset(&term, SIGTERM);
+    if (mode == "written")
+        ::sigprocmask(SIG_BLOCK, &term, nullptr);
     std::puts("ready");
     std::fflush(stdout);
-    if (mode == "held")
+    if (mode == "written") {
+        // Returns once the signal's handler has run.
+        ::sigsuspend(&none);
+        setsessionendwait(sessionendwait::writes, false);
+    }
+    if (mode != "loop")
         for (;;)
             ::pause();
     return QCoreApplication::exec();

@@ -15,6 +15,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -184,7 +185,8 @@ bool alive(long pid)
 
 // The organiser's side of the player, with a stand-in player: a script that
 // writes down whether a player it followed was still there when it started,
-// its arguments and then its process id, and sleeps until it is ended. The
+// its arguments, the first bytes of its standard input and then its process
+// id, and sleeps until it is ended. The
 // start line comes last: a test that has waited for it reads the arguments
 // whole, which are written by writes of their own before it.
 class SoundProgram : public ::testing::Test
@@ -205,7 +207,8 @@ class SoundProgram : public ::testing::Test
                               << "for earlier in $(sed -n 's/^start //p' '" << seen << "' 2>/dev/null); do\n"
                               << "  kill -0 \"$earlier\" 2>/dev/null && echo \"overlap $earlier\" >>'" << seen << "'\n"
                               << "done\n"
-                              << "{ printf 'arg %s\\n' \"$@\"; echo \"start $$\"; } >>'" << seen << "'\n"
+                              << "{ printf 'arg %s\\n' \"$@\"; echo \"input $(head -c 4 /proc/self/fd/0)\";"
+                              << "  echo \"start $$\"; } >>'" << seen << "'\n"
                               << "exec sleep 600\n";
         ASSERT_EQ(::chmod(player.c_str(), 0700), 0);
         setsoundplayerfolder(root);
@@ -280,6 +283,20 @@ TEST_F(SoundProgram, startsonlywhenasoundmustplayandgetsthepathasitis)
     stopsoundfile();
     EXPECT_TRUE(playerreaped(player)) << "the player was not ended and reaped";
     EXPECT_FALSE(loaded("libQt6Multimedia")) << "the organiser loaded the audio libraries";
+}
+
+// The player plays the file the open checked, handed to it open: a file put
+// under the sound's name afterwards is not what plays.
+TEST_F(SoundProgram, playsthefilethatwascheckedwhateverisunderitsnamenow)
+{
+    ASSERT_TRUE(opensoundfile(wave));
+    const std::string other = folder.path().toStdString() + "/other";
+    writebytes(other, "TEXT, no sound at all\n");
+    ASSERT_EQ(std::rename(other.c_str(), wave.c_str()), 0);
+    playsoundfile();
+    ASSERT_TRUE(startedplayers(1));
+    EXPECT_EQ(seenlines("input "), std::vector<std::string>{"RIFF"});
+    EXPECT_EQ(seenlines("arg ").back(), wave);
 }
 
 // A later sound ends the one that plays, and its player starts only once that
@@ -416,9 +433,13 @@ TEST(SoundPlayerProgram, endsbyitselfandsayswhy)
     const QString program =
         QStringLiteral(ORVANE_PROGRAM_DIR "/" ORVANE_SOUNDPLAYER_FOLDER "/" ORVANE_SOUNDPLAYER_NAME);
 
+    // The sound comes on the standard input, as the organiser hands it over.
     const auto run = [&](const QStringList &arguments) {
         QProcess player;
         player.setProcessChannelMode(QProcess::ForwardedChannels);
+        player.setStandardInputFile(arguments.size() == 2 && std::filesystem::exists(arguments[1].toStdString())
+                                        ? arguments[1]
+                                        : QProcess::nullDevice());
         player.start(program, arguments);
         EXPECT_TRUE(player.waitForFinished(60000)) << "the player did not end by itself";
         EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);

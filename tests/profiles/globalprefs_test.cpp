@@ -24,10 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -393,6 +395,101 @@ TEST_F(GlobalPrefs, AMissingStartupProfileGivesTheTemporaryProfileWhoseSavesWrit
     }
     EXPECT_EQ(readtext(data / "Globalprefs.dat").find("tempprofile"), std::string::npos)
         << "the global preferences keep naming the start-up profile";
+}
+
+// A start-up profile reached through a link into a drive that is not plugged
+// in (its folder renamed away) is not found: the temporary profile, whose
+// saves leave the global preferences naming the user's profile, which the
+// next start with the drive back opens.
+TEST_F(GlobalPrefs, AStartupProfileOnADriveThatIsNotThereIsNotFoundUntilTheDriveIsBack)
+{
+    const fs::path drive = root / "drive";
+    fs::create_directories(drive);
+    fs::create_directories(data);
+    fs::create_directories(profiles);
+    writetext(drive / "myprofile.pro", "x\r\n");
+    fs::create_symlink(drive / "myprofile.pro", profiles / "myprofile.pro");
+    const std::string global = "FALSE\r\nFALSE\r\n" + profiles.string() + "\r\nmyprofile.pro\r\n";
+    writetext(data / "Globalprefs.dat", global);
+
+    fs::rename(drive, root / "away");
+    ASSERT_TRUE(loadglobalpreferences());
+    EXPECT_EQ(tempprofileactive, 1);
+    EXPECT_EQ(activeprofilefile, "tempprofile.pro");
+    // Yes at the exit writes the temporary profile, and names nothing.
+    tempprofileactive = 0;
+    ASSERT_TRUE(saveprofileby(savepath::exitsave));
+    EXPECT_TRUE(fs::exists(profiles / "tempprofile.pro"));
+    EXPECT_EQ(readtext(data / "Globalprefs.dat"), global);
+    EXPECT_EQ(errorlog(), "");
+
+    fs::rename(root / "away", drive);
+    leavetemporaryprofile();
+    ASSERT_TRUE(loadglobalpreferences());
+    EXPECT_EQ(tempprofileactive, 0);
+    EXPECT_EQ(activeprofilefile, "myprofile.pro");
+    EXPECT_EQ(profilefolder, profiles.string());
+}
+
+// A start-up profile that is no plain file goes on under a recovered name
+// (the load sees to it). Where an earlier run saved one whole but could not
+// name it in the global preferences, the start opens the one saved last, and
+// its first save names it; a write refused again is logged, told once.
+TEST_F(GlobalPrefs, AStartupProfileThatIsNoPlainFileGoesOnWithTheRecoveredProfileSavedLast)
+{
+    fs::create_directories(data);
+    fs::create_directories(profiles);
+    ASSERT_EQ(::mkfifo((profiles / "victim.pro").c_str(), 0600), 0);
+    const std::string global = "FALSE\r\nFALSE\r\n" + profiles.string() + "\r\nvictim.pro\r\n";
+    writetext(data / "Globalprefs.dat", global);
+    ASSERT_TRUE(loadglobalpreferences());
+    EXPECT_EQ(activeprofilefile, "victim.pro") << "nothing saved yet: the load recovers it";
+    EXPECT_EQ(tempprofileactive, 0);
+
+    // Recovered profiles as runs left them: whole, older; whole, newer;
+    // preferences alone; a link to the newer one, whose data is newest.
+    profilefolder = profiles.string();
+    lastcheckstamp = {2026, 2, 9, 1015};
+    const auto saved = [this](const std::string &stem, bool data, int minutesago) {
+        ASSERT_TRUE(saveprofilepreferences(stem + ".pro"));
+        if (data) {
+            writetext(profiles / (stem + ".d26"), "data\r\n");
+            fs::last_write_time(profiles / (stem + ".d26"),
+                                fs::file_time_type::clock::now() - std::chrono::minutes(minutesago));
+        }
+    };
+    saved("victim-recovered3", true, 30);
+    saved("victim-recovered", true, 10);
+    saved("victim-recovered2", false, 0);
+    fs::create_symlink(profiles / "victim-recovered.pro", profiles / "victim-recovered4.pro");
+    writetext(profiles / "victim-recovered4.d26", "data\r\n");
+    resetprofilesavingstate();
+    ASSERT_TRUE(loadglobalpreferences());
+    EXPECT_EQ(activeprofilefile, "victim-recovered.pro");
+    EXPECT_EQ(startupprofilefile, "victim-recovered.pro");
+    EXPECT_EQ(startupprofilerenamed, 1) << "its first save names it";
+    EXPECT_NE(errorlog().find("Startup profile victim.pro is no plain file - the profile goes on as "
+                              "victim-recovered.pro"),
+              std::string::npos);
+
+    // The global preferences a link into a folder others can write to: read, never written.
+    const fs::path open = root / "open";
+    fs::create_directories(open);
+    fs::permissions(open, fs::perms::all);
+    fs::rename(data / "Globalprefs.dat", open / "Globalprefs.dat");
+    fs::create_symlink(open / "Globalprefs.dat", data / "Globalprefs.dat");
+    activedatafile = "victim-recovered.d26";
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_TRUE(saveactiveprofilefiles()) << "the profile itself is saved";
+        EXPECT_EQ(readtext(open / "Globalprefs.dat"), global);
+        EXPECT_EQ(startupprofilerenamed, 1) << "the next save tries again";
+        EXPECT_STREQ(untoldnamingrefusal(), save == 0 ? namingrefusedtext : nullptr) << "told once";
+    }
+    std::size_t logged = 0;
+    for (std::size_t at = 0; (at = errorlog().find("Unable to save the global preferences", at)) != std::string::npos;
+         ++at)
+        ++logged;
+    EXPECT_EQ(logged, 2u) << "each refused write is logged";
 }
 
 // What the temporary profile saved when the user ended it with Yes is what it

@@ -263,6 +263,14 @@ TEST_F(NoPlainFiles, FoundAtTheStartItIsLeftAndTheProfileGoesOnBesideIt)
             bool readable = false;
             EXPECT_FALSE(waitedon(at(row.file), [&] { readable = start(); })) << "the start waited on it";
             EXPECT_TRUE(readable);
+            // A start-up profile that is a link leading nowhere is one whose
+            // drive is not there: not found, the temporary profile.
+            if (std::string(row.file) == "home.pro" && fs::is_symlink(at(row.file)) && !fs::exists(at(row.file))) {
+                EXPECT_EQ(tempprofileactive, 1);
+                EXPECT_EQ(activeprofilefile, "tempprofile.pro");
+                EXPECT_EQ(thingat(at(row.file)), before) << "the thing was changed";
+                continue;
+            }
             EXPECT_EQ(tempprofileactive, 0);
             EXPECT_EQ(activeprofilefile, row.profileafter);
             EXPECT_EQ(homeread(), row.dataread);
@@ -288,6 +296,39 @@ TEST_F(NoPlainFiles, FoundAtTheStartItIsLeftAndTheProfileGoesOnBesideIt)
         }
 }
 
+// Nothing stands alone under the recovered name before the whole profile
+// does: the saves of the preferences alone (the load's stamp, the greeting,
+// No at the exit) and the reminders' state write nothing there, so a crash
+// or a signal leaves no half-made profile; an answer to a reminder saves it
+// whole, and names it the start-up profile, so the next start finds the answer.
+TEST_F(NoPlainFiles, ARecoveredProfileIsWrittenWholeOrNotAtAll)
+{
+    for (const char *file : {"home.pro", "home.rlg"}) {
+        SCOPED_TRACE(file);
+        homewith(file, shapes[0]);
+        ASSERT_TRUE(start());
+        ASSERT_EQ(activeprofilefile, "home-recovered.pro");
+        const auto recovered = [this] {
+            int count = 0;
+            for (const char *name : {"home-recovered.pro", "home-recovered.d26", "home-recovered.rlg"})
+                count += fs::exists(at(name)) ? 1 : 0;
+            return count;
+        };
+        EXPECT_TRUE(saveprofilepreferences(activeprofilefile));
+        EXPECT_TRUE(keepreminderstate());
+        EXPECT_EQ(recovered(), 0) << "written alone";
+        EXPECT_EQ(errorlog().find("Recovered profile saved"), std::string::npos) << "a save told that was not made";
+
+        snoozed("Gas $40.00");
+        EXPECT_TRUE(keepanswers());
+        EXPECT_EQ(recovered(), 3) << "the answer did not save the profile whole";
+        EXPECT_NE(errorlog().find("Recovered profile saved - home-recovered.pro beside home.pro"), std::string::npos);
+        ASSERT_TRUE(start());
+        EXPECT_EQ(activeprofilefile, "home-recovered.pro");
+        EXPECT_EQ(reminderlog[0].text, "Gas $40.00");
+    }
+}
+
 // Put there while the program runs: the next save, or the next answer to a
 // reminder, goes on at once, leaves the thing as it is and saves the whole
 // profile under a recovered name, told once; a restart opens that one.
@@ -302,6 +343,9 @@ TEST_F(NoPlainFiles, PutThereWhileItRunsItIsLeftAndTheProfileIsSavedBesideIt)
         {"home.d26", [] { return saveprofileby(savepath::autosave); }},
         {"home.rlg", [] { return saveprofileby(savepath::filemenusave); }},
         {"home.rlg", keepreminderstate},
+        // A path that saves the preferences alone: the greeting's OK.
+        {"home.pro",
+         [] { return profilestorageready(savepath::newdaygreeting) && saveprofilepreferences(activeprofilefile); }},
     };
     for (const filerow &row : rows)
         for (const shape &thing : shapes) {
@@ -315,6 +359,8 @@ TEST_F(NoPlainFiles, PutThereWhileItRunsItIsLeftAndTheProfileIsSavedBesideIt)
             EXPECT_EQ(activeprofilefile, "home-recovered.pro");
             EXPECT_EQ(activedatafile, "home-recovered.d26");
             EXPECT_TRUE(movetold());
+            for (const char *saved : {"home-recovered.pro", "home-recovered.d26"})
+                EXPECT_TRUE(fs::is_regular_file(at(saved))) << saved << " not saved, as told";
             EXPECT_NE(errorlog().find(std::string(row.file) + " kept, the profile goes on as home-recovered.pro"),
                       std::string::npos)
                 << errorlog();

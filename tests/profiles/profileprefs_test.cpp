@@ -152,6 +152,7 @@ class ProfilePrefs : public ::testing::Test
         sevendaycounter = 0;
         activeprofilefile = "myprofile.pro";
         activedatafile.clear();
+        resetprofilesavingstate();
         profileloaderrortext.clear();
         tempprofileactive = 0;
         ignoreprofileskin = 0;
@@ -727,13 +728,21 @@ TEST_F(ProfilePrefs, anunreadablefilerevertstodefaultsandisneveroverwritten)
         EXPECT_EQ(activeprofilefile, "damaged-recovered.pro") << c.what;
         EXPECT_EQ(audiounavailable, 0);
 
+        // Its preferences alone stand nowhere: the first save writes the whole profile.
         ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
+        EXPECT_FALSE(std::filesystem::exists(path("damaged-recovered.pro"))) << c.what;
+        EXPECT_EQ(errorlog().find("saved"), std::string::npos) << "nothing saved is logged as saved: " << c.what;
+        activedatafile = "damaged-recovered.d26"; // as the load of the data names it
+        ASSERT_TRUE(saveactiveprofilefiles());
         EXPECT_EQ(contents("damaged.pro"), damaged) << "the unreadable file stays as it was: " << c.what;
         EXPECT_EQ(splitcrlf(contents("damaged-recovered.pro")).size(), 56u);
+        EXPECT_NE(errorlog().find("Profile preferences unreadable - damaged.pro kept, the profile goes on as "
+                                  "damaged-recovered.pro"),
+                  std::string::npos);
+        EXPECT_NE(errorlog().find("Recovered profile saved - damaged-recovered.pro beside damaged.pro"),
+                  std::string::npos);
+        std::filesystem::remove(root / "Data" / "ErrorLog.txt");
     }
-    EXPECT_NE(errorlog().find("Profile preferences unreadable - damaged.pro kept, defaults saved as "
-                              "damaged-recovered.pro"),
-              std::string::npos);
 
     // Another failure finds a name that is still free.
     resetprofile();
@@ -773,6 +782,7 @@ TEST_F(ProfilePrefs, whatisnoplainfileunderthenameisunreadableandstaysasitis)
         c.make(path("odd.pro"));
         std::filesystem::create_symlink("/nowhere/at/all", path("odd-recovered.pro"));
         activeprofilefile = "odd.pro";
+        currentskinindex = 1; // the skin the load took
         loadprofilepreferences();
 
         EXPECT_EQ(profileloaderrortext,
@@ -781,10 +791,12 @@ TEST_F(ProfilePrefs, whatisnoplainfileunderthenameisunreadableandstaysasitis)
         EXPECT_EQ(activeprofilefile, "odd-recovered2.pro");
         EXPECT_EQ(activedatafile, "odd.d26");
         EXPECT_EQ(activeprofileunread, 1);
-        ASSERT_TRUE(saveprofilepreferences(activeprofilefile));
+        activedatafile = "odd-recovered2.d26"; // as the load of the data names it
+        ASSERT_TRUE(saveactiveprofilefiles());
         EXPECT_EQ(std::filesystem::symlink_status(path("odd.pro")).type(), c.kind);
         EXPECT_TRUE(std::filesystem::is_symlink(path("odd-recovered.pro")));
         EXPECT_EQ(splitcrlf(contents("odd-recovered2.pro")).size(), 56u);
+        EXPECT_EQ(dec(splitcrlf(contents("odd-recovered2.pro"))[3]), "Ocean") << "saved in the skin it was shown in";
     }
 }
 
@@ -822,7 +834,8 @@ TEST_F(ProfilePrefs, arecoveredprofilekeepsareadablepasswordhash)
         lockprofileafterload();
         EXPECT_EQ(programlocked, c.kept ? 1 : 0) << c.what;
 
-        ASSERT_TRUE(saveprofilepreferences(activeprofilefile)) << c.what;
+        activedatafile = "guarded-recovered.d26"; // as the load of the data names it
+        ASSERT_TRUE(saveactiveprofilefiles()) << c.what;
         EXPECT_EQ(dec(splitcrlf(contents("guarded-recovered.pro"))[1]), c.kept ? hash : "") << c.what;
     }
 }

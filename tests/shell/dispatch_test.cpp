@@ -336,8 +336,11 @@ TEST_F(dispatch, snoozingremindersareaskedaboutfirstandnoleadstothesavequestion)
 // Yes to the snoozing question, reached from the exit button: the snoozed
 // reminders are answered and shown in the log view, the rest of the log is
 // cleared except what still waits for the user, and the program stays open.
+// The view the user left stays the one to go back to: Today leads there.
 TEST_F(dispatch, yestothesnoozingquestionshowsthelogandstays)
 {
+    clickon("generalview");
+    ASSERT_EQ(returnview, view::general);
     const std::int16_t record = finddayrecord(10, 2);
     ASSERT_NE(record, nodayrecord);
     daytable[record].daily[3].time = 1140;
@@ -408,6 +411,11 @@ TEST_F(dispatch, yestothesnoozingquestionshowsthelogandstays)
     EXPECT_EQ(daytable[record].general[0].reminded, 0) << "only the snoozed reminder is answered";
     EXPECT_EQ(reminderlog[1].active, 1);
     EXPECT_EQ(listboxes[findlistbox("reminderlogs")].count, 3);
+
+    EXPECT_EQ(returnview, view::general);
+    clickon("today");
+    EXPECT_EQ(currentview, view::general) << "Today leads back to the view left before the exit";
+    EXPECT_EQ(selectedday, finddayrecord(currentdate.todayday, currentdate.todaymonth));
 }
 
 // No to a delete question leaves the record and clears its list's selection

@@ -262,4 +262,52 @@ TEST_F(escape, aboxshownwithoutitsbuttonstaysonesc)
     showgeneralmessage("Please Wait", "Saving profile \"x\"...", 0);
     FormKeyDown(keyescape);
     EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+    FormKeyDown(keyenter);
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+}
+
+// A box whose one button is its OK, a message or the purged transactions'
+// history, is answered by Enter as by Esc and its OK, on the window or in a
+// field the box covers; a question is not, nor a box with more than its OK.
+TEST_F(escape, enteranswersaboxwhoseonebuttonisitsok)
+{
+    const struct {
+        const char *name;
+        void (*open)();
+        mywindowid::id box;
+        bool answered;
+    } cases[] = {
+        {"message", [] { showgeneralmessage("Attention!", "Something", 1); }, mywindowid::generalmessage, true},
+        {"purged transactions",
+         [] {
+             openmywindow = mywindowid::purgedtransactions;
+             showmywindow(mywindowid::purgedtransactions);
+         },
+         mywindowid::purgedtransactions, true},
+        {"question", [] { showpromptmessage("Delete", "Delete this contact?", prompt::deletecontact); },
+         mywindowid::prompt, false},
+        {"converter", [] { openconverterwindow(); }, mywindowid::converter, false},
+    };
+    for (const auto &c : cases)
+        for (const bool infield : {false, true}) {
+            // Typing under a box of fields of its own is that box's.
+            if (infield && c.box == mywindowid::converter)
+                continue;
+            SCOPED_TRACE(testing::Message() << c.name << (infield ? " in a field" : ""));
+            openmywindow = noid;
+            c.open();
+            ASSERT_EQ(openmywindow, c.box);
+            if (infield) {
+                // Typing left in the daily add line, under the box.
+                placeeditboxoverfield(std::uint16_t(findtextfield("dailyremindertext2")), 7, 0);
+                maineditboxKeyDown(keyenter);
+            } else {
+                FormKeyDown(keyenter);
+            }
+            EXPECT_EQ(mywindows[c.box].visible, c.answered ? 0 : 1);
+            EXPECT_EQ(openmywindow, c.answered ? noid : c.box);
+            parkeditbox(form::mainwindow);
+            editedtextfield = noid;
+            hidemywindow(openmywindow);
+        }
 }

@@ -665,6 +665,14 @@ TEST_F(fileselectorwindow, loadtransactionsopensafileoftheprofileintheviewer)
         click("fileselectorpromptwindowyes");
         EXPECT_FALSE(mywindows[mywindowid::fileselectorprompt].visible);
         EXPECT_TRUE(formvisible(form::fileselector));
+        // Telling, its one button is its OK, which Enter and Esc answer too.
+        for (const std::uint16_t key : {keyenter, keyescape}) {
+            click("acceptfileselector");
+            EXPECT_TRUE(mywindows[mywindowid::fileselectorprompt].visible);
+            fileselectorFormKeyDown(key);
+            EXPECT_FALSE(mywindows[mywindowid::fileselectorprompt].visible) << key;
+            EXPECT_TRUE(formvisible(form::fileselector));
+        }
         clickrow(1);
         click("acceptfileselector");
     });
@@ -897,14 +905,19 @@ TEST_F(fileselectorwindow, escanswersitsboxesandthenclosesthewindowasitscanceldo
     open(saveprofileastitle);
     typeandaccept("OTHER");
     ASSERT_TRUE(mywindows[mywindowid::fileselectorprompt].visible);
+    fileselectorFormKeyDown(keyenter);
+    EXPECT_TRUE(mywindows[mywindowid::fileselectorprompt].visible) << "Enter answers no question";
     fileselectorFormKeyDown(keyescape);
     EXPECT_FALSE(mywindows[mywindowid::fileselectorprompt].visible);
     EXPECT_EQ(readwholefile((folder / "other.pro").string(), 100), std::optional<std::string>("x")) << "Esc is not Yes";
-    typeandaccept("../x");
-    ASSERT_TRUE(mywindows[mywindowid::fileselectormessage].visible);
-    fileselectorFormKeyDown(keyescape);
-    EXPECT_FALSE(mywindows[mywindowid::fileselectormessage].visible);
-    EXPECT_TRUE(formvisible(form::fileselector));
+    // The message's one button is its OK, which Enter and Esc answer alike.
+    for (const std::uint16_t key : {keyenter, keyescape}) {
+        typeandaccept("../x");
+        ASSERT_TRUE(mywindows[mywindowid::fileselectormessage].visible);
+        fileselectorFormKeyDown(key);
+        EXPECT_FALSE(mywindows[mywindowid::fileselectormessage].visible) << key;
+        EXPECT_TRUE(formvisible(form::fileselector));
+    }
     // Typing in the name field, Esc only ends the typing: the name is kept as
     // typed and the window stays. Esc again, on the window, is its Cancel.
     typeintoname("Never");

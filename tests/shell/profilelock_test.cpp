@@ -7,7 +7,10 @@
 #include "realskin.h"
 #include "testfolder.h"
 
+#include "bills/billengine.h"
+#include "bills/billforms.h"
 #include "bills/bills.h"
+#include "bills/transactionlist.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderpopupcommands.h"
@@ -16,11 +19,14 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/system.h"
+#include "platform/volumes.h"
 #include "profiles/fileselectorwindow.h"
 #include "profiles/password.h"
 #include "profiles/profilelock.h"
 #include "profiles/profilesaving.h"
 #include "profiles/profileshost.h"
+#include "profiles/removabledrives.h"
+#include "shell/keyboard.h"
 #include "shell/maininput.h"
 #include "shell/menucommands.h"
 #include "shell/pressdispatch.h"
@@ -38,6 +44,7 @@
 #include "skin/textfields.h"
 #include "skin/viewids.h"
 
+#include "programstart.h"
 #include "skinload.h"
 
 #include <filesystem>
@@ -734,4 +741,248 @@ TEST_F(profilelock, enteranswerstheincorrectpasswordmessageandescleaveslocked)
     unlockFormKeyDown(keyescape);
     EXPECT_EQ(programlocked, 1);
     EXPECT_EQ(textfieldtext("unlockprogrampassword"), "");
+}
+
+namespace
+{
+
+// A card at 30 % from 1 January, first paid on the 2nd, made as the New Bill
+// editor makes it, then charged as a file brings a charge: the slot, or -1.
+std::int16_t newcard(const char *name, money charged)
+{
+    newbillform form;
+    form.name = name;
+    form.amount = "500.00";
+    form.receivedyear = form.paymentyear = "2026";
+    form.creditlimit = "2000.00";
+    form.interestrate = "30";
+    form.payasyougo = 0;
+    form.regular = form.monthly = form.compound = form.percent = 1;
+    form.received = {1, 0};
+    form.payment = {2, 0};
+    const billdate today{std::int16_t(currentdate.todayday), std::int16_t(currentdate.todaymonth),
+                         std::int16_t(currentdate.todayyear)};
+    bill made;
+    billengineresult result;
+    const std::int16_t slot = firstfreebillslot();
+    if (slot < 0 || !addnewbill(form, made, today, result))
+        return -1;
+    movebill(billtable[slot], made);
+    transaction charge;
+    charge.date = {1, 0, 2026};
+    charge.transactiontype = interestchargetransaction;
+    charge.amount = charged;
+    charge.details = "Up";
+    return storebilltransaction(billtable[slot], charge, today, result) == storeoutcome::stored ? slot : -1;
+}
+
+// The bill's list filled with small charges of January, leaving so many
+// slots free: the next replay finds the list almost full.
+void fillentries(bill &record, int free)
+{
+    for (int slot = 0; countfreetransactionslots(record) > free && slot < transactioncount; ++slot) {
+        if (!record.transactions[slot].details.empty())
+            continue;
+        transaction &entry = record.transactions[slot];
+        entry.date = {std::int16_t(1 + slot % 28), 0, 2026};
+        entry.transactiontype = interestchargetransaction;
+        entry.amount = moneyscale;
+        entry.details = "Cup " + std::to_string(slot);
+    }
+    sortbilltransactions(record);
+}
+
+bool barsanswer()
+{
+    for (const char *name : {"lockprogram", "file", "minimiseprogram", "exitprogram"}) {
+        const auto at = pixelofelement(name);
+        std::string hit;
+        if (at)
+            getskinelementat(form::mainwindow, at->x, at->y, 0, hit);
+        if (hit != name)
+            return false;
+    }
+    return true;
+}
+
+std::string openboxtitle()
+{
+    return openmywindow == noid ? std::string("<none>") : mywindows[openmywindow].title;
+}
+
+} // namespace
+
+// What the program raises by itself while the profile is locked would stand
+// under the locked bars, unseen, and take every press. Each box waits: the
+// padlock, File, minimise and close answer meanwhile, and the unlock
+// window's Cancel leaves it waiting. Once the password opens the profile, it
+// opens at the next second (not over a box the user opened first), is
+// answered as ever, and nothing more comes; a new day's greeting comes too.
+TEST_F(profilelock, aboxraisedbyitselfwhilelockedwaitsfortheunlock)
+{
+    const std::filesystem::path folder = maketestfolder("lockedboxes");
+    datafolder = profilefolder = folder.string();
+    static std::vector<mountedvolume> volumes;
+    volumes = {{"/", "root", false}};
+    setvolumesource([] { return volumes; });
+    recordvolumes();
+    setdesktopopener([](const std::string &) { return false; });
+    // One second's tick on 31 January (day 31) or 1 February (day 1).
+    const auto tick = [this](int day, int hour, int minute, int second = 0) {
+        clock = {2026, day == 31 ? 1 : 2, day, hour, minute, second, 0};
+        timeupdatertimerTimer();
+    };
+    const struct {
+        const char *what;
+        std::function<void()> prepare; // before the lock
+        std::function<void()> raise;   // under it
+        std::string title;
+        prompt::id question;
+    } boxes[] = {
+        {"a new day's bill past what money holds", [] { ASSERT_GE(newcard("Edge", 899999999999500 * moneyscale), 0); },
+         [&tick] { tick(1, 0, 0); }, "\"Edge\" stays as it was", prompt::none},
+        {"a new day's bill list almost full",
+         [] {
+             const std::int16_t card = newcard("Cups", 100 * moneyscale);
+             ASSERT_GE(card, 0);
+             fillentries(billtable[card], 30);
+         },
+         [&tick] { tick(1, 0, 0); }, "Transaction Limit Almost Reached", prompt::purgetransactions},
+        {"the autosave's refused write",
+         [&folder] {
+             ASSERT_TRUE(writefileatomic((folder / "home.pro").string(), "1.11\r\n"));
+             tempprofileactive = 0;
+             activeprofilefile = "home.pro";
+             activedatafile = "home.d26";
+             profileoptions.autosaveprofile = 1;
+             profileoptions.autosaveinterval = 5;
+         },
+         [&tick] {
+             autosaveseconds = 600;
+             setfilewritesfail(true);
+             tick(31, 23, 59);
+             setfilewritesfail(false);
+         },
+         savefailedtitle, prompt::none},
+        {"a drive put in with a profile",
+         [&folder] { std::filesystem::create_directories(folder / "stick" / "orvane"); },
+         [&folder, &tick] {
+             ASSERT_TRUE(writefileatomic((folder / "stick" / "orvane" / "away.pro").string(), "x"));
+             volumes.push_back({(folder / "stick").string(), "STICK", true});
+             tick(31, 23, 58, 30);
+         },
+         removablemediatitle, prompt::removabledriveprofile},
+        {"the desktop's late answer", [] {}, [&folder] { locatefolder(folder.string()); }, locateerrortitle,
+         prompt::none},
+    };
+    ASSERT_TRUE(setprofilepassword("Secret 1"));
+    for (const auto &box : boxes) {
+        SCOPED_TRACE(box.what);
+        clearbills();
+        tempprofileactive = 1;
+        profileoptions.autosaveprofile = 0;
+        clock = {2026, 1, 31, 23, 58, 0, 0};
+        startminuteprocessing();
+        ASSERT_NO_FATAL_FAILURE(box.prepare());
+        clickon("lockprogram");
+        ASSERT_EQ(programlocked, 1);
+        box.raise();
+        tick(1, 0, 1);
+        EXPECT_EQ(openmywindow, noid) << "under the bars: " << openboxtitle();
+        EXPECT_TRUE(barsanswer());
+        clickon("file");
+        EXPECT_EQ(openmywindow, mywindowid::lockedfileoptions);
+        FormKeyDown(keyescape);
+        EXPECT_EQ(openmywindow, noid);
+        // The padlock asks for the password; Cancel leaves the box waiting.
+        clickon("lockprogram");
+        EXPECT_EQ(deferredactions[deferredaction::unlockwindow].active, 1);
+        disarmalldeferredactions();
+        pressedelementname = "unlockprogramcancel";
+        unlockprogramformimageMouseUp(mousebutton::left, 0, 0);
+        tick(1, 0, 2);
+        EXPECT_EQ(openmywindow, noid) << openboxtitle();
+        EXPECT_TRUE(barsanswer());
+
+        unlockwith("Secret 1");
+        ASSERT_EQ(programlocked, 0);
+        // A box the user opens first is left alone.
+        clickon("file");
+        ASSERT_EQ(openmywindow, mywindowid::fileoptions);
+        tick(1, 0, 2, 10);
+        EXPECT_EQ(openmywindow, mywindowid::fileoptions);
+        FormKeyDown(keyescape);
+        tick(1, 0, 2, 11);
+        EXPECT_EQ(openboxtitle().substr(0, box.title.size()), box.title);
+        if (box.question == prompt::none) {
+            EXPECT_EQ(openmywindow, mywindowid::generalmessage);
+            FormKeyDown(keyenter);
+        } else {
+            EXPECT_EQ(openmywindow, mywindowid::prompt);
+            EXPECT_EQ(promptid, box.question);
+            clickon("promptwindowno");
+        }
+        EXPECT_EQ(openmywindow, noid);
+        tick(1, 0, 2, 12);
+        EXPECT_EQ(openmywindow, noid) << "more came: " << openboxtitle();
+        EXPECT_FALSE(boxeswaiting());
+        EXPECT_EQ(deferredactions[deferredaction::newdaygreeting].active, 1) << "the new day's greeting comes too";
+        disarmalldeferredactions();
+        newdaygreetingpending = 0;
+    }
+    clearprofilepassword();
+    clearbills();
+    tempprofileactive = 1;
+    profileoptions.autosaveprofile = 0;
+    setdesktopopener(nullptr);
+    setvolumesource(nullptr);
+    std::filesystem::remove_all(folder);
+}
+
+// A message or question standing alone in the main window when the lock
+// comes (the new year's setup locks over a new day's message, a profile
+// loaded locks by its password) waits with the boxes raised under the lock:
+// once unlocked, the question comes first, as it was raised, then the
+// message that stood over it. A skin applied keeps what waits; another
+// profile loaded forgets it, which was the last profile's to read.
+TEST_F(profilelock, aboxstandingwhenthelockcomeswaitstooandaloadedprofileforgetsit)
+{
+    startminuteprocessing();
+    const auto tick = [this](int second) {
+        clock.second = second;
+        timeupdatertimerTimer();
+    };
+    showpromptmessage("Transaction Limit Almost Reached (377/400)", "Save & Purge old transactions now?",
+                      prompt::purgetransactions);
+    showgeneralmessage("\"Edge\" stays as it was", "A new day would take its balance beyond what can be kept", 1);
+    enterlockedstate();
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_EQ(mywindows[mywindowid::prompt].visible, 0);
+    EXPECT_EQ(mywindows[mywindowid::generalmessage].visible, 0);
+    EXPECT_TRUE(barsanswer());
+    tick(1);
+    EXPECT_EQ(openmywindow, noid);
+    leavelockedstate();
+    tick(2);
+    EXPECT_EQ(openboxtitle(), "Transaction Limit Almost Reached (377/400)");
+    EXPECT_EQ(promptid, prompt::purgetransactions);
+    clickon("promptwindowno");
+    tick(3);
+    EXPECT_EQ(openboxtitle(), "\"Edge\" stays as it was");
+    FormKeyDown(keyenter);
+    tick(4);
+    EXPECT_EQ(openmywindow, noid);
+
+    enterlockedstate();
+    showgeneralmessage(savefailedtitle, "The profile could not be saved", 1);
+    ASSERT_TRUE(boxeswaiting());
+    lockonload = 0; // as a skin applied leaves it
+    reloadskinandprofile();
+    EXPECT_TRUE(boxeswaiting()) << "a skin applied drops what waits";
+    enterlockedstate();
+    lockonload = 1;
+    reloadskinandprofile();
+    EXPECT_FALSE(boxeswaiting()) << "another profile was told the last one's message";
+    tick(5);
+    EXPECT_EQ(openmywindow, noid);
 }

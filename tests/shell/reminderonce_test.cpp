@@ -507,6 +507,25 @@ class reminderanswered : public reminderonce
         startat(clocknow);
     }
 
+    // The program started afresh at that moment on an empty profile of files
+    // home.pro and the data file named, nothing shown yet; the options set
+    // before the call stay.
+    void startafresh(const char *datafile, const datetime &moment) const
+    {
+        for (const fs::directory_entry &file : fs::directory_iterator(folder))
+            fs::remove_all(file.path());
+        profilein(folder, datafile);
+        lastprocessedminute = 0;
+        clocknow = moment;
+        clearprofiledata();
+        popupstopped();
+        forgetpopupentry();
+        resetreminderdispatchstate();
+        shown.clear();
+        showing = false;
+        startat(clocknow);
+    }
+
     // The clock at that moment; a new day's greeting is answered first.
     static void reach(const datetime &moment)
     {
@@ -562,20 +581,9 @@ TEST_F(reminderanswered, ASnoozedReminderComesOnceAndWhatWasAnsweredStays)
             for (const readback way : {readback::restart, readback::profileload, readback::skinapply}) {
                 SCOPED_TRACE(std::string(kind.daily ? "daily" : "general") + ", " + nameof(answer) + ", " +
                              nameof(way));
-                for (const fs::directory_entry &file : fs::directory_iterator(folder))
-                    fs::remove_all(file.path());
-                profilein(folder, "home.d27");
                 profileoptions.dailypreevent = 15;
                 profileoptions.generalpreevent = 7;
-                lastprocessedminute = 0;
-                clocknow = at(2027, 6, 15, 9, 0);
-                clearprofiledata();
-                popupstopped();
-                forgetpopupentry();
-                resetreminderdispatchstate();
-                shown.clear();
-                showing = false;
-                startat(clocknow);
+                startafresh("home.d27", at(2027, 6, 15, 9, 0));
                 if (kind.daily)
                     adddaily(15, 5, 920, kind.text);
                 else
@@ -604,6 +612,113 @@ TEST_F(reminderanswered, ASnoozedReminderComesOnceAndWhatWasAnsweredStays)
                     {kind.text, kind.firstpopup.hour * 100 + kind.firstpopup.minute}, {kind.text, hhmm}};
                 EXPECT_EQ(shown, expected);
             }
+}
+
+// Stop quietens the urgent reminders that still wait to pop up, but a pop-up
+// the program closed for later (the greeting at midnight, the lock) is still
+// owed: it comes back at the next minute, or once after a restart or a skin
+// change made before that minute; answered then, it stays answered, and the
+// stopped one never comes back.
+TEST_F(reminderanswered, StopLeavesAPopupTheProgramClosedToComeBack)
+{
+    enum class closer { greeting, lock };
+    struct stopcase {
+        closer closedby;
+        std::optional<readback> way; // read back right after Stop
+        std::vector<shownpopup> expected;
+    };
+    const std::vector<shownpopup> before = {{"Alpha", 2320}, {"Alpha", 2331}};
+    const auto shownafter = [&](std::vector<shownpopup> more) {
+        std::vector<shownpopup> all = before;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const stopcase cases[] = {
+        {closer::greeting, std::nullopt, shownafter({{"Bravo", 0}, {"Alpha", 1}})},
+        {closer::greeting, readback::restart, shownafter({{"Bravo", 0}, {"Alpha", 0}})},
+        {closer::greeting, readback::skinapply, shownafter({{"Bravo", 0}, {"Alpha", 0}})},
+        // Locked, the pop-ups still show: the one the lock closed waits for the unlock.
+        {closer::lock, std::nullopt, shownafter({{"Bravo", 2352}, {"Alpha", 2354}})},
+    };
+    for (const stopcase &c : cases) {
+        SCOPED_TRACE(std::string(c.closedby == closer::greeting ? "greeting" : "lock") + ", " +
+                     (c.way ? nameof(*c.way) : "no read back"));
+        profileoptions.dailypreevent = 15;
+        profileoptions.showremindersiflocked = 1;
+        programlocked = 0;
+        startafresh("home.d27", at(2027, 6, 15, 12, 0));
+        adddaily(15, 5, 2330, "Alpha");
+        adddaily(15, 5, 2350, "Bravo");
+        ASSERT_TRUE(saveactiveprofilefiles());
+
+        // Alpha's pop-up is left up: urgent from 23:31, Bravo urgent behind it from 23:51.
+        tickat(at(2027, 6, 15, 23, 20));
+        tickat(at(2027, 6, 15, 23, 31));
+        tickat(at(2027, 6, 15, 23, 51));
+        ASSERT_TRUE(showing);
+        if (c.closedby == closer::greeting) {
+            reach(at(2027, 6, 16, 0, 0));
+        } else {
+            programlocked = 1;
+            tickat(at(2027, 6, 15, 23, 52));
+        }
+        ASSERT_TRUE(showing) << "Bravo pops up";
+        ASSERT_EQ(shown.back().text, "Bravo");
+        // Stop asks for no dispatch: the next one is the next minute's.
+        showing = false;
+        reminderpopupcommand(popupbuttonnames[popupstop]);
+        if (c.way)
+            goby(*c.way);
+        if (c.closedby == closer::lock) {
+            tickat(at(2027, 6, 15, 23, 53));
+            EXPECT_FALSE(showing) << "what the lock closed waits for the unlock";
+            programlocked = 0;
+            tickat(at(2027, 6, 15, 23, 54));
+        } else {
+            reach(at(2027, 6, 16, 0, 1));
+        }
+        while (showing)
+            press(popupok);
+        goby(readback::restart);
+        reach(at(2027, 6, 16, 0, 5));
+        reach(at(2027, 6, 16, 9, 0));
+        EXPECT_EQ(shown, c.expected);
+    }
+}
+
+// Over the New Year the log keeps only what still waits for the user: a
+// general reminder answered at its early pop-up, urgent once its day has
+// passed, goes with the old year; one snoozed past the year's end stays.
+TEST_F(reminderanswered, TheNewYearDropsAnAnsweredGeneralReminderAndKeepsASnoozedOne)
+{
+    profileoptions.generalpreevent = 7;
+    profileoptions.generalsnoozedelay = 14;
+    startafresh("home.d26", at(2026, 12, 23, 9, 0));
+    const std::int16_t day = finddayrecord(30, 11);
+    ASSERT_EQ(storegeneraltext(day, 0, "Card for Ann"), reminderchange::stored);
+    ASSERT_EQ(storegeneraltext(day, 1, "Gift for Bob"), reminderchange::stored);
+    ASSERT_TRUE(saveactiveprofilefiles());
+    reach(at(2026, 12, 23, 9, 1));
+    for (int popup = 0; popup < 2; ++popup) {
+        ASSERT_TRUE(showing);
+        press(shown.back().text == "Card for Ann" ? popupok : popupsnooze);
+    }
+    // Two days after its day, the answered one has turned urgent (and highlighted).
+    reach(at(2026, 12, 31, 9, 0));
+    const std::uint16_t card = findreminderlogentry(generalreminderkind, 11, 30, 0);
+    ASSERT_NE(card, nopopupentry);
+    EXPECT_EQ(reminderlog[card].state, reminderurgent);
+    EXPECT_EQ(reminderlog[card].urgentmark, 1);
+
+    tickat(at(2027, 1, 1, 0, 0));
+    ASSERT_EQ(newyearpending, 1);
+    newyearsetupok();
+    newyearsetupopening = 0;
+    std::vector<std::string> kept;
+    for (const reminderpopup &entry : reminderlog)
+        if (entry.inuse && entry.kind == generalreminderkind)
+            kept.push_back(entry.text);
+    EXPECT_EQ(kept, std::vector<std::string>{"Gift for Bob"});
 }
 
 // The clock put back over the turn of the year, while the program runs and

@@ -11,8 +11,10 @@
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "profiles/editions.h"
+#include "profiles/globalprefs.h"
 #include "profiles/newyearsetup.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "qtapp.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
@@ -557,40 +559,63 @@ TEST_F(timeprocessing, PendingRequestRunsTheMinuteProcessingWithinTheMinute)
     EXPECT_EQ(timeupdatepending, 0);
 }
 
-// An error log that went to the standard error (its folder open to all) is
-// told once, by the tick, when no box stands over the window nor the lock:
-// not over the box the user reads, not again after its OK.
-TEST_F(timeprocessing, AnErrorLogOnARefusedWayIsToldOnceOverNoBox)
+// An error log that went to the standard error (its folder open to all), and
+// global preferences that could not name a recovered start-up profile, are
+// each told once, by the tick, when no box stands over the window nor the
+// lock: not over the box the user reads, not again after its OK.
+TEST_F(timeprocessing, ARefusedWriteIsToldOnceOverNoBox)
 {
-    startat({2026, 6, 15, 9, 0});
-    std::random_device random;
-    const fs::path open = fs::temp_directory_path() / ("orvane-openlog-" + std::to_string(random()));
-    fs::create_directories(open / "data");
-    fs::permissions(open, fs::perms::all);
-    datafolder = (open / "data").string();
-    ::testing::internal::CaptureStderr();
-    writeerrorlog("Save profile data failed");
-    const std::string written = ::testing::internal::GetCapturedStderr();
-    fs::remove_all(open);
-    EXPECT_EQ(written, "15/6/2026 9:00 AM: Save profile data failed\n");
-
-    const auto told = [] {
-        return openmywindow == mywindowid::generalmessage &&
-               mywindows[mywindowid::generalmessage].title == errorlogrefusedtitle;
+    struct refusalcase {
+        const char *what;
+        void (*refuse)();
+        const char *title;
     };
-    showgeneralmessage("Save Failed", "The profile could not be saved", 1);
-    tickat({2026, 6, 15, 9, 0}, 1);
-    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Save Failed") << "told over the box the user reads";
-    hidemywindow(openmywindow);
-    programlocked = 1;
-    tickat({2026, 6, 15, 9, 0}, 2);
-    EXPECT_FALSE(told()) << "told over the lock";
-    programlocked = 0;
-    tickat({2026, 6, 15, 9, 0}, 3);
-    EXPECT_TRUE(told());
-    hidemywindow(openmywindow);
-    tickat({2026, 6, 15, 9, 0}, 4);
-    EXPECT_EQ(openmywindow, noid) << "told twice";
+    const refusalcase cases[] = {
+        {"an error log on a refused way",
+         [] {
+             std::random_device random;
+             const fs::path open = fs::temp_directory_path() / ("orvane-openlog-" + std::to_string(random()));
+             fs::create_directories(open / "data");
+             fs::permissions(open, fs::perms::all);
+             datafolder = (open / "data").string();
+             ::testing::internal::CaptureStderr();
+             writeerrorlog("Save profile data failed");
+             const std::string written = ::testing::internal::GetCapturedStderr();
+             fs::remove_all(open);
+             EXPECT_EQ(written, "15/6/2026 9:00 AM: Save profile data failed\n");
+         },
+         errorlogrefusedtitle},
+        {"global preferences that cannot be written",
+         [] {
+             datafolder = "/nonexistent/orvane-data";
+             startupprofilefile = "home-recovered.pro";
+             startupprofilerenamed = 1;
+             namestartupprofile();
+             EXPECT_EQ(startupprofilerenamed, 1) << "the next save tries again";
+         },
+         namingrefusedtitle},
+    };
+    for (const refusalcase &c : cases) {
+        SCOPED_TRACE(c.what);
+        startat({2026, 6, 15, 9, 0});
+        c.refuse();
+        const auto told = [&c] {
+            return openmywindow == mywindowid::generalmessage && mywindows[mywindowid::generalmessage].title == c.title;
+        };
+        showgeneralmessage("Save Failed", "The profile could not be saved", 1);
+        tickat({2026, 6, 15, 9, 0}, 1);
+        EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Save Failed") << "told over the box the user reads";
+        hidemywindow(openmywindow);
+        programlocked = 1;
+        tickat({2026, 6, 15, 9, 0}, 2);
+        EXPECT_FALSE(told()) << "told over the lock";
+        programlocked = 0;
+        tickat({2026, 6, 15, 9, 0}, 3);
+        EXPECT_TRUE(told());
+        hidemywindow(openmywindow);
+        tickat({2026, 6, 15, 9, 0}, 4);
+        EXPECT_EQ(openmywindow, noid) << "told twice";
+    }
 }
 
 class autosave : public timeprocessing

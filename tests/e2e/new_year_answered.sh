@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A general reminder answered at its early pop-up is not kept over the New
+# Year. "Card for Ann" on 30 December, added on the 23rd, pops up at once
+# (seven days ahead) and OK answers it; on the 31st its day has passed and
+# the log shows it urgent; the New Year's setup purges it with the old year:
+# the new year's log, written beside the profile as the new year's notices
+# are answered, does not hold it.
+source "$(dirname "$0")/lib.sh"
+startx
+
+# Wednesday 23 December 2026: the general reminder, from the general view's add line.
+startwithclock 2026-12-23T09:00:40 "the first start"
+addgeneralreminder 30 "Card for Ann"
+stepclock 60
+answerpopup "the general reminder's early pop-up"
+leave
+
+# New Year's Eve: greeted (nothing waits urgent), then left running into the new year.
+startwithclock 2026-12-31T09:00:40
+greeting
+stepclock $((15 * 3600))
+pressok "New Year"
+# The new year's two notices (this year's event packs, the support message
+# of the 1st) pop up one after the other; the answered reminder does not.
+for notice in 1 2; do
+  waitpopup
+  grab "$popup" noticeasked || fail "no picture of the new year's notice $notice"
+  xdotool mousemove --window "$popup" 413 93 click 1 # OK
+  answered() { popupclosed || { grab "$popup" noticenext && ! samepicture noticeasked noticenext; }; }
+  waituntil answered || fail "OK on the new year's notice $notice answered nothing"
+done
+cardgone() { [ "$(saved rlg "Card for Ann")" -eq 0 ]; }
+waituntil cardgone || fail "the new year's log still holds the answered general reminder"
+nomorepopups "the new year's notices answered"
+echo "the general reminder answered before its day was not kept over the New Year"
