@@ -282,9 +282,9 @@ void finishfirstshow()
     // Back in the show handler.
     if (!firstrunpending)
         hideform(form::splash);
-    // The first minute's processing (a new day's replays of the bills, the
-    // reminders due, the greeting and the new year's setup to come), shows
-    // nothing the window's first picture does: it comes once that picture is
+    // What the window's first picture does not show, the first minute's
+    // processing (a new day's replays of the bills, the reminders due, the
+    // greeting and the new year's setup to come), comes once that picture is
     // on screen. Until then the clock's tick waits, and so does what the user
     // does with the window, to be taken in its order after it.
     enabletimer(programtimer::timeupdater, false);
@@ -323,8 +323,8 @@ int programmain(int argc, char **argv)
     // once and never opens the display.
     if (claimsingleinstance("orvane") == instanceclaim::handedover)
         return 0;
-    // The profile's data is read on a thread of its own while the application is made.
     markstartup("single instance claimed");
+    // The profile's data is read on a thread of its own while the application is made.
     startprofilereadahead();
     createapplication(argc, argv, "Orvane");
     markstartup("application made");
