@@ -8,9 +8,7 @@
 // and the resident and proportional memory (kB) of the program and of its
 // children at the end, when a pop-up program started late is there too, and
 // last how often it woke from its sleep (its switches grouped, 10 ms apart).
-#include "windowtitle.h"
-
-#include <xcb/xcb.h>
+#include "windowwatch.h"
 
 #include <chrono>
 #include <cstdio>
@@ -146,34 +144,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: mapwatch TITLE SETTLE_MS PROGRAM [ARGS...]\n");
         return 2;
     }
-    const std::string wanted = argv[1];
     const int settlems = std::atoi(argv[2]);
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection))
+    const watchedstart watched = startandwatch(argv[1], argv + 3);
+    if (watched.child < 0)
         return 2;
-    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection);
-
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        execv(argv[3], argv + 3);
-        _exit(127);
-    }
-    long mapped = -1;
-    while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
-        const bool ismap = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-        xcb_window_t window = ismap ? reinterpret_cast<xcb_map_notify_event_t *>(event)->window : 0;
-        std::free(event);
-        if (ismap && windowtitle(connection, window) == wanted) {
-            mapped =
-                long(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                         .count());
-            break;
-        }
-    }
+    const pid_t child = watched.child;
+    const long mapped = watched.mappedms;
     std::this_thread::sleep_for(std::chrono::milliseconds(settlems));
     const long rss = residentkb(child);
     const long childrenrss = childrenresidentkb(child);

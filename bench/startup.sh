@@ -6,8 +6,9 @@
 # splash first, with a bare Qt window beside it. With the user's profile
 # holding every table at capacity (an 11 MB data file) and with the empty
 # profile a first start makes, the organiser's main window is mapped within
-# 1.2 times the floor's time; with the full profile its resident memory after
-# start-up is at most 40 MB.
+# 1.1 times the floor's time; with the full profile its resident memory after
+# start-up is at most 38 MB. (bench/starttimeline.sh shows where the time and
+# the memory of a start go, step by step.)
 # Idle for IDLE_SECONDS (60) with nothing pending, the organiser wakes at most
 # once a second. Then, with the full profile, both programs are left idle side
 # by side as long: the CPU each used and how often each woke are reported, and
@@ -20,39 +21,15 @@
 # file system the profile is on (a backup, a package upgrade), the organiser
 # starts again and again on a kept profile, each start in a new minute as
 # nearly every real start is, beside the bare window (and the floor, for
-# comparison): its median within 1.3 times the bare window's.
+# comparison): its median within 1.1 times the floor's.
 # Usage: bench/startup.sh [BUILD_FOLDER]   (a release build with the benchmarks:
 #   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=RelWithDebInfo; ./run.sh's build/ has none)
 set -euo pipefail
-# A desktop session has a session bus. Without one, the first window of every
-# Qt program waits while the accessibility bridge tries to start a bus, which
-# is not what a user's start looks like: both programs run on a private bus.
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
-  exec dbus-run-session -- "$0" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
-fi
 build=${1:-build-rel}
 runs=${RUNS:-15}
 idleseconds=${IDLE_SECONDS:-60}
-work=$(mktemp -d)
-# A session's runtime folder is a memory file system, as /dev/shm is.
-runtime=$(mktemp -d /dev/shm/orvane-bench.XXXXXX)
-writers=()
-trap 'kill "${writers[@]}" $xvfb 2>/dev/null || true; wait "${writers[@]}" 2>/dev/null || true; rm -rf "$work" "$runtime"' EXIT
-# A display of its own, the first free one from :93.
-display=93
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset & xvfb=$!
-sleep 1
-export DISPLAY=:$display HOME=$work XDG_RUNTIME_DIR=$runtime XDG_DATA_HOME=$work/share
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
-# The first start makes the user's profile, with nothing in it yet.
-"$build/bench/mapwatch" Orvane 1500 "$build/Orvane/Orvane" >/dev/null
-rm -f "$XDG_RUNTIME_DIR"/orvane.*
-profiles="$work/Documents/Quillory/Orvane Standard Edition/Profiles"
-[ -f "$profiles/myprofile.pro" ] || { echo "the first start made no profile"; exit 1; }
+source "$(dirname "$0")/startsetup.sh"
+firststart
 
 status=0
 # What each program maps before its first line runs.
@@ -101,7 +78,7 @@ measure() {
   [ "${memoryverdict:-PASS}" = PASS ] || { echo "OVER BUDGET: $name profile memory"; status=1; }
 }
 
-measure empty 120
+measure empty 110
 
 # Idle with nothing pending (the empty profile): a wake is the organiser
 # leaving its sleep, and the budget is the clock's second. Its threads'
@@ -116,8 +93,8 @@ echo "idle for ${idleseconds} s with nothing pending (the empty profile):"
 echo "  Orvane: CPU ${cpu} ms, woke ${woke} times (${switches} context switches), budget ${idleseconds} (once a second, the clock's): $verdict"
 [ "$verdict" = PASS ] || { echo "OVER BUDGET: idle wake-ups"; status=1; }
 
-"$build/bench/fullprofilewriter" "$profiles" "myprofile.d$(date +%y)" "$build/Orvane/Events"
-measure full 120 40
+fillprofile
+measure full 110 38
 
 # Idle, side by side, with the full profile: what a minute of doing nothing
 # costs. Both are left alone 5 s after their window mapped, long enough for the
@@ -143,8 +120,7 @@ echo "  Orvane and its pop-up program: proportional $(((pss + popuppss) / 1024))
 busy=$work/busydisk
 mkdir -p "$busy"
 busystart() { HOME=$busy XDG_DATA_HOME=$busy/share "$@"; }
-busystart "$build/bench/mapwatch" Orvane 1500 "$build/Orvane/Orvane" >/dev/null
-rm -f "$XDG_RUNTIME_DIR"/orvane.*
+firststart "$busy"
 writefiles() { while :; do dd if=/dev/zero of="$1" bs=1M count=128 conv=fsync status=none; done; }
 writefiles "$busy/write1" & writers+=($!)
 writefiles "$busy/write2" & writers+=($!)
@@ -166,13 +142,13 @@ writers=()
 bare_ms=$(printf '%s\n' "${bare[@]}" | median)
 floor_ms=$(printf '%s\n' "${floor[@]}" | median)
 orvane_ms=$(printf '%s\n' "${organiser[@]}" | median)
-busyverdict=$(verdict $((orvane_ms * 100)) $((130 * bare_ms)))
+busyverdict=$(verdict $((orvane_ms * 100)) $((110 * floor_ms)))
 echo "busy disk: two programs writing 128 MB files with fsync on the profile's file system ($(df -T "$busy" | awk 'NR == 2 {print $2}')):"
 echo "  bare Qt window mapped: ${bare_ms} ms (median of $runs; $(printf '%s\n' "${bare[@]}" | sort -n | head -1) to $(printf '%s\n' "${bare[@]}" | sort -n | tail -1))"
 echo "  the floor program: ${floor_ms} ms, $(awk -v a="$floor_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')x"
 echo "  Orvane main window mapped, a kept profile, each start in a new minute: ${orvane_ms} ms" \
   "(median of $runs; $(printf '%s\n' "${organiser[@]}" | sort -n | head -1) to $(printf '%s\n' "${organiser[@]}" | sort -n | tail -1))," \
   "$(awk -v a="$orvane_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')x ($(awk -v a="$orvane_ms" -v b="$floor_ms" 'BEGIN {printf "%.2f", a / b}')x the floor)," \
-  "budget $((130 * bare_ms / 100)) ms (1.3x the bare window): $busyverdict"
+  "budget $((110 * floor_ms / 100)) ms (1.1x the floor): $busyverdict"
 [ "$busyverdict" = PASS ] || { echo "OVER BUDGET: start-up on a busy disk"; status=1; }
 exit $status

@@ -91,8 +91,63 @@ moneyread parsemoneytext(std::string_view text, money &amount)
     return moneyread::value;
 }
 
+namespace
+{
+
+// The amount of a line in the form every writer gives it, read straight from
+// its three-digit groups: an optional "-", digits, and a "." with at most
+// four more. A data file holds two for each of its tens of thousands of
+// transactions, and decoding each into a text to read it again cost more
+// than the rest of a transaction. Anything else (blanks, "+", ",", a fifth
+// decimal, more digits than surely fit) is left to the general reading: false.
+bool plaincodedamount(std::string_view line, money &amount)
+{
+    if (line.empty() || line.size() % 3 != 0)
+        return false;
+    constexpr int mostwholedigits = 14; // 10^14 times the scale stays below money's limit
+    std::uint64_t whole = 0, fraction = 0;
+    int wholedigits = 0, decimals = -1;
+    bool negative = false;
+    for (std::size_t at = 0; at < line.size(); at += 3) {
+        const unsigned tens = unsigned(line[at + 1]) - '0', units = unsigned(line[at + 2]) - '0';
+        if (line[at] != '0' || tens > 9 || units > 9)
+            return false;
+        const unsigned code = tens * 10 + units;
+        const unsigned digit = code - '0';
+        if (digit <= 9) {
+            if (decimals < 0) {
+                if (++wholedigits > mostwholedigits)
+                    return false;
+                whole = whole * 10 + digit;
+            } else {
+                if (++decimals > 4)
+                    return false;
+                fraction = fraction * 10 + digit;
+            }
+        } else if (code == '.' && decimals < 0) {
+            decimals = 0;
+        } else if (code == '-' && at == 0) {
+            negative = true;
+        } else {
+            return false;
+        }
+    }
+    const int fractiondigits = decimals < 0 ? 0 : decimals;
+    if (wholedigits + fractiondigits == 0)
+        return false;
+    for (int d = fractiondigits; d < 4; ++d)
+        fraction *= 10;
+    const std::uint64_t scaled = whole * std::uint64_t(moneyscale) + fraction;
+    amount = negative ? money(0 - scaled) : money(scaled);
+    return true;
+}
+
+} // namespace
+
 bool readcodedamount(std::string_view line, money &amount, money fallback, std::string &scratch, int &defaulted)
 {
+    if (plaincodedamount(line, amount))
+        return true;
     if (!decodefiletext(line, scratch))
         return false;
     switch (parsemoneytext(scratch, amount)) {

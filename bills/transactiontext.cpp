@@ -24,9 +24,8 @@ bool readtransactionlines(const std::string_view (&lines)[transactionlinecount],
                           std::string &scratch, int &defaulted)
 {
     long long words[7];
-    if (!decodefiletext(lines[0], scratch))
+    if (!decodefiletext(lines[0], entry.details))
         return false;
-    entry.details = scratch;
     if (!readcodedamount(lines[1], entry.amount, moneyunset, scratch, defaulted) ||
         !readcodedamount(lines[2], entry.runningbalance, moneyunset, scratch, defaulted) ||
         !integerwords(lines[4], words, 7))

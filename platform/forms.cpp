@@ -1,6 +1,7 @@
 #include "platform/forms.h"
 
 #include "platform/canvas.h"
+#include "platform/startuptimeline.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,6 +51,7 @@ class formwindow : public QWidget
     std::function<void()> afterpaint; // run once, after the next paint has reached the screen
     QEventLoop *modalloop = nullptr;
     QPointer<QWindow> watchednative;
+    bool painted = false;
     int wheelremainder = 0; // eighths of a degree not yet a whole notch (touchpads turn in small steps)
 
     // The native window and its backing store go; the widget stays, with its
@@ -63,6 +65,11 @@ class formwindow : public QWidget
   protected:
     void paintEvent(QPaintEvent *) override
     {
+        if (!painted) {
+            painted = true;
+            if (startuptimelineon())
+                markstartup("painted: " + windowTitle().toStdString());
+        }
         QPainter painter(this);
         const QImage *picture = picturesource ? picturesource() : nullptr;
         const QColor ground = qcolorfromcolour(formgroundcolour);

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
+#include "platform/startuptimeline.h"
 #include "platform/system.h"
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
@@ -402,6 +403,33 @@ struct datareader {
 
     bool line(std::string_view &result)
     {
+        // Nearly every line: its break among the 64 bytes already looked at,
+        // or the next few 64, with a byte after it. The rest, near the end of
+        // the text at hand, read a piece more.
+        std::size_t from = position;
+        for (int window = 0; window < 4; ++window) {
+            if (!breaksknown || from < breaksfrom || from - breaksfrom >= 64) {
+                if (text.size() - std::min(from, text.size()) < 64)
+                    break;
+                breaksfrom = from;
+                breaks = linebreaksof64(text.data() + from);
+                breaksknown = true;
+            }
+            if (const std::uint64_t ahead = breaks >> (from - breaksfrom); ahead != 0) {
+                const std::size_t end = from + std::size_t(std::countr_zero(ahead));
+                if (end + 1 >= text.size())
+                    break;
+                result = std::string_view(text.data() + position, end - position);
+                position = end + 1 + std::size_t(text[end] == '\r' && text[end + 1] == '\n');
+                return true;
+            }
+            from = breaksfrom + 64;
+        }
+        return linefound(result);
+    }
+
+    bool linefound(std::string_view &result)
+    {
         std::size_t end = position;
         for (;;) {
             end = nextbreak(end);
@@ -463,10 +491,8 @@ struct datareader {
 
     bool encoded(tabletext &value)
     {
-        if (!encoded(scratch))
-            return false;
-        value = scratch;
-        return true;
+        std::string_view read;
+        return line(read) && decodefiletext(read, value);
     }
 
     bool amount(money &value, money fallback)
@@ -661,6 +687,24 @@ bool readdaily(datareader &reader, long long dayindex, std::vector<std::uint64_t
 // hour row that a reminder had moved up a slot is not in it and comes back here.
 void settledailyslots(day &record, std::uint64_t loaded, datareader &reader)
 {
+    // A day as the program writes it is in that shape already: its slots the
+    // first ones, in time order, the hour rows among them (or no room left).
+    const int count = std::popcount(loaded);
+    if (loaded == (std::uint64_t(1) << count) - 1) {
+        bool settled = true;
+        std::uint32_t hours = 0;
+        for (int index = 0; index < count && settled; ++index) {
+            const std::int16_t time = record.daily[index].time;
+            settled = index == 0 || record.daily[index - 1].time < time;
+            if (time % 100 == 0)
+                hours |= std::uint32_t(1) << (time / 100);
+        }
+        if (settled && (count == dailyslotcount || hours == (std::uint32_t(1) << hourrowcount) - 1)) {
+            for (int index = count; index < dailyslotcount; ++index)
+                record.daily[index] = dailyreminder{};
+            return;
+        }
+    }
     std::vector<dailyreminder> slots;
     slots.reserve(dailyslotcount + hourrowcount);
     for (int index = 0; index < dailyslotcount; ++index)
@@ -1216,6 +1260,7 @@ profiledataload readprofiledata()
     sortbillrecords(profileoptions.billsort, billslots);
     sortpersonalcontacts(profileoptions.personalsort);
     sortbusinesscontacts(profileoptions.businesssort);
+    markstartup("contacts sorted");
     // The generated general reminders (the packs' and the birthdays) are
     // rebuilt around the installed packs by the caller once the profile is in
     // (rebuildgeneratedreminders).

@@ -3,6 +3,7 @@
 #include "organiser/daytable.h"
 #include "organiser/undopoints.h"
 #include "platform/files.h"
+#include "platform/startuptimeline.h"
 #include "platform/startupwork.h"
 #include "platform/system.h"
 #include "profiles/editions.h"
@@ -43,6 +44,7 @@ readahead *readaheaddone = nullptr;
 
 void readstartupprofile(const std::string &programpath)
 {
+    markstartup("read-ahead began");
     const folderandname program = splitpath(programpath);
     if (program.folder.empty())
         return;
@@ -63,6 +65,7 @@ void readstartupprofile(const std::string &programpath)
     ahead->began = filetimenow();
     ahead->read = readprofiledatafile(ahead->path, into);
     readaheaddone = ahead.release();
+    markstartup("read-ahead ended");
 }
 
 void dropreadahead()
@@ -88,6 +91,7 @@ void startprofilereadahead(const std::string &programpath)
 bool takeprofilereadahead(const std::string &path, bool tutorial)
 {
     finishstartupwork();
+    markstartup("read-ahead joined");
     const std::unique_ptr<readahead> ahead(std::exchange(readaheaddone, nullptr));
     // A bill emptied keeps some fields the file does not speak of, which fresh
     // records do not have: the start's bills were never built.

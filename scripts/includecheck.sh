@@ -38,7 +38,9 @@ tests/reliability                          platform skin bills organiser profile
 bench                                      platform skin bills organiser profiles calculator shell assets bench
 bench/fullprofilewriter.cpp                platform skin bills organiser profiles bench/fullprofilewriter.cpp
 bench/barewindow.cpp                       bench/benchwindow.h bench/windowtitle.h
-bench/mapwatch.cpp                         bench/windowtitle.h
+bench/mapwatch.cpp                         bench/windowtitle.h bench/windowwatch.h
+bench/starttimeline.cpp                    bench/windowtitle.h bench/windowwatch.h
+bench/windowwatch.h                        bench/windowtitle.h
 fuzz                                       platform skin bills organiser profiles calculator shell assets fuzz
 cmake
 EOF

@@ -6,6 +6,7 @@
 #include "platform/forms.h"
 #include "platform/popupprocess.h"
 #include "platform/soundplayer.h"
+#include "platform/startuptimeline.h"
 #include "platform/timers.h"
 #include "platform/workingmemory.h"
 #include "profiles/profileprefs.h"
@@ -75,7 +76,10 @@ void completestartup()
     holdsoundplayerlaunch(false);
     holdpopupprogramlaunch(false);
     releaseaboutpictures();
+    markstartup("start completed");
     releaseunusedmemory();
+    markstartup("memory handed back");
+    writestartuptimeline();
     runlater(preparereminderpopupprogram, popupprogramsettlems);
 }
 

@@ -16,7 +16,10 @@
 #include "shell/waysout.h"
 #include "skin/skinelements.h"
 
+#include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -37,48 +40,105 @@ bool belowlockedband(int y)
 
 } // namespace
 
+namespace
+{
+
+// What the user did with the main window while the start held it back.
+struct maininputstate {
+    bool held = false;
+    std::vector<std::function<void()>> waiting;
+};
+maininputstate maininputkept;
+
+template <typename... arguments> void takeorhold(void (*action)(arguments...), arguments... values)
+{
+    if (maininputkept.held) {
+        maininputkept.waiting.push_back([=] { action(values...); });
+        return;
+    }
+    action(values...);
+}
+
+// What the user does with the profile unlocked makes it theirs to save.
+void pressmain(mousebutton button, int x, int y)
+{
+    noteprofileinhand();
+    if (!belowlockedband(y))
+        programformimageMouseDown(button, clampcoordinate(x), clampcoordinate(y));
+    runwaitingpopuppress();
+}
+
+void movemain(int x, int y)
+{
+    if (!belowlockedband(y))
+        programformimageMouseMove(clampcoordinate(x), clampcoordinate(y));
+}
+
+// A release acts only on what its press armed, which the band let through.
+void releasemain(mousebutton button, int x, int y)
+{
+    programformimageMouseUp(button, clampcoordinate(x), clampcoordinate(y));
+    runwaitingpopuppress();
+}
+
+void wheelmain(int x, int y, int rows)
+{
+    if (!belowlockedband(y))
+        programformimageMouseWheel(clampcoordinate(x), clampcoordinate(y), rows);
+}
+
+// The second press of a double click arrives as a press; the to-do
+// list takes two presses on a folder within its window as a double click.
+void keydownmain(int key, bool, bool)
+{
+    noteprofileinhand();
+    inactivityseconds = 0;
+    const int virtualkey = virtualkeycode(key);
+    if (virtualkey != 0)
+        FormKeyDown(std::uint16_t(virtualkey));
+    runwaitingpopuppress();
+}
+
+// A close from the window manager asks the exit question, as the exit button does.
+void closemain()
+{
+    if (openmywindow == noid) {
+        exitdecision();
+        refreshmainwindow();
+    }
+}
+
+} // namespace
+
 formhandlers mainformhandlers()
 {
     formhandlers handlers;
-    // What the user does with the profile unlocked makes it theirs to save.
-    handlers.press = [](mousebutton button, int x, int y) {
-        noteprofileinhand();
-        if (!belowlockedband(y))
-            programformimageMouseDown(button, clampcoordinate(x), clampcoordinate(y));
-        runwaitingpopuppress();
-    };
-    handlers.move = [](int x, int y) {
-        if (!belowlockedband(y))
-            programformimageMouseMove(clampcoordinate(x), clampcoordinate(y));
-    };
-    // A release acts only on what its press armed, which the band let through.
-    handlers.release = [](mousebutton button, int x, int y) {
-        programformimageMouseUp(button, clampcoordinate(x), clampcoordinate(y));
-        runwaitingpopuppress();
-    };
-    handlers.wheel = [](int x, int y, int rows) {
-        if (!belowlockedband(y))
-            programformimageMouseWheel(clampcoordinate(x), clampcoordinate(y), rows);
-    };
-    // The second press of a double click arrives as a press; the to-do
-    // list takes two presses on a folder within its window as a double click.
-    handlers.keydown = [](int key, bool, bool) {
-        noteprofileinhand();
-        inactivityseconds = 0;
-        const int virtualkey = virtualkeycode(key);
-        if (virtualkey != 0)
-            FormKeyDown(std::uint16_t(virtualkey));
-        runwaitingpopuppress();
-    };
+    handlers.press = [](mousebutton button, int x, int y) { takeorhold(pressmain, button, x, y); };
+    handlers.move = [](int x, int y) { takeorhold(movemain, x, y); };
+    handlers.release = [](mousebutton button, int x, int y) { takeorhold(releasemain, button, x, y); };
+    handlers.wheel = [](int x, int y, int rows) { takeorhold(wheelmain, x, y, rows); };
+    handlers.keydown = [](int key, bool shift, bool control) { takeorhold(keydownmain, key, shift, control); };
     handlers.restored = orvaneOnRestore;
-    // A close from the window manager asks the exit question, as the exit button does.
-    handlers.closerequest = [] {
-        if (openmywindow == noid) {
-            exitdecision();
-            refreshmainwindow();
-        }
-    };
+    handlers.closerequest = [] { takeorhold(closemain); };
     return handlers;
+}
+
+void holdmaininput()
+{
+    maininputkept.held = true;
+}
+
+void releasemaininput()
+{
+    maininputkept.held = false;
+    const std::vector<std::function<void()>> waiting = std::exchange(maininputkept.waiting, {});
+    for (const std::function<void()> &action : waiting)
+        action();
+}
+
+void resetmaininputstate()
+{
+    maininputkept = maininputstate{};
 }
 
 void installsessionend()

@@ -6,5 +6,11 @@
 
 // Press, move, release, keys and the window manager's close for form 0.
 formhandlers mainformhandlers();
+// Between the main window's first paint and the start's first minute the
+// user's presses, moves, releases, keys and the window manager's close wait,
+// and are taken in their order once let through.
+void holdmaininput();
+void releasemaininput();
+void resetmaininputstate();
 // Log-off, shutdown, SIGTERM, SIGHUP and SIGINT save and end the program.
 void installsessionend();

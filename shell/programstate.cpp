@@ -8,6 +8,7 @@
 #include "shell/datepicking.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
+#include "shell/maininput.h"
 #include "shell/mainwindow.h"
 #include "shell/newdaywindows.h"
 #include "shell/pointermove.h"
@@ -36,6 +37,7 @@ void resetshellstate()
     resetdatepickstate();
 
     resetmainwindowstate();
+    resetmaininputstate();
     resetviewsstate();
 
     resetdeferredactionsstate();

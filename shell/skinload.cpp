@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/startuptimeline.h"
 #include "platform/timers.h"
 #include "profiles/editions.h"
 #include "profiles/fileselectorwindow.h"
@@ -403,16 +404,21 @@ void loadskin()
     fillskinimagesizes();
     if (startuperrortext.empty()) {
         loadprofilepreferences();
+        markstartup("profile preferences read");
         loadprofiledata();
+        markstartup("profile data read");
         // The packs' notes, special days and reminders are laid afresh around
         // the user's own general reminders; then the kept log finds its
         // reminders in their slots.
         rebuildgeneratedreminders(profileoptions.showcontactbirthdays != 0);
+        markstartup("generated reminders laid");
         restorereminderstate();
         saveloadstamp();
+        markstartup("reminder state restored");
     }
     if (startuperrortext.empty())
         loadskinpictures();
+    markstartup("skin pictures read");
     if (!startuperrortext.empty()) {
         reportskinfailure();
         return;
@@ -421,8 +427,10 @@ void loadskin()
     applyskintowindows();
     centrefirstrunwindow();
     definewindows();
+    markstartup("windows defined");
     keepgeneralmessagelook();
     showfirstview();
+    markstartup("first view shown");
     recordvolumes();
 
     paintingsuspended = 0;
@@ -432,6 +440,7 @@ void loadskin()
     closeunlockwindow();
     lockprofileafterload();
     refreshmainwindow();
+    markstartup("loaded skin drawn");
 
     restoretimers();
     timeupdatepending = 1;

@@ -12,6 +12,7 @@
 #include "platform/sessionend.h"
 #include "platform/singleinstance.h"
 #include "platform/soundplayer.h"
+#include "platform/startuptimeline.h"
 #include "platform/system.h"
 #include "platform/timers.h"
 #include "profiles/autostart.h"
@@ -22,6 +23,7 @@
 #include "profiles/profilesaving.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
+#include "shell/maininput.h"
 #include "shell/mainwindow.h"
 #include "shell/programhooks.h"
 #include "shell/skinload.h"
@@ -75,6 +77,8 @@ void splitprogrampath(const std::string &path)
 
 // The second half of the first show: after the optional wait at session start.
 void finishfirstshow();
+// What the start does once the main window's first picture is on screen.
+void processfirstminute();
 
 } // namespace
 
@@ -141,9 +145,12 @@ void programstartup()
         setsessionendwait(sessionendwait::writes, true);
         const bool preferencesread = loadglobalpreferences();
         setsessionendwait(sessionendwait::writes, false);
+        markstartup("global preferences read");
         loadskinresources();
+        markstartup("skin resources read");
         centreformonscreen(form::splash);
         showform(form::splash);
+        markstartup("splash shown");
         // The skin's resources start from a clean error text: an unreadable
         // preferences file must still end the start, not run on without it.
         if (!preferencesread && startuperrortext.empty())
@@ -159,6 +166,7 @@ void programstartup()
     enabletimer(programtimer::countdown, false);
     // The splash is seen before the skin load takes the thread.
     whenformpainted(form::splash, [] {
+        markstartup("splash painted");
         if (!startedbystartup) {
             finishfirstshow();
             return;
@@ -257,8 +265,10 @@ void finishfirstshow()
     inactivityseconds = 0;
     autosaveseconds = 0;
     initconverterunitnames();
-    showstartupview(0);
-    enabletimer(programtimer::timeupdater, true);
+    // The first view as the first minute processing leaves it: a new day's
+    // own (which that processing chooses again) where it brings one.
+    showstartupview(nextminutebringsnewday() ? 1 : 0);
+    markstartup("first view chosen");
     if (tempprofileactive)
         showgeneralmessage(startupprofilemissingtitle, startupprofilemissing, 1);
     const bool autostartfailed = std::exchange(firstrunautostartfailed, std::uint8_t(0)) != 0;
@@ -272,17 +282,37 @@ void finishfirstshow()
     // Back in the show handler.
     if (!firstrunpending)
         hideform(form::splash);
-    processtimeupdate();
-    // What fell due while the program was away shows without waiting for the next minute.
-    dispatchduereminders();
+    // What the window's first picture does not show, the first minute's
+    // processing (a new day's replays of the bills, the reminders due, the
+    // greeting and the new year's setup to come), comes once that picture is
+    // on screen. Until then the clock's tick waits, and so does what the user
+    // does with the window, to be taken in its order after it.
+    enabletimer(programtimer::timeupdater, false);
+    holdmaininput();
     releasemainrepaints();
+    markstartup("main window drawn");
     showform(form::mainwindow);
-    writeheldpreferences();
+    markstartup("main window shown");
     // A first run's splash stays as the welcome window, with its OK.
     if (formvisible(form::splash))
         showwelcomewindow();
-    scheduledeferredaction(deferredaction::completestartup, 100);
     firstshowpending = 0;
+    whenformpainted(form::mainwindow, processfirstminute);
+}
+
+void processfirstminute()
+{
+    processtimeupdate();
+    markstartup("first minute processed");
+    // What fell due while the program was away shows without waiting for the next minute.
+    dispatchduereminders();
+    markstartup("due reminders dispatched");
+    enabletimer(programtimer::timeupdater, true);
+    // The saves the load and the first minute held are written now, before
+    // anything that minute found shows: the start's completion waits for them.
+    writeheldpreferences();
+    scheduledeferredaction(deferredaction::completestartup, 100);
+    releasemaininput();
 }
 
 } // namespace
@@ -293,9 +323,11 @@ int programmain(int argc, char **argv)
     // once and never opens the display.
     if (claimsingleinstance("orvane") == instanceclaim::handedover)
         return 0;
+    markstartup("single instance claimed");
     // The profile's data is read on a thread of its own while the application is made.
     startprofilereadahead();
     createapplication(argc, argv, "Orvane");
+    markstartup("application made");
     // A reminder due at the start sounds once the start is complete: its
     // player would compete with the first window for the processor.
     holdsoundplayerlaunch(true);
@@ -314,6 +346,7 @@ int programmain(int argc, char **argv)
     settimerwork(programtimer::generalpurpose, deferredactionarmed);
     settimerhandler(programtimer::timeupdater, timeupdatertimerTimer);
     createprogramwindows();
+    markstartup("windows created");
     // The first show: the window itself appears at its end.
     mainformshow();
     const int status = runapplication();

@@ -156,15 +156,28 @@ randomreminderinput randomreminderfortoday()
     return input;
 }
 
-bool isnewday()
+bool isnewday(const checkstamp &stamp)
 {
     if (!istoday(lastprocessedtime.day, lastprocessedtime.month, lastprocessedtime.year))
         return true;
     // The first minute processing after a start on a later day than the
     // profile's last use. A stamp in a later year than today's is a clock
     // put back behind the year the profile's data is in: no day to greet.
-    return !istoday(lastcheckstamp.day, lastcheckstamp.month, lastcheckstamp.year) &&
-           lastcheckstamp.year <= currentdate.todayyear && !newdaygreetingpending && !newyearpending;
+    return !istoday(stamp.day, stamp.month, stamp.year) && stamp.year <= currentdate.todayyear &&
+           !newdaygreetingpending && !newyearpending;
+}
+
+double minutesnow()
+{
+    return datetominutes(currentdate.todayyear, currentdate.todaymonth, currentdate.todayday, nowhhmm);
+}
+
+// The stamp a clock put back leaves: now, as far as the year of the profile's data.
+checkstamp stampafterclockputback()
+{
+    return stampwithinyear({std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
+                            std::int16_t(currentdate.todayday), std::int16_t(currenttimehhmm())},
+                           lastcheckstamp.year);
 }
 
 void handlenewday()
@@ -428,19 +441,17 @@ void processtimeupdate()
     }
 
     // Counted on the true calendar, so the turn of the year is no step back.
-    const double now = datetominutes(currentdate.todayyear, currentdate.todaymonth, currentdate.todayday, nowhhmm);
+    const double now = minutesnow();
     // The minute handled last: what was due up to it has been generated. A
     // clock put back goes on from now, and so does the profile's stamp, as
     // far as the year of the profile's data, which the stamp names.
     const clockfollowing following = followclock(lastprocessedminute, now);
     if (following.wentback)
-        lastcheckstamp = stampwithinyear({std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
-                                          std::int16_t(currentdate.todayday), std::int16_t(currenttimehhmm())},
-                                         lastcheckstamp.year);
+        lastcheckstamp = stampafterclockputback();
     lastprocessedminute = now;
     generateduereminders(following.since);
 
-    if (isnewday())
+    if (isnewday(lastcheckstamp))
         handlenewday();
 
     autolockifidle(inactivityseconds);
@@ -449,4 +460,11 @@ void processtimeupdate()
     schedulenewyearifdue();
     refreshmainwindow();
     profileminuteprocessed();
+}
+
+bool nextminutebringsnewday()
+{
+    // As the processing follows the clock: a clock put back takes the stamp
+    // along first. Nothing the generation does meanwhile moves the stamp.
+    return isnewday(minutesnow() < lastprocessedminute ? stampafterclockputback() : lastcheckstamp);
 }

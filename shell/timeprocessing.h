@@ -78,3 +78,7 @@ void setweekdays();
 void timeupdatertimerTimer();
 // The minute processing.
 void processtimeupdate();
+// Whether the next minute processing takes the program into a new day (its
+// greeting, the first view of the day), as it will find the clock and the
+// profile's stamp; nothing is changed by asking.
+bool nextminutebringsnewday();

@@ -67,6 +67,15 @@ void buildtextfieldimage(std::int16_t field)
         return;
     }
 
+    // A background is made of the skin's piece and the field's width alone:
+    // a field of a width made before takes that field's, made once.
+    for (const textfield &other : textfields)
+        if (&other != &record && other.background.width() == width && other.background.height() == ph) {
+            record.background = other.background;
+            record.imagelist = other.background;
+            return;
+        }
+
     canvas background(width, ph);
     background.draw(0, 0, piece);
     const int band = pw / 2;
@@ -76,14 +85,8 @@ void buildtextfieldimage(std::int16_t field)
     background.copyrect({width - cap, 0, width, ph}, piece, {pw - cap, 0, pw, ph});
 
     // Plain runs of the piece's colours: packed, a field's background takes
-    // a few hundred bytes. Fields of one width have the same background:
-    // they hold one between them.
+    // a few hundred bytes.
     background.pack();
-    for (const textfield &other : textfields)
-        if (&other != &record && !other.background.empty() && other.background.samepixels(background)) {
-            background = other.background;
-            break;
-        }
     record.background = background;
     // The image list is the same picture drawn with its magenta pixels left out.
     record.imagelist = background;

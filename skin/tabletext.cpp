@@ -1,5 +1,7 @@
 #include "skin/tabletext.h"
 
+#include "skin/textcode.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -151,6 +153,23 @@ std::string_view tabletext::longview() const noexcept
     return std::string_view(block + 1 + sizeof stored, stored);
 }
 
+char *tabletext::makeblock(std::size_t size)
+{
+    if (size > std::numeric_limits<longlength>::max())
+        throw std::length_error("tabletext: text too long");
+    const bool islong = size >= longmark;
+    const std::size_t head = headsize(size);
+    char *const fresh = newblock(islong ? head + size : roundedblock(head + size), head + size);
+    if (islong) {
+        fresh[0] = static_cast<char>(longmark);
+        const longlength stored = longlength(size);
+        std::memcpy(fresh + 1, &stored, sizeof stored);
+    } else {
+        fresh[0] = static_cast<char>(size);
+    }
+    return fresh;
+}
+
 void tabletext::assign(std::string_view text)
 {
     if (text.empty()) {
@@ -164,22 +183,25 @@ void tabletext::assign(std::string_view text)
         std::memmove(const_cast<char *>(view().data()), text.data(), text.size());
         return;
     }
-    if (text.size() > std::numeric_limits<longlength>::max())
-        throw std::length_error("tabletext: text too long");
-    const bool islong = text.size() >= longmark;
-    const std::size_t head = islong ? 1 + sizeof(longlength) : 1;
     // The new block is filled before the old one goes, for the same reason.
-    char *const fresh = newblock(islong ? head + text.size() : roundedblock(head + text.size()), head + text.size());
-    if (islong) {
-        fresh[0] = static_cast<char>(longmark);
-        const longlength stored = longlength(text.size());
-        std::memcpy(fresh + 1, &stored, sizeof stored);
-    } else {
-        fresh[0] = static_cast<char>(text.size());
-    }
-    std::memcpy(fresh + head, text.data(), text.size());
+    char *const fresh = makeblock(text.size());
+    std::memcpy(fresh + headsize(text.size()), text.data(), text.size());
     release();
     block = fresh;
+}
+
+char *tabletext::resizeunwritten(std::size_t size)
+{
+    if (size == 0) {
+        release();
+        return nullptr;
+    }
+    if (block && this->size() == size)
+        return const_cast<char *>(view().data());
+    char *const fresh = makeblock(size);
+    release();
+    block = fresh;
+    return fresh + headsize(size);
 }
 
 void tabletext::release() noexcept
@@ -226,4 +248,13 @@ std::string operator+(const char *a, const tabletext &b)
 std::string operator+(const tabletext &a, const char *b)
 {
     return a + std::string(b);
+}
+
+bool decodefiletext(std::string_view encoded, tabletext &text)
+{
+    if (!decodefiletextinto(encoded, text.resizeunwritten(decodedfiletextsize(encoded)))) {
+        text.clear();
+        return false;
+    }
+    return true;
 }

@@ -109,6 +109,10 @@ class tabletext
     {
         release();
     }
+    // The text made size bytes long, its bytes to be written at once through
+    // the answer (null for an empty text): a reader decodes a file's text
+    // where the table keeps it, with no copy made first.
+    char *resizeunwritten(std::size_t size);
 
     // The reads of std::string that leave it as it is, on the text.
     bool starts_with(std::string_view start) const noexcept
@@ -174,7 +178,14 @@ class tabletext
     static constexpr unsigned char longmark = 255;
     using longlength = std::uint32_t;
 
+    static constexpr std::size_t headsize(std::size_t size)
+    {
+        return size >= longmark ? 1 + sizeof(longlength) : 1;
+    }
+
     std::string_view longview() const noexcept;
+    // A block for a text of size bytes, its length written, its characters not.
+    static char *makeblock(std::size_t size);
     void assign(std::string_view text);
     void release() noexcept;
 

@@ -9,6 +9,11 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TEXTCODE_SSSE3 1
+#endif
+
 namespace
 {
 
@@ -90,16 +95,87 @@ bool decodegroup(std::string_view group, char &character)
 
 } // namespace
 
-bool decodefiletext(std::string_view encoded, std::string &text)
+namespace
+{
+
+#ifdef TEXTCODE_SSSE3
+// Sixteen groups, 48 digits, at a time where the processor has SSSE3 (every
+// x86-64 processor of the last fifteen years has): the hundreds, tens and
+// units of the groups are gathered into a register each and weighted by
+// byte additions, which keep the low 8 bits as the code does. The blocks
+// are decoded whole; the answer says whether every byte was a digit, as the
+// plain reading needs.
+constexpr std::array<std::array<char, 16>, 9> gathermasks()
+{
+    // mask[part * 3 + place]: which byte of the block's part (its first,
+    // second or third 16 bytes) holds digit place (hundreds, tens, units) of
+    // each group, or none (0x80, a zero).
+    std::array<std::array<char, 16>, 9> masks{};
+    for (int part = 0; part < 3; ++part)
+        for (int place = 0; place < 3; ++place)
+            for (int group = 0; group < 16; ++group) {
+                const int at = group * 3 + place - part * 16;
+                masks[std::size_t(part * 3 + place)][std::size_t(group)] = at >= 0 && at < 16 ? char(at) : char(0x80);
+            }
+    return masks;
+}
+
+constexpr std::array<std::array<char, 16>, 9> blockmasks = gathermasks();
+
+__attribute__((target("ssse3"))) bool decodeblocks(const unsigned char *in, std::size_t blocks, char *out)
+{
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i nine = _mm_set1_epi8(9);
+    __m128i masks[9];
+    for (std::size_t index = 0; index < 9; ++index)
+        masks[index] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(blockmasks[index].data()));
+    __m128i alldigits = _mm_set1_epi8(-1);
+    for (std::size_t block = 0; block < blocks; ++block, in += 48, out += 16) {
+        __m128i parts[3];
+        for (int part = 0; part < 3; ++part) {
+            parts[part] = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + part * 16)), zero);
+            alldigits = _mm_and_si128(alldigits, _mm_cmpeq_epi8(_mm_max_epu8(parts[part], nine), nine));
+        }
+        __m128i places[3];
+        for (int place = 0; place < 3; ++place)
+            places[place] = _mm_or_si128(
+                _mm_or_si128(_mm_shuffle_epi8(parts[0], masks[place]), _mm_shuffle_epi8(parts[1], masks[3 + place])),
+                _mm_shuffle_epi8(parts[2], masks[6 + place]));
+        const __m128i hundreds4 = _mm_add_epi8(_mm_add_epi8(places[0], places[0]), _mm_add_epi8(places[0], places[0]));
+        const __m128i hundreds8 = _mm_add_epi8(hundreds4, hundreds4);
+        const __m128i hundreds32 = _mm_add_epi8(_mm_add_epi8(hundreds8, hundreds8), _mm_add_epi8(hundreds8, hundreds8));
+        const __m128i hundreds64 = _mm_add_epi8(hundreds32, hundreds32);
+        const __m128i tens2 = _mm_add_epi8(places[1], places[1]);
+        const __m128i tens8 = _mm_add_epi8(_mm_add_epi8(tens2, tens2), _mm_add_epi8(tens2, tens2));
+        const __m128i value = _mm_add_epi8(_mm_add_epi8(_mm_add_epi8(hundreds64, hundreds32), hundreds4),
+                                           _mm_add_epi8(_mm_add_epi8(tens8, tens2), places[2]));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), value);
+    }
+    return _mm_movemask_epi8(alldigits) == 0xFFFF;
+}
+
+bool hasssse3()
+{
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+#endif
+
+} // namespace
+
+std::size_t decodedfiletextsize(std::string_view encoded)
+{
+    return encoded.size() / 3 + (encoded.size() % 3 == 2 ? 1 : 0);
+}
+
+bool decodefiletextinto(std::string_view encoded, char *out)
 {
     const std::size_t length = encoded.size();
     // Whole groups of three, then a last group of two when two characters are
     // left; a single one left over is not read.
     const std::size_t groups = length / 3;
     const bool pair = length % 3 == 2;
-    text.resize(groups + (pair ? 1 : 0));
     const auto *in = reinterpret_cast<const unsigned char *>(encoded.data());
-    char *out = text.data();
     // Three digits, the form every writer uses, without a branch per group;
     // anything else is read group by group as a number. Two groups at a
     // time while eight bytes are at hand: the six are checked in one step (a
@@ -109,6 +185,14 @@ bool decodefiletext(std::string_view encoded, std::string &text)
     // never reaching that byte).
     unsigned plain = 1;
     std::size_t i = 0;
+#ifdef TEXTCODE_SSSE3
+    if (groups >= 16 && hasssse3()) {
+        const std::size_t blocks = groups / 16;
+        plain &= unsigned(decodeblocks(in, blocks, out));
+        i = blocks * 16;
+        in += blocks * 48;
+    }
+#endif
     constexpr std::uint64_t sixbytes = 0xFFFFFFFFFFFF;
     constexpr std::uint64_t highnibbles = 0xF0F0F0F0F0F0;
     constexpr std::uint64_t zeros = 0x303030303030;
@@ -138,7 +222,13 @@ bool decodefiletext(std::string_view encoded, std::string &text)
             read = decodegroup(encoded.substr(group * 3, 3), out[group]);
     if (read && pair)
         read = decodegroup(encoded.substr(groups * 3, 2), out[groups]);
-    if (!read) {
+    return read;
+}
+
+bool decodefiletext(std::string_view encoded, std::string &text)
+{
+    text.resize(decodedfiletextsize(encoded));
+    if (!decodefiletextinto(encoded, text.data())) {
         text.clear();
         return false;
     }
@@ -333,13 +423,14 @@ bool integerwords(std::string_view line, long long *values, int count)
             ++at;
         const char *const significant = at;
         unsigned long long magnitude = 0;
-        for (; at != end && !isblank(*at); ++at) {
+        for (; at != end; ++at) {
             const unsigned digit = unsigned(static_cast<unsigned char>(*at)) - '0';
             if (digit > 9)
-                return false;
+                break;
             magnitude = magnitude * 10 + digit;
         }
-        if (at == first)
+        // A word ends at a blank or the line's end; any other character spoils it.
+        if (at == first || (at != end && !isblank(*at)))
             return false;
         const bool toolarge = at - significant > mostdigits;
         if (toolarge || magnitude > largest - (negative ? 0 : 1))

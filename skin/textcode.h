@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+class tabletext;
+
 // Free text in files is written as three decimal digits per byte of its UTF-8
 // form ("a" is "097", a line break "013010"), so that any character survives a
 // one-value-per-line file. The empty text encodes to the empty text.
@@ -24,6 +26,14 @@ void encodefiletext(std::string_view text, std::string &encoded);
 // number; the caller decides what a refusal means (usually: the file is
 // unreadable). Never reads past the text.
 bool decodefiletext(std::string_view encoded, std::string &text);
+// The same, straight into a table's text, with no copy made first (defined
+// beside the table text, in skin/tabletext.cpp, so that the generators that
+// compile this file alone need none).
+bool decodefiletext(std::string_view encoded, tabletext &text);
+// What decodefiletext is made of: the decoded text's size, and the decoding
+// into size bytes at out.
+std::size_t decodedfiletextsize(std::string_view encoded);
+bool decodefiletextinto(std::string_view encoded, char *out);
 
 // The text after the first separator, with its spaces tidied: a run of spaces
 // keeps only its last one, a space right after "=" and trailing spaces are

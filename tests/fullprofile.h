@@ -143,11 +143,11 @@ inline money sampleamount(int seed)
     return seed % 3 == 0 ? -magnitude : magnitude;
 }
 
-// Fills every table at capacity; the day table keeps its invariants (the 24
-// hour rows in use, time order), as the program keeps them.
-inline void fill()
+// Each table at capacity, one at a time (the table memory benchmark weighs
+// them apart); the day table keeps its invariants (the 24 hour rows in use,
+// time order), as the program keeps them.
+inline void filldays()
 {
-    clearprofiledata();
     for (int index = 0; index < daytablesize; ++index) {
         day &record = daytable[index];
         // Every hour and half hour, and a quarter past 00 and 01: 50 times in order.
@@ -184,6 +184,10 @@ inline void fill()
             slot.text = sampletext("general", index, slotindex);
         }
     }
+}
+
+inline void filltodos()
+{
     for (int index = 0; index < todocount; ++index) {
         todoitem &item = todotable[index];
         item.resetflag = index % 2;
@@ -196,6 +200,10 @@ inline void fill()
         item.text = sampletext(item.isfolder ? "folder" : "todo", index, 0);
         item.folder = item.isfolder ? "" : "folder " + std::to_string(index / 10 * 10) + "/0, Zoë";
     }
+}
+
+inline void fillcontacts()
+{
     for (int index = 0; index < personalcontactcount; ++index) {
         personalcontact &contact = personalcontacttable[index];
         int field = 0;
@@ -213,6 +221,10 @@ inline void fill()
             contact.*text = sampletext("business", index, field++);
         contact.deletemark = std::int16_t(index % 2);
     }
+}
+
+inline void fillbills()
+{
     for (int index = 0; index < billcount; ++index) {
         bill &record = billtable[index];
         int seed = index * 1000;
@@ -240,8 +252,23 @@ inline void fill()
             entry.details = sampletext("transaction", index, slot);
         }
     }
+}
+
+inline void fillpacks()
+{
     for (int index = 0; index < installedeventpackcount; ++index)
         installedeventpacks[std::size_t(index)] = "pack" + std::to_string(index) + ".evt";
+}
+
+// Every table at capacity.
+inline void fill()
+{
+    clearprofiledata();
+    filldays();
+    filltodos();
+    fillcontacts();
+    fillbills();
+    fillpacks();
 }
 
 struct tables {

@@ -1,7 +1,7 @@
 // The program starting at the clock's minute on the profile as it was saved:
 // the clock read, the profile's handled moment kept (a profile never
 // processed starts from now), the first minute processing and the dispatch,
-// as the first show of the main window runs them. The reminder tests that
+// as the start runs them once its main window is on screen. The reminder tests that
 // drive the minute processing on the test clock start from here.
 #pragma once
 

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -906,6 +907,68 @@ TEST_F(ProfileData, TwoRemindersAtOneTimeKeepTheFirst)
     EXPECT_EQ(daytable[10].daily[9].time, 800);
     EXPECT_TRUE(daytable[10].daily[9].text.empty());
     EXPECT_NE(errorlog().find("1 records could not be placed"), std::string::npos);
+}
+
+// A day's slots come back in the shape every day keeps, whether the file
+// lists them in it already (the first slots, in time order, every hour row
+// among them or no room for more) or not: time order, the hour rows there,
+// free slots last.
+TEST_F(ProfileData, ADaysSlotsComeBackInTimeOrderWithTheirHourRows)
+{
+    const struct {
+        const char *what;
+        std::vector<int> times; // of the file's slots 0, 1, ... in turn; -1 leaves a slot out
+    } cases[] = {
+        {"the hour rows only", {0,    100,  200,  300,  400,  500,  600,  700,  800,  900,  1000, 1100,
+                                1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000, 2100, 2200, 2300}},
+        {"three hours: the rest come back", {0, 100, 200}},
+        {"out of order", {100, 0, 200}},
+        {"a reminder between the hours", {0,    15,   100,  200,  300,  400,  500,  600,  700,  800,  900,  1000, 1100,
+                                          1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000, 2100, 2200, 2300}},
+        {"a slot left out", {0, -1, 100}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        lines file = {"CATEGORY=DAILY REMINDERS"};
+        std::vector<int> times;
+        for (std::size_t slot = 0; slot < c.times.size(); ++slot) {
+            if (c.times[slot] < 0)
+                continue;
+            times.push_back(c.times[slot]);
+            const lines record = {"10",
+                                  std::to_string(slot),
+                                  "TRUE",
+                                  "FALSE",
+                                  "FALSE",
+                                  "FALSE",
+                                  "FALSE",
+                                  "FALSE",
+                                  std::to_string(c.times[slot]) + " 1",
+                                  enc("at " + std::to_string(c.times[slot]))};
+            file.insert(file.end(), record.begin(), record.end());
+        }
+        const lines rest = {"END", "CATEGORY=GENERAL REMINDERS",
+                            "END", "CATEGORY=TODOS",
+                            "END", "CATEGORY=BILLS",
+                            "END", "CATEGORY=PERSONAL CONTACTS",
+                            "END", "CATEGORY=BUSINESS CONTACTS",
+                            "END", "CATEGORY=INSTALLED EVENTS"};
+        file.insert(file.end(), rest.begin(), rest.end());
+        load(joined(file));
+        ASSERT_TRUE(lastsystemmessage().empty()) << lastsystemmessage();
+        for (int hour = 0; hour < hourrowcount; ++hour)
+            if (std::find(times.begin(), times.end(), hour * 100) == times.end())
+                times.push_back(hour * 100);
+        std::sort(times.begin(), times.end());
+        for (int slot = 0; slot < dailyslotcount; ++slot) {
+            const dailyreminder &read = daytable[10].daily[slot];
+            const bool used = slot < int(times.size());
+            EXPECT_EQ(read.time, used ? times[std::size_t(slot)] : freeslottime) << slot;
+            const bool fromfile = used && std::find(c.times.begin(), c.times.end(), read.time) != c.times.end();
+            EXPECT_EQ(read.text, fromfile ? "at " + std::to_string(read.time) : "") << slot;
+            EXPECT_EQ(read.enabled, fromfile ? 1 : 0) << slot;
+        }
+    }
 }
 
 TEST_F(ProfileData, AFailedWriteKeepsTheOldFile)

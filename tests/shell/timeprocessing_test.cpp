@@ -267,6 +267,7 @@ TEST_F(timeprocessing, AProfileLastUsedOnAnEarlierDayGreetsOrAsksForTheNewYear)
         checkstamp stamp; // the profile's last use
         int newday;
         std::uint8_t newyear;
+        bool clockputback = false; // the minute handled last lies after now
     };
     const lastusecase cases[] = {
         {{2026, 5, 14, 2200}, 1, 0},  // yesterday
@@ -276,10 +277,20 @@ TEST_F(timeprocessing, AProfileLastUsedOnAnEarlierDayGreetsOrAsksForTheNewYear)
         // profile stays in the year its data file is named for; no day of
         // that year has come to greet, nor a year to purge.
         {{2027, 0, 3, 900}, 0, 0},
+        // A later day of this year with the clock put back behind it since:
+        // the stamp follows the clock to now, and today is no new day.
+        {{2026, 5, 16, 900}, 0, 0, true},
     };
     for (const lastusecase &c : cases) {
         startat({2026, 6, 15, 10, 0});
         lastcheckstamp = c.stamp;
+        if (c.clockputback)
+            lastprocessedminute = datetominutes(c.stamp.year, c.stamp.month, c.stamp.day, c.stamp.hhmm);
+        setclock({2026, 6, 15, 10, 1});
+        readcurrenttime();
+        nowhhmm = currenttimehhmm();
+        // The start asks before the minute is processed, to show the day's first view.
+        EXPECT_EQ(nextminutebringsnewday(), c.newday == 1) << c.stamp.year << "-" << c.stamp.day;
         tickat({2026, 6, 15, 10, 1});
         EXPECT_EQ(sevendaycounter, c.newday) << c.stamp.year << "-" << c.stamp.day;
         EXPECT_EQ(newyearpending, c.newyear) << c.stamp.year;
@@ -291,6 +302,8 @@ TEST_F(timeprocessing, AProfileLastUsedOnAnEarlierDayGreetsOrAsksForTheNewYear)
             newdaygreetingok();
             EXPECT_EQ(newdaygreetingpending, 0);
         }
+        if (c.clockputback)
+            continue;
         EXPECT_EQ(lastcheckstamp.year, greeted ? 2026 : c.stamp.year);
         EXPECT_EQ(lastcheckstamp.day, greeted ? 15 : c.stamp.day);
         EXPECT_EQ(lastcheckstamp.hhmm, greeted ? 0 : c.stamp.hhmm);

@@ -81,6 +81,17 @@ TEST_F(textfielddrawing, BackgroundRepeatsThePieceMiddleAndEndsWithItsRightCap)
         for (const auto &pair : c.expected)
             EXPECT_EQ(piececcolumn(background.pixel(pair[0], 10)), pair[1]) << "field column " << pair[0];
         EXPECT_EQ(textfields[field].imagelist.width(), c.width);
+        // A second field of the width has the same background, and a field of another width its own.
+        const std::int16_t same = addfield("g" + std::to_string(c.width), 0, 30, c.width, "");
+        const std::int16_t other = addfield("h" + std::to_string(c.width), 0, 60, c.width + 5, "");
+        ASSERT_GE(same, 0);
+        ASSERT_GE(other, 0);
+        EXPECT_TRUE(textfields[same].background.samepixels(background));
+        EXPECT_TRUE(textfields[same].imagelist.samepixels(background));
+        EXPECT_EQ(textfields[other].background.width(), c.width + 5);
+        EXPECT_EQ(piececcolumn(textfields[other].background.pixel(c.width + 4, 10)), 39);
+        freetextfield(other);
+        freetextfield(same);
         freetextfield(field);
     }
     // No field, no background.

@@ -1,5 +1,7 @@
 #include "skin/tabletext.h"
 
+#include "skin/textcode.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +105,33 @@ TEST(tabletext, copiesareapartandmovesleavethesourceempty)
     texts.resize(100);
     EXPECT_EQ(texts[0], "b");
     EXPECT_TRUE(texts[99].empty());
+}
+
+// A file's text decoded straight into a table's text reads as into a string:
+// every length on either side of the long border, a text decoded over one of
+// the same length or another, and a refused one leaving the text empty.
+TEST(tabletext, afilestextdecodedintoitreadsasintoastring)
+{
+    tabletext text = "before";
+    for (const std::size_t length : {0, 1, 5, 6, 16, 40, 254, 255, 256, 700}) {
+        std::string plain;
+        for (std::size_t index = 0; index < length; ++index)
+            plain += char(index * 37 % 256);
+        const std::string encoded = encodefiletext(plain);
+        std::string decoded;
+        ASSERT_TRUE(decodefiletext(encoded, decoded));
+        for (int again = 0; again < 2; ++again) {
+            ASSERT_TRUE(decodefiletext(encoded, text)) << length;
+            EXPECT_EQ(text, decoded) << length;
+            EXPECT_EQ(text.size(), length);
+        }
+        const std::string odd = encoded + "97";
+        ASSERT_TRUE(decodefiletext(odd, decoded));
+        ASSERT_TRUE(decodefiletext(odd, text));
+        EXPECT_EQ(text, decoded) << length;
+    }
+    EXPECT_FALSE(decodefiletext("0970x7", text));
+    EXPECT_TRUE(text.empty());
 }
 
 // Texts of every short length and some long ones, made, freed and made again

@@ -89,20 +89,22 @@ TEST(skintextcode, oddcodereadsasstoredfilesrelyon)
     EXPECT_TRUE(text.empty());
 }
 
-// Long texts are read several groups at a step: a group that is not three
-// digits reads as it does alone, wherever it stands among plain ones, and a
-// last group of two after them reads as ever.
+// Long texts are read several groups at a step (sixteen at once where the
+// processor allows): a group that is not three digits reads as it does
+// alone, wherever it stands among plain ones, in the first step of sixteen,
+// a later one or the groups after the last, and a last group of two after
+// them reads as ever.
 TEST(skintextcode, agroupreadsalikewhereveritstands)
 {
     const std::string odd[] = {"097", "256", "999", "+97", " 97", "$61", "-01", "0x7", "09a", "97 ", ":00", "/99"};
     for (const std::string &group : odd) {
         std::int32_t value = 0;
         const bool number = wholetextinteger(group, value);
-        for (std::size_t count = 1; count <= 12; ++count)
+        for (std::size_t count = 1; count <= 40; ++count)
             for (std::size_t place = 0; place < count; ++place) {
                 std::string encoded, expected;
                 for (std::size_t index = 0; index < count; ++index) {
-                    const char plain = char('A' + index);
+                    const char plain = char('A' + index % 26);
                     encoded += index == place ? group : encodefiletext(std::string(1, plain));
                     expected += index == place ? char(std::uint32_t(value) & 0xFF) : plain;
                 }
