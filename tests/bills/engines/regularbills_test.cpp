@@ -785,6 +785,21 @@ TEST(regularbillreplay, astatementslinewithafractionofacenttakesthecent)
     EXPECT_EQ(small[0].texts[2], "#User Charges:# $0.00");
     EXPECT_EQ(small[0].texts[3], "#User Payments:# $0.00");
     EXPECT_EQ(small[0].texts.back(), "#Closing Balance:# $100.00 Due by 1st Mar");
+
+    // A charge of 0.004 and a payment of 0.006: alone $0.00 and $0.01, but
+    // 99.998 shows $100.00. A cent moves either line 0.006 from its exact
+    // amount: of two lines equally near, the earlier, the charges', takes it.
+    makebill(record, c);
+    for (int k = 0; k < c.entrycount; ++k)
+        clearbilltransaction(record.transactions[k]);
+    addentry(record, {5, 0, 2025}, flatchargetransaction, 40);
+    addentry(record, {6, 0, 2025}, paymenttransaction, 60);
+    (void)replayregularbill(record, c.today);
+    const std::vector<shownstatement> tie = shownstatements(record);
+    ASSERT_EQ(tie.size(), 1u);
+    EXPECT_EQ(tie[0].texts[2], "#User Charges:# $0.01");
+    EXPECT_EQ(tie[0].texts[3], "#User Payments:# $0.01");
+    EXPECT_EQ(tie[0].texts.back(), "#Closing Balance:# $100.00 Due by 1st Mar");
 }
 
 // At the edge of what money holds (922,337,203,685,477.5807) a bill whose
