@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace
 {
@@ -16,17 +19,37 @@ bool same(const std::vector<mountedvolume> &a, const std::vector<mountedvolume> 
     });
 }
 
+// The system's mount table as it stands; other test programs mount their
+// small file systems beside this one.
+std::string mounttable()
+{
+    std::ifstream file("/proc/self/mountinfo");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 TEST(volumes, WhileTheMountTableStandsStillTheKeptVolumesAreThoseReadAfresh)
 {
     setvolumesource({});
-    forgetmountedvolumes();
-    const std::vector<mountedvolume> afresh = mountedvolumes();
-    ASSERT_TRUE(std::any_of(afresh.begin(), afresh.end(), [](const mountedvolume &v) { return v.root == "/"; }))
-        << "the root file system is mounted";
-    for (int poll = 0; poll < 3; ++poll)
-        EXPECT_TRUE(same(mountedvolumes(), afresh)) << "poll " << poll;
-    forgetmountedvolumes();
-    EXPECT_TRUE(same(mountedvolumes(), afresh));
+    // A round in which another program mounted or unmounted proves nothing:
+    // it is run again, until one passes with the table standing still.
+    for (int round = 0;; ++round) {
+        const std::string before = mounttable();
+        forgetmountedvolumes();
+        const std::vector<mountedvolume> afresh = mountedvolumes();
+        ASSERT_TRUE(std::any_of(afresh.begin(), afresh.end(), [](const mountedvolume &v) { return v.root == "/"; }))
+            << "the root file system is mounted";
+        bool kept = true;
+        for (int poll = 0; poll < 3; ++poll)
+            kept = kept && same(mountedvolumes(), afresh);
+        forgetmountedvolumes();
+        kept = kept && same(mountedvolumes(), afresh);
+        if (mounttable() != before && round < 50)
+            continue;
+        EXPECT_TRUE(kept);
+        break;
+    }
 }
 
 } // namespace
