@@ -11,6 +11,7 @@
 #include "bills/billengine.h"
 #include "bills/transactionarchive.h"
 #include "bills/transactiontext.h"
+#include "killtest.h"
 #include "platform/files.h"
 #include "skin/textcode.h"
 
@@ -169,13 +170,10 @@ found look()
 
 int main(int argc, char **argv)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 300;
-    char pattern[64];
-    std::snprintf(pattern, sizeof pattern, "%s/orvane-archivekill-XXXXXX",
-                  fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
-    if (!mkdtemp(pattern))
+    const int rounds = killrounds(argc, argv, 300);
+    folder = killtestfolder("archivekill");
+    if (folder.empty())
         return 2;
-    folder = pattern;
     statepath = folder + "/kill.state";
 
     const auto record = std::make_unique<bill>();

@@ -4,6 +4,7 @@
 // SIGKILL at a random moment; then the log must be what it was, followed by
 // that child's lines in order, the last one perhaps cut short. Exits 0 when
 // every round held.
+#include "killtest.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "skin/errorlog.h"
@@ -35,13 +36,10 @@ std::string lineof(int round, int number)
 
 int main(int argc, char **argv)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 300;
-    char pattern[64];
-    std::snprintf(pattern, sizeof pattern, "%s/orvane-logkill-XXXXXX",
-                  fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
-    if (!mkdtemp(pattern))
+    const int rounds = killrounds(argc, argv, 300);
+    logfolder = killtestfolder("logkill");
+    if (logfolder.empty())
         return 2;
-    logfolder = pattern;
     skinhooks.errorlogfolder = []() -> const std::string & { return logfolder; };
     setclocksource([] { return datetime{2026, 1, 1, 9, 0, 0, 0}; });
     const std::string path = logfolder + "/ErrorLog.txt";

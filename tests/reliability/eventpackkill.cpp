@@ -4,6 +4,7 @@
 // alternating two sets of switches, and is killed with SIGKILL at a random
 // moment; a copy the kill left behind is complete and the next rewrite
 // removes it. Exits 0 when every round held.
+#include "killtest.h"
 #include "organiser/eventpacks.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -35,13 +36,10 @@ eventpackheader switches(int version)
 
 int main(int argc, char **argv)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 300;
-    char pattern[64];
-    std::snprintf(pattern, sizeof pattern, "%s/orvane-packkill-XXXXXX",
-                  fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
-    if (!mkdtemp(pattern))
+    const int rounds = killrounds(argc, argv, 300);
+    const fs::path root = killtestfolder("packkill");
+    if (root.empty())
         return 2;
-    const fs::path root = pattern;
     fs::create_directories(root / "Program" / "Events");
     programfolder = (root / "Program").string();
     usereventsfolder = (root / "Data" / "Events").string();

@@ -5,6 +5,7 @@
 // the new year, whose data file must be the purge's whole result; a backup
 // that exists is the whole old year. Exits 0 when every round held.
 #include "bills/bills.h"
+#include "killtest.h"
 #include "organiser/contacts.h"
 #include "organiser/daytable.h"
 #include "organiser/todos.h"
@@ -68,23 +69,14 @@ std::string contents(const fs::path &folder, const std::string &name)
     return readwholefile((folder / name).string()).value_or("<missing>");
 }
 
-void tell(int &faults, const std::string &what)
-{
-    if (faults++ < 10)
-        std::fprintf(stderr, "%s\n", what.c_str());
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
-    char pattern[64];
-    std::snprintf(pattern, sizeof pattern, "%s/orvane-purgekill-XXXXXX",
-                  fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
-    if (!mkdtemp(pattern))
+    const int rounds = killrounds(argc, argv, 200);
+    const fs::path folder = killtestfolder("purgekill");
+    if (folder.empty())
         return 2;
-    const fs::path folder = pattern;
     exefilename = "Orvane";
     skinnames[0] = "RUrov";
     skincount = 1;
@@ -102,15 +94,15 @@ int main(int argc, char **argv)
     const auto before = std::chrono::steady_clock::now();
     if (purgefornewyear(keepwithbackup(), newyearsday) != newyearpurgeresult::purged)
         return 2;
-    const long purgeus = long(
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before).count());
+    const long purgeus =
+        long(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before).count());
     const std::string newdata = contents(folder, "me.d26");
     const std::string backup = contents(folder, "me.b26");
     if (backup != olddata)
         return 3;
 
-    auto *started = static_cast<int *>(
-        mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    auto *started =
+        static_cast<int *>(mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     if (started == MAP_FAILED)
         return 2;
     std::mt19937 random(std::random_device{}());
@@ -147,18 +139,18 @@ int main(int argc, char **argv)
         if (lastcheckstamp.year == 2025) {
             ++oldkept;
             if (preferences != oldpreferences)
-                tell(faults, "round " + std::to_string(round) + ": the old preferences were changed");
+                tellfault(faults, "round " + std::to_string(round) + ": the old preferences were changed");
             if (activedatafile != "me.d25" || contents(folder, "me.d25") != olddata)
-                tell(faults, "round " + std::to_string(round) + ": the old year's data is not whole");
+                tellfault(faults, "round " + std::to_string(round) + ": the old year's data is not whole");
         } else if (lastcheckstamp.year == 2026) {
             ++newfound;
             if (activedatafile != "me.d26" || contents(folder, "me.d26") != newdata)
-                tell(faults, "round " + std::to_string(round) + ": the new year's data is not whole");
+                tellfault(faults, "round " + std::to_string(round) + ": the new year's data is not whole");
         } else {
-            tell(faults, "round " + std::to_string(round) + ": the preferences name no year of ours");
+            tellfault(faults, "round " + std::to_string(round) + ": the preferences name no year of ours");
         }
         if (fs::exists(folder / "me.b26") && contents(folder, "me.b26") != olddata)
-            tell(faults, "round " + std::to_string(round) + ": the backup is not the old year");
+            tellfault(faults, "round " + std::to_string(round) + ": the backup is not the old year");
     }
     fs::remove_all(folder);
     std::printf("%d purges killed: %d left the old year whole, %d the new year whole, %d lost or torn\n", rounds,

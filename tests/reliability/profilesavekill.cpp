@@ -7,6 +7,7 @@
 // start-up's clean-up removes them. With "longest" after the number of
 // kills, the profile has the longest name a file may have, whose copies are
 // named with their beginning cut. Exits 0 when every round held.
+#include "killtest.h"
 #include "organiser/reminderlog.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -90,26 +91,14 @@ std::string fileofcopy(const std::string &target, const filecontents &files)
 // are what costs, and a loaded machine forks slowly.
 constexpr int lanes = 4;
 
-// The first few faults are told; the count says the rest.
-void tell(int &torn, const std::string &what)
-{
-    if (torn++ < 10)
-        std::fprintf(stderr, "%s\n", what.c_str());
-}
-
 int main(int argc, char **argv)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 1000;
+    const int rounds = killrounds(argc, argv, 1000);
     if (argc > 2 && std::string(argv[2]) == "longest")
         profilename = std::string(255 - 4, 'h');
-    // In memory where there is such a file system: a kill cuts the same steps
-    // there, without waiting on a disk for every save's sync.
-    char pattern[64];
-    std::snprintf(pattern, sizeof pattern, "%s/orvane-savekill-XXXXXX",
-                  fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
-    if (!mkdtemp(pattern))
+    const fs::path root = killtestfolder("savekill");
+    if (root.empty())
         return 2;
-    const fs::path root = pattern;
     fs::path folders[lanes];
     for (int lane = 0; lane < lanes; ++lane)
         fs::create_directories(folders[lane] = root / std::to_string(lane));
@@ -181,15 +170,15 @@ int main(int argc, char **argv)
                 const std::string target = savecopytarget(name);
                 const std::string compared = target.empty() ? name : fileofcopy(target, versions[0]);
                 if (!isprofilefile(compared))
-                    tell(torn, "a file that is none of ours: " + name);
+                    tellfault(torn, "a file that is none of ours: " + name);
                 else if (contents != versions[0][compared] && contents != versions[1][compared])
-                    tell(torn, name + " is neither the old nor the new version (" + std::to_string(contents.size()) +
-                                   " bytes)");
+                    tellfault(torn, name + " is neither the old nor the new version (" +
+                                        std::to_string(contents.size()) + " bytes)");
                 leftovers += target.empty() ? 0 : 1;
             }
             for (const auto &[name, contents] : versions[0])
                 if (!fs::exists(folder / name))
-                    tell(torn, name + " is gone");
+                    tellfault(torn, name + " is gone");
             // What the next start does with the copies.
             removestaleprofilecopies(folder.string());
             removestalesavecopies(folder.string(), [](const std::string &name) {
@@ -197,7 +186,7 @@ int main(int argc, char **argv)
             });
             for (const auto &entry : fs::directory_iterator(folder))
                 if (!savecopytarget(entry.path().filename().string()).empty())
-                    tell(torn, "a copy stayed: " + entry.path().string());
+                    tellfault(torn, "a copy stayed: " + entry.path().string());
         }
     }
     fs::remove_all(root);

@@ -7,6 +7,7 @@
 // program makes it: it opens either a profile without the reminder, recovered
 // afresh from the old files, or one with it, and never a profile half made;
 // every file of ours is absent or whole. Exits 0 when every round held.
+#include "killtest.h"
 #include "organiser/daytable.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -100,23 +101,14 @@ filecontents readfiles()
     return files;
 }
 
-void tell(int &faults, const std::string &what)
-{
-    if (faults++ < 10)
-        std::fprintf(stderr, "%s\n", what.c_str());
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 100;
-    char pattern[64];
-    std::snprintf(pattern, sizeof pattern, "%s/orvane-recoveredkill-XXXXXX",
-                  fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
-    if (!mkdtemp(pattern))
+    const int rounds = killrounds(argc, argv, 100);
+    root = killtestfolder("recoveredkill");
+    if (root.empty())
         return 2;
-    root = pattern;
     setclocksource([] { return datetime{2026, 6, 15, 9, 30, 0, 0}; });
 
     // The files before, and after an undisturbed first save.
@@ -169,11 +161,11 @@ int main(int argc, char **argv)
             };
             // A complete copy of a killed write is the next start's to remove.
             if (savecopytarget(file).empty() && !whole(before) && !whole(after))
-                tell(faults, name + file + " is neither the old nor the new version");
+                tellfault(faults, name + file + " is neither the old nor the new version");
         }
         for (const auto &[file, contents] : before)
             if (!now.count(file))
-                tell(faults, name + file + " is gone");
+                tellfault(faults, name + file + " is gone");
         // Both files of the profile saved: the next start must open it.
         bool saved = true;
         for (const char *file : {"victim-recovered.pro", "victim-recovered.d26"})
@@ -181,15 +173,15 @@ int main(int argc, char **argv)
 
         start();
         if (daytable[dayindex].general[0].text != "Old")
-            tell(faults, name + "the old reminder is lost");
+            tellfault(faults, name + "the old reminder is lost");
         else if (daytable[dayindex].general[1].text == "New")
             ++newfound;
         else if (saved)
-            tell(faults, name + "the saved profile was not opened: " + activeprofilefile);
+            tellfault(faults, name + "the saved profile was not opened: " + activeprofilefile);
         else if (!fs::exists(profiles() / activeprofilefile) && !fs::exists(profiles() / activedatafile))
             ++oldkept;
         else
-            tell(faults, name + "a half-made profile was opened: " + activeprofilefile);
+            tellfault(faults, name + "a half-made profile was opened: " + activeprofilefile);
     }
     fs::remove_all(root);
     std::printf("%d first saves of a recovered profile killed: %d started again from the old files, %d opened the "
