@@ -25,7 +25,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -190,16 +189,11 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s: entry %d\n", what, number);
     };
     for (int round = 0; round < rounds; ++round) {
-        const pid_t child = fork();
-        if (child < 0)
+        if (!killatrandom(random, 2 * turnus, [&record] {
+                for (;;)
+                    turn(*record);
+            }))
             return 2;
-        if (child == 0) {
-            for (;;)
-                turn(*record);
-        }
-        usleep(std::uniform_int_distribution<useconds_t>(0, useconds_t(2 * turnus))(random));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
         const found seen = look();
         if (!seen.whole && faults++ < 10)
             std::fprintf(stderr, "a file is torn after round %d\n", round);

@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -48,15 +47,11 @@ int main(int argc, char **argv)
     std::string held;
     int broken = 0;
     for (int round = 0; round < rounds; ++round) {
-        const pid_t child = fork();
-        if (child < 0)
+        if (!killatrandom(random, 3000, [round] {
+                for (int number = 0;; ++number)
+                    writeerrorlog("round " + std::to_string(round) + " line " + std::to_string(number));
+            }))
             return 2;
-        if (child == 0)
-            for (int number = 0;; ++number)
-                writeerrorlog("round " + std::to_string(round) + " line " + std::to_string(number));
-        usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
         const std::string now = readwholefile(path).value_or("");
         bool whole = now.compare(0, held.size(), held) == 0;
         std::size_t at = held.size();

@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -73,15 +72,11 @@ int main(int argc, char **argv)
     std::mt19937 random(std::random_device{}());
     int torn = 0;
     for (int round = 0; round < rounds; ++round) {
-        const pid_t child = fork();
-        if (child < 0)
+        if (!killatrandom(random, 2 * writeus, [round] {
+                for (int version = round & 1;; version ^= 1)
+                    updateeventpack("Kill.sep", switches(version));
+            }))
             return 2;
-        if (child == 0)
-            for (int version = round & 1;; version ^= 1)
-                updateeventpack("Kill.sep", switches(version));
-        usleep(std::uniform_int_distribution<useconds_t>(0, useconds_t(2 * writeus))(random));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
         for (const auto &entry : fs::directory_iterator(usereventsfolder)) {
             const std::string contents = readwholefile(entry.path().string()).value_or("");
             if (contents != versions[0] && contents != versions[1] && torn++ < 10)

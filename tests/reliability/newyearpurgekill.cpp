@@ -25,10 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
-#include <sched.h>
 #include <string>
-#include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -101,10 +98,6 @@ int main(int argc, char **argv)
     if (backup != olddata)
         return 3;
 
-    auto *started =
-        static_cast<int *>(mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    if (started == MAP_FAILED)
-        return 2;
     std::mt19937 random(std::random_device{}());
     int faults = 0, oldkept = 0, newfound = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -114,22 +107,12 @@ int main(int argc, char **argv)
         writefileatomic((folder / "me.d25").string(), olddata);
         filloldyear();
 
-        __atomic_store_n(started, 0, __ATOMIC_RELAXED);
-        const pid_t child = fork();
-        if (child < 0)
-            return 2;
-        if (child == 0) {
-            __atomic_store_n(started, 1, __ATOMIC_RELAXED);
-            purgefornewyear(keepwithbackup(), newyearsday);
-            for (;;)
-                pause();
-        }
-        while (!__atomic_load_n(started, __ATOMIC_RELAXED))
-            sched_yield();
         // The child starts a little behind the parent's count: up to twice the purge.
-        usleep(std::uniform_int_distribution<useconds_t>(0, useconds_t(2 * purgeus))(random));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        if (!killatrandom(random, 2 * purgeus, [](const auto &begin) {
+                begin();
+                purgefornewyear(keepwithbackup(), newyearsday);
+            }))
+            return 2;
 
         // The next start: its clean-up, then the preferences name the data file.
         removestaleprofilecopies(folder.string());

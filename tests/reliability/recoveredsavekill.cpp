@@ -27,11 +27,8 @@
 #include <filesystem>
 #include <map>
 #include <random>
-#include <sched.h>
 #include <string>
-#include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -125,32 +122,18 @@ int main(int argc, char **argv)
         long(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
     const filecontents after = readfiles();
 
-    auto *started =
-        static_cast<int *>(mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    if (started == MAP_FAILED)
-        return 2;
     std::mt19937 random(std::random_device{}());
     int faults = 0, oldkept = 0, newfound = 0;
     for (int round = 0; round < rounds; ++round) {
         const std::string name = "round " + std::to_string(round) + ": ";
         oldfiles();
-        __atomic_store_n(started, 0, __ATOMIC_RELAXED);
-        const pid_t child = fork();
-        if (child < 0)
+        if (!killatrandom(random, 2 * saveus, [](const auto &begin) {
+                start();
+                daytable[dayindex].general[1].text = "New";
+                begin();
+                saveactiveprofilefiles();
+            }))
             return 2;
-        if (child == 0) {
-            start();
-            daytable[dayindex].general[1].text = "New";
-            __atomic_store_n(started, 1, __ATOMIC_RELAXED);
-            saveactiveprofilefiles();
-            for (;;)
-                pause();
-        }
-        while (!__atomic_load_n(started, __ATOMIC_RELAXED))
-            sched_yield();
-        usleep(std::uniform_int_distribution<useconds_t>(0, useconds_t(2 * saveus))(random));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
 
         const filecontents now = readfiles();
         for (const auto &entry : now) {
