@@ -32,9 +32,9 @@ assets/tutorialgenerator                   platform skin bills organiser profile
 assets/eventpackgenerator                  platform skin bills organiser assets
 tests                                      platform skin bills organiser profiles calculator shell assets tests
 tests/bills/engines                        platform skin bills tests/bills/engines
-tests/reliability/eventpackkill.cpp        platform skin bills organiser tests/testfolder.h
-tests/reliability/errorlogkill.cpp         platform skin
-tests/reliability                          platform skin bills organiser profiles tests/testfolder.h
+tests/reliability/eventpackkill.cpp        platform skin bills organiser tests/testfolder.h tests/reliability/killtest.h
+tests/reliability/errorlogkill.cpp         platform skin tests/reliability/killtest.h
+tests/reliability                          platform skin bills organiser profiles tests/testfolder.h tests/reliability/killtest.h
 bench                                      platform skin bills organiser profiles calculator shell assets bench
 bench/fullprofilewriter.cpp                platform skin bills organiser profiles bench/fullprofilewriter.cpp
 bench/barewindow.cpp                       bench/benchwindow.h bench/windowtitle.h
