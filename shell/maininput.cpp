@@ -38,11 +38,6 @@ bool belowlockedband(int y)
     return programlocked && y >= lockedbandheight();
 }
 
-} // namespace
-
-namespace
-{
-
 // What the user did with the main window while the start held it back.
 struct maininputstate {
     bool held = false;
@@ -59,7 +54,9 @@ template <typename... arguments> void takeorhold(void (*action)(arguments...), a
     action(values...);
 }
 
-// What the user does with the profile unlocked makes it theirs to save.
+// What the user does with the profile unlocked makes it theirs to save. The
+// second press of a double click arrives as a press; the to-do list takes two
+// presses on a folder within its window as a double click.
 void pressmain(mousebutton button, int x, int y)
 {
     noteprofileinhand();
@@ -87,8 +84,6 @@ void wheelmain(int x, int y, int rows)
         programformimageMouseWheel(clampcoordinate(x), clampcoordinate(y), rows);
 }
 
-// The second press of a double click arrives as a press; the to-do
-// list takes two presses on a folder within its window as a double click.
 void keydownmain(int key, bool, bool)
 {
     noteprofileinhand();

@@ -86,9 +86,9 @@ void forgetwaitingboxes();
 
 // A box whose one button is its OK (a message: the main window's, the
 // unlock window's, the file and event selectors'; the purged transactions'
-// history) is answered
-// by Enter and by Esc as by a press of its OK: the OK's name when the key is
-// one of them and the box, shown, is such a box; empty otherwise.
+// history) is answered by Enter and by Esc as by a press of its OK: the OK's
+// name when the key is one of them and the box, shown, is such a box; empty
+// otherwise.
 std::string_view okanswerofkey(mywindowid::id box, std::uint16_t key);
 
 // What a feature does when its own question is answered: Yes and No by
