@@ -62,20 +62,21 @@ void terminateprogram()
     quitapplication(0);
 }
 
-// Start-up completion: the stay-on-top choice; the tray icon follows. A
-// reminder's sound and pop-up held back during the start come. The splash's
-// window and pictures go, now that the main window is up, rather than hold up
-// its show (the welcome window keeps its pictures till it closes). What the
-// start read and let go is handed back, and once the start has settled the
-// pop-up program is started hidden for the first reminder, so that it does not
-// compete with the first window for the processor (a reminder due sooner
-// starts it itself).
+// Start-up completion: the stay-on-top choice. A reminder's sound and pop-up
+// held back during the start come. The splash's window and pictures go, now
+// that the main window is up, rather than hold up its show (the welcome window
+// keeps its pictures till it closes). The tray icon comes. What the start
+// read and let go (the tray's pictures' reading too) is handed back, and once
+// the start has settled the pop-up program is started hidden for the first
+// reminder, so that it does not compete with the first window for the
+// processor (a reminder due sooner starts it itself).
 void completestartup()
 {
     setformstayontop(form::mainwindow, profileoptions.keeporvaneontop != 0);
     holdsoundplayerlaunch(false);
     holdpopupprogramlaunch(false);
     releaseaboutpictures();
+    addprogramtosystemtray();
     markstartup("start completed");
     releaseunusedmemory();
     markstartup("memory handed back");
@@ -197,7 +198,6 @@ void runaction(int id)
         if (heldpreferencesfailed())
             reportsavefailure(savepath::profileload);
         completestartup();
-        addprogramtosystemtray();
         break;
     case deferredaction::terminate:
         terminateprogram();

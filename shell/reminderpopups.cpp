@@ -13,6 +13,7 @@
 #include "platform/forms.h"
 #include "platform/popupprocess.h"
 #include "platform/system.h"
+#include "platform/workingmemory.h"
 #include "profiles/editions.h"
 #include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
@@ -158,6 +159,9 @@ void showreminderpopupprogram(std::uint16_t entry)
         return;
     }
     releasereminderpopuppicture();
+    // The picture, its copy and the file's bytes were half a megabyte, made
+    // for this pop-up alone: they go back rather than stay resident till the next.
+    releaseunusedmemory();
     startpopupprogram(popupprogrampath());
 }
 
