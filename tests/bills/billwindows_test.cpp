@@ -787,8 +787,9 @@ TEST_F(billwindows, AnEntryThatFitsAfterAToldOverflowLetsTheNextOneBeTold)
         clock = {2025, 1, 1, 9, 0, 0, 0};
         readcurrentdate();
         ASSERT_NO_FATAL_FAILURE(cardatmoneysedge("Edge"));
-        if (c.charged)
+        if (c.charged) {
             ASSERT_NO_FATAL_FAILURE(chargeasafile("Edge", "Extra", {20, 0, 2025}, 30000000000000 * moneyscale));
+        }
         newday(c.firsttold);
         EXPECT_TRUE(told());
         newday(c.change);

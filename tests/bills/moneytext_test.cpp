@@ -114,10 +114,12 @@ TEST(MoneyText, ACodedLineReadsAsItsText)
             int defaulted = 0;
             std::string scratch;
             EXPECT_EQ(readcodedamount(line, amount, 55, scratch, defaulted), read != moneyread::notanumber) << text;
-            if (read == moneyread::value)
+            if (read == moneyread::value) {
                 EXPECT_EQ(amount, expected) << text;
-            if (read == moneyread::outofrange)
+            }
+            if (read == moneyread::outofrange) {
                 EXPECT_EQ(amount, 55) << text;
+            }
             EXPECT_EQ(defaulted, read == moneyread::outofrange ? 1 : 0) << text;
         }
     }

@@ -329,8 +329,9 @@ void expectwholelistinfile(const std::string &filename, const bill &before)
         ++read;
     }
     EXPECT_GT(read, 0u);
-    if (read < std::size_t(transactioncount))
+    if (read < std::size_t(transactioncount)) {
         EXPECT_TRUE(purgedtransactiontable[read].details.empty()) << "the file holds more than the bill did";
+    }
 }
 
 } // namespace
@@ -490,8 +491,9 @@ TEST_F(transactionarchive, whateverstandsatthenameisleftaloneandthenextnametaken
         EXPECT_TRUE(c.leftalone(profiles / firstname)) << c.what;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(profiles / secondname))) << c.what;
         EXPECT_TRUE(sametext(profiles / secondname)) << c.what;
-        if (fs::is_directory(fs::symlink_status(profiles / firstname)))
+        if (fs::is_directory(fs::symlink_status(profiles / firstname))) {
             EXPECT_TRUE(fs::is_empty(profiles / firstname)) << c.what;
+        }
     }
     EXPECT_TRUE(sametext(copy));
 }

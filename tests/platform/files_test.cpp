@@ -217,10 +217,12 @@ TEST_F(Files, ALinkIsWrittenThroughOnlyWhereNoOneElseCanMoveAFolderAboveIt)
         ASSERT_TRUE(makefolder(mine.string())) << c.what;
         ASSERT_TRUE(writefileatomic(target.string(), "before")) << c.what;
         ASSERT_EQ(::chmod(above.c_str(), c.above), 0) << c.what;
-        if (c.otheruser)
+        if (c.otheruser) {
             ASSERT_EQ(::chown(above.c_str(), 65534, 65534), 0) << c.what;
-        if (c.group)
+        }
+        if (c.group) {
             ASSERT_EQ(::chown(above.c_str(), uid_t(-1), *c.group), 0) << c.what;
+        }
         const std::filesystem::path link = above.string() + ".pro";
         std::filesystem::create_symlink(target, link);
 
@@ -240,8 +242,9 @@ constexpr uid_t nobody = 65534;
 void makelinkoftheirs(const std::filesystem::path &target, const std::filesystem::path &link)
 {
     std::filesystem::create_symlink(target, link);
-    if (::getuid() == 0)
+    if (::getuid() == 0) {
         EXPECT_EQ(::lchown(link.c_str(), nobody, nobody), 0) << link;
+    }
 }
 
 // The profile file a link to a link in shared/, another user's, that leads
@@ -684,36 +687,63 @@ const wayrow wayrows[] = {
     {"GroupWithAMemberInASecondEntryOfItsNumber",
      "folders writable by a group of the user's name whose second entry of its number lists another",
      [](waysetup &way) {
-         madeupgroupof(way, {.seconds = {{"", madeupgroup, {"someoneelse"}}}});
+         madeupgroupof(way, {.seconds = {{"", madeupgroup, {"someoneelse"}}},
+                             .othersmaingroup = false,
+                             .answered = {},
+                             .listed = true,
+                             .usersown = true});
      },
      linkedfile::openfolder, false, false, false},
     {"GroupWithAMemberInASecondEntryOfItsName",
      "folders writable by a group of the user's name whose second entry of its name lists another",
      [](waysetup &way) {
-         madeupgroupof(way, {.seconds = {{"", madeupgroup + 1, {"someoneelse"}}}});
+         madeupgroupof(way, {.seconds = {{"", madeupgroup + 1, {"someoneelse"}}},
+                             .othersmaingroup = false,
+                             .answered = {},
+                             .listed = true,
+                             .usersown = true});
      },
      linkedfile::openfolder, false, false, false},
     {"GroupThatIsAnotherAccountsMainGroup",
      "folders writable by a group of the user's name that another account has as its own",
-     [](waysetup &way) { madeupgroupof(way, {.othersmaingroup = true}); }, linkedfile::openfolder, false, false, false},
+     [](waysetup &way) {
+         madeupgroupof(way, {.seconds = {}, .othersmaingroup = true, .answered = {}, .listed = true, .usersown = true});
+     },
+     linkedfile::openfolder, false, false, false},
     {"GroupWithAMemberOnlyALookupOfItsNumberTells",
      "folders writable by a group of the user's name listed alone, whose lookup by number names another",
      [](waysetup &way) {
-         madeupgroupof(way, {.answered = {{"", madeupgroup, {"someoneelse"}}}});
+         madeupgroupof(way, {.seconds = {},
+                             .othersmaingroup = false,
+                             .answered = {{"", madeupgroup, {"someoneelse"}}},
+                             .listed = true,
+                             .usersown = true});
      },
      linkedfile::openfolder, false, false, false},
     {"GroupWithAMemberOnlyALookupOfItsNameTells",
      "folders writable by a group of the user's name listed alone, whose lookup by name names another",
      [](waysetup &way) {
-         madeupgroupof(way, {.answered = {{"", madeupgroup + 1, {"someoneelse"}}}});
+         madeupgroupof(way, {.seconds = {},
+                             .othersmaingroup = false,
+                             .answered = {{"", madeupgroup + 1, {"someoneelse"}}},
+                             .listed = true,
+                             .usersown = true});
      },
      linkedfile::openfolder, false, false, false},
     {"GroupOfTheUsersNameOnlyLookupsFind",
      "folders writable by the user's private group, which a name service answers by lookups and never lists",
-     [](waysetup &way) { madeupgroupof(way, {.listed = false}); }, linkedfile::notalink, true, true, true},
+     [](waysetup &way) {
+         madeupgroupof(way,
+                       {.seconds = {}, .othersmaingroup = false, .answered = {}, .listed = false, .usersown = true});
+     },
+     linkedfile::notalink, true, true, true},
     {"GroupOfTheUsersNameTheUserIsNotIn",
      "folders writable by a group of the user's name that is none of the user's groups",
-     [](waysetup &way) { madeupgroupof(way, {.usersown = false}); }, linkedfile::openfolder, false, false, false},
+     [](waysetup &way) {
+         madeupgroupof(way,
+                       {.seconds = {}, .othersmaingroup = false, .answered = {}, .listed = true, .usersown = false});
+     },
+     linkedfile::openfolder, false, false, false},
     {"VfatDrive", "a drive's FAT file system, which keeps no owners",
      [](waysetup &way) { mountownerless(way, "mkfs.vfat", "mount -t vfat -o umask=0"); }, linkedfile::notalink, true,
      true, true},
@@ -768,8 +798,9 @@ bool startsmarking(const waysetup &way, const std::filesystem::path &program, co
         process.setProcessEnvironment(environment);
     }
     const programlaunch launched = startownprogram(process);
-    if (launched == programlaunch::started)
+    if (launched == programlaunch::started) {
         EXPECT_TRUE(process.waitForFinished(60000));
+    }
     return launched == programlaunch::started;
 }
 
@@ -798,8 +829,9 @@ struct wayoperation {
 // The contents of notes.pro now, where it was a plain file before.
 void contentsare(const waysetup &way, bool plain, const std::string &expected)
 {
-    if (plain)
+    if (plain) {
         EXPECT_EQ(readwholefile(way.file.string()).value_or("<unreadable>"), expected);
+    }
 }
 
 const wayoperation wayoperations[] = {
@@ -1003,8 +1035,9 @@ TEST_F(Files, AScriptRunsOnlyThroughAnInterpreterHeldToTheRule)
         process.setProcessEnvironment(environment);
         const programlaunch launched = startownprogram(process);
         EXPECT_EQ(launched, c.launched);
-        if (launched == programlaunch::started)
+        if (launched == programlaunch::started) {
             EXPECT_TRUE(process.waitForFinished(60000));
+        }
         std::vector<std::string> arguments;
         std::ifstream written(ran);
         for (std::string line; std::getline(written, line);)

@@ -247,8 +247,9 @@ TEST_F(GlobalPrefs, AFirstRunWhoseDocumentsOthersCanWriteMakesAndRenamesNothingT
         writetext(minefile, "the user's own\r\n");
         if (c.link) {
             fs::create_directory_symlink(mine, documents / "Quillory");
-            if (::getuid() == 0)
+            if (::getuid() == 0) {
                 ASSERT_EQ(::lchown((documents / "Quillory").c_str(), 65534, 65534), 0);
+            }
         }
 
         EXPECT_FALSE(loadglobalpreferences());

@@ -245,8 +245,9 @@ TEST_F(editunderway, showandpaidrunoncetheeditcloses)
             EXPECT_EQ(currentview, view::transactions);
             EXPECT_EQ(selectedrecord, 1);
             EXPECT_EQ(openmywindow, press.box);
-            if (press.box == mywindowid::transactioneditor)
+            if (press.box == mywindowid::transactioneditor) {
                 EXPECT_EQ(textfieldtext("transactionpaymentamount"), "80.5");
+            }
             // Run once: the next input finds nothing waiting.
             giveup();
             openview(view::daily, noid);

@@ -389,8 +389,9 @@ TEST_F(mainrepaint, HeadingBandsSitWhereTheViewSaysAndTitlesAreCentred)
         const viewheading *heading = findviewheading(c.view, c.subview, c.billmode);
         const headingband kind = c.view == view::monthlycalendar ? headingband::calendar : heading->band;
         // The contact, bill and transaction lists take a band round their title.
-        if (c.view == view::contacts || c.view == view::bills || c.view == view::transactions)
+        if (c.view == view::contacts || c.view == view::bills || c.view == view::transactions) {
             EXPECT_EQ(kind, headingband::title);
+        }
         switch (kind) {
         case headingband::list:
             EXPECT_EQ(left, line(skinline::listleft) + 1);

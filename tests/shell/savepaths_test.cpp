@@ -272,8 +272,9 @@ TEST_F(savepaths, AProfileReachedThroughALinkIntoAPlaceOthersCanWriteIsNotWritte
         // The profile's own folder holds its data file now; the shared one, and
         // the file its hop leads to, hold only what was there.
         for (const auto &entry : fs::recursive_directory_iterator(at))
-            if (entry.path().parent_path() != at && entry.is_regular_file() && !entry.is_symlink())
+            if (entry.path().parent_path() != at && entry.is_regular_file() && !entry.is_symlink()) {
                 EXPECT_EQ(readtext(entry.path()), "theirs\r\n") << c.what << ": " << entry.path() << " was written";
+            }
         EXPECT_NE(errorlog().find(c.logged), std::string::npos) << c.what << ": " << errorlog();
     }
 }

@@ -206,10 +206,11 @@ TEST_F(waysout, theendofthesessionwritesonlyaprofileintheusershands)
         EXPECT_EQ(programended, 1) << c.state;
         EXPECT_EQ(filebytes(folder / "home.pro") != kept, c.saves) << c.state << ": the preferences";
         EXPECT_EQ(filebytes(folder / "home.d26") != kept, c.saves) << c.state << ": the data";
-        if (!c.saves)
+        if (!c.saves) {
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
                       2)
                 << c.state << ": a file was added";
+        }
     }
 }
 

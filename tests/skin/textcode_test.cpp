@@ -156,8 +156,9 @@ TEST(skintextcode, integerwordsreadasthefilesneed)
     for (const wordscase &c : cases) {
         std::vector<long long> values(std::size_t(c.count), 99);
         EXPECT_EQ(integerwords(c.line, values.data(), c.count), c.read) << c.line;
-        if (c.read)
+        if (c.read) {
             EXPECT_EQ(values, c.values) << c.line;
+        }
     }
 }
 

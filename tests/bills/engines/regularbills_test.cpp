@@ -660,8 +660,9 @@ TEST(regularbillreplay, everystatementaddsupasshown)
                                s.texts.back().starts_with("#Closing Balance:#");
             if (whole) {
                 ASSERT_EQ(money(s.lines), s.closing) << datetext(s.date) << ": " << s.texts.back();
-                if (wholebefore)
+                if (wholebefore) {
                     EXPECT_EQ(s.opening, closedbefore) << datetext(s.date);
+                }
                 closedbefore = s.closing;
                 ++statements;
             }
@@ -987,10 +988,12 @@ TEST(regularbillreplay, aquietperiodofabillthatowesnothingmakesnostatement)
         ASSERT_FALSE(replayregularbill(record, {10, 6, 2026}).overflow);
         EXPECT_EQ(countrows(record, statementtransaction, "#Statement for Period "), c.statements);
         ASSERT_NE(findrow(record, {1, 3, 2026}, "#Statement for Period 1st Mar 2026-1st Apr 2026#"), nullptr);
-        if (c.credit)
+        if (c.credit) {
             EXPECT_NE(findrow(record, {1, 5, 2026}, "#Statement for Period 2nd May 2026-1st Jun 2026#"), nullptr);
-        if (c.fee == 0)
+        }
+        if (c.fee == 0) {
             EXPECT_EQ(findrow(record, {1, 4, 2026}, "#Statement for Period "), nullptr);
+        }
     }
 }
 

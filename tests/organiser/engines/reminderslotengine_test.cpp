@@ -150,8 +150,9 @@ TEST_F(reminderslotengine, TheDailyEditorsCommitIsDecidedBeforeAnythingChanges)
         EXPECT_EQ(plan.outcome, c.outcome);
         EXPECT_EQ(plan.how, c.how);
         EXPECT_EQ(plan.closes, c.closesat >= 0);
-        if (c.closesat >= 0)
+        if (c.closesat >= 0) {
             EXPECT_EQ(plan.time, c.closesat);
+        }
         for (int s = 0; s < dailyslotcount; ++s) {
             EXPECT_EQ(daytable[today].daily[s].time, before.daily[s].time) << "planning changed slot " << s;
             EXPECT_EQ(daytable[today].daily[s].text, before.daily[s].text) << "planning changed slot " << s;
@@ -256,8 +257,9 @@ TEST_F(reminderslotengine, TheDailyRowsNameTheirSlotsInTimeOrder)
     for (int row = 0; row < count; ++row) {
         const dailyreminder &slot = daytable[today].daily[rows[row]];
         EXPECT_NE(slot.time, freeslottime) << "a free slot has no row";
-        if (row > 0)
+        if (row > 0) {
             EXPECT_LE(daytable[today].daily[rows[row - 1]].time, slot.time) << "row " << row;
+        }
         if (!slot.text.empty())
             texts.push_back(slot.text.str());
     }

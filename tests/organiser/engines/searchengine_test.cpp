@@ -200,8 +200,9 @@ TEST_F(searchengine, ADeletedBillTakesItsEntriesAndTheOthersFollowTheirBills)
     }
     // No later bill in the freed slot inherits what named the deleted one.
     for (const logged &e : entries)
-        if (e.after < 0)
+        if (e.after < 0) {
             EXPECT_FALSE(isalerted(e.kind, 20, 2, 2));
+        }
 }
 
 } // namespace

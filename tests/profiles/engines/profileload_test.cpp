@@ -98,12 +98,14 @@ TEST_F(profileloading, TheDataFilesReaderSaysWhatItReadAndShowsNothing)
 
         const profiledataload read = readprofiledata();
         EXPECT_EQ(read.result, test.result) << test.name;
-        if (test.result != profiledataread::temporary)
+        if (test.result != profiledataread::temporary) {
             EXPECT_EQ(read.file, "work.d26") << test.name;
+        }
         EXPECT_EQ(todotable[0].text, test.result == profiledataread::loaded ? "Paint the fence" : "") << test.name;
         EXPECT_EQ(activeprofilefile, test.profileafter) << test.name;
-        if (test.contents)
+        if (test.contents) {
             EXPECT_EQ(contents("work.d26"), test.contents) << test.name << ": the file stays as it was";
+        }
         EXPECT_EQ(lastsystemmessage(), "") << test.name << ": the reader shows nothing";
     }
 }
