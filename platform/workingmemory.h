@@ -10,5 +10,6 @@ void reserveworkingmemory();
 // the skin's files, their decoded pictures. Once the start has settled, what
 // was freed is handed back to the system (the reserve above keeps it
 // otherwise), so that the organiser's resident memory is what it holds, not
-// what it once held.
+// what it once held. Large passing work after the start (a pop-up's picture)
+// hands its memory back the same way.
 void releaseunusedmemory();
