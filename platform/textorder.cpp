@@ -13,16 +13,21 @@ namespace
 
 std::optional<QLocale> orderlocale; // set by a test; none: the default locale
 
+// The locale whose collation orders the user's names. A C or POSIX locale
+// names no language and would order by code point, "Zoe" before "émile": the
+// common order of Unicode's collation, which English takes unchanged, stands
+// in for it.
 QLocale userorderlocale()
 {
-    return orderlocale ? *orderlocale : QLocale();
+    static const QLocale common(QLocale::English, QLocale::UnitedStates);
+    const QLocale locale = orderlocale ? *orderlocale : QLocale();
+    return locale.language() == QLocale::C ? common : locale;
 }
 
-// English has no order of its own, and a C or POSIX locale is given the
-// English one below: both follow the common order of Unicode's collation.
+// English has no order of its own: it follows the common order.
 bool followscommonorder(const QLocale &locale)
 {
-    return locale.language() == QLocale::C || locale.language() == QLocale::English;
+    return locale.language() == QLocale::English;
 }
 
 // An ASCII character's place in the common order at the strength the user's
@@ -97,10 +102,7 @@ const QCollator &usercollator(const QLocale &locale)
 {
     thread_local std::optional<heldcollator> held;
     if (!held || held->locale != locale) {
-        // A C or POSIX locale names no language and would order by code
-        // point, "Zoe" before "émile": the common order of Unicode's
-        // collation, which English takes unchanged, stands in for it.
-        QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale);
+        QCollator collator(locale);
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         collator.setIgnorePunctuation(true);
         held.emplace(heldcollator{locale, std::move(collator)});
