@@ -324,10 +324,14 @@ int programmain(int argc, char **argv)
     if (claimsingleinstance("orvane") == instanceclaim::handedover)
         return 0;
     markstartup("single instance claimed");
-    // The profile's data is read on a thread of its own while the application is made.
-    startprofilereadahead();
     createapplication(argc, argv, "Orvane");
     markstartup("application made");
+    // The profile's data is read on a thread of its own while the windows are
+    // made, the skin is read and the splash shows. Not sooner: making the
+    // application is mostly a talk with the display server, which on a
+    // machine of two cores needs the second one; a read there slowed it by
+    // more than the read itself took.
+    startprofilereadahead();
     // A reminder due at the start sounds once the start is complete: its
     // player would compete with the first window for the processor.
     holdsoundplayerlaunch(true);
