@@ -144,36 +144,55 @@ QFont fontatpixelsize(const QFont &base, int pixelsize)
     return font;
 }
 
+// A face of each family and style a size has been found for, where it scales
+// smoothly: copies of it at other sizes measure as the fonts of those sizes
+// do, whole ascent and descent alike, without the matching each font loaded
+// goes through (a fifth of a millisecond, most of a start's fonts). Keyed by
+// the family asked for, bold and italic; an underline or a strike-out is
+// drawn on the same face.
+std::unordered_map<std::string, QRawFont> &knownfaces()
+{
+    static std::unordered_map<std::string, QRawFont> faces;
+    return faces;
+}
+
+std::string facekey(const QFont &base)
+{
+    return base.family().toStdString() + (base.bold() ? "\n1" : "\n0") + (base.italic() ? "1" : "0");
+}
+
 // The largest pixel size whose text height fits the cell. Starts from a guess,
 // scales down by the height found while too tall, then steps to the exact answer.
 int pixelsizeforcell(const QFont &base, int cell)
 {
-    auto heightat = [&](int size) { return QFontMetrics(fontatpixelsize(base, size)).height(); };
+    const std::string key = facekey(base);
+    const auto known = knownfaces().find(key);
+    QRawFont *face = known != knownfaces().end() ? &known->second : nullptr;
+    // Only the size chosen is loaded where the face is known; the first size
+    // found in a family loads each size it tries.
+    auto heightat = [&](int size) {
+        if (!face)
+            return QFontMetrics(fontatpixelsize(base, size)).height();
+        face->setPixelSize(size);
+        return qRound(face->ascent()) + qRound(face->descent());
+    };
     // Text takes about 7/6 of its pixel size in height in the faces skins use:
-    // from there the answer is usually that size or the one above, and every
-    // size tried loads a font of its own.
+    // from there the answer is usually that size or the one above.
     int size = std::clamp(cell * 6 / 7, 1, fontpixellimit);
     int height = heightat(size);
     while (size > 1 && height > cell) {
         size = std::clamp(size * cell / std::max(height, 1), 1, size - 1);
         height = heightat(size);
     }
-    // The sizes above are tried on copies of the face at that size, which
-    // measure as the font of that size does, whole ascent and descent alike,
-    // without the matching each font loaded goes through (a fifth of a
-    // millisecond, most of a start's fonts): only a size chosen is loaded.
-    // A face of fixed sizes gets its sizes from that matching: loaded each.
-    const QFont found = fontatpixelsize(base, size);
-    const QFontInfo info(found);
-    QRawFont face =
-        QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()) ? QRawFont::fromFont(found) : QRawFont();
-    auto heightabove = [&](int above) {
-        if (!face.isValid())
-            return heightat(above);
-        face.setPixelSize(above);
-        return qRound(face.ascent()) + qRound(face.descent());
-    };
-    while (size < fontpixellimit && heightabove(size + 1) <= cell)
+    // A face of fixed sizes gets its sizes from the matching: loaded each.
+    if (!face) {
+        const QFont found = fontatpixelsize(base, size);
+        const QFontInfo info(found);
+        if (QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()))
+            if (QRawFont made = QRawFont::fromFont(found); made.isValid())
+                face = &knownfaces().emplace(key, std::move(made)).first->second;
+    }
+    while (size < fontpixellimit && heightat(size + 1) <= cell)
         ++size;
     return size;
 }
