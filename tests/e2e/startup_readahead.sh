@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A profile saved with a reminder shows it again at the next start, the same
-# whether the start read its data file while the application was being made
-# (a file left a few seconds) or read it itself (a file written just before).
+# whether the start read its data file ahead, on a thread of its own while it
+# made its windows (a file left a few seconds), or read it itself (a file
+# written just before).
 source "$(dirname "$0")/lib.sh"
 startx
 
