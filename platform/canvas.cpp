@@ -149,11 +149,13 @@ QFont fontatpixelsize(const QFont &base, int pixelsize)
 // do, whole ascent and descent alike, without the matching each font loaded
 // goes through (a fifth of a millisecond, most of a start's fonts). Keyed by
 // the family asked for, bold and italic; an underline or a strike-out is
-// drawn on the same face.
+// drawn on the same face. Never destroyed: a face's copy at another size is a
+// font of its own, whose end reaches into the font system's data for the
+// thread, which the program's end takes down before its own objects.
 std::unordered_map<std::string, QRawFont> &knownfaces()
 {
-    static std::unordered_map<std::string, QRawFont> faces;
-    return faces;
+    static auto *faces = new std::unordered_map<std::string, QRawFont>;
+    return *faces;
 }
 
 std::string facekey(const QFont &base)

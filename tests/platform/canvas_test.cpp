@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -326,6 +327,36 @@ TEST(Canvas, PositiveFontHeightIsTheLargestSizeWhoseCellFits)
                 next.setPixelSize(size);
                 EXPECT_EQ(QFontMetrics(next).height(), c.textheight("Ag")) << name << " " << cell;
             }
+}
+
+// The faces kept for finding sizes outlive what the font system keeps for
+// the thread, which the program's end takes down first: a program that
+// found sizes, and loaded the sizes next to them, ends cleanly (in a
+// process of its own).
+TEST(Canvas, AProgramThatFoundFontSizesEndsCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ensureqtapplication();
+            canvas c(10, 10);
+            for (const char *name : {"MS Sans Serif", "Tahoma", "Verdana"})
+                for (std::uint8_t style : {std::uint8_t(0), fontbold, fontitalic})
+                    for (int cell = 6; cell <= 48; ++cell) {
+                        c.font.name = name;
+                        c.font.style = style;
+                        c.font.height = cell;
+                        // The next size loaded as a font of its own, as the
+                        // sizes' test checks it.
+                        QFont next(QString::fromStdString(installedfontname(name)));
+                        next.setBold(style & fontbold);
+                        next.setItalic(style & fontitalic);
+                        next.setPixelSize(c.fontpixelsize() + 1);
+                        static_cast<void>(QFontMetrics(next).height());
+                    }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Canvas, NegativeHeightsAndPointSizesAreCharacterHeights)
