@@ -5,6 +5,7 @@
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -19,6 +20,10 @@ constexpr std::size_t largestheapblock = std::size_t(32) << 20;
 // The part of the heap given large pages, whole large pages only.
 std::uintptr_t largepagesfirst = 0;
 std::uintptr_t largepageslast = 0;
+// The heap's free space below the first large page, held during the start so
+// that what the start allocates lands in large pages. Never written: it takes
+// no memory, only addresses.
+void *belowlargepages = nullptr;
 
 void advicelargepages(char *begin, char *end)
 {
@@ -58,6 +63,14 @@ void reserveworkingmemory()
     mallopt(M_TOP_PAD, 128 * 1024);
     if (before != reinterpret_cast<char *>(-1) && after > before)
         advicelargepages(before, after);
+    // The probe came from the start of the heap's free top; a block as long
+    // as the way from there to the first large page takes it.
+    if (probe && largepagesfirst) {
+        const auto freefrom = reinterpret_cast<std::uintptr_t>(probe) - 2 * sizeof(std::size_t);
+        const std::size_t blockhead = 2 * sizeof(std::size_t);
+        if (largepagesfirst > freefrom + 2 * blockhead)
+            belowlargepages = std::malloc(largepagesfirst - freefrom - blockhead);
+    }
 }
 
 void releaseunusedmemory()
@@ -69,6 +82,7 @@ void releaseunusedmemory()
         madvise(reinterpret_cast<void *>(largepagesfirst), largepageslast - largepagesfirst, MADV_NOHUGEPAGE);
         largepagesfirst = largepageslast = 0;
     }
+    std::free(std::exchange(belowlargepages, nullptr));
     // Also the free pages inside the heap, not only those at its top.
     malloc_trim(0);
 }
