@@ -326,6 +326,9 @@ int programmain(int argc, char **argv)
     markstartup("single instance claimed");
     createapplication(argc, argv, "Orvane");
     markstartup("application made");
+    // The font list first: the splash's text waits for it, the profile's data
+    // only comes after the splash.
+    preparefonts();
     // The profile's data is read on a thread of its own while the windows are
     // made, the skin is read and the splash shows. Not sooner: making the
     // application is mostly a talk with the display server, which on a
@@ -341,8 +344,6 @@ int programmain(int argc, char **argv)
     applyclockfromenvironment();
     startedbystartup = argc > 1 && std::string(argv[1]) == runbystartupswitch;
     serveshowrequests([] { bringformtofront(form::mainwindow); });
-    // Read while the windows are made and the skin is read; the first text waits for it.
-    preparefonts();
 
     registerprogramhooks();
     settimerhandler(programtimer::generalpurpose, generalpurposetimerTimer);
