@@ -59,18 +59,17 @@ void reserveworkingmemory()
     // volatile: the block is there to grow the heap, not to be optimised away
     void *volatile probe = std::malloc(largestheapblock / 2);
     char *after = static_cast<char *>(sbrk(0));
+    // The probe came from the start of the heap's free top, its block's head
+    // just before it: where the next blocks will come from.
+    constexpr std::size_t blockhead = 2 * sizeof(std::size_t);
+    const std::uintptr_t freefrom = probe ? reinterpret_cast<std::uintptr_t>(probe) - blockhead : 0;
     std::free(probe);
     mallopt(M_TOP_PAD, 128 * 1024);
     if (before != reinterpret_cast<char *>(-1) && after > before)
         advicelargepages(before, after);
-    // The probe came from the start of the heap's free top; a block as long
-    // as the way from there to the first large page takes it.
-    if (probe && largepagesfirst) {
-        const auto freefrom = reinterpret_cast<std::uintptr_t>(probe) - 2 * sizeof(std::size_t);
-        const std::size_t blockhead = 2 * sizeof(std::size_t);
-        if (largepagesfirst > freefrom + 2 * blockhead)
-            belowlargepages = std::malloc(largepagesfirst - freefrom - blockhead);
-    }
+    // A block as long as the way from there to the first large page takes it.
+    if (freefrom != 0 && largepagesfirst > freefrom + 2 * blockhead)
+        belowlargepages = std::malloc(largepagesfirst - freefrom - blockhead);
 }
 
 void releaseunusedmemory()
