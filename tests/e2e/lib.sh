@@ -38,6 +38,12 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 # wait for each other when the scenarios run side by side.
 export MAGICK_THREAD_LIMIT=1
 
+# Every organiser a scenario starts runs on the test clock, from noon of the
+# day the scenario began unless the scenario names its own moment: on the
+# real clock, a scenario that ran past midnight met the new day (its greeting
+# over the main window, today's view moved on) in the middle of its steps.
+export ORVANE_CLOCK=${ORVANE_CLOCK:-$(date +%Y-%m-%dT12:00:00)}
+
 # stepclock SECONDS: steps the test clock of an organiser started with
 # ORVANE_CLOCK forward by SECONDS at once (back when negative), so that a step
 # reaches a due minute without waiting for it. The steps add up over the
