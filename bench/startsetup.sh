@@ -41,4 +41,8 @@ firststart() {
 fillprofile() {
   local home=${1:-$HOME}
   "$build/bench/fullprofilewriter" "$(profilesof "$home")" "myprofile.d$(date +%y)" "$build/Orvane/Events"
+  # A start within two seconds of the file's last change reads it again
+  # rather than trust what it read ahead (a change in the same tick of the
+  # file's times would not show): a user's start comes long after a save.
+  sleep 2.1
 }
