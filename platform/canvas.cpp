@@ -13,10 +13,12 @@
 #include <QRawFont>
 #include <QString>
 #include <QTextLayout>
+#include <fontconfig/fontconfig.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -89,13 +91,33 @@ std::string lowercase(std::string text)
     return text;
 }
 
-// Read on a worker from the start; the first font use on the GUI thread waits for it.
-std::future<void> fontlistreader;
+// The fonts, read on a worker from the start: the system's font
+// configuration while the application is made, the list of installed fonts
+// once it exists. One worker for both, so that what fontconfig keeps lies in
+// one heap of its own. The first font use on the GUI thread waits for it.
+struct fontlistwork {
+    std::future<void> reader;
+    // Kept once the application exists; a promise never kept (a start that
+    // ended before its application) is broken as it goes, before the wait
+    // for the worker, which then reads no list.
+    std::promise<void> applicationmade;
+    bool told = false;
+};
+fontlistwork fontlist;
+
+void tellapplicationmade()
+{
+    if (!std::exchange(fontlist.told, true))
+        fontlist.applicationmade.set_value();
+}
 
 void waitforfontlist()
 {
-    if (fontlistreader.valid())
-        fontlistreader.get();
+    if (!fontlist.reader.valid())
+        return;
+    // Fonts are used only once there is an application.
+    tellapplicationmade();
+    fontlist.reader.get();
 }
 
 bool familyinstalled(const std::string &family)
@@ -354,10 +376,32 @@ QColor qcolorfromcolour(std::uint32_t colour)
     return QColor(qrgbfromcolour(colour));
 }
 
+void readfontconfiguration()
+{
+    if (fontlist.reader.valid())
+        return;
+    // Without a thread the font list reads the configuration itself, as it
+    // would have.
+    try {
+        fontlist.reader = std::async(std::launch::async, [made = fontlist.applicationmade.get_future()]() mutable {
+            FcInit();
+            try {
+                made.get();
+            } catch (const std::future_error &) {
+                return;
+            }
+            QFontDatabase::families();
+        });
+    } catch (const std::system_error &) {
+    }
+}
+
 void preparefonts()
 {
-    if (!fontlistreader.valid())
-        fontlistreader = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    if (fontlist.reader.valid())
+        tellapplicationmade();
+    else
+        fontlist.reader = std::async(std::launch::async, [] { QFontDatabase::families(); });
 }
 
 std::string installedfontname(const std::string &name)

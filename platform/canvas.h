@@ -154,6 +154,11 @@ QFont qfontofcanvasfont(const canvasfont &font);
 // Fonts) and for any other missing name. Names are matched without regard to case.
 std::string installedfontname(const std::string &name);
 
+// Starts reading the system's font configuration (fontconfig's files and
+// caches, most of the font list's reading) on a worker thread: it needs no
+// application, so it runs while the application is made. Called before it;
+// the same worker reads the font list once preparefonts is called.
+void readfontconfiguration();
 // Starts reading the list of installed fonts on a worker thread, so that the
 // first text measured or drawn finds it read; that first use waits for the
 // worker if it has not finished. Called once the application exists.

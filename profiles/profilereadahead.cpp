@@ -78,7 +78,8 @@ void dropreadahead()
 
 void startprofilereadahead()
 {
-    // Asked on this thread: the answer comes from the application once there is one.
+    // Asked on this thread before the application is made: the program file
+    // as the application will give it.
     startprofilereadahead(programfilepath());
 }
 

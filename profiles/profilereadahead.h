@@ -1,5 +1,6 @@
 // The start's read of its profile's data file on a thread of its own, while
-// the main thread makes the windows, reads the skin and shows the splash;
+// the main thread makes the application and the windows, reads the skin and
+// shows the splash;
 // the start's load takes the tables read when they are of the very file it
 // reads, and reads the file itself otherwise.
 #pragma once

@@ -7,7 +7,7 @@ packages=(
   clang libclang-rt-dev lld
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
   libgl1-mesa-dev libxkbcommon-dev libxcb1-dev
-  libsodium-dev libgtest-dev googletest libbenchmark-dev
+  libsodium-dev libfontconfig-dev libgtest-dev googletest libbenchmark-dev
   xvfb xdotool x11-utils imagemagick dbus-daemon dbus-bin openbox
   dosfstools exfatprogs exfat-fuse
   fonts-dejavu-core fonts-liberation

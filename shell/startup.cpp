@@ -324,17 +324,18 @@ int programmain(int argc, char **argv)
     if (claimsingleinstance("orvane") == instanceclaim::handedover)
         return 0;
     markstartup("single instance claimed");
+    // Each on a thread of its own while the application is made: the
+    // system's font configuration, which the splash's text waits for, and
+    // the profile's data, which the main window waits for. On a machine of
+    // two cores both slow the application's making, which is mostly a talk
+    // with the display server, but by less than they slowed the splash and
+    // the main window when they ran beside those.
+    readfontconfiguration();
+    startprofilereadahead();
     createapplication(argc, argv, "Orvane");
     markstartup("application made");
-    // The font list first: the splash's text waits for it, the profile's data
-    // only comes after the splash.
+    // The font list itself needs the application.
     preparefonts();
-    // The profile's data is read on a thread of its own while the windows are
-    // made, the skin is read and the splash shows. Not sooner: making the
-    // application is mostly a talk with the display server, which on a
-    // machine of two cores needs the second one; a read there slowed it by
-    // more than the read itself took.
-    startprofilereadahead();
     // A reminder due at the start sounds once the start is complete: its
     // player would compete with the first window for the processor.
     holdsoundplayerlaunch(true);
