@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <future>
-#include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -378,10 +378,12 @@ QColor qcolorfromcolour(std::uint32_t colour)
 
 void readfontconfiguration()
 {
-    if (fontlist.reader.valid())
+    // Once: the worker's promise is kept or given to a worker only once.
+    if (fontlist.reader.valid() || fontlist.told)
         return;
-    // Without a thread the font list reads the configuration itself, as it
-    // would have.
+    // Without a worker (no thread to be had, or a second try after that,
+    // whose promise is already given) Qt reads the fonts itself at their
+    // first use, as it would have.
     try {
         fontlist.reader = std::async(std::launch::async, [made = fontlist.applicationmade.get_future()]() mutable {
             FcInit();
@@ -392,16 +394,14 @@ void readfontconfiguration()
             }
             QFontDatabase::families();
         });
-    } catch (const std::system_error &) {
+    } catch (const std::exception &) {
     }
 }
 
 void preparefonts()
 {
-    if (fontlist.reader.valid())
-        tellapplicationmade();
-    else
-        fontlist.reader = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    readfontconfiguration();
+    tellapplicationmade();
 }
 
 std::string installedfontname(const std::string &name)
