@@ -327,9 +327,8 @@ int programmain(int argc, char **argv)
     // Each on a thread of its own while the application is made: the
     // system's font configuration, which the splash's text waits for, and
     // the profile's data, which the main window waits for. On a machine of
-    // two cores both slow the application's making, which is mostly a talk
-    // with the display server, but by less than they slowed the splash and
-    // the main window when they ran beside those.
+    // two cores both slow the application's making, but by less than they
+    // slowed the splash and the main window when they ran beside those.
     readfontconfiguration();
     startprofilereadahead();
     createapplication(argc, argv, "Orvane");
