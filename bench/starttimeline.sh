@@ -6,7 +6,9 @@
 # window's map on the display, each at its median over the runs: the
 # milliseconds from the start of the process, the processor time the
 # program's threads had used by then (ms), the page faults they had taken,
-# and the program's resident memory (kB). The last column is what the full
+# the program's resident memory (kB), and how long the thread that marked the
+# step had been ready to run with no processor free for it (ms: the main
+# thread's but for the read-ahead's steps). The last column is what the full
 # profile costs more at that step. Then what each of the profile's tables
 # holds at capacity (bench/tablememory).
 # Usage: bench/starttimeline.sh [BUILD_FOLDER]   (a release build, as bench/startup.sh)
@@ -44,10 +46,11 @@ awk -v runs="$runs" '
   {
     profile = $1
     step = $0
-    sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ /, "", step)
+    sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ /, "", step)
     key = profile SUBSEP step
     if (!(step in seen)) { seen[step] = 1; steps[++stepcount] = step }
     ms[key] = ms[key] " " $2; cpu[key] = cpu[key] " " $3; faults[key] = faults[key] " " $5; kb[key] = kb[key] " " $7
+    waited[key] = waited[key] " " $9
   }
   END {
     for (i = 1; i <= stepcount; i++) {
@@ -59,17 +62,19 @@ awk -v runs="$runs" '
         swap = order[j]; order[j] = order[j - 1]; order[j - 1] = swap
         swap = steps[j]; steps[j] = steps[j - 1]; steps[j - 1] = swap
       }
-    printf "medians of %d starts each        %-38s %-38s %s\n", runs, "empty profile", "full profile", "full - empty"
-    printf "%-32s %8s %8s %7s %9s   %8s %8s %7s %9s   %8s\n", "step", "ms", "cpu ms", "faults", "kB", "ms", "cpu ms", "faults", "kB", "ms"
+    printf "medians of %d starts each        %-46s %-46s %s\n", runs, "empty profile", "full profile", "full - empty"
+    printf "%-32s %8s %8s %7s %9s %7s   %8s %8s %7s %9s %7s   %8s\n", "step", "ms", "cpu ms", "faults", "kB", "waited",
+      "ms", "cpu ms", "faults", "kB", "waited", "ms"
     for (i = 1; i <= stepcount; i++) {
       step = steps[i]
       line = sprintf("%-32s", substr(step, 1, 32))
       for (p = 1; p <= 2; p++) {
         key = (p == 1 ? "empty" : "full") SUBSEP step
         if (key in ms)
-          line = line sprintf(" %8.1f %8.1f %7s %9s  ", median(ms[key]), median(cpu[key]), median(faults[key]), median(kb[key]))
+          line = line sprintf(" %8.1f %8.1f %7s %9s %7.1f  ", median(ms[key]), median(cpu[key]), median(faults[key]),
+            median(kb[key]), median(waited[key]))
         else
-          line = line sprintf(" %8s %8s %7s %9s  ", "-", "-", "-", "-")
+          line = line sprintf(" %8s %8s %7s %9s %7s  ", "-", "-", "-", "-", "-")
       }
       if (("empty" SUBSEP step) in ms && ("full" SUBSEP step) in ms)
         line = line sprintf(" %8.1f", median(ms["full" SUBSEP step]) - median(ms["empty" SUBSEP step]))

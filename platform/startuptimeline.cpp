@@ -23,6 +23,11 @@ struct startupmark {
     long processfaults = 0;      // pages the system had to find, every thread's
     long threadfaults = 0;
     long residentkb = 0;
+    // The marking thread's turns taken from it while it could have gone on,
+    // and the time it spent ready to run with no processor free for it
+    // (microseconds, -1 where the system does not tell).
+    long threadpreempted = 0;
+    std::int64_t threadwaited = -1;
     char step[56] = {};
 };
 
@@ -34,19 +39,38 @@ startupmark marks[markcount];
 std::atomic<std::size_t> marked{0};
 bool written = false;
 
+// The text of one of the system's small files about this process (under
+// /proc), ended by a null, or false.
+template <std::size_t N> bool readprocessfile(const char *path, char (&text)[N])
+{
+    const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    const ssize_t got = ::read(file, text, N - 1);
+    ::close(file);
+    text[got > 0 ? got : 0] = '\0';
+    return got > 0;
+}
+
 long residentkb()
 {
     // statm: the sizes in pages, the second the resident set.
-    char text[128] = {};
-    const int file = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        return -1;
-    const ssize_t got = ::read(file, text, sizeof text - 1);
-    ::close(file);
-    if (got <= 0)
+    char text[128];
+    if (!readprocessfile("/proc/self/statm", text))
         return -1;
     const char *resident = std::strchr(text, ' ');
     return resident ? std::strtol(resident + 1, nullptr, 10) * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+// The calling thread's time ready to run but waiting for a processor, in
+// microseconds: its schedstat's second figure, which counts nanoseconds.
+std::int64_t waitedmicroseconds()
+{
+    char text[96];
+    if (!readprocessfile("/proc/thread-self/schedstat", text))
+        return -1;
+    const char *waited = std::strchr(text, ' ');
+    return waited ? std::strtoll(waited + 1, nullptr, 10) / 1000 : -1;
 }
 
 std::int64_t cpumicroseconds(clockid_t clock)
@@ -88,6 +112,8 @@ void markstartup(std::string_view step)
     mark.processfaults = usage.ru_minflt + usage.ru_majflt;
     getrusage(RUSAGE_THREAD, &usage);
     mark.threadfaults = usage.ru_minflt + usage.ru_majflt;
+    mark.threadpreempted = usage.ru_nivcsw;
+    mark.threadwaited = waitedmicroseconds();
     mark.residentkb = residentkb();
     const std::size_t length = std::min(step.size(), sizeof mark.step - 1);
     std::memcpy(mark.step, step.data(), length);
@@ -103,6 +129,7 @@ void writestartuptimeline()
         text += std::to_string(marks[slot].microseconds) + " " + std::to_string(marks[slot].processcpu) + " " +
                 std::to_string(marks[slot].threadcpu) + " " + std::to_string(marks[slot].processfaults) + " " +
                 std::to_string(marks[slot].threadfaults) + " " + std::to_string(marks[slot].residentkb) + " " +
+                std::to_string(marks[slot].threadpreempted) + " " + std::to_string(marks[slot].threadwaited) + " " +
                 marks[slot].step + "\n";
     writefileatomic(timelinefile, text);
 }

@@ -12,8 +12,12 @@ void beginstartuptimeline();
 bool startuptimelineon();
 // A step done now. Safe on the start's worker thread as on the main thread.
 void markstartup(std::string_view step);
-// One line a mark, "<microseconds> <process CPU> <thread CPU> <resident kB>
+// One line a mark, "<microseconds> <process CPU> <thread CPU> <process
+// faults> <thread faults> <resident kB> <thread preempted> <thread waited>
 // <step>": the moment on CLOCK_MONOTONIC, which the benchmark's own clock
-// reads too, and the processor time (microseconds) the program's threads and
-// the marking thread alone had used by then. Once.
+// reads too; the processor time (microseconds) and the page faults of the
+// program's threads and of the marking thread alone by then; how often the
+// marking thread had its turn taken while it could have gone on, and how
+// long (microseconds, -1 where the system does not tell) it was ready to run
+// with no processor free for it. Once.
 void writestartuptimeline();
