@@ -245,6 +245,9 @@ void dispatchduereminders()
         if (isprogrammessage(entry.kind)) {
             offer(index);
         } else {
+            // A pop-up the lock closed comes back with the unlock, not
+            // before, whatever may show while locked.
+            const bool closedbylock = now.locked && entry.snoozestate == reminderclosedbyprogram;
             if (isoverdue(entry, now)) {
                 if (now.quietmode) {
                     blink = true;
@@ -259,7 +262,7 @@ void dispatchduereminders()
                             reminderdispatchhost.schedulepopup();
                         }
                     }
-                    if (entry.active)
+                    if (entry.active && !closedbylock)
                         offer(index);
                 }
             }
@@ -278,7 +281,7 @@ void dispatchduereminders()
             if (entry.active && entry.state == reminderqueued && showswhenqueued(entry, now)) {
                 if (now.quietmode)
                     blink = true;
-                else
+                else if (!closedbylock)
                     offer(index);
             }
         }
@@ -314,6 +317,13 @@ void startreminderpopup()
     const std::uint16_t index = locatecurrentpopup();
     if (index == nopopupentry || popuprunning)
         return;
+    // What came up since the start was asked for (the lock, the greeting, a
+    // window) holds it back as the dispatch would: the next second's
+    // dispatch then blinks or waits, the entry still chosen.
+    if (startisheldback(reminderdispatchhost.situation())) {
+        reminderdispatchhost.requesttimeupdate();
+        return;
+    }
     popupstarted();
     reminderdispatchhost.playremindersound(index);
     reminderdispatchhost.showreminderpopup(index);

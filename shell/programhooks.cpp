@@ -168,7 +168,7 @@ void registerprogramhooks()
     profileshost.refreshmainwindow = refreshmainwindow;
     profileshost.scheduleunlockwindow = scheduleunlockwindow;
     profileshost.cancelunlockwindow = [] { deferredactions[deferredaction::unlockwindow].active = 0; };
-    profileshost.closepopupforlock = [] { reminderdispatchhost.closepopup(); };
+    profileshost.closepopupforlock = closepopupforlock;
     profileshost.closecalculator = [] {
         if (formvisible(form::calculator)) {
             setformstayontop(form::calculator, false);

@@ -285,9 +285,15 @@ void closepopupforprofileswitch()
     forgetpopupentry();
 }
 
+void closepopupforlock()
+{
+    closepopupforlater();
+    reminderpopupskept.lockseen = 1;
+}
+
 void followprofilelock()
 {
-    if (programlocked)
+    if (programlocked && !reminderpopupskept.lockseen)
         closepopupforlater();
     // Unlocked: the dispatch shows what the lock closed at the next second.
     if (reminderpopupskept.lockseen && !programlocked)

@@ -31,8 +31,12 @@ void closepopupforlater();
 // Before another profile replaces the open one: its pop-up, on screen or
 // about to start, goes, so that none of its buttons acts on the new profile.
 void closepopupforprofileswitch();
-// Once a second: a pop-up on screen gives way to the lock and comes back
-// (through the dispatch) once the profile is unlocked.
+// The lock begins: the pop-up on screen gives way to it and comes back
+// (through the dispatch) once the profile is unlocked. What falls due under
+// the lock pops up meanwhile where the preference lets it.
+void closepopupforlock();
+// Once a second: a lock this missed closes the pop-up as it began, and an
+// unlock has the next second show what the lock closed.
 void followprofilelock();
 // A press on a pop-up's Show or Paid that waited for an editor or a date pick
 // runs once that has closed (OK or Cancel): after every input to the main

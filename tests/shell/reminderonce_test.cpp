@@ -19,6 +19,7 @@
 #include "profiles/editions.h"
 #include "profiles/fileselector.h"
 #include "profiles/newyearsetup.h"
+#include "profiles/profilelock.h"
 #include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
@@ -363,6 +364,80 @@ TEST_F(reminderonce, AnUnansweredPopupComesBackAfterTheNewYearSetup)
     runanswering(2027, 1, 1, 5, 10);
     const auto fireworks = [](const shownpopup &popup) { return popup.text == "Fireworks"; };
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(), fireworks), 2) << "answered once, it stays answered";
+}
+
+// The padlock closes the pop-up on screen as the lock begins. What falls due
+// under the lock pops up meanwhile where the preference lets it, once, and
+// stays up; where it does not, it waits and the window blinks. The pop-up the
+// lock closed comes back at the unlock, the new year's setup comes while
+// locked only with the preference on, and the greeting waits for the unlock
+// whatever the preference.
+TEST_F(reminderonce, UnderTheLockThePreferenceDecidesWhatPopsUp)
+{
+    struct lockcase {
+        bool showiflocked;
+        std::vector<shownpopup> expected;
+    };
+    const lockcase cases[] = {
+        // Bravo turns urgent on screen at 13:59: shown again with its urgent picture.
+        {true, {{"Alpha", 1350}, {"Bravo", 1358}, {"Bravo", 1359}, {"Alpha", 1405}}},
+        {false, {{"Alpha", 1350}, {"Bravo", 1405}, {"Alpha", 1405}}},
+    };
+    for (const lockcase &c : cases) {
+        SCOPED_TRACE(c.showiflocked ? "shown while locked" : "held while locked");
+        shown.clear();
+        lastprocessedminute = 0;
+        clocknow = at(2027, 12, 31, 13, 45);
+        clearprofiledata();
+        startat(clocknow);
+        profileoptions.showremindersiflocked = c.showiflocked;
+        adddaily(31, 11, 1350, "Alpha");
+        adddaily(31, 11, 1358, "Bravo");
+        tickat(at(2027, 12, 31, 13, 50));
+        ASSERT_EQ(popuprunning, 1);
+
+        enterlockedstate();
+        EXPECT_EQ(popuprunning, 0) << "the lock closes what shows";
+        showing = false;
+        for (int minute = 51; minute < 60; ++minute)
+            for (int second : {0, 30}) {
+                clocknow = {2027, 12, 31, 13, minute, second, 0};
+                timeupdatertimerTimer();
+                settle();
+            }
+        EXPECT_EQ(popuprunning, c.showiflocked) << "shown while locked, it stays up";
+        EXPECT_EQ(reminderwaitingwhilelocked, !c.showiflocked);
+        if (showing)
+            answer(popupanswer::done);
+        tickat(at(2027, 12, 31, 14, 4));
+
+        leavelockedstate();
+        tickat(at(2027, 12, 31, 14, 5));
+        while (showing)
+            answer(popupanswer::done);
+        EXPECT_EQ(shown, c.expected);
+
+        // The turn of the year under the lock.
+        enterlockedstate();
+        tickat(at(2027, 12, 31, 23, 59));
+        tickat(at(2028, 1, 1, 0, 0));
+        ASSERT_EQ(newyearpending, 1);
+        EXPECT_EQ(deferredactions[deferredaction::newyearsetup].active || newyearsetupopening, c.showiflocked);
+        newyearsetupok();
+        newyearsetupopening = 0;
+        while (showing)
+            answer(popupanswer::done);
+        // And the next day's greeting waits for the unlock.
+        enterlockedstate();
+        tickat(at(2028, 1, 2, 0, 0));
+        EXPECT_EQ(newdaygreetingpending, 1);
+        EXPECT_FALSE(deferredactions[deferredaction::newdaygreeting].active || newdaygreetingopening);
+        leavelockedstate();
+        tickat(at(2028, 1, 2, 0, 1));
+        EXPECT_TRUE(deferredactions[deferredaction::newdaygreeting].active || newdaygreetingopening);
+        acknowledgenewday(false);
+        newdaygreetingopening = 0;
+    }
 }
 
 // What the user answered or snoozed is on disk at once: a crash (nothing of
