@@ -415,9 +415,7 @@ void settlesnoozedreminders()
             completeentry(entry, false);
             continue;
         }
-        const bool waiting = entry.state != reminderdone &&
-                             (entry.active || entry.urgentmark || entry.snoozestate == reminderclosedbyprogram);
-        if (waiting)
+        if (entrywaits(entry))
             continue;
         endpopupfor(index);
         freereminderlogindex(index);

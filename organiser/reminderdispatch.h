@@ -107,9 +107,10 @@ void deletereminderlogentry(std::uint16_t index);
 
 // Yes to the snoozing reminders at the exit: every snoozed entry becomes done
 // as OK on its pop-up makes it, a general one not left queued; every other
-// entry leaves the log, except one that still waits for the user (not yet
-// shown, closed by the program, or seen and left highlighted), since nothing
-// would raise its reminder again. The log is compacted.
+// entry leaves the log, except one that still waits to be shown (not yet
+// shown, or closed by the program), since nothing would raise its reminder
+// again: as at the turn of the year, one seen and left highlighted goes. The
+// log is compacted.
 void settlesnoozedreminders();
 
 // The entry in the log that is the same reminder as the copy: the hint index

@@ -132,15 +132,13 @@ void freereminderlogentry(int index)
     emptyreminderlogentry(entry);
 }
 
-// The entry still has to be shown: not yet popped up, or snoozed, or its
-// pop-up closed by the program.
+} // namespace
+
 bool entrywaits(const reminderpopup &entry)
 {
     return entry.state != reminderdone &&
            (entry.active || entry.snoozestate == remindersnoozing || entry.snoozestate == reminderclosedbyprogram);
 }
-
-} // namespace
 
 void removereminderlogentry(std::int16_t kind, std::int16_t dayindex, std::int16_t item)
 {

@@ -102,6 +102,10 @@ void clearreminderlog();
 // would be drawn differently, so a view of the log can tell it is stale.
 std::uint64_t reminderlogfingerprint();
 
+// The entry still has to be shown: not yet popped up, or snoozed, or its
+// pop-up closed by the program. One seen and left highlighted (answered for
+// its day, quietened by Stop) waits for nothing.
+bool entrywaits(const reminderpopup &entry);
 // The turn of the year: what still waits for the user (an entry not done that
 // names no slot, or a reminder's own entry, which loses its slot with the
 // old year's table) stays, and comes as urgent; everything else leaves.

@@ -335,7 +335,7 @@ TEST_F(dispatch, snoozingremindersareaskedaboutfirstandnoleadstothesavequestion)
 
 // Yes to the snoozing question, reached from the exit button: the snoozed
 // reminders are answered and shown in the log view, the rest of the log is
-// cleared except what still waits for the user, and the program stays open.
+// cleared except what still waits to be shown, and the program stays open.
 // The view the user left stays the one to go back to: Today leads there.
 TEST_F(dispatch, yestothesnoozingquestionshowsthelogandstays)
 {
@@ -368,8 +368,19 @@ TEST_F(dispatch, yestothesnoozingquestionshowsthelogandstays)
         // Done or only answered: they leave.
         {{.kind = timerexpiredkind, .state = reminderdone, .text = "The Timer you set has expired", .inuse = 1}, false},
         {{.kind = generalreminderkind, .item = 0, .day = 10, .month = 2, .text = "Pay rent", .inuse = 1}, false},
-        // Still to pop up, and seen but not answered: nothing would raise them again.
+        // Still to pop up, and closed by the program for later: nothing would raise them again.
         {{.kind = supportmessagekind, .text = "Waiting", .inuse = 1, .active = 1}, true},
+        {{.kind = dailyreminderkind,
+          .item = 5,
+          .day = 11,
+          .month = 2,
+          .time = 930,
+          .state = reminderurgent,
+          .snoozestate = reminderclosedbyprogram,
+          .text = "Closed for later",
+          .inuse = 1},
+         true},
+        // Urgent and quietened by Stop, left highlighted: it waits for nothing.
         {{.kind = dailyreminderkind,
           .item = 4,
           .day = 11,
@@ -379,7 +390,7 @@ TEST_F(dispatch, yestothesnoozingquestionshowsthelogandstays)
           .text = "Highlighted",
           .inuse = 1,
           .urgentmark = 1},
-         true},
+         false},
     };
     for (std::size_t k = 0; k < std::size(cases); ++k)
         reminderlog[k] = cases[k].entry;
