@@ -416,7 +416,7 @@ bool istransactionfileforprofile(const std::string &filename, std::string_view p
     return transactionfileownerof(filename, profilefile) == transactionfileowner::thisprofile;
 }
 
-bool readtransactionfile(std::string_view contents)
+bool readtransactionfile(std::string_view contents, int *outofrange)
 {
     purgedtransactiontable.reset();
     transactionfirstdate.clear();
@@ -430,7 +430,9 @@ bool readtransactionfile(std::string_view contents)
     transactionfirstdate = header[1];
     transactionlastdate = header[2];
     std::string scratch;
-    int defaulted = 0; // values out of range take their defaults; the entry still shows
+    int ignored = 0;
+    // Values out of range take their defaults; the entry still shows.
+    int &defaulted = outofrange ? *outofrange : ignored;
     int filled = 0;
     // The table holds 400 entries and the writer never writes more: reading
     // stops there, and whatever follows is not shown.
@@ -457,9 +459,12 @@ bool readtransactionfile(std::string_view contents)
 bool loadtransactionfile(const std::string &filename)
 {
     const std::optional<std::string> contents = readtransactionfiletext(filename);
-    const bool read = contents && readtransactionfile(*contents);
+    int defaulted = 0;
+    const bool read = contents && readtransactionfile(*contents, &defaulted);
     if (!contents)
         purgedtransactiontable.reset();
+    if (defaulted > 0)
+        writeerrorlog("Old transactions: " + std::to_string(defaulted) + " values out of range took their defaults");
     settextitem("purgedtransactionsbill",
                 archivebillname(filename, billshost.profilefile(), selectedrecord < billcount ? selectedrecord : -1));
     settextitem("purgedtransactionsdate", transactionfirstdate + " to " + transactionlastdate);

@@ -38,13 +38,14 @@ bool istransactionfileforprofile(const std::string &filename, std::string_view p
 // freed first) and its dates into transactionfirstdate and -lastdate. Reading
 // stops at the table's 400 entries: the writer never writes more, and what
 // lies beyond cannot be shown. False when a line cannot be read; the entries
-// read before it stay.
-bool readtransactionfile(std::string_view contents);
+// read before it stay. A value out of range takes its default, and is
+// counted into outofrange where one is given.
+bool readtransactionfile(std::string_view contents, int *outofrange = nullptr);
 
 // <transactionfolder>/<file name> into the viewer: the table, the name of the
 // bill the file belongs to (archivebillname) and the file's date range in the
 // viewer's texts. False when the file cannot be read, or only in part; what was read
-// stays. The caller refills the viewer's list and then tells the user of a
+// stays. Values out of range that took their defaults are logged. The caller refills the viewer's list and then tells the user of a
 // failure with transactionloaderror, titled transactionloaderrortitle.
 bool loadtransactionfile(const std::string &filename);
 

@@ -10,6 +10,7 @@
 
 #include "bills/transactiontext.h"
 #include "platform/files.h"
+#include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 #include "skin/formids.h"
 #include "skin/listpresses.h"
@@ -178,7 +179,11 @@ TEST_F(transactionarchive, numbersoutoftheirrangetaketheirdefaults)
                                 {"Huge", "99999999999999999999", "1", "TRUE", "1 0 99999999999999999999 -1 -1 -1 -2"},
                             }) +
                        "\r\n\r\n");
+    datafolder = folder.string();
     ASSERT_TRUE(loadtransactionfile("r.trn")) << "values out of range are not damage; blank lines at the end neither";
+    datafolder.clear();
+    const std::string log = readwholefile((folder / "ErrorLog.txt").string()).value_or("");
+    EXPECT_NE(log.find(": Old transactions: 6 values out of range took their defaults\r\n"), std::string::npos) << log;
     EXPECT_EQ(purgedtransactiontable[0].date.month, -1);
     EXPECT_EQ(purgedtransactiontable[0].date.day, -1);
     EXPECT_EQ(purgedtransactiontable[1].date.day, -1) << "no 30 February";
