@@ -80,14 +80,18 @@ void takename(const std::string &folder, const std::string &name, int year)
 }
 
 // A profile saved under its first name while the first run waits becomes
-// the start-up profile.
-void takefirstrunprofile()
+// the start-up profile; global preferences that cannot be written are told
+// once the profile's own files are there (`saved`).
+void takefirstrunprofile(bool saved)
 {
     if (!firstrunpending)
         return;
     startupprofilefolder = profilefolder;
     startupprofilefile = activeprofilefile;
-    saveglobalpreferences();
+    if (!saveglobalpreferences())
+        globalpreferencesrefused("Unable to save the global preferences - " + startupprofilefile +
+                                     " is not named as the startup profile",
+                                 saved);
     firstrunpending = 0;
 }
 
@@ -162,7 +166,7 @@ selectoroutcome acceptnewprofile(const std::string &folder, const std::string &t
     // A kept state left under this name by some earlier profile is not this one's.
     keepreminderstate();
     const bool written = saveprofiledata(activedatafile) && saveprofilepreferences(activeprofilefile);
-    takefirstrunprofile();
+    takefirstrunprofile(written);
     ignoreprofileskin = 0;
     profileshost.reloadprofile();
     return written ? selectoroutcome::done : selectoroutcome::failed;
@@ -209,7 +213,7 @@ selectoroutcome acceptsaveprofileas(const std::string &folder, const std::string
     }
     clearansweredmarks();
     keepreminderstate();
-    takefirstrunprofile();
+    takefirstrunprofile(true);
     return selectoroutcome::done;
 }
 

@@ -152,24 +152,30 @@ bool saveglobalpreferences()
     return writefileatomic(joinpath(datafolder, globalpreferencesfile), text);
 }
 
+void globalpreferencesrefused(const std::string &logline, bool profilesaved)
+{
+    writeerrorlog(logline);
+    if (profilesaved && globalprefskept.globalrefusal == 0)
+        globalprefskept.globalrefusal = 1;
+}
+
 void namestartupprofile()
 {
     if (saveglobalpreferences()) {
         startupprofilerenamed = 0;
         return;
     }
-    writeerrorlog("Unable to save the global preferences - " + startupprofilefile +
-                  " was saved but is not named as the startup profile");
-    if (globalprefskept.namingrefusal == 0)
-        globalprefskept.namingrefusal = 1;
+    globalpreferencesrefused("Unable to save the global preferences - " + startupprofilefile +
+                                 " was saved but is not named as the startup profile",
+                             true);
 }
 
-const char *untoldnamingrefusal()
+const char *untoldglobalrefusal()
 {
-    if (globalprefskept.namingrefusal != 1)
+    if (globalprefskept.globalrefusal != 1)
         return nullptr;
-    globalprefskept.namingrefusal = 2;
-    return namingrefusedtext;
+    globalprefskept.globalrefusal = 2;
+    return globalrefusedtext;
 }
 
 void starttemporaryprofile()

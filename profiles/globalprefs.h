@@ -21,9 +21,9 @@ struct globalprefsstate {
     // 1 from the first run until the main window, sized by the skin's load,
     // is centred on the screen.
     std::uint8_t firstruncentring = 0;
-    // The global preferences could not be written to name a recovered
-    // start-up profile: 1 until told, 2 once told (once a run).
-    std::uint8_t namingrefusal = 0;
+    // The global preferences could not be written after a save of the
+    // profile: 1 until told, 2 once told (once a run).
+    std::uint8_t globalrefusal = 0;
 };
 extern globalprefsstate globalprefskept;
 void resetglobalprefsstate();
@@ -67,15 +67,22 @@ std::optional<globalpreferenceslines> readglobalpreferencesfile(const std::strin
 // false on failure (nothing is reported).
 bool saveglobalpreferences();
 
+// A refused write of the global preferences that came with a save of the
+// profile (the preferences' OK, a recovered start-up profile named, the
+// first run's profile saved under a new name): the error log's line, and,
+// where the profile itself was saved, the refusal told once a run
+// (untoldglobalrefusal); where it was not, that save's failure is what the
+// user is told.
+void globalpreferencesrefused(const std::string &logline, bool profilesaved);
 // Once the recovered start-up profile's files are saved whole, the global
-// preferences name it. A refused write is logged, and told once a run
-// (untoldnamingrefusal): the next start goes on with the recovered profile
-// all the same (loadglobalpreferences), and its next save tries again.
+// preferences name it. A refused write is logged and told once a run
+// (globalpreferencesrefused): the next start goes on with the recovered
+// profile all the same (loadglobalpreferences), and its next save tries again.
 void namestartupprofile();
-// The text to tell the user of a refused naming, once; nothing otherwise.
-const char *untoldnamingrefusal();
-constexpr const char *namingrefusedtitle = "Global Preferences Not Saved";
-constexpr const char *namingrefusedtext = "The profile was saved, but Globalprefs.dat could not be written";
+// The text to tell the user of a refused write, once; nothing otherwise.
+const char *untoldglobalrefusal();
+constexpr const char *globalrefusedtitle = "Global Preferences Not Saved";
+constexpr const char *globalrefusedtext = "The profile was saved, but Globalprefs.dat could not be written";
 
 // The first runs of the two editions: folders (desktop), the tutorial's
 // copies, the first profile "myprofile.pro" (or the first free

@@ -14,7 +14,6 @@
 #include "profiles/profilesaving.h"
 #include "profiles/profileshost.h"
 #include "skin/elementactions.h"
-#include "skin/errorlog.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/skinelements.h"
@@ -362,11 +361,12 @@ void acceptpreferences()
     startupprofilefile = textfieldtext("startupprofile");
     // Nor is a recovered profile whose files could not be written named.
     const bool unnamed = recoveredprofileunsaved && startupprofilefile == activeprofilefile;
-    if (!unnamed && !saveglobalpreferences()) {
-        writeerrorlog("Unable to save the global preferences");
-        saved = false;
-    }
+    const bool globalwritten = unnamed || saveglobalpreferences();
     saved = saveprofiledata(activedatafile) && saved;
+    // Each file is told for what it is: the profile saved and the global
+    // preferences not is no failed save of the profile.
+    if (!globalwritten)
+        globalpreferencesrefused("Unable to save the global preferences", saved);
     takebackup();
     profileshost.rebuildautomaticreminders();
     if (!audiounavailable && !openprofilesounds()) {

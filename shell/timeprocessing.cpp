@@ -372,8 +372,8 @@ bool freetotell()
 }
 
 // An error log whose lines went to the standard error, and global
-// preferences that could not name a recovered start-up profile, are told
-// once each.
+// preferences that could not be written after a save of the profile, are
+// told once each.
 void tellrefusals()
 {
     if (!freetotell())
@@ -381,8 +381,8 @@ void tellrefusals()
     if (const char *text = untolderrorlogrefusal()) {
         showgeneralmessage(errorlogrefusedtitle, text, 1);
         refreshmainwindow();
-    } else if (const char *naming = untoldnamingrefusal()) {
-        showgeneralmessage(namingrefusedtitle, naming, 1);
+    } else if (const char *global = untoldglobalrefusal()) {
+        showgeneralmessage(globalrefusedtitle, global, 1);
         refreshmainwindow();
     }
 }

@@ -484,7 +484,7 @@ TEST_F(GlobalPrefs, AStartupProfileThatIsNoPlainFileGoesOnWithTheRecoveredProfil
         ASSERT_TRUE(saveactiveprofilefiles()) << "the profile itself is saved";
         EXPECT_EQ(readtext(open / "Globalprefs.dat"), global);
         EXPECT_EQ(startupprofilerenamed, 1) << "the next save tries again";
-        EXPECT_STREQ(untoldnamingrefusal(), save == 0 ? namingrefusedtext : nullptr) << "told once";
+        EXPECT_STREQ(untoldglobalrefusal(), save == 0 ? globalrefusedtext : nullptr) << "told once";
     }
     std::size_t logged = 0;
     for (std::size_t at = 0; (at = errorlog().find("Unable to save the global preferences", at)) != std::string::npos;

@@ -2,7 +2,9 @@
 // the File menu opens it in its mode; a typed name is refused with a message
 // when it is not plain or already taken in any case; Save Profile As writes
 // under the new name (asking before it overwrites); New and Load save the
-// open profile before switching.
+// open profile before switching; a save with global preferences that cannot
+// be written tells only that.
+#include "clickon.h"
 #include "realskin.h"
 #include "wavefixture.h"
 
@@ -16,6 +18,8 @@
 #include "profiles/editions.h"
 #include "profiles/fileselector.h"
 #include "profiles/fileselectorwindow.h"
+#include "profiles/globalprefs.h"
+#include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "profiles/profileshost.h"
 #include "shell/menucommands.h"
@@ -26,6 +30,7 @@
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
 #include "skin/mywindowids.h"
+#include "skin/skinelements.h"
 #include "skin/skinlines.h"
 #include "skin/skinvalues.h"
 #include "skin/textcode.h"
@@ -36,6 +41,10 @@
 #include "testfolder.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -936,4 +945,114 @@ TEST_F(fileselectorwindow, escanswersitsboxesandthenclosesthewindowasitscanceldo
     fileselectorFormKeyDown(keyescape);
     EXPECT_FALSE(formvisible(form::fileselector));
     EXPECT_EQ(reloads, 0);
+}
+
+// With Globalprefs.dat a link into a folder others can write to (read, never
+// written), every way that saves the profile and then the global preferences
+// saves the profile and says only what failed: no "Save Failed", the refused
+// global preferences told once a run and logged each time.
+TEST_F(fileselectorwindow, eachsavewiththeglobalpreferencesunwritabletellsonlywhatfailed)
+{
+    const fs::path shared = folder / "shared";
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::all);
+    const std::string global = "FALSE\r\n" + folder.string() + "\r\nhome.pro\r\n";
+    std::ofstream((shared / "Globalprefs.dat").string(), std::ios::binary) << global;
+    fs::create_symlink(shared / "Globalprefs.dat", folder / "Globalprefs.dat");
+    writefileatomic((folder / "work.pro").string(), "x");
+    const auto refusallogged = [this] {
+        const std::string log = readwholefile((folder / "ErrorLog.txt").string()).value_or("");
+        return log.find("Unable to save the global preferences") != std::string::npos;
+    };
+    const auto preferences = [] {
+        processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+        skinelements[findskinelement("displaymilitarytime")].state = 1;
+        clickon("acceptprofilepreferencesgeneral");
+        const std::string saved = readwholefile(joinpath(profilefolder, "home.pro")).value_or("");
+        const std::vector<std::string_view> lines = splitfilelines(saved);
+        EXPECT_TRUE(lines.size() > 5 && lines[5] == "TRUE") << "military time is saved";
+    };
+    const struct {
+        const char *what;
+        std::function<void()> save;
+        std::vector<const char *> written;
+    } paths[] = {
+        {"OK of the preferences", preferences, {"home.pro", "home.d26"}},
+        {"the start-up profile's Select, then OK",
+         [] {
+             processmenuitem(mywindowid::fileoptions, 0, "Preferences");
+             clickon("profilepreferencesgeneralglobal");
+             runlater([] {
+                 clickrow(rowof("work.pro", "filelist"));
+                 click("acceptfileselector");
+             });
+             clickon("selectstartupprofile");
+             EXPECT_EQ(textfieldtext("startupprofile"), "work.pro");
+             clickon("acceptglobalpreferences");
+             EXPECT_EQ(startupprofilefile, "work.pro");
+         },
+         {"home.pro", "home.d26"}},
+        {"Save Profile As while the first run waits",
+         [] {
+             firstrunpending = 1;
+             open(saveprofileastitle);
+             typeandaccept("other");
+             EXPECT_EQ(startupprofilefile, "other.pro");
+         },
+         {"other.pro", "other.d26"}},
+        {"New Profile while the first run waits",
+         [] {
+             firstrunpending = 1;
+             open(newprofiletitle);
+             typeandaccept("fresh");
+             EXPECT_EQ(startupprofilefile, "fresh.pro");
+         },
+         {"home.d26", "fresh.pro", "fresh.d26"}},
+        {"Load Profile over a recovered start-up profile",
+         [] {
+             ASSERT_EQ(goonunderrecoveredname("home", "26"), "home-recovered.pro");
+             activedatafile = "home-recovered.d26";
+             open(loadprofiletitle);
+             clickrow(rowof("work.pro", "filelist"));
+             click("acceptfileselector");
+             EXPECT_EQ(reloads, 1);
+         },
+         {"home-recovered.pro", "home-recovered.d26"}},
+    };
+    for (const auto &path : paths) {
+        SCOPED_TRACE(path.what);
+        resetglobalprefsstate();
+        resetprofilesavingstate();
+        profilefolder = startupprofilefolder = folder.string();
+        activeprofilefile = startupprofilefile = "home.pro";
+        activedatafile = "home.d26";
+        firstrunpending = 0;
+        profileoptions.displaymilitarytime = 0;
+        reloads = 0;
+        for (const char *name : path.written)
+            if (std::string(name) != "home.pro")
+                fs::remove(folder / name);
+        ASSERT_TRUE(saveprofilepreferences("home.pro"));
+        fs::remove(folder / "ErrorLog.txt");
+
+        path.save();
+        hideform(form::fileselector); // as the reload's end does
+        EXPECT_NE(openmywindow, mywindowid::generalmessage) << mywindows[mywindowid::generalmessage].title;
+        EXPECT_NE(openmywindow, mywindowid::fileselectormessage) << item("fileselectorgeneralmessage");
+        for (const char *name : path.written)
+            EXPECT_TRUE(fs::is_regular_file(folder / name)) << name << " was not saved";
+        EXPECT_STREQ(untoldglobalrefusal(), globalrefusedtext);
+        EXPECT_EQ(readwholefile((shared / "Globalprefs.dat").string()), global);
+        hidemywindow(openmywindow);
+        openmywindow = noid;
+    }
+
+    // Once told, a refusal later in the run is only logged.
+    activeprofilefile = "home.pro";
+    activedatafile = "home.d26";
+    fs::remove(folder / "ErrorLog.txt");
+    preferences();
+    EXPECT_NE(openmywindow, mywindowid::generalmessage);
+    EXPECT_STREQ(untoldglobalrefusal(), nullptr);
+    EXPECT_TRUE(refusallogged());
 }

@@ -254,6 +254,7 @@ TEST_F(preferences, afailedwriteoftheokandofthepasswordchangeistold)
     setfilewritesfail(false);
     EXPECT_EQ(openmywindow, mywindowid::generalmessage);
     EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Save Failed");
+    EXPECT_STREQ(untoldglobalrefusal(), nullptr) << "the global preferences' refusal says the profile was saved";
     EXPECT_EQ(readwholefile(file.string()).value_or(""), before);
     hidemywindow(openmywindow);
     openmywindow = noid;

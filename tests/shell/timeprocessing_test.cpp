@@ -560,7 +560,7 @@ TEST_F(timeprocessing, PendingRequestRunsTheMinuteProcessingWithinTheMinute)
 }
 
 // An error log that went to the standard error (its folder open to all), and
-// global preferences that could not name a recovered start-up profile, are
+// global preferences that could not be written after a save of the profile, are
 // each told once, by the tick, when no box stands over the window nor the
 // lock: not over the box the user reads, not again after its OK.
 TEST_F(timeprocessing, ARefusedWriteIsToldOnceOverNoBox)
@@ -593,7 +593,7 @@ TEST_F(timeprocessing, ARefusedWriteIsToldOnceOverNoBox)
              namestartupprofile();
              EXPECT_EQ(startupprofilerenamed, 1) << "the next save tries again";
          },
-         namingrefusedtitle},
+         globalrefusedtitle},
     };
     for (const refusalcase &c : cases) {
         SCOPED_TRACE(c.what);
