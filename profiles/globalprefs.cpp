@@ -101,20 +101,20 @@ bool createfirstprofile()
     return true;
 }
 
-// A start-up profile that is no plain file goes on under a recovered name,
-// which its first whole save names in the global preferences. Where they
-// could not be written, the start goes on with the recovered profile saved
-// last, not a new copy of the files it was recovered from; it is named at
-// its first save.
+// A start-up profile whose preferences cannot be read, whatever the cause (a
+// damaged file, one the user may not read, something that is no plain
+// file), goes on under a recovered name, which its first whole save names in
+// the global preferences. Where they could not be written, the start goes on
+// with the recovered profile saved last, not a new copy of the files it was
+// recovered from; it is named at its first save.
 void followsavedrecovery()
 {
-    const std::string path = joinpath(startupprofilefolder, startupprofilefile);
-    if (istutorialprofile(startupprofilefile) || lookforreading(path) != readablename::noplainfile)
+    if (istutorialprofile(startupprofilefile) || preferencesfilereadable(startupprofilefolder, startupprofilefile))
         return;
     const std::string saved = lastsavedrecoveredprofile(startupprofilefolder, profilestem(startupprofilefile));
     if (saved.empty())
         return;
-    writeerrorlog("Startup profile " + startupprofilefile + " is no plain file - the profile goes on as " + saved +
+    writeerrorlog("Startup profile " + startupprofilefile + " cannot be read - the profile goes on as " + saved +
                   ", which an earlier run saved");
     startupprofilefile = saved;
     startupprofilerenamed = 1;

@@ -879,20 +879,38 @@ void carrypreferencesintotutorial()
     wipetext(text);
 }
 
+namespace
+{
+
+// A profile's preferences file read as its load reads it, the password
+// wiped: false where the load would take the defaults in its place.
+bool readpreferencesfile(const std::string &folder, const std::string &profilefile, readpreferences &read)
+{
+    std::optional<std::string> contents = readwholefile(joinpath(folder, profilefile), maxpreferencesfilesize);
+    if (!contents)
+        return false;
+    const bool readable = parsepreferences(*contents, false, read);
+    wipetext(*contents);
+    wipetext(read.storedpassword);
+    return readable;
+}
+
+} // namespace
+
 std::optional<std::string> stampeddatafile(const std::string &folder, const std::string &profilefile)
 {
     if (istutorialprofile(profilefile) || !isplainfilename(profilefile))
         return std::nullopt;
-    std::optional<std::string> contents = readwholefile(joinpath(folder, profilefile), maxpreferencesfilesize);
-    if (!contents)
-        return std::nullopt;
     readpreferences read;
-    const bool readable = parsepreferences(*contents, false, read);
-    wipetext(*contents);
-    wipetext(read.storedpassword);
-    if (!readable || !read.stampgood)
+    if (!readpreferencesfile(folder, profilefile, read) || !read.stampgood)
         return std::nullopt;
     return profilestem(profilefile) + ".d" + twoyeardigits(read.stamp.year);
+}
+
+bool preferencesfilereadable(const std::string &folder, const std::string &profilefile)
+{
+    readpreferences read;
+    return isplainfilename(profilefile) && readpreferencesfile(folder, profilefile, read);
 }
 
 void loadprofilepreferences()

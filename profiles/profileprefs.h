@@ -144,6 +144,11 @@ void loadprofilepreferences();
 // folder, other than the tutorial's, when the file is readable and its stamp
 // good (the stamp's year names it); nothing otherwise. Reads only the file.
 std::optional<std::string> stampeddatafile(const std::string &folder, const std::string &profilefile);
+// Whether the profile file in that folder, other than the tutorial's, reads
+// as preferences as the load reads it: false for whatever the load would take
+// the defaults for (a damaged file, one that cannot be read, something that
+// is no plain file).
+bool preferencesfilereadable(const std::string &folder, const std::string &profilefile);
 
 // The preferences the tutorial opens with when the file selector loads it:
 // the open profile's, without its password and hint, in the tutorial's form.

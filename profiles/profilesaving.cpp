@@ -238,18 +238,14 @@ bool startupprofileaccessible()
     if (!isplainfilename(startupprofilefile))
         return false;
     const std::string path = joinpath(startupprofilefolder, startupprofilefile);
-    switch (lookforreading(path)) {
-    case readablename::plainfile:
+    if (lookforreading(path) == readablename::plainfile)
         return true;
-    case readablename::unreadable:
-        return false;
-    case readablename::noplainfile:
-        break;
-    }
-    // Something there that is no plain file counts as there: the load leaves
-    // it as it is, and the profile goes on under a recovered name beside it.
-    // A link that leads nowhere is a profile whose drive is not plugged in:
-    // not found, and the user's own again once the drive is back.
+    // Anything else there counts as there, a file the user may not read and
+    // something that is no plain file alike: the load leaves it as it is,
+    // and the profile goes on under a recovered name beside it. Nothing
+    // under the name, a link that leads nowhere or a folder the user may not
+    // enter is a profile whose drive is not plugged in: not found, and the
+    // user's own again once the drive is back.
     return fileversionof(path).has_value();
 }
 

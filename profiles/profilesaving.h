@@ -64,9 +64,10 @@ extern std::uint8_t &startupprofilerenamed;
 extern std::uint8_t &recoveredprofileunsaved;
 
 // The start-up profile's preferences file can be opened for reading now, or
-// something that is no plain file stands under its name (which the load
-// leaves as it is). A name that is missing, or a link that leads nowhere (a
-// drive or folder not there), is not. Told without waiting on a pipe.
+// something stands under its name that cannot be read (a file the user may
+// not read, or no plain file), which the load leaves as it is. A name that is
+// missing, or a link that leads nowhere (a drive or folder not there), is
+// not. Told without waiting on a pipe.
 bool startupprofileaccessible();
 // The active profile's preferences file is a plain file that can be opened
 // for reading now (or, while it has never been written, its folder is there

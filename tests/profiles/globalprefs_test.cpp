@@ -16,6 +16,7 @@
 #include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
+#include "shell/programstate.h"
 #include "skin/skinloader.h"
 
 #include "skin/textcode.h"
@@ -28,10 +29,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -54,6 +59,30 @@ std::string readtext(const fs::path &path)
     return readwholefile(path.string()).value_or("<missing>");
 }
 
+// Root reads a file whatever its permissions say: while one of these
+// stands, this thread is held to them, as any other user is.
+class heldtopermissions
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct kept[_LINUX_CAPABILITY_U32S_3]{};
+
+  public:
+    heldtopermissions()
+    {
+        ::syscall(SYS_capget, &header, kept);
+        __user_cap_data_struct held[_LINUX_CAPABILITY_U32S_3];
+        std::copy(std::begin(kept), std::end(kept), std::begin(held));
+        held[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        ::syscall(SYS_capset, &header, held);
+    }
+    ~heldtopermissions()
+    {
+        ::syscall(SYS_capset, &header, kept);
+    }
+    heldtopermissions(const heldtopermissions &) = delete;
+    heldtopermissions &operator=(const heldtopermissions &) = delete;
+};
+
 } // namespace
 
 class GlobalPrefs : public ::testing::Test
@@ -74,13 +103,7 @@ class GlobalPrefs : public ::testing::Test
         fs::create_directories(program / "Profiles");
         writetext(program / "Profiles" / "tutorial.pro", "shipped preferences\r\n");
         writetext(program / "Profiles" / "tutorial.dxx", "shipped data\r\n");
-        programfolder = program.string();
-        skinnames[0] = "Ocean";
-        skinnames[1] = "RUrov";
-        skincount = 2;
-        defaultskinindex = 1;
-        setclocksource([] { return datetime{2026, 3, 9, 10, 15, 0, 0}; });
-        desktop();
+        startafresh();
         // The first run's autostart entry goes into the empty home, never the user's.
         const char *config = std::getenv("XDG_CONFIG_HOME");
         priorconfig = config ? config : "";
@@ -94,6 +117,33 @@ class GlobalPrefs : public ::testing::Test
         else
             setenv("XDG_CONFIG_HOME", priorconfig.c_str(), 1);
         fs::remove_all(root);
+    }
+
+    // The program as it stands before its start, the desktop edition.
+    void startafresh()
+    {
+        resetprogramstate();
+        programfolder = program.string();
+        skinnames[0] = "Ocean";
+        skinnames[1] = "RUrov";
+        skincount = 2;
+        defaultskinindex = 1;
+        setclocksource([] { return datetime{2026, 3, 9, 10, 15, 0, 0}; });
+        desktop();
+    }
+
+    // A start of the program: the global preferences, then the start-up
+    // profile's load (its preferences, data and reminders' state). Answers
+    // whether its preferences were taken for the defaults.
+    bool start()
+    {
+        startafresh();
+        EXPECT_TRUE(loadglobalpreferences());
+        const bool reverted = readprofilepreferences().reverted;
+        clearprofiledata();
+        EXPECT_EQ(readprofiledata().result, profiledataread::loaded);
+        EXPECT_TRUE(readprofilereminderstate());
+        return reverted;
     }
 
     fs::path autostartentry() const
@@ -469,7 +519,7 @@ TEST_F(GlobalPrefs, AStartupProfileThatIsNoPlainFileGoesOnWithTheRecoveredProfil
     EXPECT_EQ(activeprofilefile, "victim-recovered.pro");
     EXPECT_EQ(startupprofilefile, "victim-recovered.pro");
     EXPECT_EQ(startupprofilerenamed, 1) << "its first save names it";
-    EXPECT_NE(errorlog().find("Startup profile victim.pro is no plain file - the profile goes on as "
+    EXPECT_NE(errorlog().find("Startup profile victim.pro cannot be read - the profile goes on as "
                               "victim-recovered.pro"),
               std::string::npos);
 
@@ -491,6 +541,76 @@ TEST_F(GlobalPrefs, AStartupProfileThatIsNoPlainFileGoesOnWithTheRecoveredProfil
          ++at)
         ++logged;
     EXPECT_EQ(logged, 2u) << "each refused write is logged";
+}
+
+// Whatever makes the start-up profile's preferences unreadable (damaged
+// text, a file the user may not read, something that is no plain file), the
+// profile goes on under a recovered name. With the global preferences a link
+// into a folder others can write to (read, never written), its save is told
+// once, and the next start goes on with that recovered profile and what was
+// saved in it, not a second copy of the old files.
+TEST_F(GlobalPrefs, AnUnreadableStartupProfileGoesOnAsTheRecoveredOneSavedLastWhateverMadeItSo)
+{
+    struct unreadablecase {
+        const char *what;
+        void (*make)(const fs::path &preferences);
+        bool permissionsheld; // root would read it all the same
+    };
+    const unreadablecase cases[] = {
+        {"damaged text", [](const fs::path &pro) { writetext(pro, "garbage\r\nnot a profile\r\n"); }, false},
+        {"no read permission", [](const fs::path &pro) { fs::permissions(pro, fs::perms::none); }, true},
+        {"a pipe",
+         [](const fs::path &pro) {
+             fs::remove(pro);
+             ASSERT_EQ(::mkfifo(pro.c_str(), 0600), 0);
+         },
+         false},
+    };
+    const fs::path open = root / "open";
+    // The general reminders of 9 March.
+    const auto errand = [](int slot) -> tabletext & { return daytable[finddayrecord(9, 2)].general[slot].text; };
+    for (const unreadablecase &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "home");
+        fs::remove_all(open);
+        startafresh();
+        ASSERT_TRUE(loadglobalpreferences()) << "the first run";
+        fs::create_directories(open);
+        fs::permissions(open, fs::perms::all);
+        fs::rename(data / "Globalprefs.dat", open / "Globalprefs.dat");
+        fs::create_symlink(open / "Globalprefs.dat", data / "Globalprefs.dat");
+        const std::string global = readtext(open / "Globalprefs.dat");
+        c.make(profiles / "myprofile.pro");
+        const fs::file_status unreadable = fs::symlink_status(profiles / "myprofile.pro");
+        std::optional<heldtopermissions> held;
+        if (c.permissionsheld)
+            held.emplace();
+
+        EXPECT_TRUE(start()) << "told as unreadable";
+        EXPECT_EQ(tempprofileactive, 0) << "it is there, only unreadable";
+        EXPECT_EQ(activeprofilefile, "myprofile-recovered.pro");
+        errand(0) = "First errand";
+        ASSERT_TRUE(saveprofileby(savepath::filemenusave));
+        EXPECT_STREQ(untoldglobalrefusal(), globalrefusedtext);
+        EXPECT_STREQ(untoldglobalrefusal(), nullptr) << "told once";
+
+        EXPECT_FALSE(start()) << "nothing more to tell";
+        EXPECT_EQ(activeprofilefile, "myprofile-recovered.pro") << "the next start opens what was saved";
+        EXPECT_EQ(errand(0).str(), "First errand");
+        errand(1) = "Second errand";
+        ASSERT_TRUE(saveprofileby(savepath::exitsave));
+
+        EXPECT_FALSE(start());
+        EXPECT_EQ(activeprofilefile, "myprofile-recovered.pro");
+        EXPECT_EQ(errand(0).str(), "First errand");
+        EXPECT_EQ(errand(1).str(), "Second errand");
+        held.reset();
+        for (const fs::directory_entry &entry : fs::directory_iterator(profiles))
+            EXPECT_EQ(entry.path().filename().string().find("recovered2"), std::string::npos) << entry.path();
+        EXPECT_EQ(readtext(open / "Globalprefs.dat"), global);
+        EXPECT_EQ(fs::symlink_status(profiles / "myprofile.pro").type(), unreadable.type());
+        EXPECT_EQ(fs::symlink_status(profiles / "myprofile.pro").permissions(), unreadable.permissions());
+    }
 }
 
 // What the temporary profile saved when the user ended it with Yes is what it
