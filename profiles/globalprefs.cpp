@@ -7,12 +7,14 @@
 #include "platform/system.h"
 #include "profiles/autostart.h"
 #include "profiles/editions.h"
+#include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "skin/errorlog.h"
 #include "skin/formids.h"
 #include "skin/skinloader.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -101,20 +103,43 @@ bool createfirstprofile()
     return true;
 }
 
-// A start-up profile whose preferences cannot be read, whatever the cause (a
+// The start-up profile's file whose load would make the profile go on under
+// a recovered name, as the load reads it: preferences that do not read (a
 // damaged file, one the user may not read, something that is no plain
-// file), goes on under a recovered name, which its first whole save names in
-// the global preferences. Where they could not be written, the start goes on
-// with the recovered profile saved last, not a new copy of the files it was
-// recovered from; it is named at its first save.
+// file), a data file that is there and does not read whole, or a reminders'
+// state that is no plain file. Empty when its load would read them all.
+std::string startupfilekeptunread()
+{
+    const std::optional<std::string> datafile = datafiletoload(startupprofilefolder, startupprofilefile);
+    if (!datafile)
+        return startupprofilefile;
+    if (datafilekeptunread(joinpath(startupprofilefolder, *datafile)))
+        return *datafile;
+    const std::string state = profilestem(startupprofilefile) + reminderstateextension;
+    if (lookforreading(joinpath(startupprofilefolder, state)) == readablename::noplainfile)
+        return state;
+    return {};
+}
+
+// A start-up profile with a file its load cannot read goes on under a
+// recovered name, which its first whole save names in the global
+// preferences. Where they could not be written, the start goes on with the
+// recovered profile saved last, not a new copy of the files it was recovered
+// from; it is named at its first save. The start-up profile's files are read
+// for this only beside such a recovered profile: any other start lists the
+// folder, no more. A start-up profile that reads again opens, however much
+// newer the recovered profile is.
 void followsavedrecovery()
 {
-    if (istutorialprofile(startupprofilefile) || preferencesfilereadable(startupprofilefolder, startupprofilefile))
+    if (istutorialprofile(startupprofilefile))
         return;
     const std::string saved = lastsavedrecoveredprofile(startupprofilefolder, profilestem(startupprofilefile));
     if (saved.empty())
         return;
-    writeerrorlog("Startup profile " + startupprofilefile + " cannot be read - the profile goes on as " + saved +
+    const std::string unread = startupfilekeptunread();
+    if (unread.empty())
+        return;
+    writeerrorlog("Startup profile " + unread + " cannot be read - the profile goes on as " + saved +
                   ", which an earlier run saved");
     startupprofilefile = saved;
     startupprofilerenamed = 1;

@@ -44,11 +44,11 @@ constexpr const char *shippedtutorialdatafile = "tutorial.dxx";
 
 // The start-up step: the first run when "Globalprefs.dat" is missing, else
 // the file read and the start-up profile opened, or the temporary profile
-// when it is missing or a link that leads nowhere. A start-up profile that is
-// no plain file goes on under a recovered name beside it (the load sees to
-// that); where an earlier run saved such a profile whole, which the global
-// preferences could not name, the start opens the one saved last instead of
-// a new copy of the old files. False when the start-up must end with the
+// when it is missing or a link that leads nowhere. A start-up profile with a
+// file its load cannot read goes on under a recovered name beside it (the
+// load sees to that); where an earlier run saved such a profile whole, which
+// the global preferences could not name, the start opens the one saved last
+// instead of a new copy of the old files. False when the start-up must end with the
 // terminal error `globalpreferencesunreadable`.
 bool loadglobalpreferences();
 

@@ -1130,6 +1130,13 @@ profiledatafileread readdatafile(const std::string &path, bool tutorial, profile
     return answer;
 }
 
+// Anything under the name that could not be read stays as it is, and the
+// profile goes on beside it; nothing there is a missing file.
+bool keptunread(const profiledatafileread &read, const std::string &path)
+{
+    return !read.readable && (read.opened || nameinuse(path));
+}
+
 } // namespace
 
 profiletables programprofiletables()
@@ -1137,9 +1144,27 @@ profiletables programprofiletables()
     return {daytable, todotable, billtable, personalcontacttable, businesscontacttable, installedeventpacks};
 }
 
+separateprofiletables::separateprofiletables()
+{
+    for (day &record : days)
+        emptyday(record);
+}
+
+profiletables separateprofiletables::view()
+{
+    return {days, todos, bills, personalcontacts, businesscontacts, packs};
+}
+
 profiledatafileread readprofiledatafile(const std::string &path, profiletables &into)
 {
     return readdatafile(path, false, into);
+}
+
+bool datafilekeptunread(const std::string &path)
+{
+    const auto tables = std::make_unique<separateprofiletables>();
+    profiletables into = tables->view();
+    return keptunread(readdatafile(path, false, into), path);
 }
 
 void logprofiledatatrouble(int skipped, int defaulted)
@@ -1232,8 +1257,7 @@ profiledataload readprofiledata()
             readable = read.readable;
             if (readable)
                 logprofiledatatrouble(read.skipped, read.defaulted);
-            // Anything under the name that could not be read stays as it is.
-            damagedfile = !readable && (read.opened || nameinuse(path));
+            damagedfile = keptunread(read, path);
         }
     }
     if (!readable && tutorial) {

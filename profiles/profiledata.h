@@ -9,6 +9,7 @@
 #include "organiser/daytable.h"
 #include "organiser/eventpacks.h"
 #include "organiser/todos.h"
+#include "organiser/undopoints.h"
 #include "platform/files.h"
 
 #include <cstdint>
@@ -83,6 +84,15 @@ struct profiletables {
     fixedtable<std::string, installedeventpackcount> &packs;
 };
 profiletables programprofiletables();
+// A profile's tables apart from the program's, on the heap where it is made:
+// the five an undo point copies and the installed packs, the days empty but
+// for their dates (the program's year is the reader's caller's business).
+struct separateprofiletables : undotableset {
+    fixedtable<std::string, installedeventpackcount> packs;
+
+    separateprofiletables();
+    profiletables view();
+};
 
 // What a read of a data file into a set of tables came to.
 struct profiledatafileread {
@@ -98,5 +108,11 @@ struct profiledatafileread {
 // showing and logging nothing. The result does not depend on the year, the
 // preferences or anything else of the program: only on the file.
 profiledatafileread readprofiledatafile(const std::string &path, profiletables &into);
+// Whether the load of the data file at path, not the tutorial's, would keep
+// it as it is and go on beside it under a recovered name: something stands
+// under the name that does not read whole (damaged, not readable, no plain
+// file). A missing file is not kept. Read as the load reads it, into tables
+// of its own; the program's are left alone. Shows and logs nothing.
+bool datafilekeptunread(const std::string &path);
 // Logs what a readable read skipped and defaulted, as a load does.
 void logprofiledatatrouble(int skipped, int defaulted);

@@ -907,10 +907,14 @@ std::optional<std::string> stampeddatafile(const std::string &folder, const std:
     return profilestem(profilefile) + ".d" + twoyeardigits(read.stamp.year);
 }
 
-bool preferencesfilereadable(const std::string &folder, const std::string &profilefile)
+std::optional<std::string> datafiletoload(const std::string &folder, const std::string &profilefile)
 {
     readpreferences read;
-    return isplainfilename(profilefile) && readpreferencesfile(folder, profilefile, read);
+    if (istutorialprofile(profilefile) || !isplainfilename(profilefile) ||
+        !readpreferencesfile(folder, profilefile, read))
+        return std::nullopt;
+    const int year = read.stampgood ? read.stamp.year : currentdatetime().year;
+    return profilestem(profilefile) + ".d" + twoyeardigits(year);
 }
 
 void loadprofilepreferences()

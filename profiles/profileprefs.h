@@ -144,11 +144,12 @@ void loadprofilepreferences();
 // folder, other than the tutorial's, when the file is readable and its stamp
 // good (the stamp's year names it); nothing otherwise. Reads only the file.
 std::optional<std::string> stampeddatafile(const std::string &folder, const std::string &profilefile);
-// Whether the profile file in that folder, other than the tutorial's, reads
-// as preferences as the load reads it: false for whatever the load would take
-// the defaults for (a damaged file, one that cannot be read, something that
-// is no plain file).
-bool preferencesfilereadable(const std::string &folder, const std::string &profilefile);
+// The data file the load of the profile file in that folder, other than the
+// tutorial's, goes on to read when the file reads as preferences as the load
+// reads it: the stamp's year's, or this year's where the stamp is not good.
+// Nothing for whatever the load would take the defaults for (a damaged file,
+// one that cannot be read, something that is no plain file).
+std::optional<std::string> datafiletoload(const std::string &folder, const std::string &profilefile);
 
 // The preferences the tutorial opens with when the file selector loads it:
 // the open profile's, without its password and hint, in the tutorial's form.

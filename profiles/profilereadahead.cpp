@@ -1,7 +1,6 @@
 #include "profiles/profilereadahead.h"
 
 #include "organiser/daytable.h"
-#include "organiser/undopoints.h"
 #include "platform/files.h"
 #include "platform/startuptimeline.h"
 #include "platform/startupwork.h"
@@ -23,15 +22,8 @@ struct readahead {
     std::int64_t began = 0; // the file system's time when the read began
     std::string path;
     profiledatafileread read;
-    // The profile's tables apart from the program's: the five an undo point
-    // copies, and the installed packs.
-    undotableset tables;
-    fixedtable<std::string, installedeventpackcount> packs;
-
-    profiletables view()
-    {
-        return {tables.days, tables.todos, tables.bills, tables.personalcontacts, tables.businesscontacts, packs};
-    }
+    // The dates of the days are copied from the program's year by the take.
+    separateprofiletables tables;
 };
 
 constexpr std::int64_t defaultsettling = std::int64_t(2000000000);
@@ -58,10 +50,7 @@ void readstartupprofile(const std::string &programpath)
         return;
     auto ahead = std::make_unique<readahead>();
     ahead->path = joinpath(global->startupprofilefolder, *datafile);
-    // The days of an empty year but for their dates, which the take copies from the program's year.
-    for (day &record : ahead->tables.days)
-        emptyday(record);
-    profiletables into = ahead->view();
+    profiletables into = ahead->tables.view();
     ahead->began = filetimenow();
     ahead->read = readprofiledatafile(ahead->path, into);
     readaheaddone = ahead.release();
@@ -116,7 +105,7 @@ bool takeprofilereadahead(const std::string &path, bool tutorial)
     billtable = std::move(ahead->tables.bills);
     personalcontacttable = std::move(ahead->tables.personalcontacts);
     businesscontacttable = std::move(ahead->tables.businesscontacts);
-    installedeventpacks = std::move(ahead->packs);
+    installedeventpacks = std::move(ahead->tables.packs);
     logprofiledatatrouble(ahead->read.skipped, ahead->read.defaulted);
     return true;
 }

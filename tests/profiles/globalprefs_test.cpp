@@ -134,16 +134,20 @@ class GlobalPrefs : public ::testing::Test
 
     // A start of the program: the global preferences, then the start-up
     // profile's load (its preferences, data and reminders' state). Answers
-    // whether its preferences were taken for the defaults.
-    bool start()
+    // what of it did not read; empty when it all did.
+    std::string start()
     {
         startafresh();
         EXPECT_TRUE(loadglobalpreferences());
-        const bool reverted = readprofilepreferences().reverted;
+        std::string unread;
+        if (readprofilepreferences().reverted)
+            unread += "preferences";
         clearprofiledata();
-        EXPECT_EQ(readprofiledata().result, profiledataread::loaded);
-        EXPECT_TRUE(readprofilereminderstate());
-        return reverted;
+        if (readprofiledata().result != profiledataread::loaded)
+            unread += "data";
+        if (!readprofilereminderstate())
+            unread += "reminders' state";
+        return unread;
     }
 
     fs::path autostartentry() const
@@ -543,28 +547,40 @@ TEST_F(GlobalPrefs, AStartupProfileThatIsNoPlainFileGoesOnWithTheRecoveredProfil
     EXPECT_EQ(logged, 2u) << "each refused write is logged";
 }
 
-// Whatever makes the start-up profile's preferences unreadable (damaged
-// text, a file the user may not read, something that is no plain file), the
-// profile goes on under a recovered name. With the global preferences a link
-// into a folder others can write to (read, never written), its save is told
-// once, and the next start goes on with that recovered profile and what was
-// saved in it, not a second copy of the old files.
+// Whatever makes a file of the start-up profile unreadable (damaged text, a
+// file the user may not read, something that is no plain file), whether its
+// preferences, its data or its reminders' state, the profile goes on under a
+// recovered name. With the global preferences a link into a folder others
+// can write to (read, never written), its save is told once, and the next
+// start goes on with that recovered profile and what was saved in it, not a
+// second copy of the old files; once the file reads again, though older
+// than the recovered profile, the start-up profile opens.
 TEST_F(GlobalPrefs, AnUnreadableStartupProfileGoesOnAsTheRecoveredOneSavedLastWhateverMadeItSo)
 {
+    using makeunreadable = void (*)(const fs::path &file);
+    const makeunreadable damaged = [](const fs::path &file) { writetext(file, "garbage\r\nnot a profile\r\n"); };
+    const makeunreadable unpermitted = [](const fs::path &file) { fs::permissions(file, fs::perms::none); };
+    const makeunreadable pipe = [](const fs::path &file) {
+        fs::remove(file);
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    };
     struct unreadablecase {
         const char *what;
-        void (*make)(const fs::path &preferences);
-        bool permissionsheld; // root would read it all the same
+        const char *file;
+        makeunreadable make;
+        bool permissionsheld;  // root would read it all the same
+        const char *unread;    // what of the first load did not read
+        bool repaired = false; // readable again, as it was, before the second start
     };
     const unreadablecase cases[] = {
-        {"damaged text", [](const fs::path &pro) { writetext(pro, "garbage\r\nnot a profile\r\n"); }, false},
-        {"no read permission", [](const fs::path &pro) { fs::permissions(pro, fs::perms::none); }, true},
-        {"a pipe",
-         [](const fs::path &pro) {
-             fs::remove(pro);
-             ASSERT_EQ(::mkfifo(pro.c_str(), 0600), 0);
-         },
-         false},
+        {"damaged preferences", "myprofile.pro", damaged, false, "preferences"},
+        {"preferences not readable", "myprofile.pro", unpermitted, true, "preferences"},
+        {"preferences a pipe", "myprofile.pro", pipe, false, "preferences"},
+        {"damaged data", "myprofile.d26", damaged, false, "data"},
+        {"data not readable", "myprofile.d26", unpermitted, true, "data"},
+        {"data a pipe", "myprofile.d26", pipe, false, "data"},
+        {"reminders' state a pipe", "myprofile.rlg", pipe, false, "reminders' state"},
+        {"damaged data repaired", "myprofile.d26", damaged, false, "data", true},
     };
     const fs::path open = root / "open";
     // The general reminders of 9 March.
@@ -580,36 +596,57 @@ TEST_F(GlobalPrefs, AnUnreadableStartupProfileGoesOnAsTheRecoveredOneSavedLastWh
         fs::rename(data / "Globalprefs.dat", open / "Globalprefs.dat");
         fs::create_symlink(open / "Globalprefs.dat", data / "Globalprefs.dat");
         const std::string global = readtext(open / "Globalprefs.dat");
-        c.make(profiles / "myprofile.pro");
-        const fs::file_status unreadable = fs::symlink_status(profiles / "myprofile.pro");
+        const fs::path file = profiles / c.file;
+        const std::string readable = readtext(file);
+        c.make(file);
+        const fs::file_status unreadable = fs::symlink_status(file);
         std::optional<heldtopermissions> held;
         if (c.permissionsheld)
             held.emplace();
 
-        EXPECT_TRUE(start()) << "told as unreadable";
+        EXPECT_EQ(start(), c.unread);
         EXPECT_EQ(tempprofileactive, 0) << "it is there, only unreadable";
         EXPECT_EQ(activeprofilefile, "myprofile-recovered.pro");
         errand(0) = "First errand";
         ASSERT_TRUE(saveprofileby(savepath::filemenusave));
         EXPECT_STREQ(untoldglobalrefusal(), globalrefusedtext);
         EXPECT_STREQ(untoldglobalrefusal(), nullptr) << "told once";
+        const auto nosecondcopy = [this] {
+            for (const fs::directory_entry &entry : fs::directory_iterator(profiles))
+                EXPECT_EQ(entry.path().filename().string().find("recovered2"), std::string::npos) << entry.path();
+        };
 
-        EXPECT_FALSE(start()) << "nothing more to tell";
+        if (c.repaired) {
+            // The user put the file back as it was, older than what the
+            // recovered profile saved: the start-up profile is the user's own again.
+            writetext(file, readable);
+            fs::last_write_time(file,
+                                fs::last_write_time(profiles / "myprofile-recovered.d26") - std::chrono::hours(1));
+            EXPECT_EQ(start(), "");
+            EXPECT_EQ(activeprofilefile, "myprofile.pro");
+            EXPECT_EQ(errand(0).str(), "");
+            nosecondcopy();
+            continue;
+        }
+
+        EXPECT_EQ(start(), "") << "nothing more to tell";
         EXPECT_EQ(activeprofilefile, "myprofile-recovered.pro") << "the next start opens what was saved";
         EXPECT_EQ(errand(0).str(), "First errand");
+        EXPECT_NE(errorlog().find(std::string("Startup profile ") + c.file +
+                                  " cannot be read - the profile goes on as myprofile-recovered.pro"),
+                  std::string::npos);
         errand(1) = "Second errand";
         ASSERT_TRUE(saveprofileby(savepath::exitsave));
 
-        EXPECT_FALSE(start());
+        EXPECT_EQ(start(), "");
         EXPECT_EQ(activeprofilefile, "myprofile-recovered.pro");
         EXPECT_EQ(errand(0).str(), "First errand");
         EXPECT_EQ(errand(1).str(), "Second errand");
         held.reset();
-        for (const fs::directory_entry &entry : fs::directory_iterator(profiles))
-            EXPECT_EQ(entry.path().filename().string().find("recovered2"), std::string::npos) << entry.path();
+        nosecondcopy();
         EXPECT_EQ(readtext(open / "Globalprefs.dat"), global);
-        EXPECT_EQ(fs::symlink_status(profiles / "myprofile.pro").type(), unreadable.type());
-        EXPECT_EQ(fs::symlink_status(profiles / "myprofile.pro").permissions(), unreadable.permissions());
+        EXPECT_EQ(fs::symlink_status(file).type(), unreadable.type());
+        EXPECT_EQ(fs::symlink_status(file).permissions(), unreadable.permissions());
     }
 }
 
