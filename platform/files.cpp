@@ -655,40 +655,81 @@ newfileoutcome writenewfileatomic(const std::string &path, const std::string &co
     return writealongway(path, contents, placement::newonly, error);
 }
 
-bool appendtofile(const std::string &path, const std::string &contents, linkedfile *way)
+namespace
+{
+
+// The line break lines end with: what a line cut short needs to end.
+std::string_view linebreakof(std::string_view lines)
+{
+    return lines.size() >= 2 && lines.substr(lines.size() - 2) == "\r\n" ? "\r\n" : "\n";
+}
+
+// Appends along the way walkway checked; with ownline, what is appended
+// starts on a line of its own.
+bool appendalongway(const std::string &path, const std::string &contents, bool ownline, linkedfile *way, int *error)
 {
     if (way)
         *way = linkedfile::notalink;
-    if (writesfail)
+    const auto fail = [error](int number) {
+        if (error)
+            *error = number;
         return false;
+    };
+    if (writesfail)
+        return fail(EIO);
     const checkedway checked = walkway(path, wayend::file);
     if (way)
         *way = checked.verdict;
     if (checked.folder < 0)
-        return false;
+        return fail(checked.error);
     // Made user-only as it is made: not a moment readable by others. One
     // there already is opened without waiting (a pipe put there meanwhile
     // does not hold the program) and written only when it is a plain file.
+    // Read too, for the end of its last line.
     const char *name = checked.name.c_str();
-    int fd = ::openat(checked.folder, name, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+    int fd = ::openat(checked.folder, name, O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                       S_IRUSR | S_IWUSR);
     if (fd >= 0)
         ::fchmod(fd, S_IRUSR | S_IWUSR);
     else if (errno == EEXIST)
-        fd = ::openat(checked.folder, name, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        fd = ::openat(checked.folder, name, O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int number = errno;
     closedescriptor(checked.folder);
     struct stat status {
     };
     if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         closedescriptor(fd);
-        return false;
+        return fail(fd < 0 ? number : EEXIST);
     }
-    const bool written = writebytes(fd, contents);
+    // A write killed on its way (the system stops a write between pages for
+    // a kill) leaves a line cut short: the next lines do not go on after it.
+    std::string written;
+    char last = '\n';
+    if (ownline && status.st_size > 0 && ::pread(fd, &last, 1, status.st_size - 1) == 1 && last != '\n') {
+        const std::string_view linebreak = linebreakof(contents);
+        written = last == '\r' ? linebreak.substr(linebreak.size() - 1) : linebreak;
+    }
+    written += contents;
+    errno = 0;
+    const bool whole = writebytes(fd, written);
+    const int writeerror = errno;
     // Part of a line on a full disk is no line: the file is put back as it was.
-    if (!written)
+    if (!whole)
         std::ignore = ::ftruncate(fd, status.st_size);
     closedescriptor(fd);
-    return written;
+    return whole || fail(writeerror == 0 ? EIO : writeerror);
+}
+
+} // namespace
+
+bool appendtofile(const std::string &path, const std::string &contents, linkedfile *way, int *error)
+{
+    return appendalongway(path, contents, false, way, error);
+}
+
+bool appendlinestofile(const std::string &path, const std::string &lines, linkedfile *way, int *error)
+{
+    return appendalongway(path, lines, true, way, error);
 }
 
 int openprogramfile(const std::string &path, linkedfile *way, int *error)

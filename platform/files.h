@@ -51,10 +51,16 @@ linkedfile checklinkedfile(const std::string &path, std::string *target = nullpt
 // Appends to a file, creating it user-only, along a way reached and held as
 // writefileatomic's (a plain file of the user's at its end, or none yet);
 // false on any failure, and a refused way writes nothing: way gets why
-// (refused, openfolder; notalink for any other failure or none). What
-// cannot be written whole (a full disk) is taken back: the file ends as it
-// was.
-bool appendtofile(const std::string &path, const std::string &contents, linkedfile *way = nullptr);
+// (refused, openfolder; notalink for any other failure or none), error the
+// errno (ENOSPC: the disk is full). What cannot be written whole (a full
+// disk) is taken back: the file ends as it was.
+bool appendtofile(const std::string &path, const std::string &contents, linkedfile *way = nullptr,
+                  int *error = nullptr);
+// The same for lines of a log: where the file does not end with a line
+// break (an append killed on its way leaves a line cut short), the lines
+// start on one of their own, the line break they end with put first.
+bool appendlinestofile(const std::string &path, const std::string &lines, linkedfile *way = nullptr,
+                       int *error = nullptr);
 
 // Opens a program to start only where it and its way are the user's or
 // root's and no one else can change them: every folder and link on the way

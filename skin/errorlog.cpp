@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "skin/hooks.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <utility>
 
@@ -43,12 +44,17 @@ void writeerrorlog(std::string_view message)
     line += ": ";
     line += message;
     linkedfile way = linkedfile::notalink;
-    if (appendtofile(joinpath(datafolder, "ErrorLog.txt"), line + "\r\n", &way) ||
-        (way != linkedfile::refused && way != linkedfile::openfolder))
+    int error = 0;
+    if (appendlinestofile(joinpath(datafolder, "ErrorLog.txt"), line + "\r\n", &way, &error))
         return;
-    // Never where another user could read it or lead it: the user reads it here.
+    const bool refused = way == linkedfile::refused || way == linkedfile::openfolder;
+    const bool full = error == ENOSPC || error == EDQUOT;
+    if (!refused && !full)
+        return;
+    // Never where another user could read it or lead it, nor lost to a full
+    // disk: the user reads it here.
     std::fprintf(stderr, "%s\n", line.c_str());
-    if (errorlogkept.refusal == linkedfile::notalink)
+    if (refused && errorlogkept.refusal == linkedfile::notalink)
         errorlogkept.refusal = way;
 }
 

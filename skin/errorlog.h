@@ -11,11 +11,13 @@
 // clock shows it, two-digit minutes and AM or PM, from the current time.
 void formattimestamp(std::string &text);
 
-// Appends "<time stamp>: <message>" and a line break. Never reports a failure:
-// when the log cannot be written the line is lost and the caller carries on.
-// Only where the log's way is refused, as a save's would be (a link or a
-// folder on it that others could change), the line goes to the standard
-// error instead, and the user is to be told once (untolderrorlogrefusal).
+// Appends "<time stamp>: <message>" and a line break, on a line of its own
+// after a line an append killed on its way cut short. Never reports a
+// failure: when the log cannot be written the line is lost and the caller
+// carries on. Where the log's way is refused, as a save's would be (a link
+// or a folder on it that others could change), the line goes to the
+// standard error instead, and the user is to be told once
+// (untolderrorlogrefusal); on a full disk it goes to the standard error too.
 void writeerrorlog(std::string_view message);
 
 // What the error log keeps, given up whole by reseterrorlogstate: why its

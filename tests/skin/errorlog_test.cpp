@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -39,7 +40,10 @@ protected:
         setclocksource([=] { return datetime{year, month, day, hour, minute, 30, 0}; });
     }
 
-    std::string logpath() const { return (folder / "ErrorLog.txt").string(); }
+    std::string logpath(const std::filesystem::path &in = {}) const
+    {
+        return ((in.empty() ? folder : in) / "ErrorLog.txt").string();
+    }
 };
 
 TEST_F(skinerrorlog, thefirstlinecreatesthelog)
@@ -60,6 +64,61 @@ TEST_F(skinerrorlog, linesareappendedoldestfirst)
     EXPECT_EQ(readwholefile(logpath()).value_or("missing"),
               "12/1/2009 3:05 PM: Save profile preferences failed\r\n"
               "12/1/2009 3:05 PM: Save profile data failed\r\n");
+}
+
+// An append killed on its way can leave a line cut short (the system stops
+// a write between pages for a kill): the next line starts on a line of its
+// own, not after the cut text.
+TEST_F(skinerrorlog, alineafteronecutshortstartsonalineofitsown)
+{
+    struct endcase {
+        const char *before;
+        const char *after;
+    };
+    const endcase cases[] = {
+        {"", ""},
+        {"1/1/2009 9:00 AM: Whole\r\n", "1/1/2009 9:00 AM: Whole\r\n"},
+        {"1/1/2009 9:00 AM: Cut sh", "1/1/2009 9:00 AM: Cut sh\r\n"},
+        {"1/1/2009 9:00 AM: Cut at its end\r", "1/1/2009 9:00 AM: Cut at its end\r\n"},
+    };
+    for (const endcase &c : cases) {
+        SCOPED_TRACE(c.before);
+        std::filesystem::remove(logpath());
+        if (*c.before)
+            ASSERT_TRUE(writefileatomic(logpath(), c.before));
+        writeerrorlog("Save profile data failed");
+        EXPECT_EQ(readwholefile(logpath()).value_or("missing"),
+                  std::string(c.after) + "12/1/2009 3:05 PM: Save profile data failed\r\n");
+    }
+}
+
+// With the log's folder on a full disk, its line goes to the standard error
+// rather than nowhere; the log keeps no part of it.
+TEST_F(skinerrorlog, alineafulldiskcannottakegoestothestandarderror)
+{
+    const std::filesystem::path full = folder / "full";
+    std::filesystem::create_directories(full);
+    if (::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=16k,mode=0700") != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    datafolder = full.string();
+    writeerrorlog("Save profile preferences failed");
+    const std::string before = readwholefile(logpath(full)).value_or("missing");
+    {
+        std::ofstream filler(full / "filler");
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {
+        }
+    }
+    const std::string message = "Save profile data failed " + std::string(5000, '.');
+    ::testing::internal::CaptureStderr();
+    writeerrorlog(message);
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    const std::string after = readwholefile(logpath(full)).value_or("missing");
+    ::umount(full.c_str());
+    EXPECT_EQ(written, "12/1/2009 3:05 PM: " + message + "\n");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(before, "12/1/2009 3:05 PM: Save profile preferences failed\r\n");
+    EXPECT_EQ(untolderrorlogrefusal(), nullptr) << "a full disk is no refused way";
 }
 
 TEST_F(skinerrorlog, timestamps)
