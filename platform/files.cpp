@@ -936,6 +936,15 @@ std::optional<std::string> readwholefile(const std::string &path, std::uint64_t 
     return readregularfile(path, limit);
 }
 
+bool heldfilesreopen()
+{
+    const int root = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int opened = root < 0 ? -1 : ::open(descriptorpath(root).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    closedescriptor(opened);
+    closedescriptor(root);
+    return opened >= 0;
+}
+
 std::string mounttable()
 {
     std::string table;

@@ -160,6 +160,11 @@ std::optional<std::string> readregularfile(const std::string &path, std::uint64_
 // that no one can have put it there or hold it elsewhere.
 std::optional<std::string> readownfile(const std::string &path, std::uint64_t limit);
 
+// Whether a file looked at through a handle can be opened through that
+// handle's name in /proc, as every read opens the very file it looked at: a
+// mount namespace without /proc has no such names, and nothing is read.
+bool heldfilesreopen();
+
 // The kernel's table of what is mounted where (/proc/self/mountinfo), read
 // with the system's calls (a file stream would set up the C++ locales, some
 // hundreds of kB that nothing else touches); empty when it cannot be read.

@@ -51,6 +51,7 @@ namespace
 {
 
 constexpr const char *skinscanfailure = "Error loading Skin Resources. Orvane will now terminate...";
+constexpr const char *procmissing = "Unable to read files: /proc is not mounted. Orvane will now terminate...";
 constexpr const char *runbystartupswitch = "/runbywinstartup";
 constexpr int startupwaitms = 5000;
 
@@ -134,7 +135,10 @@ void programstartup()
 
     setdatafolder();
     setdocumentsfolder();
-    scanskinfolders();
+    if (heldfilesreopen())
+        scanskinfolders();
+    else
+        startuperrortext = procmissing;
 
     if (startuperrortext.empty()) {
         releaseskinresources();
