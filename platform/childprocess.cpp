@@ -5,19 +5,24 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSignalBlocker>
 #include <QStringList>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -30,10 +35,10 @@ struct execution {
     std::vector<char *> arguments;
     std::vector<char *> environment; // empty: the organiser's own
     int program = -1;                // the file checked, executed by its handle
-    // The scripts on the way to it, which their interpreters read by their
-    // handle's name: kept open across the exec.
-    std::vector<int> scripts;
     int standardinput = -1;
+    // Where the child says why the exec failed (its errno); closed by a
+    // successful one.
+    int failurereport = -1;
 };
 
 std::vector<char *> pointersto(std::vector<std::string> &texts, std::size_t from, std::size_t to)
@@ -92,10 +97,34 @@ interpreterline interpreterof(std::string_view beginning)
     return line;
 }
 
-programlaunch launchof(linkedfile way)
+programlaunch launchof(linkedfile way, int error)
 {
-    return way == linkedfile::refused || way == linkedfile::openfolder ? programlaunch::refused
-                                                                       : programlaunch::missing;
+    if (way == linkedfile::refused || way == linkedfile::openfolder)
+        return programlaunch::refused;
+    return error == ENOEXEC ? programlaunch::notexecutable : programlaunch::missing;
+}
+
+// Whether the interpreter held is env, known by the file that is executed
+// however the "#!" line names it ("/usr/bin//env", a link of the user's to
+// it): the file the system's env is. A program of many names that tells by
+// its name what to be (busybox) is env only by the name "env".
+bool isenv(int interpreter, const std::string &name)
+{
+    struct stat held {
+    };
+    if (::fstat(interpreter, &held) != 0)
+        return false;
+    for (const char *system : {"/usr/bin/env", "/bin/env"}) {
+        struct stat status {
+        };
+        if (::stat(system, &status) != 0 || status.st_dev != held.st_dev || status.st_ino != held.st_ino)
+            continue;
+        char resolved[PATH_MAX];
+        if (::realpath(system, resolved) && splitpath(resolved).name == "env")
+            return true;
+        return splitpath(name).name == "env";
+    }
+    return false;
 }
 
 // A path as the child reads it: a relative one from its working folder.
@@ -116,11 +145,13 @@ std::string searchpathof(const QProcess &process)
 }
 
 // The program env would start by that name: the first file of the name in
-// the PATH's folders that may be executed, held to the rule. A folder where
-// none is found is passed over, as env passes it; what then starts is the
-// file held, whatever appears there afterwards. A file found in a place
-// others could change refuses the start: env would have started it.
-int findonpath(const std::string &name, const std::string &searchpath, const std::string &here, programlaunch *outcome)
+// the PATH's folders that may be executed, held to the rule, and the path
+// env names it by. A folder where none is found is passed over, as env
+// passes it; what then starts is the file held, whatever appears there
+// afterwards. A file found in a place others could change refuses the
+// start: env would have started it.
+int findonpath(const std::string &name, const std::string &searchpath, const std::string &here, std::string *found,
+               programlaunch *outcome)
 {
     for (std::size_t start = 0; start <= searchpath.size();) {
         const std::size_t end = std::min(searchpath.find(':', start), searchpath.size());
@@ -128,14 +159,14 @@ int findonpath(const std::string &name, const std::string &searchpath, const std
         start = end + 1;
         linkedfile way = linkedfile::notalink;
         int error = 0;
-        const int program =
-            openprogramfile(inchildfolder(joinpath(folder.empty() ? "." : folder, name), here), &way, &error);
+        *found = folder.empty() ? name : joinpath(folder, name);
+        const int program = openprogramfile(inchildfolder(*found, here), &way, &error);
         if (program >= 0)
             return program;
         const bool none =
             error == ENOENT || error == ENOTDIR || error == ENOEXEC || (error == EACCES && way == linkedfile::notalink);
         if (!none) {
-            *outcome = launchof(way);
+            *outcome = launchof(way, error);
             return -1;
         }
     }
@@ -146,12 +177,13 @@ int findonpath(const std::string &name, const std::string &searchpath, const std
 // What is executed for a program, worked out before the start: the program
 // checked and held; where it is a script, each interpreter in turn, held to
 // the same rule, with the arguments the system would give it (the
-// interpreter's path, the line's argument, the script by its handle's name,
-// then the arguments after the first).
+// interpreter's path, the line's argument, the script by the path it was
+// checked by, then the arguments after the first). The script's
+// interpreter reads it by that path, as the system has it, which no one
+// else can change: the check held every folder on it to the rule.
 struct startplan {
     programlaunch outcome = programlaunch::started;
     std::vector<int> held; // every file checked (the caller closes them)
-    std::vector<int> scripts;
     int run = -1;
     std::vector<std::string> arguments;
 };
@@ -163,8 +195,11 @@ startplan planstart(const QProcess &process)
     plan.arguments.push_back(process.program().toStdString());
     for (const QString &argument : process.arguments())
         plan.arguments.push_back(argument.toStdString());
+    // The path of the file held, as the child names it.
+    std::string path = inchildfolder(plan.arguments.front(), here);
     linkedfile way = linkedfile::notalink;
-    int current = openprogramfile(plan.arguments.front(), &way);
+    int error = 0;
+    int current = openprogramfile(path, &way, &error);
     for (int depth = 0; current >= 0; ++depth) {
         plan.held.push_back(current);
         const std::optional<std::string> beginning = readprogrambeginning(current, scriptlinelimit);
@@ -177,17 +212,17 @@ startplan planstart(const QProcess &process)
             plan.outcome = programlaunch::uncheckable;
             return plan;
         }
-        plan.scripts.push_back(current);
+        const std::string script = std::exchange(path, line.interpreter);
         std::vector<std::string> arguments{line.interpreter};
         if (line.argument)
             arguments.push_back(*line.argument);
-        current = openprogramfile(inchildfolder(line.interpreter, here), &way);
-        if (current >= 0 && (line.interpreter == "/usr/bin/env" || line.interpreter == "/bin/env")) {
+        current = openprogramfile(inchildfolder(line.interpreter, here), &way, &error);
+        if (current >= 0 && isenv(current, line.interpreter)) {
             // env is checked as the script names it, and not run: the
             // program it would find is, held to the rule in its turn. Its
             // options (-S, -u, -C and the rest) and assignments would change
             // what it runs or how: the line is not judged.
-            closedescriptor(current);
+            plan.held.push_back(current);
             const std::string name = line.argument.value_or("");
             if (name.empty() || name.front() == '-' || name.find('=') != name.npos) {
                 plan.outcome = programlaunch::uncheckable;
@@ -195,16 +230,17 @@ startplan planstart(const QProcess &process)
             }
             arguments = {name};
             if (name.find('/') != name.npos) {
-                current = openprogramfile(inchildfolder(name, here), &way);
-            } else if ((current = findonpath(name, searchpathof(process), here, &plan.outcome)) < 0) {
+                path = name;
+                current = openprogramfile(inchildfolder(name, here), &way, &error);
+            } else if ((current = findonpath(name, searchpathof(process), here, &path, &plan.outcome)) < 0) {
                 return plan;
             }
         }
-        arguments.push_back("/dev/fd/" + std::to_string(plan.scripts.back()));
+        arguments.push_back(script);
         arguments.insert(arguments.end(), plan.arguments.begin() + 1, plan.arguments.end());
         plan.arguments = std::move(arguments);
     }
-    plan.outcome = launchof(way);
+    plan.outcome = launchof(way, error);
     return plan;
 }
 
@@ -221,7 +257,6 @@ std::shared_ptr<execution> executionof(const QProcess &process, const startplan 
     if (!environment.inheritsFromParent())
         run->environment = pointersto(run->texts, arguments, run->texts.size());
     run->program = plan.run;
-    run->scripts = plan.scripts;
     run->standardinput = standardinput;
     return run;
 }
@@ -234,29 +269,62 @@ std::shared_ptr<execution> executionof(const QProcess &process, const startplan 
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (::getppid() != organiser)
         ::_exit(1);
-    if (run.standardinput >= 0 && ::dup2(run.standardinput, STDIN_FILENO) < 0)
-        ::_exit(127);
-    for (const int script : run.scripts)
-        ::fcntl(script, F_SETFD, 0);
-    char *const *environment = run.environment.empty() ? environ : run.environment.data();
-    ::fexecve(run.program, run.arguments.data(), environment);
-    // A program the system hands to a registered interpreter of its own
-    // opens it by the handle's name, which must then stay open in it.
-    if (errno == ENOENT && ::fcntl(run.program, F_SETFD, 0) == 0)
+    if (run.standardinput < 0 || ::dup2(run.standardinput, STDIN_FILENO) >= 0) {
+        char *const *environment = run.environment.empty() ? environ : run.environment.data();
         ::fexecve(run.program, run.arguments.data(), environment);
-    // Never the name instead: another file may be under it by now.
+        // A program the system hands to a registered interpreter of its own
+        // opens it by the handle's name, which must then stay open in it.
+        if (errno == ENOENT && ::fcntl(run.program, F_SETFD, 0) == 0)
+            ::fexecve(run.program, run.arguments.data(), environment);
+        // Never the name instead: another file may be under it by now.
+    }
+    const int number = errno;
+    std::ignore = ::write(run.failurereport, &number, sizeof number);
     ::_exit(127);
+}
+
+// What the child said of its exec: nothing (0) once the exec closed the
+// report, or the errno of a failed one.
+int execfailure(int report)
+{
+    int number = 0;
+    std::size_t got = 0;
+    while (got < sizeof number) {
+        const ssize_t count = ::read(report, reinterpret_cast<char *>(&number) + got, sizeof number - got);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        got += std::size_t(count);
+    }
+    return got == sizeof number ? number : 0;
 }
 
 } // namespace
 
 programlaunch startownprogram(QProcess &process, int standardinput)
 {
-    const startplan plan = planstart(process);
+    startplan plan = planstart(process);
     if (plan.outcome == programlaunch::started) {
-        process.setChildProcessModifier(
-            [run = executionof(process, plan, standardinput), organiser = ::getpid()] { runprogram(*run, organiser); });
+        // Without a pipe to say it (no descriptor left), a failed exec is
+        // only the program's end.
+        int report[2] = {-1, -1};
+        std::ignore = ::pipe2(report, O_CLOEXEC);
+        const std::shared_ptr<execution> run = executionof(process, plan, standardinput);
+        run->failurereport = report[1];
+        process.setChildProcessModifier([run, organiser = ::getpid()] { runprogram(*run, organiser); });
         process.start();
+        closedescriptor(report[1]);
+        // The child has executed the program, or failed to, by the time
+        // the report is closed or said: the wait is the exec's own.
+        if (report[0] >= 0 && execfailure(report[0]) != 0) {
+            // It ends at once: reaped here, its end heard by no one, as a
+            // program never started.
+            const QSignalBlocker quiet(process);
+            process.waitForFinished(-1);
+            plan.outcome = programlaunch::notexecutable;
+        }
+        closedescriptor(report[0]);
     }
     for (const int held : plan.held)
         closedescriptor(held);

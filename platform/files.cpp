@@ -22,6 +22,7 @@
 #include <pwd.h>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <tuple>
@@ -276,6 +277,17 @@ bool trustedprogram(int program, const struct stat &status, uid_t user)
            ownerlessfilesystem(program, status);
 }
 
+// A file on a mount that forbids executing its files (noexec): the system
+// refuses to execute it, and so does the organiser, as its program, a
+// script or an interpreter alike, which the system would read rather than
+// execute.
+bool mountedwithoutexecution(int file)
+{
+    struct statvfs mount {
+    };
+    return ::fstatvfs(file, &mount) == 0 && (mount.f_flag & ST_NOEXEC) != 0;
+}
+
 // The names of a path after the root, "." left out; a relative path is read
 // from the current folder.
 std::deque<std::string> namesofpath(const std::string &path)
@@ -420,7 +432,8 @@ checkedway walkway(const std::string &path, wayend end)
         if (last && end == wayend::program) {
             way.name = name;
             way.program = next;
-            if (!S_ISREG(status.st_mode) || (status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0)
+            if (!S_ISREG(status.st_mode) || (status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0 ||
+                mountedwithoutexecution(next))
                 return fail(ENOEXEC);
             // Another's program, or one others can write, is as open as a folder others can write.
             trusted = trusted && trustedprogram(next, status, user);

@@ -71,7 +71,8 @@ bool appendlinestofile(const std::string &path, const std::string &lines, linked
 // caller closes it), or -1: way then says refused or openfolder where the
 // way is at fault, notalink where no program is there to start; error gets
 // the errno (ENOENT: nothing under the name, ENOEXEC: no plain file that
-// may be executed, EACCES: refused).
+// may be executed, or one on a mount that forbids executing its files (noexec),
+// EACCES: refused).
 int openprogramfile(const std::string &path, linkedfile *way = nullptr, int *error = nullptr);
 // The first bytes of a program openprogramfile holds, at most that many,
 // read through its handle; nothing when it cannot be read.

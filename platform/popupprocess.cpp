@@ -52,6 +52,10 @@ struct popuplink {
     // pop-up waits here for the start to complete.
     bool launchheld = false;
     std::string heldprogram;
+    // Why the program of a pop-up could not be started at all, the first
+    // time it could not, until the user has been told.
+    const char *unstarted = nullptr;
+    bool unstartedtold = false;
     // Everything started or accepted that may still be around, so that a reset
     // leaves nothing open behind it.
     std::vector<QPointer<QProcess>> processes;
@@ -117,11 +121,14 @@ void endprogram()
     }
 }
 
-void fail(unsigned generation, const std::string &reason)
+// The pop-up failed: started tells whether its program ran at all.
+void fail(unsigned generation, const char *reason, bool started = true)
 {
     popuplink &state = link();
     if (generation != state.generation || !state.current)
         return;
+    if (!started && !state.unstarted && !state.unstartedtold)
+        state.unstarted = reason;
     endpopupprogram();
     if (state.handlers.failed)
         state.handlers.failed(reason);
@@ -150,13 +157,13 @@ void notanswered(unsigned generation)
 
 // The program ended, or its connection broke: a pop-up it was showing failed;
 // between pop-ups it is only forgotten, and the next one starts afresh.
-void programgone(QProcess *process, const char *reason)
+void programgone(QProcess *process, const char *reason, bool started = true)
 {
     popuplink &state = link();
     if (process != state.process)
         return;
     if (state.current) {
-        fail(state.generation, reason);
+        fail(state.generation, reason, started);
         return;
     }
     endprogram();
@@ -308,7 +315,7 @@ const char *launchprogram(const std::string &program, const std::string &token)
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            programgone(process, "Popup program failed to start");
+            programgone(process, "Popup program failed to start", false);
     });
     QObject::connect(process, &QProcess::finished, process,
                      [process] { programgone(process, "Popup program ended without an answer"); });
@@ -319,9 +326,16 @@ const char *launchprogram(const std::string &program, const std::string &token)
         state.process = nullptr;
         state.programtoken.clear();
         delete process;
-        return launched == programlaunch::missing       ? "Popup program not found"
-               : launched == programlaunch::uncheckable ? popupprogramuncheckable
-                                                        : popupprogramrefused;
+        switch (launched) {
+        case programlaunch::missing:
+            return "Popup program not found";
+        case programlaunch::notexecutable:
+            return popupprogramnotexecutable;
+        case programlaunch::uncheckable:
+            return popupprogramuncheckable;
+        default:
+            return popupprogramrefused;
+        }
     }
     std::erase_if(state.processes, [](const QPointer<QProcess> &known) { return known.isNull(); });
     state.processes.emplace_back(process);
@@ -364,7 +378,7 @@ void startpopupprogram(const std::string &program)
         return;
     }
     if (const char *reason = launchprogram(program, state.token))
-        QTimer::singleShot(0, [generation, reason] { fail(generation, reason); });
+        QTimer::singleShot(0, [generation, reason] { fail(generation, reason, false); });
 }
 
 void holdpopupprogramlaunch(bool held)
@@ -376,7 +390,7 @@ void holdpopupprogramlaunch(bool held)
         return;
     const unsigned generation = state.generation;
     if (const char *reason = launchprogram(program, state.token))
-        QTimer::singleShot(0, [generation, reason] { fail(generation, reason); });
+        QTimer::singleShot(0, [generation, reason] { fail(generation, reason, false); });
 }
 
 void preparepopupprogram(const std::string &program)
@@ -417,6 +431,15 @@ void endpopupprogram()
 bool popupprogramcurrent()
 {
     return link().current;
+}
+
+const char *untoldpopupstartfailure()
+{
+    popuplink &state = link();
+    if (!state.unstarted)
+        return nullptr;
+    state.unstartedtold = true;
+    return std::exchange(state.unstarted, nullptr);
 }
 
 std::string popuplinkservername()

@@ -35,10 +35,12 @@ void setpopuplinkhandlers(popuplinkhandlers handlers);
 // script, an interpreter it names) is never started: the pop-up fails with
 // popupprogramrefused; a script whose interpreter cannot be told before the
 // start (startownprogram, platform/childprocess.h) with
-// popupprogramuncheckable.
+// popupprogramuncheckable; a file the system would not execute with
+// popupprogramnotexecutable.
 void startpopupprogram(const std::string &program);
 inline constexpr const char *popupprogramrefused = "Popup program is in a place others can write to - not started";
 inline constexpr const char *popupprogramuncheckable = "Popup program's interpreter cannot be checked - not started";
+inline constexpr const char *popupprogramnotexecutable = "Popup program cannot be executed - not started";
 // Starts the program hidden, with a token of its own, ahead of the first
 // pop-up, so that the pop-up finds it running; nothing when a pop-up is current
 // or the program is there already. Nothing is reported: a program that is
@@ -61,6 +63,12 @@ void releasepopupprogram();
 void endpopupprogram();
 // A pop-up was started and is not let go (it may not be connected yet).
 bool popupprogramcurrent();
+// Why a pop-up's program could not be started at all (not there, refused,
+// not executable, failed to start), the first time it is asked after the
+// first such failure of a run, and never again that run; nullptr
+// otherwise. The caller tells the user.
+const char *untoldpopupstartfailure();
+inline constexpr const char *popupnotstartedtitle = "Popup Program Not Started";
 // What the pop-up is given: the socket's full name and the current token.
 std::string popuplinkservername();
 std::string currentpopuptoken();

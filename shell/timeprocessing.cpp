@@ -8,6 +8,7 @@
 #include "organiser/reminderlog.h"
 #include "platform/clock.h"
 #include "platform/forms.h"
+#include "platform/popupprocess.h"
 #include "profiles/globalprefs.h"
 #include "profiles/preferenceswindow.h"
 #include "profiles/profiledata.h"
@@ -371,9 +372,9 @@ bool freetotell()
     return openmywindow == noid && !editinprogress() && !programlocked && !formvisible(form::splash);
 }
 
-// An error log whose lines went to the standard error, and global
-// preferences that could not be written after a save of the profile, are
-// told once each.
+// An error log whose lines went to the standard error, global preferences
+// that could not be written after a save of the profile, and a pop-up
+// program that could not be started at all are told once each.
 void tellrefusals()
 {
     if (!freetotell())
@@ -383,6 +384,9 @@ void tellrefusals()
         refreshmainwindow();
     } else if (const char *global = untoldglobalrefusal()) {
         showgeneralmessage(globalrefusedtitle, global, 1);
+        refreshmainwindow();
+    } else if (const char *popup = untoldpopupstartfailure()) {
+        showgeneralmessage(popupnotstartedtitle, popup, 1);
         refreshmainwindow();
     }
 }

@@ -367,10 +367,11 @@ nomorepopups() {
 }
 
 # popupthere: the pop-up program of this build runs for this scenario. Others
-# running beside it start the same program, each with a home of its own.
+# running beside it start the same program, each with a home of its own. A
+# wrapper in its place runs it as "Popup.real".
 popupthere() {
   local program
-  for program in $(pgrep -f "^$(realpath "$programdir")/Popup/Popup runbyorvane"); do
+  for program in $(pgrep -f "^$(realpath "$programdir")/Popup/Popup(\.real)? runbyorvane"); do
     grep -qzxF "HOME=$HOME" "/proc/$program/environ" 2>/dev/null && return 0
   done
   return 1

@@ -2,9 +2,18 @@
 # A daily reminder falls due on the test clock: the pop-up program's window
 # maps on its own, the reminder log lists the entry, a real click on the
 # pop-up's OK closes it, the log's row changes to done, and the reminder is
-# saved as reminded.
+# saved as reminded. The pop-up program is the wrapper a packager would
+# ship: a script that runs the real program beside it by the name it was
+# given ("$0").
 source "$(dirname "$0")/lib.sh"
 startx
+
+wrapped=$work/program
+cp -al "$programdir" "$wrapped" 2>/dev/null || cp -a "$programdir" "$wrapped"
+mv "$wrapped/Popup/Popup" "$wrapped/Popup/Popup.real"
+printf '#!/bin/sh\nexec "$(dirname "$0")/Popup.real" "$@"\n' >"$wrapped/Popup/Popup"
+chmod 755 "$wrapped/Popup/Popup"
+programdir=$wrapped
 
 clickat() {
   xdotool mousemove --window "$win" "$1" "$2" click 1

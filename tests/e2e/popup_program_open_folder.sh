@@ -2,7 +2,8 @@
 # The program's folder open to others, and another user (nobody) has put a
 # "Popup" folder of their own, with a pop-up program and a sound player, in
 # place of the program's: neither runs, not at the start nor when a reminder
-# falls due; the pop-up's failure is logged and its reminder waits. Once the
+# falls due; the pop-up's failure is logged, told once in a box over the
+# main window, and its reminder waits. Once the
 # folder is the user's alone again, with the program's own pop-up program,
 # the reminder pops up at the next minute. A pop-up program of the user's
 # that is a script naming another user's interpreter, in a folder anyone
@@ -36,15 +37,28 @@ for program in Popup Soundplayer; do
 done
 noneran() { [ -z "$(ls "$marks")" ] || fail "$1: the other user's program ran: $(ls "$marks")"; }
 logged() { grep -qF "$1" "$data/ErrorLog.txt" 2>/dev/null; }
+# toldonce: the main window, as it was before the pop-up failed (kept as
+# $work/plain.ppm), shows the box telling the pop-up program was not
+# started, standing still; its OK closes it.
+toldonce() {
+  boxshown() {
+    grab "$win" told "$body" && ! samepicture plain told && grab "$win" toldnext "$body" && samepicture told toldnext
+  }
+  waituntil boxshown || fail "the pop-up program not started was not told"
+  clickat 230 203 # the box's OK
+  waitsame "$win" plain answered "$body" || fail "the box's OK did not close it"
+}
 
 startorganiser "start with the other user's programs"
 # The program is started hidden two seconds after the window shows, and
 # would have run by the time the start is steady and a reminder is typed.
 waitsteady "$win" started "$body" || fail "the main window never stood still"
 addreminder 10 10 "Water the plants"
+grab "$win" plain "$body"
 stepclock 60
 waituntil logged "Popup program is in a place others can write to - not started" ||
   fail "the refused pop-up program was not logged"
+toldonce
 noneran "the reminder's pop-up"
 ! xdotool search --onlyvisible --name '^popup$' >/dev/null 2>&1 || fail "a pop-up showed"
 
@@ -72,8 +86,10 @@ refusedagain() { [ "$(grep -cF "Popup program is in a place others can write to 
 startorganiser "start with the user's script of another user's interpreter"
 waitsteady "$win" scripted "$body" || fail "the main window never stood still"
 addreminder 10 15 "Feed the cat"
+grab "$win" plain "$body"
 stepclock 60
 waituntil refusedagain || fail "the script of another user's interpreter was not refused"
+toldonce
 noneran "the script's pop-up"
 ! xdotool search --onlyvisible --name '^popup$' >/dev/null 2>&1 || fail "a pop-up showed"
 leave

@@ -951,99 +951,246 @@ INSTANTIATE_TEST_SUITE_P(Files, WaysOfASave,
                              return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name;
                          });
 
-// A script starts only through interpreters held to the owner rule, each
-// run from the very file checked, with the arguments the system would give
-// it: one of another user's in a folder anyone can write never runs, and
-// "#!/usr/bin/env name" runs the program env would find on the PATH, held to
-// the rule, or nothing when env's options would decide what runs.
-TEST_F(Files, AScriptRunsOnlyThroughAnInterpreterHeldToTheRule)
+// The ways a pop-up program can be: where they need mounts of their own (a
+// mount that forbids execution, a /dev without /dev/fd), this test program
+// runs their rows again in a mount namespace of its own, told by these.
+constexpr char ownmountsvariable[] = "ORVANE_TEST_OWN_MOUNTS";
+constexpr char ownmountsfolder[] = "ORVANE_TEST_OWN_MOUNTS_FOLDER";
+
+// A program file of the user's, executable by the user alone.
+void writeprogram(const std::filesystem::path &path, const std::string &text)
 {
+    std::ofstream(path) << text;
+    ASSERT_EQ(::chmod(path.c_str(), 0700), 0) << path;
+}
+// A script that writes down its name and arguments, one a line, on its
+// standard output: as an interpreter, what it was given.
+std::string tellingscript(const std::string &firstline = "#!/bin/sh")
+{
+    return firstline + "\nprintf '%s\\n' \"$0\" \"$@\"\n";
+}
+// The system's echo, copied: a program the system executes (ELF).
+void copyecho(const std::filesystem::path &path)
+{
+    std::filesystem::copy_file("/bin/echo", path, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(::chmod(path.c_str(), 0700), 0);
+}
+// The usual wrapper of a packaged program: the real one lies beside it.
+void makewrapper(const std::filesystem::path &at)
+{
+    std::filesystem::create_directories(at / "program");
+    writeprogram(at / "program" / "Popup", "#!/bin/sh\nexec \"$(dirname \"$0\")/Popup.real\" \"$@\"\n");
+    writeprogram(at / "program" / "Popup.real", tellingscript());
+}
+
+struct programway {
+    const char *what;
+    // The mounts it needs: none, "noexec" (a file system that forbids
+    // execution, at "noexec"), "nodevfd" (a /dev without /dev/fd).
+    const char *mounts;
+    const char *program; // in the test's folder
+    void (*make)(const std::filesystem::path &at);
+    const char *searchpath; // "@" stands for the test's folder; empty: the test's own
+    programlaunch launched;
+    const char *output; // what the program wrote, "@" for the test's folder
+};
+
+const programway programways[] = {
+    {"an ELF program", nullptr, "popup", [](const std::filesystem::path &at) { copyecho(at / "popup"); }, "",
+     programlaunch::started, "first\n"},
+    {"a script of the system's shell, given its path as its name", nullptr, "popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "popup", tellingscript()); }, "", programlaunch::started,
+     "@/popup\nfirst\n"},
+    {"a wrapper that runs the program beside it by the name it was given", nullptr, "program/Popup", makewrapper, "",
+     programlaunch::started, "@/program/Popup.real\nfirst\n"},
+    {"an interpreter of the user's, with an argument", nullptr, "popup",
+     [](const std::filesystem::path &at) {
+         writeprogram(at / "popup", "#!" + (at / "own/tell").string() + "  -x  \n");
+     },
+     "", programlaunch::started, "@/own/tell\n-x\n@/popup\nfirst\n"},
+    {"an interpreter of the user's in a folder others can write", nullptr, "popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "popup", "#!" + (at / "open/tell").string() + "\n"); }, "",
+     programlaunch::refused, ""},
+    {"an interpreter of another user's in a folder anyone can write", nullptr, "popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "popup", "#!" + (at / "shared/theirs").string() + "\n"); },
+     "", ::getuid() == 0 ? programlaunch::refused : programlaunch::missing, ""},
+    {"a missing interpreter", nullptr, "popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "popup", "#!" + (at / "own/missing").string() + "\n"); },
+     "", programlaunch::missing, ""},
+    {"a file the system does not execute", nullptr, "popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "popup", "printf '%s\\n' ran\n"); }, "",
+     programlaunch::notexecutable, ""},
+    {"env, passing a folder others can write without the name", nullptr, "popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "popup", "#!/usr/bin/env tell\n"); }, "@/bare:@/own",
+     programlaunch::started, "@/own/tell\n@/popup\nfirst\n"},
+    {"env, finding the name first in a folder others can write", nullptr, "popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "popup", "#!/usr/bin/env tell\n"); }, "@/open:@/own",
+     programlaunch::refused, ""},
+    {"env spelled with a doubled slash", nullptr, "popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "popup", "#!/usr/bin//env tell\n"); }, "@/open:@/own",
+     programlaunch::refused, ""},
+    {"env by a link of the user's, finding the name in a folder others can write", nullptr, "popup",
+     [](const std::filesystem::path &at) {
+         writeprogram(at / "popup", "#!" + (at / "own/myenv").string() + " tell\n");
+     },
+     "@/open:@/own", programlaunch::refused, ""},
+    {"env by a link of the user's", nullptr, "popup",
+     [](const std::filesystem::path &at) {
+         writeprogram(at / "popup", "#!" + (at / "own/myenv").string() + " tell\n");
+     },
+     "@/bare:@/own", programlaunch::started, "@/own/tell\n@/popup\nfirst\n"},
+    {"env, the name nowhere on the PATH", nullptr, "popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "popup", "#!/usr/bin/env tell\n"); }, "@/bare",
+     programlaunch::missing, ""},
+    {"env with an option", nullptr, "popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "popup", "#!/usr/bin/env -S tell -x\n"); }, "@/bare:@/own",
+     programlaunch::uncheckable, ""},
+    {"env with nothing to find", nullptr, "popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "popup", "#!/usr/bin/env\n"); }, "@/bare:@/own",
+     programlaunch::uncheckable, ""},
+    {"a line cut short", nullptr, "popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "popup", "#!/" + std::string(300, 'x') + "\n"); }, "",
+     programlaunch::uncheckable, ""},
+    {"a script that is its own interpreter", nullptr, "popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "popup", "#!" + (at / "popup").string() + "\n"); }, "",
+     programlaunch::uncheckable, ""},
+    {"an ELF program on a mount that forbids execution", "noexec", "noexec/popup",
+     [](const std::filesystem::path &at) { copyecho(at / "noexec/popup"); }, "", programlaunch::notexecutable, ""},
+    {"a script on a mount that forbids execution", "noexec", "noexec/popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "noexec/popup", tellingscript()); }, "",
+     programlaunch::notexecutable, ""},
+    {"a script whose interpreter is on a mount that forbids execution", "noexec", "popup",
+     [](const std::filesystem::path &at) {
+         writeprogram(at / "noexec/tell", tellingscript());
+         writeprogram(at / "popup", "#!" + (at / "noexec/tell").string() + "\n");
+     },
+     "", programlaunch::notexecutable, ""},
+    {"env, passing a program on a mount that forbids execution", "noexec", "popup",
+     [](const std::filesystem::path &at) {
+         writeprogram(at / "noexec/tell", tellingscript());
+         writeprogram(at / "popup", "#!/usr/bin/env tell\n");
+     },
+     "@/noexec:@/own", programlaunch::started, "@/own/tell\n@/popup\nfirst\n"},
+    {"a script without /dev/fd", "nodevfd", "popup",
+     [](const std::filesystem::path &at) { writeprogram(at / "popup", tellingscript()); }, "", programlaunch::started,
+     "@/popup\nfirst\n"},
+    {"a wrapper without /dev/fd", "nodevfd", "program/Popup", makewrapper, "", programlaunch::started,
+     "@/program/Popup.real\nfirst\n"},
+};
+
+std::string infolder(std::string text, const std::filesystem::path &at)
+{
+    for (std::size_t found = 0; (found = text.find('@', found)) != text.npos; found += at.string().size())
+        text.replace(found, 1, at.string());
+    return text;
+}
+
+// Starts each row's program through the start the organiser uses, with the
+// argument "first": what became of the start, and what the program wrote.
+void startprogramways(const std::filesystem::path &at, const char *mounts)
+{
+    ensureqtapplication();
+    for (const programway &way : programways) {
+        if ((mounts == nullptr) != (way.mounts == nullptr) || (mounts && std::string(mounts) != way.mounts))
+            continue;
+        SCOPED_TRACE(way.what);
+        way.make(at);
+        QProcess process;
+        process.setProgram(QString::fromStdString((at / way.program).string()));
+        process.setArguments({QStringLiteral("first")});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (*way.searchpath)
+            environment.insert(QStringLiteral("PATH"), QString::fromStdString(infolder(way.searchpath, at)));
+        process.setProcessEnvironment(environment);
+        const programlaunch launched = startownprogram(process);
+        EXPECT_EQ(launched, way.launched);
+        std::string output;
+        if (launched == programlaunch::started) {
+            EXPECT_TRUE(process.waitForFinished(60000));
+            output = process.readAllStandardOutput().toStdString();
+        }
+        EXPECT_EQ(output, infolder(way.output, at));
+    }
+}
+
+// Runs the rows that need those mounts in this test program started again
+// in a mount namespace of its own, set up there first by the command given:
+// false where the system makes no such namespace here, or refuses the mounts.
+bool startprogramwaysinownmounts(const std::filesystem::path &at, const char *mounts, const std::string &setup)
+{
+    const QString test = QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string());
+    const QStringList namespaces{::getuid() == 0 ? QStringLiteral("-m") : QStringLiteral("-Urm"),
+                                 QStringLiteral("--propagation"), QStringLiteral("private")};
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), namespaces + QStringList{QStringLiteral("true")});
+    if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return false;
+    QProcess inside;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(ownmountsvariable, mounts);
+    environment.insert(ownmountsfolder, QString::fromStdString(at.string()));
+    inside.setProcessEnvironment(environment);
+    inside.setProcessChannelMode(QProcess::MergedChannels);
+    const std::string filter = std::string("--gtest_filter=") +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    inside.start(QStringLiteral("unshare"),
+                 namespaces + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                                          QString::fromStdString("{ " + setup + "; } || exit 77; exec \"$0\" \"$1\""),
+                                          test, QString::fromStdString(filter)});
+    EXPECT_TRUE(inside.waitForFinished(120000));
+    if (inside.exitCode() == 77)
+        return false;
+    EXPECT_EQ(inside.exitCode(), 0) << mounts << ":\n" << inside.readAll().toStdString();
+    return true;
+}
+
+// A pop-up program runs as the system would run it: an ELF program, a
+// script given its path as its name (nothing goes through /dev/fd, which
+// may be missing), so that a wrapper finds the program beside it. Each
+// interpreter is held to the owner rule and run from the very file checked:
+// one of another user's in a folder anyone can write never runs, and env,
+// known by its file however the line names it, runs the program it would
+// find on the PATH, held to the rule, or nothing when its options would
+// decide what runs. A file on a mount that forbids execution, the program
+// or an interpreter, is refused as the system refuses it, and passed over
+// on the PATH as env passes it.
+TEST_F(Files, APopupProgramRunsAsTheSystemWouldRunIt)
+{
+    if (const char *mounts = std::getenv(ownmountsvariable)) {
+        startprogramways(std::getenv(ownmountsfolder), mounts);
+        return;
+    }
     ASSERT_TRUE(makefolder(folder.string()));
     const std::filesystem::path own = folder / "own", open = folder / "open", bare = folder / "bare",
-                                shared = folder / "shared", ran = folder / "ran", script = folder / "popup";
-    // An interpreter that writes down the arguments it got.
-    const auto interpreter = [&](const std::filesystem::path &path) {
-        std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << ran.string() << "'\n";
-        ASSERT_EQ(::chmod(path.c_str(), 0755), 0);
-    };
-    for (const auto &[made, mode] : {std::pair{own, 0700}, std::pair{open, 0777}, std::pair{bare, 0777}}) {
+                                shared = folder / "shared";
+    for (const auto &[made, mode] :
+         {std::pair{own, 0700}, std::pair{open, 0777}, std::pair{bare, 0777}, std::pair{folder / "noexec", 0700}}) {
         ASSERT_TRUE(makefolder(made.string()));
         ASSERT_EQ(::chmod(made.c_str(), mode_t(mode)), 0);
     }
-    interpreter(own / "tell");
-    interpreter(open / "tell");
-    const bool root = ::getuid() == 0;
-    if (root) {
+    writeprogram(own / "tell", tellingscript());
+    writeprogram(open / "tell", tellingscript());
+    std::filesystem::create_symlink("/usr/bin/env", own / "myenv");
+    if (::getuid() == 0) {
         ASSERT_TRUE(makefolder(shared.string()));
         ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
-        interpreter(shared / "theirs");
+        writeprogram(shared / "theirs", tellingscript());
         ASSERT_EQ(::chown((shared / "theirs").c_str(), nobody, nobody), 0);
     }
-    const std::string searchbare = bare.string() + ":" + own.string(), searchopen = open.string() + ":" + own.string();
-    struct scriptcase {
-        const char *what;
-        std::string firstline;
-        std::string searchpath;
-        programlaunch launched;
-        std::vector<std::string> arguments; // "script": the script by its handle's name
-    };
-    const scriptcase cases[] = {
-        {"an interpreter of the user's, with an argument",
-         "#!" + (own / "tell").string() + "  -x  ",
-         "",
-         programlaunch::started,
-         {"-x", "script", "first"}},
-        {"an interpreter of the user's in a folder others can write",
-         "#!" + (open / "tell").string(),
-         "",
-         programlaunch::refused,
-         {}},
-        {"an interpreter of another user's in a folder anyone can write",
-         "#!" + (shared / "theirs").string(),
-         "",
-         root ? programlaunch::refused : programlaunch::missing,
-         {}},
-        {"a missing interpreter", "#!" + (own / "missing").string(), "", programlaunch::missing, {}},
-        {"env, passing a folder others can write without the name",
-         "#!/usr/bin/env tell",
-         searchbare,
-         programlaunch::started,
-         {"script", "first"}},
-        {"env, finding the name first in a folder others can write",
-         "#!/usr/bin/env tell",
-         searchopen,
-         programlaunch::refused,
-         {}},
-        {"env, the name nowhere on the PATH", "#!/usr/bin/env tell", bare.string(), programlaunch::missing, {}},
-        {"env with an option", "#!/usr/bin/env -S tell -x", searchbare, programlaunch::uncheckable, {}},
-        {"env with nothing to find", "#!/usr/bin/env", searchbare, programlaunch::uncheckable, {}},
-        {"a line cut short", "#!/" + std::string(300, 'x'), "", programlaunch::uncheckable, {}},
-        {"a script that is its own interpreter", "#!" + script.string(), "", programlaunch::uncheckable, {}},
-    };
-    ensureqtapplication();
-    for (const scriptcase &c : cases) {
-        SCOPED_TRACE(c.what);
-        std::filesystem::remove(ran);
-        std::ofstream(script) << c.firstline << "\n";
-        ASSERT_EQ(::chmod(script.c_str(), 0700), 0);
-        QProcess process;
-        process.setProgram(QString::fromStdString(script.string()));
-        process.setArguments({QStringLiteral("first")});
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (!c.searchpath.empty())
-            environment.insert(QStringLiteral("PATH"), QString::fromStdString(c.searchpath));
-        process.setProcessEnvironment(environment);
-        const programlaunch launched = startownprogram(process);
-        EXPECT_EQ(launched, c.launched);
-        if (launched == programlaunch::started) {
-            EXPECT_TRUE(process.waitForFinished(60000));
-        }
-        std::vector<std::string> arguments;
-        std::ifstream written(ran);
-        for (std::string line; std::getline(written, line);)
-            arguments.push_back(line.rfind("/dev/fd/", 0) == 0 ? "script" : line);
-        EXPECT_EQ(arguments, c.arguments);
-    }
+    startprogramways(folder, nullptr);
+
+    const std::string dev = (folder / "dev").string();
+    const bool mounted =
+        startprogramwaysinownmounts(
+            folder, "noexec", "mount -t tmpfs -o noexec,mode=0700 tmpfs \"" + (folder / "noexec").string() + "\"") &&
+        startprogramwaysinownmounts(folder, "nodevfd",
+                                    "mkdir -p '" + dev + "' && mount --bind /dev '" + dev +
+                                        "' && mount -t tmpfs -o mode=0755 tmpfs /dev && for name in null zero "
+                                        "random urandom; do touch /dev/$name && mount --bind '" +
+                                        dev + "'/$name /dev/$name || exit 1; done && ! test -e /dev/fd");
+    if (!mounted)
+        GTEST_SKIP() << "no mount namespace of the test's own here: the rows that need one did not run";
 }
 
 // Another process swaps a pipe and a plain file at a name, as fast as it

@@ -107,17 +107,39 @@ class popupprocess : public ::testing::Test
     }
 };
 
-TEST_F(popupprocess, amissingprogramisreportedandletgo)
+// A program missing, or one the system will not execute, is reported and
+// let go; the first pop-up of a run whose program could not be started is
+// to be told to the user, and no other after it.
+TEST_F(popupprocess, aprogramthatcannotbestartedisreportedletgoandtoldonce)
 {
-    // Started ahead of time, it is missed by nobody yet: nothing is reported.
-    // The pop-up's own report is sent later, so it comes after anything the
-    // early start might have reported: it must be the only one.
-    preparepopupprogram(folder.path().toStdString() + "/Popup");
-    startpopupprogram(folder.path().toStdString() + "/Popup");
-    EXPECT_TRUE(failures.empty()); // never from inside the start
-    ASSERT_TRUE(waitwhileeventsrun([this] { return !failures.empty(); }));
-    EXPECT_EQ(failures, std::vector<std::string>{"Popup program not found"});
-    EXPECT_FALSE(popupprogramcurrent());
+    const std::string text = folder.path().toStdString() + "/Text";
+    std::ofstream(text) << "no program\n";
+    ASSERT_EQ(::chmod(text.c_str(), 0700), 0);
+    struct unstartedcase {
+        std::string program;
+        const char *reported;
+        const char *told;
+    };
+    const unstartedcase cases[] = {
+        {folder.path().toStdString() + "/Popup", "Popup program not found", "Popup program not found"},
+        {text, popupprogramnotexecutable, nullptr},
+    };
+    for (const unstartedcase &c : cases) {
+        SCOPED_TRACE(c.program);
+        failures.clear();
+        // Started ahead of time, it is missed by nobody yet: nothing is
+        // reported. The pop-up's own report is sent later, so it comes after
+        // anything the early start might have reported: it must be the only one.
+        preparepopupprogram(c.program);
+        EXPECT_EQ(untoldpopupstartfailure(), nullptr);
+        startpopupprogram(c.program);
+        EXPECT_TRUE(failures.empty()); // never from inside the start
+        ASSERT_TRUE(waitwhileeventsrun([this] { return !failures.empty(); }));
+        EXPECT_EQ(failures, std::vector<std::string>{c.reported});
+        EXPECT_FALSE(popupprogramcurrent());
+        EXPECT_STREQ(untoldpopupstartfailure(), c.told);
+        EXPECT_EQ(untoldpopupstartfailure(), nullptr) << "told twice";
+    }
 }
 
 // While the first window is being shown no program is started: a pop-up
@@ -204,6 +226,7 @@ TEST_F(popupprocess, aprogramthatcrashesisreportedandletgo)
     EXPECT_EQ(failures[0], "Popup program ended without an answer");
     EXPECT_FALSE(popupprogramcurrent());
     EXPECT_EQ(readies, 0);
+    EXPECT_EQ(untoldpopupstartfailure(), nullptr) << "it was started";
 }
 
 TEST_F(popupprocess, aprogramthatneversaysreadyisreportedintime)

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
+#include "platform/popupprocess.h"
 #include "profiles/editions.h"
 #include "profiles/globalprefs.h"
 #include "profiles/newyearsetup.h"
@@ -33,6 +34,9 @@
 #include "skin/viewids.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -559,10 +563,11 @@ TEST_F(timeprocessing, PendingRequestRunsTheMinuteProcessingWithinTheMinute)
     EXPECT_EQ(timeupdatepending, 0);
 }
 
-// An error log that went to the standard error (its folder open to all), and
-// global preferences that could not be written after a save of the profile, are
-// each told once, by the tick, when no box stands over the window nor the
-// lock: not over the box the user reads, not again after its OK.
+// An error log that went to the standard error (its folder open to all),
+// global preferences that could not be written after a save of the profile,
+// and a pop-up program that could not be started are each told once, by the
+// tick, when no box stands over the window nor the lock: not over the box
+// the user reads, not again after its OK.
 TEST_F(timeprocessing, ARefusedWriteIsToldOnceOverNoBox)
 {
     struct refusalcase {
@@ -594,6 +599,16 @@ TEST_F(timeprocessing, ARefusedWriteIsToldOnceOverNoBox)
              EXPECT_EQ(startupprofilerenamed, 1) << "the next save tries again";
          },
          globalrefusedtitle},
+        {"a pop-up program that cannot be started",
+         [] {
+             startpopupprogram("/nonexistent/orvane-popup/Popup");
+             QElapsedTimer waited;
+             waited.start();
+             while (popupprogramcurrent() && waited.elapsed() < 20000)
+                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+             EXPECT_FALSE(popupprogramcurrent());
+         },
+         popupnotstartedtitle},
     };
     for (const refusalcase &c : cases) {
         SCOPED_TRACE(c.what);
