@@ -42,6 +42,8 @@ struct billshostset {
     void (*loginterestfreeend)(std::int16_t bill) = [](std::int16_t) {};
     // A regular bill was replayed: its notices of payment dates now passed go.
     void (*settlenotices)(std::int16_t bill) = [](std::int16_t) {};
+    // A payment the pop-up's Paid led to was stored: it reaches the disk now.
+    void (*keeppayment)() = [] {};
     // The bills view (view 11) shown, and the view to return to.
     void (*showbillsview)() = [] {};
 };

@@ -22,6 +22,7 @@
 #include "skin/textfields.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 std::uint16_t newbilldates[8] = {};
@@ -39,6 +40,8 @@ constexpr const char *whoopstitle = "Whoops!";
 // comes, since a timer may have replayed or moved them under the question.
 billidentity editorbill;
 std::int16_t editorbillhint = -1;
+// The open transaction editor came from a notice's Paid: what it records is kept at once.
+bool editorkeptatonce = false;
 billidentity questionbill;
 std::int16_t questionbillhint = -1;
 transaction questionentry;
@@ -365,6 +368,8 @@ void accepttransactionrelease()
     sortbillsfollowingselection();
     refreshbilllists();
     applylimit(result, findbill(kept, slot));
+    if (std::exchange(editorkeptatonce, false))
+        billshost.keeppayment();
 }
 
 // The delete questions.
@@ -527,7 +532,7 @@ void resettransactioneditor()
     picktoday(transactiondates, 2, {"transactiondate", "transactionpaymentchangedate"});
 }
 
-void openquickpayment(std::uint16_t index, std::string (*amounttext)(money))
+void openquickpayment(std::uint16_t index, std::string (*amounttext)(money), bool keptatonce)
 {
     if (index >= billcount)
         return;
@@ -538,6 +543,7 @@ void openquickpayment(std::uint16_t index, std::string (*amounttext)(money))
         return;
     editorbill = identifybill(record);
     editorbillhint = std::int16_t(index);
+    editorkeptatonce = keptatonce;
     openmywindow = mywindowid::transactioneditor;
     setlastareatextrun("transaction1", record.name);
     resettransactioneditor();
@@ -638,6 +644,7 @@ void resetbillwindowsstate()
         word = 0;
     editorbill = questionbill = purgebill = billidentity{};
     editorbillhint = questionbillhint = purgebillhint = -1;
+    editorkeptatonce = false;
     questionentry = transaction{};
     questionentryhint = -1;
 }

@@ -23,8 +23,9 @@ void resettransactioneditor();
 // The pay icon of a bill's row: the transaction editor for a payment, for a
 // bill that owes something or a regular bill, nothing for any other; the
 // bill's balance its amount as amounttext writes it (two decimals; the
-// pop-up's Paid gives the shortest form).
-void openquickpayment(std::uint16_t bill, std::string (*amounttext)(money) = moneyfieldtext);
+// pop-up's Paid gives the shortest form). With keptatonce, what the editor
+// records is handed to billshost.keeppayment once stored (the pop-up's Paid).
+void openquickpayment(std::uint16_t bill, std::string (*amounttext)(money) = moneyfieldtext, bool keptatonce = false);
 // The delete questions, about the bill or entry chosen now; the answer acts
 // on the one chosen, wherever it has moved meanwhile.
 void askdeletetransaction(std::uint16_t bill, std::uint16_t slot);

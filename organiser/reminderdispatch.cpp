@@ -365,6 +365,14 @@ void retryfailedpopup()
     reminderdispatchhost.requesttimeupdate();
 }
 
+void keepanswerto(std::int16_t kind)
+{
+    if (billnoticekind(kind))
+        reminderdispatchhost.answeredbillnotice();
+    else
+        reminderdispatchhost.answered();
+}
+
 void answerreminderpopup(popupanswer answer, int snoozeminutes)
 {
     const std::uint16_t index = locatecurrentpopup();
@@ -384,7 +392,7 @@ void answerreminderpopup(popupanswer answer, int snoozeminutes)
             entry.active = 0;
             break;
         }
-        reminderdispatchhost.answered();
+        keepanswerto(entry.kind);
     }
     reminderdispatchhost.requesttimeupdate();
     organiserhost.refreshlist("reminderlogs");

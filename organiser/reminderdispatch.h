@@ -32,6 +32,9 @@ struct dispatchsituation {
 
 void markreminderpopupshown();
 
+struct reminderdispatchhostset;
+extern reminderdispatchhostset reminderdispatchhost;
+
 struct reminderdispatchhostset {
     dispatchsituation (*situation)() = [] { return dispatchsituation{}; };
     // Quiet mode: the title bar blinks the waiting reminder.
@@ -52,9 +55,10 @@ struct reminderdispatchhostset {
     // The user answered, snoozed or dismissed an entry: what the reminders
     // did goes to disk now, not with the profile's next save.
     void (*answered)() = [] {};
+    // The same for a notice a bill made: the bill's rows behind it (a new
+    // day's replay made them) go to disk with the answer.
+    void (*answeredbillnotice)() = [] { reminderdispatchhost.answered(); };
 };
-
-extern reminderdispatchhostset reminderdispatchhost;
 
 // What the dispatch keeps from one run to the next, given up whole by
 // resetreminderdispatchstate.
@@ -95,6 +99,10 @@ void retryfailedpopup();
 // The current pop-up's entry where it stands now; nopopupentry when it is
 // gone from the log (the pop-up is then closed and released).
 std::uint16_t locatecurrentpopup();
+
+// An answer to an entry of that kind goes to disk (the host's answered, or
+// answeredbillnotice for a notice a bill made).
+void keepanswerto(std::int16_t kind);
 
 enum class popupanswer { done, snooze, later };
 // The pop-up's buttons: they act on the entry the pop-up shows. Snooze takes

@@ -194,15 +194,21 @@ void keepwaitingentriesovernewyear()
         if (!entry.inuse)
             continue;
         const bool reminder = entry.kind == dailyreminderkind || entry.kind == generalreminderkind;
+        // A bill's notice names its bill, which goes on into the new year
+        // (the log followed the bills the purge kept); its warning flag is
+        // the bill's own.
+        const bool billnotice = billnoticekind(entry.kind) && entry.item >= 0;
         // Only what still has to be shown stays. An answered general reminder
         // kept for its day is highlighted once its day has passed, and a
         // reminder Stop quietened stays highlighted: neither waits for anything.
-        if (!entrywaits(entry) || entry.advancewarning || (!reminder && entry.item >= 0)) {
+        if (!entrywaits(entry) || (entry.advancewarning && !billnotice) ||
+            (!reminder && !billnotice && entry.item >= 0)) {
             freereminderlogentry(index);
             continue;
         }
         // Answering it must mark nothing in the new year's table.
-        entry.item = -1;
+        if (reminder)
+            entry.item = -1;
     }
     compactreminderlog();
 }

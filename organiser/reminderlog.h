@@ -31,6 +31,14 @@ constexpr std::int16_t downloadpacksmessagekind = 1000;
 constexpr std::int16_t supportmessagekind = 2000;
 constexpr std::int16_t firstrandomkind = 3000;
 
+// A notice a bill made: its due notice or missed payment, the archive of its
+// old transactions, the end of its interest-free period. The bill's rows
+// behind it are the profile's data.
+constexpr bool billnoticekind(std::int16_t kind)
+{
+    return kind == billreminderkind || kind == transactionsarchivedkind || kind == interestfreeendedkind;
+}
+
 // States of an entry.
 constexpr std::int16_t reminderurgent = 2;
 constexpr std::int16_t reminderqueued = 3;
@@ -107,8 +115,10 @@ std::uint64_t reminderlogfingerprint();
 // its day, quietened by Stop) waits for nothing.
 bool entrywaits(const reminderpopup &entry);
 // The turn of the year: what still waits for the user (an entry not done that
-// names no slot, or a reminder's own entry, which loses its slot with the
-// old year's table) stays, and comes as urgent; everything else leaves.
+// names no slot, a reminder's own entry, which loses its slot with the old
+// year's table, or a bill's notice, which the caller has made follow its
+// bill into the new year, or leave with it) stays, and comes as urgent;
+// everything else leaves.
 void keepwaitingentriesovernewyear();
 // A daily or general reminder kept over the turn of the year: it names no
 // slot, its day gone with the old year's table.

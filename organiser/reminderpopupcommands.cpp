@@ -41,10 +41,14 @@ void stopurgentreminders()
     const std::uint16_t index = locatecurrentpopup();
     const double now = situationminutes(reminderdispatchhost.situation());
     popupstopped();
+    // Stop quietening a bill's notice is kept with the bill's rows.
+    std::int16_t keptkind = index != nopopupentry ? reminderlog[index].kind : std::int16_t(-1);
     for (reminderpopup &entry : reminderlog) {
         if (!entry.inuse || !entry.active || entry.state != reminderurgent || entry.weeklyoverdue)
             continue;
         entry.active = 0;
+        if (billnoticekind(entry.kind))
+            keptkind = entry.kind;
         if (entry.snoozestate != reminderclosedbyprogram) {
             endsnooze(entry);
             continue;
@@ -66,7 +70,7 @@ void stopurgentreminders()
     // The next due entry shows at the next minute, not at once.
     forgetpopupentry();
     currentpopupcopy = reminderpopup{};
-    reminderdispatchhost.answered();
+    keepanswerto(keptkind);
     organiserhost.refreshlist("reminderlogs");
 }
 
@@ -85,7 +89,7 @@ void reminderpopupcommand(std::string_view word)
             return;
         reminderlog[index].urgentmark = 0;
         reminderpopuphost.showentry(reminderlog[index]);
-        reminderdispatchhost.answered();
+        keepanswerto(kind);
         return;
     }
     if (word == popupbuttonnames[popupok]) {

@@ -131,11 +131,17 @@ void putrollback(const purgerollback &copy)
     lastcheckstamp = copy.stamp;
 }
 
-// Bills left in use move to the front, in their order.
-void compactbills()
+// Bills left in use move to the front, in their order; newindex[old slot]
+// is where each stands now, -1 for a slot left empty.
+void compactbills(std::int16_t (&newindex)[billcount])
 {
+    std::fill(std::begin(newindex), std::end(newindex), std::int16_t(-1));
     if (!billtable.built())
         return;
+    std::int16_t kept = 0;
+    for (std::int16_t index = 0; index < billcount; ++index)
+        if (!billtable[index].name.empty())
+            newindex[index] = kept++;
     std::stable_partition(billtable.begin(), billtable.end(), [](const bill &record) { return !record.name.empty(); });
 }
 
@@ -150,7 +156,8 @@ void resetbillswhere(bool (*matches)(const bill &record))
 
 // The tables as the new year starts them: what was not kept is emptied, and
 // every reminder and the packs are gone; of the log only what still waits for
-// the user stays, to be shown once the setup is answered.
+// the user stays, to be shown once the setup is answered, a bill's notice
+// naming its bill where the bill now stands, or gone with its bill.
 void purgetables(const newyearkeepchoices &keep)
 {
     if (!keep.personalcontacts)
@@ -163,7 +170,9 @@ void purgetables(const newyearkeepchoices &keep)
         resetbillswhere([](const bill &record) { return record.currentbalance > 0; });
     if (!keep.paidbills)
         resetbillswhere([](const bill &record) { return record.currentbalance == 0; });
-    compactbills();
+    std::int16_t newindex[billcount];
+    compactbills(newindex);
+    followbills(newindex, billcount);
     // The new year's calendar; it also clears the undo points, which hold the old year's days.
     clearcalendar();
     clearcalendarnotes();

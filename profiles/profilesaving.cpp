@@ -72,6 +72,8 @@ constexpr savepathentry savepaths[] = {
      "Active profile storage device not found - file selector \"save as\" failed"},
     {savepath::profileswitch, true, true, false,
      "Unable to access profile storage device - profile switch save failed"},
+    {savepath::billnoticeanswer, true, false, false,
+     "Active profile storage device not found - bill notice answer save failed"},
 };
 static_assert(std::size(savepaths) == std::size_t(savepath::count));
 
@@ -358,6 +360,19 @@ bool keepanswers()
     if (recoveredprofileunsaved && !tempprofileactive && !activeprofilereadonly)
         return saveactiveprofilefiles();
     return keepreminderstate();
+}
+
+bool keepbillanswers()
+{
+    if (tempprofileactive || activeprofilereadonly || profilefolder.empty() || istutorialprofile(activeprofilefile))
+        return keepanswers();
+    if (!profilestorageready(savepath::billnoticeanswer))
+        return false;
+    applyprofilenamingrule();
+    if (saveactiveprofilefiles())
+        return true;
+    logrefusedway();
+    return false;
 }
 
 bool restorereminderstate()

@@ -25,6 +25,7 @@ enum class savepath : std::uint8_t {
     fileselectoroverwrite, // Yes to "Overwrite existing profile?"
     fileselectorsaveas,    // a profile saved under a new name by double click
     profileswitch,         // another profile is about to be loaded
+    billnoticeanswer,      // an answer to a notice a bill made, or the payment its Paid led to
     count
 };
 
@@ -126,6 +127,14 @@ bool keepreminderstate();
 // kept at once: the reminders' state, and a recovered profile not yet saved
 // saved whole, so that the next start finds the answer with it.
 bool keepanswers();
+// An answer to a notice a bill made (or the payment its Paid led to): the
+// whole profile is saved with it, so that the bill's rows behind the notice
+// (a new day's replay made them) and the answer reach the disk together,
+// and a crash neither makes the notice again nor loses the payment. The
+// temporary profile, the tutorial and a profile run on without its files
+// keep it as any answer. A save that fails is logged, not shown: the user
+// asked for none. False when not all was written.
+bool keepbillanswers();
 // Nothing (true) when there is no kept state or the profile is the temporary
 // one; false when the file could not be read: it then stays on disk, and
 // what was read before the fault stays. Something that is no plain file

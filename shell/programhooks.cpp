@@ -32,6 +32,7 @@
 #include "profiles/profilehooks.h"
 #include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profilesaving.h"
 #include "profiles/profileshost.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
@@ -98,6 +99,7 @@ void registerbillshost()
         if (bill >= 0 && bill < billcount)
             dropstalebillnotices(bill, billtable[bill].paymentdate);
     };
+    billshost.keeppayment = [] { keepbillanswers(); };
     billshost.showbillsview = [] {
         hidemainviewelements(currentview);
         currentview = view::bills;

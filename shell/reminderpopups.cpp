@@ -177,7 +177,8 @@ void showentrynow(const reminderpopup &entry, std::uint16_t index)
 void paybillnow(std::int16_t bill)
 {
     jumptologitem(billreminderkind, bill, 0, 0);
-    openquickpayment(std::uint16_t(bill), moneyshorttext);
+    // The payment the notice's Paid led to is kept at once, as the answer was.
+    openquickpayment(std::uint16_t(bill), moneyshorttext, true);
     requestunlock();
     // Still locked, the unlock window to come: nothing typed under the lock
     // reaches the payment's amount; a press on it after the unlock does.
@@ -363,6 +364,7 @@ void registerreminderdispatchhost()
     reminderdispatchhost.showreminderpopup = showreminderpopupprogram;
     reminderdispatchhost.closepopup = closereminderpopupprogram;
     reminderdispatchhost.answered = [] { keepanswers(); };
+    reminderdispatchhost.answeredbillnotice = [] { keepbillanswers(); };
     setpopuplinkhandlers({popupready, popupcommand, popupfailed, retryfailedpopup});
 
     reminderpopuphost.showentry = showentryinmainwindow;

@@ -3,9 +3,10 @@
 # monthly, the minimum 5 % of the balance, a fee of 5.00, its payment date
 # the 25th, is entered in the New Bill editor. On the 25th its payment is
 # due, not missed. The day after, with nothing paid, its missed payment pops
-# up once: one row, one log entry, and a restart the same day adds none. A
-# payment of 50.00 before the period ends;
-# after it the statement with its interest, the payment and the fee, made
+# up once; its Paid leads to a payment of 50.00, and the program is killed
+# right after: one row, one log entry and the payment are on disk, and a
+# restart the same day adds none and shows nothing. After the period's end
+# the statement with its interest, the payment and the fee, made
 # once however often the program starts that day. Weeks away over the next
 # payment dates: one start catches up the statement and the missed payment,
 # once.
@@ -53,26 +54,34 @@ leave
 expect 0 d26 "Missed Payment" "missed-payment rows on the payment date itself"
 expect 0 rlg "Missed Payment: Card" "log entries of a missed payment on the payment date itself"
 
-# Sunday 26 July: the payment date has passed with nothing paid.
+# Sunday 26 July: the payment date has passed with nothing paid. Its missed
+# payment pops up; Paid leads to the payment's editor, and 50.00 is paid
+# there. Killed right after: the answer, the rows behind the notice and the
+# payment were written with the answer and the payment.
 export ORVANE_CLOCK=2026-07-26T09:00:00
 startorganiser "the day after the payment date"
 greeting 134 # the missed payment of the 25th waits, overdue
-answerpopup "the missed payment"
-leave
+waitpopup
+grab "$win" beforepaid "$body"
+xdotool mousemove --window "$popup" 303 93 click 1 # Paid
+waituntil popupclosed || fail "Paid did not close the missed payment's pop-up"
+waitchange "$win" beforepaid paideditor "$body" || fail "Paid opened no editor"
+xdotool key ctrl+a
+xdotool type --delay 50 "50"
+grab "$win" typedpayment "$body"
+clickat 275 563 # Accept
+waitchange "$win" typedpayment accepted "$body" || fail "the payment's editor did not close"
+paymentwritten() { [ "$(saved d26 "R/N:")" -eq 1 ]; }
+waituntil paymentwritten || fail "the payment Paid led to was not written"
+kill -KILL "$pid"
+waitexit "$pid" || fail "the killed program did not end"
+waituntil popupgone || fail "the pop-up program outlived the killed organiser"
 expect 1 d26 "Missed Payment" "missed-payment rows the day after the payment date"
 expect 1 rlg "Missed Payment: Card (\$25.00)" "log entries of the missed payment"
 
-# The same day again: nothing new in the list, in the log or on the screen;
-# 50.00 paid from the row's pay icon.
+# The same day again: nothing new in the list, in the log or on the screen.
 startorganiser "the same day"
-billsview
-grab "$win" beforepay "$body"
-clickat 440 229
-waitchange "$win" beforepay payeditor "$body" || fail "the pay icon opened no editor"
-xdotool key ctrl+a
-xdotool type --delay 50 "50"
-clickat 275 563 # Accept
-boxclosed "the payment's editor"
+nomorepopups "the missed payment answered, then the program killed"
 leave
 expect 1 d26 "Missed Payment" "missed-payment rows after a restart the same day"
 expect 1 rlg "Missed Payment: Card" "log entries after a restart the same day"

@@ -18,7 +18,8 @@ namespace
 struct popuphostrecord {
     std::vector<std::string> calls;
     int timeupdates = 0;
-    int kept = 0; // the reminder state written
+    int kept = 0;          // the reminder state written
+    int keptwithbills = 0; // the same with the bills' rows behind a bill's notice
 };
 popuphostrecord record;
 
@@ -44,6 +45,7 @@ class reminderpopupcommands : public ::testing::Test
         };
         reminderdispatchhost.requesttimeupdate = [] { ++record.timeupdates; };
         reminderdispatchhost.answered = [] { ++record.kept; };
+        reminderdispatchhost.answeredbillnotice = [] { ++record.keptwithbills; };
         reminderdispatchhost.closepopup = [] { record.calls.push_back("close"); };
         reminderpopuphost.showentry = [](const reminderpopup &entry) { record.calls.push_back("show " + entry.text); };
         reminderpopuphost.restartcountdown = [] { record.calls.push_back("restart"); };
@@ -229,7 +231,8 @@ TEST_F(reminderpopupcommands, stopquietenseveryurgentreminderbutweeklyoverduebil
 
 // A snooze that woke for this pop-up: an answer ends it for good, and what
 // the reminders did is written as the button is pressed, so that neither a
-// crash nor the next read of the log brings the reminder back.
+// crash nor the next read of the log brings the reminder back; an answer to
+// a notice a bill made is written with the bills' rows behind it.
 TEST_F(reminderpopupcommands, everyanswerwritesthereminderstateandendsthesnoozeitanswers)
 {
     struct testcase {
@@ -243,10 +246,15 @@ TEST_F(reminderpopupcommands, everyanswerwritesthereminderstateandendsthesnoozei
         {"reminderpopupstop", dailyreminderkind, -1},
         {"reminderpopupstop", generalreminderkind, -1},
         {"reminderpopuppaidbill", billreminderkind, -1},
+        {"reminderpopupok", billreminderkind, -1},
+        {"reminderpopupok", transactionsarchivedkind, -1},
+        {"reminderpopupstop", interestfreeendedkind, -1},
+        {"reminderpopupsnoozefor5", billreminderkind, 1440},
         {"reminderpopuprestarttimer", timerexpiredkind, -1},
         {"reminderpopupsnoozefor5", dailyreminderkind, 5},
         // Show leaves the pop-up up: the snooze it shows is not answered yet.
         {"reminderpopupshoworvane", generalreminderkind, -90},
+        {"reminderpopupshoworvane", billreminderkind, -90},
     };
     for (const testcase &c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + std::to_string(c.kind));
@@ -254,9 +262,11 @@ TEST_F(reminderpopupcommands, everyanswerwritesthereminderstateandendsthesnoozei
         entry.active = 0;
         entry.snoozeuntil = now - 90;
         currentpopupcopy = entry;
-        const int before = record.kept;
+        const popuphostrecord before = record;
         reminderpopupcommand(c.word);
-        EXPECT_EQ(record.kept, before + 1);
+        const bool billnotice = billnoticekind(c.kind);
+        EXPECT_EQ(record.kept, before.kept + (billnotice ? 0 : 1));
+        EXPECT_EQ(record.keptwithbills, before.keptwithbills + (billnotice ? 1 : 0));
         if (c.wakes == -1) {
             EXPECT_EQ(entry.snoozeuntil, 0);
             EXPECT_NE(entry.snoozestate, remindersnoozing);

@@ -5,6 +5,9 @@
 // an answer and a snooze, an unanswered pop-up at the turn of the year, and a
 // reminder once snoozed, then answered, across a restart, a profile load and
 // a skin change.
+#include "bills/billengine.h"
+#include "bills/billforms.h"
+#include "bills/billwindows.h"
 #include "bills/bills.h"
 #include "organiser/daytable.h"
 #include "organiser/reminderdispatch.h"
@@ -12,6 +15,7 @@
 #include "organiser/reminderpopupcommands.h"
 #include "organiser/reminderslots.h"
 #include "platform/clock.h"
+#include "platform/editbox.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/popupmessages.h"
@@ -32,8 +36,13 @@
 #include "shell/skinchooser.h"
 #include "shell/timeprocessing.h"
 #include "skin/dates.h"
+#include "skin/elementactions.h"
+#include "skin/mywindowids.h"
 #include "skin/skinloader.h"
 #include "skin/textcode.h"
+#include "skin/textentry.h"
+#include "skin/textfields.h"
+#include "skinload.h"
 #include "testfolder.h"
 
 #include <gtest/gtest.h>
@@ -887,4 +896,273 @@ TEST_F(reminderonce, ABillDueSoonPopsUpItsNoticeOnce)
     runanswering(2026, 7, 28, 901, 910);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Power $120.00");
+}
+
+namespace
+{
+
+// A bill as the New Bill editor makes it from the form; its slot, or -1.
+std::int16_t newbillof(const newbillform &form, const billdate &today)
+{
+    bill made;
+    billengineresult result;
+    const std::int16_t slot = firstfreebillslot();
+    if (slot < 0 || !addnewbill(form, made, today, result))
+        return -1;
+    movebill(billtable[slot], made);
+    return slot;
+}
+
+// "Store card": 1,200.00 received 15 November 2027, 22 % a year compound,
+// monthly, 2 % of the balance due, first paid 29 December; made on the day
+// given as the New Bill editor makes it. Its slot, or -1.
+std::int16_t newstorecard(const billdate &today)
+{
+    newbillform form;
+    form.name = "Store card";
+    form.amount = "1200.00";
+    form.receivedyear = form.paymentyear = "2027";
+    form.creditlimit = "2000.00";
+    form.payasyougo = 0;
+    form.regular = form.monthly = form.compound = form.percent = 1;
+    form.received = {15, 10};
+    form.payment = {29, 11};
+    return newbillof(form, today);
+}
+
+// "Power": 80.00 pay-as-you-go, received 1 December 2027, due 15 January.
+// Listed by due date, it stands after the card until the card's payment
+// date moves on past it.
+std::int16_t newpowerbill(const billdate &today)
+{
+    newbillform form;
+    form.name = "Power";
+    form.amount = "80.00";
+    form.receivedyear = "2027";
+    form.dueyear = "2028";
+    form.received = {1, 11};
+    form.due = {15, 0};
+    return newbillof(form, today);
+}
+
+// Every bill's name and balance, and each of its rows with its amount.
+std::string billsinfull()
+{
+    std::string text;
+    for (const bill &record : billtable) {
+        if (record.name.empty())
+            continue;
+        text += record.name + " " + std::to_string(record.currentbalance) + "\n";
+        for (const transaction &entry : record.transactions)
+            if (!entry.details.empty())
+                text += "  " + entry.details + " " + std::to_string(entry.amount) + "\n";
+    }
+    return text;
+}
+
+int rowsof(const char *prefix)
+{
+    int count = 0;
+    for (const bill &record : billtable)
+        for (const transaction &entry : record.transactions)
+            count += entry.details.starts_with(prefix);
+    return count;
+}
+
+int loggedas(const char *prefix)
+{
+    int count = 0;
+    for (const reminderpopup &entry : reminderlog)
+        count += entry.inuse && entry.text.starts_with(prefix);
+    return count;
+}
+
+} // namespace
+
+// The missed payment a new day's replay found, answered on its pop-up, holds
+// across a crash a minute later: the rows behind the notice reached the disk
+// with the answer, so the next day's start makes neither the row nor the
+// notice again (a second bill, listed after the card until the replay moves
+// the card's payment date on, shows the log's entries naming the bills as
+// the files do), the payment Paid led to is kept, and the money is what it
+// is without the crash, to the cent, read back through the files.
+TEST_F(reminderanswered, ABillsNoticeAnsweredHoldsAcrossACrash)
+{
+    // OK also with the New Bill editor open, half typed, and with the profile locked.
+    enum class billanswer { ok, paid, show, okeditoropen, oklocked };
+    const char *const names[] = {"OK", "Paid", "Show", "OK, an editor open", "OK, locked"};
+    const char *const missed = "Missed Payment: Store card ($24.00)";
+    // Paid opens the payment's editor in the main window.
+    ASSERT_TRUE(loadprogramskin(ORVANE_PROGRAM_DIR));
+    paintingsuspended = 1;
+    if (!formexists(form::mainwindow))
+        createform(form::mainwindow, "test", {});
+    createeditbox(form::mainwindow, maineditboxhandlers());
+    const auto releasenamed = [](std::string_view name) {
+        for (int entry = 0; entry < releaseactioncount(); ++entry)
+            if (name == releaseactionat(entry).name)
+                releaseactionat(entry).action();
+    };
+    for (const billanswer answer :
+         {billanswer::ok, billanswer::paid, billanswer::show, billanswer::okeditoropen, billanswer::oklocked}) {
+        std::string bills[2];
+        for (const bool crash : {false, true}) {
+            SCOPED_TRACE(std::string(names[int(answer)]) + (crash ? ", crash" : ", no crash"));
+            startafresh("home.d27", at(2027, 12, 1, 9, 0));
+            ASSERT_GE(newstorecard({1, 11, 2027}), 0);
+            ASSERT_GE(newpowerbill({1, 11, 2027}), 0);
+            sortbills();
+            ASSERT_EQ(billtable[0].name, "Store card");
+            ASSERT_TRUE(saveactiveprofilefiles());
+
+            clocknow = at(2027, 12, 30, 9, 0);
+            goby(readback::restart);
+            reach(clocknow);
+            ASSERT_TRUE(showing);
+            ASSERT_EQ(shown.back().text, missed);
+            switch (answer) {
+            case billanswer::ok:
+                press(popupok);
+                break;
+            case billanswer::paid:
+                press(popuppaidbill);
+                ASSERT_EQ(openmywindow, mywindowid::transactioneditor);
+                parkeditbox(form::mainwindow);
+                editedtextfield = noid;
+                settextfieldtext("transactionpaymentamount", "24.00");
+                releasenamed("accepttransaction");
+                break;
+            case billanswer::show:
+                reminderpopupcommand(popupbuttonnames[popupshoworvane]);
+                break;
+            case billanswer::okeditoropen:
+                // What the editor holds is not taken by the save, nor closed by it.
+                releasenamed("newbill");
+                ASSERT_EQ(openmywindow, mywindowid::newbill);
+                parkeditbox(form::mainwindow);
+                editedtextfield = noid;
+                settextfieldtext("newbillname", "Half typed");
+                press(popupok);
+                EXPECT_EQ(openmywindow, mywindowid::newbill);
+                EXPECT_EQ(textfieldtext("newbillname"), "Half typed");
+                releasenamed("cancelnewbill");
+                break;
+            case billanswer::oklocked:
+                programlocked = 1;
+                press(popupok);
+                EXPECT_EQ(programlocked, 1);
+                programlocked = 0;
+                break;
+            }
+            tickat(at(2027, 12, 30, 9, 1));
+
+            // Killed, or left running: the next day's start reads the files as they are.
+            clocknow = at(2027, 12, 31, 9, 0);
+            if (crash)
+                goby(readback::restart);
+            reach(clocknow);
+            while (showing)
+                press(popupok);
+            EXPECT_EQ(rowsof("Missed Payment"), 1);
+            EXPECT_EQ(loggedas("Missed Payment:"), 1);
+            const auto times = std::count_if(shown.begin(), shown.end(),
+                                             [&](const shownpopup &popup) { return popup.text == missed; });
+            // Show leaves the pop-up up, unanswered: it comes back once.
+            EXPECT_EQ(times, answer == billanswer::show ? 2 : 1);
+            EXPECT_EQ(rowsof("R/N:"), answer == billanswer::paid ? 1 : 0) << "the payment Paid led to";
+            EXPECT_EQ(billtable[2].name, "") << "nothing the editor held was saved";
+            ASSERT_TRUE(saveactiveprofilefiles());
+            goby(readback::restart);
+            bills[crash] = billsinfull();
+        }
+        EXPECT_EQ(bills[1], bills[0]);
+    }
+}
+
+// A bill's notice still waiting for its answer at the turn of the year goes
+// on with its bill: the missed payment on screen, closed by the New Year's
+// setup, and the urgent notice of a pay-as-you-go bill due on the 30th
+// behind it stay in the log, naming their bills where the purge moved them
+// (a paid bill before them is gone), and each pops up once after the setup,
+// however long the program runs on; with the current bills not kept, they
+// go with their bills.
+TEST_F(reminderanswered, TheNewYearKeepsAWaitingBillNoticeWithItsBill)
+{
+    const char *const missed = "Missed Payment: Store card ($24.00)";
+    const char *const power = "Power $80.00";
+    for (const bool keepcurrent : {true, false}) {
+        SCOPED_TRACE(keepcurrent ? "current bills kept" : "current bills not kept");
+        startafresh("home.d27", at(2027, 12, 1, 9, 0));
+        const billdate today{1, 11, 2027};
+        ASSERT_GE(newstorecard(today), 0);
+        ASSERT_GE(newpowerbill(today), 0);
+        billtable[1].duedate = {30, 11, 2027};
+        // "Old phone", due on the 15th, paid in full: the first of the list, gone with the old year.
+        newbillform phone;
+        phone.name = "Old phone";
+        phone.amount = "10.00";
+        phone.receivedyear = phone.dueyear = "2027";
+        phone.received = {1, 11};
+        phone.due = {15, 11};
+        const std::int16_t paid = newbillof(phone, today);
+        ASSERT_GE(paid, 0);
+        transaction payment;
+        payment.date = today;
+        payment.transactiontype = paymenttransaction;
+        payment.amount = 10 * moneyscale;
+        payment.details = "R/N:";
+        billengineresult result;
+        ASSERT_EQ(storebilltransaction(billtable[paid], payment, today, result), storeoutcome::stored);
+        ASSERT_EQ(billtable[paid].currentbalance, 0);
+        sortbills();
+        ASSERT_EQ(billtable[0].name, "Old phone");
+        ASSERT_TRUE(saveactiveprofilefiles());
+
+        // 23:50 on New Year's Eve, the first start since: the missed payment
+        // pops up, the bill due yesterday waits urgent behind it.
+        clocknow = at(2027, 12, 31, 23, 50);
+        goby(readback::restart);
+        reach(clocknow);
+        tickat(at(2027, 12, 31, 23, 58));
+        ASSERT_TRUE(showing);
+        ASSERT_EQ(loggedas(missed) + loggedas(power), 2);
+
+        tickat(at(2028, 1, 1, 0, 0));
+        ASSERT_EQ(newyearpending, 1);
+        showing = false;
+        if (keepcurrent) {
+            newyearsetupok();
+        } else {
+            newyearkeepchoices keep;
+            keep.currentbills = false;
+            ASSERT_EQ(purgefornewyear(keep, clocknow), newyearpurgeresult::purged);
+            newyearsetuphost.answered(newyearpurgeresult::purged);
+        }
+        newyearsetupopening = 0;
+        if (!keepcurrent) {
+            EXPECT_EQ(loggedas(missed) + loggedas(power), 0) << "gone with their bills";
+            continue;
+        }
+        ASSERT_EQ(billtable[0].name, "Power");
+        ASSERT_EQ(billtable[1].name, "Store card");
+        for (const char *text : {missed, power}) {
+            const auto entry = std::find_if(reminderlog.begin(), reminderlog.end(),
+                                            [&](const reminderpopup &e) { return e.inuse && e.text == text; });
+            ASSERT_NE(entry, reminderlog.end()) << text;
+            EXPECT_EQ(billtable[entry->item].name, text == missed ? "Store card" : "Power");
+        }
+
+        const std::size_t before = shown.size();
+        for (const datetime &moment : {at(2028, 1, 1, 0, 1), at(2028, 1, 1, 9, 0), at(2028, 1, 2, 9, 0),
+                                       at(2028, 1, 3, 9, 0), at(2028, 1, 3, 18, 0)}) {
+            reach(moment);
+            while (showing)
+                press(popupok);
+        }
+        for (const char *text : {missed, power})
+            EXPECT_EQ(std::count_if(shown.begin() + std::ptrdiff_t(before), shown.end(),
+                                    [&](const shownpopup &popup) { return popup.text == text; }),
+                      1)
+                << text << ": once after the setup";
+    }
 }

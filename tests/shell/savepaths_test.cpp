@@ -98,6 +98,8 @@ TEST_F(savepaths, WithoutStorageEachPathLogsItsLineAndTellsWhereTheUserAsked)
         {savepath::fileselectorsaveas, "Active profile storage device not found - file selector \"save as\" failed",
          false},
         {savepath::profileswitch, "Unable to access profile storage device - profile switch save failed", true},
+        {savepath::billnoticeanswer, "Active profile storage device not found - bill notice answer save failed",
+         false},
     };
     ASSERT_EQ(std::size(cases), std::size_t(savepath::count));
     activeprofilefile = "gone.pro";
