@@ -30,6 +30,7 @@
 #include "skin/textentry.h"
 #include "skin/textfields.h"
 #include "skin/viewids.h"
+#include "billsmade.h"
 #include "skinload.h"
 #include "testfolder.h"
 
@@ -409,26 +410,6 @@ TEST_F(billwindows, ASimpleRateBillsFixedRepaymentFollowsItsAmountAndPeriod)
     EXPECT_EQ(textfieldtext("newbillpaymentfixedamount"), "7.00");
 }
 
-namespace
-{
-
-int countrows(const bill &record, std::string_view prefix)
-{
-    int count = 0;
-    for (const transaction &entry : record.transactions)
-        count += !entry.details.empty() && entry.details.starts_with(prefix);
-    return count;
-}
-
-int countlogged(std::string_view prefix)
-{
-    int count = 0;
-    for (const reminderpopup &entry : reminderlog)
-        count += entry.inuse && entry.text.starts_with(prefix);
-    return count;
-}
-
-} // namespace
 
 TEST_F(billwindows, ACardIsReplayedOnceEachNewDayWithItsMissedPaymentAndStatement)
 {

@@ -24,23 +24,8 @@ waitchange "$win" daily nobills "$body" || fail "the bills view did not open"
 grab "$win" emptylist "$list"
 grab "$win" strip "$billstrip"
 
-# New bill: its name, its amount, pay-as-you-go (the default), due on the 31st.
-newbill() {
-  grab "$win" beforenew "$body"
-  clickat 400 189 # "New"
-  waitchange "$win" beforenew editor "$body" || fail "the New Bill editor did not open"
-  typeover 100 68 "$1"
-  typeover 230 108 "$2"
-  grab "$win" typed "$body"
-  clickat 160 150 # the due date's "Select"
-  waitchange "$win" typed calendar "$body" || fail "the due date's calendar did not open"
-  clickat "$3" "$4" # the due day on the calendar
-  waitchange "$win" calendar picked "$body" || fail "the due day was not picked"
-  clickat 300 568 # OK
-  boxclosed "the New Bill editor"
-}
 grab "$win" listbefore "$list"
-newbill Power 120.00 285 470 # Friday the 31st
+newpaygbill Power 120.00 285 470 # Friday the 31st
 waitchange "$win" listbefore created "$list" || fail "the new bill is not listed"
 
 # A quick payment of 50 from the row's pay icon.
@@ -101,9 +86,9 @@ waitsame "$win" nocurrentagain currentagain "$list" || fail "the current bills d
 
 # Two more bills, "Gas", 50.00, due on Monday the 20th, and "Water", 80.00,
 # due on Friday the 31st; then the sorts.
-newbill Gas 50.00 45 410 # Monday the 20th
+newpaygbill Gas 50.00 45 410 # Monday the 20th
 waitchange "$win" nocurrentagain onebill "$list" || fail "the second bill is not listed"
-newbill Water 80.00 285 470 # Friday the 31st
+newpaygbill Water 80.00 285 470 # Friday the 31st
 waitchange "$win" onebill twobills "$list" || fail "the third bill is not listed"
 sortby() {
   grab "$win" beforesort "$body"

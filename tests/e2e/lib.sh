@@ -398,6 +398,19 @@ newbilleditor() {
   typeover 100 68 "$1"
   typeover 230 108 "$2"
 }
+# newpaygbill NAME AMOUNT X Y: from the bills view, a pay-as-you-go bill due
+# on the day at X Y of the calendar as it opens on today's month.
+newpaygbill() {
+  local body=460x480+0+110
+  newbilleditor "$1" "$2"
+  grab "$win" typed "$body"
+  clickat 160 150 # the due date's "Select"
+  waitchange "$win" typed calendar "$body" || fail "the due date's calendar did not open"
+  clickat "$3" "$4"
+  waitchange "$win" calendar picked "$body" || fail "the due day was not picked"
+  clickat 300 568 # OK
+  boxclosed "the New Bill editor"
+}
 # newcard NAME AMOUNT [RATE [X Y]]: from the bills view, a card of regular
 # payments (at RATE % a year, else the editor's 22 %), its credit limit
 # 2,000.00, first paid on the day at X Y of the calendar as it opens on

@@ -17,16 +17,8 @@ startwithclock 2026-12-23T09:00:40 "the first start"
 addgeneralreminder 30 "Card for Ann"
 stepclock 60
 answerpopup "the general reminder's early pop-up"
-body=460x480+0+110
 billsview
-newbilleditor Power 80.00
-grab "$win" typed "$body"
-clickat 160 150 # the due date's "Select"
-waitchange "$win" typed calendar "$body" || fail "the due date's calendar did not open"
-clickat 169 470 # Wednesday the 30th
-waitchange "$win" calendar picked "$body" || fail "the due day was not picked"
-clickat 300 568 # OK
-boxclosed "the New Bill editor"
+newpaygbill Power 80.00 169 470 # Wednesday the 30th
 leave
 
 # New Year's Eve: greeted (the bill waits urgent), its notice left on

@@ -38,14 +38,7 @@ waituntil popupclosed || fail "OK did not close the reminder's pop-up"
 # days ahead, at the next minute.
 billsview
 grab "$win" emptylist "$list"
-newbilleditor Power 120.00
-grab "$win" typed "$body"
-clickat 160 150 # the due date's "Select"
-waitchange "$win" typed calendar "$body" || fail "the due date's calendar did not open"
-clickat 285 470 # Friday the 31st
-waitchange "$win" calendar picked "$body" || fail "the due day was not picked"
-clickat 300 568 # OK
-boxclosed "the New Bill editor"
+newpaygbill Power 120.00 285 470 # Friday the 31st
 waitchange "$win" emptylist created "$list" || fail "the new bill is not listed"
 clickat 23 91 # back to the day's view
 waitchange "$win" bills dailyagain "$body" || fail "the day's view did not come back"

@@ -2,6 +2,7 @@
 // password, the unlock window's password test and the wait after repeated
 // wrong tries, the idle lock driven by the test clock, and the password
 // change's rules.
+#include "billsmade.h"
 #include "clickon.h"
 #include "eventloopwait.h"
 #include "realskin.h"
@@ -762,13 +763,11 @@ std::int16_t newcard(const char *name, money charged)
     form.payment = {2, 0};
     const billdate today{std::int16_t(currentdate.todayday), std::int16_t(currentdate.todaymonth),
                          std::int16_t(currentdate.todayyear)};
-    bill made;
-    billengineresult result;
-    const std::int16_t slot = firstfreebillslot();
-    if (slot < 0 || !addnewbill(form, made, today, result))
+    const std::int16_t slot = newbillfromform(form, today);
+    if (slot < 0)
         return -1;
-    movebill(billtable[slot], made);
     transaction charge;
+    billengineresult result;
     charge.date = {1, 0, 2026};
     charge.transactiontype = interestchargetransaction;
     charge.amount = charged;

@@ -42,6 +42,7 @@
 #include "skin/textcode.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
+#include "billsmade.h"
 #include "skinload.h"
 #include "testfolder.h"
 
@@ -901,18 +902,6 @@ TEST_F(reminderonce, ABillDueSoonPopsUpItsNoticeOnce)
 namespace
 {
 
-// A bill as the New Bill editor makes it from the form; its slot, or -1.
-std::int16_t newbillof(const newbillform &form, const billdate &today)
-{
-    bill made;
-    billengineresult result;
-    const std::int16_t slot = firstfreebillslot();
-    if (slot < 0 || !addnewbill(form, made, today, result))
-        return -1;
-    movebill(billtable[slot], made);
-    return slot;
-}
-
 // "Store card": 1,200.00 received 15 November 2027, 22 % a year compound,
 // monthly, 2 % of the balance due, first paid 29 December; made on the day
 // given as the New Bill editor makes it. Its slot, or -1.
@@ -927,7 +916,7 @@ std::int16_t newstorecard(const billdate &today)
     form.regular = form.monthly = form.compound = form.percent = 1;
     form.received = {15, 10};
     form.payment = {29, 11};
-    return newbillof(form, today);
+    return newbillfromform(form, today);
 }
 
 // "Power": 80.00 pay-as-you-go, received 1 December 2027, due 15 January.
@@ -942,7 +931,7 @@ std::int16_t newpowerbill(const billdate &today)
     form.dueyear = "2028";
     form.received = {1, 11};
     form.due = {15, 0};
-    return newbillof(form, today);
+    return newbillfromform(form, today);
 }
 
 // Every bill's name and balance, and each of its rows with its amount.
@@ -960,20 +949,11 @@ std::string billsinfull()
     return text;
 }
 
-int rowsof(const char *prefix)
+int rowsof(std::string_view prefix)
 {
     int count = 0;
     for (const bill &record : billtable)
-        for (const transaction &entry : record.transactions)
-            count += entry.details.starts_with(prefix);
-    return count;
-}
-
-int loggedas(const char *prefix)
-{
-    int count = 0;
-    for (const reminderpopup &entry : reminderlog)
-        count += entry.inuse && entry.text.starts_with(prefix);
+        count += countrows(record, prefix);
     return count;
 }
 
@@ -998,6 +978,8 @@ TEST_F(reminderanswered, ABillsNoticeAnsweredHoldsAcrossACrash)
     if (!formexists(form::mainwindow))
         createform(form::mainwindow, "test", {});
     createeditbox(form::mainwindow, maineditboxhandlers());
+    // No random reminder of a bill says its name meanwhile.
+    profileoptions.randomfrequency = 0;
     const auto releasenamed = [](std::string_view name) {
         for (int entry = 0; entry < releaseactioncount(); ++entry)
             if (name == releaseactionat(entry).name)
@@ -1064,7 +1046,7 @@ TEST_F(reminderanswered, ABillsNoticeAnsweredHoldsAcrossACrash)
             while (showing)
                 press(popupok);
             EXPECT_EQ(rowsof("Missed Payment"), 1);
-            EXPECT_EQ(loggedas("Missed Payment:"), 1);
+            EXPECT_EQ(countlogged("Missed Payment:"), 1);
             const auto times = std::count_if(shown.begin(), shown.end(),
                                              [&](const shownpopup &popup) { return popup.text == missed; });
             // Show leaves the pop-up up, unanswered: it comes back once.
@@ -1090,6 +1072,8 @@ TEST_F(reminderanswered, TheNewYearKeepsAWaitingBillNoticeWithItsBill)
 {
     const char *const missed = "Missed Payment: Store card ($24.00)";
     const char *const power = "Power $80.00";
+    // No random reminder of a bill says its name meanwhile.
+    profileoptions.randomfrequency = 0;
     for (const bool keepcurrent : {true, false}) {
         SCOPED_TRACE(keepcurrent ? "current bills kept" : "current bills not kept");
         startafresh("home.d27", at(2027, 12, 1, 9, 0));
@@ -1104,7 +1088,7 @@ TEST_F(reminderanswered, TheNewYearKeepsAWaitingBillNoticeWithItsBill)
         phone.receivedyear = phone.dueyear = "2027";
         phone.received = {1, 11};
         phone.due = {15, 11};
-        const std::int16_t paid = newbillof(phone, today);
+        const std::int16_t paid = newbillfromform(phone, today);
         ASSERT_GE(paid, 0);
         transaction payment;
         payment.date = today;
@@ -1125,7 +1109,7 @@ TEST_F(reminderanswered, TheNewYearKeepsAWaitingBillNoticeWithItsBill)
         reach(clocknow);
         tickat(at(2027, 12, 31, 23, 58));
         ASSERT_TRUE(showing);
-        ASSERT_EQ(loggedas(missed) + loggedas(power), 2);
+        ASSERT_EQ(countlogged(missed) + countlogged(power), 2);
 
         tickat(at(2028, 1, 1, 0, 0));
         ASSERT_EQ(newyearpending, 1);
@@ -1140,7 +1124,7 @@ TEST_F(reminderanswered, TheNewYearKeepsAWaitingBillNoticeWithItsBill)
         }
         newyearsetupopening = 0;
         if (!keepcurrent) {
-            EXPECT_EQ(loggedas(missed) + loggedas(power), 0) << "gone with their bills";
+            EXPECT_EQ(countlogged(missed) + countlogged(power), 0) << "gone with their bills";
             continue;
         }
         ASSERT_EQ(billtable[0].name, "Power");
