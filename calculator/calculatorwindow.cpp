@@ -317,8 +317,8 @@ formhandlers calculatorformhandlers()
         calculatorformimageMouseUp(button, std::int16_t(std::clamp(x, -32768, 32767)),
                                    std::int16_t(std::clamp(y, -32768, 32767)));
     };
-    handlers.keytyped = [](int key, std::string_view text, bool keypad) {
-        const calculatorkeystroke stroke = calculatorkeystrokeof(key, text, keypad);
+    handlers.keytyped = [](const typedkey &key) {
+        const calculatorkeystroke stroke = calculatorkeystrokeof(key.key, key.text, key.keypad);
         if (!calculatorformKeyTyped(stroke.typed, stroke.virtualkey))
             return;
         // No key-up reaches the window: the key shows pressed a moment, then lets go.

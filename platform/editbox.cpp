@@ -207,6 +207,23 @@ void focuseditbox(form::id form)
         box->setFocus(Qt::OtherFocusReason);
 }
 
+bool typeintoeditbox(form::id form, const typedkey &key)
+{
+    hiddeneditbox *box = existingbox(form);
+    // A key pressed in a window goes to the window's focus widget, whether the
+    // window is the active one or not.
+    if (!box || box->isHidden() || box->window()->focusWidget() != box)
+        return false;
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, key.shift);
+    modifiers.setFlag(Qt::ControlModifier, key.control);
+    modifiers.setFlag(Qt::AltModifier, key.alt);
+    modifiers.setFlag(Qt::KeypadModifier, key.keypad);
+    QKeyEvent press(QEvent::KeyPress, key.key, modifiers, QString::fromStdString(key.text));
+    QApplication::sendEvent(box, &press);
+    return true;
+}
+
 std::string editboxtext(form::id form)
 {
     const hiddeneditbox *box = existingbox(form);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/formid.h"
+#include "platform/forms.h"
 
 #include <functional>
 #include <string>
@@ -21,6 +22,11 @@ void showeditbox(form::id form, bool shown);
 void putawayeditbox(form::id form, int x, int y, int width, int height);
 bool editboxshown(form::id form);
 void focuseditbox(form::id form);
+// Types the key into the form's edit box as though pressed now, when the box
+// is shown with the window's keyboard focus: what the box does not take goes
+// on to the window, as a key pressed there does. False, with nothing typed,
+// when the box is hidden or has not that focus.
+bool typeintoeditbox(form::id form, const typedkey &key);
 std::string editboxtext(form::id form);
 // The text is put in whole, even when longer than the box's length: typing
 // then never makes it longer than it was put in (deleting and typing in its

@@ -34,6 +34,18 @@ mousebutton buttonof(Qt::MouseButton button)
     return mousebutton::left;
 }
 
+typedkey typedkeyof(const QKeyEvent &event)
+{
+    typedkey key;
+    key.key = event.key();
+    key.text = event.text().toStdString();
+    key.shift = event.modifiers() & Qt::ShiftModifier;
+    key.control = event.modifiers() & Qt::ControlModifier;
+    key.alt = event.modifiers() & Qt::AltModifier;
+    key.keypad = event.modifiers() & Qt::KeypadModifier;
+    return key;
+}
+
 class formwindow : public QWidget
 {
   public:
@@ -159,9 +171,7 @@ class formwindow : public QWidget
     void keyPressEvent(QKeyEvent *event) override
     {
         if (handlers.keytyped) {
-            const QByteArray text = event->text().toUtf8();
-            handlers.keytyped(event->key(), std::string_view(text.constData(), std::size_t(text.size())),
-                              event->modifiers() & Qt::KeypadModifier);
+            handlers.keytyped(typedkeyof(*event));
             return;
         }
         if (handlers.keydown)

@@ -8,7 +8,6 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <string_view>
 
 class QImage;
 
@@ -16,6 +15,17 @@ class QImage;
 constexpr std::uint32_t formgroundcolour = 0x3B302B;
 
 enum class mousebutton { left, right, middle };
+
+// A key as the window got it: the text it types (empty for none) and the keys
+// held with it, kept whole so that it can be typed again later.
+struct typedkey {
+    int key = 0;
+    std::string text;
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+    bool keypad = false; // a key of the numeric keypad
+};
 
 struct formhandlers {
     std::function<void()> show; // every show of the window
@@ -27,9 +37,8 @@ struct formhandlers {
     // many per notch as the desktop asks.
     std::function<void(int x, int y, int rows)> wheel;
     std::function<void(int key, bool shift, bool control)> keydown;
-    // A key with the text it types (empty for none) and whether it is a key of
-    // the numeric keypad; a form that has this handler gets no keydown.
-    std::function<void(int key, std::string_view text, bool keypad)> keytyped;
+    // A key with the text it types; a form that has this handler gets no keydown.
+    std::function<void(const typedkey &)> keytyped;
     std::function<void()> closerequest; // the window manager asked the window to close
     std::function<void()> restored;     // the window came back from being minimised
 };

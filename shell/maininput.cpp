@@ -2,6 +2,7 @@
 
 #include "shell/timeprocessing.h"
 
+#include "platform/editbox.h"
 #include "platform/keys.h"
 #include "platform/sessionend.h"
 #include "profiles/profilelock.h"
@@ -45,13 +46,17 @@ struct maininputstate {
 };
 maininputstate maininputkept;
 
+template <typename... arguments> void hold(void (*action)(arguments...), arguments... values)
+{
+    maininputkept.waiting.push_back([=] { action(values...); });
+}
+
 template <typename... arguments> void takeorhold(void (*action)(arguments...), arguments... values)
 {
-    if (maininputkept.held) {
-        maininputkept.waiting.push_back([=] { action(values...); });
-        return;
-    }
-    action(values...);
+    if (maininputkept.held)
+        hold(action, values...);
+    else
+        action(values...);
 }
 
 // What the user does with the profile unlocked makes it theirs to save. The
@@ -84,14 +89,22 @@ void wheelmain(int x, int y, int rows)
         programformimageMouseWheel(clampcoordinate(x), clampcoordinate(y), rows);
 }
 
-void keydownmain(int key, bool, bool)
+void keydownmain(const typedkey &key)
 {
     noteprofileinhand();
     inactivityseconds = 0;
-    const int virtualkey = virtualkeycode(key);
+    const int virtualkey = virtualkeycode(key.key);
     if (virtualkey != 0)
         FormKeyDown(std::uint16_t(virtualkey));
     runwaitingpopuppress();
+}
+
+// A key held goes where it would have gone had what was held before it acted
+// when it came: into the field a held press opened, else to the window.
+void heldkeydownmain(typedkey key)
+{
+    if (!typeintoeditbox(form::mainwindow, key))
+        keydownmain(key);
 }
 
 // A close from the window manager asks the exit question, as the exit button does.
@@ -112,7 +125,15 @@ formhandlers mainformhandlers()
     handlers.move = [](int x, int y) { takeorhold(movemain, x, y); };
     handlers.release = [](mousebutton button, int x, int y) { takeorhold(releasemain, button, x, y); };
     handlers.wheel = [](int x, int y, int rows) { takeorhold(wheelmain, x, y, rows); };
-    handlers.keydown = [](int key, bool shift, bool control) { takeorhold(keydownmain, key, shift, control); };
+    // Let through, a key comes here only when no field has the keyboard or
+    // the field passed it on; a held one may find a field that a held press
+    // opened after it came.
+    handlers.keytyped = [](const typedkey &key) {
+        if (maininputkept.held)
+            hold(heldkeydownmain, key);
+        else
+            keydownmain(key);
+    };
     handlers.restored = orvaneOnRestore;
     handlers.closerequest = [] { takeorhold(closemain); };
     return handlers;

@@ -8,7 +8,8 @@
 formhandlers mainformhandlers();
 // Between the main window's first paint and the start's first minute the
 // user's presses, moves, releases, keys and the window manager's close wait,
-// and are taken in their order once let through.
+// and are taken in their order once let through: a key as though what came
+// before it had been taken at once, so typed into the field a press opened.
 void holdmaininput();
 void releasemaininput();
 void resetmaininputstate();

@@ -540,7 +540,7 @@ TEST_F(profilelock, theidlelockcomesatthechosenwholeminuteandactivitydelaysit)
     EXPECT_EQ(programlocked, 0);
 
     // A key starts the count again.
-    mainformhandlers().keydown('A', false, false);
+    mainformhandlers().keytyped({Qt::Key_A, "a"});
     EXPECT_EQ(inactivityseconds, 0);
     tickat(9, 59, 1);
     EXPECT_EQ(programlocked, 0);

@@ -243,7 +243,7 @@ TEST_F(skinchooser, EscapeClosesTheChooserAndAppliesNothing)
         if (info)
             press("skininfo");
         ASSERT_EQ(skininfoshown, info ? 1 : 0);
-        mainformhandlers().keydown(Qt::Key_Escape, false, false);
+        mainformhandlers().keytyped({Qt::Key_Escape, ""});
         EXPECT_EQ(openmywindow, noid);
         EXPECT_EQ(mywindows[mywindowid::skinchooser].visible, 0);
         EXPECT_EQ(skinpreviewmode, 0);
