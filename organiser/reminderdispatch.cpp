@@ -398,17 +398,28 @@ void answerreminderpopup(popupanswer answer, int snoozeminutes)
     organiserhost.refreshlist("reminderlogs");
 }
 
-void deletereminderlogentry(std::uint16_t index)
+namespace
 {
-    if (index >= reminderlogcount || !reminderlog[index].inuse)
-        return;
+
+// The entry leaves the log. Taking a reminder's own entry away dismisses the
+// reminder: it is not raised again when the generation looks back over its
+// moment.
+void dismissentry(std::uint16_t index)
+{
     endpopupfor(index);
-    // Deleting a reminder's own entry dismisses the reminder: it is not
-    // raised again when the generation looks back over its moment.
     const reminderpopup &entry = reminderlog[index];
     if (!entry.advancewarning && (entry.kind == dailyreminderkind || entry.kind == generalreminderkind))
         markitemreminded(entry);
     freereminderlogindex(index);
+}
+
+} // namespace
+
+void deletereminderlogentry(std::uint16_t index)
+{
+    if (index >= reminderlogcount || !reminderlog[index].inuse)
+        return;
+    dismissentry(index);
     compactreminderlog();
     reminderdispatchhost.answered();
 }
@@ -425,8 +436,7 @@ void settlesnoozedreminders()
         }
         if (entrywaits(entry))
             continue;
-        endpopupfor(index);
-        freereminderlogindex(index);
+        dismissentry(index);
     }
     compactreminderlog();
     reminderdispatchhost.answered();

@@ -117,8 +117,10 @@ void deletereminderlogentry(std::uint16_t index);
 // as OK on its pop-up makes it, a general one not left queued; every other
 // entry leaves the log, except one that still waits to be shown (not yet
 // shown, or closed by the program), since nothing would raise its reminder
-// again: as at the turn of the year, one seen and left highlighted goes. The
-// log is compacted.
+// again: as at the turn of the year, one seen and left highlighted goes, and
+// a reminder whose own entry goes is dismissed, as a delete in the log
+// dismisses it (Stop's quietened reminders never come back). The log is
+// compacted.
 void settlesnoozedreminders();
 
 // The entry in the log that is the same reminder as the copy: the hint index

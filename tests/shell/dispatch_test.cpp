@@ -419,7 +419,7 @@ TEST_F(dispatch, yestothesnoozingquestionshowsthelogandstays)
     EXPECT_EQ(reminderlog[0].state, reminderdone);
     EXPECT_EQ(reminderlog[0].snoozestate, -1);
     EXPECT_EQ(daytable[record].daily[3].reminded, 1);
-    EXPECT_EQ(daytable[record].general[0].reminded, 0) << "only the snoozed reminder is answered";
+    EXPECT_EQ(daytable[record].general[0].reminded, 1) << "what leaves the log is dismissed, not raised again";
     EXPECT_EQ(reminderlog[1].active, 1);
     EXPECT_EQ(listboxes[findlistbox("reminderlogs")].count, 3);
 

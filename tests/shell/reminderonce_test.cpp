@@ -376,6 +376,44 @@ TEST_F(reminderonce, AnUnansweredPopupComesBackAfterTheNewYearSetup)
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(), fireworks), 2) << "answered once, it stays answered";
 }
 
+// Yes to the exit's question about the snoozing reminders answers them and
+// clears the log of what waits for nothing: the urgent reminder Stop
+// quietened and the one it answered leave the log, and neither pops up
+// again with the minutes that follow.
+TEST_F(reminderonce, YesToTheSnoozingQuestionLeavesWhatStopQuietenedQuiet)
+{
+    lastprocessedminute = 0;
+    clocknow = at(2027, 6, 15, 13, 10);
+    clearprofiledata();
+    startat(clocknow);
+    profileoptions.dailypreevent = 15;
+    adddaily(15, 5, 1330, "Alpha");
+    adddaily(15, 5, 1340, "Bravo");
+    adddaily(15, 5, 1410, "Charlie");
+    // Alpha's early pop-up is left up; both turn urgent behind it.
+    for (int minute : {15, 25, 31, 41})
+        tickat(at(2027, 6, 15, 13, minute));
+    ASSERT_TRUE(showing);
+    ASSERT_EQ(shown.back().text, "Alpha");
+    showing = false;
+    reminderpopupcommand(popupbuttonnames[popupstop]);
+    settle();
+    tickat(at(2027, 6, 15, 13, 55));
+    ASSERT_TRUE(showing);
+    ASSERT_EQ(shown.back().text, "Charlie");
+    answer(popupanswer::snooze, 30);
+
+    settlesnoozedreminders();
+    std::vector<std::string> left;
+    for (const reminderpopup &entry : reminderlog)
+        if (entry.inuse)
+            left.push_back(entry.text);
+    EXPECT_EQ(left, std::vector<std::string>{"Charlie"});
+    const std::size_t before = shown.size();
+    runanswering(2027, 6, 15, 1356, 1500);
+    EXPECT_EQ(shown.size(), before) << "nothing the question cleared pops up again";
+}
+
 // The padlock closes the pop-up on screen as the lock begins. What falls due
 // under the lock pops up meanwhile where the preference lets it, once, and
 // stays up; where it does not, it waits and the window blinks. The pop-up the
