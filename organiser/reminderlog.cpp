@@ -159,10 +159,7 @@ void freereminderlogindex(std::uint16_t index)
 
 void followbills(const std::int16_t *newindex, int count)
 {
-    const auto namesbill = [](std::int16_t kind) {
-        return kind == billreminderkind || kind == transactionsarchivedkind || kind == interestfreeendedkind ||
-               kind == randombillkind;
-    };
+    const auto namesbill = [](std::int16_t kind) { return billnoticekind(kind) || kind == randombillkind; };
     bool freed = false;
     for (int index = 0; index < reminderlogcount; ++index) {
         reminderpopup &entry = reminderlog[index];

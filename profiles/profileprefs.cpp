@@ -882,10 +882,13 @@ void carrypreferencesintotutorial()
 namespace
 {
 
-// A profile's preferences file read as its load reads it, the password
-// wiped: false where the load would take the defaults in its place.
+// A profile's preferences file, other than the tutorial's, read as its load
+// reads it, the password wiped: false where the load would take the
+// defaults in its place.
 bool readpreferencesfile(const std::string &folder, const std::string &profilefile, readpreferences &read)
 {
+    if (istutorialprofile(profilefile) || !isplainfilename(profilefile))
+        return false;
     std::optional<std::string> contents = readwholefile(joinpath(folder, profilefile), maxpreferencesfilesize);
     if (!contents)
         return false;
@@ -899,8 +902,6 @@ bool readpreferencesfile(const std::string &folder, const std::string &profilefi
 
 std::optional<std::string> stampeddatafile(const std::string &folder, const std::string &profilefile)
 {
-    if (istutorialprofile(profilefile) || !isplainfilename(profilefile))
-        return std::nullopt;
     readpreferences read;
     if (!readpreferencesfile(folder, profilefile, read) || !read.stampgood)
         return std::nullopt;
@@ -910,8 +911,7 @@ std::optional<std::string> stampeddatafile(const std::string &folder, const std:
 std::optional<std::string> datafiletoload(const std::string &folder, const std::string &profilefile)
 {
     readpreferences read;
-    if (istutorialprofile(profilefile) || !isplainfilename(profilefile) ||
-        !readpreferencesfile(folder, profilefile, read))
+    if (!readpreferencesfile(folder, profilefile, read))
         return std::nullopt;
     const int year = read.stampgood ? read.stamp.year : currentdatetime().year;
     return profilestem(profilefile) + ".d" + twoyeardigits(year);

@@ -377,18 +377,21 @@ bool freetotell()
 // program that could not be started at all are told once each.
 void tellrefusals()
 {
+    struct refusal {
+        const char *(*untold)();
+        const char *title;
+    };
+    constexpr refusal refusals[] = {{untolderrorlogrefusal, errorlogrefusedtitle},
+                                    {untoldglobalrefusal, globalrefusedtitle},
+                                    {untoldpopupstartfailure, popupnotstartedtitle}};
     if (!freetotell())
         return;
-    if (const char *text = untolderrorlogrefusal()) {
-        showgeneralmessage(errorlogrefusedtitle, text, 1);
-        refreshmainwindow();
-    } else if (const char *global = untoldglobalrefusal()) {
-        showgeneralmessage(globalrefusedtitle, global, 1);
-        refreshmainwindow();
-    } else if (const char *popup = untoldpopupstartfailure()) {
-        showgeneralmessage(popupnotstartedtitle, popup, 1);
-        refreshmainwindow();
-    }
+    for (const refusal &each : refusals)
+        if (const char *text = each.untold()) {
+            showgeneralmessage(each.title, text, 1);
+            refreshmainwindow();
+            return;
+        }
 }
 
 // The boxes raised while the profile was locked open once it is unlocked,
