@@ -3,6 +3,7 @@
 // contacts, 100 bills of 400 transactions each and 1,000 installed packs.
 // The save is the whole of it, the atomic replace with its flush to disk
 // included; the load empties the tables first, as every profile load does.
+// And the digest of the bills that tells whether they changed since.
 #include "bills/billsort.h"
 #include "organiser/organisermenus.h"
 #include "platform/clock.h"
@@ -96,6 +97,17 @@ void formatprofiledataatcapacity(benchmark::State &state)
     }
 }
 BENCHMARK(formatprofiledataatcapacity)->Unit(benchmark::kMillisecond);
+
+// Whether the bills changed since the data file was read or written: asked
+// by a load and by every answer and minute that keeps the reminder log
+// (budget 2 ms with every bill at capacity).
+void billsdigestatcapacity(benchmark::State &state)
+{
+    profile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(billsdigest());
+}
+BENCHMARK(billsdigestatcapacity)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

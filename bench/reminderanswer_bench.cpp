@@ -1,8 +1,11 @@
 // Answering a pop-up with OK, and snoozing one, on a full profile: every
-// table at capacity, a full reminder log of 1,000 entries of the profile's
-// own reminders, and as many answered since the last save (the marks owed to
-// the data file). Each answer writes what the reminders did to disk at once,
-// the atomic replace with its flush included (budget 20 ms each).
+// table at capacity, its data file on disk as a load leaves it, a full
+// reminder log of 1,000 entries of the profile's own reminders, and as many
+// answered since the last save (the marks owed to the data file). Each answer
+// writes what the reminders did to disk at once, the atomic replace with its
+// flush included, having told that the bills are as on disk (budget 20 ms
+// each). An answer after the bills changed (a new day's replays, an edit)
+// writes the data file with it, as a save does (budget 1 s).
 #include "organiser/daytable.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
@@ -10,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "profiles/editions.h"
+#include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "shell/programhooks.h"
@@ -40,6 +44,8 @@ struct benchprofile {
         setclocksource([] { return datetime{2026, 6, 15, 14, 35, 0, 0}; });
         registerprogramhooks();
         fullprofile::fill();
+        // As a load leaves it: the data file on disk holds the bills as they are.
+        writeprofiledata(activedatafile);
         // The log full of the profile's own daily reminders, each also
         // answered since the last save.
         for (int index = 0; index < reminderlogcount; ++index) {
@@ -75,7 +81,7 @@ void showentry(std::uint16_t index)
     popupstarted();
 }
 
-void answerwith(benchmark::State &state, popupanswer answer, int minutes)
+void answerwith(benchmark::State &state, popupanswer answer, int minutes, bool billschanged = false)
 {
     profile();
     std::uint16_t index = 0;
@@ -83,6 +89,8 @@ void answerwith(benchmark::State &state, popupanswer answer, int minutes)
         state.PauseTiming();
         index = std::uint16_t((index + 1) % reminderlogcount);
         showentry(index);
+        if (billschanged)
+            ++billtable[index % billcount].currentbalance;
         state.ResumeTiming();
         answerreminderpopup(answer, minutes);
     }
@@ -103,6 +111,12 @@ void BM_snoozepopup(benchmark::State &state)
     answerwith(state, popupanswer::snooze, 5);
 }
 BENCHMARK(BM_snoozepopup)->Unit(benchmark::kMillisecond);
+
+void BM_answerafterbillschanged(benchmark::State &state)
+{
+    answerwith(state, popupanswer::done, 0, true);
+}
+BENCHMARK(BM_answerafterbillschanged)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -217,6 +217,13 @@ std::uint16_t locatecurrentpopup()
     return index;
 }
 
+void choosepopupagain(std::uint16_t index)
+{
+    if (index < reminderlogcount && reminderlog[index].inuse && reminderlog[index].state != reminderdone &&
+        currentpopupentry == nopopupentry && !popuprunning)
+        select(index);
+}
+
 void dispatchduereminders()
 {
     const dispatchsituation now = reminderdispatchhost.situation();

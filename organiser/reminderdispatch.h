@@ -99,6 +99,9 @@ void retryfailedpopup();
 // The current pop-up's entry where it stands now; nopopupentry when it is
 // gone from the log (the pop-up is then closed and released).
 std::uint16_t locatecurrentpopup();
+// The entry the program had chosen to pop up next, chosen again once its
+// profile is read back (the dispatch then starts it as it would have).
+void choosepopupagain(std::uint16_t index);
 
 // An answer to an entry of that kind goes to disk (the host's answered, or
 // answeredbillnotice for a notice a bill made).

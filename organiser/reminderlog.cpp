@@ -651,12 +651,14 @@ bool readreminderlog(std::string_view text)
         reminderlog[filled++] = std::move(read);
     }
     relinkreminderlogentries();
-    // A warning in the log was raised today: the list that says so is not in
-    // the file, and without it every start would raise the warning again.
+    return true;
+}
+
+void alertwarningsinlog()
+{
     for (const reminderpopup &entry : reminderlog)
         if (entry.inuse && entry.advancewarning && !isalerted(entry.kind, entry.day, entry.month, entry.item))
             addalertedentry(entry.kind, entry.day, entry.month, entry.item);
-    return true;
 }
 
 std::int16_t reminderslotofentry(const fixedtable<day, daytablesize> &days, const reminderpopup &entry)

@@ -213,8 +213,12 @@ void formatreminderlog(std::string &text);
 // their range fall back to an entry's defaults; an entry of an unknown kind is
 // skipped. False at the first group that cannot be read: the entries before it
 // stay. The day table is read first: the entries are linked to its slots. The
-// warnings read count as raised today (the alerted list).
+// alerted list is left as it is.
 bool readreminderlog(std::string_view text);
+// Every warning in the log counts as raised today: the alerted list of a log
+// read from a file that does not hold the list. A bill's notices carry the
+// bill's warning flag and count too, so the list is kept where it can be.
+void alertwarningsinlog();
 // Points every daily and general entry at the slot of its day that holds its
 // reminder (same text, and for a daily one the same time): a profile read
 // again may have put the day's slots in another order than when the entries

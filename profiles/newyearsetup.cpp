@@ -282,10 +282,11 @@ newyearpurgeresult purgefornewyear(const newyearkeepchoices &keep, const datetim
         // The preferences name the data file by the stamp's year: the data
         // file goes first, so that preferences never name a file not there.
         activedatafile = profilestem(activeprofilefile) + ".d" + twoyeardigits(now.year);
-        written =
-            writeprofiledata(activedatafile) == profilewrite::written && saveprofilepreferences(activeprofilefile);
+        written = writeprofiledata(activedatafile, stagereminderstate) == profilewrite::written &&
+                  saveprofilepreferences(activeprofilefile);
     }
     if (!written) {
+        unstagereminderstate();
         putrollback(*rollback);
         clearundopoints();
         return newyearpurgeresult::failed;

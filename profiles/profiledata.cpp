@@ -178,6 +178,30 @@ const bill &freshbill()
     return record;
 }
 
+// The bills section's lines, folded one by one into a number that tells
+// one version of the bills from another: a line's bytes eight at a time,
+// then its length, so that neither its line ends nor where the reader's
+// pieces fell change it.
+constexpr std::uint64_t billsfoldstart = 0x6a09e667f3bcc908ull;
+
+std::uint64_t foldline(std::uint64_t folded, std::string_view line)
+{
+    constexpr std::uint64_t multiplier = 0x9e3779b97f4a7c15ull;
+    const auto word = [](const char *bytes, std::size_t count) {
+        std::uint64_t value = 0;
+        for (std::size_t index = 0; index < count; ++index)
+            value |= std::uint64_t(std::uint8_t(bytes[index])) << (8 * index);
+        return value;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= line.size(); at += 8) {
+        folded = (folded ^ word(line.data() + at, 8)) * multiplier;
+        folded ^= folded >> 29;
+    }
+    folded = (folded ^ word(line.data() + at, line.size() - at) ^ (std::uint64_t(line.size()) << 56)) * multiplier;
+    return folded ^ (folded >> 32);
+}
+
 // ---- Writing ----
 
 void addline(std::string &text, std::string_view line)
@@ -401,7 +425,21 @@ struct datareader {
         ++refills;
     }
 
+    // While the bills section is read its lines are folded (foldline), each
+    // once: lines read together are folded once all of them are read.
+    bool folding = false;
+    std::uint64_t folded = billsfoldstart;
+
     bool line(std::string_view &result)
+    {
+        if (!nextline(result))
+            return false;
+        if (folding)
+            folded = foldline(folded, result);
+        return true;
+    }
+
+    bool nextline(std::string_view &result)
     {
         // Nearly every line: its break among the 64 bytes already looked at,
         // or the next few 64, with a byte after it. The rest, near the end of
@@ -465,9 +503,12 @@ struct datareader {
             const unsigned before = refills;
             bool whole = true;
             for (int index = 0; index < count && whole; ++index)
-                whole = line(results[index]);
+                whole = nextline(results[index]);
             if (refills == before || !whole) {
                 keep = std::string_view::npos;
+                if (whole && folding)
+                    for (int index = 0; index < count; ++index)
+                        folded = foldline(folded, results[index]);
                 return whole;
             }
             position = keep;
@@ -969,7 +1010,32 @@ void revertprofiledata(bool damagedfile)
 
 } // namespace
 
-void formatprofiledata(std::string &text)
+namespace
+{
+
+void addbillsection(std::string &text, std::string &scratch)
+{
+    addline(text, billmarker);
+    // An unbuilt table holds no bill: the 3 MB are not built to find that out.
+    if (billtable.built())
+        for (int index = 0; index < billcount; ++index)
+            if (billtable[index].inuse)
+                addbill(text, index, billtable[index], scratch);
+    addline(text, sectionend);
+}
+
+// The lines of a section as written, folded as the reader folds them.
+std::uint64_t foldlines(std::string_view section)
+{
+    std::uint64_t folded = billsfoldstart;
+    std::size_t at = 0;
+    while (const std::optional<std::string_view> line = nextfileline(section, at))
+        folded = foldline(folded, *line);
+    return folded;
+}
+
+// The data file's text; the bills' lines folded into billsfolded.
+void formatdata(std::string &text, std::uint64_t &billsfolded)
 {
     std::string scratch;
     text.clear();
@@ -1025,13 +1091,9 @@ void formatprofiledata(std::string &text)
     }
     addline(text, sectionend);
 
-    addline(text, billmarker);
-    // An unbuilt table holds no bill: the 3 MB are not built to find that out.
-    if (billtable.built())
-        for (int index = 0; index < billcount; ++index)
-            if (billtable[index].inuse)
-                addbill(text, index, billtable[index], scratch);
-    addline(text, sectionend);
+    const std::size_t billsfrom = text.size();
+    addbillsection(text, scratch);
+    billsfolded = foldlines(std::string_view(text).substr(billsfrom));
 
     addline(text, personalmarker);
     for (int index = 0; index < personalcontactcount; ++index) {
@@ -1067,6 +1129,96 @@ void formatprofiledata(std::string &text)
             addencoded(text, name, scratch);
 }
 
+} // namespace
+
+void formatprofiledata(std::string &text)
+{
+    std::uint64_t billsfolded = 0;
+    formatdata(text, billsfolded);
+}
+
+namespace
+{
+
+// A number that tells one version of the bills from another, folded from
+// the fields the data file keeps of them (the writer's own lists, and a
+// transaction's fields as addtransaction writes them) rather than from their
+// text: a thousandth of the time making the text takes.
+struct billsdigester {
+    std::uint64_t folded = billsfoldstart;
+
+    void add(std::uint64_t value)
+    {
+        folded = (folded ^ value) * 0x9e3779b97f4a7c15ull;
+        folded ^= folded >> 29;
+    }
+    void add(std::string_view text)
+    {
+        add(text.size());
+        folded = foldline(folded, text);
+    }
+    void add(const billdate &date)
+    {
+        add(std::uint64_t(std::uint16_t(date.day)) | std::uint64_t(std::uint16_t(date.month)) << 16 |
+            std::uint64_t(std::uint16_t(date.year)) << 32);
+    }
+    template <std::size_t N> void add(const bill &record, const billword (&words)[N])
+    {
+        for (const billword &word : words)
+            if (word.date)
+                add(record.*word.date);
+            else
+                add(std::uint64_t(std::uint16_t(record.*word.number)));
+    }
+};
+
+} // namespace
+
+std::uint64_t billsdigest()
+{
+    return billsdigest(billtable);
+}
+
+std::uint64_t billsdigest(const fixedtable<bill, billcount> &bills)
+{
+    billsdigester digest;
+    if (!bills.built())
+        return digest.folded;
+    for (int index = 0; index < billcount; ++index) {
+        const bill &record = bills[index];
+        if (!record.inuse)
+            continue;
+        digest.add(std::uint64_t(index));
+        for (std::uint8_t bill::*flag : billflags)
+            digest.add(std::uint64_t(record.*flag));
+        digest.add(std::string_view(record.name));
+        for (money bill::*amount : billamounts)
+            digest.add(std::uint64_t(record.*amount));
+        digest.add(record, billwords);
+        for (const billsnapshot &snapshot : billsnapshots) {
+            for (std::uint8_t bill::*flag : snapshot.flags)
+                digest.add(std::uint64_t(record.*flag));
+            for (money bill::*amount : snapshot.amounts)
+                digest.add(std::uint64_t(record.*amount));
+            digest.add(record, snapshot.words);
+        }
+        for (int slot = 0; slot < transactioncount; ++slot) {
+            const transaction &entry = record.transactions[slot];
+            if (entry.details.empty())
+                continue;
+            digest.add(std::uint64_t(slot));
+            digest.add(std::string_view(entry.details));
+            digest.add(std::uint64_t(entry.amount));
+            digest.add(std::uint64_t(entry.runningbalance));
+            digest.add(std::uint64_t(entry.generated));
+            digest.add(entry.date);
+            digest.add(entry.seconddate);
+            digest.add(std::uint64_t(std::uint16_t(entry.transactiontype)));
+        }
+    }
+    return digest.folded;
+}
+
 namespace
 {
 
@@ -1078,10 +1230,16 @@ bool readintotables(datareader &reader)
     std::vector<std::uint64_t> loaded(daytablesize, 0);
     std::unique_ptr<bill> discarded;
 
+    const auto readbills = [&] {
+        reader.folding = true;
+        const bool read = readsection(reader, [&](long long index) { return readbill(reader, index, discarded); });
+        reader.folding = false;
+        return read;
+    };
     const bool readable = readsection(reader, [&](long long index) { return readdaily(reader, index, loaded); }) &&
                           readsection(reader, [&](long long index) { return readgeneral(reader, index); }) &&
                           readsection(reader, [&](long long index) { return readtodo(reader, index); }) &&
-                          readsection(reader, [&](long long index) { return readbill(reader, index, discarded); }) &&
+                          readbills() &&
                           readsection(reader, [&](long long index) { return readpersonal(reader, index); }) &&
                           readsection(reader, [&](long long index) { return readbusiness(reader, index); });
     if (!readable)
@@ -1121,6 +1279,7 @@ profiledatafileread readdatafile(const std::string &path, bool tutorial, profile
     reader.ended = false;
     reader.into = &into;
     answer.readable = readintotables(reader);
+    answer.billsfolded = reader.folded;
     answer.skipped = reader.skipped;
     answer.defaulted = reader.defaulted;
     // Known only when the file stayed the same version from its open to the end of its read.
@@ -1188,7 +1347,7 @@ bool parseprofiledata(std::string_view text, bool tutorial)
     return readable;
 }
 
-profilewrite writeprofiledata(const std::string &filename)
+profilewrite writeprofiledata(const std::string &filename, void (*beforewrite)(std::uint64_t billsfolded))
 {
     if (activeprofilereadonly)
         return profilewrite::readonly;
@@ -1202,14 +1361,21 @@ profilewrite writeprofiledata(const std::string &filename)
     // afresh for each save costs more than making the text. Its contents
     // matter only within this call.
     static std::string text;
-    formatprofiledata(text);
+    std::uint64_t folded = 0;
+    formatdata(text, folded);
+    if (beforewrite)
+        beforewrite(folded);
     if (!writefileatomic(joinpath(profilefolder, filename), text)) {
         writeerrorlog(savefailed);
         return profilewrite::failed;
     }
-    // A recovered profile's data file is there: its preferences may follow.
-    if (filename == activedatafile)
+    if (filename == activedatafile) {
+        // A recovered profile's data file is there: its preferences may follow.
         recoveredprofileunsaved = 0;
+        profilesavingkept.billsondiskknown = true;
+        profilesavingkept.billsondisk = folded;
+        profilesavingkept.billsdigestondisk = billsdigest();
+    }
     return profilewrite::written;
 }
 
@@ -1247,19 +1413,27 @@ profiledataload readprofiledata()
 
     bool damagedfile = false;
     bool readable = false;
+    profiledatafileread read;
     if (isplainfilename(activedatafile)) {
         const std::string path = joinpath(profilefolder, activedatafile);
         // The start may have read this very file ahead, while it was busy elsewhere.
-        readable = takeprofilereadahead(path, tutorial);
+        readable = takeprofilereadahead(path, tutorial, read);
         if (!readable) {
             profiletables tables = programprofiletables();
-            const profiledatafileread read = readdatafile(path, tutorial, tables);
+            read = readdatafile(path, tutorial, tables);
             readable = read.readable;
-            if (readable)
+            if (readable) {
                 logprofiledatatrouble(read.skipped, read.defaulted);
+                // As read, before they are put in order.
+                read.billsdigest = billsdigest();
+            }
             damagedfile = keptunread(read, path);
         }
     }
+    // The tutorial's bills are moved into the year it is opened in: no file holds them so.
+    profilesavingkept.billsondiskknown = readable && !tutorial;
+    profilesavingkept.billsondisk = read.billsfolded;
+    profilesavingkept.billsdigestondisk = read.billsdigest;
     if (!readable && tutorial) {
         // The tutorial is never written, so its data of any year is the shipped one.
         clearprofiledata();

@@ -28,8 +28,11 @@ enum class profilewrite : std::uint8_t {
 
 // Writes <profilefolder>/<file name> whole and atomically from the tables,
 // showing nothing. A refused or failed write appends "Save profile data
-// failed" to the error log. Callers check the storage first.
-profilewrite writeprofiledata(const std::string &filename);
+// failed" to the error log. Callers check the storage first. beforewrite,
+// when given, is told the lines of the bills section folded (as the reader
+// folds them, profiledatafileread's billsfolded) once the text is made and
+// before it is written.
+profilewrite writeprofiledata(const std::string &filename, void (*beforewrite)(std::uint64_t billsfolded) = nullptr);
 // The save the user asked for: writeprofiledata, and the tutorial's says
 // "Tutorial overwrite not permitted". True when nothing was lost (written,
 // or nothing to write: the tutorial, a profile run on without its files).
@@ -62,6 +65,11 @@ void loadprofiledata();
 
 // The text of the data file for the tables as they are.
 void formatprofiledata(std::string &text);
+// The bills in memory, told apart from every other version of them by the
+// fields the data file keeps of them: whether they changed since the file
+// was read or written (profilesavingstate's billsdigestondisk).
+std::uint64_t billsdigest();
+std::uint64_t billsdigest(const fixedtable<bill, billcount> &bills);
 
 // Reads a data file's text into the emptied tables. False when the file is
 // unreadable as a whole (a number or text line that is not one, a section
@@ -102,6 +110,11 @@ struct profiledatafileread {
     int defaulted = 0;     // values out of range that took their defaults
     // The file's version, when it stayed the same from its open to the end of its read.
     std::optional<fileversion> version;
+    // The lines of its bills section folded, which tell the version of the
+    // bills the file holds (what the reminder log kept beside it goes with),
+    // and, where its reader asks for it, the bills read (billsdigest).
+    std::uint64_t billsfolded = 0;
+    std::uint64_t billsdigest = 0;
 };
 
 // Reads the data file at path, not the tutorial's, into emptied tables,

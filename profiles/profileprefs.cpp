@@ -33,6 +33,7 @@ options &profileoptions = profileprefskept.profileoptions;
 options &optionsbackup = profileprefskept.optionsbackup;
 checkstamp &lastcheckstamp = profileprefskept.lastcheckstamp;
 std::int16_t &sevendaycounter = profileprefskept.sevendaycounter;
+checkstamp &handledday = profileprefskept.handledday;
 std::string &activeprofilefile = profileprefskept.activeprofilefile;
 std::string &activedatafile = profileprefskept.activedatafile;
 std::string &startupprofilefile = profileprefskept.startupprofilefile;
@@ -674,6 +675,7 @@ void setdefaultpreferences()
     lastcheckstamp = {std::int16_t(now.year), std::int16_t(now.month - 1), std::int16_t(now.day), nowhhmmofclock(now)};
     lastprocessedminute = 0.0;
     sevendaycounter = 0;
+    handledday = {lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day, 0};
     clearprofilepassword();
     options defaults;
     defaults.skinname = profileoptions.skinname;
@@ -1012,6 +1014,8 @@ preferencesread readprofilepreferences()
     const double stampday = std::trunc(datetominutes(lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day, 0));
     const long long days = (long long)(today - stampday) / 1440;
     sevendaycounter = std::int16_t(std::clamp<long long>(sevendaycounter + days, 0, 32767));
+    // Until the reminder log says otherwise, the stamp's day was handled.
+    handledday = {lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day, 0};
 
     activedatafile = profilestem(activeprofilefile) + ".d" + twoyeardigits(lastcheckstamp.year);
     return answer;

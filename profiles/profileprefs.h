@@ -36,6 +36,11 @@ struct profileprefsstate {
     options optionsbackup; // the copy the preference windows edit against
     checkstamp lastcheckstamp;
     std::int16_t sevendaycounter = 0; // days counted towards the seven-day bill summary
+    // The day whose new day the minute processing handled last (its hhmm
+    // unused). Kept with the reminder log, not in the preferences file: a
+    // restart on a day already handled does not handle it again. A profile
+    // read without it was handled up to its stamp's day.
+    checkstamp handledday;
 
     std::string activeprofilefile; // base name + ".pro"
     std::string activedatafile;    // base name + ".d" + two year digits
@@ -71,6 +76,7 @@ extern options &profileoptions;
 extern options &optionsbackup;
 extern checkstamp &lastcheckstamp;
 extern std::int16_t &sevendaycounter;
+extern checkstamp &handledday;
 extern std::string &activeprofilefile;
 extern std::string &activedatafile;
 extern std::string &startupprofilefile;

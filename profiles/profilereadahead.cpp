@@ -53,6 +53,9 @@ void readstartupprofile(const std::string &programpath)
     profiletables into = ahead->tables.view();
     ahead->began = filetimenow();
     ahead->read = readprofiledatafile(ahead->path, into);
+    // The bills as read, which the main thread would otherwise fold itself.
+    if (ahead->read.readable)
+        ahead->read.billsdigest = billsdigest(ahead->tables.bills);
     readaheaddone = ahead.release();
     markstartup("read-ahead ended");
 }
@@ -78,7 +81,7 @@ void startprofilereadahead(const std::string &programpath)
     startstartupwork([programpath] { readstartupprofile(programpath); });
 }
 
-bool takeprofilereadahead(const std::string &path, bool tutorial)
+bool takeprofilereadahead(const std::string &path, bool tutorial, profiledatafileread &read)
 {
     finishstartupwork();
     markstartup("read-ahead joined");
@@ -107,6 +110,7 @@ bool takeprofilereadahead(const std::string &path, bool tutorial)
     businesscontacttable = std::move(ahead->tables.businesscontacts);
     installedeventpacks = std::move(ahead->tables.packs);
     logprofiledatatrouble(ahead->read.skipped, ahead->read.defaulted);
+    read = ahead->read;
     return true;
 }
 

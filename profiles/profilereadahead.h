@@ -5,7 +5,8 @@
 // reads, and reads the file itself otherwise.
 #pragma once
 
-#include <cstdint>
+#include "profiles/profiledata.h"
+
 #include <string>
 
 // Works out the start-up profile as the start will and reads its data file
@@ -20,9 +21,10 @@ void startprofilereadahead(const std::string &programpath);
 // Whether what was read ahead is the data file at path as a read of it now
 // would find it (the same version of the same file, not the tutorial's, read
 // whole): its tables then become the program's, which the caller has emptied,
-// and what it skipped or defaulted is logged. Waits for a read still going;
-// afterwards nothing read ahead is left.
-bool takeprofilereadahead(const std::string &path, bool tutorial);
+// and what it skipped or defaulted is logged; read tells what the read came
+// to, the bills read folded into their digest beside it. Waits for a read
+// still going; afterwards nothing read ahead is left.
+bool takeprofilereadahead(const std::string &path, bool tutorial, profiledatafileread &read);
 
 // Drops what was read ahead, once its read has ended.
 void resetprofilereadahead();

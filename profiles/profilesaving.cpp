@@ -1,7 +1,10 @@
 #include "profiles/profilesaving.h"
 
+#include "organiser/popupstate.h"
+#include "organiser/remindergeneration.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderstate.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
@@ -9,6 +12,7 @@
 #include "profiles/globalprefs.h"
 #include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
+#include "skin/dates.h"
 #include "skin/errorlog.h"
 #include "skin/hooks.h"
 #include "skin/messageboxes.h"
@@ -16,7 +20,9 @@
 #include "skin/textcode.h"
 #include "skin/versiontest.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -143,7 +149,8 @@ std::string savefailuretext(savepath path, const refusaltexts *texts)
 // data files of any year and their backups, and the shipped tutorial's data.
 bool isprofilefilename(const std::string &name)
 {
-    for (const std::string_view extension : {std::string_view(".pro"), std::string_view(reminderstateextension)})
+    for (const std::string_view extension : {std::string_view(".pro"), std::string_view(reminderstateextension),
+                                             std::string_view(reminderstatenextextension)})
         if (name.size() > extension.size() &&
             name.compare(name.size() - extension.size(), extension.size(), extension.data(), extension.size()) == 0)
             return true;
@@ -332,6 +339,202 @@ std::string reminderstatefilepath()
     return joinpath(profilefolder, profilestem(activeprofilefile) + reminderstateextension);
 }
 
+namespace
+{
+
+// What the minute processing has handled, kept with the log it speaks of
+// (formatreminderstate's progress record): the day handled last, the stamp,
+// the minute processed last, the seven-day counter, whether the event packs'
+// reminder is still to be queued, and the bills of the data file the log
+// goes with, by which the log names them.
+struct progressrecord {
+    checkstamp handled;
+    checkstamp stamp;
+    long long processedminute = 0;
+    long long counter = 0;
+    long long download = 0;
+    std::uint64_t bills = 0;
+};
+constexpr long long progressversion = 1;
+
+std::string progresstext(std::uint64_t bills)
+{
+    // A day the stamp has reached was handled (its greeting answered), the
+    // day a profile begins on among them.
+    checkstamp handled = handledday;
+    if (datetominutes(lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day, 0) >
+        datetominutes(handled.year, handled.month, handled.day, 0))
+        handled = {lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day, 0};
+    char text[256];
+    std::snprintf(text, sizeof text, "%lld %d %d %d %d %d %d %d %lld %d %d %u %u", progressversion, handled.year,
+                  handled.month, handled.day, lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day,
+                  lastcheckstamp.hhmm, (long long)std::llround(keptprocessedminute(lastprocessedminute)),
+                  sevendaycounter, downloadreminderpending, unsigned(bills >> 32), unsigned(bills & 0xFFFFFFFFu));
+    return text;
+}
+
+bool validdate(long long year, long long month, long long day)
+{
+    return year >= 1 && year <= 9999 && month >= 0 && month <= 11 && day >= 1 && day <= 31;
+}
+
+std::optional<progressrecord> readprogress(std::string_view text)
+{
+    long long values[13] = {};
+    if (!integerwords(text, values, 13) || values[0] != progressversion ||
+        !validdate(values[1], values[2], values[3]) || !validdate(values[4], values[5], values[6]) || values[7] < 0 ||
+        values[7] > 2359 || values[8] < 0 || values[9] < 0 || values[9] > 32767 || values[10] < 0 || values[10] > 1 ||
+        values[11] < 0 || values[11] > 0xFFFFFFFFll || values[12] < 0 || values[12] > 0xFFFFFFFFll)
+        return std::nullopt;
+    progressrecord record;
+    record.handled = {std::int16_t(values[1]), std::int16_t(values[2]), std::int16_t(values[3]), 0};
+    record.stamp = {std::int16_t(values[4]), std::int16_t(values[5]), std::int16_t(values[6]), std::int16_t(values[7])};
+    record.processedminute = values[8];
+    record.counter = values[9];
+    record.download = values[10];
+    record.bills = std::uint64_t(values[11]) << 32 | std::uint64_t(values[12]);
+    return record;
+}
+
+// A profile whose files are written keeps its progress with its log; the
+// temporary profile, the tutorial and one run on without its files do not.
+bool keepsprogress()
+{
+    return !tempprofileactive && !activeprofilereadonly && !profilefolder.empty() &&
+           isplainfilename(activeprofilefile) && !istutorialprofile(activeprofilefile);
+}
+
+// The bills in memory as the data file on disk holds them; with no data
+// file read or written, when there are none.
+bool billsasondisk()
+{
+    if (profilesavingkept.billsondiskknown)
+        return billsdigest() == profilesavingkept.billsdigestondisk;
+    return !billtable.built() ||
+           std::none_of(billtable.begin(), billtable.end(), [](const bill &record) { return record.inuse != 0; });
+}
+
+// The reminders' state, with the progress when the data file on disk holds
+// the bills as they are (the log names them by their place there).
+std::string statetext(bool marks)
+{
+    std::string text;
+    formatreminderstate(text,
+                        keepsprogress() && profilesavingkept.billsondiskknown
+                            ? progresstext(profilesavingkept.billsondisk)
+                            : std::string(),
+                        marks);
+    return text;
+}
+
+// The log's entries in their order and the one chosen to pop up next.
+std::uint64_t logstatedigest()
+{
+    return reminderlogfingerprint() ^ (std::uint64_t(currentpopupentry) * 0x9e3779b97f4a7c15ull);
+}
+
+// The state written goes with the data file on disk: a staged one is done with.
+bool writestatefile()
+{
+    if (!writefileatomic(reminderstatefilepath(), statetext(true))) {
+        writeerrorlog("Unable to save the reminder log");
+        return false;
+    }
+    profilesavingkept.logwritten = logstatedigest();
+    unstagereminderstate();
+    return true;
+}
+
+// The data file written, and the reminders' state after it, which then owes
+// the data file no mark; staged first (stagereminderstate).
+bool writedataandstate()
+{
+    // A recovered profile's first data file is followed by its preferences,
+    // and only then by its state: nothing stands alone under a name no start
+    // opens.
+    const bool recovered = recoveredprofileunsaved != 0;
+    if (writeprofiledata(activedatafile, recovered ? nullptr : stagereminderstate) != profilewrite::written) {
+        unstagereminderstate();
+        return false;
+    }
+    // The data file now holds every reminded mark.
+    clearansweredmarks();
+    if (!recovered && !tempprofileactive)
+        writestatefile();
+    return true;
+}
+
+// The staged state of a save killed between the data file and the state,
+// when it goes with the data file on disk: it becomes the state. A staged
+// state that does not (the data file's write never came) is dropped.
+std::optional<std::string> takestagedstate()
+{
+    const std::string staged = reminderstatenextpath();
+    if (!nameinuse(staged))
+        return std::nullopt;
+    std::optional<std::string> text = readregularfile(staged, reminderstatereadlimit, nullptr);
+    std::optional<progressrecord> record;
+    if (text)
+        if (const std::optional<std::string> progress = progressofreminderstate(*text))
+            record = readprogress(*progress);
+    if (!record || !profilesavingkept.billsondiskknown || record->bills != profilesavingkept.billsondisk ||
+        record->stamp.year != lastcheckstamp.year) {
+        if (!activeprofilereadonly)
+            removefile(staged);
+        return std::nullopt;
+    }
+    if (!activeprofilereadonly && writefileatomic(reminderstatefilepath(), *text))
+        removefile(staged);
+    return text;
+}
+
+// The progress read with the log, when it goes with the data file read: the
+// profile goes on from where the minute processing had got to.
+void takeprogress(std::string_view text)
+{
+    if (text.empty() || !keepsprogress() || !profilesavingkept.billsondiskknown)
+        return;
+    const std::optional<progressrecord> record = readprogress(text);
+    if (!record || record->bills != profilesavingkept.billsondisk || record->stamp.year != lastcheckstamp.year)
+        return;
+    lastcheckstamp = record->stamp;
+    lastprocessedminute = double(record->processedminute);
+    handledday = record->handled;
+    downloadreminderpending = std::uint8_t(record->download);
+    // The days the program did not run since the day handled last count,
+    // but for today, which its first minute counts as the new day it is.
+    const datetime now = currentdatetime();
+    const long long days =
+        (long long)(std::trunc(datetominutes(now.year, now.month - 1, now.day, 0)) -
+                    std::trunc(datetominutes(handledday.year, handledday.month, handledday.day, 0))) /
+        1440;
+    sevendaycounter = std::int16_t(std::clamp<long long>(record->counter + std::max(0LL, days - 1), 0, 32767));
+    profilesavingkept.progresskept = 1;
+}
+
+} // namespace
+
+std::string reminderstatenextpath()
+{
+    return joinpath(profilefolder, profilestem(activeprofilefile) + reminderstatenextextension);
+}
+
+void stagereminderstate(std::uint64_t billsfolded)
+{
+    if (!keepsprogress())
+        return;
+    std::string text;
+    formatreminderstate(text, progresstext(billsfolded), false);
+    if (!writefileatomic(reminderstatenextpath(), text))
+        writeerrorlog("Unable to save the reminder log");
+}
+
+void unstagereminderstate()
+{
+    if (keepsprogress() && nameinuse(reminderstatenextpath()))
+        removefile(reminderstatenextpath());
+}
+
 bool keepreminderstate()
 {
     if (tempprofileactive || activeprofilereadonly || profilefolder.empty() || !isplainfilename(activeprofilefile))
@@ -346,12 +549,21 @@ bool keepreminderstate()
     // Nothing stands alone under a name no start opens.
     if (recoveredprofileunsaved)
         return true;
-    std::string text;
-    formatreminderstate(text);
-    if (writefileatomic(reminderstatefilepath(), text))
+    // The log names the bills by their places, and a day handled is never
+    // on disk before its replays are.
+    if (keepsprogress() && isplainfilename(activedatafile) && !billsasondisk())
+        return writedataandstate();
+    return writestatefile();
+}
+
+bool keepchangedreminderstate()
+{
+    if (tempprofileactive || activeprofilereadonly || recoveredprofileunsaved || profilefolder.empty() ||
+        !isplainfilename(activeprofilefile) || logstatedigest() == profilesavingkept.logwritten)
         return true;
-    writeerrorlog("Unable to save the reminder log");
-    return false;
+    if (keepsprogress() && !billsasondisk())
+        return true;
+    return writestatefile();
 }
 
 bool keepanswers()
@@ -385,6 +597,7 @@ bool restorereminderstate()
 
 bool readprofilereminderstate()
 {
+    profilesavingkept.progresskept = 0;
     if (tempprofileactive || profilefolder.empty() || !isplainfilename(activeprofilefile))
         return true;
     if (const std::optional<leftbehind> left = leavenoplainprofilefiles()) {
@@ -398,16 +611,22 @@ bool readprofilereminderstate()
     // meanwhile is either read or told, never taken for no file at all.
     bool read = true;
     filereadfailure failure = filereadfailure::none;
-    if (const std::optional<std::string> text =
-            readregularfile(reminderstatefilepath(), reminderstatereadlimit, &failure)) {
-        read = readreminderstate(*text);
+    std::string progress;
+    if (const std::optional<std::string> staged = takestagedstate()) {
+        read = readreminderstate(*staged, &progress);
+    } else if (const std::optional<std::string> text =
+                   readregularfile(reminderstatefilepath(), reminderstatereadlimit, &failure)) {
+        read = readreminderstate(*text, &progress);
     } else if (failure != filereadfailure::missing) {
         read = false;
     } else if (fileexists(reminderlogfilepath())) {
         // The one log an earlier version kept for whichever profile was open
         // last: read once, and from now on kept beside this profile.
         read = loadreminderlog(reminderlogfilepath());
+        alertwarningsinlog();
     }
+    if (read)
+        takeprogress(progress);
     if (read)
         return true;
     profileloaderrortext = "Error loading Reminderlogs";
@@ -429,22 +648,24 @@ bool saveactiveprofilefiles()
     if (recoveredprofileunsaved) {
         // A recovered profile's first save writes its data file first: its
         // preferences never stand alone under its name.
-        data = writeprofiledata(activedatafile) == profilewrite::written;
+        data = writedataandstate();
         preferences = data && saveprofilepreferences(activeprofilefile);
+        if (data)
+            keepreminderstate();
     } else {
         // The temporary profile's preferences are not written (its data file is).
         preferences = saveprofilepreferences(activeprofilefile);
-        data = writeprofiledata(activedatafile) == profilewrite::written;
+        data = writedataandstate();
     }
     if (preferences && !tempprofileactive)
         activeprofileunwritten = 0;
     // The start-up profile's new name is named only once its files are there.
     if (preferences && data && startupprofilerenamed)
         namestartupprofile();
-    // The data file now holds every reminded mark.
-    if (data)
-        clearansweredmarks();
-    keepreminderstate();
+    // What was answered is kept all the same, beside a data file that still
+    // holds the bills as they are.
+    if (!data && (!keepsprogress() || billsasondisk()))
+        keepreminderstate();
     return preferences && data;
 }
 

@@ -53,6 +53,23 @@ struct profilesavingstate {
     std::uint8_t recoveredprofileunsaved = 0;
     // The name the recovered profile went on from, until its first save is logged.
     std::string recoveredfrom;
+    // The bills of the active data file as they stand on disk: the lines of
+    // its bills section folded (profiledatafileread's billsfolded), which the
+    // reminders' state names the data file it goes with by, and the bills as
+    // read or written (billsdigest), against which the bills in memory are
+    // told changed. Known once the file was read or written. The reminder log
+    // names bills by their place, so it is kept only beside a data file that
+    // holds them in that order.
+    bool billsondiskknown = false;
+    std::uint64_t billsondisk = 0;
+    std::uint64_t billsdigestondisk = 0;
+    // 1 once the reminders' state read with the profile held its progress
+    // (what the minute processing had handled), going with the data file
+    // read: handledday, the stamp and the counters are then as the program
+    // left them, and the program follows the day handled (followhandledday).
+    std::uint8_t progresskept = 0;
+    // The log as the reminders' state last written held it (logstatedigest).
+    std::uint64_t logwritten = 0;
 };
 extern profilesavingstate profilesavingkept;
 void resetprofilesavingstate();
@@ -114,15 +131,41 @@ bool saveactiveprofilefiles();
 // log across a skin change, and is where an earlier version kept it.
 constexpr const char *reminderlogfilename = "Reminderlog.tmp";
 constexpr const char *reminderstateextension = ".rlg";
+// Where the state that goes with a data file being written waits until the
+// data file is there ("<profile>.rln"): a save killed between the two leaves
+// it, and the next load takes it when it goes with the data file on disk.
+constexpr const char *reminderstatenextextension = ".rln";
 // A full log and a thousand marks are well under a megabyte.
 constexpr std::uint64_t reminderstatereadlimit = 16u << 20;
 std::string reminderlogfilepath();
 std::string reminderstatefilepath();
+std::string reminderstatenextpath();
+// Before the data file is written (writeprofiledata's beforewrite): the
+// state that will go with it (the log, the progress naming the bills the
+// data file is about to hold by their lines folded, no marks), under the
+// name of its own, so that a kill between the data file's write and the
+// state's leaves on disk the state that goes with the new data file, which
+// the next load takes. unstagereminderstate drops it once the state is
+// written, or when the data file's write failed.
+void stagereminderstate(std::uint64_t billsfolded);
+void unstagereminderstate();
 // Nothing for the temporary profile, nor for a recovered profile not yet
-// saved. False (and an error-log line) when the file could not be written. A
-// file of the profile that is no plain file moves the profile to a recovered
-// name first, as profilestorageready does.
+// saved. The log names bills by their places and the progress says which day
+// was handled, so the state is written beside a data file that holds the
+// bills as they are: bills changed since it was read or written (a new day's
+// replays, a sort, an edit) are written first, the data file with them
+// (which takes the profile's other edits too). False (and an error-log line)
+// when a file could not be written. A file of the profile that is no plain
+// file moves the profile to a recovered name first, as profilestorageready
+// does.
 bool keepreminderstate();
+// The log changed since the state was last written (an entry queued, or
+// chosen to pop up): the state is written, so that a restart finds the log as
+// it stands, unless the bills were changed since the data file was written
+// (an edit not saved), which waits for the next answer or save to write them
+// with it. Called after each minute's processing and dispatch, and by No at
+// the exit, which leaves an edit unsaved.
+bool keepchangedreminderstate();
 // What the user answered (a reminder, the day's greeting, the log cleared),
 // kept at once: the reminders' state, and a recovered profile not yet saved
 // saved whole, so that the next start finds the answer with it.

@@ -104,6 +104,8 @@ void newyearanswered(newyearpurgeresult result)
         lastprocessedtime.day = currentdate.todayday;
         lastprocessedtime.month = currentdate.todaymonth;
         lastprocessedtime.year = currentdate.todayyear;
+        handledday = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
+                      std::int16_t(currentdate.todayday), 0};
     }
     if (result == newyearpurgeresult::purged) {
         downloadreminderpending = 1;

@@ -25,6 +25,7 @@
 #include "skin/textfields.h"
 #include "skin/versiontest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -281,7 +282,7 @@ void applyskinrelease()
     // crosses in the file that also carries it across a restart (the save
     // above wrote it; the temporary profile's is written here). The reload
     // reads it back with the profile.
-    reminderlogcarried = savereminderlog(reminderlogfilepath()) ? 1 : 0;
+    carryreminderlog();
     lockonload = 0;
     currentskinindex = chosen;
     requestskinreload();
@@ -292,13 +293,20 @@ void applyskinrelease()
     setbusycursor(false);
 }
 
+void carryreminderlog()
+{
+    reminderlogcarried = savereminderlog(reminderlogfilepath()) ? 1 : 0;
+    skinchooserkept.carriedlog = carrylogstate();
+}
+
 void restorecarriedreminderlog()
 {
     if (!reminderlogcarried)
         return;
     reminderlogcarried = 0;
     // The temporary profile's: the reload's own read passes it by.
-    loadreminderlog(reminderlogfilepath());
+    if (loadreminderlog(reminderlogfilepath()))
+        putbacklogstate(skinchooserkept.carriedlog);
 }
 
 void drawskininfo(canvas &picture)

@@ -4,6 +4,7 @@
 // profile through a reload of the skin and the profile.
 #pragma once
 
+#include "organiser/reminderstate.h"
 #include "platform/canvas.h"
 #include "skin/versiontest.h"
 
@@ -39,8 +40,10 @@ struct skinchooserstate {
     std::uint8_t skininfolinecount = 0;
     std::uint8_t skininfoshown = 0;
     // 1 between an apply and the reload that follows it: the reload reads the
-    // reminder log back from Reminderlog.tmp.
+    // reminder log back from Reminderlog.tmp, and what the file has no place
+    // for from here (carrylogstate).
     std::uint8_t reminderlogcarried = 0;
+    carriedlogstate carriedlog;
 };
 extern skinchooserstate skinchooserkept;
 
@@ -55,6 +58,10 @@ extern std::uint8_t &skininfolinecount;
 extern std::uint8_t &skininfoshown;
 extern std::uint8_t &reminderlogcarried;
 
+// The log carried across the reload an apply asks for: in Reminderlog.tmp,
+// and beside it what the file has no place for; restorecarriedreminderlog
+// reads both back once the profile is read.
+void carryreminderlog();
 // File menu "Skin Chooser": the chooser opens on the skin in use.
 void openskinchooser();
 // Reads the header, tagline and preview of installed skin index into the

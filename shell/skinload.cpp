@@ -413,6 +413,7 @@ void loadskin()
         rebuildgeneratedreminders(profileoptions.showcontactbirthdays != 0);
         markstartup("generated reminders laid");
         restorereminderstate();
+        followhandledday();
         saveloadstamp();
         markstartup("reminder state restored");
     }

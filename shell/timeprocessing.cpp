@@ -138,8 +138,12 @@ void generateduereminders(double previous)
     refreshmainwindow();
     sevendaycounter = 0;
     applyprofilenamingrule();
-    if (profilestorageready(savepath::overduebillcounter) && !saveprofilepreferences(activeprofilefile))
-        reportsavefailure(savepath::overduebillcounter);
+    if (profilestorageready(savepath::overduebillcounter)) {
+        if (!saveprofilepreferences(activeprofilefile))
+            reportsavefailure(savepath::overduebillcounter);
+        // The counter the log's progress keeps too.
+        keepreminderstate();
+    }
 }
 
 randomreminderinput randomreminderfortoday()
@@ -192,6 +196,8 @@ void handlenewday()
     lastprocessedtime.day = currentdate.todayday;
     lastprocessedtime.month = currentdate.todaymonth;
     lastprocessedtime.year = currentdate.todayyear;
+    handledday = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
+                  std::int16_t(currentdate.todayday), 0};
     countsecond(sevendaycounter);
     showstartupview(1);
     // After this minute's generation: today's warnings are raised afresh.
@@ -200,6 +206,9 @@ void handlenewday()
     runnewdaybillreplays();
     if (!newyearpending)
         newdaygreetingpending = 1;
+    // The day handled reaches the disk with its replays: a restart today
+    // neither handles it again nor finds the bills as they were yesterday.
+    keepreminderstate();
 }
 
 // An autosave ends an open preferences edit as its Cancel would: the
@@ -435,6 +444,7 @@ void timeupdatertimerTimer()
         timeupdatepending = 0;
         processtimeupdate();
         dispatchduereminders();
+        keepchangedreminderstate();
     }
     followclockingreeting();
 }
@@ -467,6 +477,22 @@ void processtimeupdate()
     schedulenewyearifdue();
     refreshmainwindow();
     profileminuteprocessed();
+}
+
+void followhandledday()
+{
+    if (!profilesavingkept.progresskept)
+        return;
+    profilesavingkept.progresskept = 0;
+    lastprocessedtime.day = std::uint16_t(handledday.day);
+    lastprocessedtime.month = std::uint16_t(handledday.month);
+    lastprocessedtime.year = std::uint16_t(handledday.year);
+    const bool handledtoday = istoday(handledday.day, handledday.month, handledday.year);
+    // As the new day's handling left them, until its greeting or setup is answered.
+    newyearpending = handledtoday && currentdate.todayyear > lastcheckstamp.year ? 1 : 0;
+    newdaygreetingpending =
+        handledtoday && !newyearpending && !istoday(lastcheckstamp.day, lastcheckstamp.month, lastcheckstamp.year) ? 1
+                                                                                                                   : 0;
 }
 
 bool nextminutebringsnewday()

@@ -78,6 +78,12 @@ void setweekdays();
 void timeupdatertimerTimer();
 // The minute processing.
 void processtimeupdate();
+// A profile read with its progress (the day its minute processing handled
+// last, kept with its log) goes on from there: that day's greeting or new
+// year's setup still due when it is today, or the new day to handle at the
+// next minute. A profile read without it is left to its stamp. Once for
+// each read.
+void followhandledday();
 // Whether the next minute processing takes the program into a new day (its
 // greeting, the first view of the day), as it will find the clock and the
 // profile's stamp; nothing is changed by asking.

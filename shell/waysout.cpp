@@ -136,8 +136,9 @@ void quitsavingpreferences()
     // What the reminders did is kept even when the profile is not: what was
     // answered stays answered, and what waits in the log for an answer shows
     // again at the next start (entries of unsaved reminders find no reminder
-    // then and leave it).
-    keepreminderstate();
+    // then and leave it). Bills edited and not saved stay unsaved: the log
+    // on disk, which names the bills by their place, stays beside them.
+    keepchangedreminderstate();
     releaseskinresources();
     popupstopped();
     endreminderpopupprogram();

@@ -18,6 +18,8 @@ inline void startminuteprocessing()
     lastprocessedtime = {nowhhmm, currentdate.todayday, currentdate.todaymonth, currentdate.todayyear};
     newdaygreetingpending = 0;
     newyearpending = 0;
+    // A profile read with what its minute processing had handled goes on from there.
+    followhandledday();
     if (lastprocessedminute == 0)
         lastcheckstamp = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
                           std::int16_t(currentdate.todayday), std::int16_t(nowhhmm)};

@@ -1,5 +1,6 @@
 // A profile save killed at any moment leaves every file of the profile either
-// its complete old version or its complete new one. A child process saves the
+// its complete old version or its complete new one (the reminders' state
+// staged beside the data file while it is written included). A child process saves the
 // whole profile in a loop, alternating two versions, and is killed with
 // SIGKILL at a random moment; then every file is compared with the two
 // versions as the same saves wrote them. The leftover copies a kill between
@@ -168,7 +169,12 @@ int main(int argc, char **argv)
         for (const fs::path &folder : folders) {
             for (const auto &[name, contents] : readfolder(folder)) {
                 const std::string target = savecopytarget(name);
-                const std::string compared = target.empty() ? name : fileofcopy(target, versions[0]);
+                // The reminders' state staged before the data file is the
+                // state the save then writes under its own name.
+                std::string written = target.empty() ? name : target;
+                if (written.ends_with(reminderstatenextextension))
+                    written = written.substr(0, written.size() - 4) + reminderstateextension;
+                const std::string compared = target.empty() ? written : fileofcopy(written, versions[0]);
                 if (!isprofilefile(compared))
                     tellfault(torn, "a file that is none of ours: " + name);
                 else if (contents != versions[0][compared] && contents != versions[1][compared])

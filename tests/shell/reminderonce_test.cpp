@@ -622,7 +622,7 @@ class reminderanswered : public reminderonce
             // As the skin chooser's Apply: the profile saved, the log carried
             // in its own file, the profile read back, then the log.
             ASSERT_TRUE(saveprofileby(savepath::applyskin));
-            reminderlogcarried = savereminderlog(reminderlogfilepath()) ? 1 : 0;
+            carryreminderlog();
             readprofileback();
             restorecarriedreminderlog();
             break;
