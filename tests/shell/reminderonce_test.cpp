@@ -706,6 +706,8 @@ TEST_F(reminderanswered, ASnoozedReminderComesOnceAndWhatWasAnsweredStays)
                              nameof(way));
                 profileoptions.dailypreevent = 15;
                 profileoptions.generalpreevent = 7;
+                // No random reminder of the general one says its text meanwhile.
+                profileoptions.randomfrequency = 0;
                 startafresh("home.d27", at(2027, 6, 15, 9, 0));
                 if (kind.daily)
                     adddaily(15, 5, 920, kind.text);
