@@ -55,13 +55,17 @@ void opendonatepage()
 
 // Without a PDF viewer the user is told so (once the desktop has answered)
 // and gets the folder, from which the manual can still be copied or opened
-// another way.
+// another way. A desktop that cannot show the folder either says so too,
+// after the first message is answered.
 void openmanual()
 {
     opendesktopfile(programfolder + "/Manual/Manual.pdf", [] {
         showgeneralmessage(helperrortitle, helperrortext, 1);
         refreshmainwindow();
-        opendesktopfile(programfolder + "/Manual/");
+        opendesktopfile(programfolder + "/Manual/", [] {
+            showgeneralmessageafter(helperrortitle, nofolderprogramtext);
+            refreshmainwindow();
+        });
     });
 }
 

@@ -15,6 +15,7 @@
 #include "skin/textfields.h"
 
 #include <string>
+#include <utility>
 
 messageboxesstate messageboxeskept;
 prompt::id &promptid = messageboxeskept.promptid;
@@ -143,6 +144,17 @@ void showgeneralmessage(std::string_view title, std::string_view message, std::u
         skinelements[ok].shown = showok;
 }
 
+void showgeneralmessageafter(std::string_view title, std::string_view message)
+{
+    // A message over a message would take the place of the one the user has
+    // not read yet.
+    if (openmywindow == mywindowid::generalmessage && okshown()) {
+        keepwaiting({prompt::none, std::string(title), std::string(message)});
+        return;
+    }
+    showgeneralmessage(title, message, 1);
+}
+
 void locatefolder(const std::string &folder)
 {
     opendesktopfile(folder, [] {
@@ -229,7 +241,10 @@ void waitstandingboxes()
         return;
     if (!message && !question)
         return;
-    // In the order they were raised: the question, then the message over it.
+    // In the order they were raised: the question, then the message over it,
+    // then what waited behind that message.
+    std::vector<waitingbox> behind = std::move(messageboxeskept.waitingboxes);
+    messageboxeskept.waitingboxes.clear();
     if (question)
         keepwaiting({promptid, mywindows[mywindowid::prompt].title, textitemtext("promptmessage")});
     if (message) {
@@ -240,6 +255,8 @@ void waitstandingboxes()
                      highlighted, item >= 0 ? textitems[item].colour : 0});
         restoregeneralmessagelook();
     }
+    for (const waitingbox &box : behind)
+        keepwaiting(box);
     hidemywindow(mywindowid::prompt);
     hidemywindow(mywindowid::generalmessage);
     previousmywindow = noid;

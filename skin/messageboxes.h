@@ -12,8 +12,9 @@
 #include <string_view>
 #include <vector>
 
-// A message or question raised while the profile is locked, kept until it
-// can open: a question keeps its prompt id, a message prompt::none.
+// A message or question raised while the profile is locked, or a message
+// raised behind one still standing, kept until it can open: a question keeps
+// its prompt id, a message prompt::none.
 struct waitingbox {
     prompt::id question = prompt::none;
     std::string title;
@@ -32,7 +33,8 @@ struct messageboxesstate {
     // puts back after a highlighted message.
     std::uint32_t generalmessagecolour = 0;
     std::uint8_t generalmessagestyle = 0;
-    // The boxes that wait for the profile to be unlocked, in the order raised.
+    // The boxes that wait for the profile to be unlocked, or for the message
+    // before them to be answered, in the order raised.
     std::vector<waitingbox> waitingboxes;
 };
 extern messageboxesstate messageboxeskept;
@@ -53,6 +55,12 @@ extern std::uint8_t &generalmessagestyle;
 // profile is unlocked (openwaitingbox). A message without its OK ("Please
 // Wait") is its caller's to close, and shows as ever.
 void showgeneralmessage(std::string_view title, std::string_view message, std::uint8_t showok);
+// A message that follows one the program may still show (a second answer
+// from the desktop to the same command): while a message with its OK stands,
+// it waits behind it, as one raised under the lock does, and opens once that
+// one is answered (openwaitingbox); otherwise it shows at once, as
+// showgeneralmessage does. The caller repaints.
+void showgeneralmessageafter(std::string_view title, std::string_view message);
 // Takes the message text's colour and style as they are now (each skin load
 // does, after the windows are defined); restoregeneralmessagelook puts them back.
 void keepgeneralmessagelook();
@@ -71,15 +79,16 @@ inline constexpr const char *nofolderprogramtext = "No program capable of displa
 // its place, since its answer acts on what its caller chose last.
 void showpromptmessage(std::string_view title, std::string_view message, prompt::id id);
 
-// The boxes that wait for the unlock: whether any does, and the first of
-// them opened (in the order raised, one at a time, so that none covers
-// another), false when none waits. The caller opens one only where nothing
-// else stands in the main window, and repaints.
+// The boxes that wait for the unlock, or behind a message: whether any does,
+// and the first of them opened (in the order raised, one at a time, so that
+// none covers another), false when none waits. The caller opens one only
+// where nothing else stands in the main window, and repaints.
 bool boxeswaiting();
 bool openwaitingbox();
 // The lock comes: a message with its OK, or a question, standing alone in the
 // main window (a message over a question with its question) is taken down
-// and waits with the boxes raised under the lock.
+// and waits with the boxes raised under the lock, before a message that
+// waited behind it.
 void waitstandingboxes();
 // Another profile is loaded: what waited was the last one's to read.
 void forgetwaitingboxes();

@@ -3,8 +3,9 @@
 # ("xdg-open", here a stand-in first on the PATH that answers as the real one
 # does there) says "no method available" and ends with status 3. File > Help
 # then shows its message in the main window and opens the Manual folder
-# instead; File > Locate Profile shows the folders' message. Where the opener
-# finds a program, Help shows nothing.
+# instead, and once that message is answered says that the folder could not
+# be shown either; File > Locate Profile shows the folders' message. Where
+# the opener finds a program, Help shows nothing.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -25,7 +26,12 @@ file://$folder/Manual/" ] || fail "the opener was given: $(cat "$given")"
 waitsteady "$win" helpmessage "$body" || fail "the main window never stood still after Help"
 ! samepicture plain helpmessage || fail "Help showed no message"
 clickat 230 203 # the message's OK
-waitsame "$win" plain afterhelp "$body" || fail "the message's OK did not close it"
+foldermessage() { grab "$win" foldermessage "$body" && ! samepicture plain foldermessage && ! samepicture helpmessage foldermessage; }
+waituntil foldermessage || fail "Help did not say that the Manual folder could not be shown either"
+waitsteady "$win" foldermessage "$body" || fail "the main window never stood still after the folders' message"
+! samepicture helpmessage foldermessage || fail "the folders' message came back as Help's first one"
+clickat 230 203
+waitsame "$win" plain afterhelp "$body" || fail "the folders' message's OK did not close it"
 
 # Locate Profile, the fifth item: the profile folder, and a message of its own.
 filemenu 132

@@ -2,6 +2,8 @@
 // pages and manual, the log view, the Timer Settings presets, the sort menus
 // (the lists re-sorted, the choice kept in the profile) and the option menu's
 // to-do and log-entry commands.
+#include "clickon.h"
+#include "programstart.h"
 #include "realskin.h"
 
 #include "organiser/contacts.h"
@@ -21,6 +23,7 @@
 #include "skin/hittest.h"
 #include "skin/listboxes.h"
 #include "skin/listpresses.h"
+#include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/textfields.h"
 
@@ -52,6 +55,8 @@ class menucommands : public realskin
   protected:
     std::vector<std::string> opened;
     bool desktophandles = true;
+    // Where set, whether the desktop has a program for this URL.
+    std::function<bool(const std::string &url)> handles;
 
     void SetUp() override
     {
@@ -59,7 +64,7 @@ class menucommands : public realskin
         profilefolder = "/home/someone/Orvane Profiles";
         setdesktopopener([this](const std::string &url) {
             opened.push_back(url);
-            return desktophandles;
+            return handles ? handles(url) : desktophandles;
         });
         skinelements[findskinelement("showgeneralreminderlogs")].state = 1;
     }
@@ -150,15 +155,45 @@ TEST_F(menucommands, OpeningTheEventManagerLetsTheProfilesSkinCountAgain)
     EXPECT_EQ(ignoreprofileskin, 0);
 }
 
+// Help on desktops with and without a PDF viewer and a program for folders:
+// without a viewer it says so and opens the Manual folder; where the folder
+// cannot be shown either, that is said once the first message is answered,
+// not over it. Each message goes with its OK, and nothing more comes.
 TEST_F(menucommands, HelpWithoutAPdfViewerSaysSoAndOpensTheManualFolder)
 {
-    desktophandles = false;
-    processmenuitem(mywindowid::fileoptions, view::daily, "Help");
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[1], fileurl(std::string(ORVANE_PROGRAM_DIR) + "/Manual/"));
-    EXPECT_EQ(openmywindow, mywindowid::generalmessage);
-    EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Help Error");
-    EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "No program capable of displaying PDF files found");
+    struct desktopcase {
+        bool pdf, folders;
+        std::vector<const char *> messages;
+    } cases[] = {
+        {true, true, {}},
+        {false, true, {"No program capable of displaying PDF files found"}},
+        {false,
+         false,
+         {"No program capable of displaying PDF files found", "No program capable of displaying folders found"}},
+    };
+    const std::string manual = std::string(ORVANE_PROGRAM_DIR) + "/Manual/";
+    startminuteprocessing();
+    for (const desktopcase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "PDF viewer " << c.pdf << ", folders " << c.folders);
+        handles = [&c, &manual](const std::string &url) { return url == fileurl(manual) ? c.folders : c.pdf; };
+        opened.clear();
+        processmenuitem(mywindowid::fileoptions, view::daily, "Help");
+        ASSERT_EQ(opened.size(), c.pdf ? 1u : 2u);
+        EXPECT_EQ(opened[0], fileurl(manual + "Manual.pdf"));
+        if (!c.pdf)
+            EXPECT_EQ(opened[1], fileurl(manual));
+        for (std::size_t second = 0; second < c.messages.size(); ++second) {
+            ASSERT_EQ(openmywindow, mywindowid::generalmessage) << c.messages[second];
+            EXPECT_EQ(mywindows[mywindowid::generalmessage].title, "Help Error");
+            EXPECT_EQ(textitems[findtextitem("generalmessage")].text, c.messages[second]);
+            clickon("generalmessagewindowok");
+            EXPECT_EQ(openmywindow, noid);
+            clock.second = int(second) + 1;
+            timeupdatertimerTimer();
+        }
+        EXPECT_EQ(openmywindow, noid) << textitems[findtextitem("generalmessage")].text;
+        EXPECT_FALSE(boxeswaiting());
+    }
 }
 
 // The folders' items on a desktop with no program for folders: each says so,

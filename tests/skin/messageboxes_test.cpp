@@ -2,6 +2,7 @@
 
 #include "profiles/removabledrives.h"
 #include "skin/formids.h"
+#include "skin/hooks.h"
 #include "skin/imageslots.h"
 #include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
@@ -58,6 +59,43 @@ TEST_F(skinmessageboxes, amessageoveramessagekeepstheboxtoreturnto)
     // OK must bring back the editor, not the message itself.
     EXPECT_EQ(previousmywindow, mywindowid::dailyeditor);
     EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "second");
+}
+
+// A message that follows another waits behind it while that one stands,
+// and shows at once otherwise; the lock, coming meanwhile, takes the
+// standing message down to open again before the one that waited behind it.
+TEST_F(skinmessageboxes, amessagethatfollowsanotherwaitsbehindit)
+{
+    openmywindow = mywindowid::dailyeditor;
+    showgeneralmessageafter("Help Error", "No program capable of displaying folders found");
+    EXPECT_EQ(openmywindow, mywindowid::generalmessage) << "nothing stood to wait for";
+    EXPECT_EQ(previousmywindow, mywindowid::dailyeditor);
+    EXPECT_FALSE(boxeswaiting());
+
+    hidemywindow(openmywindow);
+    openmywindow = noid;
+    previousmywindow = noid;
+    showgeneralmessage("Help Error", "first", 1);
+    showgeneralmessageafter("Help Error", "second");
+    EXPECT_EQ(textitems[findtextitem("generalmessage")].text, "first");
+    EXPECT_TRUE(boxeswaiting());
+
+    static bool locked = false;
+    const auto hook = skinhooks.profilelocked;
+    skinhooks.profilelocked = [] { return locked; };
+    locked = true;
+    waitstandingboxes();
+    EXPECT_EQ(openmywindow, noid);
+    EXPECT_FALSE(openwaitingbox()) << "a box opened under the lock";
+    locked = false;
+    for (const char *text : {"first", "second"}) {
+        EXPECT_TRUE(openwaitingbox()) << text;
+        EXPECT_EQ(textitems[findtextitem("generalmessage")].text, text);
+        hidemywindow(openmywindow);
+        openmywindow = noid;
+    }
+    EXPECT_FALSE(boxeswaiting());
+    skinhooks.profilelocked = hook;
 }
 
 TEST_F(skinmessageboxes, apromptstoresitsquestionid)
