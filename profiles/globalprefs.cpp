@@ -14,6 +14,7 @@
 #include "skin/formids.h"
 #include "skin/skinloader.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -145,7 +146,47 @@ void followsavedrecovery()
     startupprofilerenamed = 1;
 }
 
+// A folder of the desktop edition's, its data or its documents, in any home.
+bool indesktopeditionfolders(const std::string &folder)
+{
+    return (folder + "/").find(std::string("/") + editionsubfolder + "/") != std::string::npos;
+}
+
 } // namespace
+
+std::string findstartupprofilefolder(const std::string &folder, const std::string &file,
+                                     const std::string &programfolder, bool desktop)
+{
+    // A folder that is still there (a link that leads nowhere too: a drive
+    // out), or lies in today's program folder, is where the profile is.
+    if (desktop || programfolder.empty() || !folder.starts_with('/') || !isplainfilename(file) || nameinuse(folder) ||
+        (folder + "/").starts_with(programfolder + "/") || indesktopeditionfolders(folder))
+        return folder;
+    std::vector<std::string_view> names;
+    for (std::size_t at = 0; at < folder.size();) {
+        const std::size_t end = std::min(folder.find('/', at), folder.size());
+        const std::string_view name(folder.data() + at, end - at);
+        // Where a folder climbs, its end no longer says where it lay.
+        if (name == "..")
+            return folder;
+        if (!name.empty() && name != ".")
+            names.push_back(name);
+        at = end + 1;
+    }
+    // Each place keeps the end of the folder named, from all its names but
+    // the first down to none (the program folder itself): what is cut off
+    // was the program's folder then, never the root alone. The first place
+    // with anything under the name is the profile's, found or not (a link
+    // there that leads nowhere is a drive out).
+    for (std::size_t first = 1; first <= names.size(); ++first) {
+        std::string place = programfolder;
+        for (std::size_t k = first; k < names.size(); ++k)
+            place = joinpath(place, std::string(names[k]));
+        if (nameinuse(joinpath(place, file)))
+            return place;
+    }
+    return folder;
+}
 
 void centrefirstrunwindow()
 {
@@ -305,8 +346,10 @@ bool loadglobalpreferences()
         if (isdesktopedition())
             runonstartuppreference = read->runonstartup;
         minimisetotray = read->minimisetotray;
-        startupprofilefolder = std::move(read->startupprofilefolder);
         startupprofilefile = std::move(read->startupprofilefile);
+        // The file keeps the folder as written until something writes it.
+        startupprofilefolder =
+            findstartupprofilefolder(read->startupprofilefolder, startupprofilefile, programfolder, isdesktopedition());
     }
 
     removestaleprofilecopies(startupprofilefolder);

@@ -63,6 +63,19 @@ globalpreferenceslines parseglobalpreferences(std::string_view contents, bool de
 // "Globalprefs.dat" of the data folder read; nothing when it cannot be read.
 std::optional<globalpreferenceslines> readglobalpreferencesfile(const std::string &datafolder, bool desktop);
 
+// The folder the start opens the start-up profile from: the one the global
+// preferences name, unless, in the portable edition, that folder is no
+// longer there, lay outside today's program folder, and today's program
+// folder holds something under the file's name at a place the folder named
+// ends with: the folder was inside the program's folder, which has since
+// been moved or renamed, or its drive mounted elsewhere. Of such places the
+// longest is taken, as it keeps most of the folder named; the program folder
+// itself comes last. The desktop edition's own folders, in any home, lie
+// inside no program folder. Looks at the disk only, so the start's read
+// ahead asks it too.
+std::string findstartupprofilefolder(const std::string &folder, const std::string &file,
+                                     const std::string &programfolder, bool desktop);
+
 // Rewrites "Globalprefs.dat" from the globals, atomically and user-only;
 // false on failure (nothing is reported).
 bool saveglobalpreferences();

@@ -44,12 +44,13 @@ void readstartupprofile(const std::string &programpath)
         readglobalpreferencesfile(datafolderof(program.name, program.folder), isdesktopedition(program.name));
     if (!global)
         return;
-    const std::optional<std::string> datafile =
-        stampeddatafile(global->startupprofilefolder, global->startupprofilefile);
+    const std::string folder = findstartupprofilefolder(global->startupprofilefolder, global->startupprofilefile,
+                                                        program.folder, isdesktopedition(program.name));
+    const std::optional<std::string> datafile = stampeddatafile(folder, global->startupprofilefile);
     if (!datafile || !isplainfilename(*datafile))
         return;
     auto ahead = std::make_unique<readahead>();
-    ahead->path = joinpath(global->startupprofilefolder, *datafile);
+    ahead->path = joinpath(folder, *datafile);
     profiletables into = ahead->tables.view();
     ahead->began = filetimenow();
     ahead->read = readprofiledatafile(ahead->path, into);

@@ -93,6 +93,7 @@ class GlobalPrefs : public ::testing::Test
     fs::path data;
     fs::path profiles;
     std::string priorconfig;
+    bool portableedition = false; // the edition each start is of
 
     void SetUp() override
     {
@@ -129,7 +130,7 @@ class GlobalPrefs : public ::testing::Test
         skincount = 2;
         defaultskinindex = 1;
         setclocksource([] { return datetime{2026, 3, 9, 10, 15, 0, 0}; });
-        desktop();
+        portableedition ? portable() : desktop();
     }
 
     // A start of the program: the global preferences, then the start-up
@@ -158,6 +159,7 @@ class GlobalPrefs : public ::testing::Test
     // The folders of each edition, inside an empty home.
     void desktop()
     {
+        portableedition = false;
         exefilename = "Orvane";
         data = root / "home/.local/share/Quillory/Orvane Standard Edition";
         datafolder = data.string();
@@ -166,6 +168,7 @@ class GlobalPrefs : public ::testing::Test
     }
     void portable()
     {
+        portableedition = true;
         exefilename = "OrvanePortable";
         data = program;
         datafolder = programfolder;
@@ -484,6 +487,100 @@ TEST_F(GlobalPrefs, AStartupProfileOnADriveThatIsNotThereIsNotFoundUntilTheDrive
     EXPECT_EQ(tempprofileactive, 0);
     EXPECT_EQ(activeprofilefile, "myprofile.pro");
     EXPECT_EQ(profilefolder, profiles.string());
+}
+
+// The portable edition's program folder moved with its start-up profile
+// inside (its drive mounted elsewhere): the start opens the profile where the
+// folder now is, whole, and the global preferences stay as they were until
+// something writes them, which then names today's folder.
+TEST_F(GlobalPrefs, APortableStartupProfileIsFoundWhereTheProgramFolderNowIs)
+{
+    portable();
+    ASSERT_TRUE(loadglobalpreferences());
+    setprofilepassword("secret");
+    profileoptions.dailypreevent = 44;
+    ASSERT_TRUE(saveprofileby(savepath::filemenusave));
+    // Written while the folder stood on a drive mounted elsewhere.
+    const fs::path then = root / "media" / "stick" / "OrvanePortable";
+    const std::string global = "TRUE\r\n" + (then / "Profiles").string() + "\r\nmyprofile.pro\r\n";
+    writetext(program / "Globalprefs.dat", global);
+
+    EXPECT_EQ(start(), "");
+    EXPECT_EQ(tempprofileactive, 0);
+    EXPECT_EQ(activeprofilefile, "myprofile.pro");
+    EXPECT_EQ(profilefolder, profiles.string());
+    EXPECT_TRUE(profilehaspassword());
+    EXPECT_EQ(profileoptions.dailypreevent, 44);
+    EXPECT_EQ(readtext(program / "Globalprefs.dat"), global);
+    ASSERT_TRUE(saveglobalpreferences());
+    EXPECT_EQ(readtext(program / "Globalprefs.dat"), "TRUE\r\n" + profiles.string() + "\r\nmyprofile.pro\r\n");
+    EXPECT_EQ(errorlog(), "");
+}
+
+// Where the folder the global preferences name is gone, the portable edition
+// looks at the places inside its program folder that end as that folder
+// ends, the longest first. A folder still there, a profile never inside the
+// program folder, or a link there that leads nowhere (its drive out) stays
+// not found; the desktop edition looks nowhere else.
+TEST_F(GlobalPrefs, AStartupProfileWhoseFolderIsGoneIsLookedForInsideThePortableProgramFolder)
+{
+    portable();
+    const fs::path elsewhere = root / "elsewhere";
+    fs::create_directories(profiles / "work");
+    fs::create_directories(elsewhere / "Profiles");
+    for (const fs::path &file :
+         {profiles / "shop.pro", profiles / "work" / "shop.pro", program / "top.pro", profiles / "myprofile.pro",
+          profiles / "gone.pro", elsewhere / "Profiles" / "shop.pro"})
+        writetext(file, "x\r\n");
+    fs::create_symlink(root / "unplugged" / "away.pro", profiles / "away.pro");
+    // Beside the program itself, to be passed over for a longer place.
+    for (const char *name : {"shop.pro", "away.pro"})
+        writetext(program / name, "x\r\n");
+    struct lookcase {
+        const char *what;
+        bool desktopedition;
+        fs::path written;
+        const char *file;
+        fs::path found; // empty: the temporary profile
+    };
+    const lookcase cases[] = {
+        {"moved", false, root / "stick" / "Program" / "Profiles", "shop.pro", profiles},
+        {"renamed", false, root / "OrvanePortable" / "Profiles", "shop.pro", profiles},
+        {"in a sub-folder", false, "/media/user/STICK/OrvanePortable/Profiles/work", "shop.pro", profiles / "work"},
+        {"beside the program", false, root / "OrvanePortable", "top.pro", program},
+        {"still where it was, in a copy", false, elsewhere / "Profiles", "shop.pro", elsewhere / "Profiles"},
+        {"gone from a folder still there", false, elsewhere / "Profiles", "gone.pro", {}},
+        {"outside, its drive out", false, root / "drive" / "Profiles", "home.pro", {}},
+        {"its drive out behind a link", false, profiles, "away.pro", {}},
+        {"its drive out behind a link, moved", false, root / "OrvanePortable" / "Profiles", "away.pro", {}},
+        {"the desktop edition's, of another home",
+         false,
+         root / "other/Documents/Quillory/Orvane Standard Edition/Profiles",
+         "myprofile.pro",
+         {}},
+        {"a folder that climbs", false, root / "stick" / ".." / "Profiles", "shop.pro", {}},
+        {"the desktop edition", true, root / "stick" / "Program" / "Profiles", "shop.pro", {}},
+    };
+    for (const lookcase &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.desktopedition ? desktop() : portable();
+        fs::create_directories(data);
+        const std::string global = (c.desktopedition ? "FALSE\r\n" : "") + std::string("TRUE\r\n") +
+                                   c.written.string() + "\r\n" + c.file + "\r\n";
+        writetext(data / "Globalprefs.dat", global);
+        tempprofileactive = 0;
+        ASSERT_TRUE(loadglobalpreferences());
+        if (c.found.empty()) {
+            EXPECT_EQ(tempprofileactive, 1);
+            EXPECT_EQ(activeprofilefile, "tempprofile.pro");
+        } else {
+            EXPECT_EQ(tempprofileactive, 0);
+            EXPECT_EQ(activeprofilefile, c.file);
+            EXPECT_EQ(profilefolder, c.found.string());
+            EXPECT_EQ(startupprofilefolder, c.found.string());
+        }
+        EXPECT_EQ(readtext(data / "Globalprefs.dat"), global) << "the start writes nothing";
+    }
 }
 
 // A start-up profile that is no plain file goes on under a recovered name

@@ -261,6 +261,25 @@ TEST_F(ProfileReadAhead, OnlyTheFirstLoadOfThatFileTakesIt)
     EXPECT_EQ(todotable[0].text, "Mow the lawn");
 }
 
+// The portable program folder moved since the start-up profile inside it was
+// named: the read ahead finds it where the start does, in the program folder
+// as it is now.
+TEST_F(ProfileReadAhead, AStartupProfileInsideAMovedProgramFolderIsReadAhead)
+{
+    const std::filesystem::path inside = root / "Program" / "Profiles";
+    writebytes((inside / "work.d26").string(), smallfile("Mow the lawn"));
+    olderbyaminute((inside / "work.d26").string());
+    std::filesystem::rename(root / "Profiles" / "work.pro", inside / "work.pro");
+    writebytes((root / "Program" / globalpreferencesfile).string(),
+               "TRUE\r\n" + (root / "Stick" / "Program" / "Profiles").string() + "\r\nwork.pro\r\n");
+
+    setreadaheadsettling(0);
+    startprofilereadahead(program);
+    profilefolder = inside.string();
+    EXPECT_TRUE(load().readahead);
+    EXPECT_EQ(todotable[0].text, "Mow the lawn");
+}
+
 // Nothing is read ahead where the start would not read that file: a first
 // run, a start-up profile that is the tutorial or whose preferences are gone.
 TEST_F(ProfileReadAhead, NothingIsReadAheadForAnUnusualStart)
