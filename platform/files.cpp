@@ -698,14 +698,20 @@ bool appendalongway(const std::string &path, const std::string &contents, bool o
     // Made user-only as it is made: not a moment readable by others. One
     // there already is opened without waiting (a pipe put there meanwhile
     // does not hold the program) and written only when it is a plain file.
-    // Read too, for the end of its last line.
+    // Lines are read too, for the end of the last one; a file the user may
+    // write but not read is appended to all the same, its end unknown.
     const char *name = checked.name.c_str();
-    int fd = ::openat(checked.folder, name, O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+    const int access = ownline ? O_RDWR : O_WRONLY;
+    int fd = ::openat(checked.folder, name, access | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                       S_IRUSR | S_IWUSR);
-    if (fd >= 0)
+    if (fd >= 0) {
         ::fchmod(fd, S_IRUSR | S_IWUSR);
-    else if (errno == EEXIST)
-        fd = ::openat(checked.folder, name, O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    } else if (errno == EEXIST) {
+        constexpr int there = O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        fd = ::openat(checked.folder, name, access | there);
+        if (fd < 0 && errno == EACCES && ownline)
+            fd = ::openat(checked.folder, name, O_WRONLY | there);
+    }
     const int number = errno;
     closedescriptor(checked.folder);
     struct stat status {
@@ -716,6 +722,7 @@ bool appendalongway(const std::string &path, const std::string &contents, bool o
     }
     // A write killed on its way (the system stops a write between pages for
     // a kill) leaves a line cut short: the next lines do not go on after it.
+    // A file opened only to write has no end to read (EBADF): none is put.
     std::string written;
     char last = '\n';
     if (ownline && status.st_size > 0 && ::pread(fd, &last, 1, status.st_size - 1) == 1 && last != '\n') {

@@ -58,7 +58,9 @@ bool appendtofile(const std::string &path, const std::string &contents, linkedfi
                   int *error = nullptr);
 // The same for lines of a log: where the file does not end with a line
 // break (an append killed on its way leaves a line cut short), the lines
-// start on one of their own, the line break they end with put first.
+// start on one of their own, the line break they end with put first. A file
+// the user may write but not read gets the lines as they are: its end
+// cannot be known.
 bool appendlinestofile(const std::string &path, const std::string &lines, linkedfile *way = nullptr,
                        int *error = nullptr);
 

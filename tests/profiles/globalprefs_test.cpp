@@ -21,6 +21,7 @@
 
 #include "skin/textcode.h"
 
+#include "heldtopermissions.h"
 #include "qtapp.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,7 @@
 #include <string>
 #include <vector>
 
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -58,30 +57,6 @@ std::string readtext(const fs::path &path)
 {
     return readwholefile(path.string()).value_or("<missing>");
 }
-
-// Root reads a file whatever its permissions say: while one of these
-// stands, this thread is held to them, as any other user is.
-class heldtopermissions
-{
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct kept[_LINUX_CAPABILITY_U32S_3]{};
-
-  public:
-    heldtopermissions()
-    {
-        ::syscall(SYS_capget, &header, kept);
-        __user_cap_data_struct held[_LINUX_CAPABILITY_U32S_3];
-        std::copy(std::begin(kept), std::end(kept), std::begin(held));
-        held[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        ::syscall(SYS_capset, &header, held);
-    }
-    ~heldtopermissions()
-    {
-        ::syscall(SYS_capset, &header, kept);
-    }
-    heldtopermissions(const heldtopermissions &) = delete;
-    heldtopermissions &operator=(const heldtopermissions &) = delete;
-};
 
 } // namespace
 

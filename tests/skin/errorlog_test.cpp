@@ -5,19 +5,25 @@
 #include "profiles/editions.h"
 #include "profiles/profileprefs.h"
 
+#include "heldtopermissions.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
-class skinerrorlog : public ::testing::Test {
-protected:
+class skinerrorlog : public ::testing::Test
+{
+  protected:
     std::filesystem::path folder;
 
     void SetUp() override
@@ -61,9 +67,8 @@ TEST_F(skinerrorlog, linesareappendedoldestfirst)
 {
     writeerrorlog("Save profile preferences failed");
     writeerrorlog("Save profile data failed");
-    EXPECT_EQ(readwholefile(logpath()).value_or("missing"),
-              "12/1/2009 3:05 PM: Save profile preferences failed\r\n"
-              "12/1/2009 3:05 PM: Save profile data failed\r\n");
+    EXPECT_EQ(readwholefile(logpath()).value_or("missing"), "12/1/2009 3:05 PM: Save profile preferences failed\r\n"
+                                                            "12/1/2009 3:05 PM: Save profile data failed\r\n");
 }
 
 // An append killed on its way can leave a line cut short (the system stops
@@ -90,6 +95,27 @@ TEST_F(skinerrorlog, alineafteronecutshortstartsonalineofitsown)
         EXPECT_EQ(readwholefile(logpath()).value_or("missing"),
                   std::string(c.after) + "12/1/2009 3:05 PM: Save profile data failed\r\n");
     }
+}
+
+// A log the user may write but not read (mode 0200) still gets its lines:
+// where its end cannot be read, they are appended as they are.
+TEST_F(skinerrorlog, alogtheusermaywritebutnotreadgetsitslines)
+{
+    ASSERT_TRUE(writefileatomic(logpath(), "1/1/2009 9:00 AM: Whole\r\n"));
+    ASSERT_EQ(::chmod(logpath().c_str(), 0200), 0);
+    {
+        const heldtopermissions held;
+        const int reading = ::open(logpath().c_str(), O_RDONLY | O_CLOEXEC);
+        if (reading >= 0)
+            ::close(reading);
+        ASSERT_LT(reading, 0) << "the log can be read";
+        writeerrorlog("Save profile preferences failed");
+        writeerrorlog("Save profile data failed");
+    }
+    ASSERT_EQ(::chmod(logpath().c_str(), 0600), 0);
+    EXPECT_EQ(readwholefile(logpath()).value_or("missing"), "1/1/2009 9:00 AM: Whole\r\n"
+                                                            "12/1/2009 3:05 PM: Save profile preferences failed\r\n"
+                                                            "12/1/2009 3:05 PM: Save profile data failed\r\n");
 }
 
 // With the log's folder on a full disk, its line goes to the standard error
@@ -129,12 +155,9 @@ TEST_F(skinerrorlog, timestamps)
         const char *stamp;
     };
     const stampcase cases[] = {
-        {2009, 1, 12, 0, 7, 0, "12/1/2009 12:07 AM"},
-        {2009, 1, 9, 9, 0, 0, "9/1/2009 9:00 AM"},
-        {2009, 12, 31, 12, 30, 0, "31/12/2009 12:30 PM"},
-        {2010, 3, 1, 23, 59, 0, "1/3/2010 11:59 PM"},
-        {2009, 1, 12, 13, 5, 1, "12/1/2009 13:05 PM"},
-        {2009, 1, 12, 0, 7, 1, "12/1/2009 00:07 AM"},
+        {2009, 1, 12, 0, 7, 0, "12/1/2009 12:07 AM"},     {2009, 1, 9, 9, 0, 0, "9/1/2009 9:00 AM"},
+        {2009, 12, 31, 12, 30, 0, "31/12/2009 12:30 PM"}, {2010, 3, 1, 23, 59, 0, "1/3/2010 11:59 PM"},
+        {2009, 1, 12, 13, 5, 1, "12/1/2009 13:05 PM"},    {2009, 1, 12, 0, 7, 1, "12/1/2009 00:07 AM"},
         {2009, 1, 12, 9, 5, 1, "12/1/2009 9:05 AM"},
     };
     for (const stampcase &c : cases) {
