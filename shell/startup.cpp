@@ -297,9 +297,14 @@ void finishfirstshow()
     markstartup("main window drawn");
     showform(form::mainwindow);
     markstartup("main window shown");
-    // A first run's splash stays as the welcome window, with its OK.
-    if (formvisible(form::splash))
+    // A first run's splash stays as the welcome window, with its OK. A
+    // message of the start would lie unseen under it, and hold its OK (the
+    // main window's box takes the presses): it waits until the welcome and
+    // its tip are answered.
+    if (formvisible(form::splash)) {
+        waitstandingboxes();
         showwelcomewindow();
+    }
     firstshowpending = 0;
     whenformpainted(form::mainwindow, processfirstminute);
 }

@@ -85,10 +85,10 @@ void showpromptmessage(std::string_view title, std::string_view message, prompt:
 // where nothing else stands in the main window, and repaints.
 bool boxeswaiting();
 bool openwaitingbox();
-// The lock comes: a message with its OK, or a question, standing alone in the
-// main window (a message over a question with its question) is taken down
-// and waits with the boxes raised under the lock, before a message that
-// waited behind it.
+// The lock comes, or the first run's welcome: a message with its OK, or a
+// question, standing alone in the main window (a message over a question
+// with its question) is taken down and waits with the boxes raised under the
+// lock, before a message that waited behind it.
 void waitstandingboxes();
 // Another profile is loaded: what waited was the last one's to read.
 void forgetwaitingboxes();
