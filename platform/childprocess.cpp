@@ -3,6 +3,7 @@
 #include "platform/descriptors.h"
 #include "platform/files.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalBlocker>
@@ -133,13 +134,26 @@ std::string inchildfolder(const std::string &path, const std::string &here)
     return here.empty() || path.empty() || path.front() == '/' ? path : joinpath(here, path);
 }
 
+// A variable's value in an environment set on the process, as the exec
+// takes it: where it is the organiser's own, the organiser's very bytes (a
+// value that is no UTF-8 has no QString to come back from).
+std::string valuebytes(const QProcessEnvironment &environment, const QString &name)
+{
+    const QString value = environment.value(name);
+    const char *own = std::getenv(QFile::encodeName(name).constData());
+    if (own && QFile::decodeName(own) == value)
+        return own;
+    return QFile::encodeName(value).toStdString();
+}
+
 // The folders a program's name is looked for in, as the child's PATH gives
 // them (the system's default without one).
 std::string searchpathof(const QProcess &process)
 {
     const QProcessEnvironment environment = process.processEnvironment();
     if (!environment.inheritsFromParent())
-        return environment.value(QStringLiteral("PATH"), QStringLiteral("/bin:/usr/bin")).toStdString();
+        return environment.contains(QStringLiteral("PATH")) ? valuebytes(environment, QStringLiteral("PATH"))
+                                                            : "/bin:/usr/bin";
     const char *path = std::getenv("PATH");
     return path ? path : "/bin:/usr/bin";
 }
@@ -188,13 +202,11 @@ struct startplan {
     std::vector<std::string> arguments;
 };
 
-startplan planstart(const QProcess &process)
+startplan planstart(const QProcess &process, const std::vector<std::string> &command)
 {
     startplan plan;
-    const std::string here = process.workingDirectory().toStdString();
-    plan.arguments.push_back(process.program().toStdString());
-    for (const QString &argument : process.arguments())
-        plan.arguments.push_back(argument.toStdString());
+    const std::string here = QFile::encodeName(process.workingDirectory()).toStdString();
+    plan.arguments = command;
     // The path of the file held, as the child names it.
     std::string path = inchildfolder(plan.arguments.front(), here);
     linkedfile way = linkedfile::notalink;
@@ -251,8 +263,8 @@ std::shared_ptr<execution> executionof(const QProcess &process, const startplan 
     const std::size_t arguments = run->texts.size();
     const QProcessEnvironment environment = process.processEnvironment();
     if (!environment.inheritsFromParent())
-        for (const QString &variable : environment.toStringList())
-            run->texts.push_back(variable.toStdString());
+        for (const QString &name : environment.keys())
+            run->texts.push_back(QFile::encodeName(name).toStdString() + '=' + valuebytes(environment, name));
     run->arguments = pointersto(run->texts, 0, arguments);
     if (!environment.inheritsFromParent())
         run->environment = pointersto(run->texts, arguments, run->texts.size());
@@ -302,9 +314,18 @@ int execfailure(int report)
 
 } // namespace
 
-programlaunch startownprogram(QProcess &process, int standardinput)
+programlaunch startownprogram(QProcess &process, const std::vector<std::string> &command, int standardinput)
 {
-    startplan plan = planstart(process);
+    if (command.empty())
+        return programlaunch::missing;
+    // Qt's own account of the start, for its messages: what runs is what
+    // the plan holds.
+    process.setProgram(QFile::decodeName(QByteArray::fromStdString(command.front())));
+    QStringList arguments;
+    for (auto argument = command.begin() + 1; argument != command.end(); ++argument)
+        arguments.push_back(QFile::decodeName(QByteArray::fromStdString(*argument)));
+    process.setArguments(arguments);
+    startplan plan = planstart(process, command);
     if (plan.outcome == programlaunch::started) {
         // Without a pipe to say it (no descriptor left), a failed exec is
         // only the program's end.

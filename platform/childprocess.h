@@ -1,6 +1,9 @@
 // The programs the organiser starts (the pop-up program, the sound player).
 #pragma once
 
+#include <string>
+#include <vector>
+
 class QProcess;
 
 // What became of a start: started (QProcess may still report that it failed
@@ -14,8 +17,10 @@ class QProcess;
 // program's name), left unstarted too.
 enum class programlaunch { started, missing, refused, notexecutable, uncheckable };
 
-// Starts the process's program, with the arguments and environment set on
-// the QProcess, only when openprogramfile lets it; then the very file it
+// Starts the program the command's first text names, with the command's
+// other texts as its arguments (all the file system's bytes, as they are: a
+// path that is no UTF-8 has no QString) and the environment set on the
+// QProcess, only when openprogramfile lets it; then the very file it
 // checked runs, whatever is put under its name meanwhile. A script ("#!")
 // runs only when its interpreter passes the same check, and every
 // interpreter that interpreter names in its turn: each is started from the
@@ -30,4 +35,4 @@ enum class programlaunch { started, missing, refused, notexecutable, uncheckable
 // seen as a changed parent. A standard input, where one is given, is that
 // open file (the caller keeps and closes it): what the program reads there
 // is what the organiser opened.
-programlaunch startownprogram(QProcess &process, int standardinput = -1);
+programlaunch startownprogram(QProcess &process, const std::vector<std::string> &command, int standardinput = -1);

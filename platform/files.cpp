@@ -2,10 +2,9 @@
 
 #include "platform/descriptors.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -32,11 +31,6 @@ namespace
 {
 
 bool writesfail = false;
-
-QString qpath(const std::string &path)
-{
-    return QString::fromStdString(path);
-}
 
 constexpr mode_t otherwriters = S_IWGRP | S_IWOTH;
 
@@ -947,7 +941,7 @@ std::optional<std::string> readwholefile(const std::string &path, std::uint64_t 
 {
     // The program's own files are compiled in.
     if (path.rfind(":/", 0) == 0) {
-        QFile resource(qpath(path));
+        QFile resource(QString::fromStdString(path));
         if (!resource.open(QIODevice::ReadOnly) || std::uint64_t(resource.size()) > limit)
             return std::nullopt;
         const QByteArray bytes = resource.readAll();
@@ -988,8 +982,8 @@ bool makefolder(const std::string &path)
 
 bool fileexists(const std::string &path)
 {
-    const QFileInfo info(qpath(path));
-    return info.exists() && info.isFile();
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool nameinuse(const std::string &path)
@@ -1130,50 +1124,145 @@ int removestalesavecopies(const std::string &folder, bool (*ours)(const std::str
 
 bool folderexists(const std::string &path)
 {
-    return QFileInfo(qpath(path)).isDir();
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
+
+namespace
+{
+
+// A folder's entries as the file system names them, whatever bytes their
+// names are (Qt's listings have no name for one that is no UTF-8, nor a
+// way into a folder so named), with the kind of what each leads to (a link
+// followed). Passed over, as Qt's listings pass them: hidden names ("."
+// first) and what is neither a folder nor a plain file (a link that leads
+// nowhere, a pipe, a device). Nothing when the folder cannot be read.
+struct folderentry {
+    std::string name;
+    bool folder = false;
+};
+
+std::optional<std::vector<folderentry>> readfolder(const std::string &path)
+{
+    const int listing = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *entries = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!entries) {
+        closedescriptor(listing);
+        return std::nullopt;
+    }
+    std::vector<folderentry> found;
+    while (const dirent *entry = ::readdir(entries)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        // The listing says what most entries are; a link, or an entry of a
+        // file system that does not say, is looked at.
+        unsigned char type = entry->d_type;
+        struct stat status;
+        if (type == DT_LNK || type == DT_UNKNOWN)
+            type = ::fstatat(listing, entry->d_name, &status, 0) != 0 ? DT_UNKNOWN
+                   : S_ISDIR(status.st_mode)                          ? DT_DIR
+                   : S_ISREG(status.st_mode)                          ? DT_REG
+                                                                      : DT_UNKNOWN;
+        if (type == DT_DIR || type == DT_REG)
+            found.push_back({entry->d_name, type == DT_DIR});
+    }
+    ::closedir(entries);
+    return found;
+}
+
+// A name as text, for its letters: the file system's bytes read as UTF-8,
+// each byte that is none standing for a character no name has.
+QString nametext(const std::string &name)
+{
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+// Sorted by name, letter case ignored, as Qt sorts a listing; names alike
+// that way in the order of their bytes.
+std::vector<std::string> sortedbyname(std::vector<std::string> names)
+{
+    std::vector<std::pair<QString, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (std::string &name : names)
+        keyed.emplace_back(nametext(name).toLower(), std::move(name));
+    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+        const int order = a.first.compare(b.first);
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
+    names.clear();
+    for (auto &[key, name] : keyed)
+        names.push_back(std::move(name));
+    return names;
+}
+
+// Whether two names are one but for letter case, as Qt compares them where
+// both are UTF-8.
+bool samenameanycase(const std::string &a, const std::string &b)
+{
+    if (a == b)
+        return true;
+    if (isutf8text(a) && isutf8text(b))
+        return nametext(a).compare(nametext(b), Qt::CaseInsensitive) == 0;
+    // Bytes that are no UTF-8 have no letters of their own: only ASCII's
+    // tell case apart.
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+} // namespace
 
 std::optional<std::vector<std::string>> listsubfolders(const std::string &path)
 {
-    QDir dir(qpath(path));
-    if (!dir.exists() || !dir.isReadable())
+    const std::optional<std::vector<folderentry>> entries = readfolder(path);
+    if (!entries)
         return std::nullopt;
     std::vector<std::string> names;
-    const QFileInfoList entries = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    names.reserve(std::size_t(entries.size()));
-    // Qt lists a link to a device among the folders too: only a folder is one.
-    for (const QFileInfo &entry : entries)
-        if (entry.isDir())
-            names.push_back(entry.fileName().toStdString());
-    return names;
+    for (const folderentry &entry : *entries)
+        if (entry.folder)
+            names.push_back(entry.name);
+    return sortedbyname(std::move(names));
 }
 
 std::optional<std::vector<std::string>> listfiles(const std::string &path, const std::string &suffix)
 {
-    QDir dir(qpath(path));
-    if (!dir.exists() || !dir.isReadable())
+    const std::optional<std::vector<folderentry>> entries = readfolder(path);
+    if (!entries)
         return std::nullopt;
     std::vector<std::string> names;
-    const QString ending = qpath(suffix);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &entry : entries)
-        if (entry.endsWith(ending, Qt::CaseInsensitive))
-            names.push_back(entry.toStdString());
-    return names;
+    const QString ending = nametext(suffix);
+    for (const folderentry &entry : *entries)
+        if (!entry.folder && nametext(entry.name).endsWith(ending, Qt::CaseInsensitive))
+            names.push_back(entry.name);
+    return sortedbyname(std::move(names));
 }
 
 std::optional<std::string> findincasefolder(const std::string &folder, const std::string &name)
 {
     const std::string exact = joinpath(folder, name);
-    if (QFileInfo::exists(qpath(exact)))
+    struct stat status;
+    if (::stat(exact.c_str(), &status) == 0)
         return exact;
-    QDir dir(qpath(folder));
-    const QString wanted = qpath(name);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries)
-        if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
-            return joinpath(folder, entry.toStdString());
-    return std::nullopt;
+    const std::optional<std::vector<folderentry>> entries = readfolder(folder);
+    if (!entries)
+        return std::nullopt;
+    // Of several that match, the same one each time.
+    const std::string *found = nullptr;
+    for (const folderentry &entry : *entries)
+        if (samenameanycase(entry.name, name) && (!found || entry.name < *found))
+            found = &entry.name;
+    if (!found)
+        return std::nullopt;
+    return joinpath(folder, *found);
+}
+
+bool isutf8text(std::string_view text)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // Decoded as it is turned into a string.
+    [[maybe_unused]] const QString decoded = decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
+    return !decoder.hasError();
 }
 
 std::string joinpath(const std::string &folder, const std::string &name)
@@ -1183,6 +1272,18 @@ std::string joinpath(const std::string &folder, const std::string &name)
     if (folder.back() == '/')
         return folder + name;
     return folder + "/" + name;
+}
+
+std::string absolutepath(const std::string &path)
+{
+    if (!path.empty() && path.front() == '/')
+        return path;
+    char *here = ::getcwd(nullptr, 0);
+    if (!here)
+        return path;
+    std::string absolute = joinpath(here, path);
+    std::free(here);
+    return absolute;
 }
 
 folderandname splitpath(const std::string &path)

@@ -1,11 +1,14 @@
 // Files and folders as the organiser uses them: whole files written atomically,
-// user-only permissions, and reads with a size limit.
+// user-only permissions, and reads with a size limit. Paths and names are the
+// file system's own bytes, which need not be UTF-8 (a Linux file system takes
+// any byte but "/" and zero in a name): they are taken and given as they are.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Writes the whole file through a temporary and replaces the old one only when
@@ -231,8 +234,14 @@ std::optional<std::vector<std::string>> listfiles(const std::string &path, const
 // name wins when both exist. Returns the full path, or nothing.
 std::optional<std::string> findincasefolder(const std::string &folder, const std::string &name);
 
+// Whether a text is UTF-8: only then does a QString (or a desktop entry's
+// line) lead back to the path it names.
+bool isutf8text(std::string_view text);
+
 // Joins folder and name with "/".
 std::string joinpath(const std::string &folder, const std::string &name);
+// A relative path from the current folder, made absolute; an absolute one as it is.
+std::string absolutepath(const std::string &path);
 // The other way: the folder before a path's last "/" (without the slashes
 // that end it) and the name after it; a path without "/" is a name alone.
 struct folderandname {

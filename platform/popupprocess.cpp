@@ -1,12 +1,12 @@
 #include "platform/popupprocess.h"
 
 #include "platform/childprocess.h"
+#include "platform/files.h"
 #include "platform/localsockets.h"
 #include "platform/popupmessages.h"
 #include "platform/sessionend.h"
 #include "platform/userfolders.h"
 
-#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -310,8 +310,6 @@ const char *launchprogram(const std::string &program, const std::string &token)
         process->write(line.data(), qint64(line.size()));
         process->closeWriteChannel();
     });
-    process->setProgram(QFileInfo(QString::fromStdString(program)).absoluteFilePath());
-    process->setArguments({QStringLiteral("runbyorvane")});
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
@@ -321,7 +319,7 @@ const char *launchprogram(const std::string &program, const std::string &token)
                      [process] { programgone(process, "Popup program ended without an answer"); });
     // Killed before the program connected, the organiser would leave it
     // nothing to hear the end by: the program ends with the organiser.
-    const programlaunch launched = startownprogram(*process);
+    const programlaunch launched = startownprogram(*process, {absolutepath(program), "runbyorvane"});
     if (launched != programlaunch::started) {
         state.process = nullptr;
         state.programtoken.clear();

@@ -3,18 +3,18 @@
 #include "platform/childprocess.h"
 #include "platform/files.h"
 #include "platform/soundprogram.h"
+#include "platform/system.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QString>
 
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -23,7 +23,7 @@ namespace
 struct soundplayerstate {
     bool outputdisabled = false;
     std::string playerfolder; // empty: the program folder's own
-    std::string openedpath;   // UTF-8; empty while none is open
+    std::string openedpath;   // empty while none is open
     // The sound checked, held open: each player plays it from its standard
     // input, whatever is under its name by then.
     int openedfile = -1;
@@ -83,18 +83,19 @@ bool goodformat(const unsigned char *fmt, std::uint32_t size)
     return blockalign == channels * (bits / 8) && byterate == rate * blockalign;
 }
 
-QString playerprogram()
+std::string playerprogram()
 {
-    const QString folder = sound.playerfolder.empty()
-                               ? QCoreApplication::applicationDirPath() + QStringLiteral("/" ORVANE_SOUNDPLAYER_FOLDER)
-                               : QString::fromStdString(sound.playerfolder);
-    return folder + QStringLiteral("/" ORVANE_SOUNDPLAYER_NAME);
+    const std::string folder = sound.playerfolder.empty()
+                                   ? joinpath(splitpath(programfilepath()).folder, ORVANE_SOUNDPLAYER_FOLDER)
+                                   : sound.playerfolder;
+    return joinpath(folder, ORVANE_SOUNDPLAYER_NAME);
 }
 
 bool playerprogramthere()
 {
-    const QFileInfo file(playerprogram());
-    return file.isFile() && file.isExecutable();
+    const std::string program = playerprogram();
+    struct stat status;
+    return ::stat(program.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(program.c_str(), X_OK) == 0;
 }
 
 void startplayer(const std::string &path);
@@ -138,9 +139,6 @@ void startplayer(const std::string &path)
         return;
     auto *process = new QProcess();
     sound.player = process;
-    // The path is an argument of its own, never read by a shell.
-    process->setProgram(playerprogram());
-    process->setArguments({QString::fromUtf8(soundplayerrunword), QString::fromStdString(path)});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -150,7 +148,9 @@ void startplayer(const std::string &path)
             playergone(process);
     });
     // A player in a place others could change is never started: no sound, quietly.
-    if (startownprogram(*process, sound.openedfile) != programlaunch::started) {
+    // The path is an argument of its own, never read by a shell.
+    if (startownprogram(*process, {playerprogram(), soundplayerrunword, path}, sound.openedfile) !=
+        programlaunch::started) {
         sound.player = nullptr;
         delete process;
     }

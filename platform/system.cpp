@@ -1,11 +1,14 @@
 #include "platform/system.h"
 
+#include "platform/files.h"
+
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -20,9 +23,16 @@ void resetsystemstate()
 
 std::string programfilepath()
 {
+    // The file system's own bytes: Qt has no path for a program in a folder
+    // whose name is no UTF-8 (it answers none).
+    if (char *resolved = ::realpath("/proc/self/exe", nullptr)) {
+        std::string path = resolved;
+        std::free(resolved);
+        return path;
+    }
     if (QCoreApplication::instance())
-        return QCoreApplication::applicationFilePath().toStdString();
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
+        return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    return {};
 }
 
 namespace
@@ -76,7 +86,13 @@ void opendesktopurl(const QUrl &url, std::function<void()> whennoprogram)
 
 void opendesktopfile(const std::string &path, std::function<void()> whennoprogram)
 {
-    opendesktopurl(QUrl::fromLocalFile(QString::fromStdString(path)), std::move(whennoprogram));
+    // A path that is no UTF-8 has no QString: its URL carries its bytes, each
+    // percent-encoded, as a file URL may.
+    const QUrl url =
+        isutf8text(path)
+            ? QUrl::fromLocalFile(QString::fromStdString(path))
+            : QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"), QUrl::StrictMode);
+    opendesktopurl(url, std::move(whennoprogram));
 }
 
 bool openwebpage(const std::string &address, std::function<void()> whennobrowser)

@@ -48,6 +48,12 @@ std::string autostartentry(std::string_view programpath)
 
 bool setrunonstartup(std::string_view programpath)
 {
+    // A desktop entry is UTF-8 text (the desktop skips one that is not): a
+    // program whose path is no UTF-8 cannot be named in one.
+    if (!isutf8text(programpath)) {
+        writeerrorlog(std::string(autostartfailedtext) + autostartnotutf8text);
+        return false;
+    }
     const std::string folder = autostartfolder();
     if (folder.empty() || !makefolder(folder) ||
         !writefileatomic(joinpath(folder, autostartentryname), autostartentry(programpath))) {

@@ -8,6 +8,8 @@
 
 constexpr const char *autostartentryname = "Orvane.desktop";
 constexpr const char *autostartfailedtext = "Could not write startup preferences";
+// Added to it in the log where the program's path cannot be written in an entry.
+constexpr const char *autostartnotutf8text = " - the program's folder has a name that is not UTF-8";
 // What the user is told when the entry could not be written.
 constexpr const char *autostartfailedmessage = "The program will not start with the desktop; the option stays off.";
 
@@ -19,7 +21,8 @@ std::string autostartfolder();
 std::string autostartexec(std::string_view programpath);
 // The whole entry for the program path.
 std::string autostartentry(std::string_view programpath);
-// Writes the entry; false (and a line in the error log) when it cannot.
+// Writes the entry; false (and a line in the error log) when it cannot, or
+// when the path is no UTF-8 and so cannot be written in it.
 bool setrunonstartup(std::string_view programpath);
 // Removes our entry and nothing else; a missing entry is no failure.
 bool clearrunonstartup();

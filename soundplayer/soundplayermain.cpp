@@ -12,7 +12,6 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
-#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
@@ -30,9 +29,10 @@ namespace
 // A file that has not loaded by then never will: the wait only catches a hang.
 constexpr int loaddeadlinems = 10000;
 
-void say(const char *what, const QString &path)
+// The path is said as it came, the file system's bytes.
+void say(const char *what, const char *path)
 {
-    std::fprintf(stderr, "Soundplayer: %s %s\n", what, QFile::encodeName(path).constData());
+    std::fprintf(stderr, "Soundplayer: %s %s\n", what, path);
 }
 
 } // namespace
@@ -43,7 +43,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Soundplayer: started by the organiser only\n");
         return soundplayermisused;
     }
-    const QString path = QFile::decodeName(argv[2]);
+    const char *path = argv[2];
     // Qt is given no argument of ours to read as one of its own.
     int qtargc = 1;
     QCoreApplication application(qtargc, argv);

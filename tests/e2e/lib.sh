@@ -580,6 +580,22 @@ SCRIPT
   chmod 700 "$programdir/Popup/Soundplayer"
 }
 
+# remindersounds HOUR MINUTES TEXT: with a player that notes its start and
+# end in $notes.started and $notes.ended (notingplayer), a reminder added to
+# $win for that time, a minute after the clock's, and the clock stepped to
+# it: its pop-up maps ($popup) and its sound's player starts. A sound of the
+# start (a new day's greeting) has ended before the reminder's.
+remindersounds() {
+  addreminder "$1" "$2" "$3"
+  started() { [ -s "$notes.started" ]; }
+  ended() { [ -s "$notes.ended" ]; }
+  ! started || waituntil ended || fail "the start's sound player did not end by itself"
+  rm -f "$notes.started" "$notes.ended"
+  stepclock 60
+  waitpopup
+  waituntil started || fail "no sound player started with the pop-up"
+}
+
 # opener STATUS: a stand-in for the desktop's opener ("xdg-open"), first on
 # the PATH of the programs started after it, notes its arguments (their
 # count, then each, a line each) in $given and ends with STATUS, saying

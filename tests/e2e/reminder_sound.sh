@@ -19,17 +19,9 @@ leave
 
 export ORVANE_CLOCK=2026-06-15T08:00:00
 startorganiser
-addreminder 8 10 "Ring the bell"
-# A sound of the start (a new day's greeting) has ended before the reminder's.
-started() { [ -s "$notes.started" ]; }
-ended() { [ -s "$notes.ended" ]; }
-! started || waituntil ended || fail "the start's sound player did not end by itself"
-rm -f "$notes.started" "$notes.ended"
-stepclock 60
-waitpopup
+remindersounds 8 10 "Ring the bell"
 
 # The profile's sound for a reminder, given to the player as its own argument.
-waituntil started || fail "no sound player started with the pop-up"
 [ "$(sed -n 1p "$notes.started")" = runbyorvane ] || fail "the player was started as: $(cat "$notes.started")"
 [ "$(sed -n 2p "$notes.started")" = "$programdir/Sounds/messenger.wav" ] ||
   fail "the player was given $(sed -n 2p "$notes.started")"

@@ -113,6 +113,18 @@ TEST_F(desktopopener, thepathisoneargumentthatnoshellreads)
     }
 }
 
+// A program folder whose name is no UTF-8 ("caf\xe9"): the URL carries its
+// bytes as they are, percent-encoded, as a file URL may; the opener reads
+// them back to the very folder.
+TEST_F(desktopopener, apaththatisnoutf8keepsitsbytes)
+{
+    installopener();
+    bool told = false;
+    opendesktopfile((folder / "caf\xe9" / "Manual" / "Manual.pdf refused").string(), [&] { told = true; });
+    ASSERT_TRUE(waitwhileeventsrun([&] { return told; }));
+    EXPECT_EQ(given(), "1\nfile://" + folder.string() + "/caf%E9/Manual/Manual.pdf%20refused\n");
+}
+
 // A web page goes to the same opener, its https address the one argument, and
 // a desktop without a browser is said as for a file; any other kind of
 // address is refused before the opener sees it.

@@ -3,6 +3,7 @@
 #include "platform/childprocess.h"
 #include "qtapp.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -791,13 +792,12 @@ bool startsmarking(const waysetup &way, const std::filesystem::path &program, co
     }
     ensureqtapplication();
     QProcess process;
-    process.setProgram(QString::fromStdString(program.string()));
     if (!searchpath.empty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("PATH"), QString::fromStdString(searchpath));
         process.setProcessEnvironment(environment);
     }
-    const programlaunch launched = startownprogram(process);
+    const programlaunch launched = startownprogram(process, {program.string()});
     if (launched == programlaunch::started) {
         EXPECT_TRUE(process.waitForFinished(60000));
     }
@@ -975,12 +975,17 @@ void copyecho(const std::filesystem::path &path)
     std::filesystem::copy_file("/bin/echo", path, std::filesystem::copy_options::overwrite_existing);
     ASSERT_EQ(::chmod(path.c_str(), 0700), 0);
 }
-// The usual wrapper of a packaged program: the real one lies beside it.
+// The usual wrapper of a packaged program: the real one lies beside it, in
+// the program's folder of that name.
+void makewrapperin(const std::filesystem::path &at, const char *folder)
+{
+    std::filesystem::create_directories(at / folder);
+    writeprogram(at / folder / "Popup", "#!/bin/sh\nexec \"$(dirname \"$0\")/Popup.real\" \"$@\"\n");
+    writeprogram(at / folder / "Popup.real", tellingscript());
+}
 void makewrapper(const std::filesystem::path &at)
 {
-    std::filesystem::create_directories(at / "program");
-    writeprogram(at / "program" / "Popup", "#!/bin/sh\nexec \"$(dirname \"$0\")/Popup.real\" \"$@\"\n");
-    writeprogram(at / "program" / "Popup.real", tellingscript());
+    makewrapperin(at, "program");
 }
 
 struct programway {
@@ -1003,6 +1008,9 @@ const programway programways[] = {
      "@/popup\nfirst\n"},
     {"a wrapper that runs the program beside it by the name it was given", nullptr, "program/Popup", makewrapper, "",
      programlaunch::started, "@/program/Popup.real\nfirst\n"},
+    {"the same in a folder whose name is no UTF-8", nullptr, "caf\xe9/Popup",
+     [](const std::filesystem::path &at) { makewrapperin(at, "caf\xe9"); }, "", programlaunch::started,
+     "@/caf\xe9/Popup.real\nfirst\n"},
     {"an interpreter of the user's, with an argument", nullptr, "popup",
      [](const std::filesystem::path &at) {
          writeprogram(at / "popup", "#!" + (at / "own/tell").string() + "  -x  \n");
@@ -1096,13 +1104,11 @@ void startprogramways(const std::filesystem::path &at, const char *mounts)
         SCOPED_TRACE(way.what);
         way.make(at);
         QProcess process;
-        process.setProgram(QString::fromStdString((at / way.program).string()));
-        process.setArguments({QStringLiteral("first")});
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (*way.searchpath)
             environment.insert(QStringLiteral("PATH"), QString::fromStdString(infolder(way.searchpath, at)));
         process.setProcessEnvironment(environment);
-        const programlaunch launched = startownprogram(process);
+        const programlaunch launched = startownprogram(process, {(at / way.program).string(), "first"});
         EXPECT_EQ(launched, way.launched);
         std::string output;
         if (launched == programlaunch::started) {
@@ -1408,6 +1414,105 @@ TEST_F(Files, SubfoldersAreListedDirectOnly)
     ASSERT_TRUE(names.has_value());
     EXPECT_EQ(*names, (std::vector<std::string>{"Azure", "RUrov"}));
     EXPECT_FALSE(listsubfolders((folder / "absent").string()).has_value());
+}
+
+// A Linux file system takes any byte but "/" and zero in a name: a program
+// folder named "caf\xe9" (Latin-1 on a UTF-8 system), and the names in it,
+// are looked at, listed and searched by their very bytes. A byte that is no
+// UTF-8 is no letter: only ASCII letters in such a name match in another case.
+TEST_F(Files, NamesThatAreNoUtf8AreKeptByteForByte)
+{
+    const std::string program = (folder / "caf\xe9").string();
+    const std::string skins = program + "/Skins", sounds = program + "/Sounds";
+    ASSERT_TRUE(makefolder(skins + "/RUrov"));
+    ASSERT_TRUE(makefolder(skins + "/Cr\xe8me"));
+    ASSERT_TRUE(makefolder(sounds));
+    ASSERT_TRUE(writefileatomic(skins + "/RUrov/Skin.mas", "skin"));
+    ASSERT_TRUE(writefileatomic(sounds + "/chime.wav", ""));
+    ASSERT_TRUE(writefileatomic(sounds + "/Gl\xf6"
+                                         "ckchen.WAV",
+                                ""));
+    ASSERT_TRUE(writefileatomic(sounds + "/notes.txt", ""));
+
+    EXPECT_TRUE(folderexists(program));
+    EXPECT_FALSE(folderexists(program + "/Skins/RUrov/Skin.mas"));
+    EXPECT_TRUE(fileexists(skins + "/RUrov/Skin.mas"));
+    EXPECT_FALSE(fileexists(skins + "/RUrov"));
+    EXPECT_EQ(listsubfolders(skins).value_or(std::vector<std::string>{"unread"}),
+              (std::vector<std::string>{"Cr\xe8me", "RUrov"}));
+    EXPECT_EQ(listfiles(sounds, ".wav").value_or(std::vector<std::string>{"unread"}),
+              (std::vector<std::string>{"chime.wav", "Gl\xf6"
+                                                     "ckchen.WAV"}));
+
+    struct findcase {
+        const char *name;
+        std::optional<std::string> found;
+    };
+    const findcase cases[] = {
+        {"RUrov/skin.MAS", skins + "/RUrov/Skin.mas"},
+        {"CR\xe8ME", skins + "/Cr\xe8me"},
+        {"Cr\xc8me", std::nullopt}, // Latin-1's capital of the byte \xe8
+        {"Cr\xe9me", std::nullopt}, // each byte read as UTF-8 stands for the same character
+    };
+    for (const findcase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const folderandname parts = splitpath(c.name);
+        const std::string in = parts.folder.empty() ? skins : skins + "/" + parts.folder;
+        EXPECT_EQ(findincasefolder(in, parts.name), c.found);
+    }
+    EXPECT_EQ(absolutepath(program), program);
+}
+
+// Listed in the order Qt's listings give names, letter case ignored.
+TEST_F(Files, ListingsSortNamesAsQtDoes)
+{
+    const std::vector<std::string> names{"b",
+                                         "A",
+                                         "a2",
+                                         "\xc3\x89"
+                                         "clair",
+                                         "eclairs",
+                                         "zeta",
+                                         "_under",
+                                         "10",
+                                         "9",
+                                         "\xc3\x84hnlich",
+                                         "\xc3\xa4rger",
+                                         "Zulu",
+                                         "Z.a",
+                                         "mu\xc3\x9f",
+                                         "MUSS2",
+                                         "\xce\xa9mega"};
+    for (const std::string &name : names)
+        ASSERT_TRUE(makefolder((folder / name).string()));
+    const QStringList qt = QDir(QString::fromStdString(folder.string()))
+                               .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    std::vector<std::string> expected;
+    for (const QString &name : qt)
+        expected.push_back(name.toStdString());
+    EXPECT_EQ(listsubfolders(folder.string()).value_or(std::vector<std::string>{}), expected);
+}
+
+TEST(IsUtf8Text, OnlyWellFormedUtf8IsText)
+{
+    struct textcase {
+        const char *text;
+        bool utf8;
+    };
+    const textcase cases[] = {
+        {"", true},
+        {"Orvane Portable", true},
+        {"caf\xc3\xa9", true},
+        {"\xf0\x9f\x93\x85 Reminders", true},
+        {"caf\xe9", false},          // Latin-1
+        {"cut \xe2\x82", false},     // a character cut short
+        {"\xc0\xaf", false},         // an overlong "/"
+        {"\xed\xa0\x80", false},     // a UTF-16 surrogate
+        {"\xf4\x90\x80\x80", false}, // past U+10FFFF
+        {"stray \x80 byte", false},
+    };
+    for (const textcase &c : cases)
+        EXPECT_EQ(isutf8text(c.text), c.utf8) << c.text;
 }
 
 } // namespace

@@ -344,6 +344,44 @@ TEST_F(GlobalPrefs, PortableFirstRunKeepsEverythingBesideTheProgram)
     EXPECT_EQ(runonstartuppreference, 0);
 }
 
+// A program folder whose name is no UTF-8 ("caf\xe9", a name a Linux file
+// system allows): each edition's first run takes the tutorial from it, and
+// the next start opens the profile the first made (the portable edition's
+// beside the program). A desktop entry is UTF-8 text: the desktop edition's
+// autostart entry is not written, and the error log says why.
+TEST_F(GlobalPrefs, AFirstRunFromAFolderWhoseNameIsNoUtf8)
+{
+    const fs::path latin = root / "caf\xe9";
+    fs::rename(program, latin);
+    program = latin;
+    for (const bool desktopedition : {true, false}) {
+        SCOPED_TRACE(desktopedition ? "desktop" : "portable");
+        startafresh();
+        desktopedition ? desktop() : portable();
+        ASSERT_TRUE(loadglobalpreferences());
+        EXPECT_EQ(firstrunpending, 1);
+        EXPECT_EQ(firstrunsavefailed, 0);
+        EXPECT_EQ(readtext(profiles / "tutorial.d26"), "shipped data\r\n");
+        EXPECT_EQ(activeprofilefile, "myprofile.pro");
+        EXPECT_EQ(runonstartuppreference, 0);
+        EXPECT_EQ(firstrunautostartfailed, desktopedition ? 1 : 0);
+        EXPECT_FALSE(fs::exists(autostartentry()));
+        if (desktopedition)
+            EXPECT_NE(errorlog().find(std::string(autostartfailedtext) + autostartnotutf8text), std::string::npos)
+                << errorlog();
+        else
+            EXPECT_EQ(readtext(program / "Globalprefs.dat"), "TRUE\r\n" + profiles.string() + "\r\nmyprofile.pro\r\n");
+
+        startafresh();
+        desktopedition ? desktop() : portable();
+        ASSERT_TRUE(loadglobalpreferences());
+        EXPECT_EQ(firstrunpending, 0);
+        EXPECT_EQ(tempprofileactive, 0);
+        EXPECT_EQ(profilefolder, profiles.string());
+        EXPECT_EQ(activeprofilefile, "myprofile.pro");
+    }
+}
+
 TEST_F(GlobalPrefs, TheFileIsReadAsEachEditionWritesIt)
 {
     fs::create_directories(profiles);
