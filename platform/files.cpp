@@ -24,6 +24,7 @@
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 #include <tuple>
 #include <unistd.h>
 
@@ -32,6 +33,8 @@ namespace
 
 bool writesfail = false;
 
+// With neither, no one but the owner may write, whatever ACL the file has:
+// its group's bits are then the mask that bounds the ACL's entries.
 constexpr mode_t otherwriters = S_IWGRP | S_IWOTH;
 
 std::function<accountlist()> accountsource;
@@ -133,13 +136,112 @@ bool userprivategroup(gid_t group, uid_t user)
     });
 }
 
-// Someone besides a folder's owner (and root) can change what it holds:
-// anyone at all, or a group with someone other than the user in it.
-bool otherscanwrite(const struct stat &status, uid_t user)
+// An entry of a POSIX ACL as the kernel keeps the list in a file's extended
+// attribute: after a version (2), entries of a tag, the permissions and a
+// user's or group's number, each little-endian.
+struct aclentry {
+    std::uint16_t tag = 0;
+    std::uint16_t permissions = 0;
+    std::uint32_t id = 0;
+};
+constexpr std::uint32_t aclversion = 2;
+constexpr std::uint16_t aclowner = 0x01, acluser = 0x02, aclownergroup = 0x04, aclgroup = 0x08, aclmask = 0x10,
+                        aclothers = 0x20;
+constexpr std::uint16_t aclwrite = 0x02;
+constexpr std::size_t aclheader = 4, aclentrysize = 8;
+
+std::uint32_t littleendian(const unsigned char *bytes, std::size_t count)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = count; i-- > 0;)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+// The entries of the ACL the file's attribute holds (access, what may be done
+// with the file now; default, what a folder gives what is made in it): none
+// where it has no such list (its permissions tell all) or its file system
+// keeps none; nothing where the list cannot be read or makes no sense.
+std::optional<std::vector<aclentry>> aclentriesof(const std::string &path, const char *attribute)
+{
+    std::vector<unsigned char> bytes;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ssize_t size = ::getxattr(path.c_str(), attribute, nullptr, 0);
+        if (size < 0)
+            return errno == ENODATA || errno == EOPNOTSUPP ? std::optional(std::vector<aclentry>()) : std::nullopt;
+        bytes.resize(std::size_t(size));
+        const ssize_t got = ::getxattr(path.c_str(), attribute, bytes.data(), bytes.size());
+        if (got >= 0) {
+            bytes.resize(std::size_t(got));
+            break;
+        }
+        // Changed between the two looks: looked at again.
+        if (errno != ERANGE)
+            return errno == ENODATA ? std::optional(std::vector<aclentry>()) : std::nullopt;
+        bytes.clear();
+    }
+    if (bytes.size() < aclheader || (bytes.size() - aclheader) % aclentrysize != 0 ||
+        littleendian(bytes.data(), 4) != aclversion)
+        return std::nullopt;
+    std::vector<aclentry> entries;
+    for (std::size_t at = aclheader; at < bytes.size(); at += aclentrysize)
+        entries.push_back({std::uint16_t(littleendian(&bytes[at], 2)), std::uint16_t(littleendian(&bytes[at + 2], 2)),
+                           littleendian(&bytes[at + 4], 4)});
+    return entries;
+}
+
+// Whether an ACL lets someone besides the user and root write: a named user,
+// or a group (the owning group, named by the file's group, or a named one)
+// that is not the user's own private group, or everyone else, each only as
+// far as the mask lets entries other than the owner's and everyone's.
+bool aclletsotherswrite(const std::vector<aclentry> &entries, gid_t ownergroup, uid_t user)
+{
+    const auto mask =
+        std::find_if(entries.begin(), entries.end(), [](const aclentry &entry) { return entry.tag == aclmask; });
+    const bool maskletswrite = mask == entries.end() || (mask->permissions & aclwrite) != 0;
+    return std::any_of(entries.begin(), entries.end(), [&](const aclentry &entry) {
+        if ((entry.permissions & aclwrite) == 0)
+            return false;
+        switch (entry.tag) {
+        case aclothers:
+            return true;
+        case acluser:
+            return maskletswrite && entry.id != user && entry.id != 0;
+        case aclownergroup:
+            return maskletswrite && !userprivategroup(ownergroup, user);
+        case aclgroup:
+            return maskletswrite && !userprivategroup(gid_t(entry.id), user);
+        case aclowner:
+        default:
+            return false;
+        }
+    });
+}
+
+std::string descriptorpath(int fd)
+{
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// Someone besides the owner of what a handle holds (and root) can change it:
+// anyone at all, or a group with someone other than the user in it, or
+// anyone an entry of its ACL names (a user, a group), as the handle's name
+// in /proc reads it. Under an ACL the group's bits are the mask, which
+// bounds every entry but the owner's and everyone's: without the group's
+// write no entry lets anyone write, and nothing more is read.
+bool otherscanwrite(int file, const struct stat &status, uid_t user)
 {
     if ((status.st_mode & S_IWOTH) != 0)
         return true;
-    return (status.st_mode & S_IWGRP) != 0 && !userprivategroup(status.st_gid, user);
+    if ((status.st_mode & S_IWGRP) == 0)
+        return false;
+    const std::optional<std::vector<aclentry>> entries = aclentriesof(descriptorpath(file), "system.posix_acl_access");
+    // A list that cannot be read tells nothing of who may write.
+    if (!entries)
+        return true;
+    if (entries->empty())
+        return !userprivategroup(status.st_gid, user);
+    return aclletsotherswrite(*entries, status.st_gid, user);
 }
 
 // Whether the file system of that device is mounted as a FUSE file system
@@ -197,27 +299,27 @@ bool ownerlessfilesystem(int folder, const struct stat &status)
 // change what it holds; or it is a shared folder with the sticky bit (as
 // /tmp), where no one may move what belongs to someone else, and the next
 // folder down is checked as the user's or root's in its turn.
-bool trustedpassage(const struct stat &status, uid_t user)
+bool trustedpassage(int folder, const struct stat &status, uid_t user)
 {
     return S_ISDIR(status.st_mode) && (status.st_uid == user || status.st_uid == 0) &&
-           ((status.st_mode & S_ISVTX) != 0 || !otherscanwrite(status, user));
+           ((status.st_mode & S_ISVTX) != 0 || !otherscanwrite(folder, status, user));
 }
 
 // The folder that holds a file reached through a link: the user's, and no
 // one else may write there.
-bool ownfolder(const struct stat &status, uid_t user)
+bool ownfolder(int folder, const struct stat &status, uid_t user)
 {
-    return S_ISDIR(status.st_mode) && status.st_uid == user && !otherscanwrite(status, user);
+    return S_ISDIR(status.st_mode) && status.st_uid == user && !otherscanwrite(folder, status, user);
 }
 
 // A link that is followed: the user's or root's, in a folder of the user's
 // or root's that no one else may write to. In a shared folder, even one with
 // the sticky bit, a link of another user's would be followed wherever the
 // kernel does not refuse it, and it can lead anywhere.
-bool trustedlink(const struct stat &link, const struct stat &holder, uid_t user)
+bool trustedlink(const struct stat &link, int folder, const struct stat &holder, uid_t user)
 {
     return (link.st_uid == user || link.st_uid == 0) && S_ISDIR(holder.st_mode) &&
-           (holder.st_uid == user || holder.st_uid == 0) && !otherscanwrite(holder, user);
+           (holder.st_uid == user || holder.st_uid == 0) && !otherscanwrite(folder, holder, user);
 }
 
 // A file the user may write through a link: a plain file of the user's that
@@ -267,7 +369,7 @@ enum class wayend {
 // change. A drive without owners tells nothing of who can.
 bool trustedprogram(int program, const struct stat &status, uid_t user)
 {
-    return ((status.st_uid == user || status.st_uid == 0) && !otherscanwrite(status, user)) ||
+    return ((status.st_uid == user || status.st_uid == 0) && !otherscanwrite(program, status, user)) ||
            ownerlessfilesystem(program, status);
 }
 
@@ -348,7 +450,7 @@ checkedway walkway(const std::string &path, wayend end)
             return errno;
         if (!S_ISDIR(herestatus.st_mode))
             return ENOTDIR;
-        trusted = trusted && (trustedpassage(herestatus, user) || ownerlessfilesystem(here, herestatus));
+        trusted = trusted && (trustedpassage(here, herestatus, user) || ownerlessfilesystem(here, herestatus));
         return 0;
     };
     const auto root = [] { return ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC); };
@@ -402,7 +504,7 @@ checkedway walkway(const std::string &path, wayend end)
             // leading to /var/home) is the system's own layout: it leads the
             // user nowhere a plain folder would not, and leaves the way as
             // plain as it was. Any other link puts the whole way to the test.
-            const bool linkok = trustedlink(status, herestatus, user);
+            const bool linkok = trustedlink(status, here, herestatus, user);
             const bool systems = status.st_uid == 0 && user != 0 && trusted && linkok;
             linked = linked || !systems;
             char target[PATH_MAX];
@@ -451,7 +553,7 @@ checkedway walkway(const std::string &path, wayend end)
     if (!tofolder && way.name.empty())
         return fail(EISDIR);
     // A program is only started, never written: its folder need not be the user's alone.
-    if (!trusted || (linked && end != wayend::program && !ownfolder(herestatus, user)))
+    if (!trusted || (linked && end != wayend::program && !ownfolder(here, herestatus, user)))
         return fail(EACCES);
     way.verdict = linked ? linkedfile::safe : linkedfile::notalink;
     way.folder = here;
@@ -499,11 +601,6 @@ bool writeall(int fd, const std::string &contents)
     // device is found here, and the old file stays. A file system that
     // cannot sync says so with EINVAL; its write stands.
     return writebytes(fd, contents) && (::fdatasync(fd) == 0 || errno == EINVAL);
-}
-
-std::string descriptorpath(int fd)
-{
-    return "/proc/self/fd/" + std::to_string(fd);
 }
 
 enum class placement { replace, newonly };

@@ -9,7 +9,7 @@ packages=(
   libgl1-mesa-dev libxkbcommon-dev libxcb1-dev
   libsodium-dev libfontconfig-dev libgtest-dev googletest libbenchmark-dev
   xvfb xdotool x11-utils imagemagick dbus-daemon dbus-bin openbox
-  dosfstools exfatprogs exfat-fuse
+  dosfstools exfatprogs exfat-fuse acl
   fonts-dejavu-core fonts-liberation
 )
 

@@ -621,6 +621,44 @@ void madeupgroupof(waysetup &way, madeupgroupsays says)
     setaccountsource([known] { return known; });
 }
 
+// Adds entries to the ACL of a file or folder, in setfacl's spelling ("d:"
+// before an entry of a folder's default ACL): the reason where it cannot,
+// else empty.
+std::string addaclentries(const std::filesystem::path &at, const std::string &entries)
+{
+    if (!runtool("command -v setfacl"))
+        return "setfacl is not installed (scripts/setup.sh installs it)";
+    if (!runtool("setfacl -m '" + entries + "' '" + at.string() + "'"))
+        return "this file system refuses ACLs";
+    return {};
+}
+
+// The parent and the profile folder of the user's own private group and
+// writable by it, as a umask of 002 makes them.
+void privategroupfolders(waysetup &way)
+{
+    const std::optional<gid_t> own = privategroup();
+    if (!own) {
+        way.skip = "the user has no private group";
+        return;
+    }
+    profilefolderin(way);
+    for (const std::filesystem::path &level : {way.parent, way.profiles}) {
+        ASSERT_EQ(::chown(level.c_str(), uid_t(-1), *own), 0);
+        ASSERT_EQ(::chmod(level.c_str(), 0775), 0);
+    }
+}
+
+// Those folders, which alone would let no one else write, with the row's
+// entries added to the parent's ACL (another user and group: nobody's
+// numbers).
+void parentwithaclentries(waysetup &way, const std::string &entries)
+{
+    privategroupfolders(way);
+    if (way.skip.empty() && !::testing::Test::HasFatalFailure())
+        way.skip = addaclentries(way.parent, entries);
+}
+
 // Mounts an owner-less file system made by the tool at the parent, as a
 // drive is mounted: every folder shows 0777.
 void mountownerless(waysetup &way, const std::string &maker, const std::string &mount)
@@ -660,19 +698,7 @@ const wayrow wayrows[] = {
      [](waysetup &way) { parentof(way, uid_t(-1), gid_t(-1), 0777, ""); }, linkedfile::openfolder, false, false, false},
     {"PlainFolderInAStickyParent", "a profile folder in a shared folder that keeps others from moving it",
      [](waysetup &way) { parentof(way, uid_t(-1), gid_t(-1), 01777, ""); }, linkedfile::notalink, true, true, true},
-    {"HomeOfAPrivateGroup", "folders of a umask of 002, writable by the user's own private group",
-     [](waysetup &way) {
-         const std::optional<gid_t> own = privategroup();
-         if (!own) {
-             way.skip = "the user has no private group";
-             return;
-         }
-         profilefolderin(way);
-         for (const std::filesystem::path &level : {way.parent, way.profiles}) {
-             ASSERT_EQ(::chown(level.c_str(), uid_t(-1), *own), 0);
-             ASSERT_EQ(::chmod(level.c_str(), 0775), 0);
-         }
-     },
+    {"HomeOfAPrivateGroup", "folders of a umask of 002, writable by the user's own private group", privategroupfolders,
      linkedfile::notalink, true, true, true},
     {"ParentOfASharedGroup", "a profile folder in a folder a group of others can write to",
      [](waysetup &way) { parentof(way, uid_t(-1), sharedgroup(), 0775, "the user's only group is their own"); },
@@ -745,6 +771,21 @@ const wayrow wayrows[] = {
                        {.seconds = {}, .othersmaingroup = false, .answered = {}, .listed = true, .usersown = false});
      },
      linkedfile::openfolder, false, false, false},
+    {"ParentWithAnotherUsersAclEntry", "a folder above whose ACL lets another user write, its group bits the mask",
+     [](waysetup &way) { parentwithaclentries(way, "u:65534:rwx"); }, linkedfile::openfolder, false, false, false},
+    {"ParentWithAnotherGroupsAclEntry", "a folder above whose ACL lets another group write",
+     [](waysetup &way) { parentwithaclentries(way, "g:65534:rwx"); }, linkedfile::openfolder, false, false, false},
+    {"ParentWithAnAclEntryThatOnlyReads", "a folder above whose ACL lets another user read, and no one else write",
+     [](waysetup &way) { parentwithaclentries(way, "u:65534:r-x"); }, linkedfile::notalink, true, true, true},
+    {"ParentWithAnAclEntryItsMaskKeepsFromWriting", "a folder above whose ACL mask takes another user's write away",
+     [](waysetup &way) { parentwithaclentries(way, "u:65534:rwx,m::r-x"); }, linkedfile::notalink, true, true, true},
+    {"FoldersWithDefaultAclEntries", "folders whose default ACL would let others write what is made there",
+     [](waysetup &way) {
+         parentwithaclentries(way, "d:u:65534:rwx,d:g:65534:rwx,d:o::rwx");
+         if (way.skip.empty())
+             way.skip = addaclentries(way.profiles, "d:u:65534:rwx,d:g:65534:rwx,d:o::rwx");
+     },
+     linkedfile::notalink, true, true, true},
     {"VfatDrive", "a drive's FAT file system, which keeps no owners",
      [](waysetup &way) { mountownerless(way, "mkfs.vfat", "mount -t vfat -o umask=0"); }, linkedfile::notalink, true,
      true, true},
@@ -951,6 +992,23 @@ INSTANTIATE_TEST_SUITE_P(Files, WaysOfASave,
                              return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name;
                          });
 
+// A folder's default ACL takes the umask's place for what is made in it:
+// what the program makes there is the user's alone all the same, its mask
+// keeping every entry from writing.
+TEST_F(Files, WhatIsMadeWhereADefaultAclLetsOthersWriteIsTheUsersAlone)
+{
+    ASSERT_TRUE(makefolder(folder.string()));
+    if (const std::string why = addaclentries(folder, "d:u:65534:rwx,d:g:65534:rwx,d:o::rwx"); !why.empty())
+        GTEST_SKIP() << why;
+    ASSERT_TRUE(makefolder((folder / "made").string()));
+    ASSERT_TRUE(writefileatomic((folder / "saved").string(), "saved"));
+    ASSERT_EQ(writenewfileatomic((folder / "archive").string(), "archived"), newfileoutcome::written);
+    ASSERT_TRUE(appendtofile((folder / "log").string(), "line"));
+    for (const auto &[name, mode] :
+         {std::pair{"made", 0700u}, std::pair{"saved", 0600u}, std::pair{"archive", 0600u}, std::pair{"log", 0600u}})
+        EXPECT_EQ(permissionsof(folder / name), mode) << name;
+}
+
 // The ways a pop-up program can be: where they need mounts of their own (a
 // mount that forbids execution, a /dev without /dev/fd), this test program
 // runs their rows again in a mount namespace of its own, told by these.
@@ -997,8 +1055,17 @@ struct programway {
     void (*make)(const std::filesystem::path &at);
     const char *searchpath; // "@" stands for the test's folder; empty: the test's own
     programlaunch launched;
-    const char *output; // what the program wrote, "@" for the test's folder
+    const char *output;      // what the program wrote, "@" for the test's folder
+    bool aclentries = false; // it needs ACLs, which some file systems refuse
 };
+
+// The program file of the user's, as writeprogram makes it, with entries
+// added to its ACL (where the file system refuses them, the row is skipped).
+void programwithaclentries(const std::filesystem::path &path, const std::string &text, const std::string &entries)
+{
+    writeprogram(path, text);
+    EXPECT_EQ(addaclentries(path, entries), "");
+}
 
 const programway programways[] = {
     {"an ELF program", nullptr, "popup", [](const std::filesystem::path &at) { copyecho(at / "popup"); }, "",
@@ -1025,6 +1092,15 @@ const programway programways[] = {
     {"a missing interpreter", nullptr, "popup",
      [](const std::filesystem::path &at) { writeprogram(at / "popup", "#!" + (at / "own/missing").string() + "\n"); },
      "", programlaunch::missing, ""},
+    {"a program an ACL entry lets another user write", nullptr, "entrypopup",
+     [](const std::filesystem::path &at) { programwithaclentries(at / "entrypopup", tellingscript(), "u:65534:rw"); },
+     "", programlaunch::refused, "", true},
+    {"an interpreter an ACL entry lets another group write", nullptr, "popup",
+     [](const std::filesystem::path &at) {
+         programwithaclentries(at / "own/grouptell", tellingscript(), "g:65534:rwx");
+         writeprogram(at / "popup", "#!" + (at / "own/grouptell").string() + "\n");
+     },
+     "", programlaunch::refused, "", true},
     {"a file the system does not execute", nullptr, "popup",
      [](const std::filesystem::path &at) { writeprogram(at / "popup", "printf '%s\\n' ran\n"); }, "",
      programlaunch::notexecutable, ""},
@@ -1095,11 +1171,13 @@ std::string infolder(std::string text, const std::filesystem::path &at)
 
 // Starts each row's program through the start the organiser uses, with the
 // argument "first": what became of the start, and what the program wrote.
-void startprogramways(const std::filesystem::path &at, const char *mounts)
+// The rows that need ACLs run where the file system takes them.
+void startprogramways(const std::filesystem::path &at, const char *mounts, bool aclentries = false)
 {
     ensureqtapplication();
     for (const programway &way : programways) {
-        if ((mounts == nullptr) != (way.mounts == nullptr) || (mounts && std::string(mounts) != way.mounts))
+        if ((mounts == nullptr) != (way.mounts == nullptr) || (mounts && std::string(mounts) != way.mounts) ||
+            (way.aclentries && !aclentries))
             continue;
         SCOPED_TRACE(way.what);
         way.make(at);
@@ -1184,7 +1262,9 @@ TEST_F(Files, APopupProgramRunsAsTheSystemWouldRunIt)
         writeprogram(shared / "theirs", tellingscript());
         ASSERT_EQ(::chown((shared / "theirs").c_str(), nobody, nobody), 0);
     }
-    startprogramways(folder, nullptr);
+    std::ofstream(folder / "aclprobe") << "";
+    const std::string aclrefused = addaclentries(folder / "aclprobe", "u:65534:r");
+    startprogramways(folder, nullptr, aclrefused.empty());
 
     const std::string dev = (folder / "dev").string();
     const bool mounted =
@@ -1197,6 +1277,8 @@ TEST_F(Files, APopupProgramRunsAsTheSystemWouldRunIt)
                                         dev + "'/$name /dev/$name || exit 1; done && ! test -e /dev/fd");
     if (!mounted)
         GTEST_SKIP() << "no mount namespace of the test's own here: the rows that need one did not run";
+    if (!aclrefused.empty())
+        GTEST_SKIP() << "the rows with ACL entries did not run: " << aclrefused;
 }
 
 // Another process swaps a pipe and a plain file at a name, as fast as it
