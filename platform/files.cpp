@@ -854,6 +854,18 @@ int openprogramfile(const std::string &path, linkedfile *way, int *error)
     return checked.program;
 }
 
+bool newfilesletotherswrite(const std::string &folder)
+{
+    struct stat status {
+    };
+    if (::stat(folder.c_str(), &status) != 0)
+        return true;
+    const std::optional<std::vector<aclentry>> entries = aclentriesof(folder, "system.posix_acl_default");
+    // A new file's group is the maker's, or the folder's where the folder hands its own down.
+    const gid_t group = (status.st_mode & S_ISGID) != 0 ? status.st_gid : ::getegid();
+    return !entries || aclletsotherswrite(*entries, group, ::getuid());
+}
+
 void setaccountsource(std::function<accountlist()> source)
 {
     accountsource = std::move(source);

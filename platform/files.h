@@ -112,6 +112,14 @@ struct accountlist {
 // For tests: another source of them; an empty function puts the system's back.
 void setaccountsource(std::function<accountlist()> source);
 
+// Whether a file made in the folder by a call that leaves its mode to the
+// umask could be written by someone besides the user and root: the folder's
+// default ACL takes the umask's place for what is made there, and an entry
+// of it may give write to a user, a group (not the user's own private
+// group) or everyone. The program's own writers make their files user-only
+// whatever the folder gives; a library's file (a lock) keeps what it got.
+bool newfilesletotherswrite(const std::string &folder);
+
 // Reads a whole file; nothing when it is missing, unreadable, not a regular
 // file or larger than the limit. Paths starting ":/" name the program's own
 // compiled-in files.

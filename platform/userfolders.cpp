@@ -1,5 +1,7 @@
 #include "platform/userfolders.h"
 
+#include "platform/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -23,12 +25,14 @@ std::string locationorhome(QStandardPaths::StandardLocation location)
 }
 
 // A folder that is ours and that no one else may write to: anything another
-// user could place there (a lock file, a socket) would speak for our program.
+// user could place there (a lock file, a socket) would speak for our program,
+// and so would a file made there that its default ACL lets another write.
 bool ourswithoutotherwriters(const QString &folder)
 {
+    const QByteArray path = QFile::encodeName(folder);
     struct stat status;
-    return ::stat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           status.st_uid == ::getuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid() &&
+           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0 && !newfilesletotherswrite(path.toStdString());
 }
 
 // Our folder at the path, made user-only. The path is looked at before

@@ -14,6 +14,7 @@ std::string userdocumentslocation();
 
 // A user-only folder for the program's sockets and lock files: the runtime
 // folder when the session has one that is ours and writable by no one else,
-// else a 0700 folder of ours in the temp folder (or the home folder), never
-// one reached through a link.
+// nor gives another write to what is made in it (a default ACL entry), else
+// a 0700 folder of ours in the temp folder (or the home folder), never one
+// reached through a link.
 std::string userruntimefolder();

@@ -1000,6 +1000,7 @@ TEST_F(Files, WhatIsMadeWhereADefaultAclLetsOthersWriteIsTheUsersAlone)
     ASSERT_TRUE(makefolder(folder.string()));
     if (const std::string why = addaclentries(folder, "d:u:65534:rwx,d:g:65534:rwx,d:o::rwx"); !why.empty())
         GTEST_SKIP() << why;
+    EXPECT_TRUE(newfilesletotherswrite(folder.string()));
     ASSERT_TRUE(makefolder((folder / "made").string()));
     ASSERT_TRUE(writefileatomic((folder / "saved").string(), "saved"));
     ASSERT_EQ(writenewfileatomic((folder / "archive").string(), "archived"), newfileoutcome::written);

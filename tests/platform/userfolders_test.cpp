@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -92,6 +93,44 @@ TEST(userfolders, alinkplantedasourruntimefolderisneverfollowed)
     std::filesystem::remove(ours);
     EXPECT_EQ(runtimefolderwith(tempfolder, homefolder), ours);
     EXPECT_EQ(modeof(ours), 0700u);
+}
+
+// The session's runtime folder is used only where no one else can change
+// what it holds, nor what is made in it: an ACL entry that lets another
+// write to the folder, or a default entry that gives another write to what
+// is made there (the lock, made as the umask would have it), passes it over
+// for our own folder.
+TEST(userfolders, aruntimefolderwhoseaclletsotherswriteispassedover)
+{
+    ensureqtapplication();
+    QTemporaryDir temp, home;
+    ASSERT_TRUE(temp.isValid() && home.isValid());
+    if (std::system("command -v setfacl >/dev/null") != 0)
+        GTEST_SKIP() << "setfacl is not installed (scripts/setup.sh installs it)";
+    struct row {
+        const char *what;
+        const char *entries; // setfacl's spelling; "d:" before a default entry
+        bool used;
+    };
+    const row rows[] = {
+        {"an entry that lets another user only read", "u:65534:r-x", true},
+        {"an entry that lets another user write", "u:65534:rwx", false},
+        {"a default entry that lets another user write what is made there", "d:u:65534:rwx", false},
+        {"a default entry that lets another group write what is made there", "d:g:65534:rw", false},
+        {"a default entry that lets everyone write what is made there", "d:o::rw", false},
+        {"a default entry that lets another user only read what is made there", "d:u:65534:r", true},
+    };
+    int number = 0;
+    for (const row &r : rows) {
+        const std::string runtime = temp.path().toStdString() + "/run" + std::to_string(++number);
+        ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+        if (std::system(("setfacl -m '" + std::string(r.entries) + "' '" + runtime + "' 2>/dev/null").c_str()) != 0)
+            GTEST_SKIP() << "this file system refuses ACLs";
+        const environmentsetting session("XDG_RUNTIME_DIR", runtime);
+        const environmentsetting tmpdir("TMPDIR", temp.path().toStdString());
+        const environmentsetting homedir("HOME", home.path().toStdString());
+        EXPECT_EQ(userruntimefolder() == runtime, r.used) << r.what;
+    }
 }
 
 } // namespace
