@@ -1,6 +1,7 @@
 // The reader of the pop-up link's socket, handed any bytes as they might
 // arrive, in pieces: on the organiser's side command words, on the pop-up's
-// side settings records. It must take, skip or refuse them, never crash, hang
+// side settings records (among pictures, which the bitmap reader's own
+// target fuzzes). It must take, skip or refuse them, never crash, hang
 // or hold more than one message's limit, and a record it reads must write
 // back to the same record.
 #include "seedcheck.h"
@@ -59,7 +60,7 @@ int readstream(const std::uint8_t *data, std::size_t size, std::size_t limit)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const int commands = readstream(data, size, popupcommandlimit);
-    const int settings = readstream(data, size, popupsettingssize);
+    const int settings = readstream(data, size, popupmessagelimit);
     seedcheck::expectread(commands + settings > 0, "takepopupmessage");
     return 0;
 }

@@ -9,8 +9,8 @@
 
 #include <string>
 
-constexpr int reminderpopupwidth = 450;
-constexpr int reminderpopupheight = 115;
+constexpr int reminderpopupwidth = popuppicturewidth;
+constexpr int reminderpopupheight = popuppictureheight;
 
 // The pop-up's four snooze-for buttons, in order: a reminder of a time of day
 // snoozes for minutes, one of a date (general reminders and bills) for days.
@@ -47,8 +47,9 @@ void buildreminderpopupwindow();
 // its background from the skin's frame first when it has none, and sets the
 // buttons' shown flags and the snooze captions as the record passes them on.
 void drawreminderpopup(const reminderpopup &entry, int day, int month, int year);
-// Once the picture is in the pop-up's file it is not needed: the picture and
-// its background are given back until the next pop-up draws them again.
+// Once the picture is in the bytes sent to the pop-up it is not needed: the
+// picture and its background are given back until the next pop-up draws them
+// again.
 void releasereminderpopuppicture();
 
 // The settings record as the last rendering left the buttons.

@@ -79,6 +79,13 @@ int connecttolocalpath(const std::string &path)
     return fd;
 }
 
+namespace
+{
+
+constexpr std::size_t largeoutgoing = 64 * 1024;
+
+} // namespace
+
 localconnection::localconnection(int descriptor) : fd(descriptor)
 {
     const int flags = ::fcntl(fd, F_GETFL);
@@ -197,6 +204,9 @@ void localconnection::sendsome()
     if (fd < 0)
         return;
     writenotifier->setEnabled(false);
+    // A large message (the pop-up's picture) leaves no buffer of its size behind.
+    if (outgoing.capacity() > largeoutgoing)
+        std::string().swap(outgoing);
     if (closing)
         finish();
 }

@@ -1,7 +1,9 @@
 // What the organiser and its pop-up program say to each other over their local
 // socket: each message is a 4-byte little-endian length and that many bytes,
-// either a zero-terminated command word or the 819-byte settings record.
-// Pure functions, shared by both programs and fuzzed.
+// either a zero-terminated command word or the 819-byte settings record; the
+// organiser also sends the reminder's picture, a bitmap file's bytes, just
+// before the settings that show it. Pure functions, shared by both programs
+// and fuzzed.
 #pragma once
 
 #include <array>
@@ -13,6 +15,11 @@
 constexpr std::size_t popupsettingssize = 819;
 // A command word's message is never longer: the longest word is 25 bytes.
 constexpr std::size_t popupcommandlimit = 64;
+// The pop-up's picture, 450 x 115, comes as the bytes of a bitmap file; no
+// message to the pop-up program is longer than one of 32 bits a pixel.
+constexpr int popuppicturewidth = 450;
+constexpr int popuppictureheight = 115;
+constexpr std::size_t popupmessagelimit = std::size_t(popuppicturewidth) * popuppictureheight * 4 + 1024;
 
 // The ten buttons of the pop-up, in the settings record's order; a button's
 // name is the command word the pop-up sends for it.

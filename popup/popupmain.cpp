@@ -3,9 +3,10 @@
 // it never takes the keyboard from the window the user types in.
 // It is started by the organiser only, finds it through the socket named in
 // its environment, presents the token it read from its standard input, says
-// "ready", and gets the settings
-// record: where the picture and the skin are, which buttons show, where they
-// stand and what the snooze buttons say. A press on a button sends the
+// "ready", and gets the reminder's picture
+// and the settings record: where the skin is, which buttons show, where they
+// stand and what the snooze buttons say. Nothing of a pop-up is read from
+// the disk but the skin's buttons: a full disk shows the pop-ups all the same. A press on a button sends the
 // button's name back; every button but Show closes the pop-up. The program
 // then waits hidden for the organiser's next pop-up, which comes with a token
 // of its own to present; one started ahead of the first pop-up waits so from
@@ -29,6 +30,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <cerrno>
 #include <cstdio>
@@ -41,8 +44,8 @@ namespace
 {
 
 constexpr const char *fixedcaptions[popupbuttoncount] = {"OK", "Show", "Restart", "Paid", "Stop", "Snooze"};
-constexpr int pictureheight = 115;
-constexpr int picturewidth = 450;
+constexpr int pictureheight = popuppictureheight;
+constexpr int picturewidth = popuppicturewidth;
 // The idle counters of the organiser are reset at most this often.
 constexpr int inactivityreportms = 1000;
 
@@ -56,6 +59,8 @@ struct popupstate {
     std::string received;
     std::optional<popupsettings> settings;
     QImage picture;
+    // The picture that came for the settings to come, until they come.
+    std::optional<QImage> nextpicture;
     buttonpictures large;
     buttonpictures small;
     int pressed = -1;
@@ -258,18 +263,25 @@ void hidepopup()
     window->hide();
 }
 
+// The picture the organiser drew, as the bytes of a bitmap file of the
+// pop-up's size; nothing for anything else.
+std::optional<QImage> pictureof(std::string_view message)
+{
+    const std::optional<canvas> picture = decodebmp(message);
+    if (!picture || picture->width() != picturewidth || picture->height() != pictureheight)
+        return std::nullopt;
+    return picture->image();
+}
+
 void showsettings(const popupsettings &settings)
 {
-    const std::optional<std::string> picturepath = findincasepath(settings.datafolder, "Popup/popupimage.bmp");
-    const std::optional<canvas> picture = picturepath ? readbmpfile(*picturepath) : std::nullopt;
-    if (!picture) {
-        say("the reminder's picture " + (picturepath ? *picturepath : settings.datafolder + "/Popup/popupimage.bmp") +
-            " cannot be read; ending");
+    if (!popup.nextpicture) {
+        say("the reminder's settings came without its picture; ending");
         endpopup(); // the organiser hears it end and goes on with the queue
         return;
     }
     popup.settings = settings;
-    popup.picture = picture->image();
+    popup.picture = *std::exchange(popup.nextpicture, std::nullopt);
     const std::string skinfolder = settings.programfolder + "/Skins/" + settings.skinname;
     popup.large = {buttonpicture(skinfolder, "butlargerectup.bmp", 50),
                    buttonpicture(skinfolder, "butlargerectdown.bmp", 50)};
@@ -290,7 +302,7 @@ void hear()
     popup.received.append(popup.socket->readall());
     std::string message;
     for (;;) {
-        const popupmessageresult result = takepopupmessage(popup.received, popupsettingssize, message);
+        const popupmessageresult result = takepopupmessage(popup.received, popupmessagelimit, message);
         if (result == popupmessageresult::needmore)
             return;
         if (result == popupmessageresult::broken) {
@@ -302,13 +314,20 @@ void hear()
         const std::optional<std::string> word = popupcommandword(message);
         if (word && word->rfind(popupnextword, 0) == 0) {
             hidepopup();
+            popup.nextpicture.reset();
             send(word->substr(std::string_view(popupnextword).size()));
             send("ready");
             continue;
         }
+        // The picture of the pop-up whose settings come next.
+        if (std::optional<QImage> picture = message.size() != popupsettingssize ? pictureof(message) : std::nullopt) {
+            popup.nextpicture = std::move(picture);
+            continue;
+        }
         const std::optional<popupsettings> settings = decodepopupsettings(message);
         if (!settings) {
-            say("a message from the organiser that is neither a word nor the settings was passed over; waiting");
+            say("a message from the organiser that is neither a word, a picture nor the settings was passed over; "
+                "waiting");
             continue;
         }
         if (settings->close) {

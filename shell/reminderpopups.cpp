@@ -36,6 +36,7 @@
 #include "skin/textentry.h"
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -45,6 +46,9 @@ enum class popuppress : std::uint8_t { none, show, pay };
 struct reminderpopupsstate {
     std::uint8_t lockseen = 0;    // the lock as the last second saw it
     std::string lastpopupfailure; // the failure logged last since a pop-up last showed
+    // The picture of the pop-up starting, as a bitmap file's bytes, until its
+    // program is ready for it.
+    std::string picture;
     // A press on Show or Paid waiting for the edit in its way to close, and
     // what it named: the entry shown, the bill to pay.
     popuppress waiting = popuppress::none;
@@ -118,6 +122,16 @@ void sendsettings(bool close)
         writeerrorlog("Popup window not found");
 }
 
+// The picture goes down the pop-up's connection just before the settings
+// that show it, never through a file: a disk without room holds no pop-up back.
+void sendpictureandsettings()
+{
+    const std::string picture = std::exchange(reminderpopupskept.picture, std::string());
+    if (!picture.empty())
+        sendpopupmessage(picture);
+    sendsettings(false);
+}
+
 // A pop-up that never showed or went away unanswered releases the queue: its
 // entry waits in the log as it was and is shown once the program can show it.
 // A failure that stays (the program missing) is logged once, not at every
@@ -127,6 +141,7 @@ void popupfailed(const std::string &reason)
     if (reason != reminderpopupskept.lastpopupfailure)
         writeerrorlog(reason);
     reminderpopupskept.lastpopupfailure = reason;
+    reminderpopupskept.picture = std::string();
     if (popuprunning)
         reminderpopupnotshown();
 }
@@ -134,7 +149,7 @@ void popupfailed(const std::string &reason)
 void popupready()
 {
     reminderpopupskept.lastpopupfailure.clear();
-    sendsettings(false);
+    sendpictureandsettings();
 }
 
 void popupcommand(const std::string &word)
@@ -152,15 +167,14 @@ std::string popupprogrampath()
 void showreminderpopupprogram(std::uint16_t entry)
 {
     drawreminderpopup(reminderlog[entry], currentdate.todayday, currentdate.todaymonth, currentdate.todayyear);
-    const std::string folder = joinpath(datafolder, "Popup");
-    if (datafolder.empty() || !makefolder(folder) ||
-        !writebmpfile(joinpath(folder, "popupimage.bmp"), skinbitmaps.reminderpopuppicture)) {
-        popupfailed("Popup picture could not be saved");
+    reminderpopupskept.picture = encodebmp(skinbitmaps.reminderpopuppicture);
+    if (reminderpopupskept.picture.empty()) {
+        popupfailed("Popup picture could not be made");
         return;
     }
     releasereminderpopuppicture();
-    // The picture, its copy and the file's bytes were half a megabyte, made
-    // for this pop-up alone: they go back rather than stay resident till the next.
+    // The picture and its copy were half a megabyte, made for this pop-up
+    // alone: they go back rather than stay resident till the next.
     releaseunusedmemory();
     startpopupprogram(popupprogrampath());
 }

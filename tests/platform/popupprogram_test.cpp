@@ -3,6 +3,7 @@
 // why, even in the moment between its connect and its first words, which the
 // connect gate (connectgate.cpp) holds open.
 #include "eventloopwait.h"
+#include "platform/bmpfile.h"
 #include "platform/localsockets.h"
 #include "platform/popupmessages.h"
 #include "qtapp.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -109,6 +111,57 @@ TEST_F(popupprogram, endssayingwhywhentheorganisergoesbetweenitsconnectanditsfir
         std::filesystem::remove(folder / "connected");
         std::filesystem::remove(folder / "go");
     }
+}
+
+// The program as the organiser finds it: it presents its token and asks for
+// its settings; the picture comes down the connection before them, and it
+// shows it (no file anywhere), and waits on for the next pop-up. Settings
+// that come without a picture end it, saying so: the organiser hears it end
+// and the reminder waits.
+TEST_F(popupprogram, showsthepicturesentwithitssettingsandendswithoutone)
+{
+    const int listener = listenatlocalpath(socketpath, 4);
+    ASSERT_GE(listener, 0);
+    ASSERT_NO_FATAL_FAILURE(start("first\n"));
+    ASSERT_NO_FATAL_FAILURE(waitheld());
+    localconnection organiser(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
+    ASSERT_TRUE(organiser.connected());
+    letgo();
+    std::string received;
+    std::vector<std::string> words;
+    const auto heard = [&](std::size_t count) {
+        return waitwhileeventsrun(
+            [&] {
+                received += organiser.readall();
+                for (std::string message;
+                     takepopupmessage(received, popupcommandlimit, message) == popupmessageresult::message;)
+                    words.push_back(popupcommandword(message).value_or("?"));
+                return words.size() >= count || !organiser.connected();
+            },
+            60000);
+    };
+    ASSERT_TRUE(heard(2));
+    ASSERT_EQ(words, (std::vector<std::string>{"first", "ready"}));
+
+    popupsettings settings;
+    settings.programfolder = ORVANE_PROGRAM_DIR;
+    settings.datafolder = (folder / "nowhere").string();
+    settings.skinname = "RUrov";
+    settings.shown[popupok] = 1;
+    const auto record = encodepopupsettings(settings);
+    const std::string recordbytes(reinterpret_cast<const char *>(record.data()), record.size());
+    organiser.write(framepopupmessage(encodebmp(canvas(popuppicturewidth, popuppictureheight))));
+    organiser.write(framepopupmessage(recordbytes));
+    // Shown and waiting: the next pop-up's token is heard and presented.
+    organiser.write(framepopupcommand(std::string(popupnextword) + "second"));
+    ASSERT_TRUE(heard(4));
+    EXPECT_EQ(words, (std::vector<std::string>{"first", "ready", "second", "ready"}));
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    organiser.write(framepopupmessage(recordbytes));
+    ASSERT_NO_FATAL_FAILURE(expectended(0, "the reminder's settings came without its picture; ending"));
+    ::close(listener);
+    ::unlink(socketpath.c_str());
 }
 
 // An organiser gone before the program connects, or before it wrote the

@@ -5,8 +5,11 @@
 #include "organiser/reminderlog.h"
 #include "organiser/reminderpopupcommands.h"
 #include "organiser/reminderpopuppicture.h"
+#include "platform/bmpfile.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/localsockets.h"
+#include "platform/popupmessages.h"
 #include "platform/popupprocess.h"
 #include "platform/system.h"
 #include "profiles/editions.h"
@@ -31,6 +34,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -238,8 +244,8 @@ TEST_F(reminderpopupprogram, onethatcrashesorneveranswersleavesitsreminderwaitin
         std::filesystem::remove(errorlog);
         for (int minute = 0; minute < 2; ++minute) {
             nextminute();
-            // Started: the picture is saved for it and the entry waits for its answer.
-            EXPECT_TRUE(std::filesystem::exists(datafolder + "/Popup/popupimage.bmp"));
+            // Started: the entry waits for its answer; its picture is written nowhere.
+            EXPECT_FALSE(std::filesystem::exists(datafolder + "/Popup"));
             EXPECT_EQ(popuprunning, 1);
             EXPECT_EQ(currentpopupentry, 0);
             ASSERT_TRUE(waitfor([] { return popuprunning == 0; }));
@@ -329,6 +335,53 @@ TEST_F(reminderpopupprogram, aprofileswitchclosestheoldprofilespopup)
     reminderpopupcommand("reminderpopupshoworvane");
     EXPECT_EQ(currentpopupentry, nopopupentry);
     deferredactions[deferredaction::reload].active = 0;
+}
+
+// No write succeeds (a full disk): the reminder pops up all the same. Its
+// picture is written nowhere; it goes down the pop-up program's connection
+// just before the settings that show it. This test is the program's end of
+// the connection, with the token its stand-in was given.
+TEST_F(reminderpopupprogram, apopupshowswhenthedatafoldertakesnofile)
+{
+    const std::string tokenfile = programfolder + "/token";
+    standin("read -r token; echo \"$token\" > '" + tokenfile + "'; exec sleep 600");
+    setfilewritesfail(true);
+    nextminute();
+    EXPECT_EQ(popuprunning, 1);
+    std::string token;
+    ASSERT_TRUE(waitfor([&] {
+        std::ifstream(tokenfile) >> token;
+        return !token.empty();
+    }));
+    localconnection program(connecttolocalpath(popuplinkservername()));
+    program.write(framepopupcommand(token));
+    program.write(framepopupcommand("ready"));
+    std::string received;
+    std::vector<std::string> messages;
+    ASSERT_TRUE(waitfor([&] {
+        received += program.readall();
+        for (std::string message;
+             takepopupmessage(received, popupmessagelimit, message) == popupmessageresult::message;)
+            messages.push_back(message);
+        return messages.size() >= 2;
+    }));
+    ASSERT_EQ(messages.size(), 2u);
+    const std::optional<canvas> picture = decodebmp(messages[0]);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), reminderpopupwidth);
+    EXPECT_EQ(picture->height(), reminderpopupheight);
+    const std::optional<popupsettings> settings = decodepopupsettings(messages[1]);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->close, 0);
+    EXPECT_EQ(settings->programfolder, programfolder);
+    EXPECT_EQ(popuprunning, 1);
+    EXPECT_FALSE(std::filesystem::exists(datafolder + "/Popup"));
+
+    // Its OK is heard: the reminder is done.
+    program.write(framepopupcommand("reminderpopupok"));
+    EXPECT_TRUE(waitfor([] { return popuprunning == 0; }));
+    setfilewritesfail(false);
+    EXPECT_EQ(reminderlog[0].state, reminderdone);
 }
 
 } // namespace
