@@ -18,10 +18,12 @@ namespace
 enum randomsource { generalsource = 0, todosource = 1, birthdaysource = 2, billsource = 3 };
 
 // A date of this year after today, day and month compared: only dates up to
-// 31 December count.
+// 31 December count. They are the day table's, weekday and all: while the
+// table is of another year (the new year's setup not yet answered) none is.
 bool laterthisyear(int month, int day, const randomreminderinput &today)
 {
-    return month < 12 && (month > today.month || (month == today.month && day > today.day));
+    const int tableyear = daytableyear > 0 ? daytableyear : today.year;
+    return tableyear == today.year && month < 12 && (month > today.month || (month == today.month && day > today.day));
 }
 
 unsigned drawbelow(const randomreminderinput &input, unsigned n)
@@ -107,7 +109,8 @@ std::uint16_t randombill(const randomreminderinput &input)
         if (date.year < 0 || date.month < 0 || date.day < 1 ||
             datetominutes(date.year, date.month, date.day, 0) <= today)
             continue;
-        // A date this table has no day for (29 February of another year) has no weekday to show.
+        // A date this table has no day for (29 February of another year) has
+        // no record to find its earlier entry by.
         if (finddayrecord(date.day, date.month) == nodayrecord)
             continue;
         if (isreminderlogged(randombillkind, date.month, date.day, index, 1))
@@ -130,8 +133,9 @@ std::uint16_t randombill(const randomreminderinput &input)
         if (due != 0)
             text += " $" + formatmoney(due);
     }
-    return addrandomentry(randombillkind, pick, daytable[dayindex].weekday, date.day, date.month, 0, text,
-                          record.advancewarning);
+    // The date may be next year's, or later: its weekday is its own year's.
+    return addrandomentry(randombillkind, pick, weekdayofdate(date.day, date.month, date.year), date.day, date.month, 0,
+                          text, record.advancewarning);
 }
 
 std::uint16_t randomtodo(const randomreminderinput &input)

@@ -64,14 +64,21 @@ std::uint8_t anypopuppending()
 
 countdate reminderentrydate(const reminderpopup &entry, int todayyear, int todaymonth, int todayday)
 {
-    if (entry.kind == dailyreminderkind || entry.kind == generalreminderkind) {
-        const int tableyear = daytableyear > 0 ? daytableyear : todayyear;
+    const int tableyear = daytableyear > 0 ? daytableyear : todayyear;
+    if (entry.kind == dailyreminderkind || entry.kind == generalreminderkind)
         return dateofminutes(datetominutes(tableyear - (keptovernewyear(entry) ? 1 : 0), entry.month, entry.day, 0));
-    }
+    // A later day of the table's year: none of these goes on into the next.
+    if (entry.kind == randomgeneralkind || entry.kind == randombirthdaykind)
+        return dateofminutes(datetominutes(tableyear, entry.month, entry.day, 0));
     const double today = datetominutes(todayyear, todaymonth, todayday, 0);
     double nearest = datetominutes(todayyear, entry.month, entry.day, 0);
-    for (const int year : {todayyear - 1, todayyear + 1}) {
+    for (const int year : {todayyear, todayyear - 1, todayyear + 1}) {
         const double candidate = datetominutes(year, entry.month, entry.day, 0);
+        // A random bill's date, its bill's next date, may be most of a year
+        // ahead: it is the one that falls on the weekday it was made with
+        // (three years in a row never share one).
+        if (entry.kind == randombillkind && dateofminutes(candidate).weekday == entry.weekday)
+            return dateofminutes(candidate);
         if (std::fabs(candidate - today) < std::fabs(nearest - today))
             nearest = candidate;
     }

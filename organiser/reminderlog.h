@@ -149,9 +149,11 @@ std::uint16_t findreminderlogentry(std::int16_t kind, std::int16_t month, std::i
 // weekday of that date). A daily or general reminder's is its day record's:
 // the day table's year, whose records of months 12 and 13 are the next
 // January and February, and the year before for one kept over the turn of
-// the year (it names no slot). Another entry carries no year of its own: the
-// year that puts it nearest to today is taken. Today's year stands for the
-// table's while none is loaded.
+// the year (it names no slot). A random general reminder's or birthday's is
+// a day of the table's year too. Another entry carries no year of its own:
+// the year that puts it nearest to today is taken, or for a random bill's the
+// year, of last, this and next, whose date falls on the entry's weekday.
+// Today's year stands for the table's while none is loaded.
 countdate reminderentrydate(const reminderpopup &entry, int todayyear, int todaymonth, int todayday);
 // In-use entries that are urgent and still to be popped up.
 int counturgentreminders();

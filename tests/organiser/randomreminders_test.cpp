@@ -56,6 +56,15 @@ class randomreminders : public ::testing::Test
         (type == payasyougobill ? record.duedate : record.paymentdate) = next;
     }
 
+    // The first entry a run of new days adds: nothing when none in fifty does.
+    static std::uint16_t firstadded(const randomreminderinput &input)
+    {
+        std::uint16_t entry = nopopupentry;
+        for (int tries = 0; tries < 50 && entry == nopopupentry; ++tries)
+            entry = generaterandomreminder(input);
+        return entry;
+    }
+
     static int loggedkinds(std::int16_t kind)
     {
         int count = 0;
@@ -140,9 +149,7 @@ TEST_F(randomreminders, EachSourceQueuesItsEntry)
         {false, false, false, true, randombillkind, 0, 1, 7, 0, "Car $1,234.50", 0},
     };
     for (const sourcecase &c : cases) {
-        std::uint16_t entry = nopopupentry;
-        for (int tries = 0; tries < 50 && entry == nopopupentry; ++tries)
-            entry = generaterandomreminder(today(randomoften, c.general, c.todos, c.birthdays, c.bills));
+        const std::uint16_t entry = firstadded(today(randomoften, c.general, c.todos, c.birthdays, c.bills));
         ASSERT_NE(entry, nopopupentry) << c.text;
         const reminderpopup &queued = reminderlog[entry];
         EXPECT_EQ(queued.kind, c.kind);
@@ -153,9 +160,7 @@ TEST_F(randomreminders, EachSourceQueuesItsEntry)
         EXPECT_EQ(queued.text, c.text);
         EXPECT_EQ(queued.advancewarning, c.advancewarning) << c.text;
         // Picked again, it replaces its own entry rather than adding another.
-        std::uint16_t again = nopopupentry;
-        for (int tries = 0; tries < 50 && again == nopopupentry; ++tries)
-            again = generaterandomreminder(today(randomoften, c.general, c.todos, c.birthdays, c.bills));
+        firstadded(today(randomoften, c.general, c.todos, c.birthdays, c.bills));
         if (c.kind == randomtodokind || c.kind == randombirthdaykind) {
             EXPECT_EQ(loggedkinds(c.kind), 1) << c.text;
         }
@@ -203,11 +208,58 @@ TEST_F(randomreminders, RegularBillsAskForWhatIsDue)
         record.minpaymentaspercent = c.aspercent;
         record.fixedpayment = c.fixed;
         record.minpaymentpercent = c.percent;
-        std::uint16_t entry = nopopupentry;
-        for (int tries = 0; tries < 50 && entry == nopopupentry; ++tries)
-            entry = generaterandomreminder(today(randomoften, false, false, false, true));
+        const std::uint16_t entry = firstadded(today(randomoften, false, false, false, true));
         ASSERT_NE(entry, nopopupentry);
         EXPECT_EQ(reminderlog[entry].text, c.text);
+        clearreminderlog();
+    }
+}
+
+// Each entry carries the weekday of the date it names. A bill's next date in
+// the next year has that year's weekday, not the table's date of the same
+// name. While the table is still last year's (the new year's setup not yet
+// answered) its days have passed: no general reminder or birthday of it is
+// picked, whatever its day and month.
+TEST_F(randomreminders, EachEntryHasTheWeekdayOfItsOwnDate)
+{
+    setclocksource([] { return datetime{2028, 12, 20, 9, 0, 0, 0}; });
+    clearprofiledata();
+    daytable[finddayrecord(30, 11)].general[0].text = "Book the flights";
+    personalcontacttable[0].firstname = "Ada";
+    personalcontacttable[0].surname = "Lovelace";
+    personalcontacttable[0].birthday = 30;
+    personalcontacttable[0].birthmonth = 11;
+    addbill(0, "Car", payasyougobill, 10000, {5, 0, 2029});
+    struct sourcecase {
+        bool general, birthdays, bills;
+        std::int16_t kind, weekday;
+    };
+    const sourcecase cases[] = {
+        {true, false, false, randomgeneralkind, 5},  // Saturday 30 December 2028
+        {false, true, false, randombirthdaykind, 5}, // Saturday 30 December 2028
+        {false, false, true, randombillkind, 4},     // Friday 5 January 2029
+    };
+    for (const sourcecase &c : cases) {
+        randomreminderinput input = today(randomoften, c.general, false, c.birthdays, c.bills);
+        input.year = 2028;
+        input.month = 11;
+        input.day = 20;
+        std::uint16_t entry = firstadded(input);
+        ASSERT_NE(entry, nopopupentry) << c.kind;
+        EXPECT_EQ(reminderlog[entry].weekday, c.weekday) << c.kind;
+        clearreminderlog();
+
+        // 2 January 2029, the table still 2028's.
+        input.year = 2029;
+        input.month = 0;
+        input.day = 2;
+        entry = firstadded(input);
+        if (c.kind == randombillkind) {
+            ASSERT_NE(entry, nopopupentry);
+            EXPECT_EQ(reminderlog[entry].weekday, c.weekday);
+        } else {
+            EXPECT_EQ(entry, nopopupentry) << c.kind << ": a day of last year's table was picked";
+        }
         clearreminderlog();
     }
 }

@@ -3,6 +3,7 @@
 #include "organiser/reminderpopuppicture.h"
 
 #include "organiser/daytable.h"
+#include "organiser/randomreminders.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,35 @@ TEST(reminderpopuppicture, theduelineofthedateareminderwasmadefor)
         entry.item = c.item;
         EXPECT_EQ(reminderpopupviewof(entry, c.todayday, c.todaymonth, c.todayyear).dueline, c.dueline)
             << c.day << "/" << c.month + 1 << " slot " << c.item;
+    }
+    daytableyear = tableyear;
+}
+
+// A random reminder names the day it was made for, however far ahead: a
+// general reminder's or birthday's later in the table's year, a bill's next
+// date in the year whose date falls on the weekday it was made with.
+TEST(reminderpopuppicture, theduelineofarandomreminder)
+{
+    const std::int16_t tableyear = daytableyear;
+    struct testcase {
+        std::int16_t kind, day, month, weekday;
+        int todayday, todaymonth, todayyear;
+        const char *dueline;
+    };
+    const testcase cases[] = {
+        {randombirthdaykind, 30, 11, 6, 2, 0, 2029, "Sunday 30th December"},
+        {randomgeneralkind, 1, 11, 1, 15, 5, 2026, "Tuesday 1st December"},
+        {randomgeneralkind, 16, 5, 1, 15, 5, 2026, "Tomorrow"},
+        {randombillkind, 1, 2, 0, 15, 5, 2026, "Monday 1st March"},
+        {randombillkind, 20, 5, 5, 15, 5, 2026, "Saturday 20th June"},
+        {randombillkind, 5, 0, 4, 20, 11, 2028, "Friday 5th January"},
+    };
+    for (const testcase &c : cases) {
+        daytableyear = std::int16_t(c.todayyear);
+        reminderpopup entry = entryof(c.kind, c.day, c.month, 0);
+        entry.weekday = c.weekday;
+        EXPECT_EQ(reminderpopupviewof(entry, c.todayday, c.todaymonth, c.todayyear).dueline, c.dueline)
+            << c.kind << " " << c.day << "/" << c.month + 1;
     }
     daytableyear = tableyear;
 }

@@ -7,12 +7,16 @@
 // a skin change.
 #include "bills/billengine.h"
 #include "bills/billforms.h"
-#include "bills/billwindows.h"
 #include "bills/bills.h"
+#include "bills/billwindows.h"
+#include "billsmade.h"
+#include "organiser/contacts.h"
 #include "organiser/daytable.h"
+#include "organiser/randomreminders.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "organiser/reminderpopupcommands.h"
+#include "organiser/reminderpopuppicture.h"
 #include "organiser/reminderslots.h"
 #include "platform/clock.h"
 #include "platform/editbox.h"
@@ -23,8 +27,8 @@
 #include "profiles/editions.h"
 #include "profiles/fileselector.h"
 #include "profiles/newyearsetup.h"
-#include "profiles/profilelock.h"
 #include "profiles/profiledata.h"
+#include "profiles/profilelock.h"
 #include "profiles/profileprefs.h"
 #include "profiles/profilesaving.h"
 #include "profiles/profileshost.h"
@@ -42,7 +46,6 @@
 #include "skin/textcode.h"
 #include "skin/textentry.h"
 #include "skin/textfields.h"
-#include "billsmade.h"
 #include "skinload.h"
 #include "testfolder.h"
 
@@ -916,6 +919,71 @@ TEST_F(reminderonce, AClockPutBackOverTheNewYearKeepsTheNewYearsFile)
     EXPECT_NE(data->find(encodefiletext("Plan the year")), std::string::npos);
     EXPECT_FALSE(exists("home.d26"));
     fs::remove_all(folder);
+}
+
+// A contact born on 30 December and random birthday reminders on most days.
+// One made in December 2028 about its 30 December waits (quiet mode) and goes
+// with the old year; the program, off over the New Year, starts on 1 January
+// 2029 with the old year's table. Those of the days after name the coming
+// birthday by its own weekday: Sunday 30 December 2029, not Saturday, the
+// weekday of the 30 December just past.
+TEST_F(reminderonce, ARandomBirthdayNamesTheWeekdayOfItsOwnDay)
+{
+    std::srand(92);
+    profileoptions.randomfrequency = 3;
+    profileoptions.usegeneralasrandom = 0;
+    profileoptions.usetodosasrandom = 0;
+    profileoptions.usebillsasrandom = 0;
+    profileoptions.usepersonalcontactsasrandom = 1;
+    static std::vector<std::string> duelines;
+    duelines.clear();
+    reminderdispatchhost.showreminderpopup = [](std::uint16_t entry) {
+        showing = true;
+        shown.push_back({reminderlog[entry].text, clocknow.hour * 100 + clocknow.minute});
+        if (reminderlog[entry].kind == randombirthdaykind)
+            duelines.push_back(
+                reminderpopupviewof(reminderlog[entry], clocknow.day, clocknow.month - 1, clocknow.year).dueline);
+    };
+    const auto birthdays = [] {
+        std::vector<std::int16_t> weekdays;
+        for (const reminderpopup &entry : reminderlog)
+            if (entry.inuse && entry.kind == randombirthdaykind)
+                weekdays.push_back(entry.weekday);
+        return weekdays;
+    };
+
+    lastprocessedminute = 0;
+    clocknow = at(2028, 12, 15, 9, 0);
+    clearprofiledata();
+    personalcontacttable[0].firstname = "Ada";
+    personalcontacttable[0].surname = "Lovelace";
+    personalcontacttable[0].birthday = 30;
+    personalcontacttable[0].birthmonth = 11;
+    startat(clocknow);
+    quietmode = 1;
+    for (int day = 16; day < 30; ++day)
+        tickat(at(2028, 12, day, 9, 0));
+    ASSERT_EQ(birthdays(), std::vector<std::int16_t>{5}) << "Saturday 30 December 2028, waiting";
+    quietmode = 0;
+
+    tickat(at(2029, 1, 1, 9, 0));
+    ASSERT_EQ(newyearpending, 1);
+    newyearsetupok();
+    newyearsetupopening = 0;
+    EXPECT_TRUE(birthdays().empty()) << "a random reminder of the old year's day went on into the new year";
+    runanswering(2029, 1, 1, 901, 905);
+    for (int day = 2; day < 10; ++day) {
+        tickat(at(2029, 1, day, 9, 0));
+        ASSERT_EQ(newdaygreetingpending, 1);
+        acknowledgenewday(false);
+        // Its modal window has returned (no event loop runs it here).
+        newdaygreetingopening = 0;
+        runanswering(2029, 1, day, 901, 905);
+    }
+    EXPECT_EQ(birthdays(), std::vector<std::int16_t>{6}) << "Sunday 30 December 2029";
+    ASSERT_FALSE(duelines.empty());
+    for (const std::string &dueline : duelines)
+        EXPECT_EQ(dueline, "Sunday 30th December");
 }
 
 } // namespace
