@@ -252,9 +252,12 @@ void dispatchduereminders()
         if (isprogrammessage(entry.kind)) {
             offer(index);
         } else {
-            // A pop-up the lock closed comes back with the unlock, not
-            // before, whatever may show while locked.
-            const bool closedbylock = now.locked && entry.snoozestate == reminderclosedbyprogram;
+            // Where reminders pop up under the lock, the pop-up the lock
+            // closed waits for the unlock, as the lock promised. Where they
+            // are held back, it is chosen as any due one is: nothing shows,
+            // and the window comes to the front and blinks for it.
+            const bool waitsforunlock =
+                now.locked && now.showremindersiflocked && entry.snoozestate == reminderclosedbyprogram;
             if (isoverdue(entry, now)) {
                 if (now.quietmode) {
                     blink = true;
@@ -269,7 +272,7 @@ void dispatchduereminders()
                             reminderdispatchhost.schedulepopup();
                         }
                     }
-                    if (entry.active && !closedbylock)
+                    if (entry.active && !waitsforunlock)
                         offer(index);
                 }
             }
@@ -288,7 +291,7 @@ void dispatchduereminders()
             if (entry.active && entry.state == reminderqueued && showswhenqueued(entry, now)) {
                 if (now.quietmode)
                     blink = true;
-                else if (!closedbylock)
+                else if (!waitsforunlock)
                     offer(index);
             }
         }

@@ -419,10 +419,11 @@ TEST_F(reminderonce, YesToTheSnoozingQuestionLeavesWhatStopQuietenedQuiet)
 
 // The padlock closes the pop-up on screen as the lock begins. What falls due
 // under the lock pops up meanwhile where the preference lets it, once, and
-// stays up; where it does not, it waits and the window blinks. The pop-up the
-// lock closed comes back at the unlock, the new year's setup comes while
-// locked only with the preference on, and the greeting waits for the unlock
-// whatever the preference.
+// stays up, while the pop-up the lock closed waits for the unlock; where it
+// does not, both wait, and from the next second the window blinks for the
+// one the lock closed, which comes first at the unlock. The new year's setup
+// comes while locked only with the preference on, and the greeting waits for
+// the unlock whatever the preference.
 TEST_F(reminderonce, UnderTheLockThePreferenceDecidesWhatPopsUp)
 {
     struct lockcase {
@@ -432,7 +433,7 @@ TEST_F(reminderonce, UnderTheLockThePreferenceDecidesWhatPopsUp)
     const lockcase cases[] = {
         // Bravo turns urgent on screen at 13:59: shown again with its urgent picture.
         {true, {{"Alpha", 1350}, {"Bravo", 1358}, {"Bravo", 1359}, {"Alpha", 1405}}},
-        {false, {{"Alpha", 1350}, {"Bravo", 1405}, {"Alpha", 1405}}},
+        {false, {{"Alpha", 1350}, {"Alpha", 1405}, {"Bravo", 1405}}},
     };
     for (const lockcase &c : cases) {
         SCOPED_TRACE(c.showiflocked ? "shown while locked" : "held while locked");
@@ -455,6 +456,9 @@ TEST_F(reminderonce, UnderTheLockThePreferenceDecidesWhatPopsUp)
                 clocknow = {2027, 12, 31, 13, minute, second, 0};
                 timeupdatertimerTimer();
                 settle();
+                if (minute == 51)
+                    EXPECT_EQ(reminderwaitingwhilelocked, !c.showiflocked)
+                        << "the window blinks for the pop-up the lock closed where reminders are held back";
             }
         EXPECT_EQ(popuprunning, c.showiflocked) << "shown while locked, it stays up";
         EXPECT_EQ(reminderwaitingwhilelocked, !c.showiflocked);
