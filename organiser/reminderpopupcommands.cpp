@@ -61,11 +61,15 @@ void stopurgentreminders()
             entry.snoozeuntil = now;
     }
     hideskinelement(popupbuttonnames[popupstop]);
-    // The entry shown is answered too, also when it was no longer active (a
-    // snooze that woke for this pop-up).
+    // The entry shown is answered whatever its kind: a bill's weekly overdue
+    // notice, which the others' Stop leaves to come, is quietened when it is
+    // the one Stop was pressed on; one no longer active (a snooze that woke
+    // for this pop-up) ends its snooze.
     if (index != nopopupentry) {
-        reminderlog[index].urgentmark = 0;
-        endsnooze(reminderlog[index]);
+        reminderpopup &shown = reminderlog[index];
+        shown.active = 0;
+        shown.urgentmark = 0;
+        endsnooze(shown);
     }
     // The next due entry shows at the next minute, not at once.
     forgetpopupentry();

@@ -227,6 +227,22 @@ TEST_F(reminderpopupcommands, stopquietenseveryurgentreminderbutweeklyoverduebil
     EXPECT_EQ(popuprunning, 0);
     EXPECT_EQ(currentpopupentry, nopopupentry);
     EXPECT_EQ(record.timeupdates, before); // the next one shows at the next minute
+
+    // Pressed on a weekly overdue notice, Stop answers that one: no dispatch
+    // offers it again, while another weekly notice still waits its turn.
+    reminderlog[2] = overdue;
+    reminderlog[2].text = "Another overdue bill";
+    reminderpopup &weekly = showing(billreminderkind, 1, reminderurgent);
+    weekly.weeklyoverdue = 1;
+    weekly.day = 1; // overdue since the 1st
+    currentpopupcopy = weekly;
+    reminderpopupcommand("reminderpopupstop");
+    EXPECT_EQ(weekly.active, 0);
+    EXPECT_EQ(weekly.urgentmark, 0);
+    EXPECT_EQ(reminderlog[2].active, 1);
+    EXPECT_EQ(record.keptwithbills, 1);
+    dispatchduereminders();
+    EXPECT_EQ(currentpopupentry, nopopupentry);
 }
 
 // A snooze that woke for this pop-up: an answer ends it for good, and what
