@@ -1,9 +1,7 @@
 #include "organiser/reminderdispatch.h"
 
 #include "bills/bills.h"
-#include "organiser/daytable.h"
 #include "organiser/organiserhost.h"
-#include "organiser/reminderstate.h"
 #include "skin/dates.h"
 
 #include <cmath>
@@ -92,49 +90,12 @@ void endpopupfor(std::uint16_t index)
     reminderdispatchhost.requesttimeupdate();
 }
 
-void markitemreminded(const reminderpopup &entry)
-{
-    switch (entry.kind) {
-    case dailyreminderkind:
-    case generalreminderkind: {
-        const std::int16_t record = finddayrecord(entry.day, entry.month);
-        if (record == nodayrecord || entry.item < 0)
-            return;
-        if (entry.kind == dailyreminderkind && entry.item < dailyslotcount)
-            daytable[record].daily[entry.item].reminded = 1;
-        else if (entry.kind == generalreminderkind && entry.item < generalslotcount)
-            daytable[record].general[entry.item].reminded = 1;
-        else
-            return;
-        noteansweredmark(entry.kind, entry.month, entry.day, entry.kind == dailyreminderkind ? entry.time : 0,
-                         entry.text);
-        return;
-    }
-    case billreminderkind:
-        if (entry.item >= 0 && entry.item < billcount && billtable.built()) {
-            // Only the notice of the date the bill waits for now answers it:
-            // a missed payment, answered once its replay has moved the
-            // payment date on, leaves the next date's notice to come.
-            bill &record = billtable[entry.item];
-            const billdate &date = record.billtype == payasyougobill ? record.duedate : record.paymentdate;
-            if (date.day != entry.day || date.month != entry.month)
-                return;
-            record.reminded = 1;
-            noteansweredmark(billreminderkind, entry.month, entry.day, 0, record.name);
-        }
-        return;
-    default:
-        return;
-    }
-}
-
 // OK on the pop-up, and a snoozed reminder settled at the exit: an advance
 // warning leaves its reminder to be raised at its own time. OK leaves a
 // general reminder queued, but inactive.
 void completeentry(reminderpopup &entry, bool keepgeneralqueued)
 {
-    if (!entry.advancewarning || entry.kind == billreminderkind)
-        markitemreminded(entry);
+    markentryitemreminded(entry);
     if (!(keepgeneralqueued && entry.kind == generalreminderkind))
         entry.state = reminderdone;
     endsnooze(entry);
@@ -411,16 +372,11 @@ void answerreminderpopup(popupanswer answer, int snoozeminutes)
 namespace
 {
 
-// The entry leaves the log. Taking a reminder's own entry away dismisses the
-// reminder: it is not raised again when the generation looks back over its
-// moment.
+// The entry leaves the log dismissed; a pop-up showing it ends.
 void dismissentry(std::uint16_t index)
 {
     endpopupfor(index);
-    const reminderpopup &entry = reminderlog[index];
-    if (!entry.advancewarning && (entry.kind == dailyreminderkind || entry.kind == generalreminderkind))
-        markitemreminded(entry);
-    freereminderlogindex(index);
+    dismissreminderlogentry(index);
 }
 
 } // namespace
@@ -429,17 +385,37 @@ void deletereminderlogentry(std::uint16_t index)
 {
     if (index >= reminderlogcount || !reminderlog[index].inuse)
         return;
+    const std::int16_t kind = reminderlog[index].kind;
     dismissentry(index);
     compactreminderlog();
-    reminderdispatchhost.answered();
+    keepanswerto(kind);
+}
+
+void dismissreminderlog()
+{
+    // A bill's notice among them is kept with the bill's rows.
+    std::int16_t keptkind = -1;
+    if (reminderlog.built())
+        for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
+            if (!reminderlog[index].inuse)
+                continue;
+            if (billnoticekind(reminderlog[index].kind))
+                keptkind = reminderlog[index].kind;
+            dismissentry(index);
+        }
+    clearreminderlog();
+    keepanswerto(keptkind);
 }
 
 void settlesnoozedreminders()
 {
+    std::int16_t keptkind = -1;
     for (std::uint16_t index = 0; index < reminderlogcount; ++index) {
         reminderpopup &entry = reminderlog[index];
         if (!entry.inuse)
             continue;
+        if (billnoticekind(entry.kind) && (entry.snoozestate == remindersnoozing || !entrywaits(entry)))
+            keptkind = entry.kind;
         if (entry.snoozestate == remindersnoozing) {
             completeentry(entry, false);
             continue;
@@ -449,7 +425,7 @@ void settlesnoozedreminders()
         dismissentry(index);
     }
     compactreminderlog();
-    reminderdispatchhost.answered();
+    keepanswerto(keptkind);
 }
 
 void resetreminderdispatchstate()

@@ -113,16 +113,21 @@ enum class popupanswer { done, snooze, later };
 void answerreminderpopup(popupanswer answer, int snoozeminutes);
 
 // Frees exactly the entry at this index now (not the first of its kind, day
-// and item) and compacts the log; a pop-up showing it ends.
+// and item), dismissed (dismissreminderlogentry), and compacts the log; a
+// pop-up showing it ends.
 void deletereminderlogentry(std::uint16_t index);
+// Clear in the log view: every entry leaves the log, each dismissed as a
+// delete dismisses it, and a pop-up showing one ends; the log is empty and
+// its counters 0.
+void dismissreminderlog();
 
 // Yes to the snoozing reminders at the exit: every snoozed entry becomes done
 // as OK on its pop-up makes it, a general one not left queued; every other
 // entry leaves the log, except one that still waits to be shown (not yet
 // shown, or closed by the program), since nothing would raise its reminder
 // again: as at the turn of the year, one seen and left highlighted goes, and
-// a reminder whose own entry goes is dismissed, as a delete in the log
-// dismisses it (Stop's quietened reminders never come back). The log is
+// what goes is dismissed, as a delete in the log dismisses it (Stop's
+// quietened reminders and bill notices never come back). The log is
 // compacted.
 void settlesnoozedreminders();
 

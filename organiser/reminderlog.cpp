@@ -1,8 +1,10 @@
 #include "organiser/reminderlog.h"
 
+#include "bills/bills.h"
 #include "organiser/daytable.h"
 #include "organiser/organiserhost.h"
 #include "organiser/randomreminders.h"
+#include "organiser/reminderstate.h"
 #include "platform/files.h"
 #include "skin/textcode.h"
 
@@ -164,6 +166,53 @@ void freereminderlogindex(std::uint16_t index)
         freereminderlogentry(index);
 }
 
+void markentryitemreminded(const reminderpopup &entry)
+{
+    // A bill's notices all carry the bill's warning flag: any of them is its notice.
+    if (entry.advancewarning && entry.kind != billreminderkind)
+        return;
+    switch (entry.kind) {
+    case dailyreminderkind:
+    case generalreminderkind: {
+        const std::int16_t record = finddayrecord(entry.day, entry.month);
+        if (record == nodayrecord || entry.item < 0)
+            return;
+        if (entry.kind == dailyreminderkind && entry.item < dailyslotcount)
+            daytable[record].daily[entry.item].reminded = 1;
+        else if (entry.kind == generalreminderkind && entry.item < generalslotcount)
+            daytable[record].general[entry.item].reminded = 1;
+        else
+            return;
+        noteansweredmark(entry.kind, entry.month, entry.day, entry.kind == dailyreminderkind ? entry.time : 0,
+                         entry.text);
+        return;
+    }
+    case billreminderkind:
+        if (entry.item >= 0 && entry.item < billcount && billtable.built()) {
+            // Only the notice of the date the bill waits for now answers it:
+            // a missed payment, answered once its replay has moved the
+            // payment date on, leaves the next date's notice to come.
+            bill &record = billtable[entry.item];
+            const billdate &date = record.billtype == payasyougobill ? record.duedate : record.paymentdate;
+            if (date.day != entry.day || date.month != entry.month)
+                return;
+            record.reminded = 1;
+            noteansweredmark(billreminderkind, entry.month, entry.day, 0, record.name);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void dismissreminderlogentry(std::uint16_t index)
+{
+    if (index >= reminderlogcount || !reminderlog[index].inuse)
+        return;
+    markentryitemreminded(reminderlog[index]);
+    freereminderlogentry(index);
+}
+
 void followbills(const std::int16_t *newindex, int count)
 {
     const auto namesbill = [](std::int16_t kind) { return billnoticekind(kind) || kind == randombillkind; };
@@ -207,6 +256,10 @@ void keepwaitingentriesovernewyear()
         // reminder Stop quietened stays highlighted: neither waits for anything.
         if (!entrywaits(entry) || (entry.advancewarning && !billnotice) ||
             (!reminder && !billnotice && entry.item >= 0)) {
+            // A bill's notice answered or quietened stays so for the bill
+            // that goes on; a reminder's slot went with the old year's table.
+            if (billnotice)
+                markentryitemreminded(entry);
             freereminderlogentry(index);
             continue;
         }
@@ -341,8 +394,9 @@ int entrytofill()
         }
     }
     const int room = olddone >= 0 ? olddone : oldanswered;
+    // What makes room was seen: it does not come back once out of the log.
     if (room >= 0)
-        freereminderlogentry(room);
+        dismissreminderlogentry(std::uint16_t(room));
     return room;
 }
 

@@ -173,6 +173,20 @@ constexpr std::int16_t logorderoldestfirst = 16;
 void removereminderlogentry(std::int16_t kind, std::int16_t dayindex, std::int16_t item);
 // Frees the one entry at that index (a row the user deletes from the log).
 void freereminderlogindex(std::uint16_t index);
+// What an answer to the entry marks, so that the generation does not raise
+// it again: a reminder's own entry marks its slot reminded, a bill's notice
+// its bill (only for the date the bill waits for now). An advance warning of
+// a daily or general reminder leaves the reminder to come at its own time;
+// other kinds mark nothing.
+void markentryitemreminded(const reminderpopup &entry);
+// The entry leaves the log dismissed: what it stood for is marked as an
+// answer marks it, and does not pop up again. The ways an entry is taken
+// away for good go through here (a delete, the log's Clear, Yes to the
+// snoozing question, a full log making room; the New Year marks the bills'
+// notices it drops, the reminders' slots having gone with the old year);
+// the generation's own replacing of an entry, a profile read and the reset
+// do not, as nothing was answered.
+void dismissreminderlogentry(std::uint16_t index);
 // Closes the gaps left by freed entries, keeping the order of the others,
 // then repaints the main window.
 void compactreminderlog();

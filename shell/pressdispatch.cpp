@@ -5,12 +5,12 @@
 #include "calculator/converterwindow.h"
 #include "organiser/daytable.h"
 #include "organiser/monthselector.h"
+#include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
 #include "organiser/repeatwindow.h"
 #include "organiser/undopoints.h"
 #include "platform/forms.h"
 #include "profiles/profileprefs.h"
-#include "profiles/profilesaving.h"
 #include "shell/datepicking.h"
 #include "shell/deferredactions.h"
 #include "shell/listrefill.h"
@@ -225,9 +225,9 @@ void monthselector(std::int16_t member)
 
 void clearreminderlogs(std::int16_t)
 {
-    clearreminderlog();
-    // Cleared for good: a crash does not bring the entries back.
-    keepanswers();
+    // Cleared for good, each entry dismissed and kept so at once: neither
+    // the next minutes nor a crash bring one back.
+    dismissreminderlog();
     refreshlist("reminderlogs");
 }
 

@@ -15,6 +15,7 @@
 #include "organiser/randomreminders.h"
 #include "organiser/reminderdispatch.h"
 #include "organiser/reminderlog.h"
+#include "organiser/reminderlogview.h"
 #include "organiser/reminderpopupcommands.h"
 #include "organiser/reminderpopuppicture.h"
 #include "organiser/reminderslots.h"
@@ -41,6 +42,8 @@
 #include "shell/timeprocessing.h"
 #include "skin/dates.h"
 #include "skin/elementactions.h"
+#include "skin/listpresses.h"
+#include "skin/messageboxes.h"
 #include "skin/mywindowids.h"
 #include "skin/skinloader.h"
 #include "skin/textcode.h"
@@ -55,10 +58,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -1260,5 +1265,136 @@ TEST_F(reminderanswered, TheNewYearKeepsAWaitingBillNoticeWithItsBill)
                                     [&](const shownpopup &popup) { return popup.text == text; }),
                       1)
                 << text << ": once after the setup";
+    }
+}
+
+// Every way an entry leaves the log for good dismisses what it stood for:
+// what it took away never pops up again in the minutes that follow. Alpha's
+// pop-up was left until it turned urgent and stopped; a bill's notice shows
+// behind it, unanswered. A delete in the log, its Clear, Yes to the snoozing
+// question, the New Year, the bill's deletion and a full log making room for
+// a new reminder each take one or both away; what stays may still show.
+TEST_F(reminderanswered, WhatLeavesTheLogDoesNotPopUpAgain)
+{
+    enum class exit { deletereminder, deletebillnotice, clear, yes, billdeleted, fulllog, newyear };
+    struct exitcase {
+        exit way;
+        const char *name;
+        std::vector<std::string> removed;
+    };
+    const char *const power = "Power $80.00";
+    const exitcase cases[] = {
+        {exit::deletereminder, "Delete on Alpha's row", {"Alpha"}},
+        {exit::deletebillnotice, "Delete on the notice's row", {power}},
+        {exit::clear, "Clear", {"Alpha", power}},
+        {exit::yes, "Yes to the snoozing question", {"Alpha"}},
+        {exit::billdeleted, "the bill deleted", {power}},
+        {exit::fulllog, "a full log making room", {"Alpha"}},
+        {exit::newyear, "the New Year", {"Alpha"}},
+    };
+    const auto inlog = [] {
+        std::vector<std::string> texts;
+        for (const reminderpopup &entry : reminderlog)
+            if (entry.inuse && std::find(texts.begin(), texts.end(), entry.text) == texts.end())
+                texts.push_back(entry.text);
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    const auto logindex = [](std::string_view text) {
+        for (std::uint16_t index = 0; index < reminderlogcount; ++index)
+            if (reminderlog[index].inuse && reminderlog[index].text == text)
+                return index;
+        return nopopupentry;
+    };
+    const auto deleterow = [&](std::string_view text) {
+        choosereminderlogentry(logindex(text));
+        ASSERT_TRUE(choosereminderlogoptionmenuitem(menucontext::logentry, "Delete"));
+        settle();
+    };
+    profileoptions.randomfrequency = 0;
+    for (const exitcase &c : cases) {
+        SCOPED_TRACE(c.name);
+        profileoptions.dailypreevent = 15;
+        startafresh("home.d27", at(2027, 12, 31, 13, 0));
+        adddaily(31, 11, 1320, "Alpha");
+        ASSERT_TRUE(saveactiveprofilefiles());
+        tickat(at(2027, 12, 31, 13, 5));
+        // Made while Alpha's early pop-up shows, due on 5 January: announced
+        // now, too far ahead for an advance warning, which a new day raises afresh.
+        const std::int16_t bill = newpowerbill({31, 11, 2027});
+        ASSERT_GE(bill, 0);
+        billtable[bill].duedate = {5, 0, 2028};
+        tickat(at(2027, 12, 31, 13, 11));
+        tickat(at(2027, 12, 31, 13, 21));
+        ASSERT_TRUE(showing);
+        showing = false;
+        // Stop asks for no dispatch: the next one is the next minute's.
+        reminderpopupcommand(popupbuttonnames[popupstop]);
+        tickat(at(2027, 12, 31, 13, 22));
+        ASSERT_EQ(shown, (std::vector<shownpopup>{{"Alpha", 1305}, {"Alpha", 1321}, {power, 1322}}));
+        const std::vector<std::string> before = inlog();
+
+        switch (c.way) {
+        case exit::deletereminder:
+            deleterow("Alpha");
+            break;
+        case exit::deletebillnotice:
+            deleterow(power);
+            break;
+        case exit::clear:
+            for (int entry = 0; entry < pressactioncount(); ++entry)
+                if (std::string_view(pressactionat(entry).name) == "clearreminderlogs")
+                    pressactionat(entry).action(findskinelement("clearreminderlogs"));
+            settle();
+            break;
+        case exit::yes:
+            settlesnoozedreminders();
+            settle();
+            break;
+        case exit::billdeleted:
+            askdeletebill(std::uint16_t(bill));
+            findpromptanswers(prompt::deletebill)->yes();
+            settle();
+            break;
+        case exit::fulllog:
+            // Snoozing entries, still to be shown, fill the log and make no room.
+            for (reminderpopup &entry : reminderlog)
+                if (!entry.inuse) {
+                    entry = reminderpopup{};
+                    entry.inuse = 1;
+                    entry.kind = timerexpiredkind;
+                    entry.text = "Snoozing timer";
+                    entry.snoozestate = remindersnoozing;
+                    entry.snoozeuntil = datetominutes(2028, 6, 1, 0);
+                }
+            adddaily(31, 11, 1400, "Bravo");
+            tickat(at(2027, 12, 31, 13, 45));
+            ASSERT_NE(logindex("Bravo"), nopopupentry);
+            break;
+        case exit::newyear:
+            tickat(at(2027, 12, 31, 23, 59));
+            tickat(at(2028, 1, 1, 0, 0));
+            ASSERT_EQ(newyearpending, 1);
+            showing = false;
+            newyearsetupok();
+            newyearsetupopening = 0;
+            settle();
+            break;
+        }
+        std::vector<std::string> removed;
+        const std::vector<std::string> after = inlog();
+        std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(removed));
+        EXPECT_EQ(removed, c.removed);
+
+        const std::size_t seen = shown.size();
+        while (showing)
+            answer(popupanswer::done);
+        if (c.way == exit::newyear)
+            runanswering(2028, 1, 1, 1, 30);
+        else
+            runanswering(2027, 12, 31, c.way == exit::fulllog ? 1346 : 1323, 1430);
+        for (std::size_t popup = seen; popup < shown.size(); ++popup)
+            EXPECT_EQ(std::count(removed.begin(), removed.end(), shown[popup].text), 0)
+                << shown[popup].text << " at " << shown[popup].hhmm;
     }
 }
