@@ -114,6 +114,7 @@ void clearprofiledata()
     clearansweredmarks();
     emptyalertedlist();
     generationheldbackfrom = 0;
+    supportmessageraised = 0;
     clearsearchresults();
     clearinstalledevents();
 }

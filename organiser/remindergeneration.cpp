@@ -12,6 +12,7 @@
 remindergenerationstate remindergenerationkept;
 std::uint8_t &downloadreminderpending = remindergenerationkept.downloadreminderpending;
 double &generationheldbackfrom = remindergenerationkept.generationheldbackfrom;
+long long &supportmessageraised = remindergenerationkept.supportmessageraised;
 
 void resetremindergenerationstate()
 {
@@ -180,8 +181,11 @@ void generatebills(const remindergenerationinput &input, double today, double si
 void generatereminderlogentries(const remindergenerationinput &input)
 {
     if (input.day == 1) {
-        if (!isreminderlogged(supportmessagekind, -1, -1, -1, 0))
+        // Once that day: the user who cleared or deleted it is not asked again.
+        const long long today = (long long)(datetominutes(input.year, input.month, input.day, 0) / minutesperday);
+        if (!isreminderlogged(supportmessagekind, -1, -1, -1, 0) && supportmessageraised != today)
             addreminderlogentry(supportmessagekind, -1, -1, -1, -1, 0, supportmessages[input.supportdraw % 3], 0, 0);
+        supportmessageraised = today;
     } else {
         removereminderlogkind(supportmessagekind);
     }

@@ -48,6 +48,9 @@ struct remindergenerationstate {
     // handled moment has moved on meanwhile. Kept in the preferences file
     // with the moment handled.
     double generationheldbackfrom = 0;
+    // The day the month's support message was raised (day-count of the true
+    // calendar, 0: none): once a day, however it leaves the log.
+    long long supportmessageraised = 0;
 };
 extern remindergenerationstate remindergenerationkept;
 void resetremindergenerationstate();
@@ -55,6 +58,7 @@ void resetremindergenerationstate();
 // The names the program uses, into remindergenerationkept.
 extern std::uint8_t &downloadreminderpending;
 extern double &generationheldbackfrom;
+extern long long &supportmessageraised;
 
 // Queues what fell due since input.since. It does not repaint: the minute's
 // processing that calls it repaints the main window once, at its end.

@@ -12,6 +12,7 @@
 #include "profiles/globalprefs.h"
 #include "profiles/profiledata.h"
 #include "profiles/profileprefs.h"
+#include "profiles/profileshost.h"
 #include "skin/dates.h"
 #include "skin/errorlog.h"
 #include "skin/hooks.h"
@@ -345,8 +346,9 @@ namespace
 // What the minute processing has handled, kept with the log it speaks of
 // (formatreminderstate's progress record): the day handled last, the stamp,
 // the minute processed last, the seven-day counter, whether the event packs'
-// reminder is still to be queued, and the bills of the data file the log
-// goes with, by which the log names them.
+// reminder is still to be queued, the bills of the data file the log goes
+// with, by which the log names them, and the day the support message was
+// raised.
 struct progressrecord {
     checkstamp handled;
     checkstamp stamp;
@@ -354,22 +356,21 @@ struct progressrecord {
     long long counter = 0;
     long long download = 0;
     std::uint64_t bills = 0;
+    long long supportraised = 0; // the day the month's support message was raised
+    long long waiting = 0;       // the day's greeting (1) or New Year setup (2) still to answer
 };
 constexpr long long progressversion = 1;
 
 std::string progresstext(std::uint64_t bills)
 {
-    // A day the stamp has reached was handled (its greeting answered), the
-    // day a profile begins on among them.
-    checkstamp handled = handledday;
-    if (datetominutes(lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day, 0) >
-        datetominutes(handled.year, handled.month, handled.day, 0))
-        handled = {lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day, 0};
+    const checkstamp &handled = handledday;
     char text[256];
-    std::snprintf(text, sizeof text, "%lld %d %d %d %d %d %d %d %lld %d %d %u %u", progressversion, handled.year,
-                  handled.month, handled.day, lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day,
-                  lastcheckstamp.hhmm, (long long)std::llround(keptprocessedminute(lastprocessedminute)),
-                  sevendaycounter, downloadreminderpending, unsigned(bills >> 32), unsigned(bills & 0xFFFFFFFFu));
+    const int waiting = (profileshost.greetingpending() ? 1 : 0) | (profileshost.newyearpending() ? 2 : 0);
+    std::snprintf(
+        text, sizeof text, "%lld %d %d %d %d %d %d %d %lld %d %d %u %u %lld %d", progressversion, handled.year,
+        handled.month, handled.day, lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day, lastcheckstamp.hhmm,
+        (long long)std::llround(keptprocessedminute(lastprocessedminute)), sevendaycounter, downloadreminderpending,
+        unsigned(bills >> 32), unsigned(bills & 0xFFFFFFFFu), supportmessageraised, waiting);
     return text;
 }
 
@@ -380,11 +381,12 @@ bool validdate(long long year, long long month, long long day)
 
 std::optional<progressrecord> readprogress(std::string_view text)
 {
-    long long values[13] = {};
-    if (!integerwords(text, values, 13) || values[0] != progressversion ||
+    long long values[15] = {};
+    if (!integerwords(text, values, 15) || values[0] != progressversion ||
         !validdate(values[1], values[2], values[3]) || !validdate(values[4], values[5], values[6]) || values[7] < 0 ||
         values[7] > 2359 || values[8] < 0 || values[9] < 0 || values[9] > 32767 || values[10] < 0 || values[10] > 1 ||
-        values[11] < 0 || values[11] > 0xFFFFFFFFll || values[12] < 0 || values[12] > 0xFFFFFFFFll)
+        values[11] < 0 || values[11] > 0xFFFFFFFFll || values[12] < 0 || values[12] > 0xFFFFFFFFll || values[13] < 0 ||
+        values[14] < 0 || values[14] > 3)
         return std::nullopt;
     progressrecord record;
     record.handled = {std::int16_t(values[1]), std::int16_t(values[2]), std::int16_t(values[3]), 0};
@@ -393,6 +395,8 @@ std::optional<progressrecord> readprogress(std::string_view text)
     record.counter = values[9];
     record.download = values[10];
     record.bills = std::uint64_t(values[11]) << 32 | std::uint64_t(values[12]);
+    record.supportraised = values[13];
+    record.waiting = values[14];
     return record;
 }
 
@@ -501,6 +505,9 @@ void takeprogress(std::string_view text)
     lastprocessedminute = double(record->processedminute);
     handledday = record->handled;
     downloadreminderpending = std::uint8_t(record->download);
+    supportmessageraised = record->supportraised;
+    profilesavingkept.greetingkept = (record->waiting & 1) != 0;
+    profilesavingkept.newyearkept = (record->waiting & 2) != 0;
     // The days the program did not run since the day handled last count,
     // but for today, which its first minute counts as the new day it is.
     const datetime now = currentdatetime();

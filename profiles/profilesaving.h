@@ -68,6 +68,10 @@ struct profilesavingstate {
     // read: handledday, the stamp and the counters are then as the program
     // left them, and the program follows the day handled (followhandledday).
     std::uint8_t progresskept = 0;
+    // With it, whether the day handled still waited for its greeting's OK or
+    // its New Year setup's.
+    std::uint8_t greetingkept = 0;
+    std::uint8_t newyearkept = 0;
     // The log as the reminders' state last written held it (logstatedigest).
     std::uint64_t logwritten = 0;
 };

@@ -24,5 +24,9 @@ struct profileshostset {
     void (*rebuildautomaticreminders)() = [] {}; // the general reminders of the event packs and birthdays
     void (*reloadprofile)() = [] {};             // the reload of skin and profile, half a second later
     void (*refreshlist)(std::string_view name) = [](std::string_view) {}; // rebuilds a list from its table
+    // The day handled still waits for its greeting's OK, or its New Year
+    // setup's (kept with the day in the reminders' state).
+    bool (*greetingpending)() = [] { return false; };
+    bool (*newyearpending)() = [] { return false; };
 };
 extern profileshostset profileshost;

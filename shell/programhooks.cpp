@@ -184,6 +184,8 @@ void registerprogramhooks()
             deferredactions[deferredaction::waitingblink].active = 0;
     };
     profileshost.settimeupdatepending = [] { timeupdatepending = 1; };
+    profileshost.greetingpending = [] { return newdaygreetingpending != 0; };
+    profileshost.newyearpending = [] { return newyearpending != 0; };
     profileshost.closewindowsforlock = [] {
         hidevisibleforms(
             {form::calculator, form::fileselector, form::eventselector, form::newdaygreeting, form::newyearsetup});

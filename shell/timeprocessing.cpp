@@ -487,12 +487,12 @@ void followhandledday()
     lastprocessedtime.day = std::uint16_t(handledday.day);
     lastprocessedtime.month = std::uint16_t(handledday.month);
     lastprocessedtime.year = std::uint16_t(handledday.year);
+    // Today handled: its greeting or New Year setup still waits as it did;
+    // another day is a new day to handle at the next minute.
     const bool handledtoday = istoday(handledday.day, handledday.month, handledday.year);
-    // As the new day's handling left them, until its greeting or setup is answered.
-    newyearpending = handledtoday && currentdate.todayyear > lastcheckstamp.year ? 1 : 0;
-    newdaygreetingpending =
-        handledtoday && !newyearpending && !istoday(lastcheckstamp.day, lastcheckstamp.month, lastcheckstamp.year) ? 1
-                                                                                                                   : 0;
+    newyearpending =
+        handledtoday && profilesavingkept.newyearkept && currentdate.todayyear > lastcheckstamp.year ? 1 : 0;
+    newdaygreetingpending = handledtoday && profilesavingkept.greetingkept && !newyearpending ? 1 : 0;
 }
 
 bool nextminutebringsnewday()

@@ -20,9 +20,12 @@ inline void startminuteprocessing()
     newyearpending = 0;
     // A profile read with what its minute processing had handled goes on from there.
     followhandledday();
-    if (lastprocessedminute == 0)
+    // A profile never processed begins now, its day handled, as a new profile does.
+    if (lastprocessedminute == 0) {
         lastcheckstamp = {std::int16_t(currentdate.todayyear), std::int16_t(currentdate.todaymonth),
                           std::int16_t(currentdate.todayday), std::int16_t(nowhhmm)};
+        handledday = {lastcheckstamp.year, lastcheckstamp.month, lastcheckstamp.day, 0};
+    }
     processtimeupdate();
     // What fell due meanwhile shows at once.
     dispatchduereminders();

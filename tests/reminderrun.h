@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ struct shownpopup {
     int hhmm;
     bool operator==(const shownpopup &) const = default;
 };
+
+inline void PrintTo(const shownpopup &popup, std::ostream *out)
+{
+    *out << popup.text << " at " << popup.hhmm;
+}
 
 inline std::vector<shownpopup> shown;
 inline bool showing = false;
@@ -84,7 +90,8 @@ inline void press(int button)
     settle();
 }
 
-// OK to the day's greeting, its modal window returned.
+// OK to the day's greeting, its modal window returned (no event loop runs
+// it here).
 inline void greet()
 {
     acknowledgenewday(false);

@@ -47,19 +47,30 @@ popupcomes() {
   done
   return 1
 }
+# OK on each: it closes, or the next waiting one takes its place at once.
 answered=0
 while popupcomes; do
   answered=$((answered + 1))
   [ "$answered" -le 4 ] || fail "more pop-ups than the day's three notices and a random reminder"
-  answerpopup "pop-up $answered"
+  waitpopup
+  grab "$popup" popupasked || fail "no picture of pop-up $answered"
+  xdotool mousemove --window "$popup" 413 93 click 1 # OK
+  answeredshown() { popupclosed || { grab "$popup" popupnext && ! samepicture popupasked popupnext; }; }
+  waituntil answeredshown || fail "OK on pop-up $answered neither closed it nor brought up the next"
 done
 [ "$answered" -ge 3 ] || fail "$answered pop-ups where the day's three notices were due"
 nomorepopups "the day's notices answered once each"
 leave
+# notices TEXT: the log's entries of bills' notices (kind 11) with the text
+# (a random reminder of a bill may say the same).
+notices() {
+  awk -v text="$(code "$1")" '{ sub(/\r$/, "") } previous == text && $2 == 11 { count++ } { previous = $0 }
+    END { print count + 0 }' "$(find "$HOME/Documents" -name myprofile.rlg | head -1)"
+}
 expect 1 d26 "Missed Payment" "missed-payment rows after the restart"
-expect 1 rlg "Missed Payment: Card" "log entries of the missed payment after the restart"
-expect 1 rlg "Power \$80.00" "Power's notices"
-expect 1 rlg "Water \$40.00" "Water's notices"
-expect 0 rlg "Card \$10.00" "notices of the card's missed payment date"
+[ "$(notices "Missed Payment: Card (\$10.00)")" -eq 1 ] || fail "log entries of the missed payment after the restart"
+[ "$(notices "Power \$80.00")" -eq 1 ] || fail "Power's notices: $(notices "Power \$80.00")"
+[ "$(notices "Water \$40.00")" -eq 1 ] || fail "Water's notices: $(notices "Water \$40.00")"
+[ "$(notices "Card \$10.00")" -eq 0 ] || fail "notices of the card's missed payment date"
 
 echo "the card's missed payment, the day and the notices were on disk together; each notice popped up once"

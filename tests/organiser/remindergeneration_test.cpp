@@ -199,6 +199,10 @@ TEST_F(remindergeneration, TheSupportMessageLivesOnTheFirstOfTheMonth)
     for (int hhmm : {900, 901, 902})
         runminute(3, 1, hhmm, hhmm - 1);
     EXPECT_EQ(entries(supportmessagekind, 0), 1);
+    // Cleared from the log, it is not raised again that day.
+    removereminderlogkind(supportmessagekind);
+    runminute(3, 1, 903, 902);
+    EXPECT_EQ(entries(supportmessagekind, 0), 0);
     runminute(3, 2, 900, 859);
     EXPECT_EQ(entries(supportmessagekind, 0), 0);
     downloadreminderpending = 1;
@@ -206,6 +210,9 @@ TEST_F(remindergeneration, TheSupportMessageLivesOnTheFirstOfTheMonth)
     runminute(3, 2, 902, 901);
     EXPECT_EQ(entries(downloadpacksmessagekind, 0), 1);
     EXPECT_EQ(downloadreminderpending, 0);
+    // The next month's first day raises it again.
+    runminute(4, 1, 900, 859);
+    EXPECT_EQ(entries(supportmessagekind, 0), 1);
 }
 
 TEST_F(remindergeneration, DoneEntriesNeitherFillTheLimitNorBlockANewReminder)

@@ -45,7 +45,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <stdlib.h>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -53,6 +52,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -76,9 +76,10 @@ enum class act : std::uint8_t {
     save,     // the profile saved
     yes,      // Yes to the exit's question about snoozing reminders
     newyear,  // OK to the New Year setup
+    clear,    // Clear in the reminder log
 };
-constexpr const char *actnames[] = {"minutes", "nextday", "ok",       "stop", "snooze", "paid",
-                                    "show",    "greet",   "editbill", "save", "yes",    "newyear"};
+constexpr const char *actnames[] = {"minutes", "nextday",  "ok",   "stop", "snooze",  "paid", "show",
+                                    "greet",   "editbill", "save", "yes",  "newyear", "clear"};
 
 struct step {
     act what;
@@ -459,6 +460,12 @@ class restartequivalence : public ::testing::Test
                             [](const reminderpopup &e) { return e.inuse && e.snoozestate == remindersnoozing; }))
                 settlesnoozedreminders();
             break;
+        case act::clear:
+            for (int entry = 0; entry < pressactioncount(); ++entry)
+                if (std::string_view(pressactionat(entry).name) == "clearreminderlogs")
+                    pressactionat(entry).action(findskinelement("clearreminderlogs"));
+            settle();
+            break;
         case act::newyear:
             if (newyearpending) {
                 showing = false;
@@ -611,12 +618,13 @@ const walk walks[] = {
       just(act::greet),    just(act::ok),    just(act::snooze), just(act::yes),      nextday(900),
       just(act::editbill), just(act::save),  just(act::greet),  just(act::ok),       just(act::ok),
       nextday(1005),       just(act::greet), just(act::ok),     just(act::ok),       just(act::ok)}},
-    // Across the New Year: the setup left waiting, then its OK.
+    // Across the New Year: the setup left waiting, then its OK, and the log
+    // cleared on the 1st, when the month's support message stands in it.
     {"the New Year",
      world::newyear,
      {just(act::ok), nextday(905), just(act::greet), just(act::ok), just(act::ok), nextday(1005), just(act::greet),
-      just(act::snooze), nextday(930), minutes(2), just(act::newyear), just(act::ok), just(act::ok), nextday(900),
-      just(act::greet), just(act::ok)}},
+      just(act::snooze), nextday(930), minutes(2), just(act::newyear), just(act::ok), just(act::clear), minutes(3),
+      just(act::ok), nextday(900), just(act::greet), just(act::ok)}},
 };
 
 } // namespace
@@ -653,9 +661,9 @@ TEST_F(restartequivalence, RandomWalksReadBackAsTheyWere)
         std::mt19937 draw(seed);
         const world where = draw() % 3 == 0 ? world::newyear : world::summer;
         // Answers most often; the clock always moving on.
-        const act choices[] = {act::minutes, act::minutes,  act::minutes, act::nextday, act::ok,     act::ok,
-                               act::ok,      act::stop,     act::snooze,  act::paid,    act::show,   act::greet,
-                               act::greet,   act::editbill, act::save,    act::yes,     act::newyear};
+        const act choices[] = {act::minutes, act::minutes,  act::minutes, act::nextday, act::ok,      act::ok,
+                               act::ok,      act::stop,     act::snooze,  act::paid,    act::show,    act::greet,
+                               act::greet,   act::editbill, act::save,    act::yes,     act::newyear, act::clear};
         std::vector<step> steps;
         int days = 0;
         const int length = 30 + int(draw() % 30);
