@@ -165,8 +165,15 @@ std::uint16_t findsamelogentry(const reminderpopup &copy, std::uint16_t hint)
 
 std::uint16_t locatecurrentpopup()
 {
-    if (currentpopupentry == nopopupentry)
+    if (currentpopupentry == nopopupentry) {
+        // Its entry left the log while it showed (an advance warning its due
+        // reminder replaced, say): it closes, and the queue goes on.
+        if (popuprunning && !currentpopupcopy.text.empty()) {
+            closeshowingpopup();
+            releasecurrentpopup();
+        }
         return nopopupentry;
+    }
     const std::uint16_t index = findsamelogentry(currentpopupcopy, currentpopupentry);
     if (index == nopopupentry) {
         // Its reminder was removed: a pop-up still showing it must not answer for another.

@@ -35,6 +35,7 @@
 #include "profiles/profileshost.h"
 #include "programstart.h"
 #include "qtapp.h"
+#include "reminderrun.h"
 #include "shell/deferredactions.h"
 #include "shell/mainwindow.h"
 #include "shell/newdaywindows.h"
@@ -69,45 +70,19 @@
 
 namespace fs = std::filesystem;
 
+using namespace reminderrun;
+
 namespace
 {
-
-// One pop-up shown: its text and the wall-clock minute it showed at (HHMM).
-struct shownpopup {
-    std::string text;
-    int hhmm;
-    bool operator==(const shownpopup &) const = default;
-};
-
-void PrintTo(const shownpopup &popup, std::ostream *out)
-{
-    *out << popup.text << " at " << popup.hhmm;
-}
-
-std::vector<shownpopup> shown;
-bool showing = false;
-datetime clocknow;
 
 class reminderonce : public ::testing::Test
 {
   protected:
-    reminderdispatchhostset programhost;
+    popupstandin standin;
 
     void SetUp() override
     {
-        ensureqtapplication();
-        paintingsuspended = 1;
-        programhost = reminderdispatchhost;
-        shown.clear();
-        showing = false;
-        reminderdispatchhost.schedulepopup = [] { startreminderpopup(); };
-        reminderdispatchhost.showreminderpopup = [](std::uint16_t entry) {
-            showing = true;
-            shown.push_back({reminderlog[entry].text, clocknow.hour * 100 + clocknow.minute});
-        };
-        reminderdispatchhost.closepopup = [] { showing = false; };
-        reminderdispatchhost.playremindersound = [](std::uint16_t) {};
-        setclocksource([] { return clocknow; });
+        standin.install();
         profileoptions.autosaveprofile = 0;
         profileoptions.displaymilitarytime = 1;
         profileoptions.dailypreevent = 0;
@@ -116,32 +91,7 @@ class reminderonce : public ::testing::Test
     }
     void TearDown() override
     {
-        reminderdispatchhost = programhost;
-        setclocksource({});
-    }
-
-    // The program starting at that moment; the profile's handled moment
-    // (lastprocessedminute) is whatever the test left there.
-    static void startat(const datetime &at)
-    {
-        clocknow = at;
-        startminuteprocessing();
-        settle();
-    }
-
-    // A second's tick at that moment, its deferred actions, and a dispatch.
-    static void tickat(const datetime &at)
-    {
-        clocknow = at;
-        timeupdatertimerTimer();
-        settle();
-    }
-
-    static void settle()
-    {
-        for (int tick = 0; tick < 10; ++tick)
-            rundeferredactions();
-        dispatchduereminders();
+        standin.remove();
     }
 
     // The user's answer on the pop-up showing.
@@ -170,23 +120,6 @@ class reminderonce : public ::testing::Test
             if (daytable[record].daily[slot].text == text)
                 return slot;
         return -1;
-    }
-
-    // A profile of files, home.pro and the data file named, in the folder.
-    static void profilein(const fs::path &folder, const char *datafile)
-    {
-        exefilename = "Orvane";
-        skinnames[0] = "RUrov";
-        skincount = 1;
-        profilefolder = datafolder = startupprofilefolder = folder.string();
-        startupprofilefile = activeprofilefile = "home.pro";
-        activedatafile = datafile;
-        tempprofileactive = 0;
-    }
-
-    static datetime at(int year, int month, int day, int hour, int minute)
-    {
-        return {year, month, day, hour, minute, 0, 0};
     }
 
     // Minute by minute from one moment to another the same day, answering
@@ -607,20 +540,6 @@ class reminderanswered : public reminderonce
         reminderonce::TearDown();
     }
 
-    // The program's memory of the profile gone and the profile read back
-    // from its files, as a start and a load read it.
-    static void readprofileback()
-    {
-        clearprofiledata();
-        popupstopped();
-        forgetpopupentry();
-        resetreminderdispatchstate();
-        showing = false;
-        loadprofilepreferences();
-        loadprofiledata();
-        EXPECT_TRUE(restorereminderstate());
-    }
-
     void goby(readback way) const
     {
         switch (way) {
@@ -671,15 +590,6 @@ class reminderanswered : public reminderonce
             newdaygreetingopening = 0;
             tickat(moment);
         }
-    }
-
-    // A button of the pop-up showing.
-    static void press(int button)
-    {
-        ASSERT_TRUE(showing);
-        showing = false;
-        reminderpopupcommand(popupbuttonnames[button]);
-        settle();
     }
 };
 
@@ -999,6 +909,27 @@ TEST_F(reminderonce, ARandomBirthdayNamesTheWeekdayOfItsOwnDay)
 
 // A pay-as-you-go bill due in three days: its notice pops up on the first
 // minute the program runs, once.
+// A high-priority reminder's advance warning left on screen until its own
+// entry replaces it: the warning's pop-up closes and the reminder pops up.
+TEST_F(reminderonce, AWarningOnScreenGivesWayToItsReminder)
+{
+    lastprocessedminute = 0;
+    clocknow = at(2027, 7, 20, 9, 0);
+    clearprofiledata();
+    profileoptions.dailypreevent = 15;
+    profileoptions.priorityreminderpreevent = 2;
+    profileoptions.randomfrequency = 0;
+    adddaily(20, 6, 1000, "Standup");
+    daytable[finddayrecord(20, 6)].daily[slotof(20, 6, "Standup")].highpriority = 1;
+    startat(clocknow);
+    ASSERT_TRUE(showing) << "the warning";
+    tickat(at(2027, 7, 20, 9, 45));
+    ASSERT_TRUE(showing);
+    answer(popupanswer::done);
+    runanswering(2027, 7, 20, 946, 1015);
+    EXPECT_EQ(shown, (std::vector<shownpopup>{{"Standup", 900}, {"Standup", 945}}));
+}
+
 TEST_F(reminderonce, ABillDueSoonPopsUpItsNoticeOnce)
 {
     lastprocessedminute = 0;
