@@ -109,13 +109,17 @@ expectrows() { # expectrows COUNT BILL START WHAT
   [ "$found" -eq "$1" ] || fail "$4: $found where $1 was expected"
 }
 # logged COUNT TEXT WHAT: entries of the reminder log with that text, or
-# with a text that starts so when TEXT ends in "...".
+# with a text that starts so when TEXT ends in "..."; a random reminder of a
+# bill, which may say the same as its notice, is none of them.
 logged() {
   local file found pattern
   file=$(datafile rlg)
   pattern="^$(code "${2%...}")"
   [ "${2%...}" != "$2" ] || pattern="$pattern\$"
-  found=$(tr -d '\r' <"$file" | { grep -c "$pattern" || true; })
+  found=$(tr -d '\r' <"$file" | awk -v pattern="$pattern" '
+    text && $2 != 3011 { count++ }
+    { text = $0 ~ pattern }
+    END { print count + 0 }')
   [ "$found" -eq "$1" ] || fail "$3: $found where $1 was expected; the log holds: $(logtexts "$file")"
 }
 # The texts of the reminder log's entries, for a failure to show.

@@ -2,7 +2,7 @@
 # The portable edition run from a folder others can write to. Another user
 # (nobody) puts a link at ErrorLog.txt to a private file of the user's and a
 # pop-up program and sound player of their own in place of the program's:
-# the start, a reminder falling due (its picture refused), a refused save
+# the start, a reminder falling due (its program refused), a refused save
 # and the end of the session write nothing through the link, each log line
 # goes to the standard error instead, the user is told of it once, and the
 # other user's programs never run. Then the same folder, the user's alone,
@@ -67,19 +67,25 @@ unchanged() {
 startorganiser "start in the open folder"
 waitsteady "$win" started "$body" || fail "the main window never stood still"
 # A reminder at 10:10 falls due for its warning at the next minute: its
-# picture has no place of the user's to go (the pop-up program's folder is
-# the other user's), and that is logged.
+# pop-up program is not started (its folder is the other user's), and that
+# is logged.
 addreminder 10 10 "Water the plants"
 waitsteady "$win" added "$body" || fail "the main window never stood still after the reminder was added"
 stepclock 60
-waituntil logged "Popup picture could not be saved" ||
+waituntil logged "Popup program is in a place others can write to - not started" ||
   fail "the pop-up's failure was not logged to the standard error"
 # The error log that went to the standard error is told, in a box over the window.
 boxshown() { grab "$win" box "$body" && ! samepicture added box; }
 waituntil boxshown || fail "the user was not told that the error log went to the standard error"
 waitsteady "$win" errorlogbox "$body" || fail "the main window never stood still under the box"
 clickat 230 203 # OK
-waitsame "$win" added afterbox "$body" || fail "the box's OK did not close it"
+# The pop-up program that was not started is told once, in a box of its own,
+# at the next second.
+popupboxshown() { grab "$win" popupbox "$body" && ! samepicture added popupbox && ! samepicture errorlogbox popupbox; }
+waituntil popupboxshown || fail "the user was not told that the pop-up program was not started"
+waitsteady "$win" popupbox "$body" || fail "the main window never stood still under the pop-up's box"
+clickat 230 203 # OK
+waitsame "$win" added afterpopupbox "$body" || fail "the pop-up's box did not close"
 ! xdotool search --onlyvisible --name '^popup$' >/dev/null 2>&1 || fail "a pop-up showed"
 unchanged "the pop-up"
 
