@@ -24,6 +24,8 @@
 #include "shell/deferredactions.h"
 #include "shell/newdaywindows.h"
 #include "shell/timeprocessing.h"
+#include "skin/elementactions.h"
+#include "skin/skinelements.h"
 #include "skin/skinloader.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace reminderrun
@@ -87,6 +90,16 @@ inline void press(int button)
     ASSERT_TRUE(showing);
     showing = false;
     reminderpopupcommand(popupbuttonnames[button]);
+    settle();
+}
+
+// A press of the main window's element of that name, as the press dispatch
+// runs it, and what it set in motion.
+inline void pressnamed(std::string_view name)
+{
+    for (int entry = 0; entry < pressactioncount(); ++entry)
+        if (name == pressactionat(entry).name)
+            pressactionat(entry).action(findskinelement(name));
     settle();
 }
 

@@ -351,6 +351,16 @@ answerpopup() {
     waituntil popupclosed || fail "OK on $1 did not close it"
   fi
 }
+# answerpopupornext WHAT: the pop-up shows, drawn, and its OK answers it: it
+# closes, or another entry waiting behind it comes up in the same window at
+# once. WHAT names the entry in a failure.
+answerpopupornext() {
+  waitpopup
+  grab "$popup" popupasked || fail "no picture of $1"
+  xdotool mousemove --window "$popup" 413 93 click 1 # OK
+  answeredornext() { popupclosed || { grab "$popup" popupnext && ! samepicture popupasked popupnext; }; }
+  waituntil answeredornext || fail "OK on $1 answered nothing"
+}
 popupshown() { xdotool search --onlyvisible --name '^popup$' >/dev/null 2>&1; }
 popupclosed() { ! popupshown; }
 

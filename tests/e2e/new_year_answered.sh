@@ -32,11 +32,7 @@ pressok "New Year"
 # of the 1st) pop up one after the other, then the bill's; the answered
 # reminder does not.
 for notice in 1 2 3; do
-  waitpopup
-  grab "$popup" noticeasked || fail "no picture of the new year's notice $notice"
-  xdotool mousemove --window "$popup" 413 93 click 1 # OK
-  answered() { popupclosed || { grab "$popup" noticenext && ! samepicture noticeasked noticenext; }; }
-  waituntil answered || fail "OK on the new year's notice $notice answered nothing"
+  answerpopupornext "the new year's notice $notice"
 done
 cardgone() { [ "$(saved rlg "Card for Ann")" -eq 0 ]; }
 waituntil cardgone || fail "the new year's log still holds the answered general reminder"

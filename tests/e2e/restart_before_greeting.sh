@@ -52,11 +52,7 @@ answered=0
 while popupcomes; do
   answered=$((answered + 1))
   [ "$answered" -le 4 ] || fail "more pop-ups than the day's three notices and a random reminder"
-  waitpopup
-  grab "$popup" popupasked || fail "no picture of pop-up $answered"
-  xdotool mousemove --window "$popup" 413 93 click 1 # OK
-  answeredshown() { popupclosed || { grab "$popup" popupnext && ! samepicture popupasked popupnext; }; }
-  waituntil answeredshown || fail "OK on pop-up $answered neither closed it nor brought up the next"
+  answerpopupornext "pop-up $answered"
 done
 [ "$answered" -ge 3 ] || fail "$answered pop-ups where the day's three notices were due"
 nomorepopups "the day's notices answered once each"

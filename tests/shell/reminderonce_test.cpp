@@ -1273,10 +1273,7 @@ TEST_F(reminderanswered, WhatLeavesTheLogDoesNotPopUpAgain)
             deleterow(power);
             break;
         case exit::clear:
-            for (int entry = 0; entry < pressactioncount(); ++entry)
-                if (std::string_view(pressactionat(entry).name) == "clearreminderlogs")
-                    pressactionat(entry).action(findskinelement("clearreminderlogs"));
-            settle();
+            pressnamed("clearreminderlogs");
             break;
         case exit::yes:
             settlesnoozedreminders();

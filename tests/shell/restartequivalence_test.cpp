@@ -461,10 +461,7 @@ class restartequivalence : public ::testing::Test
                 settlesnoozedreminders();
             break;
         case act::clear:
-            for (int entry = 0; entry < pressactioncount(); ++entry)
-                if (std::string_view(pressactionat(entry).name) == "clearreminderlogs")
-                    pressactionat(entry).action(findskinelement("clearreminderlogs"));
-            settle();
+            pressnamed("clearreminderlogs");
             break;
         case act::newyear:
             if (newyearpending) {
